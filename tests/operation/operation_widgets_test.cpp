@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
 #include "game/operation/widgets/ui_generic_act_selection.h"
+#include "game/operation/widgets/ui_main_story.h"
 #include "game/operation/widgets/ui_operation_character_info_card.h"
 #include "ui/ui_kit_test.h"
 
@@ -104,6 +105,17 @@ TEST_F(OperationWidgetsTest, TheActRowCentresTheFocusedNodeAfterALayoutOnlyWhenA
         built->FindById("widget")->GetComponentInChildren<engine::ScrollView>()->Viewport().GetRect().width;
     EXPECT_FLOAT_EQ(row->Container().AnchoredPosition().x, viewport * 0.5f - first.AnchoredPosition().x);
     row->Dispose();
+}
+
+TEST_F(OperationWidgetsTest, AMainStoryPageWithoutItsAreasSaysSoAndNamesNoPlaceForNodes) {
+    built = Build(R"(<canvas><UIMainStory/><panel id="background"/><text id="titleText"/>
+        <button id="backButton"/><button id="mainMenuButton"/></canvas>)");
+    const Ref<UIMainStory> page = built->GetComponent<UIMainStory>();
+    page->Init();
+    ExpectError("Missing UIMainStoryChapterSelectionArea reference on UIMainStory");
+    EXPECT_EQ(page->GetChapterNodeParent(), nullptr);
+    ExpectError("Missing UIMainStoryActSelectionArea reference on UIMainStory");
+    EXPECT_EQ(page->GetActNodeParent(), nullptr);
 }
 
 TEST_F(OperationWidgetsTest, ALockedDifficultyShowsItsLevelAndTakesNoTap) {

@@ -80,6 +80,8 @@ void MainStoryVisualizer::PopulateChapterNodes(const Rows<StoryModeChapterData>&
         LogError("PopulateChapterNodes when UIMainStory is not ready should not happen");
         return;
     }
+    if (!uiMainStory->GetChapterNodeParent())
+        return;
     UnPreloadAtlas();
     const int population = ++chapterPopulation;
     preloadedAtlasId = PreloadAtlas(chapterDataList, Bind(this, [this, chapterDataList, callback, population] {
@@ -177,6 +179,8 @@ void MainStoryVisualizer::PopulateActNodes(const std::string& chapterId) {
         LogError("PopulateActNodes when UIMainStory is not ready should not happen");
         return;
     }
+    if (!uiMainStory->GetActNodeParent())
+        return;
     const Rows<StoryModeActData> acts =
         gameDataManager ? gameDataManager->GetSortedStoryActDataByChapterID(chapterId) : Rows<StoryModeActData>();
     RowList<UIStoryActNode>& nodes = uiMainStory->ActNodes();

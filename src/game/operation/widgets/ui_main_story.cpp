@@ -138,30 +138,92 @@ void UIStoryActNode::Dispose() {
 
 REGISTER_COMPONENT(UIStoryActNode);
 
-void UIMainStory::Describe(Fields& fields) {
-    BaseUIPageWithAnimation::Describe(fields);
-    fields("chapterSelectionArea", chapterSelectionArea);
-    fields("actSelectionArea", actSelectionArea);
-    fields("background", background);
-    fields("titleText", titleText);
+void UIMainStoryChapterSelectionArea::Describe(Fields& fields) {
+    chapterNodes.Describe(fields, "chapterNodeTemplate", "nodeParent");
+    fields("layoutGroup", layoutGroup);
+}
+
+void UIMainStoryChapterSelectionArea::Init() {
+    nodeParentProperty = chapterNodes.Container();
+    paddingOffset = layoutGroup->Spacing();
+}
+
+void UIMainStoryChapterSelectionArea::Dispose() {
+    chapterNodes.Dispose();
+    nodeParentProperty = nullptr;
+}
+
+void UIMainStoryChapterSelectionArea::MoveToLatestChapter(int targetNode) {
+    auto* parent = dynamic_cast<RectTransform*>(nodeParentProperty.Get());
+    if (!parent || targetNode < 0 || targetNode >= parent->ChildCount())
+        return;
+    auto* child = dynamic_cast<RectTransform*>(parent->GetChild(targetNode));
+    if (!child)
+        return;
+    const float width = child->GetRect().width;
+    parent->SetAnchoredPosition(
+        {(width + paddingOffset) * static_cast<float>(1 - targetNode), parent->AnchoredPosition().y});
+}
+
+REGISTER_COMPONENT(UIMainStoryChapterSelectionArea);
+
+void UIMainStoryActSelectionArea::Describe(Fields& fields) {
+    actNodes.Describe(fields, "actNodeTemplate", "nodeParent");
     fields("chapterNumberText", chapterNumberText);
     fields("chapterNameText", chapterNameText);
+    fields.Optional("autoSmoothScroll", autoSmoothScroll);
+}
+
+void UIMainStoryActSelectionArea::Init() {
+    nodeParentProperty = actNodes.Container();
+    if (autoSmoothScroll)
+        autoSmoothScroll->Init();
+}
+
+void UIMainStoryActSelectionArea::Dispose() {
+    actNodes.Dispose();
+    nodeParentProperty = nullptr;
+    if (autoSmoothScroll)
+        autoSmoothScroll->Dispose();
+}
+
+void UIMainStoryActSelectionArea::SetChapterNumber(const std::string& localizedKey, const std::string& param) {
+    chapterNumberText->SetText(LocalizationHelper::GetLocalizedString(localizedKey, {param}));
+}
+
+void UIMainStoryActSelectionArea::SetChapterName(const std::string& localizedKey) {
+    chapterNameText->SetText(localizedKey.empty() ? std::string()
+                                                  : LocalizationHelper::GetLocalizedString(localizedKey));
+}
+
+void UIMainStoryActSelectionArea::MoveToLatestAct(int targetNode) {
+    if (!autoSmoothScroll) {
+        DebugLogHelper::LogError(fmt::format("{}:{} - No autoSmoothScroll ref!! cannot snap",
+                                             TypeName<UIMainStoryActSelectionArea>(), "MoveToLatestAct"));
+        return;
+    }
+    autoSmoothScroll->SmoothScrollTo(targetNode, UIAutoSmoothScroll::UIAutoScrollingModeEnum::ScrollToCenterTarget);
+}
+
+REGISTER_COMPONENT(UIMainStoryActSelectionArea);
+
+void UIMainStory::Describe(Fields& fields) {
+    BaseUIPageWithAnimation::Describe(fields);
+    fields.Optional("chapterSelectionArea", chapterSelectionArea);
+    fields.Optional("actSelectionArea", actSelectionArea);
+    fields("background", background);
+    fields("titleText", titleText);
     fields("backButton", backButton);
     fields("mainMenuButton", mainMenuButton);
-    chapterNodes.Describe(fields, "chapterNodeTemplate", "chapterNodeParent");
-    actNodes.Describe(fields, "actNodeTemplate", "actNodeParent");
-    fields.Optional("autoSmoothScroll", autoSmoothScroll);
 }
 
 void UIMainStory::Init() {
     backButton->ButtonClicked.Relay(this, EventBackButtonClicked);
     mainMenuButton->ButtonClicked.Relay(this, EventMainMenuButtonClicked);
-    if (autoSmoothScroll)
-        autoSmoothScroll->Init();
-    const Ref<Transform>& chapterParent = chapterNodes.Container();
-    if (const Ref<LinearLayoutGroup> layoutGroup =
-            chapterParent ? chapterParent->GetComponent<LinearLayoutGroup>() : nullptr)
-        paddingOffset = layoutGroup->Spacing();
+    if (chapterSelectionArea)
+        chapterSelectionArea->Init();
+    if (actSelectionArea)
+        actSelectionArea->Init();
     ShowBackground();
 }
 
@@ -169,19 +231,34 @@ void UIMainStory::Dispose() {
     for (ButtonWithEvent* button : {backButton.Get(), mainMenuButton.Get()})
         if (button)
             button->ButtonClicked.Remove(this);
-    chapterNodes.Dispose();
-    actNodes.Dispose();
-    if (autoSmoothScroll)
-        autoSmoothScroll->Dispose();
+    if (chapterSelectionArea)
+        chapterSelectionArea->Dispose();
+    if (actSelectionArea)
+        actSelectionArea->Dispose();
+}
+
+Transform* UIMainStory::GetChapterNodeParent() const {
+    if (!chapterSelectionArea) {
+        DebugLogHelper::LogError("Missing UIMainStoryChapterSelectionArea reference on UIMainStory");
+        return nullptr;
+    }
+    return chapterSelectionArea->NodeParent();
+}
+
+Transform* UIMainStory::GetActNodeParent() const {
+    if (!actSelectionArea) {
+        DebugLogHelper::LogError("Missing UIMainStoryActSelectionArea reference on UIMainStory");
+        return nullptr;
+    }
+    return actSelectionArea->NodeParent();
+}
+
+void UIMainStory::MoveToLatestChapter(int targetNode) {
+    chapterSelectionArea->MoveToLatestChapter(targetNode);
 }
 
 void UIMainStory::MoveToLatestAct(int targetNode) {
-    if (!autoSmoothScroll) {
-        DebugLogHelper::LogError(
-            fmt::format("{}:{} - No autoSmoothScroll ref!! cannot snap", TypeName<UIMainStory>(), "MoveToLatestAct"));
-        return;
-    }
-    autoSmoothScroll->SmoothScrollTo(targetNode, UIAutoSmoothScroll::UIAutoScrollingModeEnum::ScrollToCenterTarget);
+    actSelectionArea->MoveToLatestAct(targetNode);
 }
 
 void UIMainStory::ShowChapterSelectionArea() {
@@ -217,24 +294,11 @@ void UIMainStory::SetTitle(const std::string& text) {
 }
 
 void UIMainStory::SetActSelectionChapterNumberText(const std::string& localizedKey, const std::string& param) {
-    chapterNumberText->SetText(LocalizationHelper::GetLocalizedString(localizedKey, {param}));
+    actSelectionArea->SetChapterNumber(localizedKey, param);
 }
 
 void UIMainStory::SetActSelectionChapterNameText(const std::string& localizedKey) {
-    chapterNameText->SetText(localizedKey.empty() ? std::string()
-                                                  : LocalizationHelper::GetLocalizedString(localizedKey));
-}
-
-void UIMainStory::MoveToLatestChapter(int targetNode) {
-    auto* parent = dynamic_cast<RectTransform*>(chapterNodes.Container().Get());
-    if (!parent || targetNode < 0 || targetNode >= parent->ChildCount())
-        return;
-    auto* child = dynamic_cast<RectTransform*>(parent->GetChild(targetNode));
-    if (!child)
-        return;
-    const float width = child->GetRect().width;
-    parent->SetAnchoredPosition(
-        {(width + paddingOffset) * static_cast<float>(1 - targetNode), parent->AnchoredPosition().y});
+    actSelectionArea->SetChapterName(localizedKey);
 }
 
 REGISTER_COMPONENT(UIMainStory);

@@ -5,6 +5,10 @@
 #include "game/ui/row_list.h"
 #include "game/ui/ui_kit.h"
 
+namespace engine {
+class LinearLayoutGroup;
+} // namespace engine
+
 namespace pellinor {
 
 class UIAutoSmoothScroll;
@@ -110,6 +114,46 @@ private:
     bool isLocked = false;
 };
 
+/// The main story's row of chapters: the nodes, copied from their template under the row, and the gap that the
+/// row's layout keeps between them.
+class UIMainStoryChapterSelectionArea : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    /// Places the row so that the target stands second and the chapter before it stays in view.
+    void MoveToLatestChapter(int targetNode);
+    RowList<UIChapterNode>& ChapterNodes() { return chapterNodes; }
+    Transform* NodeParent() const { return nodeParentProperty.Get(); }
+
+private:
+    Ref<engine::LinearLayoutGroup> layoutGroup;
+    RowList<UIChapterNode> chapterNodes;
+    Ref<Transform> nodeParentProperty;
+    float paddingOffset = 0;
+};
+
+/// The main story's list of one chapter's acts, under the chapter's number and name.
+class UIMainStoryActSelectionArea : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Init();
+    void Dispose();
+    void SetChapterNumber(const std::string& localizedKey, const std::string& param);
+    void SetChapterName(const std::string& localizedKey);
+    /// Glides the act list so that this act sits in its middle.
+    void MoveToLatestAct(int targetNode);
+    RowList<UIStoryActNode>& ActNodes() { return actNodes; }
+    Transform* NodeParent() const { return nodeParentProperty.Get(); }
+
+private:
+    RowList<UIStoryActNode> actNodes;
+    Ref<Text> chapterNumberText;
+    Ref<Text> chapterNameText;
+    Ref<UIAutoSmoothScroll> autoSmoothScroll;
+    Ref<Transform> nodeParentProperty;
+};
+
 /// The main story's page: the row of chapters, the list of one chapter's acts, and the ground behind both.
 class UIMainStory : public BaseUIPageWithAnimation {
 public:
@@ -128,27 +172,21 @@ public:
     void SetTitle(const std::string& text);
     void SetActSelectionChapterNumberText(const std::string& localizedKey, const std::string& param);
     void SetActSelectionChapterNameText(const std::string& localizedKey);
-    /// Keeps the node before the target in view.
     void MoveToLatestChapter(int targetNode);
-    /// Glides the act list so that this act sits in its middle.
     void MoveToLatestAct(int targetNode);
-    RowList<UIChapterNode>& ChapterNodes() { return chapterNodes; }
-    RowList<UIStoryActNode>& ActNodes() { return actNodes; }
+    /// Where the nodes of each area go; none, with an error, when the page lacks the area.
+    Transform* GetChapterNodeParent() const;
+    Transform* GetActNodeParent() const;
+    RowList<UIChapterNode>& ChapterNodes() { return chapterSelectionArea->ChapterNodes(); }
+    RowList<UIStoryActNode>& ActNodes() { return actSelectionArea->ActNodes(); }
 
 private:
-    Ref<SceneObject> chapterSelectionArea;
-    Ref<SceneObject> actSelectionArea;
+    Ref<UIMainStoryChapterSelectionArea> chapterSelectionArea;
+    Ref<UIMainStoryActSelectionArea> actSelectionArea;
     Ref<SceneObject> background;
     Ref<Text> titleText;
-    Ref<Text> chapterNumberText;
-    Ref<Text> chapterNameText;
-    Ref<UIAutoSmoothScroll> autoSmoothScroll;
     Ref<ButtonWithEvent> backButton;
     Ref<ButtonWithEvent> mainMenuButton;
-    RowList<UIChapterNode> chapterNodes;
-    RowList<UIStoryActNode> actNodes;
-    /// The chapter row's gap, read from its layout.
-    float paddingOffset = 0;
 };
 
 } // namespace pellinor
