@@ -154,6 +154,7 @@ TEST_F(AutoSkillTest, ATauntedCharacterTurnsOnItsTaunterUntilTheTauntEnds) {
     Frame();
     EXPECT_EQ(walker->CombatController()->TauntTarget().Get(), static_cast<ISkillUser*>(taunter.Get()));
     EXPECT_EQ(walker->TargetCharacter(), taunter) << "the taunter, though another stands nearer";
+    EXPECT_EQ(walker->GetCurrentTarget(), taunter) << "as a skill's user sees it";
 
     walker->StatusEffectHandler()->RemoveAllActiveStatusEffect();
     Frame();

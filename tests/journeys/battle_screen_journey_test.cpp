@@ -52,6 +52,7 @@
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/skills/cross_skill_controller.h"
 #include "game/combat/skills/flash_skill_controller.h"
+#include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
@@ -491,10 +492,13 @@ TEST_F(BattleScreenJourney, AFlashSkillFromTheScreenBringsThePartnersCrossSkillA
     int framesSinceCutin = -1;
     int strayModelFrames = 0;
     std::string typeShown;
+    Ref<PlayerCharacterController> pendingFor;
     WaitUntil(
         [&] {
             if (states.empty() || states.back() != BattleState())
                 states.push_back(BattleState());
+            if (!pendingFor && Fight().GetCrossSkillHandler()->IsSkillPending())
+                pendingFor = Fight().GetCrossSkillHandler()->FlashSkillUser();
             const Ref<UISkillCutinCharacterPanel> cutin =
                 Battle()->GetCutsceneTransitionVisualizer()->Overlay()->SkillCutinPanel()->CurrentPanel();
             if (cutin && framesSinceCutin < 0)
@@ -523,6 +527,7 @@ TEST_F(BattleScreenJourney, AFlashSkillFromTheScreenBringsThePartnersCrossSkillA
     EXPECT_EQ(crossFinished, 1);
     EXPECT_TRUE(pictured) << "the partner's cut-in names its cross skill";
     EXPECT_EQ(typeShown, "Cross skill");
+    EXPECT_EQ(pendingFor, aimer) << "the pending cross skill remembers whose flash skill brought it";
     EXPECT_EQ(strayModelFrames, 0) << "no model of another cut-scene stands in the one playing";
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
 }
