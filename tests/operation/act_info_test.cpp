@@ -109,6 +109,23 @@ TEST_F(ActInfoTest, ASlotInViewTellsAtOnceAndAHiddenOneOnlyOnceTheStripHasBrough
     EXPECT_GE(strip.AnchoredPosition().x, before - 2.01f * slotWidth) << "a slot width for each scroll at most";
 }
 
+TEST_F(ActInfoTest, ASlotHiddenAtTheLeftBringsTheStripRightwardsAndNeverPastItsLeftEnd) {
+    const Ref<UIGenericActInfo> area = PlaceArea();
+    area->SetData(Rewards(8));
+    Frames(2);
+    int told = 0;
+    area->EventRewardButtonClicked.Add(&listener, [&](const UIRewardItemButtonInfoModel&) { ++told; });
+    RectTransform& strip = *built->FindById("rewardContainer")->GetComponent<RectTransform>();
+    const float slotWidth = area->RewardSlots()[0]->GetComponent<RectTransform>()->GetRect().width;
+    strip.SetAnchoredPosition({-0.5f * slotWidth, strip.AnchoredPosition().y});
+    Frame();
+
+    Click(*area->RewardSlots()[0]);
+    Seconds(0.3);
+    EXPECT_EQ(told, 1);
+    EXPECT_NEAR(strip.AnchoredPosition().x, 0, 0.5f) << "towards the slot, and no further than the strip's left end";
+}
+
 TEST_F(ActInfoTest, TheSweepLockShowsWhatOpensItAndAnOpenSweepLeavesTheTextAlone) {
     const Ref<UIGenericActInfo> area = PlaceArea();
     UIGenericActInfoModel model = Rewards(1);

@@ -162,9 +162,10 @@ Routine UIGenericActInfo::SmoothScrollRoutine(Ref<RectTransform> target, UIRewar
     const float shift = rewardScrollRect->Viewport().AnchoredPosition().x - target->AnchoredPosition().x < 0
                             ? -target->GetRect().width
                             : target->GetRect().width;
-    // The upper bound is the content's overhang too, not 0: the strip may run past its left end.
-    const float bound = content.GetRect().width - viewportWidth;
-    const Vector2 goal(Clamp(start.x + shift, -bound, bound), start.y);
+    // The strip stops at either end: never past its right end, and never past its left one, which would leave a gap
+    // before the first slot and a tooltip beside the slot that it names.
+    const float overhang = std::max(content.GetRect().width - viewportWidth, 0.0f);
+    const Vector2 goal(Clamp(start.x + shift, -overhang, 0.0f), start.y);
     float elapsed = 0;
     while (elapsed < autoScrollDuration) {
         const float fraction = Clamp(elapsed / autoScrollDuration, 0.0f, 1.0f);
