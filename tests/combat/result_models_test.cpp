@@ -3,11 +3,13 @@
 #include "game/backend/models/battle_report_models.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/combat/battle/mission_report_controller.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/data/character_helper.h"
 #include "game/data/player/player_character_model.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/modes/blitz/blitz_mode_handler.h"
 
 namespace pellinor {
 namespace {
@@ -110,17 +112,35 @@ TEST_F(ResultModels, DefeatSuggestionsCompareTheSquadWithTheStageAndAMissingValu
 }
 
 TEST_F(ResultModels, BlitzScoresAndArenaRanksArriveAsFormattedTexts) {
+    // The share of intensity is the blitz handler's: one of the easy difficulty's three intensities.
+    GameModeManager& modes = *Game().GetGameModeManager();
+    modes.SelectMode(GameModeEnum::Blitz);
+    const Ref<BlitzModeHandler> blitzHandler = modes.GameModeHandler().As<BlitzModeHandler>();
+    ASSERT_TRUE(blitzHandler);
+    blitzHandler->SetSelectedDifficulty(DifficultyEnum::Easy);
+    blitzHandler->SetSelectedIntensityModifiers(std::vector<std::string>{"mod-enemy-attack"});
+    results->Dispose();
+    results->Init(nullptr, GameModeEnum::Blitz);
     const BlitzScoreModel score{.BaseScore = 1200, .TimeScore = 300, .IntensityScore = 150, .TotalScore = 1650};
-    results->SetBlitzScoreSummaryModel(&score, 125.3f, "15");
+    results->SetBlitzScoreSummaryModel(&score, 125.3f);
     UIBlitzScoreSummaryModel blitz = *results->BlitzScoreSummaryModel();
-    EXPECT_EQ(blitz.FormattedTimeLeftText, "2:05:300");
+    EXPECT_EQ(blitz.FormattedTimeLeftText, "(2:05:300)");
     EXPECT_EQ(blitz.TotalScoreText, "1650");
     EXPECT_TRUE(blitz.IsIntensityLevel);
-    EXPECT_EQ(blitz.FormattedIntensityLevelText, "+15%");
-    results->SetBlitzScoreSummaryModel(nullptr, 0, std::nullopt);
+    EXPECT_EQ(blitz.FormattedIntensityLevelText, "(33%)");
+    blitzHandler->SetSelectedIntensityModifiers(std::nullopt);
+    results->SetBlitzScoreSummaryModel(nullptr, 7.05f);
     blitz = *results->BlitzScoreSummaryModel();
     EXPECT_EQ(blitz.BaseScoreText, "0");
-    EXPECT_FALSE(blitz.IsIntensityLevel);
+    EXPECT_EQ(blitz.FormattedTimeLeftText, "(0:07:050)");
+    EXPECT_FALSE(blitz.IsIntensityLevel) << "no intensity chosen";
+    EXPECT_EQ(blitz.FormattedIntensityLevelText, "(%)");
+    modes.SelectMode(GameModeEnum::Mission);
+    results->Dispose();
+    results->Init(nullptr);
+    AllowError("SetBlitzScoreSummaryModel: BlitzModeHandler is null.");
+    results->SetBlitzScoreSummaryModel(&score, 0);
+    EXPECT_FALSE(results->BlitzScoreSummaryModel()->IsIntensityLevel) << "outside a blitz nothing gives a share";
 
     AllowError("UpdateArenaRankSummary: arenaRankSummaryModel is null");
     results->UpdateArenaRankSummary(4);

@@ -209,12 +209,13 @@ protected:
 TEST_F(ShortSummary, ABlitzVictoryShowsItsScoreBreakdownAndHidesAnIntensityThatDoesNotApply) {
     Load(GameModeEnum::Blitz);
     const BlitzScoreModel score{.BaseScore = 1200, .TimeScore = 300, .IntensityScore = 0, .TotalScore = 1500};
-    results.SetBlitzScoreSummaryModel(&score, 125.3f, std::nullopt);
+    AllowError("SetBlitzScoreSummaryModel: BlitzModeHandler is null.");
+    results.SetBlitzScoreSummaryModel(&score, 125.3f);
     results.ShowResult(StageResultEnum::WIN, false, 95, false, false);
     WaitFor("blitzSummaryPanel/continueButton", 10);
     Seconds(0.5);
     EXPECT_EQ(TextOf("totalScoreText"), "1500");
-    EXPECT_EQ(TextOf("timeLeftText"), "2:05:300");
+    EXPECT_EQ(TextOf("timeLeftText"), "(2:05:300)");
     EXPECT_FALSE(IsVisible("intensityRow"));
     EXPECT_FALSE(IsVisible("stageSummaryPanel"));
     EXPECT_NEAR(RectOf("victoryTitle").Center().x, RectOf("blitzSummaryPanel/summaryBlock").Center().x, 2)

@@ -1193,7 +1193,7 @@ TEST_F(BattleScreenJourney, TheSquadTabShowsEachMembersBarBondsAndTheChosenMembe
     WaitForBattleState(GameplayStateType::Pause, 5);
     Press("squadTabToggle");
     EXPECT_TRUE(IsVisible("tabArea/squadPanel"));
-    EXPECT_TRUE(IsVisible("buttonGroup"));
+    EXPECT_FALSE(IsVisible("buttonGroup")) << "the squad tab has no resume, restart or forfeit";
     const Ref<UIPausePopupSquadPanel> panel = Find<UIPausePopupSquadPanel>("tabArea/squadPanel");
     const Shared<SquadInfo> squad = Fight().PlayerSquad();
     ASSERT_TRUE(squad);
@@ -1233,6 +1233,7 @@ TEST_F(BattleScreenJourney, TheSquadTabShowsEachMembersBarBondsAndTheChosenMembe
     EXPECT_GT(firstEffects + expectEffectsOf(1), 0) << "the fight has given someone an effect to list";
     Picture("battle-pause-squad-second");
 
+    Press("overviewTabToggle");
     Press("buttonGroup/resumeButton");
     WaitForBattleState(GameplayStateType::Combat, 5);
 }

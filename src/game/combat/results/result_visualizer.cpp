@@ -1,6 +1,8 @@
 #include "game/combat/results/result_visualizer.h"
 
 #include "game/app/game_controller.h"
+#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/results/widgets/ui_level_up_popup.h"
 #include "game/combat/results/widgets/ui_retry_panel.h"
 #include "game/combat/results/widgets/ui_stage_summary_panel.h"
@@ -10,6 +12,7 @@
 #include "game/data/records/character_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/modes/blitz/blitz_modifier_ui_model_converter.h"
 #include "game/services/assets/splash_art_loader.h"
 #include "game/services/localization/progress_localization.h"
 #include "game/services/sound/game_data_sound_manager.h"
@@ -29,11 +32,19 @@ constexpr std::string_view OBJECTIVE_CLEARED_SOUND_ID =
 
 } // namespace
 
+ResultVisualizer::ResultVisualizer() = default;
+
+ResultVisualizer::~ResultVisualizer() = default;
+
 void ResultVisualizer::Init(Ref<GameDataSoundManager> soundManager, GameModeEnum mode) {
     gameDataSoundManager = std::move(soundManager);
     gameDataManager = SharedContext::Get<GameDataManager>();
     userDataManager = SharedContext::Get<UserDataManager>();
     gameMode = mode;
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    gameModeHandler = game && game->GetGameModeManager() ? game->GetGameModeManager()->GameModeHandler() : nullptr;
+    blitzModifierUIModelConverter = std::make_unique<BlitzModifierUIModelConverter>(
+        gameDataManager, userDataManager ? &userDataManager->UserData().GetPlayerBlitz() : nullptr);
     preloadedSoundIds.clear();
     if (gameDataSoundManager)
         for (const std::string_view soundId : {VICTORY_SOUND_ID, DEFEAT_SOUND_ID, OBJECTIVE_CLEARED_SOUND_ID})
@@ -81,6 +92,10 @@ void ResultVisualizer::Dispose() {
     gameDataSoundManager = nullptr;
     gameDataManager = nullptr;
     userDataManager = nullptr;
+    gameModeHandler = nullptr;
+    if (blitzModifierUIModelConverter)
+        blitzModifierUIModelConverter->Dispose();
+    blitzModifierUIModelConverter.reset();
 }
 
 // A call while the page is still coming waits for that same load; the page is initialised and listened to once.
@@ -307,7 +322,7 @@ void ResultVisualizer::ShowResult(StageResultEnum stageResult, bool isSkipProgre
         page.ShowResultArena(stageResult, arenaRankSummaryModel, stageRewardSlotModels, isSkipProgressionResult,
                              gameTime);
     else if (gameMode == GameModeEnum::Tower)
-        page.ShowResultTower(stageResult, stageRewardSlotModels, upgradeListModel, isSkipProgressionResult, gameTime);
+        page.ShowResultTower(stageResult, stageRewardSlotModels, gameTime, upgradeListModel, isSkipProgressionResult);
     else
         page.ShowResult(stageResult, playerSummaryModel, squadSummaryModel, stageRewardSlotModels, objectiveInfoModel,
                         upgradeListModel, isSkipProgressionResult, gameTime, hasNextStage, isNextStageAvailable);

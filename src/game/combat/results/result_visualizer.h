@@ -13,6 +13,8 @@
 
 namespace pellinor {
 
+class BaseGameModeHandler;
+class BlitzModifierUIModelConverter;
 class GameDataManager;
 class GameDataSoundManager;
 class SplashArtSimpleLoader;
@@ -29,8 +31,8 @@ public:
     static constexpr int MAX_SKILL_LEVEL = 200;
     static constexpr float MAX_ENHANCEMENT_LEVEL = 2000;
     static constexpr float UPGRADE_CARD_GAUGE_CRITICAL_THRESHOLD = 0.5f;
-    static constexpr std::string_view TIME_LEFT_FORMAT = "{0}:{1:00}:{2:000}";
-    static constexpr std::string_view INTENSITY_PERCENT_FORMAT = "+{0}%";
+    static constexpr std::string_view TIME_LEFT_FORMAT = "({0:D1}:{1:D2}:{2:D3})";
+    static constexpr std::string_view INTENSITY_PERCENT_FORMAT = "({0}%)";
     static constexpr std::string_view DEFAULT_SCORE = "0";
     static constexpr std::string_view EMPTY_RANK = "-";
     static constexpr int UNRANKED_NUMBER = 0;
@@ -50,8 +52,11 @@ public:
     Event<> EventCloseBattleReportButtonClicked;
     Event<> EventDamageDealtStatButtonClicked;
     Event<> EventDamageTakenStatButtonClicked;
-    Event<> EventHealingOutputStatButtonClicked;
+    Event<> EventHealingOuputStatButtonClicked;
     Event<int> EventSquadSelectionButtonClicked;
+
+    ResultVisualizer();
+    ~ResultVisualizer() override;
 
     void Init(Ref<GameDataSoundManager> soundManager, GameModeEnum gameMode = GameModeEnum::Mission);
     void Dispose();
@@ -78,9 +83,8 @@ public:
     /// The stage's objectives as the won battle's report met them; none for the modes without objectives.
     void SetObjectiveModels(GameModeEnum currentGameMode, const GameplayStageInfo& selectedStageInfo,
                             const GameplayReportModel& report);
-    /// `intensityPercentText` is the bonus of the selected intensities, none when none applies.
-    void SetBlitzScoreSummaryModel(const BlitzScoreModel* blitzScoreModel, float timeLeftSec,
-                                   const std::optional<std::string>& intensityPercentText = {});
+    /// The intensity's share comes from the blitz handler's chosen difficulty and intensities.
+    void SetBlitzScoreSummaryModel(const BlitzScoreModel* blitzScoreModel, float timeLeftSec);
     void SetInitialArenaRankSummary(int rank);
     void UpdateArenaRankSummary(int newRank);
 
@@ -155,6 +159,8 @@ private:
     Ref<GameDataSoundManager> gameDataSoundManager;
     Ref<GameDataManager> gameDataManager;
     Ref<UserDataManager> userDataManager;
+    Ref<BaseGameModeHandler> gameModeHandler;
+    std::unique_ptr<BlitzModifierUIModelConverter> blitzModifierUIModelConverter;
     GameModeEnum gameMode = GameModeEnum::Mission;
     PageHandle<UIResultPanel> uiResultPanel;
     bool isResultPanelInitialized = false;

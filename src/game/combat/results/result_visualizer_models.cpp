@@ -17,6 +17,8 @@
 #include "game/data/records/progression_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/foundation/logging.h"
+#include "game/modes/blitz/blitz_mode_handler.h"
+#include "game/modes/blitz/blitz_modifier_ui_model_converter.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 #include <algorithm>
@@ -309,20 +311,27 @@ void ResultVisualizer::SetUpgradeListModel(std::string_view stageId,
     upgradeListModel = std::move(model);
 }
 
-void ResultVisualizer::SetBlitzScoreSummaryModel(const BlitzScoreModel* blitzScoreModel, float timeLeftSec,
-                                                 const std::optional<std::string>& intensityPercentText) {
+void ResultVisualizer::SetBlitzScoreSummaryModel(const BlitzScoreModel* blitzScoreModel, float timeLeftSec) {
+    const auto* blitz = dynamic_cast<const BlitzModeHandler*>(gameModeHandler.Get());
+    if (!blitz)
+        LogError("SetBlitzScoreSummaryModel: BlitzModeHandler is null.");
+    const std::optional<std::string> intensityPercent =
+        blitz && blitzModifierUIModelConverter
+            ? blitzModifierUIModelConverter->TryGetIntensityLevelPercent(blitz->SelectedDifficulty(),
+                                                                         blitz->SelectedIntensityModifiers())
+            : std::nullopt;
     const float seconds = std::isfinite(timeLeftSec) ? std::max(0.0f, timeLeftSec) : 0.0f;
     const long long totalMilliseconds = std::llround(static_cast<double>(seconds) * 1000.0);
     const std::string timeLeft =
-        Format(TIME_LEFT_FORMAT, static_cast<int>(totalMilliseconds / 60000),
+        Format(TIME_LEFT_FORMAT, static_cast<int>(totalMilliseconds / 60000 % 60),
                static_cast<int>(totalMilliseconds / 1000 % 60), static_cast<int>(totalMilliseconds % 1000));
     const auto score = [&](int value) { return blitzScoreModel ? std::to_string(value) : std::string(DEFAULT_SCORE); };
     blitzScoreSummaryModel = UIBlitzScoreSummaryModel{
         .BaseScoreText = score(blitzScoreModel ? blitzScoreModel->BaseScore : 0),
         .FormattedTimeLeftText = timeLeft,
         .TimeLeftScoreText = score(blitzScoreModel ? blitzScoreModel->TimeScore : 0),
-        .IsIntensityLevel = intensityPercentText.has_value() && !intensityPercentText->empty(),
-        .FormattedIntensityLevelText = Format(INTENSITY_PERCENT_FORMAT, intensityPercentText.value_or("")),
+        .IsIntensityLevel = intensityPercent.has_value() && !intensityPercent->empty(),
+        .FormattedIntensityLevelText = Format(INTENSITY_PERCENT_FORMAT, intensityPercent.value_or("")),
         .IntensityLevelScoreText = score(blitzScoreModel ? blitzScoreModel->IntensityScore : 0),
         .TotalScoreText = score(blitzScoreModel ? blitzScoreModel->TotalScore : 0),
     };

@@ -69,7 +69,7 @@ void ResultVisualizer::OnReportPanelLoaded() {
         panel.EventCloseButtonClicked.Relay(this, EventCloseBattleReportButtonClicked);
         panel.EventDamageDealtStatButtonClicked.Relay(this, EventDamageDealtStatButtonClicked);
         panel.EventDamageTakenStatButtonClicked.Relay(this, EventDamageTakenStatButtonClicked);
-        panel.EventHealingOutputStatButtonClicked.Relay(this, EventHealingOutputStatButtonClicked);
+        panel.EventHealingOutputStatButtonClicked.Relay(this, EventHealingOuputStatButtonClicked);
         if (gameMode == GameModeEnum::Blitz)
             uiBlitzBattleReportPanel->EventSquadSelectionButtonClicked.Relay(this, EventSquadSelectionButtonClicked);
     }

@@ -223,8 +223,8 @@ void UIResultPanel::ShowResultArena(StageResultEnum stageResult,
 }
 
 void UIResultPanel::ShowResultTower(StageResultEnum stageResult, const UIGenericActRewardSlotModels& rewardSlotModels,
-                                    const std::optional<UIUpgradeListModel>& upgradeListModel,
-                                    bool isSkipProgressionResult, float gameTime) {
+                                    float gameTime, const std::optional<UIUpgradeListModel>& upgradeListModel,
+                                    bool isSkipProgressionResult) {
     if (stageResult != StageResultEnum::WIN)
         return ShowResultOtherMode(GameModeEnum::Tower, stageResult, rewardSlotModels, upgradeListModel,
                                    isSkipProgressionResult, gameTime);

@@ -62,8 +62,8 @@ public:
                          float gameTime);
     /// A won floor shows the tower's summary; a lost one the retry panel.
     void ShowResultTower(StageResultEnum stageResult, const UIGenericActRewardSlotModels& rewardSlotModels,
-                         const std::optional<UIUpgradeListModel>& upgradeListModel, bool isSkipProgressionResult,
-                         float gameTime);
+                         float gameTime, const std::optional<UIUpgradeListModel>& upgradeListModel,
+                         bool isSkipProgressionResult);
     /// The defeats of the blitz, the arena and the tower.
     void ShowResultOtherMode(GameModeEnum mode, StageResultEnum stageResult,
                              const UIGenericActRewardSlotModels& rewardSlotModels,

@@ -148,7 +148,7 @@ void GameplayPauseSquadState::OnEnterState() {
     const Ref<MainCombatVisualizer> screen = CombatScreen();
     const Ref<UIPausePopupPanel> popup = screen ? screen->UIPausePopupPanel() : nullptr;
     if (screen)
-        screen->ShowPausePopupButtonGroup();
+        IsButtonGroupShown() ? screen->ShowPausePopupButtonGroup() : screen->HidePausePopupButtonGroup();
     visualizer->SetUIComponent(popup.Get());
     visualizer->ShowPanel();
     const Ref<GameplayPauseState> pause = ParentState();
@@ -182,6 +182,7 @@ void GameplayPauseSquadState::OnCharacterToggleClicked(std::string characterId) 
 }
 
 void GameplayPauseSquadState::OnExitState() {
+    selectedCharacterId.clear();
     visualizer->Depopulate();
     visualizer->HidePanel();
     visualizer->ResetUIComponent();
@@ -234,19 +235,21 @@ void GameplayPauseMachinaState::OnEnterState() {
             machinaAutoHandler = found->second.Get();
     }
     handlerSubscriptions.Clear();
-    if (machinaAutoHandler) {
-        MachinaAutoHandler& handler = *machinaAutoHandler;
-        handlerSubscriptions.Add(handler.EventAutoUseMachinaSkillStatusUpdated, this,
-                                 &GameplayPauseMachinaState::OnAutoUseStatusUpdated);
-        handlerSubscriptions.Add(handler.EventAutoUseMachinaSkillStatusAtIndexUpdated, this,
-                                 &GameplayPauseMachinaState::OnAutoUseStatusAtIndexUpdated);
-        handlerSubscriptions.Add(handler.EventOrderedMachinaSkillsStatusUpdated, this,
-                                 &GameplayPauseMachinaState::OnOrderUpdated);
+    // A tab without its list stays empty and listens to nothing for this visit.
+    if (!Populate()) {
+        machinaAutoHandler = nullptr;
+        return;
     }
-    Populate();
+    MachinaAutoHandler& handler = *machinaAutoHandler;
+    handlerSubscriptions.Add(handler.EventAutoUseMachinaSkillStatusUpdated, this,
+                             &GameplayPauseMachinaState::OnAutoUseStatusUpdated);
+    handlerSubscriptions.Add(handler.EventAutoUseMachinaSkillStatusAtIndexUpdated, this,
+                             &GameplayPauseMachinaState::OnAutoUseStatusAtIndexUpdated);
+    handlerSubscriptions.Add(handler.EventOrderedMachinaSkillsStatusUpdated, this,
+                             &GameplayPauseMachinaState::OnOrderUpdated);
 }
 
-void GameplayPauseMachinaState::Populate() {
+bool GameplayPauseMachinaState::Populate() {
     const std::vector<MachinaSkillStatusModel> none;
     const std::vector<MachinaSkillStatusModel>& statuses =
         machinaAutoHandler ? machinaAutoHandler->OrderedMachinaSkillsStatus() : none;
@@ -254,12 +257,13 @@ void GameplayPauseMachinaState::Populate() {
         DebugLogHelper::LogError(fmt::format(
             "{}| OnEnterState|orderedMachinaSkillsStatus is null or empty. or selectedIndex {} is out of range.",
             ClassName(), selectedIndex));
-        return;
+        return false;
     }
     const bool isAutoOn = machinaAutoHandler->IsEnable();
     visualizer->PopulateMachinaSkillNodes(statuses, isAutoOn);
     visualizer->PopulateMachinaSkillDescription(selectedIndex, statuses[selectedIndex]);
     visualizer->SetAutoUseButton(isAutoOn);
+    return true;
 }
 
 void GameplayPauseMachinaState::OnExitState() {

@@ -85,7 +85,7 @@ public:
     const std::string& SelectedCharacterId() const { return selectedCharacterId; }
 
 protected:
-    bool IsButtonGroupShown() const override { return true; }
+    bool IsButtonGroupShown() const override { return false; }
     Ref<BaseGameplayPauseVisualizer> BaseVisualizer() const override;
     void OnEnterState() override;
     void OnExitState() override;
@@ -118,7 +118,8 @@ protected:
     void OnExitState() override;
 
 private:
-    void Populate();
+    /// False, with its log, when the machina list is missing or the chosen skill is outside it.
+    bool Populate();
     void OnAutoUseButtonClicked();
     void OnSelectedSkillAutoUseButtonClicked();
     void OnMachinaSkillNodeClicked(int index);

@@ -39,7 +39,6 @@
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
-#include "game/modes/blitz/blitz_modifier_ui_model_converter.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
@@ -272,7 +271,7 @@ void GameplayResultState::Subscribe() {
                           &GameplayResultState::OnDamageDealtStatButtonClicked);
         subscriptions.Add(resultVisualizer->EventDamageTakenStatButtonClicked, this,
                           &GameplayResultState::OnDamageTakenStatButtonClicked);
-        subscriptions.Add(resultVisualizer->EventHealingOutputStatButtonClicked, this,
+        subscriptions.Add(resultVisualizer->EventHealingOuputStatButtonClicked, this,
                           &GameplayResultState::OnHealingOutputStatButtonClicked);
         subscriptions.Add(resultVisualizer->EventCloseLevelUpPopupButtonClicked, this,
                           &GameplayResultState::OnCloseLevelUpPopupButtonClicked);
@@ -515,18 +514,8 @@ void GameplayResultState::PopulateAndShowResult() {
 
 void GameplayResultState::PopulateBlitzScoreSummary(ResultVisualizer& results) const {
     const auto* blitz = dynamic_cast<const BlitzModeHandler*>(gameModeHandler.Get());
-    if (!blitz) {
-        LogError("GameplayResultState|PopulateUI: Unable get blitz mode handler");
-        results.SetBlitzScoreSummaryModel(nullptr, 0, std::nullopt);
-        return;
-    }
-    const Ref<UserDataManager> users = GameController ? GameController->GetUserDataManager() : nullptr;
-    BlitzModifierUIModelConverter converter(GameController ? GameController->GetGameDataManager() : nullptr,
-                                            users ? &users->UserData().GetPlayerBlitz() : nullptr);
-    const std::optional<std::string> percent =
-        converter.TryGetIntensityLevelPercent(blitz->SelectedDifficulty(), blitz->SelectedIntensityModifiers());
-    converter.Dispose();
-    results.SetBlitzScoreSummaryModel(blitz->CurrentScoreModel().Get(), blitz->TimeLeftSec(), percent);
+    results.SetBlitzScoreSummaryModel(blitz ? blitz->CurrentScoreModel().Get() : nullptr,
+                                      blitz ? blitz->TimeLeftSec() : 0);
 }
 
 void GameplayResultState::SetBlitzReportSquad(int squadIndex, std::string_view method) {

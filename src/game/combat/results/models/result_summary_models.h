@@ -142,6 +142,12 @@ struct UIArenaRankSummaryModel {
     std::string NewRank;
 };
 
+/// The two ranks that the arena's rank-update popup shows.
+struct UIRankUpdatePopupModel {
+    std::string PreviousRank;
+    std::string NewRank;
+};
+
 /// What a defeat offers; the result page decides it by mode.
 struct UIRetryPanelModel {
     std::string ContinueButtonLocalizationKey;

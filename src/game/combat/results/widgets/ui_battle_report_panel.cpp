@@ -182,6 +182,10 @@ void UIBattleReportPanel::Describe(Fields& fields) {
     fields("damageTakenStatButtonImage", damageTakenStatButtonImage);
     fields("healingOuputStatButton", healingOuputStatButton);
     fields("healingOutputStatButtonImage", healingOutputStatButtonImage);
+    fields.Optional("defaultSprite", defaultSprite);
+    fields.Optional("damageDealtSprite", damageDealtSprite);
+    fields.Optional("damageTakenSprite", damageTakenSprite);
+    fields.Optional("healingOutputSprite", healingOutputSprite);
     fields("damageDealtColor", damageDealtColor);
     fields("damageTakenColor", damageTakenColor);
     fields("healingOutputColor", healingOutputColor);
@@ -261,6 +265,16 @@ Color UIBattleReportPanel::StatColor(BattleReportStatType statType) const {
     return defaultColor;
 }
 
+const std::string& UIBattleReportPanel::StatSprite(BattleReportStatType statType) const {
+    if (statType == BattleReportStatType::DamageDealt)
+        return damageDealtSprite;
+    if (statType == BattleReportStatType::DamageTaken)
+        return damageTakenSprite;
+    if (statType == BattleReportStatType::HealingOuput)
+        return healingOutputSprite;
+    return defaultSprite;
+}
+
 void UIBattleReportPanel::SetHeaderText(BattleReportStatType statType) {
     std::string_view key;
     if (statType == BattleReportStatType::DamageDealt)
@@ -304,6 +318,7 @@ Routine UIBattleReportPanel::StatReportRoutine(BattleReportStatType statType,
     SetHeaderText(statType);
     for (size_t index = 0; index < datas.size(); ++index)
         reportStats[index]->SetCharacterStatBar(datas[index].Get());
+    bgIcon->SetGlyph(StatSprite(statType));
 }
 
 void UIBlitzBattleReportPanel::Describe(Fields& fields) {

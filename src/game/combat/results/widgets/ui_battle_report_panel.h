@@ -136,11 +136,13 @@ private:
     Routine StatReportRoutine(BattleReportStatType statType, std::vector<Shared<BattleReportData>> datas);
     void SetHeaderText(BattleReportStatType statType);
     Color StatColor(BattleReportStatType statType) const;
+    const std::string& StatSprite(BattleReportStatType statType) const;
     void OnClose() { EventCloseButtonClicked(); }
 
     Ref<Animator> animator;
     Ref<Text> headerText;
-    Ref<Image> bgIcon;
+    /// The picture behind the columns, one for each statistic.
+    Ref<Text> bgIcon;
     Ref<GameButton> closeButton;
     Ref<GameButton> outerAreaButton;
     Ref<GameButton> damageDealtStatButton;
@@ -149,6 +151,10 @@ private:
     Ref<Image> damageTakenStatButtonImage;
     Ref<GameButton> healingOuputStatButton;
     Ref<Image> healingOutputStatButtonImage;
+    std::string defaultSprite = "chart-bar";
+    std::string damageDealtSprite = "sword";
+    std::string damageTakenSprite = "shield";
+    std::string healingOutputSprite = "heart";
     Color damageDealtColor;
     Color damageTakenColor;
     Color healingOutputColor;

@@ -181,21 +181,31 @@ void UIRetryPanel::Dispose() {
     upgradeListPanel->Dispose();
 }
 
-// Cards are offered only with a model to fill them; without one the panel shows as a defeat without cards.
 void UIRetryPanel::StartDefeatSequence(const UIRetryPanelModel& defeatModel) {
-    LocalizationHelper::SetLocalizedText(continueButtonText.Get(), defeatModel.ContinueButtonLocalizationKey);
+    SetContinueButtonText(defeatModel.ContinueButtonLocalizationKey);
     SetUITeamLevel(defeatModel.PlayerSummaryModel);
     const auto& summary = defeatModel.PlayerSummaryModel;
     SetRefundText(summary && summary->IsRequireEntryCurrency, summary ? &summary->RequiredCurrencyParams : nullptr);
-    const bool hasCards = defeatModel.HasUpgradeCard && defeatModel.UpgradeListModel.has_value();
-    if (defeatModel.HasUpgradeCard && !hasCards)
+    const bool hasCards = SetUpgradeRecommendationCard(defeatModel.HasUpgradeCard, defeatModel.UpgradeListModel);
+    SetBattleReportButton(defeatModel.HasBattleReport);
+    Show(hasCards);
+}
+
+void UIRetryPanel::SetContinueButtonText(std::string_view localizationKey) {
+    LocalizationHelper::SetLocalizedText(continueButtonText.Get(), localizationKey);
+}
+
+// Cards are offered only with a model to fill them; without one the panel shows as a defeat without cards.
+bool UIRetryPanel::SetUpgradeRecommendationCard(bool hasUpgradeCard,
+                                                const std::optional<UIUpgradeListModel>& upgradeListModel) {
+    const bool hasCards = hasUpgradeCard && upgradeListModel.has_value();
+    if (hasUpgradeCard && !hasCards)
         DebugLogHelper::LogError("UIRetryPanel|StartDefeatSequence: upgrade cards asked for without a model.",
                                  LogChannel::StagingAndDevelopment);
     upgradeListPanel->SetActive(hasCards);
     if (hasCards)
-        upgradeListPanel->Populate(*defeatModel.UpgradeListModel);
-    battleReportButton->SetActive(defeatModel.HasBattleReport);
-    Show(hasCards);
+        upgradeListPanel->Populate(*upgradeListModel);
+    return hasCards;
 }
 
 void UIRetryPanel::SetUITeamLevel(const std::optional<UIPlayerSummaryModel>& model) {

@@ -106,15 +106,21 @@ public:
     void Init();
     void Dispose();
     void SetActiveRetryButton(bool isActive) { retryButton->SetActive(isActive); }
+    /// Sets the whole panel in one call; its animation does the rest.
     void StartDefeatSequence(const UIRetryPanelModel& defeatModel);
+    void SetContinueButtonText(std::string_view localizationKey);
+    /// Without a model the team level is hidden; with one it stands still at the current values.
+    void SetUITeamLevel(const std::optional<UIPlayerSummaryModel>& playerSummaryModel);
+    void SetRefundText(bool isRequireEntryCurrency, const std::array<std::string, 2>* requiredCurrencyParams);
+    /// Whether the cards show; false, with its log, when they are asked for without a model to fill them.
+    bool SetUpgradeRecommendationCard(bool hasUpgradeCard, const std::optional<UIUpgradeListModel>& upgradeListModel);
+    void SetBattleReportButton(bool isActive) { battleReportButton->SetActive(isActive); }
     void Show(bool hasCard);
     void Hide();
 
     bool HasShownCards() const { return hasShownCards; }
 
 private:
-    void SetUITeamLevel(const std::optional<UIPlayerSummaryModel>& playerSummaryModel);
-    void SetRefundText(bool isRequireEntryCurrency, const std::array<std::string, 2>* requiredCurrencyParams);
 
     Ref<GameButton> retryButton;
     Ref<GameButton> continueButton;

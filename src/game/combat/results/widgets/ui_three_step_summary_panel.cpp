@@ -156,7 +156,7 @@ void UIRankUpdatePopup::Dispose() {
     lifetimeRoutine.Stop();
 }
 
-void UIRankUpdatePopup::Populate(const std::optional<UIArenaRankSummaryModel>& model) {
+void UIRankUpdatePopup::Populate(const std::optional<UIRankUpdatePopupModel>& model) {
     if (model)
         SetRankText(model->PreviousRank, model->NewRank);
 }
@@ -232,10 +232,18 @@ void UIArenaSummaryPanel::StartVictorySequence(const std::optional<UIArenaRankSu
                                                bool isSkipProgressionResult, float gameTime) {
     SetGameplayTimer(gameTime);
     if (!isSkipProgressionResult && model) {
-        newRankText->SetText(model->NewRank);
-        rankUpdatePopup->Populate(model);
+        PopulateRankSummary(*model);
+        PopulateRankPopup(*model);
     }
     UI3StepSummaryPanel::StartVictorySequence(rewardSlotModels, isSkipProgressionResult);
+}
+
+void UIArenaSummaryPanel::PopulateRankSummary(const UIArenaRankSummaryModel& model) {
+    newRankText->SetText(model.NewRank);
+}
+
+void UIArenaSummaryPanel::PopulateRankPopup(const UIArenaRankSummaryModel& model) {
+    rankUpdatePopup->Populate(UIRankUpdatePopupModel{.PreviousRank = model.PreviousRank, .NewRank = model.NewRank});
 }
 
 void UIArenaSummaryPanel::SetGameplayTimer(float time) {

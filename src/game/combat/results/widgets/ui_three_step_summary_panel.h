@@ -113,7 +113,8 @@ public:
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
-    void Populate(const std::optional<UIArenaRankSummaryModel>& popupModel);
+    /// A missing model leaves the texts as they are.
+    void Populate(const std::optional<UIRankUpdatePopupModel>& popupModel);
     void SetRankText(const std::string& previousRank, const std::string& newRank);
     void Show();
     /// Raises `EventAnimationFinished` once for each `Show`.
@@ -151,6 +152,8 @@ protected:
     void OnAnimationStepFinished(std::string_view key) override;
 
 private:
+    void PopulateRankSummary(const UIArenaRankSummaryModel& model);
+    void PopulateRankPopup(const UIArenaRankSummaryModel& model);
     void OnPopupCloseButtonClicked() { rankUpdatePopup->Hide(); }
     void OnPopupAnimationFinished() { ShowNextState(); }
 
