@@ -55,6 +55,10 @@ TEST_F(BattleScreen, TheResultPageLoadsOnceForTwoCallersAndADefeatOffersRetry) {
     Seconds(0.6);
     Tap("continueButton");
     EXPECT_EQ(continues, 1);
+    // Its hide fades the panel out, buttons and all.
+    results.ResultPanel()->RetryPanel()->Hide();
+    Seconds(0.4);
+    EXPECT_FALSE(IsVisible("retryPanel/continueButton"));
     results.Dispose();
 }
 

@@ -316,10 +316,9 @@ void ResultVisualizer::SetBlitzScoreSummaryModel(const BlitzScoreModel* blitzSco
     if (!blitz)
         LogError("SetBlitzScoreSummaryModel: BlitzModeHandler is null.");
     const std::optional<std::string> intensityPercent =
-        blitz && blitzModifierUIModelConverter
-            ? blitzModifierUIModelConverter->TryGetIntensityLevelPercent(blitz->SelectedDifficulty(),
-                                                                         blitz->SelectedIntensityModifiers())
-            : std::nullopt;
+        blitz && blitzModifierUIModelConverter ? blitzModifierUIModelConverter->TryGetIntensityLevelPercent(
+                                                     blitz->SelectedDifficulty(), blitz->SelectedIntensityModifiers())
+                                               : std::nullopt;
     const float seconds = std::isfinite(timeLeftSec) ? std::max(0.0f, timeLeftSec) : 0.0f;
     const long long totalMilliseconds = std::llround(static_cast<double>(seconds) * 1000.0);
     const std::string timeLeft =

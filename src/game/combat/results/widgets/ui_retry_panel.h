@@ -121,7 +121,6 @@ public:
     bool HasShownCards() const { return hasShownCards; }
 
 private:
-
     Ref<GameButton> retryButton;
     Ref<GameButton> continueButton;
     Ref<GameButton> battleReportButton;
