@@ -258,6 +258,26 @@ TEST_F(ShortSummary, ABlitzVictoryShowsItsScoreBreakdownAndHidesAnIntensityThatD
     EXPECT_EQ(squadsChosen, 1);
 }
 
+// A result that is neither a win, a loss nor a forfeit opens no screen of any mode.
+TEST_F(ShortSummary, AnErrorResultShowsNoScreenInAnyMode) {
+    Load(GameModeEnum::Mission);
+    AllowError("Unsupport stage result: Error");
+    for (const GameModeEnum mode :
+         {GameModeEnum::Mission, GameModeEnum::Story, GameModeEnum::Blitz, GameModeEnum::Arena, GameModeEnum::Tower}) {
+        SCOPED_TRACE(mode.Value());
+        results.Dispose();
+        results.Init(nullptr, mode);
+        bool isLoaded = false;
+        results.LoadUIResultPanel(Bind(&listener, [&] { isLoaded = true; }), {});
+        WaitUntil([&] { return isLoaded; }, "the result page");
+        results.ShowResult(StageResultEnum::Error, false, 95, false, false);
+        Seconds(1);
+        for (const char* screen : {"victoryTitle", "defeatTitle", "stageSummaryPanel", "retryPanel",
+                                   "blitzSummaryPanel", "arenaSummaryPanel", "towerSummaryPanel"})
+            EXPECT_FALSE(IsVisible(screen)) << screen;
+    }
+}
+
 // The rank popup stands between the panel and the score step; its close ends it at once, and only once.
 TEST_F(ShortSummary, AnArenaVictoryShowsTheRankPopupBeforeTheScoreStepAndItsCloseEndsItOnce) {
     Load(GameModeEnum::Arena);
