@@ -263,6 +263,13 @@ TEST_P(MenuShapesJourney, TheFriendsTheProfileAndTheMail) {
 
     Press("inboxButton");
     Look("mail", "InboxPopup/mailNodeContainer", "InboxPopup");
+    // A message's mark lies inside the list's view, where its edge does not cut it, and the open message's gift mark
+    // stands beside its rewards, clear of its words.
+    AtEachShape([this] {
+        ExpectInside("mailNodeContainer/mailNotification", "InboxPopup/scrollRect");
+        const Rect shared = RectOf("mailDetail/detailText").Intersection(RectOf("mailDetail/mailTypeIcon"));
+        EXPECT_FALSE(shared.width > 1 && shared.height > 1) << "the gift mark lies over the message";
+    });
     Press("InboxPopup/claimButton");
     Look("mail-rewards", "GenericRewardPopup/closeButton", "GenericRewardPopup");
     Press("GenericRewardPopup/closeButton");
