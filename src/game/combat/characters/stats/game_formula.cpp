@@ -77,9 +77,9 @@ float GameFormula::CalculateElementWeaknessAndResistance(const CharacterStatsMod
     if (attacker.Elements.empty())
         return 1;
     const Ref<GameDataManager> gameData = GameData();
-    const Shared<GameConfig> config = gameData ? gameData->GetGameConfig() : nullptr;
-    const float weakness = config ? config->ElementWeaknessMultiplier : 1;
-    const float resistance = config ? config->ElementResistanceMultiplier : 1;
+    const auto [weakness, resistance] = gameData && gameData->GetGameConfig()
+                                            ? gameData->GetElementMultiplier()
+                                            : GameDataManager::ElementMultipliers{1, 1};
     for (ElementTypeEnum element : attacker.Elements) {
         if (defender.IsWeakAgainst(element)) {
             isWeak = true;
