@@ -297,6 +297,13 @@ TEST_P(MenuShapesJourney, TheTasksTheEventsAndTheSettings) {
         Press(fmt::format("buttonParent/SpecialEventBannerButton[{}]", index));
         Look(fmt::format("event-{}", index), "contentContainer");
         ExpectTagsClearOfAmounts();
+        // A row of slanted tabs keeps its first tab's slant inside the row's view, which cuts what leaves it.
+        if (IsVisible("headerTabContainer/gameButton"))
+            AtEachShape([this] {
+                const float unit = float(Service<Screen>().Height()) / 1080;
+                EXPECT_GE(RectOf("headerTabContainer/gameButton").x - RectOf("headerTabScrollRect").x, 8 * unit)
+                    << "the view cuts the first tab's slant";
+            });
     }
     Press("closeButton");
     WaitFor("lobbyPanel");
