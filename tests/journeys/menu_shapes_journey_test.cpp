@@ -256,6 +256,13 @@ TEST_P(MenuShapesJourney, TheFriendsTheProfileAndTheMail) {
     WaitUntilGone("prefixContainer/ProfileTitleNode");
     Press("mainPanel/editLayoutButton");
     Look("profile-layout", "customizeProfilePopup/layoutConfirm", "customizeProfilePopup");
+    // The change buttons stand inside their wells instead of hanging over the edge onto the row below.
+    AtEachShape([this] {
+        for (const char* button : {"soloEditCharacterButton", "soloEditBgButton"}) {
+            const Rect well = RectTransform::Of(Find(button)->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
+            EXPECT_GE(RectOf(button).y, well.y - 1) << button << " hangs below its well";
+        }
+    });
     Press("layoutCancel");
     WaitUntilGone("customizeProfilePopup/layoutConfirm");
     Press("mainPanel/closeButton");
