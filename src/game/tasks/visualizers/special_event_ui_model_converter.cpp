@@ -581,6 +581,26 @@ SpecialEventUIModelConverter::CreateUIAPLoginButtonModel(DailyAnimaPowerMealType
             .MealType = mealType};
 }
 
+std::optional<std::pair<UIAPLoginButtonModel, UIAPLoginButtonModel>>
+SpecialEventUIModelConverter::CreateUIAPLoginButtonModels(const std::string& eventId, std::string_view caller) const {
+    const Shared<TasksEventModel> status = tasksManager ? tasksManager->TryGetTasksEventStatus(eventId) : nullptr;
+    if (!status) {
+        LOG.Error("{0} : Unable to get tasks event model of id <{1}>", caller, eventId);
+        return std::nullopt;
+    }
+    if (Count(status->TasksObjectiveProgressions) < VALID_DAILY_AP_PROGRESSION_COUNT) {
+        LOG.Error("{0} : Tasks event model of id <{1}> doesn't have enough progression data for daily AP login.",
+                  caller, eventId);
+        return std::nullopt;
+    }
+    const std::vector<Shared<TasksObjectiveProgressionModel>> meals = status->TasksObjectiveProgressions.Values();
+    if (!meals[DAILY_AP_LAUNCH_PROGRESSION_INDEX] || !meals[DAILY_AP_DINNER_PROGRESSION_INDEX])
+        return std::nullopt;
+    return std::pair{
+        CreateUIAPLoginButtonModel(DailyAnimaPowerMealType::Lunch, *meals[DAILY_AP_LAUNCH_PROGRESSION_INDEX]),
+        CreateUIAPLoginButtonModel(DailyAnimaPowerMealType::Dinner, *meals[DAILY_AP_DINNER_PROGRESSION_INDEX])};
+}
+
 std::optional<UIAPLoginEventPanelModel>
 SpecialEventUIModelConverter::CreateUIAPLoginEventPanelModel(const SpecialEventData& specialEventData) const {
     const std::string& eventId = FirstOf(specialEventData.EventIds);
@@ -588,50 +608,23 @@ SpecialEventUIModelConverter::CreateUIAPLoginEventPanelModel(const SpecialEventD
         LOG.Error("CreateUIAPLoginEventPanelModel : SelectedEventId is null or empty");
         return std::nullopt;
     }
-    const Shared<TasksEventModel> status = tasksManager ? tasksManager->TryGetTasksEventStatus(eventId) : nullptr;
-    if (!status) {
-        LOG.Error("CreateUIAPLoginEventPanelModel : Unable to get tasks event model of id <{0}>", eventId);
-        return std::nullopt;
-    }
-    if (Count(status->TasksObjectiveProgressions) < VALID_DAILY_AP_PROGRESSION_COUNT) {
-        LOG.Error("CreateUIAPLoginEventPanelModel : Tasks event model of id <{0}> doesn't have enough progression data "
-                  "for daily AP login.",
-                  eventId);
-        return std::nullopt;
-    }
-    const std::vector<Shared<TasksObjectiveProgressionModel>> meals = status->TasksObjectiveProgressions.Values();
-    if (!meals[DAILY_AP_LAUNCH_PROGRESSION_INDEX] || !meals[DAILY_AP_DINNER_PROGRESSION_INDEX])
+    const auto buttons = CreateUIAPLoginButtonModels(eventId, "CreateUIAPLoginEventPanelModel");
+    if (!buttons)
         return std::nullopt;
     UIAPLoginEventPanelModel model;
     FillHeader(model, specialEventData);
     model.EventId = eventId;
-    model.LunchButtonModel =
-        CreateUIAPLoginButtonModel(DailyAnimaPowerMealType::Lunch, *meals[DAILY_AP_LAUNCH_PROGRESSION_INDEX]);
-    model.DinnerButtonModel =
-        CreateUIAPLoginButtonModel(DailyAnimaPowerMealType::Dinner, *meals[DAILY_AP_DINNER_PROGRESSION_INDEX]);
+    model.LunchButtonModel = buttons->first;
+    model.DinnerButtonModel = buttons->second;
     return model;
 }
 
 std::optional<UIAPLoginEventRefreshPanelModel>
 SpecialEventUIModelConverter::CreateUIAPLoginEventRefreshPanelModel(const std::string& eventId) const {
-    const Shared<TasksEventModel> status = tasksManager ? tasksManager->TryGetTasksEventStatus(eventId) : nullptr;
-    if (!status) {
-        LOG.Error("CreateUIAPLoginEventRefreshPanelModel : Unable to get tasks event model of id <{0}>", eventId);
+    const auto buttons = CreateUIAPLoginButtonModels(eventId, "CreateUIAPLoginEventRefreshPanelModel");
+    if (!buttons)
         return std::nullopt;
-    }
-    if (Count(status->TasksObjectiveProgressions) < VALID_DAILY_AP_PROGRESSION_COUNT) {
-        LOG.Error("CreateUIAPLoginEventRefreshPanelModel : Tasks event model of id <{0}> doesn't have enough "
-                  "progression data for daily AP login.",
-                  eventId);
-        return std::nullopt;
-    }
-    const std::vector<Shared<TasksObjectiveProgressionModel>> meals = status->TasksObjectiveProgressions.Values();
-    if (!meals[DAILY_AP_LAUNCH_PROGRESSION_INDEX] || !meals[DAILY_AP_DINNER_PROGRESSION_INDEX])
-        return std::nullopt;
-    const UIAPLoginButtonModel lunch =
-        CreateUIAPLoginButtonModel(DailyAnimaPowerMealType::Lunch, *meals[DAILY_AP_LAUNCH_PROGRESSION_INDEX]);
-    const UIAPLoginButtonModel dinner =
-        CreateUIAPLoginButtonModel(DailyAnimaPowerMealType::Dinner, *meals[DAILY_AP_DINNER_PROGRESSION_INDEX]);
+    const auto& [lunch, dinner] = *buttons;
     return UIAPLoginEventRefreshPanelModel{.IsLunchClaimable = lunch.IsClaimable,
                                            .IsLunchClaimed = lunch.IsClaimed,
                                            .IsDinnerClaimable = dinner.IsClaimable,

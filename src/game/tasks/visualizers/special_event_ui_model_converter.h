@@ -133,6 +133,9 @@ private:
     std::string CreateMembershipRemainingDays(int remainingDays) const;
     static UIAPLoginButtonModel CreateUIAPLoginButtonModel(DailyAnimaPowerMealType mealType,
                                                            const TasksObjectiveProgressionModel& progression);
+    /// The lunch and dinner buttons of a daily meal event, or none when its status lacks them (logged under `caller`).
+    std::optional<std::pair<UIAPLoginButtonModel, UIAPLoginButtonModel>>
+    CreateUIAPLoginButtonModels(const std::string& eventId, std::string_view caller) const;
     static UITextWithSpriteGroupModel CreateClaimConsumableItemRewardButton(const std::string& iconAtlasName,
                                                                             const std::string& iconAssetName,
                                                                             const std::string& buttonLocalizationKey);
