@@ -87,7 +87,6 @@ private:
     Ref<GameplayController> gameplayController;
     Ref<GameController> gameController;
     Ref<CoroutineHelper> coroutineHelper;
-    RoutineSlot cancelLoadStage;
     int randomMinFrame = 1, randomMaxFrame = 3, fixedFrame = 1;
     bool isEnableCancelLoadStage = false;
     bool isUseRandomFrame = false;
@@ -168,7 +167,6 @@ private:
     Ref<BaseDebugTools> inventoryDebugTool;
     Ref<CharacterManager> characterManager;
     Ref<CoroutineHelper> coroutineHelper;
-    RoutineSlot unlocking, enhancing, updatingCharacters;
 };
 
 class TutorialDebugTools : public BaseDebugTools {

@@ -175,7 +175,6 @@ private:
     Ref<StageManager> stageManager;
     Ref<TimeController> gameTimeController;
     Ref<CoroutineHelper> coroutineHelper;
-    RoutineSlot gettingCharacters;
     Map<int, Ref<BaseCharacterController>> playableCharacters, enemyCharacters;
     bool isTestScene = false;
 };

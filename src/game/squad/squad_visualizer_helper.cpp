@@ -233,11 +233,6 @@ std::vector<std::string> GetCharacterSortTypeDropdownOptions() {
     return {SORT_TYPE_KEYS.begin(), SORT_TYPE_KEYS.end()};
 }
 
-std::string_view GetSortTypeLocalizationKey(CharacterSortTypeEnum sortType) {
-    const int index = static_cast<int>(sortType);
-    return index >= 0 && index < int(SORT_TYPE_KEYS.size()) ? SORT_TYPE_KEYS[index] : std::string_view();
-}
-
 void LogError(std::string_view message) {
     Logger("{0}| ", "pellinor.SquadVisualizerHelper").On(LogChannel::All).Error("{}", message);
 }

@@ -62,7 +62,6 @@ SortCharacterData(CharacterSortTypeEnum sortType, bool isOrderDown, const std::v
 
 /// The ten option keys of the sort dropdown, in the order of the sort types.
 std::vector<std::string> GetCharacterSortTypeDropdownOptions();
-std::string_view GetSortTypeLocalizationKey(CharacterSortTypeEnum sortType);
 
 void LogError(std::string_view message);
 

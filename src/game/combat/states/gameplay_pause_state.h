@@ -109,7 +109,6 @@ public:
     int Type() const override { return GameplayPauseStateTypeEnum::Machina->TypeIndex; }
     void Initialize() override;
     void Dispose() override;
-    int SelectedIndex() const { return selectedIndex; }
 
 protected:
     bool IsButtonGroupShown() const override { return false; }

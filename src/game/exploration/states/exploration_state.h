@@ -133,7 +133,6 @@ private:
     void SendGetPlayerRequest();
     void OnGetPlayerResponded(const EventResponseModel<PlayerModel>& response);
     void OnPassDailyResetTime();
-    Routine SendGetPlayerSignalRAfterDelay(float delay);
     void FadeAmbient(float volume);
 
     Ref<ExplorationController> explorationController;
@@ -162,7 +161,6 @@ private:
     RoutineSlot updateHangoutUIComponentsRoutine;
     RoutineSlot populateUIHangoutCharacterPanelRoutine;
     RoutineSlot interactHangoutCharacterRoutine;
-    RoutineSlot dailyResetRoutine;
     Guid preloadedAtlasId;
     std::optional<Guid> bgmUsageId;
     std::vector<std::string> cachedOwnedCharacterIds;

@@ -20,7 +20,6 @@ public:
     void ShowConfirmModal(CurrencyId currency, int price, int amount);
     void HideModal();
     bool IsShowing() const;
-    const Ref<UIRecruitmentCurrencyModal> Modal() const { return page.Get(); }
 
     static UIRecruitmentCurrencyModalModel CreateConfirmModel(CurrencyId currency, int price, int amount);
     static UIRecruitmentCurrencyModalModel CreateInsufficientModel(CurrencyId currency, int requiredAmount,

@@ -104,7 +104,6 @@ protected:
     ShopManager::ProductsByCampaign currentProductsByCampaign;
     RoutineSlot mainStateCoroutine;
     bool isVisitPageAnalyticEventSend = false;
-    bool hasChosenNewCampaign = false;
 
 private:
     void TakeParentReferences();

@@ -6,7 +6,6 @@ namespace pellinor {
 
 class BaseSkillController;
 struct IAOESkillData;
-class SkillIndicatorPool;
 
 /// The shape that an aimed skill draws on the ground, and the judge of who stands in it.
 class BaseSkillIndicator : public Component {
@@ -40,7 +39,6 @@ protected:
 
 private:
     std::string indicatorId;
-    Ref<SkillIndicatorPool> homePool;
 };
 
 } // namespace pellinor
