@@ -155,10 +155,6 @@ bool UIAnimaGearButton::IsSelected() const {
     return selectedFrame && selectedFrame->IsActiveSelf();
 }
 
-bool UIAnimaGearButton::IsAuraShown() const {
-    return buttonAura && buttonAura->IsActiveSelf();
-}
-
 REGISTER_COMPONENT(UIAnimaGearButton);
 
 // ---- page

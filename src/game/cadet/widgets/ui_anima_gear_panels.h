@@ -129,7 +129,6 @@ public:
     void TriggerButtonClick();
     void Dispose();
     bool IsSelected() const;
-    bool IsAuraShown() const;
 
 private:
     void OnButtonPressed() { EventAnimaGearButtonPressed(this); }

@@ -154,11 +154,6 @@ void UIHangoutBondStatGain::Depopulate() {
     statTextList.clear();
 }
 
-int UIHangoutBondStatGain::ShownLineCount() const {
-    return int(std::ranges::count_if(statTextList,
-                                     [](const Ref<Text>& line) { return line->GetSceneObject()->IsActiveSelf(); }));
-}
-
 void UIHangoutLevelUpResult::Describe(Fields& fields) {
     fields("leftLevelText", leftLevelText);
     fields("rightLevelText", rightLevelText);

@@ -108,7 +108,6 @@ public:
     void Depopulate();
     /// Lines are only destroyed by `Depopulate`, so this stays false after a result with lines.
     bool IsEmpty() const { return statTextList.empty(); }
-    int ShownLineCount() const;
 
 private:
     Ref<Text> originalStatGainText;

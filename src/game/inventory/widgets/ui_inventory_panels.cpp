@@ -67,10 +67,6 @@ void UIInventoryItemTypeTab::SetSelectedMark(bool isSelected) {
     selectedMark->SetActive(isSelected);
 }
 
-bool UIInventoryItemTypeTab::IsDotShown() const {
-    return notification->IsActiveSelf();
-}
-
 void UIItemTypeGroup::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("defaultColor", defaultColor);
@@ -114,11 +110,6 @@ Ref<UIInventoryItemTypeTab> UIItemTypeGroup::GetTabOfType(InventoryGroupEnum gro
     return nullptr;
 }
 
-bool UIItemTypeGroup::IsDotShown(InventoryGroupEnum group) const {
-    const Ref<UIInventoryItemTypeTab> tab = GetTabOfType(group);
-    return tab && tab->IsDotShown();
-}
-
 // ---- Item list
 
 void UIInventoryGroup::Describe(Fields& fields) {
@@ -153,10 +144,6 @@ void UIInventoryGroup::SetSortDirection(bool isAscending) {
 void UIInventoryGroup::DePopulate() {
     itemList->DePopulate();
     itemSortGroup->DePopulate();
-}
-
-bool UIInventoryGroup::IsEmptyShown() const {
-    return emptyInventoryGroup->IsActiveSelf();
 }
 
 // ---- Information

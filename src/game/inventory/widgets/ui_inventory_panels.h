@@ -26,7 +26,6 @@ public:
     void SetActiveExpireTag(bool isActive);
     void SetExpireText(const std::string& text);
     void SetSelectedMark(bool isSelected);
-    bool IsDotShown() const;
 
 private:
     Ref<GameButton> button;
@@ -51,7 +50,6 @@ public:
     void SetActiveNotification(InventoryGroupEnum group, bool isActive);
     bool ContainsTabType(InventoryGroupEnum group) const;
     [[nodiscard]] Ref<UIInventoryItemTypeTab> GetTabOfType(InventoryGroupEnum group) const;
-    bool IsDotShown(InventoryGroupEnum group) const;
 
 private:
     void OnTabPressed(InventoryGroupEnum group) { EventTabPressed(group); }
@@ -72,7 +70,6 @@ public:
     void PopulateDropDown(const std::vector<std::string>& dropDownTexts, int currentIndex, bool isSortAscending);
     void SetSortDirection(bool isAscending);
     void DePopulate();
-    bool IsEmptyShown() const;
 
 private:
     Ref<UIInventoryItemList> itemList;

@@ -120,10 +120,6 @@ void UIFriendPactMemberPanel::HidePactMemberSelection() {
     pactRewardButton->SetActive(true);
 }
 
-bool UIFriendPactMemberPanel::IsSelectionShown() const {
-    return pactCharacterSlotGroup && pactCharacterSlotGroup->GetSceneObject()->IsActiveSelf();
-}
-
 void UIFriendPactMemberPanel::Depopulate() {
     SetTextIfPresent(descriptionText, "");
     selectedCharacterId.clear();

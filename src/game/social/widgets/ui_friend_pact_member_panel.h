@@ -77,7 +77,6 @@ public:
     void Hide() { SetActive(false); }
 
     const std::string& SelectedCharacterId() const { return selectedCharacterId; }
-    bool IsSelectionShown() const;
 
 private:
     void OnSlotClicked(const std::string& characterId);

@@ -392,14 +392,6 @@ void UITaskNode::DePopulateClaimButton() {
         claimButton->Depopulate();
 }
 
-bool UITaskNode::IsClaimButtonShown() const {
-    return claimButton && claimButton->GetSceneObject()->IsActiveSelf();
-}
-
-bool UITaskNode::IsDisabledShown() const {
-    return nodeDisabled && nodeDisabled->IsActiveSelf();
-}
-
 // ---- List
 
 void UITaskList::Describe(Fields& fields) {

@@ -168,8 +168,6 @@ public:
     void DePopulateRewardSlots();
     void DePopulateClaimButton();
 
-    bool IsClaimButtonShown() const;
-    bool IsDisabledShown() const;
     const Ref<UIGenericSecondaryButton>& ClaimButton() const { return claimButton; }
     const Ref<UIGenericSecondaryButton>& ShortcutButton() const { return shortcutButton; }
 

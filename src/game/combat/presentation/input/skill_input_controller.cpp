@@ -113,8 +113,6 @@ void SkillInputPressState::OnHoldCanceled(Vector2 position) {
     stateController->ChangeState(SkillInputStateType::IdleState);
 }
 
-void SkillInputPressState::OnTapCanceled(Vector2 /*position*/) {}
-
 // Real time, so that the slowed battle of aiming does not stretch it.
 Routine SkillInputPressState::QuickTappedRoutine(Vector2 position) {
     co_await WaitRealSeconds(AIMING_INPUT_WAITING_TIME);

@@ -82,7 +82,6 @@ private:
     void OnTapPerformed(Vector2 position);
     void OnHoldPerformed(Vector2 position);
     void OnMousePositionUpdated(Vector2 position);
-    void OnTapCanceled(Vector2 position);
     void OnHoldCanceled(Vector2 position);
     Routine QuickTappedRoutine(Vector2 position);
 
