@@ -109,6 +109,14 @@ protected:
         }
     }
 
+    /// The result's task news gives way to a popup over it: none stays, or comes back, over the battle report.
+    void ExpectNoTaskNews() {
+        std::vector<std::string> shown;
+        for (const Ref<SceneObject>& text : FindAll("ToastPopup_Panel/messageText"))
+            shown.push_back(text->GetComponent<Text>()->GetText());
+        EXPECT_THAT(shown, testing::IsEmpty()) << "task news lies over the battle report";
+    }
+
     GameplayStateController* Battle() const {
         if (!machine->IsCurrentState(GameStateType::GamePlaying))
             return nullptr;
@@ -177,7 +185,8 @@ protected:
                         : std::function<void()>());
         ExpectCentredWithoutArt(mode);
         Press("battleReportButton");
-        Look(fmt::format("{}-report", mode), fmt::format("{}/closeButton", reportPage), reportPage);
+        Look(fmt::format("{}-report", mode), fmt::format("{}/closeButton", reportPage), reportPage,
+             [this] { ExpectNoTaskNews(); });
         if (checkReport)
             checkReport();
         Press("closeButton");

@@ -440,12 +440,18 @@ void UIToastPopup::PlaceContainer() {
     std::vector<Ref<UIToastMessageNode>> lines = ShownLines();
     std::optional<Place> place = TryFindPlace(*scene, lines);
     // Where the screen has changed its shape under them, the latest lines step back until the rest lie clear again.
+    // A hurried line has been seen and was on its way out: it goes rather than coming back later for a whole lifetime
+    // over what hurried it.
     while (place && !place->isClear && lines.size() > 1) {
         const Ref<UIToastMessageNode> latest = lines.back();
         lines.pop_back();
-        latest->Dispose();
-        latest->GetSceneObject()->SetActive(false);
-        heldLines.insert(heldLines.begin(), latest);
+        if (latest->IsHurried()) {
+            OnLineFinished(latest);
+        } else {
+            latest->Dispose();
+            latest->GetSceneObject()->SetActive(false);
+            heldLines.insert(heldLines.begin(), latest);
+        }
         place = TryFindPlace(*scene, lines);
     }
     if (!place)

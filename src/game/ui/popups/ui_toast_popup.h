@@ -26,6 +26,7 @@ public:
     void ResetAnimationTrigger();
     /// Fades out as soon as it has faded in, instead of staying its lifetime.
     void Hurry() { isHurried = true; }
+    [[nodiscard]] bool IsHurried() const { return isHurried; }
     void Dispose() { animation.Stop(); }
     /// The text wraps past this, in layout units.
     void SetMaxTextWidth(float width);
