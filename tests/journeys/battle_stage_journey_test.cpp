@@ -2,6 +2,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
@@ -155,6 +156,24 @@ TEST_F(BattleStageJourney, AGateBetweenTheCameraAndTheFightFadesWhileItHidesSome
     Seconds(0.3);
     Picture("battle-stage-gate-faded");
     EXPECT_EQ(fadedGates(), 1) << "only the gate in the way fades";
+
+    // Faded, the gate is a trace over the fight, not pale bands across the screen: drawing its body changes few
+    // pixels beside what its shadow does.
+    constexpr float CHANGE = 0.15f;
+    const TexturePtr faded = Shot();
+    const std::vector<Ref<TransparentObjectController>> gates = FindComponents<TransparentObjectController>();
+    for (const Ref<TransparentObjectController>& gate : gates)
+        gate->SetCastShadow(ShadowCasting::ShadowsOnly);
+    const TexturePtr shadowOnly = Shot();
+    for (const Ref<TransparentObjectController>& gate : gates)
+        gate->SetCastShadow(ShadowCasting::On);
+    int changed = 0;
+    for (int y = 0; y < faded->Height(); y++)
+        for (int x = 0; x < faded->Width(); x++) {
+            const Color a = faded->GetPixel(x, y), b = shadowOnly->GetPixel(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > CHANGE;
+        }
+    EXPECT_LT(changed, faded->Width() * faded->Height() / 50) << "pixels that the faded gate changes";
 }
 
 } // namespace

@@ -96,7 +96,7 @@ Color Renderer::FinalColor(const Material& own) const {
             isPainted = true;
         }
     }
-    constexpr float FADED_OPACITY = 0.2f;
+    constexpr float FADED_OPACITY = 0.08f;
     return color.WithAlpha(color.a * InheritedFloat("_Alpha") *
                            Lerp(FADED_OPACITY, 1, InheritedFloat("_TransParentFX")));
 }
