@@ -97,10 +97,6 @@ void BaseCombatSkillController::SetSkillIndicator(BaseSkillIndicator* indicator)
     skillIndicatorController = indicator;
 }
 
-Animator& BaseCombatSkillController::GetAnimator() const {
-    return *characterController->AnimationController()->GetAnimator();
-}
-
 Routine BaseCombatSkillController::PreprocessStateEvents() {
     // The clip is read once the animator plays one.
     co_await WaitUntil([this] {

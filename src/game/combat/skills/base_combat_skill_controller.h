@@ -67,7 +67,6 @@ private:
     Routine CombatSkillAnimationRoutine();
     Shared<StateEventBehaviour> FindStateEventBehaviour() const;
     void ProcessClipEvents();
-    Animator& GetAnimator() const;
 
     bool IsAimed() const { return targetingType != SkillTargetingTypeEnum::All; }
     Vector3 AimPoint() const;

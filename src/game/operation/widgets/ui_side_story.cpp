@@ -48,10 +48,6 @@ void UISideStoryCharacterNode::SetLocalScale(float x, float y, float z) {
     GetTransform()->SetLocalScale({x, y, z});
 }
 
-RectTransform* UISideStoryCharacterNode::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
-}
-
 bool UISideStoryCharacterNode::IsLocked() const {
     return lockPanel && lockPanel->IsActiveSelf();
 }

@@ -23,7 +23,6 @@ public:
     void Init(const UISideStoryCharacterNodeModel& model);
     void SetLocalScale(float x, float y, float z);
     void Dispose();
-    RectTransform* GetRectTransform() const;
     bool IsLocked() const;
 
 private:
