@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/os/device.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/profile_data.h"
@@ -11,6 +12,7 @@
 #include "game/social/states/friend_menu_state.h"
 #include "game/social/states/player_profile_states.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
+#include "game/social/widgets/ui_player_profile_panels.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
@@ -70,6 +72,10 @@ TEST_F(ProfileJourney, ThePlayersOwnProfileShowsTheCardAndTheRecord) {
     EXPECT_TRUE(IsVisible("mainPanel/editNameButton"));
     // The showcase cadet's splash art stands under the page's holder, alone on the page's ground.
     PlayerProfileVisualizer& page = *Handler().PlayerProfileVisualizer();
+    // The card with the name is the profile panel of the page's main panel.
+    ASSERT_EQ(page.MainCanvas()->MainPlayerProfilePanel(), page.MainPanel());
+    const Ref<SceneObject> card = page.MainPanel()->ProfilePanel()->GetSceneObject();
+    EXPECT_EQ(card->FindById("nameText")->GetComponent<Text>()->GetText(), user.GetPlayerData().Name());
     const std::string splash = page.CurrentCharacterSplash();
     const Ref<SceneObject> art = page.SplashLoader()->TryGetInstanceByName(splash);
     ASSERT_TRUE(art) << splash;

@@ -3,6 +3,7 @@
 #include "engine/os/preferences.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_world.h"
+#include "game/settings/base_graphics_settings.h"
 #include "game/settings/default_graphics_quality_selector.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/graphics_quality_settings.h"
@@ -280,6 +281,30 @@ TEST_F(GraphicsSettingsTest, SceneObjectsFollowThePresetByMaskAndASubSettingByTe
                                                </object>)");
         Frame();
         EXPECT_EQ(prop->IsActiveSelf(), isShown) << level;
+    }
+}
+
+/// The quality writers of every graphics setting.
+struct QualityWriters : BaseGraphicsSettings {
+    using BaseGraphicsSettings::SetAnisotropicFiltering;
+    using BaseGraphicsSettings::SetGlobalTextureMipmapLimitBias;
+    using BaseGraphicsSettings::SetShadowMaskMode;
+};
+
+// The engine's quality values that no sub-setting writes are each written under their own name.
+TEST_F(GraphicsSettingsTest, TheWritersThatNoSubSettingUsesEachSetTheirOwnEngineValue) {
+    engine::Quality& quality = Service<engine::Quality>();
+    struct Writer {
+        void (*write)(int);
+        const char* key;
+        int value;
+    };
+    for (const Writer writer :
+         {Writer{&QualityWriters::SetGlobalTextureMipmapLimitBias, "GlobalTextureMipmapLimitBias", 2},
+          Writer{&QualityWriters::SetAnisotropicFiltering, "AnisotropicFiltering", 4},
+          Writer{&QualityWriters::SetShadowMaskMode, "ShadowMaskMode", 1}}) {
+        writer.write(writer.value);
+        EXPECT_EQ(quality.storedValues[writer.key], float(writer.value)) << writer.key;
     }
 }
 

@@ -42,6 +42,11 @@ public:
         co_await BaseTutorialSequence::DoSetupTutorialSequenceRoutine(data, dialogs, callback);
     }
 
+    using BaseTutorialSequence::HideSquareHighlightUI;
+    using BaseTutorialSequence::RaiseEventSetLeftDialogBubbleActiveStatus;
+    using BaseTutorialSequence::RaiseEventSetRightDialogBubbleActiveStatus;
+    using BaseTutorialSequence::ShowSquareHighlightUI;
+
     bool canStart = true, isSetupFailing = false;
     int setups = 0;
     bool isDialogShown = false;
@@ -128,6 +133,19 @@ TEST_F(TutorialMachineTest, ADueSequenceRunsItsDialogAndCheckpointThenTheNextOne
     const std::string line = "Captain, your first expedition is waiting. Open Operations.";
     EXPECT_EQ(Dialog().Panel()->Node(DialogSide::Right).DialogText(), line);
     Picture("tutorial-dialog");
+    // The speaker's bubble can go and come back; the left speaker's bubble brings its node with it.
+    squad->RaiseEventSetRightDialogBubbleActiveStatus(false);
+    EXPECT_FALSE(IsVisible("text=Captain, your first expedition"));
+    squad->RaiseEventSetRightDialogBubbleActiveStatus(true);
+    EXPECT_TRUE(IsVisible("text=Captain, your first expedition"));
+    squad->RaiseEventSetLeftDialogBubbleActiveStatus(true);
+    EXPECT_TRUE(Dialog().Panel()->Node(DialogSide::Left).GetSceneObject()->IsActiveSelf());
+    squad->RaiseEventSetLeftDialogBubbleActiveStatus(false);
+    // A square frame over a point of the screen, and gone again.
+    squad->ShowSquareHighlightUI({Vector3(0, 0, 0)}, Vector2(300, 200));
+    EXPECT_TRUE(IsVisible("squareHighlightContainer"));
+    squad->HideSquareHighlightUI();
+    EXPECT_FALSE(IsVisible("squareHighlightContainer"));
     EXPECT_TRUE(Machine().HasActiveTutorialSequence());
     Tap("tabToContinue");
     AwaitBackend();

@@ -100,8 +100,7 @@ bool TutorialHelper::IsOperationSelectionMainPanelShowed() {
 
 bool TutorialHelper::IsEnterHangoutState() {
     const ExplorationState* exploration = As<ExplorationState>(CurrentGameState());
-    const Owned<HangoutStateController>* hangout = exploration ? &exploration->GetHangoutStateController() : nullptr;
-    return hangout && *hangout && As<HangoutState>((*hangout)->CurrentState());
+    return exploration && As<HangoutState>(exploration->GetCurrentHangoutState());
 }
 
 bool TutorialHelper::IsBlitzMainPanelShown() {

@@ -152,6 +152,11 @@ void TutorialState::OnSceneLoadSuccess() {
     BaseGameplayingState::OnSceneLoadSuccess();
 }
 
+void TutorialState::OnConversationEnded(Transform* actor) {
+    if (!tutorialSequence || tutorialSequence->IsAllowPlayingStageBGMAfterConversationEnded())
+        BaseGameplayingState::OnConversationEnded(actor);
+}
+
 void TutorialState::OnSceneLoadFailed() {
     isLoadingBattle = false;
     ChangeState(GameStateType::Error);

@@ -39,6 +39,8 @@ protected:
     void OnExitState() override;
     void OnSceneLoadSuccess() override;
     void OnSceneLoadFailed() override;
+    /// A battle tutorial may keep the stage's music off after its conversations.
+    void OnConversationEnded(Transform* actor) override;
 
 private:
     Routine MainRoutine();

@@ -123,12 +123,13 @@ protected:
     bool isGameplayDisposed = false;
     bool isNextStageSelected = false;
 
+    /// The stage's music comes back once a conversation inside the battle has ended.
+    virtual void OnConversationEnded(Transform* actor);
+
 private:
     void OnPauseGameplay(const std::any&);
     void OnResumeGameplay(const std::any&);
     void OnGameSpeedUpdated(float speed);
-    /// The stage's music comes back once a conversation inside the battle has ended.
-    void OnConversationEnded(Transform* actor);
     void RefreshSkillInputStatus(BaseCharacterController* character);
     void SubscribeMachinaSkillTargets();
     void OnMachinaSkillTargetsUpdated(CharacterList targets);

@@ -222,7 +222,7 @@ void UIHangoutCharacterNode::OnReturned() {
 void UIHangoutCharacterNode::Populate(const UIHangoutCharacterModel& model, int index) {
     LoadHangoutCharacterIcon(spriteLoader, model.CharacterIconModel, characterIcon.Get(), characterBgIcon.Get(),
                              characterFrameIcon.Get());
-    balloonNode->GetSceneObject()->SetActive(model.IsHangoutAvailable);
+    SetBalloonNodeStatus(model.IsHangoutAvailable);
     gameButton->ButtonClicked.Add(this, &UIHangoutCharacterNode::OnClicked);
     characterIndex = index;
     if (model.IsHangoutAvailable)

@@ -86,11 +86,11 @@ void BaseShopState::Dispose() {
 
 void BaseShopState::OnEnterState() {
     BaseStateWithParent<ShopMenuState>::OnEnterState();
-    isVisitPageAnalyticEventSend = false;
+    ResetAnalytic();
 }
 
 void BaseShopState::OnExitState() {
-    isVisitPageAnalyticEventSend = false;
+    ResetAnalytic();
     BaseStateWithParent<ShopMenuState>::OnExitState();
 }
 

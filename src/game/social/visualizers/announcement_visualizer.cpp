@@ -32,7 +32,7 @@ void AnnouncementVisualizer::RefreshDisplay(const AnnouncementDisplayInfo& displ
     if (!popup)
         return;
     if (displayInfo.SectionsLookup.empty() || displayInfo.SectionsLookup.begin()->second.Topics.empty()) {
-        popup->SetEmpty();
+        DisplayEmpty();
         return;
     }
     RefreshHeaderNotifications(displayInfo);

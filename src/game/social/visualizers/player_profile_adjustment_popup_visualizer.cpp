@@ -77,7 +77,7 @@ Routine PlayerProfileAdjustmentPopupVisualizer::LoadCanvasProcess() {
         LOG.Error("LoadCanvasProcess: Loading process is completed but the result is null");
         co_return;
     }
-    panel = mainCanvas->MainPanel();
+    panel = mainCanvas->MainPlayerProfilePanel();
     currentState = State::Loaded;
 }
 

@@ -135,7 +135,7 @@ Routine PlayerProfileVisualizer::LoadRoutine() {
 
 void PlayerProfileVisualizer::OnPageLoaded(Ref<BaseUIPage> page) {
     mainCanvas = dynamic_cast<UIMainPlayerProfileCanvas*>(page.Get());
-    mainPanel = mainCanvas ? mainCanvas->MainPanel() : nullptr;
+    mainPanel = mainCanvas ? mainCanvas->MainPlayerProfilePanel() : nullptr;
     if (!mainPanel) {
         LOG.Error("LoadCanvasProcess: main player profile panel can not be null.");
         return;

@@ -394,7 +394,6 @@ private:
 class UIMainPlayerProfileCanvas : public BaseUICanvas {
 public:
     void Describe(Fields& fields) override;
-    const Ref<UIMainPlayerProfilePanel>& MainPanel() const { return mainPanel; }
     const Ref<UIMainPlayerProfilePanel>& MainPlayerProfilePanel() const { return mainPanel; }
     const Ref<UINameAdjustmentPopup>& GetAdjustNamePopup() const { return mainPanel->NamePopup(); }
     const Ref<UISignatureAdjustmentPopup>& GetAdjustSignaturePopup() const { return mainPanel->SignaturePopup(); }

@@ -27,6 +27,11 @@ void ShowComponent(const Ref<T>& component, bool isActive) {
         component->GetSceneObject()->SetActive(isActive);
 }
 
+void ShowContent(const Ref<UISpecialEventLoginRewardContentNode>& content, bool isActive) {
+    if (content)
+        content->SetActiveContent(isActive);
+}
+
 std::string PaddedDay(int day, bool isNotRequireDayPadding) {
     std::string text = std::to_string(day);
     if (!isNotRequireDayPadding && Count(text) < UISpecialEventLoginRewardContentNode::DAY_PADDING_AMOUNT)
@@ -155,7 +160,7 @@ void UISpecialEventLoginRewardNode::SetData(const UISpecialEventLoginRewardNodeM
 }
 
 void UISpecialEventLoginRewardNode::SetClaimed(bool isClaimed) {
-    ShowComponent(BannerContent, !isClaimed);
+    ShowContent(BannerContent, !isClaimed);
 }
 
 void UISpecialEventLoginRewardNode::LogError(std::string_view message) const {
@@ -192,7 +197,7 @@ void UISpecialEventDailyLoginRewardNode::SetData(const UISpecialEventLoginReward
 }
 
 void UISpecialEventDailyLoginRewardNode::SetClaimed(bool isClaimed) {
-    ShowComponent(claimedContent, isClaimed);
+    ShowContent(claimedContent, isClaimed);
     UISpecialEventLoginRewardNode::SetClaimed(isClaimed);
 }
 
@@ -330,13 +335,13 @@ void UISeasonalLoginRewardNode::Dispose() {
 
 void UISeasonalLoginRewardNode::SetData(const UISpecialEventLoginRewardNodeModel& model) {
     const bool hasTwoRewards = model.AdditionalContentModel.has_value();
-    ShowComponent(BannerContent, !hasTwoRewards);
+    ShowContent(BannerContent, !hasTwoRewards);
     ShowObject(soloInfoButton, !hasTwoRewards);
     ShowObject(soloRewardBackgroundGroup, !hasTwoRewards);
-    ShowComponent(topRewardContent, hasTwoRewards);
+    ShowContent(topRewardContent, hasTwoRewards);
     ShowComponent(topRewardInfoButton, hasTwoRewards);
     ShowObject(topRewardBackgroundGroup, hasTwoRewards);
-    ShowComponent(bottomRewardContent, hasTwoRewards);
+    ShowContent(bottomRewardContent, hasTwoRewards);
     ShowComponent(bottomInfoButton, hasTwoRewards);
     ShowObject(bottomRewardBackgroundGroup, hasTwoRewards);
     if (!hasTwoRewards) {

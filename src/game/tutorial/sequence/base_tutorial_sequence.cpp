@@ -119,8 +119,8 @@ void BaseTutorialSequence::HideHighlightUI() {
 
 void BaseTutorialSequence::ShowSquareHighlightUI(std::vector<Vector3> highlightTargetTransforms,
                                                  std::optional<Vector2> highlightSize) {
-    Raise(EventSquareHighlightOverlayActiveStatusChanged,
-          HighlightInfoModel(true, false, false, std::move(highlightTargetTransforms), highlightSize));
+    RaiseEventSetSquareHighlightOverlayActiveStatus(
+        HighlightInfoModel(true, false, false, std::move(highlightTargetTransforms), highlightSize));
 }
 
 void BaseTutorialSequence::ShowSquareHighlightFromRectTransform(const RectTransform& rectTransform,
@@ -129,12 +129,12 @@ void BaseTutorialSequence::ShowSquareHighlightFromRectTransform(const RectTransf
                              std::vector{TutorialHelper::ConvertToSquareHighlightPosition(&rectTransform, canvasScale)},
                              TutorialHelper::ConvertToSquareHighlightSize(rectTransform));
     model.SetFramedRects({&rectTransform});
-    Raise(EventSquareHighlightOverlayActiveStatusChanged, model);
+    RaiseEventSetSquareHighlightOverlayActiveStatus(model);
 }
 
 void BaseTutorialSequence::HideSquareHighlightUI() {
-    Raise(EventSquareHighlightOverlayActiveStatusChanged,
-          HighlightInfoModel(false, false, false, std::nullopt, std::nullopt));
+    RaiseEventSetSquareHighlightOverlayActiveStatus(
+        HighlightInfoModel(false, false, false, std::nullopt, std::nullopt));
 }
 
 void BaseTutorialSequence::RaiseEventUpdateTutorialToBackend(Callback<bool> boolCallback) {
