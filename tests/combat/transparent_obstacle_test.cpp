@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
@@ -61,6 +62,25 @@ TEST_F(TransparentObstacleTest, AnObstacleThatMayNotTurnTransparentIgnoresTheReq
     fader->SetTransparentable(false);
     fader->Transparent(false, true);
     EXPECT_EQ(alphaOff(), TransparentObjectController::DISABLE_ALPHA_PROPERTY_VALUE);
+}
+
+TEST_F(TransparentObstacleTest, ItsCollidersAreSwitchedTogetherOnceCollected) {
+    const Ref<SceneObject> wall = Build(R"(<object><TransparentObjectController/><BoxCollider/><SphereCollider/>
+        <mesh shader='unlit' color='#F00' size='2 2 1'/></object>)");
+    const Ref<TransparentObjectController> fader = wall->GetComponent<TransparentObjectController>();
+    const auto enabled = [&] {
+        std::vector<bool> states;
+        for (const Ref<Collider>& collider : fader->GetComponents<Collider>())
+            states.push_back(collider->IsEnabled());
+        return states;
+    };
+    fader->SetActiveCollider(false);
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true})) << "nothing is collected before Init";
+    fader->Init();
+    fader->SetActiveCollider(false);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false}));
+    fader->SetActiveCollider(true);
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true}));
 }
 
 } // namespace

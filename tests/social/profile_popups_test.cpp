@@ -20,7 +20,7 @@ protected:
                                     }));
         ASSERT_TRUE(RunUntil([this] { return bool(canvas); }));
         canvas->Show();
-        panel = canvas->MainPanel();
+        panel = canvas->MainPlayerProfilePanel();
         panel->Initialize();
     }
     void TearDown() override {

@@ -97,6 +97,13 @@ TEST_F(TasksManagerTest, APushIsToldAsToastsCompletedFirstAndAchievementsOnlyWhe
     SignIn();
     TasksEventTable pushed = TasksHelper::GetMainTasksEventModel(Held().Tasks());
     ASSERT_TRUE(pushed.contains("daily-01"));
+    // The special events' tasks are the other share: campaigns and the beginner's, none of the main ones.
+    const TasksEventTable special = TasksHelper::GetSpecialEventTasksEventModel(Held().Tasks());
+    ASSERT_FALSE(special.empty());
+    for (const auto& [id, event] : special) {
+        EXPECT_FALSE(pushed.contains(id)) << id;
+        EXPECT_TRUE(event->Type == TasksTypeEnum::Campaign || event->Type == TasksTypeEnum::Beginner) << id;
+    }
     std::vector<std::string> toasts;
     for (const ToastText& toast : TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(pushed))
         toasts.push_back(toast.Render());
