@@ -45,6 +45,10 @@ TEST_F(DebugPanelsTest, APanelFollowsTheSignInOnlyWhileSubscribed) {
     panel->Unsubscribe();
     EXPECT_FALSE(panel->IsSubscribed());
     EXPECT_EQ(signedIn.ListenerCount(), before);
+    panel->AddListener();
+    EXPECT_TRUE(panel->IsAddedListener());
+    panel->RemoveListener();
+    EXPECT_FALSE(panel->IsAddedListener());
     panel->Dispose();
     EXPECT_FALSE(panel->Tools().has_value());
 }
@@ -96,6 +100,9 @@ TEST_F(DebugPanelsTest, AnInventorySlotShowsItsEntryUntilItIsEmptied) {
     EXPECT_EQ(texts[0]->GetText(), "potion");
     EXPECT_EQ(texts[1]->GetText(), "12");
     EXPECT_TRUE(slot->IsPopulated());
+    slot->UpdateTextColor(Color::FromHex(0xF2606B));
+    EXPECT_EQ(texts[0]->GetColor(), Color::FromHex(0xF2606B));
+    EXPECT_EQ(texts[1]->GetColor(), Color::FromHex(0xF2606B));
     slot->Depopulate();
     EXPECT_EQ(texts[0]->GetText(), "");
     EXPECT_EQ(texts[1]->GetText(), "");

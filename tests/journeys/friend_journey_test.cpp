@@ -7,6 +7,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/social/friend_manager.h"
 #include "game/social/states/friend_menu_state.h"
+#include "game/social/visualizers/friend_main_visualizer.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -87,6 +88,11 @@ TEST_F(FriendJourney, TheFriendListShowsFriendsAndRemovesOneOnBothSides) {
     WaitUntil([this] { return Rows() == 2; }, "two friends");
     EXPECT_THAT(TextOf("currentFriendAmountText"), testing::HasSubstr("2/"));
     Picture("friends-list");
+    // The tabs can be put away and brought back.
+    FriendMenu().FriendMainVisualizer()->HideFriendTabPanel();
+    EXPECT_FALSE(IsVisible("tabNameText"));
+    FriendMenu().FriendMainVisualizer()->ShowFriendTabPanel();
+    EXPECT_TRUE(IsVisible("tabNameText"));
 
     const std::string removed = TextOf("nodeContent/FriendListNode-rented[0]/uidText");
     Press("nodeContent/FriendListNode-rented[0]/deleteFriendButton");

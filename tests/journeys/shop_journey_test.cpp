@@ -107,6 +107,15 @@ TEST_F(ShopJourney, TheLobbyOpensTheGeneralStoreAndTheTabsSwitchTheGoods) {
     EXPECT_TRUE(TextOf("refreshText").starts_with("Refreshes in ")) << TextOf("refreshText");
     EXPECT_TRUE(IsVisible("refreshButton")) << "the general store sells a refresh";
     Picture("shop-general");
+    // The tab keeps its campaign and the products it shows, all together and campaign by campaign.
+    const Ref<BaseShopState> general = Shop().TabsController()->CurrentShopState();
+    ASSERT_TRUE(general->CurrentShopCampaign());
+    ASSERT_TRUE(general->CurrentProducts());
+    size_t byCampaign = 0;
+    for (const ShopManager::CampaignProducts& campaign : general->CurrentProductsByCampaign())
+        byCampaign += campaign.products.size();
+    EXPECT_EQ(byCampaign, general->CurrentProducts()->size());
+    EXPECT_GE(Count(*general->CurrentProducts()), shown);
 
     // A paid refresh asks first, then pays the first of its prices and re-rolls the goods.
     Press("refreshButton");

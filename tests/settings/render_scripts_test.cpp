@@ -169,9 +169,12 @@ TEST_F(RenderScriptsTest, AnOutlinedMeshGoesBackToTheLayerItHadWhenEnabled) {
     const Ref<SceneObject> plain =
         Build("<object><EffectOutlineOcclusion meshObject='body' isEnable='true'/><mesh id='body'/></object>");
     const Ref<SceneObject> body = plain->GetComponentInChildren<MeshRenderer>()->GetSceneObject();
+    EffectOutlineOcclusion& effect = *plain->GetComponent<EffectOutlineOcclusion>();
     EXPECT_EQ(body->Layer(), outline);
-    plain->GetComponent<EffectOutlineOcclusion>()->OutlineDisable();
+    EXPECT_TRUE(effect.IsOutlineEnable());
+    effect.OutlineDisable();
     EXPECT_EQ(body->Layer(), 0);
+    EXPECT_FALSE(effect.IsOutlineEnable());
 
     const Ref<SceneObject> already =
         Build("<object><EffectOutlineOcclusion meshObject='body'/><mesh id='body' layer='MachineOutline'/></object>");
