@@ -661,8 +661,12 @@ Routine CharacterStatInfoState::BlockLevelUpButtonInputRoutine() {
 void CharacterStatInfoState::OnCharacterXPUpdatedFromItem(bool isSuccess, const Map<std::string, int>& newItems) {
     if (LoadingVisualizer)
         LoadingVisualizer->DisableLoadingCircleScreen();
-    if (!isSuccess || !selectedCharacterStatInfo)
+    if (!isSuccess || !selectedCharacterStatInfo) {
+        // Whoever waits for the notification (the level-up tutorial) learns that none is coming.
+        if (cadetEventServiceModule)
+            cadetEventServiceModule->RaiseEvent(Keys::LEVEL_UP_FAILED);
         return;
+    }
     const Shared<CharacterStatInfo> updated = TryGetCurrentStatInfo();
     if (!updated)
         return LogError("OnCharacterXPUpdatedFromItem: can't get character stat info from " +

@@ -156,6 +156,8 @@ inline constexpr Key UPGRADE_AUTO_SELECT_BUTTON_CLICKED = "cadet/upgrade-auto-se
 inline constexpr Key NOTIFICATION_POPUP_HIDED = "cadet/notification-popup-hided";
 inline constexpr Key BACK_BUTTON_CLICKED = "cadet/back-button-clicked";
 inline constexpr Key LEVEL_UP_NOTIFICATION_SHOWN = "cadet/level-up-notification-shown";
+/// The level-up request was refused or lost; no notification follows.
+inline constexpr Key LEVEL_UP_FAILED = "cadet/level-up-failed";
 inline constexpr Key SET_IS_DISABLE_REWARD_POPUP = "cadet/set-is-disable-reward-popup";
 inline constexpr Key ENHANCEMENT_DETAIL_BUTTON_CLICKED = "cadet/enhancement-detail-button-clicked";
 inline constexpr Key BOND_CHARACTER_SELECTED = "cadet/bond-character-selected";

@@ -94,11 +94,14 @@ Routine TutorialLevelUpSequence::DoTutorialLevelUpCharacter() {
             LogError("WaitBackendRequest: Abort sequence due to Updating tutorial " + TutorialId() + " had failed");
     }));
     isCadetLevelupNotificationShown = false;
-    co_await WaitUntil([this] { return isCadetLevelupNotificationShown; });
+    isCadetLevelupFailed = false;
+    co_await WaitUntil([this] { return isCadetLevelupNotificationShown || isCadetLevelupFailed; });
 
+    // A refused level up shows its error and no notification: the lesson goes on to its way out, so that the
+    // screen is not left under the tutorial's layer.
     RaiseEventSetContinueButtonActiveStatus(false);
     isCadetLevelupCompleted = false;
-    co_await WaitUntil([this] { return isCadetLevelupCompleted; });
+    co_await WaitUntil([this] { return isCadetLevelupCompleted || isCadetLevelupFailed; });
 
     RaiseEventSetBlackOverlayActiveStatus(true);
     RaiseLobbySetHeaderBarCanvasGroupAlpha(BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA);
@@ -144,12 +147,14 @@ void TutorialLevelUpSequence::SetupEventModules() {
                                   [this](const std::any&) { isCadetLevelupCompleted = true; });
     cadetEventModule->AddListener(Keys::Cadet::LEVEL_UP_NOTIFICATION_SHOWN, this,
                                   [this](const std::any&) { isCadetLevelupNotificationShown = true; });
+    cadetEventModule->AddListener(Keys::Cadet::LEVEL_UP_FAILED, this,
+                                  [this](const std::any&) { isCadetLevelupFailed = true; });
 }
 
 void TutorialLevelUpSequence::CleanupEventModules() {
     if (cadetEventModule)
-        for (const std::string_view key :
-             {Keys::Cadet::SHOWED, Keys::Cadet::NOTIFICATION_POPUP_HIDED, Keys::Cadet::LEVEL_UP_NOTIFICATION_SHOWN})
+        for (const std::string_view key : {Keys::Cadet::SHOWED, Keys::Cadet::NOTIFICATION_POPUP_HIDED,
+                                           Keys::Cadet::LEVEL_UP_NOTIFICATION_SHOWN, Keys::Cadet::LEVEL_UP_FAILED})
             cadetEventModule->RemoveListener(key, this);
     cadetEventModule = nullptr;
     BaseTutorialMainMenuSequence::CleanupEventModules();
@@ -163,6 +168,7 @@ void TutorialLevelUpSequence::Cleanup() {
     isLevelupButtonClicked = false;
     isAutoSelectButtonClicked = false;
     isCadetLevelupNotificationShown = false;
+    isCadetLevelupFailed = false;
     isBackButtonClicked = false;
     UnsubscribeVisualizer();
     if (mainVisualizer)

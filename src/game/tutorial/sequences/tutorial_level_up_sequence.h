@@ -45,6 +45,7 @@ private:
     bool isLevelupButtonClicked = false;
     bool isAutoSelectButtonClicked = false;
     bool isCadetLevelupNotificationShown = false;
+    bool isCadetLevelupFailed = false;
     bool isCadetLevelupCompleted = false;
     bool isBackButtonClicked = false;
 };
