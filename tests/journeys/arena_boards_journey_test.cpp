@@ -1,11 +1,15 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/records/campaign_data.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/history/arena_match_history_handler.h"
 #include "game/modes/arena/leaderboard/arena_leaderboard_handler.h"
 #include "game/modes/arena/states/arena_menu_main_state.h"
 #include "game/modes/arena/visualizers/arena_menu_main_visualizer.h"
 #include "game/operation/states/operation_menu_state.h"
+#include "game/social/leaderboard_manager.h"
 #include "journeys/lobby_journey.h"
 
 namespace pellinor {
@@ -106,6 +110,37 @@ TEST_F(ArenaBoardsJourney, TheArenasButtonsOpenTheLeaderboardItsRewardsAndTheMat
     Pictures("arena-boards-history");
     Press("ArenaHistoryPopup/closeButton");
     WaitUntilGone("ArenaHistoryPopup");
+}
+
+TEST_F(ArenaBoardsJourney, TheTopFiveAreTheirOwnAnswerWhateverWindowTheBoardScrollsTo) {
+    EnterArena();
+    LeaderboardManager& boards = *Game().GetLeaderboardManager();
+    const std::string channel = Game().GetUserDataManager()->GetArenaChannelId();
+    const Shared<ArenaCampaignData> campaign = Game().GetArenaManager()->GetCurrentArenaCampaign();
+    ASSERT_FALSE(channel.empty());
+    ASSERT_TRUE(campaign);
+    const auto ranks = [this] {
+        std::vector<int> shown;
+        for (const auto& row : Arena()->TopRankItemModels().value_or(ArenaLeaderboardItemList{}))
+            shown.push_back(row->Rank);
+        return shown;
+    };
+    const std::vector<int> topFive{1, 2, 3, 4, 5};
+
+    // The leaderboard popup's scroll is in flight when the top five are asked for: both are sent, and each answer
+    // goes to its asker.
+    const size_t listed = Server().RequestCount("/api/ArenaLeaderboard/list_range_by_server");
+    boards.ListLeaderBoard(campaign->Id, LeaderboardTypeEnum::Arena, 10, 29, channel, true);
+    Arena()->RequestListTopRankArenaLeaderboard(campaign->Id);
+    WaitUntil([this] { return Arena()->IsRequestingListTopRankFinished(); }, "the top five");
+    Seconds(1);
+    EXPECT_EQ(Server().RequestCount("/api/ArenaLeaderboard/list_range_by_server"), listed + 2);
+    EXPECT_EQ(ranks(), topFive);
+
+    // A later window of the board leaves them as they are.
+    boards.ListLeaderBoard(campaign->Id, LeaderboardTypeEnum::Arena, 30, 49, channel, true);
+    Seconds(1);
+    EXPECT_EQ(ranks(), topFive);
 }
 
 } // namespace

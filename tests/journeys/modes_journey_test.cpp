@@ -20,6 +20,7 @@
 #include "game/modes/tower/tower_manager.h"
 #include "game/modes/tower/tower_mode_handler.h"
 #include "game/operation/gameplay_progression_manager.h"
+#include "game/operation/player_prefs_game_progression.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
 #include "game/services/assets/atlas_sprite_loader.h"
@@ -594,6 +595,30 @@ TEST_F(ModesJourney, AGauntletBossGoneFromTheGameDataOpensTheFirstBoss) {
     EXPECT_EQ(TextOf("Operation_GauntletPanel/difficulty3/difficultyText"), "Grade III");
 }
 
+TEST_F(ModesJourney, AGauntletBossWhoseSavedGradeIsAnotherBossesOpensOnItsFirstGrade) {
+    EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3
+    // The device remembers, for the first boss, a grade of the second boss: an open one.
+    auto saved = MakeShared<BasePlayerPrefsGameModeData>();
+    saved->CurrentActID = "hina-gauntlet_01";
+    Game().GetGameplayProgressionManager()->SavePlayerPrefsModeProgression(
+        GameplayModeEnum::FromString("regius-gauntlet"), saved);
+    OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton");
+    ExpectError("GauntletActSelectionState : SetCurrentActData - Unable to find act data for id hina-gauntlet_01.");
+    Press("gauntletBossPanel/leftBoss/chapterButton");
+    const auto acts = [this]() -> GauntletActSelectionState* {
+        if (!IsInOperation(OperationMenuStateTypeEnum::Gauntlet))
+            return nullptr;
+        const Ref<BaseState> step = Mode<OperationGauntletState>().GetCurrentState();
+        return step && step->Type() == OperationGameplayStateTypeEnum::ActSelection->TypeIndex
+                   ? static_cast<GauntletActSelectionState*>(step.Get())
+                   : nullptr;
+    };
+    WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the boss's difficulties");
+    EXPECT_EQ(acts()->CurrentGameplayMode(), GameplayModeEnum::FromString("regius-gauntlet"));
+    ASSERT_TRUE(acts()->CurrentActData);
+    EXPECT_EQ(acts()->CurrentActData->ID, "regius-gauntlet_01");
+}
+
 TEST_F(ModesJourney, TheGauntletShowsItsTwoBossesAndTheHarvestItsGroundsEachBackToTheHub) {
     EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3
     OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton");
@@ -638,6 +663,12 @@ TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFl
     EXPECT_EQ(TextOf("TowerLevelPanel/floorNumber"), "Floor 1");
     EXPECT_TRUE(IsVisible("TowerFloor-rented[1]/lockedMark")) << "the second floor waits for the first";
     EXPECT_FALSE(IsVisible("TowerFloor-rented[0]/lockedMark"));
+    // The favoured cadets are drawn as the arena draws a squad: portraits in their rarity's frames, no name labels.
+    for (const std::string_view slot : {"mainSlot", "subSlot1"}) {
+        EXPECT_TRUE(IsVisible(fmt::format("TowerLevelPanel/{}/characterIcon", slot))) << slot;
+        EXPECT_TRUE(IsVisible(fmt::format("TowerLevelPanel/{}/rarityFrameIcon", slot))) << slot;
+        EXPECT_FALSE(IsVisible(fmt::format("TowerLevelPanel/{}/characterLevelComponent", slot))) << slot;
+    }
     Picture("tower-floors-16x9");
 
     // A locked floor neither changes the information nor moves the column.

@@ -10,7 +10,9 @@
 #include "game/modes/arena/arena_mode_handler.h"
 #include "game/modes/arena/arena_opponent_pool_manager.h"
 #include "game/modes/arena/history/arena_match_history_handler.h"
+#include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -108,9 +110,17 @@ TEST_F(ArenaMatchHistoryJourney, TheHistoryListsTheMatchesNewestFirstAndADetailS
     EXPECT_EQ(handler->HistoryVisualizer()->NodeIndexToHistoryIdMapper().at(0), (*all)[0]->Id);
     Pictures("arena-match-history");
 
+    // The detail holds the role and element icons' atlases while it is open, beside the list's.
+    const std::string elementAtlas(UISpriteAtlasEnum(UISpriteAtlasEnum::ElementAtlas)->AtlasName);
+    const std::string roleAtlas(UISpriteAtlasEnum(UISpriteAtlasEnum::RoleIconAtlas)->AtlasName);
+    const int elementHeld = UISimpleAtlasSpriteHelper::GetReferenceCount(elementAtlas);
+    const int roleHeld = UISimpleAtlasSpriteHelper::GetReferenceCount(roleAtlas);
     Press("ArenaHistoryPopup/ArenaMatchHistoryNode-rented/moreInfoButton");
     WaitFor("HistoryEnemyInfoPopup/confirmButton");
     Seconds(0.8);
+    EXPECT_EQ(UISimpleAtlasSpriteHelper::GetReferenceCount(elementAtlas), elementHeld + 1);
+    EXPECT_EQ(UISimpleAtlasSpriteHelper::GetReferenceCount(roleAtlas), roleHeld + 1);
+    EXPECT_TRUE(UISimpleAtlasSpriteHelper::IsPreloadedDone(elementAtlas));
     EXPECT_EQ(Server().RequestCount("/api/ArenaLeaderboard/get_opponent_rank_by_server"), 1u);
     EXPECT_EQ(handler->OpponentRanks().size(), 1u);
     const UIArenaMatchHistoryDetailPopup& detail = *handler->DetailVisualizer()->CurrentPopup();
@@ -123,6 +133,7 @@ TEST_F(ArenaMatchHistoryJourney, TheHistoryListsTheMatchesNewestFirstAndADetailS
 
     Press("HistoryEnemyInfoPopup/confirmButton");
     WaitUntil([this] { return !handler->DetailVisualizer()->HasPopup(); }, "the detail to close");
+    EXPECT_EQ(UISimpleAtlasSpriteHelper::GetReferenceCount(elementAtlas), elementHeld) << "released with the detail";
     Press("ArenaHistoryPopup/ArenaMatchHistoryNode-rented/moreInfoButton");
     WaitFor("HistoryEnemyInfoPopup/confirmButton");
     EXPECT_EQ(Server().RequestCount("/api/ArenaLeaderboard/get_opponent_rank_by_server"), 1u)

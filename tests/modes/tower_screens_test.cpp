@@ -2,6 +2,7 @@
 #include "game/app/game_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/campaign_data.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/modes/tower/tower_ui_model_converter.h"
 #include "game/modes/tower/visualizers/tower_visualizers.h"
@@ -129,7 +130,17 @@ TEST_F(TowerScreensTest, TheFeaturedCadetTakesTheMainBonusAndTheOthersTheirs) {
     EXPECT_EQ(result.SubModifier->Id, "mod-ashford-20");
     ASSERT_TRUE(result.Model.SubCharacterSlotModels);
     ASSERT_EQ(result.Model.SubCharacterSlotModels->size(), 1u);
-    EXPECT_EQ(result.Model.SubCharacterSlotModels->front().CharacterName, "Ashford");
+    // Each is the arena's slot: the portrait in its rarity's frame, without level, stars, role or name.
+    ASSERT_TRUE(result.Model.MainCharacterSlotModel);
+    const auto ashford = Game().GetGameDataManager()->TryGetPlayableCharacterAssetData("ashford");
+    ASSERT_TRUE(ashford);
+    for (const UIArenaCharacterSlotModel& slot :
+         {*result.Model.MainCharacterSlotModel, result.Model.SubCharacterSlotModels->front()}) {
+        EXPECT_FALSE(slot.IsEmpty || slot.IsUnknown);
+        EXPECT_FALSE(slot.IsShowLevel || slot.IsShowQuality || slot.CharacterRoleModel);
+        EXPECT_TRUE(slot.CharacterRarityIconModel);
+    }
+    EXPECT_EQ(result.Model.SubCharacterSlotModels->front().CharacterAssetName, ashford->CharacterIconName);
     EXPECT_EQ(result.Model.MainCharacterBonusText, "+30% damage on this tower");
 
     // The battle's modifier panel names the same two cadets, the featured one with the larger bonus.

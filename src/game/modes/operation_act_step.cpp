@@ -341,6 +341,14 @@ void OperationActStep<TBase, TView, TChapter, TAct>::SetupActData(const TChapter
         .FindAct = [this](const std::string& id) { return FindAct(id); },
         .IsLocked = [this](const TAct& act) { return IsActLocked(act); },
         .IsPlayed = [this](const TAct& act) { return IsPlayed(act); },
+        .OnSavedActNotInChapter = mode.IsSavedActOfChapterOnly
+                                      ? std::function<void(const std::string&)>([this](const std::string& id) {
+                                            DebugLogHelper::LogError(std::string(mode.LogName) +
+                                                                     " : SetCurrentActData - Unable to "
+                                                                     "find act data for id " +
+                                                                     id + ".");
+                                        })
+                                      : nullptr,
     });
 }
 

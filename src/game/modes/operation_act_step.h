@@ -106,6 +106,9 @@ public:
         std::function<Shared<TAct>(const std::string&)> FindAct;
         std::function<bool(const TAct&)> IsLocked;
         std::function<bool(const TAct&)> IsPlayed;
+        /// Set where the saved act must be one of `Acts`: called with a saved id that is not, and the first act is
+        /// taken.
+        std::function<void(const std::string&)> OnSavedActNotInChapter;
     };
     /// The act asked for; else the one kept; else, on the first filling, the saved act while it is open (the first
     /// act when none was saved); else the last of the leading run of played acts, or the first act.
@@ -119,6 +122,12 @@ public:
         if (choice.SavedActID) {
             if (choice.SavedActID->empty())
                 return chosen;
+            if (choice.OnSavedActNotInChapter && std::ranges::none_of(choice.Acts, [&](const Shared<TAct>& act) {
+                    return act && act->ID == *choice.SavedActID;
+                })) {
+                choice.OnSavedActNotInChapter(*choice.SavedActID);
+                return chosen;
+            }
             if (const Shared<TAct> saved = choice.FindAct(*choice.SavedActID); saved && !choice.IsLocked(*saved))
                 return saved;
         }
@@ -217,6 +226,8 @@ public:
         /// Drill and harvest sweep a cleared act, play the counter's sounds and lift the header bar over a reward's
         /// tooltip; the gauntlet does none of these.
         bool HasSweep = false;
+        /// The gauntlet opens a chapter whose saved act belongs to another chapter on its first act, and logs it.
+        bool IsSavedActOfChapterOnly = false;
         std::string_view SquadRoute;
         std::string_view ActSelectionShowedKey;
         std::string_view EnterButtonClickedKey;

@@ -54,7 +54,8 @@ void LeaderboardManager::OnUserCleared(bool) {
 void LeaderboardManager::DisposeRequests() {
     for (RequestSlot* slot : {&listBossRaidLeaderboardBackendRequest, &getRankBossRaidLeaderboardBackendRequest,
                               &listArenaLeaderboardBackendRequest, &listDefaultArenaLeaderboardBackendRequest,
-                              &getRankArenaLeaderboardBackendRequest, &getOpponentRankArenaLeaderboardBackendRequest})
+                              &listTopRankArenaLeaderboardBackendRequest, &getRankArenaLeaderboardBackendRequest,
+                              &getOpponentRankArenaLeaderboardBackendRequest})
         slot->Cancel();
 }
 
@@ -258,6 +259,28 @@ void LeaderboardManager::ListLeaderBoard(const std::string& campaignId, Leaderbo
         SendArenaList({*serverId, campaignId, channelId}, range, false);
     else
         LOG.Error("{0} : not support leaderboard type {1}", "ListLeaderBoard", type.Value());
+}
+
+void LeaderboardManager::ListTopRankArenaLeaderboard(const std::string& campaignId, const std::string& channelId,
+                                                     int start, int end, ArenaListCallback callback) {
+    const std::optional<std::string> serverId = TryGetServerId();
+    if (!serverId)
+        LOG.Error("ListTopRankArenaLeaderboard: Unable to get selected server Id.");
+    if (!serverId || !TryGetConfig(LeaderboardTypeEnum::Arena, "ListTopRankArenaLeaderboard"))
+        return callback(false, {});
+    listTopRankArenaLeaderboardBackendRequest.Replace<ListRangeByServerArenaLeaderboardBackendRequest>(
+        *serverId, campaignId, channelId, std::max(start, MIN_LEADERBOARD_ITEM_INDEX), end,
+        Bind(this, [this, callback](const EventResponseModel<ArenaLeaderboardItemList>& response) {
+            if (isDisposed)
+                return;
+            if (response.IsSuccess && response.Data)
+                return callback(true, *response.Data);
+            LOG.Error("ListTopRankArenaLeaderboard: list arena leaderboard request has failed due to {}",
+                      response.Error);
+            if (response.IsNetworkSuccess)
+                errorMessageController->ShowError(ErrorCodes::Leaderboard::LIST_RANGE_ARENA_LEADER_BOARD_EXCEPTION);
+            callback(false, {});
+        }));
 }
 
 void LeaderboardManager::SendBlitzList(const BoardKey& key, LeaderboardRange range, bool isDefault) {

@@ -44,6 +44,7 @@ public:
         Shared<T> RankModel;
     };
     using OpponentRankCallback = Callback<bool, Shared<ArenaRankInfoResponseModel>>;
+    using ArenaListCallback = Callback<bool, const ArenaLeaderboardItemList&>;
 
     // Each carries the success and the payload, empty on failure.
     Event<bool, const BossRaidLeaderboardItemList&> EventListDefaultBossRaidLeaderboardCallback;
@@ -64,6 +65,11 @@ public:
                                 const std::string& channelId = {});
     void ListLeaderBoard(const std::string& campaignId, LeaderboardTypeEnum leaderboardType, int start, int end,
                          const std::string& channelId = {}, bool isOverrideDefaultFetchingRangeConfig = false);
+    /// The arena's rows from `start` to `end` of a channel, asked on a slot of their own and answered to the
+    /// caller alone: a board's scrolling neither holds the request back nor answers it. A second call withdraws the
+    /// first. Always answers; a call that sends nothing answers (false, none) at once.
+    void ListTopRankArenaLeaderboard(const std::string& campaignId, const std::string& channelId, int start, int end,
+                                     ArenaListCallback callback);
     /// The window centred on a rank.
     [[nodiscard]] std::optional<LeaderboardRange> TryGetFetchingLeaderboardRange(int rank,
                                                                                  LeaderboardTypeEnum type) const;
@@ -138,6 +144,7 @@ private:
     RequestSlot getRankBossRaidLeaderboardBackendRequest;
     RequestSlot listArenaLeaderboardBackendRequest;
     RequestSlot listDefaultArenaLeaderboardBackendRequest;
+    RequestSlot listTopRankArenaLeaderboardBackendRequest;
     RequestSlot getRankArenaLeaderboardBackendRequest;
     RequestSlot getOpponentRankArenaLeaderboardBackendRequest;
     Map<LeaderboardTypeEnum, AnyLeaderboardInfo> leaderboardInfoDict;

@@ -27,10 +27,14 @@ std::string Localized(std::string_view key, const std::vector<std::string>& para
 
 void TowerUIModelConverter::Init() {
     gameDataManager = SharedContext::Get<GameDataManager>();
+    arenaUIModelConverter.emplace();
 }
 
 void TowerUIModelConverter::Dispose() {
     gameDataManager = nullptr;
+    if (arenaUIModelConverter)
+        arenaUIModelConverter->Dispose();
+    arenaUIModelConverter.reset();
 }
 
 TowerUIModelConverter::FloorPanelResult TowerUIModelConverter::ConvertToUITowerFloorPanelModel(
@@ -56,21 +60,10 @@ TowerUIModelConverter::FloorPanelResult TowerUIModelConverter::ConvertToUITowerF
     return result;
 }
 
-std::optional<UICharacterSlotModel>
-TowerUIModelConverter::CreateCharacterSlotModel(const std::string& characterId) const {
-    const std::optional<CharacterIconAssetData> icon = CharacterHelper::TryGetCharacterIconAssetData(characterId);
-    if (!icon)
-        return std::nullopt;
-    UICharacterSlotModel model;
-    model.CharacterName = Localized(icon->NameLocalizationKey);
-    model.IsShowCharacterName = true;
-    model.CharacterAtlasIconName = icon->IconAtlasName;
-    model.CharacterIconName = icon->IconSpriteName;
-    model.IconBgSpriteAtlasName = icon->RarityBackgroundAtlasName;
-    model.IconBgSpriteName = icon->RarityBackgroundSpriteName;
-    model.RarityFrameAtlasName = icon->RarityFrameAtlasName;
-    model.RarityFrameIconName = icon->RarityFrameSpriteName;
-    return model;
+UIArenaCharacterSlotModel TowerUIModelConverter::CreateCharacterSlotModel(const std::string& characterId) const {
+    if (!arenaUIModelConverter)
+        return {};
+    return arenaUIModelConverter->ConvertToUIArenaCharacterSlotModel(characterId, 0, 0, false, false, false, false);
 }
 
 TowerUIModelConverter::CharacterGroupResult
@@ -99,7 +92,7 @@ TowerUIModelConverter::ConvertToUITowerFloorCharacterGroupModel(const TowerCampa
     }
     const std::string& mainCharacterId = campaign.FeaturedCharacterId;
     CharacterGroupResult result;
-    std::vector<UICharacterSlotModel> subSlots;
+    std::vector<UIArenaCharacterSlotModel> subSlots;
     for (const Pair& pair : pairs) {
         if (pair.Action->TargetCondition != TargetConditionEnum::CharacterId)
             continue;
@@ -110,8 +103,7 @@ TowerUIModelConverter::ConvertToUITowerFloorCharacterGroupModel(const TowerCampa
         }
         if (!result.SubModifier)
             result.SubModifier = pair.Modifier;
-        if (std::optional<UICharacterSlotModel> slot = CreateCharacterSlotModel(pair.Action->TargetConditionValue))
-            subSlots.push_back(std::move(*slot));
+        subSlots.push_back(CreateCharacterSlotModel(pair.Action->TargetConditionValue));
     }
     const auto bonusText = [](const Shared<GameplayModifierData>& modifier) {
         return modifier && modifier->ModifierGroup ? Localized(modifier->ModifierGroup->GroupLocalizationKey)

@@ -2,6 +2,7 @@
 
 #include "game/combat/presentation/widgets/ui_precombat.h"
 #include "game/foundation/logging.h"
+#include "game/modes/arena/arena_ui_model_converter.h"
 #include "game/modes/tower/widgets/ui_tower_floor_panel.h"
 #include "game/services/localization/localization_keys.h"
 
@@ -46,9 +47,11 @@ public:
                                         bool isSettingSkipSquad) const;
 
 private:
-    std::optional<UICharacterSlotModel> CreateCharacterSlotModel(const std::string& characterId) const;
+    /// The arena's slot: the portrait in its rarity frame, without level, stars or role.
+    UIArenaCharacterSlotModel CreateCharacterSlotModel(const std::string& characterId) const;
 
     Ref<GameDataManager> gameDataManager;
+    std::optional<ArenaUIModelConverter> arenaUIModelConverter;
 };
 
 /// Builds the tower's modifier panel of the battle's pre-combat and pause screens: one slot per modifier that names a

@@ -212,7 +212,8 @@ void ArenaMatchHistoryVisualizer::HideMatchHistoryPopup() {
 // ---- Detail
 
 ArenaMatchHistoryDetailVisualizer::ArenaMatchHistoryDetailVisualizer()
-    : DEFAULT_ATLASES_NAME_TO_LOAD{std::string(UISpriteAtlasEnum(UISpriteAtlasEnum::RoleIconAtlas)->AtlasName)} {}
+    : DEFAULT_ATLASES_NAME_TO_LOAD{std::string(UISpriteAtlasEnum(UISpriteAtlasEnum::RoleIconAtlas)->AtlasName),
+                                   std::string(UISpriteAtlasEnum(UISpriteAtlasEnum::ElementAtlas)->AtlasName)} {}
 
 void ArenaMatchHistoryDetailVisualizer::Init() {
     BasePopupVisualizer::Init();

@@ -79,9 +79,6 @@ ArenaMenuStateController::ArenaMenuStateController(pellinor::GameController& gam
 ArenaMenuStateController::~ArenaMenuStateController() = default;
 
 void ArenaMenuStateController::InitStateMachine() {
-    if (const Ref<LeaderboardManager> leaderboard = gameController->GetLeaderboardManager().Get())
-        subscriptions.Add(leaderboard->EventFetchArenaLeaderboardCallback, this,
-                          &ArenaMenuStateController::OnListArenaLeaderboardCallback);
     if (arenaManager) {
         subscriptions.Add(arenaManager->EventGetArenaCallback, this, &ArenaMenuStateController::OnGetArenaCallback);
         subscriptions.Add(arenaManager->EventClaimArenaDefenseRewardCallback, this,
@@ -165,8 +162,10 @@ void ArenaMenuStateController::RequestListTopRankArenaLeaderboard(const std::str
         isRequestingListTopRankFinished = true;
         return;
     }
-    leaderboard->ListLeaderBoard(campaignId, LeaderboardTypeEnum::Arena, MIN_TOP_RANK_INDEX, MAX_TOP_RANK_INDEX,
-                                 channelId, true);
+    // The top five are asked apart from the leaderboard popup's windows, whose scrolling shares the list event: the
+    // answer is this request's own, whichever window the board asks for meanwhile.
+    leaderboard->ListTopRankArenaLeaderboard(campaignId, channelId, MIN_TOP_RANK_INDEX, MAX_TOP_RANK_INDEX,
+                                             Bind(this, &ArenaMenuStateController::OnListArenaLeaderboardCallback));
 }
 
 void ArenaMenuStateController::OnListArenaLeaderboardCallback(

@@ -37,6 +37,7 @@ constexpr std::string_view GAUNTLET_SQUAD_ROUTE = "GauntletSquadState";
 GauntletActSelectionState::GauntletActSelectionState(const GauntletStateParam& param)
     : OperationActStep(param, {.GameMode = GameModeEnum::Gauntlet,
                                .LogName = "GauntletActSelectionState",
+                               .IsSavedActOfChapterOnly = true,
                                .SquadRoute = GAUNTLET_SQUAD_ROUTE,
                                .ActSelectionShowedKey = GauntletKeys::ACT_SELECTION_SHOWED,
                                .EnterButtonClickedKey = GauntletKeys::ENTER_BUTTON_CLICKED,

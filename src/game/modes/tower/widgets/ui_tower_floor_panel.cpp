@@ -249,7 +249,7 @@ void UITowerFloorCharacterGroup::Describe(Fields& fields) {
 
 void UITowerFloorCharacterGroup::Init() {
     mainCharacterSlot->Init();
-    for (const Ref<UICharacterSlot>& slot : subCharacterSlots)
+    for (const Ref<UIArenaCharacterSlot>& slot : subCharacterSlots)
         slot->Init();
     mainMoreInfoButton->ButtonClicked.Add(this, &UITowerFloorCharacterGroup::OnMainMoreInfoClicked);
     subMoreInfoButton->ButtonClicked.Add(this, &UITowerFloorCharacterGroup::OnSubMoreInfoClicked);
@@ -266,33 +266,35 @@ void UITowerFloorCharacterGroup::OnSubMoreInfoClicked() {
 void UITowerFloorCharacterGroup::Populate(const std::optional<UITowerFloorCharacterGroupModel>& model) {
     if (!model)
         return;
-    mainCharacterSlot->SetCharacterSlot(model->MainCharacterSlotModel);
+    if (model->MainCharacterSlotModel)
+        mainCharacterSlot->Populate(*model->MainCharacterSlotModel);
+    else
+        mainCharacterSlot->SetEmpty();
     mainBonusText->SetText(model->MainCharacterBonusText);
     if (!model->SubCharacterSlotModels) {
         LogOf("UITowerFloorCharacterGroup").Error("{}", "Populate: Sub character models can't be null.");
         return;
     }
-    const std::vector<UICharacterSlotModel>& subModels = *model->SubCharacterSlotModels;
+    const std::vector<UIArenaCharacterSlotModel>& subModels = *model->SubCharacterSlotModels;
     if (subModels.size() > subCharacterSlots.size())
         LogOf("UITowerFloorCharacterGroup")
             .Error("{}", "Populate: Sub character models is more than UI slots. Some character will not be shown.");
     for (size_t index = 0; index < subCharacterSlots.size(); ++index) {
-        const Ref<UICharacterSlot>& slot = subCharacterSlots[index];
-        slot->GetSceneObject()->SetActive(index < subModels.size());
+        const Ref<UIArenaCharacterSlot>& slot = subCharacterSlots[index];
         if (index < subModels.size())
-            slot->SetCharacterSlot(subModels[index]);
+            slot->Populate(subModels[index]);
         else
-            slot->SetDefault();
+            slot->SetEmpty();
     }
     subBonusText->SetText(model->SubCharacterBonusText);
 }
 
 void UITowerFloorCharacterGroup::Depopulate() {
     if (mainCharacterSlot)
-        mainCharacterSlot->SetDefault();
-    for (const Ref<UICharacterSlot>& slot : subCharacterSlots)
+        mainCharacterSlot->Depopulate();
+    for (const Ref<UIArenaCharacterSlot>& slot : subCharacterSlots)
         if (slot)
-            slot->SetDefault();
+            slot->Depopulate();
 }
 
 void UITowerFloorCharacterGroup::Dispose() {
@@ -301,7 +303,7 @@ void UITowerFloorCharacterGroup::Dispose() {
             button->ButtonClicked.Remove(this);
     if (mainCharacterSlot)
         mainCharacterSlot->Dispose();
-    for (const Ref<UICharacterSlot>& slot : subCharacterSlots)
+    for (const Ref<UIArenaCharacterSlot>& slot : subCharacterSlots)
         if (slot)
             slot->Dispose();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/foundation/scene/pool.h"
+#include "game/modes/arena/widgets/ui_arena_character_slot.h"
 #include "game/operation/widgets/ui_operation_character_info_models.h"
 #include "game/ui/pages/base_ui_page.h"
-#include "game/ui/widgets/character_slot.h"
 #include "game/ui/widgets/reward_item.h"
 
 namespace engine {
@@ -22,9 +22,9 @@ class UIToggleableButton;
 class UITowerFloorNode;
 
 struct UITowerFloorCharacterGroupModel {
-    std::optional<UICharacterSlotModel> MainCharacterSlotModel;
+    std::optional<UIArenaCharacterSlotModel> MainCharacterSlotModel;
     std::string MainCharacterBonusText;
-    std::optional<std::vector<UICharacterSlotModel>> SubCharacterSlotModels;
+    std::optional<std::vector<UIArenaCharacterSlotModel>> SubCharacterSlotModels;
     std::string SubCharacterBonusText;
 };
 
@@ -150,8 +150,8 @@ private:
     void OnMainMoreInfoClicked();
     void OnSubMoreInfoClicked();
 
-    Ref<UICharacterSlot> mainCharacterSlot;
-    std::vector<Ref<UICharacterSlot>> subCharacterSlots;
+    Ref<UIArenaCharacterSlot> mainCharacterSlot;
+    std::vector<Ref<UIArenaCharacterSlot>> subCharacterSlots;
     Ref<Text> mainBonusText;
     Ref<Text> subBonusText;
     Ref<GameButton> mainMoreInfoButton;
