@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/cadet/cadet_menu_handler.h"
@@ -196,6 +197,9 @@ TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThat
     const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
     const int beginnerIndex = static_cast<int>(std::ranges::find(order, BEGINNER) - order.begin());
     ASSERT_LT(beginnerIndex, Count(order));
+    int choicesShown = 0;
+    Object listener;
+    Main().CharacterSelectVisualizer()->EventShowPopupSuccessed.Add(&listener, [&] { ++choicesShown; });
     Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(beginnerIndex) + "]/button");
     WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(BEGINNER); }, "the beginner banner");
 
@@ -225,8 +229,18 @@ TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThat
               "\"" + chosen + "\"")
         << "the sandbox keeps the choice";
     WaitFor("RecruitmentCanvas/beginnerBanner/changeCadetButton");
+    EXPECT_EQ(choicesShown, 1) << "the choice says when it is up";
     Seconds(0.6);
     Pictures("recruitment-beginner");
+    // The banner now shows the chosen cadet, Vistamaria, in its art and its name card; the card's button meets her.
+    EXPECT_EQ(TextOf("RecruitmentCanvas/characterNameText"), "Vistamaria");
+    EXPECT_TRUE(IsVisible("RecruitmentCanvas/BannerArt_vistamaria"));
+    CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
+    Press("RecruitmentCanvas/infoButton");
+    WaitUntil([&] { return cadets.IsShown(); }, "the chosen cadet's preview");
+    EXPECT_EQ(cadets.CurrentPreviewCharacter()->CharacterID, "vistamaria");
+    Press("backButton");
+    WaitUntil([this] { return Main().IsMainPanelShown(); }, "the recruitment screen again");
 
     // The choice is made, so the banner shows at once when it is selected again.
     const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
@@ -318,6 +332,15 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     EXPECT_NEAR(total, 100.0, 0.001);
     EXPECT_EQ(groups[0]->PercentText().substr(0, 5), "3.000") << "legendary comes first";
     Seconds(0.8);
+    // Each tier is headed by its own star: every cadet starts at one star, so the star's sprite tells the tier.
+    const std::vector<std::string> tierStars = {"RarityStar-Tier_5", "RarityStar-Tier_4", "RarityStar-Tier_3"};
+    for (int index = 0; index < 3; ++index) {
+        const auto& stars = groups[static_cast<size_t>(index)]->StarsGroup()->Stars();
+        EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsActiveSelf(); }), 1);
+        const Ref<Image> icon = stars[0]->GetSceneObject()->FindById("rarityStarIcon")->GetComponent<Image>();
+        ASSERT_TRUE(stars[0]->IsLit() && icon->GetSprite()) << index;
+        EXPECT_EQ(icon->GetSprite()->Name(), tierStars[static_cast<size_t>(index)]);
+    }
     Pictures("recruitment-info-chance");
 
     // The details: the campaign's heading and paragraphs.
@@ -437,6 +460,28 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::TabNameEnum::Chance; }, "the chance tab");
     Seconds(0.6);
     Pictures("recruitment-provisional-details");
+
+    // A cadet of the chances opens its preview over the summary; back shows the duplicates' shard sides again.
+    const auto& cards = Menu().RecruitmentVisualizer()->OverlayCanvas()->ResultsMultipleSummary()->Cards();
+    const auto shardSidesShown = [&] {
+        int shown = 0;
+        for (const auto& card : cards)
+            shown += card->IsFlip() && card->GetSceneObject()->FindById("shardPanel")->IsActiveInHierarchy() &&
+                     card->GetSceneObject()->GetComponent<Animator>()->IsInState("Flip");
+        return shown;
+    };
+    const int duplicates =
+        static_cast<int>(std::ranges::count_if(cards, [](const auto& card) { return card->IsFlip(); }));
+    ASSERT_GT(duplicates, 0) << "the draw holds cadets already owned";
+    EXPECT_EQ(shardSidesShown(), duplicates);
+    CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
+    Tap("Recruitment_TabsPopup/groupTemplate[0]/nodeTemplate[0]/iconButton");
+    WaitUntil([&] { return cadets.IsShown(); }, "the preview");
+    Seconds(0.6);
+    Press("backButton");
+    WaitFor("Recruitment_TabsPopup/closeButton");
+    Seconds(0.2);
+    EXPECT_EQ(shardSidesShown(), duplicates) << "the duplicates turn to their shards again";
 
     Tap("Recruitment_TabsPopup/closeButton");
     WaitUntilGone("Recruitment_TabsPopup/closeButton");

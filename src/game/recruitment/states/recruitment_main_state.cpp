@@ -93,7 +93,7 @@ void RecruitmentMainState::Subscribe() {
         subscriptions.Add(mainVisualizer->EventDetailCharacterButtonClicked, this,
                           &RecruitmentMainState::OnDetailCharacterButtonClicked);
         subscriptions.Add(mainVisualizer->EventGachaInfoButtonClicked, this,
-                          [this] { OnDetailCharacterButtonClicked(0); });
+                          &RecruitmentMainState::OnGachaInfoButtonClicked);
     }
     subscriptions.Add(modalVisualizer->EventConfirmButtonClicked, this, &RecruitmentMainState::OnConfirmPopupConfirm);
     subscriptions.Add(modalVisualizer->EventCancelButtonClicked, this, &RecruitmentMainState::OnConfirmPopupDismissed);
@@ -430,6 +430,21 @@ void RecruitmentMainState::OnDetailCharacterButtonClicked(int index) {
     if (index < 0 || index >= Count(featured))
         return LOG.Error("ShowCadetFeatureCharacter: no featured character at index {0}.", index);
     ShowCadetFeatureCharacter(featured[index]);
+}
+
+// The name card's cadet: on a beginner banner the featured cadet the player chose, else the first featured one.
+void RecruitmentMainState::OnGachaInfoButtonClicked() {
+    const LootBoxDataByCampaign* campaign = GetLootBoxDataByCampaign();
+    if (!campaign || !campaign->CampaignData)
+        return;
+    const LootBoxCampaignData& data = *campaign->CampaignData;
+    const LootBoxCampaignInfoModel* info = updatedCampaignAdditionalData.PlayerCampaignInfoByCampaignId.TryGet(data.ID);
+    const Shared<LootBoxRewardData>* reward = info && data.BannerType == LootBoxBannerTypeEnum::Beginner
+                                                  ? campaign->RewardDataById.TryGet(info->SelectedRewardFromPool)
+                                                  : nullptr;
+    if (reward && *reward && !isShowingOverlay)
+        return ShowCadetFeatureCharacter((*reward)->ItemId);
+    OnDetailCharacterButtonClicked(0);
 }
 
 void RecruitmentMainState::OnCharacterDetailButtonClicked() {

@@ -92,6 +92,7 @@ private:
     void SubscribeHeaderBar();
     void OnDetailCharacterButtonClicked(int index);
     void OnCharacterDetailButtonClicked();
+    void OnGachaInfoButtonClicked();
     /// Opens the character screen over this one, as a preview of the cadet.
     void ShowCadetFeatureCharacter(const std::string& characterId);
     void OnHideCadetMenu();

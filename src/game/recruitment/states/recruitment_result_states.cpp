@@ -489,9 +489,12 @@ const LootBoxDataByCampaign* RecruitmentResultSummaryState::GetLootBoxDataByCamp
     return tabsCampaign ? &*tabsCampaign : nullptr;
 }
 
+// Switching the cards back on restarts their animators, so the duplicates turn to their shard side again.
 void RecruitmentResultSummaryState::ShowVisualizer() {
-    if (recruitmentVisualizer)
-        recruitmentVisualizer->SetActiveRecruitmentResult(true);
+    if (!recruitmentVisualizer)
+        return;
+    recruitmentVisualizer->SetActiveRecruitmentResult(true);
+    recruitmentVisualizer->TriggerFlip();
 }
 
 void RecruitmentResultSummaryState::HideVisualizer() {

@@ -101,9 +101,10 @@ void RecruitmentCharacterSelectVisualizer::Open(UIRecruitmentCharacterSelectMode
     waitingModel = std::move(model);
     page.Load(UIPageEnum::RecruitmentCharacterSelectCanvas, Bind(this, &RecruitmentCharacterSelectVisualizer::OnLoaded),
               Bind(this, [this] {
-                  LOG.Error("ShowPopup: the popup page could not be loaded.");
+                  LOG.Error("LoadPopup : Fail to load popup canvas");
                   waitingModel.reset();
                   page.Release();
+                  EventShowPopupFailed();
               }));
 }
 
@@ -118,6 +119,7 @@ void RecruitmentCharacterSelectVisualizer::OnLoaded() {
     popup->Populate(*std::exchange(waitingModel, std::nullopt));
     popup->GetTransform()->SetAsLastSibling();
     popup->Show();
+    EventShowPopupSuccessed();
 }
 
 void RecruitmentCharacterSelectVisualizer::SubscribePopupEvents(UIRecruitmentCharacterSelectPopup* popup) {

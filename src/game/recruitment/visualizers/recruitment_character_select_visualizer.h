@@ -19,6 +19,10 @@ public:
     Event<> EventCharacterDetailButtonClicked;
     /// A close has finished, by the close button or by `ClosePopup`.
     Event<> EventCloseButtonClicked;
+    /// The popup is filled and shown.
+    Event<> EventShowPopupSuccessed;
+    /// The popup's page could not be loaded; nothing is shown.
+    Event<> EventShowPopupFailed;
 
     void Init();
     void Dispose();

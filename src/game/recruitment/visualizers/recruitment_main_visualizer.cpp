@@ -216,7 +216,14 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
                                              const LootBoxCampaignAdditionalData& additionalData,
                                              std::optional<TimeSpan> remainingTime) const {
     const LootBoxCampaignData& data = *campaign.CampaignData;
-    const std::string headline = data.FeaturedItemIDs.empty() ? std::string() : data.FeaturedItemIDs.front();
+    const bool isBeginner = data.BannerType == LootBoxBannerTypeEnum::Beginner;
+    // A beginner banner shows the featured cadet the player chose, in its art and in its name card alike.
+    std::string headline = data.FeaturedItemIDs.empty() ? std::string() : data.FeaturedItemIDs.front();
+    if (isBeginner)
+        if (const LootBoxCampaignInfoModel* info = additionalData.PlayerCampaignInfoByCampaignId.TryGet(data.ID))
+            if (const Shared<LootBoxRewardData>* reward = campaign.RewardDataById.TryGet(info->SelectedRewardFromPool);
+                reward && *reward && TryGetCharacterAssetAndData((*reward)->ItemId))
+                headline = (*reward)->ItemId;
 
     UIRecruitmentDetailBlockModel block{.LocalizedDetailNameKey = data.LocalizationNameKey,
                                         .IsShowingRemainingTime = data.EndDate.has_value()};
@@ -227,7 +234,6 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
     const Ref<GameController> game = SharedContext::Get<GameController>();
     const Ref<LootBoxController> loot = game ? game->GetRecruitmentManager().Get() : nullptr;
     const bool isUnlocked = !loot || loot->IsCampaignUnlockByCondition(data);
-    const bool isBeginner = data.BannerType == LootBoxBannerTypeEnum::Beginner;
     std::vector<UIRecruitmentRollButtonModel> buttons;
     for (const auto& [id, price] : campaign.PriceDataById) {
         if (!price)

@@ -67,12 +67,13 @@ std::string UIRecruitmentChanceNode::PercentText() const {
 }
 
 void UIRecruitmentChanceGroup::Describe(Fields& fields) {
-    fields("starsText", starsText);
+    fields("starsGroup", starsGroup);
     fields("percentText", percentText);
     nodes.Describe(fields, "nodeTemplate", "nodeParent");
 }
 
 void UIRecruitmentChanceGroup::Init() {
+    starsGroup->Init();
     nodes.OnCreated(Bind(this, [this](UIRecruitmentChanceNode& node) {
         node.Init();
         node.EventIconButtonClicked.Relay(this, EventIconButtonClicked);
@@ -83,10 +84,13 @@ void UIRecruitmentChanceGroup::Dispose() {
     for (const Ref<UIRecruitmentChanceNode>& node : nodes)
         node->Dispose();
     nodes.Dispose();
+    starsGroup->Dispose();
 }
 
 void UIRecruitmentChanceGroup::Populate(const UIRecruitmentChanceGroupModel& model) {
-    starsText->SetText(fmt::format("{0}★", model.StarsCount));
+    // The tier is told by its own star sprite and glow; every tier starts at the same quality.
+    starsGroup->SetRarity(model.StarsCount, model.RarityIconSpriteName, false, model.QualityVFXToShowAmount,
+                          model.QualityVFXColor);
     LocalizationHelper::SetLocalizedText(percentText, model.PercentKey, model.PercentParams);
     nodes.Populate(model.Nodes);
 }

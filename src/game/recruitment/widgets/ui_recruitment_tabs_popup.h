@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/widgets/rarity_stars.h"
+
 #include "game/backend/enums/character_enums.h"
 #include "game/ui/ui_kit.h"
 
@@ -105,9 +107,10 @@ public:
     void Populate(const UIRecruitmentChanceGroupModel& model);
     std::string PercentText() const;
     const RowList<UIRecruitmentChanceNode>& Nodes() const { return nodes; }
+    const Ref<UIRarityStarGroup>& StarsGroup() const { return starsGroup; }
 
 private:
-    Ref<Text> starsText;
+    Ref<UIRarityStarGroup> starsGroup;
     Ref<Text> percentText;
     RowList<UIRecruitmentChanceNode> nodes;
 };
