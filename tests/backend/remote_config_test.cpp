@@ -95,7 +95,7 @@ TEST_F(RemoteConfigTest, AVersionWithoutSettingsIsRetiredAndAReplyWithoutDocumen
 }
 
 TEST_F(RemoteConfigTest, FourFailedAttemptsASecondApartEndInOneRestartError) {
-    ExpectError("Fail to featch config");
+    ExpectError("Fail to fetch config after several retries.");
     StartServices();
     Server().InjectFault({.path = ConfigPath(), .always = true});
     Config().FetchConfig();

@@ -100,6 +100,20 @@ TEST_F(ServerTest, BadRequestsAreTurnedAway) {
     EXPECT_EQ(me.Refused("GET /api/Player/get"), "4000901");
 }
 
+// The device id lies in the clear on the device, so a token made with it acts for nobody until a sign-in carries the
+// account's own credential: the guest id here.
+TEST_F(ServerTest, ATokenActsForAnAccountOnlyOnceItsOwnCredentialSignedIn) {
+    Client sameDevice(server, "first");
+    sameDevice.playerId = me.playerId;
+    EXPECT_EQ(sameDevice.Refused("GET /api/Player/get"), "4000601");
+    EXPECT_EQ(sameDevice.Refused("POST /api/Player/update_name", {{"Name", "Mallory"}}), "4000601");
+    EXPECT_EQ(sameDevice.Refused("GET /api/GameUser/get?UserId=someone-else"), "3000404");
+    EXPECT_EQ(sameDevice.Refused("POST /api/GameUser/delete_cascade?UserId=" + me.userId), "4000601");
+
+    sameDevice.Do("GET /api/GameUser/get?UserId=" + me.userId);
+    EXPECT_EQ(sameDevice.Do("GET /api/Player/get")["Id"].Text(), me.playerId);
+}
+
 TEST_F(ServerTest, FaultsHitOnceAndDelaysRunOnTheClock) {
     for (const auto& [kind, status] :
          {std::pair(FaultKind::Status500, 500), {FaultKind::Status503, 503}, {FaultKind::Cut, 0}}) {
@@ -209,6 +223,8 @@ TEST(SandboxStore, AnAcknowledgedChangeOutlivesTheProcess) {
     {
         Sandbox server(options);
         Client client(server, "phone");
+        client.Do("GET /api/GameUser/get?UserId=" +
+                  View(ParseJson(server.ReadPlayer("/Private/UserId", "player-phone"))).Text());
         EXPECT_EQ(client.Do("GET /api/Player/get?PlayerId=player-phone")["Name"].Text(), "Robin");
     }
     std::filesystem::remove_all(options.dataDir);

@@ -78,9 +78,10 @@ void GameRun::PrepareEngine() {
     settings.isSandbox = options.configUrl.empty();
     Service<Screen>().SetSize(options.width, options.height);
     // A later launch must not draw the first one's ids again.
-    const uint64_t seed = options.seed + launches++;
-    Random::Seed(seed);
-    Guid::Seed(seed);
+    if (const int launch = launches++; options.seed) {
+        Random::Seed(*options.seed + launch);
+        Guid::Seed(*options.seed + launch);
+    }
     if (settings.isSandbox)
         FollowServerClock();
     if (options.isNewsShownToday) {

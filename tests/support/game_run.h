@@ -17,7 +17,8 @@ class GameRun {
 public:
     struct Options {
         int width = engine::Screen::DEFAULT_WIDTH, height = engine::Screen::DEFAULT_HEIGHT;
-        uint64_t seed = 1;
+        /// Fixes the game's draws, its ids and the sandbox's. Without one, ids and draws are random.
+        std::optional<uint64_t> seed = 1;
         /// Empty makes a temporary folder, and keeps the sandbox's players in memory.
         std::filesystem::path dataDir;
         /// Names other servers in place of the sandbox. Frames then keep to real time.

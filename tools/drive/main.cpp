@@ -198,6 +198,8 @@ bool RunScript(GameRun::Options options) {
 
 int main(int argc, char** argv) {
     GameRun::Options options;
+    // Two players on one sandbox must not draw the same device and player ids.
+    options.seed.reset();
     bool isVerbose = false;
     CLI::App app("Plays Pellinor with no display, one command a line from standard input. See docs/testing.md.");
     app.add_option_function<std::pair<int, int>>(
@@ -206,7 +208,8 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->check(CLI::Range(64, 8192))
         ->type_name("WxH");
-    app.add_option("--seed", options.seed, "Fixes the random draws of the game and the sandbox");
+    app.add_option("--seed", options.seed,
+                   "Fixes the random draws and ids of the game and the sandbox; without it they are random");
     app.add_option("--data-dir", options.dataDir, "Keeps preferences, downloads and sandbox players between runs");
     app.add_option("--config-url", options.configUrl, "The remote configuration of other servers than the sandbox");
     app.add_flag("--verbose", isVerbose, "Prints the whole log, not only warnings and errors");

@@ -15,9 +15,10 @@ Json CreateToken(Call& call) {
                 call.Optional("Username") == config["auth_username"].Text() &&
                 call.Optional("Password") == config["auth_password"].Text(),
             "The credentials are wrong.");
+    // A new token acts for no account: only a sign-in that carries the account's own credential binds it. The device
+    // id is no credential, since it lies in the clear on the device.
     const std::string token = RandomSecret();
-    const std::string userId = call.world.store.Open("device", Sha256Hex(call.request.Header("device-id"))).Text();
-    call.world.store.Open("token", Sha256Hex(token)).Update({{"UserId", userId}});
+    call.world.store.Open("token", Sha256Hex(token)).Update({{"UserId", ""}});
     return Object{{"Token", token}};
 }
 

@@ -64,9 +64,6 @@ Node Call::Session() const {
 
 void Call::SignIn(const std::string& userId) {
     Session()["UserId"].Set(userId);
-    if (const std::string device = request.Header("device-id"); !device.empty()) {
-        world.store.Open("device", Sha256Hex(device)).Set(userId);
-    }
 }
 
 Node Call::Account(const std::string& userId) const {

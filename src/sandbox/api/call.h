@@ -26,7 +26,7 @@ public:
 
     /// What the bearer token stands for; null when it is not one that the sandbox gave out.
     Node Session() const;
-    /// Lets the token, and later ones of this device, act for an account.
+    /// Lets the token act for an account. Only a call that carries the account's own credential may call it.
     void SignIn(const std::string& userId);
     /// Refuses the call unless the token acts for this account.
     Node Account(const std::string& userId) const;

@@ -125,7 +125,7 @@ void ErrorMessageController::ListenToRemoteConfig() {
         ShowError(Network::REMOTE_SERVICE_INITIALIZE, true, false, Bind(this, &ErrorMessageController::CloseApp));
     });
     subscriptions.Add(remoteConfigController->OnFetchConfigFailAfterRetries, this, [this] {
-        LOG.Error("Fail to featch config after several reties.");
+        LOG.Error("Fail to fetch config after several retries.");
         HideLoadingPopup();
         ShowRestartError(Network::REMOTE_SERVICE_CONFIG);
     });

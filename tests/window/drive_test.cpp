@@ -1,0 +1,71 @@
+#include "sandbox/sandbox.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A newcomer from an empty data folder to the lobby.
+constexpr char FIRST_START[] = R"(wait languageSettingPanel/text=English
+tap languageSettingPanel/text=English
+wait termOfServicePanel/checkBox
+tap checkBox
+tap acceptButton
+wait downloadAssetPanel/confirmButton
+tap downloadAssetPanel/confirmButton
+wait loginPanel/guestBtn
+tap guestBtn
+wait welcomePanel/startButton
+tap startButton
+wait lobbyPanel
+)";
+
+fs::path Beside(const char* name) {
+    return fs::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+struct Newcomer {
+    std::string deviceId;
+    std::vector<std::string> playerIds;
+};
+
+/// Plays a first start in a fresh data folder, then reads the device id it kept and the players its sandbox stored.
+Newcomer DriveFirstStart(const fs::path& folder, const std::string& options) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "script.txt") << FIRST_START;
+    const std::string command = fmt::format("'{}' --data-dir '{}' {} < '{}' > /dev/null 2> '{}'",
+                                            Beside("pellinor-drive").string(), (folder / "data").string(), options,
+                                            (folder / "script.txt").string(), (folder / "log.txt").string());
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream device(folder / "data" / "ids" / "device");
+    Newcomer newcomer{.deviceId = std::string(std::istreambuf_iterator<char>(device), {})};
+    const sandbox::Sandbox server({.assetsDir = Beside("assets"), .dataDir = folder / "data" / "sandbox"});
+    newcomer.playerIds = server.PlayerIds();
+    return newcomer;
+}
+
+// Two newcomers against one server must not collide, so only a seed fixes the ids that a drive makes.
+TEST(Drive, IdsAreRandomUnlessASeedFixesThem) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pellinor-drive-test-{}", getpid());
+    const Newcomer first = DriveFirstStart(folder / "first", ""), second = DriveFirstStart(folder / "second", "");
+    const Newcomer seeded = DriveFirstStart(folder / "seeded", "--seed 5"),
+                   again = DriveFirstStart(folder / "again", "--seed 5");
+    fs::remove_all(folder);
+
+    ASSERT_EQ(first.deviceId.size(), 36);
+    ASSERT_EQ(first.playerIds.size(), 1);
+    ASSERT_EQ(second.playerIds.size(), 1);
+    EXPECT_NE(first.deviceId, second.deviceId);
+    EXPECT_NE(first.playerIds, second.playerIds);
+    EXPECT_EQ(seeded.deviceId, again.deviceId);
+    EXPECT_EQ(seeded.playerIds, again.playerIds);
+    EXPECT_NE(seeded.deviceId, first.deviceId);
+}
+
+} // namespace
