@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
@@ -253,6 +254,75 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     EXPECT_EQ(TextOf("Arena_MainPanel/standardTicketCountText").substr(0, 1),
               Server().ReadPlayer("/ArenaTickets/StandardArenaTicket/Current"));
     Pictures("arena-main-after");
+}
+
+// What the attack screen said of an opponent is what the match history says of them after the bout.
+TEST_F(ArenaJourney, TheHistoryShowsTheOpponentWithTheAvatarTitleAndLevelThatTheBoutShowed) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+    EnterLobby(R"({"Characters": )" + characters + "}");
+    Game().GetArenaManager()->GetCurrentArenaCampaign()->ModifierIds = {"mod-ranger-30", "mod-fang-30"};
+    OpenArena();
+    EnterAttack();
+    const auto sprite = [this](std::string_view path) {
+        const Ref<Image> image = Find<Image>(path);
+        return image && image->GetSprite() ? image->GetSprite()->Name() : std::string("none");
+    };
+    struct Shown {
+        std::string Name, Title, Level, Avatar;
+        bool operator==(const Shown&) const = default;
+    };
+    const Shown onTheCard{TextOf("opponent0/nameText"), TextOf("opponent0/titleText"), TextOf("opponent0/levelText"),
+                          sprite("opponent0/profileIcon")};
+    Press("opponent0/selectButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+    WaitFor("SquadDisplayPanel/arenaDeployButton");
+    Seconds(1);
+    Press("SquadDisplayPanel/arenaDeployButton");
+    AwaitBackend();
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
+    WaitUntil([this] { return IsBattleState(GameplayStateType::PreCombat); }, "the pre-combat panel", 60);
+    WaitFor("arenaModifierPanel/startButton");
+    Seconds(0.6);
+    Tap("arenaModifierPanel/startButton");
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Result); }, "the result", 900);
+    WaitFor("rankUpdatePopup/closeButton");
+    Seconds(1);
+    Tap("rankUpdatePopup/closeButton");
+    WaitUntilGone("rankUpdatePopup");
+    WaitFor("continueButton");
+    Seconds(0.6);
+    Tap("continueButton");
+    WaitUntil(
+        [this] {
+            return IsArenaScreen(ArenaMenuStateTypeEnum::Attack) && !Game().GetStateNavigationManager()->IsNavigating();
+        },
+        "the attack screen again", 60);
+    WaitFor("opponent0/selectButton");
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
+              "the arena's main screen", 30);
+    WaitFor("Arena_MainPanel/historyButton");
+    Seconds(1);
+
+    Press("Arena_MainPanel/historyButton");
+    WaitFor("ArenaHistoryPopup/ArenaMatchHistoryNode-rented/moreInfoButton");
+    Seconds(0.8);
+    const std::string row = "ArenaHistoryPopup/ArenaMatchHistoryNode-rented";
+    const Shown inTheHistory{TextOf(row + "/profileNameText"), TextOf(row + "/profileTitle/titleText"),
+                             TextOf(row + "/profileLevelText"), sprite(row + "/profileAvatarImage")};
+    EXPECT_EQ(inTheHistory.Name, onTheCard.Name);
+    EXPECT_EQ(inTheHistory.Title, onTheCard.Title);
+    EXPECT_EQ(inTheHistory.Level, onTheCard.Level);
+    EXPECT_EQ(inTheHistory.Avatar, onTheCard.Avatar);
+    Pictures("arena-history-after-bout");
+    Press(row + "/moreInfoButton");
+    WaitFor("HistoryEnemyInfoPopup/confirmButton");
+    Seconds(0.8);
+    EXPECT_EQ(TextOf("HistoryEnemyInfoPopup/profileNameText"), onTheCard.Name);
+    EXPECT_EQ(TextOf("HistoryEnemyInfoPopup/profileTitleText"), onTheCard.Title);
+    Pictures("arena-history-detail-after-bout");
 }
 
 // The lobby's arena-unlock popup leads to the attack screen by name: the way goes through the hub and the arena's

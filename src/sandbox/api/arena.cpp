@@ -51,6 +51,20 @@ View StockSquad(const Player& player) {
         "arena_bot_data")[world.RunningCampaign("arena_mode_campaign")["bot_id"].Text()]["custom_character_ids"];
 }
 
+/// A bot that fields the season's stock squad is the season's bot to the arena: it shows that bot's avatar, titles
+/// and level, as the game data has them, on the opponents' cards, the boards and in the match history alike.
+Face ArenaFaceOf(const Player& player) {
+    if (!StockSquad(player)) {
+        return FaceOf(player);
+    }
+    const World& world = player.world;
+    const View bot = world.Table("arena_bot_data")[world.RunningCampaign("arena_mode_campaign")["bot_id"].Text()];
+    return {world.XpOf("player_xp_data", bot["level"].Int()),
+            Object{{"TitleByType",
+                    Object{{"Prefix", bot["title_prefix_id"].Text()}, {"Suffix", bot["title_suffix_id"].Text()}}}},
+            Object{{"Id", bot["avatar_id"].Text()}}};
+}
+
 /// A squad with the progression and the bonds of its characters.
 Json Fielded(const Player& owner, View squad) {
     Json fielded = *squad;
@@ -89,7 +103,8 @@ Json RowAt(World& world, View ladder, std::size_t position) {
     for (std::string& id : characters) {
         id = world.Table("custom_player_character")[id]["character_id"].Text(id);
     }
-    return LeaderboardRow(player, {std::int64_t(position) + 1}, characters, position + 1 == ladder.Size());
+    return LeaderboardRow(player, ArenaFaceOf(player), {std::int64_t(position) + 1}, characters,
+                          position + 1 == ladder.Size());
 }
 
 Json GetArena(Call& call) {
@@ -143,14 +158,15 @@ Json StartMatch(Call& call) {
 }
 
 Object Side(const Player& player, std::int64_t rankBefore, const Json& squad) {
+    const Face face = ArenaFaceOf(player);
     return {{"IsBot", View(squad)["IsBot"].Flag()},
             {"Code", player.Code()},
             {"Name", *player["Name"]},
             {"RankBefore", rankBefore},
             {"RankAfter", ArenaRank(player)},
-            {"XP", *player["XP"]},
-            {"Title", *player["Title"]},
-            {"Avatar", *player["Avatar"]},
+            {"XP", face.XP},
+            {"Title", face.Title},
+            {"Avatar", face.Avatar},
             {"Squad", squad}};
 }
 

@@ -2,13 +2,22 @@
 
 namespace sandbox {
 
+Face FaceOf(const Player& player) {
+    return {*player["XP"], *player["Title"], *player["Avatar"]};
+}
+
 Json LeaderboardRow(const Player& player, const std::vector<std::int64_t>& figures,
                     const std::vector<std::string>& characters, bool isLast) {
-    const View titles = player["Title"]["TitleByType"];
+    return LeaderboardRow(player, FaceOf(player), figures, characters, isLast);
+}
+
+Json LeaderboardRow(const Player& player, const Face& face, const std::vector<std::int64_t>& figures,
+                    const std::vector<std::string>& characters, bool isLast) {
+    const View titles = View(face.Title)["TitleByType"];
     return Object{
-        {"Data", fmt::format("{}:{}:{}:{}:{}:{}:{}:{}:{}", player.Code(), player["Name"].Text(), player["XP"].Int(),
+        {"Data", fmt::format("{}:{}:{}:{}:{}:{}:{}:{}:{}", player.Code(), player["Name"].Text(), View(face.XP).Int(),
                              fmt::join(figures, ":"), titles["Prefix"].Text(), titles["Suffix"].Text(),
-                             player["Avatar"]["Id"].Text(), fmt::join(characters, ":"), isLast ? "True" : "False")}};
+                             View(face.Avatar)["Id"].Text(), fmt::join(characters, ":"), isLast ? "True" : "False")}};
 }
 
 Json LeaderboardRange(const Call& call, std::size_t size, const std::function<Json(std::size_t position)>& rowAt) {

@@ -9,6 +9,19 @@ namespace sandbox {
 Json LeaderboardRow(const Player& player, const std::vector<std::int64_t>& figures,
                     const std::vector<std::string>& characters, bool isLast);
 
+/// How a player is shown to others: experience, titles and avatar as the player document holds them.
+struct Face {
+    Json XP;
+    /// With its "TitleByType".
+    Json Title;
+    /// With its "Id".
+    Json Avatar;
+};
+Face FaceOf(const Player& player);
+/// The same row with the player shown by `face`.
+Json LeaderboardRow(const Player& player, const Face& face, const std::vector<std::int64_t>& figures,
+                    const std::vector<std::string>& characters, bool isLast);
+
 /// The rows at the positions from the field "start" to the field "end", both counted from 0.
 Json LeaderboardRange(const Call& call, std::size_t size, const std::function<Json(std::size_t position)>& rowAt);
 
