@@ -619,6 +619,39 @@ TEST_F(ModesJourney, AGauntletBossWhoseSavedGradeIsAnotherBossesOpensOnItsFirstG
     EXPECT_EQ(acts()->CurrentActData->ID, "regius-gauntlet_01");
 }
 
+TEST_F(ModesJourney, HomeFromAGauntletBossTakesItsHeaderAwayWithIt) {
+    EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3
+    OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton");
+    Press("gauntletBossPanel/leftBoss/chapterButton");
+    WaitFor("Operation_GauntletPanel/enterButton");
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("headerBarPanel/backButton"));
+    Press("headerBarPanel/mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the lobby");
+    WaitFor("operationButton");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("headerBarPanel")) << "the boss's title, back button and currencies go with its page";
+    EXPECT_FALSE(IsVisible("Operation_GauntletPanel"));
+    Pictures("gauntlet-home-lobby");
+    // The lobby takes the presses where the header stood.
+    Press("operationButton");
+    WaitUntil(
+        [this] {
+            return IsInOperation(OperationMenuStateTypeEnum::Selection) &&
+                   static_cast<OperationSelectionState&>(*Operations().GetCurrentState()).IsMainPanelShowed();
+        },
+        "the hub");
+
+    // The harvest's grounds, which share the modes' way out, do the same.
+    OpenModeCard("animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest,
+                 "AnimaHarvestModeNode-rented[1]/button");
+    Press("headerBarPanel/mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the lobby");
+    WaitFor("operationButton");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("headerBarPanel"));
+}
+
 TEST_F(ModesJourney, TheGauntletShowsItsTwoBossesAndTheHarvestItsGroundsEachBackToTheHub) {
     EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3
     OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton");

@@ -41,8 +41,13 @@ void OperationModeOwnerState::OnEnterState() {
     CreateStepController();
 }
 
+// The header bar belongs to the lobby and outlives the mode: left up, its title, back button and currencies would stay
+// over the main menu, whose screen has no header of its own, with nothing listening to its buttons.
 void OperationModeOwnerState::OnExitState() {
     DropStepController();
+    if (const Ref<HeaderBarHandler> handler = LobbyHeaderBarHandler(this))
+        if (const Ref<HeaderBarVisualizer> headerBar = handler->HeaderBarVisualizer())
+            headerBar->DisableHeaderBar();
     BaseOperationMenuState::OnExitState();
 }
 
