@@ -2,8 +2,10 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/cadet/cadet_menu_handler.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
+#include "game/data/records/character_data.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/recruitment_visualizer.h"
 #include "game/recruitment/states/recruitment_main_state.h"
@@ -73,11 +75,30 @@ protected:
         }
         WaitUntil([this] { return Scene()->IsStampable(); }, "the seal to wait for its stamp");
         Seconds(0.4);
+        for (const char* part : {"environment", "globalVolume", "globalFog"})
+            EXPECT_TRUE(Scene()->GetSceneObject()->FindById(part)->IsActiveInHierarchy()) << picturePrefix << part;
         Pictures(picturePrefix + "-scene-seal");
         Tap("Gacha_animation/stampArea");
         WaitUntil([this] { return !Scene()->IsStampable(); }, "the stamp");
         Seconds(1.2);
+        ExpectFigureOfBestDraw(picturePrefix);
         Pictures(picturePrefix + "-scene-end");
+    }
+    /// The closing part raises the figure of a cadet of the best rarity drawn, the first of them.
+    void ExpectFigureOfBestDraw(const std::string& picturePrefix) const {
+        const std::optional<RewardDataContainer> reward = Game().GetRecruitmentManager()->TryGetCurrentReward();
+        ASSERT_TRUE(reward) << picturePrefix;
+        std::string best;
+        int bestTier = 0;
+        for (const auto& draw : reward->RewardData)
+            if (const auto data = Game().GetGameDataManager()->TryGetPlayableCharacterData(draw.Key);
+                data && data->CharacterRarity->TierValue > bestTier) {
+                best = draw.Key;
+                bestTier = data->CharacterRarity->TierValue;
+            }
+        const Ref<SceneObject> figure = Scene()->ShownCharacterFigure();
+        ASSERT_TRUE(figure && figure->IsActiveInHierarchy()) << picturePrefix;
+        EXPECT_EQ(figure->Name(), "Figure_" + best) << picturePrefix;
     }
     /// Taps through the scene and the reveals to the summary's buttons.
     void WatchResult(const std::string& picturePrefix, bool isSceneSkipped = false) {
@@ -189,6 +210,24 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     WaitUntilGone("CurrencyInsufficientPopup");
     Press("ResultRecruitOverlayCanvas/okButton");
     WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main); }, "back to main");
+}
+
+// Recruiting again from the result plays the whole scene once more, its ground and sky around the seal.
+TEST_F(RecruitmentJourney, ADrawFromTheResultScreenPlaysTheWholeSceneAgain) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 2}})");
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    Press("RecruitmentCanvas/rollButton1/button");
+    Press("Recruitment_ConfirmPopup/confirmButton");
+    WatchResult("recruitment-first");
+    Press("ResultRecruitOverlayCanvas/recruitButton");
+    if (IsVisible("Recruitment_ConfirmPopup/confirmButton"))
+        Press("Recruitment_ConfirmPopup/confirmButton");
+    WatchResult("recruitment-again");
+    EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 0);
 }
 
 TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThatLeavesTheScreenAsItWas) {

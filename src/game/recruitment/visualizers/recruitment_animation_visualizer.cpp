@@ -29,6 +29,30 @@ void RecruitmentAnimationVisualizer::PreloadRecruitmentResultAnimationComponent(
     LoadAnimationScene();
     currentTimelinePartName = ChooseTimelinePartName(recruitedResult);
     LoadAnimationTimeline(currentTimelinePartName);
+    LoadCharacterFigure(ChooseCharacterId(recruitedResult));
+}
+
+void RecruitmentAnimationVisualizer::LoadCharacterFigure(const std::string& characterId) {
+    ReleaseCharacterFigure();
+    if (characterId.empty() || !assetManager)
+        return;
+    characterFigureLoading = true;
+    characterFigureHandle = assetManager->InstantiateAsync(
+        fmt::format(CHARACTER_FIGURE_ADDRESS_FORMAT, characterId), nullptr,
+        Bind(this, [this, characterId](Ref<SceneObject> figure) {
+            characterFigureLoading = false;
+            if (figure)
+                return figure->SetActive(false);
+            // The scene's own figure stands in.
+            LootBoxController::LogError("[RecruitmentAnimationVisualizer].LoadCharacterFigure : no figure of " +
+                                        characterId);
+        }));
+}
+
+void RecruitmentAnimationVisualizer::ReleaseCharacterFigure() {
+    characterFigureLoading = false;
+    if (const Shared<AssetObjectHandle> handle = std::exchange(characterFigureHandle, nullptr))
+        handle->Release();
 }
 
 void RecruitmentAnimationVisualizer::LoadAnimationScene() {
@@ -52,6 +76,20 @@ void RecruitmentAnimationVisualizer::OnAnimationSceneLoaded(Ref<GIRecruitmentAni
     scene->EventIntroEnded.Add(this, &RecruitmentAnimationVisualizer::OnIntroEnded);
     scene->EventStampTriggered.Add(this, &RecruitmentAnimationVisualizer::OnStampTriggered);
     scene->GetSceneObject()->SetActive(false);
+}
+
+std::string RecruitmentAnimationVisualizer::ChooseCharacterId(const RewardDataContainer& recruitedResult) const {
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    std::string best;
+    int bestTier = 0;
+    for (const auto& draw : recruitedResult.RewardData) {
+        const Shared<PlayableCharacterData> data = gameData ? gameData->TryGetPlayableCharacterData(draw.Key) : nullptr;
+        if (data && data->CharacterRarity && data->CharacterRarity->TierValue > bestTier) {
+            best = draw.Key;
+            bestTier = data->CharacterRarity->TierValue;
+        }
+    }
+    return best;
 }
 
 std::string RecruitmentAnimationVisualizer::ChooseTimelinePartName(const RewardDataContainer& recruitedResult) const {
@@ -151,7 +189,8 @@ void RecruitmentAnimationVisualizer::DisplayResultAnimation() {
     }
     resultAnimation->Display();
     const Ref<Camera> referenceCamera = recruitmentResult ? recruitmentResult->GetCamera() : nullptr;
-    resultAnimationScene->Show({referenceCamera, GetAnimationTimeline(currentTimelinePartName)});
+    resultAnimationScene->Show({referenceCamera, GetAnimationTimeline(currentTimelinePartName),
+                                characterFigureHandle ? characterFigureHandle->Asset() : nullptr});
 }
 
 void RecruitmentAnimationVisualizer::OnAnimationEnded() {
@@ -165,6 +204,7 @@ void RecruitmentAnimationVisualizer::HideAnimation() {
     if (resultAnimation)
         resultAnimation->Hide();
     ReleaseAnimationTimeline(std::exchange(currentTimelinePartName, {}));
+    ReleaseCharacterFigure();
 }
 
 void RecruitmentAnimationVisualizer::Dispose() {
@@ -172,6 +212,7 @@ void RecruitmentAnimationVisualizer::Dispose() {
         if (handle)
             handle->Release();
     cacheTimelineDict.clear();
+    ReleaseCharacterFigure();
     if (resultAnimationSceneHandle) {
         if (resultAnimationScene) {
             resultAnimationScene->EventEndSequenceEnded.Remove(this);

@@ -31,6 +31,8 @@ public:
     static constexpr char ANIMATION_1_STAR_TYPE_1_TIMELINE_NAME[] = "Gacha02D_prefab";
     static constexpr char ANIMATION_DEFAULT_TIMELINE_NAME[] = "Gacha02D_prefab";
     static constexpr char GI_ANIMATION_SCENE_NAME[] = "Gacha_animation";
+    /// The cast's figure of a character, by its id.
+    static constexpr char CHARACTER_FIGURE_ADDRESS_FORMAT[] = "Figure_{0}";
 
     Event<> EventDisplayAnimationEnded;
     Event<> EventDisplayAnimationIntroEnded;
@@ -42,13 +44,17 @@ public:
 
     /// Loads the scene once, and the closing part that this result calls for.
     void PreloadRecruitmentResultAnimationComponent(const RewardDataContainer& recruitedResult);
-    bool IsReadyToDisplayAnimation() const { return !animationSceneLoading && !animationTimelineLoading; }
+    bool IsReadyToDisplayAnimation() const {
+        return !animationSceneLoading && !animationTimelineLoading && !characterFigureLoading;
+    }
     void DisplayResultAnimation();
     /// Ends a showing under way without telling of its end, as when the results are left.
     void HideAnimation();
 
     /// The closing part for these draws, by the best rarity among them.
     std::string ChooseTimelinePartName(const RewardDataContainer& recruitedResult) const;
+    /// The cadet whom the closing part raises: the first of the best rarity drawn; empty without a character.
+    std::string ChooseCharacterId(const RewardDataContainer& recruitedResult) const;
     const Ref<GIRecruitmentAnimationScene>& Scene() const { return resultAnimationScene; }
 
 private:
@@ -58,6 +64,8 @@ private:
     void LoadAnimationScene();
     void OnAnimationSceneLoaded(Ref<GIRecruitmentAnimationScene> scene);
     void LoadAnimationTimeline(const std::string& address);
+    void LoadCharacterFigure(const std::string& characterId);
+    void ReleaseCharacterFigure();
     void OnAnimationTimelineLoaded(std::string address, Ref<TimelinePlayer> timeline);
     Ref<TimelinePlayer> GetAnimationTimeline(const std::string& address) const;
     void ReleaseAnimationTimeline(const std::string& address);
@@ -74,7 +82,9 @@ private:
     Map<std::string, Shared<TimelineHandle>> cacheTimelineDict;
     bool animationSceneLoading = false;
     bool animationTimelineLoading = false;
+    bool characterFigureLoading = false;
     std::string currentTimelinePartName;
+    Shared<AssetObjectHandle> characterFigureHandle;
 };
 
 } // namespace pellinor

@@ -95,8 +95,44 @@ void GIRecruitmentAnimationScene::Unsubscribe() {
 
 void GIRecruitmentAnimationScene::Show(const GIRecruitmentAnimationSceneModel& model) {
     GetSceneObject()->SetActive(true);
+    boundObjectStates.clear();
+    for (const Ref<SceneObject>& object : {characterObject, environment, globalFog, globalVolume})
+        if (object)
+            boundObjectStates.emplace_back(object, object->IsActiveSelf());
+    ShowCharacterFigure(model.CharacterFigure);
     SetupTimelines(model);
     PlayPart(startPartTimeline);
+}
+
+// The drawn cadet's figure takes the place of the scene's own under the character object, so the closing part's
+// tracks and the character's animator move it.
+void GIRecruitmentAnimationScene::ShowCharacterFigure(const Ref<SceneObject>& figure) {
+    characterFigure = figure;
+    if (!characterObject)
+        return;
+    if (figure) {
+        Transform* transform = figure->GetTransform();
+        transform->SetParent(characterObject->GetTransform(), false);
+        transform->SetLocalPosition(Vector3());
+        transform->SetLocalEulerAngles(Vector3());
+        figure->SetActive(true);
+    }
+    for (Transform* child : characterObject->GetTransform()->Children())
+        if (child->GetSceneObject() != figure.Get())
+            child->GetSceneObject()->SetActive(!figure);
+    if (characterAnimator)
+        characterAnimator->Rebind();
+}
+
+Ref<SceneObject> GIRecruitmentAnimationScene::ShownCharacterFigure() const {
+    if (characterFigure)
+        return characterFigure;
+    if (!characterObject)
+        return nullptr;
+    for (Transform* child : characterObject->GetTransform()->Children())
+        if (child->GetSceneObject()->IsActiveSelf())
+            return child->GetSceneObject();
+    return nullptr;
 }
 
 void GIRecruitmentAnimationScene::SetupTimelines(const GIRecruitmentAnimationSceneModel& model) {
@@ -249,6 +285,14 @@ void GIRecruitmentAnimationScene::Hide() {
     if (fadingCanvas)
         fadingCanvas->SetActive(false);
     DeactivateStampTrigger();
+    // A closing part leaves the ground, the fog and the light as its last frame had them; the next showing starts
+    // from the scene as it was.
+    for (const auto& [object, wasActive] : std::exchange(boundObjectStates, {}))
+        if (object)
+            object->SetActive(wasActive);
+    // The figure belongs to whoever handed it over; the scene's own comes back for the next showing.
+    if (const Ref<SceneObject> figure = std::exchange(characterFigure, nullptr))
+        figure->SetActive(false);
     GetSceneObject()->SetActive(false);
 }
 

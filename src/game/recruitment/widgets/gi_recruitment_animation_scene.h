@@ -14,13 +14,17 @@ class TimelinePlayer;
 /// What one showing of the recruitment scene needs: the camera of the screen laid over it and the closing part that
 /// the draw chose.
 struct GIRecruitmentAnimationSceneModel {
-    GIRecruitmentAnimationSceneModel(Ref<Camera> referenceCamera, Ref<TimelinePlayer> flexiblePart)
-        : ReferenceCamera(std::move(referenceCamera)), FlexiblePart(std::move(flexiblePart)) {}
+    GIRecruitmentAnimationSceneModel(Ref<Camera> referenceCamera, Ref<TimelinePlayer> flexiblePart,
+                                     Ref<SceneObject> characterFigure = nullptr)
+        : ReferenceCamera(std::move(referenceCamera)), FlexiblePart(std::move(flexiblePart)),
+          CharacterFigure(std::move(characterFigure)) {}
 
     /// Drawn over each part's own camera; may be empty.
     Ref<Camera> ReferenceCamera;
     /// May be empty: the scene then ends as soon as it starts.
     Ref<TimelinePlayer> FlexiblePart;
+    /// The figure of the cadet whom the closing part raises, in place of the scene's own; may be empty.
+    Ref<SceneObject> CharacterFigure;
 };
 
 /// The seal that the player stamps during the recruitment scene's loop: a touch anywhere casts a ray into the scene,
@@ -74,6 +78,8 @@ public:
     /// The cameras drawn over a part's own camera, in order.
     const std::vector<Ref<Camera>>& CameraStack(const TimelinePlayer* part) const;
     bool IsStampable() const { return stampEmblem && stampEmblem->Touchable; }
+    /// The figure the closing part raises: the one of the showing under way, or the scene's own.
+    Ref<SceneObject> ShownCharacterFigure() const;
 
 private:
     struct PartCamera {
@@ -86,6 +92,7 @@ private:
     void Unsubscribe();
     void SetupTimelines(const GIRecruitmentAnimationSceneModel& model);
     void SetupEndPart();
+    void ShowCharacterFigure(const Ref<SceneObject>& figure);
     void SetupCamera(const Ref<TimelinePlayer>& part);
     void ResetCamera(const Ref<TimelinePlayer>& part);
     static void PlayPart(const Ref<TimelinePlayer>& part);
@@ -115,6 +122,9 @@ private:
     Ref<StringSignalReceiver> transitionOutSignalReceiver;
 
     Ref<TimelinePlayer> endPartTimeline;
+    Ref<SceneObject> characterFigure;
+    /// The objects a closing part switches, as they were before it played.
+    std::vector<std::pair<Ref<SceneObject>, bool>> boundObjectStates;
     Ref<Camera> referenceCamera;
     std::vector<PartCamera> partCameras;
     bool isSubscribed = false;
