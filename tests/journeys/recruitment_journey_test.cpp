@@ -337,6 +337,29 @@ TEST_F(RecruitmentJourney, AShortRollIsPaidByExchangingGemsForTheMissingTicket) 
     EXPECT_FALSE(Menu().RecruitmentExchangeData()) << "the exchange is forgotten once the result is left";
 }
 
+// Two invitations short of a ten draw: the offer names what it takes and what it gives before anything is spent.
+TEST_F(RecruitmentJourney, AnExchangeForATenDrawNamesItsPriceBeforeItIsPaid) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 8, "HardCurrency": 1000}})");
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    Press("RecruitmentCanvas/rollButton2/button");
+    WaitFor("CurrencyInsufficientPopup/confirmButton");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("CurrencyInsufficientPopup/descriptionText"),
+              "You do not have enough. Exchange \uFFFC 320 for \uFFFC 2?");
+    EXPECT_EQ(TextOf("CurrencyInsufficientPopup/currencyMessageText"), "You have \uFFFC 8");
+    EXPECT_EQ(Wallet(CurrencyId::HardCurrency), 1000) << "nothing is spent before the player agrees";
+    Pictures("recruitment-exchange-ten");
+    Press("CurrencyInsufficientPopup/confirmButton");
+    WatchResult("recruitment-exchanged-ten", true);
+    EXPECT_EQ(Wallet(CurrencyId::HardCurrency), 680);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "680");
+    EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 0);
+}
+
 TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDrawsJustMade) {
     EnterLobby(R"({"Wallet": {"LimitGachaTicket": 1}})");
     OpenRecruitment();
