@@ -1,3 +1,5 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "journeys/menu_lessons.h"
 #include "sandbox/sandbox.h"
 
@@ -62,6 +64,42 @@ TEST_F(MenuLessonFaults, ARefusedLevelUpLeavesTheMenusFreeOnceTheLessonsWayOutIs
     Press("bondTab");
     Press("headerBarPanel/backButton");
     WaitForLobby();
+}
+
+// Each lesson's lines stand clear of the controls and frames its steps point at, at 16:9, 4:3 and 19.5:9.
+TEST_F(MenuLessonFaults, TheLinesStandClearOfWhatTheirStepsPointAt) {
+    struct Lesson {
+        const char* id;
+        std::function<void()> play;
+        const char* opener;
+    };
+    const Lesson lessons[] = {
+        {"tut-squad-02", [this] { PlaySquadAutoFormationLesson(); }, nullptr},
+        {"tut-beginner-task-01", [this] { PlayBeginnerTaskLesson(); }, nullptr},
+        {"tut-task-01", [this] { PlayTaskLesson(); }, nullptr},
+        {"tut-tactical-01", [this] { PlayTacticalDrillLesson(); }, "operationButton"},
+        {"tut-hunt-01", [this] { PlayAnimaHarvestLesson(); }, "operationButton"},
+        {"tut-skill-01", [this] { PlaySkillUpgradeLesson(); }, "skillTab"},
+        {"tut-blitz-01", [this] { PlayBlitzLesson(); }, "operationButton"},
+    };
+    bool isFirst = true;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1440, 1080}, {1560, 720}})
+        for (const Lesson& lesson : lessons) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", lesson.id, width, height));
+            if (!std::exchange(isFirst, false))
+                StartOver();
+            Service<Screen>().SetSize(width, height);
+            Server().EditStarter("{" + TutorialsWithout({lesson.id}) + "}");
+            FirstStart();
+            WaitForLobby();
+            if (lesson.opener && lesson.opener == std::string_view("skillTab")) {
+                Press("cadetButton");
+                Press("skillTab");
+            } else if (lesson.opener) {
+                Press(lesson.opener);
+            }
+            lesson.play();
+        }
 }
 
 } // namespace

@@ -78,8 +78,11 @@ Routine BaseTutorialAssaultModeSequence::DoTutorialEnterOperation() {
     RaiseEventSetContinueButtonActiveStatus(false);
     cameraCanvasVisualizer->ShowBlackOverlay();
     SetActiveModeButton(true);
+    // The last line stays while the copy waits, clear of it.
+    RaiseEventKeepDialogClearOf(cameraCanvasVisualizer->ShownCopies());
     SetHeaderBarDimmed(true);
     co_await WaitUntil([this] { return isModeButtonClicked; });
+    RaiseEventKeepDialogClearOf({});
     cameraCanvasVisualizer->HideBlackOverlay();
     SetActiveModeButton(false);
     SetHeaderBarDimmed(false);
@@ -90,8 +93,10 @@ Routine BaseTutorialAssaultModeSequence::DoTutorialEnterOperation() {
     RaiseEventSetContinueButtonActiveStatus(false);
     cameraCanvasVisualizer->ShowBlackOverlay();
     SetActiveChapterButton(true);
+    RaiseEventKeepDialogClearOf(cameraCanvasVisualizer->ShownCopies());
     SetHeaderBarDimmed(true);
     co_await WaitUntil([this] { return isChapterButtonClicked; });
+    RaiseEventKeepDialogClearOf({});
     RaiseEventSetContinueButtonActiveStatus(true);
     cameraCanvasVisualizer->HideBlackOverlay();
     SetActiveChapterButton(false);
@@ -111,7 +116,9 @@ Routine BaseTutorialAssaultModeSequence::DoTutorialEnterActSelection() {
     mainVisualizer->SetupEnterActButton(cost, keys.GameMode);
     SetHeaderBarDimmed(true);
     mainVisualizer->SetEnterActButton(true);
+    RaiseEventKeepDialogClearOf({mainVisualizer->EnterActButtonObject()});
     co_await WaitUntil([this] { return isEnterAct; });
+    RaiseEventKeepDialogClearOf({});
     mainVisualizer->SetEnterActButton(false);
     cameraCanvasVisualizer->HideBlackOverlay();
     RaiseEventSetContinueButtonActiveStatus(false);

@@ -76,7 +76,9 @@ Routine BaseTutorialSquadSequence::DoTutorialEnterExpedition(bool isIntroducingA
         mainVisualizer->SetAreaTextContainer(false);
     }
     mainVisualizer->SetEnterActButton(true);
+    RaiseEventKeepDialogClearOf({mainVisualizer->EnterActButtonObject()});
     co_await WaitUntil([this] { return isSquadEntered; });
+    RaiseEventKeepDialogClearOf({});
     OnSquadEntered();
     mainVisualizer->SetEnterActButton(false);
     // The squad screen comes in behind the cover between screens; its copies wait until it shows.

@@ -118,18 +118,23 @@ Routine TutorialBlitzSequence::DoTutorialEnterBlitz() {
     RaiseEventSetBlackOverlayActiveStatus(true);
     SetHeaderBarDimmed(true);
     blitzVisualizer->SetActiveRoomInfoPanels(true);
+    RaiseEventKeepDialogClearOf(blitzVisualizer->RoomInfoAreas());
     co_await WaitDialog();
     blitzVisualizer->SetActiveRoomInfoPanels(false);
     blitzVisualizer->SetActiveScoreInfoPanel(true);
+    RaiseEventKeepDialogClearOf(blitzVisualizer->ScoreInfoAreas());
     co_await WaitDialog();
     blitzVisualizer->SetActiveScoreInfoPanel(false);
+    RaiseEventKeepDialogClearOf(blitzVisualizer->RoomInfoAreas());
     co_await WaitDialog();
 
+    // The last line stays while the rooms' squad buttons wait for a tap.
     RaiseEventSetContinueButtonActiveStatus(false);
     blitzVisualizer->SetActiveRoomInfoPanels(true);
     blitzVisualizer->SetActiveSquadButtons(true);
     blitzVisualizer->SetInteractableSquadButtons(true);
     co_await WaitUntil([this] { return isSquadButtonClicked; });
+    RaiseEventKeepDialogClearOf({});
     blitzVisualizer->SetActiveSquadButtons(false);
     blitzVisualizer->SetActiveRoomInfoPanels(false);
     blitzVisualizer->SetInteractableSquadButtons(false);

@@ -208,6 +208,18 @@ void TutorialBlitzVisualizer::OnStageInfoPanel(void (UITutorialBlitzStageInfoPan
     ((*mainPanel->StageInfoPanel()).*action)(isActive);
 }
 
+std::vector<Ref<SceneObject>> TutorialBlitzVisualizer::RoomInfoAreas() const {
+    if (!mainPanel || !mainPanel->StageInfoPanel())
+        return {};
+    return {mainPanel->StageInfoPanel()->GetSceneObject()};
+}
+
+std::vector<Ref<SceneObject>> TutorialBlitzVisualizer::ScoreInfoAreas() const {
+    if (!mainPanel || !mainPanel->ScoreInfoPanel())
+        return {};
+    return {mainPanel->ScoreInfoPanel()->GetSceneObject()};
+}
+
 void TutorialBlitzVisualizer::SetActiveRoomInfoPanels(bool isActive) {
     OnStageInfoPanel(&UITutorialBlitzStageInfoPanel::SetActive, isActive);
 }

@@ -105,6 +105,9 @@ public:
     /// The tutorial canvas's scale, (1, 1) before it has loaded.
     Vector2 GetCanvasScale() const;
     const Ref<UITutorialBlitzPanel>& Panel() const { return mainPanel; }
+    /// What the lines about the rooms and about the standing point at, which the dialog keeps clear of.
+    std::vector<Ref<SceneObject>> RoomInfoAreas() const;
+    std::vector<Ref<SceneObject>> ScoreInfoAreas() const;
 
 protected:
     UIPageEnum Page() const override { return UIPageEnum::TutorialBlitzPanel; }

@@ -91,6 +91,22 @@ void UITutorialOperationPanel::SetAnimaHarvestChapterButtonData(const UIAnimaHar
     animaHarvestChapterButton->SetData(dataModel);
 }
 
+std::vector<Ref<SceneObject>> UITutorialOperationPanel::ShownCopies() const {
+    std::vector<Ref<SceneObject>> shown;
+    for (const Ref<SceneObject>& copy :
+         {storyButton ? storyButton->GetSceneObject() : nullptr,
+          sideStoryButton ? sideStoryButton->GetSceneObject() : nullptr,
+          expeditionButton ? expeditionButton->GetSceneObject() : nullptr,
+          animaHarvestButton ? animaHarvestButton->GetSceneObject() : nullptr,
+          tacticalDrillButton ? tacticalDrillButton->GetSceneObject() : nullptr,
+          blitzButton ? blitzButton->GetSceneObject() : nullptr,
+          animaHarvestChapterButton ? animaHarvestChapterButton->GetSceneObject() : nullptr,
+          tacticalDrillChapterButton ? tacticalDrillChapterButton->GetSceneObject() : nullptr})
+        if (copy && copy->IsActiveInHierarchy())
+            shown.push_back(copy);
+    return shown;
+}
+
 void UITutorialOperationPanel::SetActiveStoryButton(bool isActive) {
     storyButton->SetActive(isActive);
 }

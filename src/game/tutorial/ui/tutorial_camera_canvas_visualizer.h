@@ -41,6 +41,8 @@ public:
     void SetTacticalDrillChapterButtonData(const UITacticalDrillModeDataModel& dataModel);
     void SetStoryButtonData(const UIOperationButtonModel& model);
     void SetExpeditionButtonData(const UIOperationButtonModel& model);
+    /// The copies shown, which the dialog keeps clear of.
+    std::vector<Ref<SceneObject>> ShownCopies() const;
 
 private:
     static void Raise(Event<>& event) {
@@ -124,6 +126,10 @@ public:
     static UIConfigurationEnum GetUIConfiguration();
 
     const Ref<UITutorialCameraCanvas> Canvas() const { return mainCanvas.Get(); }
+    /// The operation copies shown, none without a page.
+    std::vector<Ref<SceneObject>> ShownCopies() const {
+        return mainPanel ? mainPanel->ShownCopies() : std::vector<Ref<SceneObject>>();
+    }
 
 private:
     void OnLoaded();

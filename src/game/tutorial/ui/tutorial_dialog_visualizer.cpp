@@ -276,6 +276,8 @@ void TutorialDialogVisualizer::Unload() {
         canvas->Dispose();
     mainCanvas.Release();
     mainPanel = nullptr;
+    keepClearAreas.clear();
+    framedAreas.clear();
     currentState = State::None;
 }
 
@@ -400,13 +402,19 @@ void TutorialDialogVisualizer::HideHighlightOverlay() {
 }
 
 void TutorialDialogVisualizer::ShowSquareHighlightOverlay(const HighlightInfoModel& model) {
-    if (HasCanvas("ShowSquareHighlightOverlay"))
-        mainCanvas->ShowSquareHighlightOverlay(model);
+    if (!HasCanvas("ShowSquareHighlightOverlay"))
+        return;
+    mainCanvas->ShowSquareHighlightOverlay(model);
+    framedAreas = mainCanvas->ShownSquareHighlights();
+    KeepDialogClear();
 }
 
 void TutorialDialogVisualizer::HideSquareHighlightOverlay() {
-    if (HasCanvas("HideSquareHighlightOverlay"))
-        mainCanvas->HideSquareHighlightOverlay();
+    if (!HasCanvas("HideSquareHighlightOverlay"))
+        return;
+    mainCanvas->HideSquareHighlightOverlay();
+    framedAreas.clear();
+    KeepDialogClear();
 }
 
 void TutorialDialogVisualizer::SetContinueButtonActiveStatus(bool isActive) {
@@ -420,8 +428,18 @@ void TutorialDialogVisualizer::SetContinueHintShown(bool isShown) {
 }
 
 void TutorialDialogVisualizer::KeepDialogClearOf(const std::vector<Ref<SceneObject>>& areas) {
+    keepClearAreas = areas;
     if (HasPanel("KeepDialogClearOf"))
-        mainPanel->KeepClearOf(areas);
+        KeepDialogClear();
+}
+
+// A line never stands over what its step frames, nor over what the sequence names.
+void TutorialDialogVisualizer::KeepDialogClear() {
+    if (!mainPanel)
+        return;
+    std::vector<Ref<SceneObject>> areas = keepClearAreas;
+    areas.insert(areas.end(), framedAreas.begin(), framedAreas.end());
+    mainPanel->KeepClearOf(areas);
 }
 
 } // namespace pellinor

@@ -152,7 +152,8 @@ public:
     void SetContinueButtonActiveStatus(bool isActive);
     /// The hint that a tap goes on, shown while a line is typed or waits for its tap.
     void SetContinueHintShown(bool isShown);
-    /// The lines keep clear of these areas (what the step points at) until they are set empty.
+    /// The lines keep clear of these areas (what the step points at) until they are set empty, and of the square
+    /// openings while they are shown.
     void KeepDialogClearOf(const std::vector<Ref<SceneObject>>& areas);
 
     const Ref<UITutorialOverlayCanvas> Canvas() const { return mainCanvas.Get(); }
@@ -165,10 +166,13 @@ private:
     bool HasCanvas(std::string_view operation) const;
     void OnNode(std::string_view operation, DialogSide side, void (UITutorialDialogNode::*action)());
     float CalculateDialogYPosition(float percentage) const;
+    void KeepDialogClear();
 
     PageHandle<UITutorialOverlayCanvas> mainCanvas;
     Ref<UITutorialDialogPanel> mainPanel;
     State currentState = State::None;
+    /// What the sequence names, and the square openings shown.
+    std::vector<Ref<SceneObject>> keepClearAreas, framedAreas;
 };
 
 } // namespace pellinor

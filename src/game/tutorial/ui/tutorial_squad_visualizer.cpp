@@ -71,6 +71,10 @@ void UITutorialSquadPanel::Dispose() {
         squadCharacterNode->Dispose();
 }
 
+Ref<SceneObject> UITutorialSquadPanel::EnterActButtonObject() const {
+    return enterExpeditionButton ? enterExpeditionButton->GetSceneObject() : nullptr;
+}
+
 void UITutorialSquadPanel::SetEnterActButton(bool isActive) {
     enterExpeditionButton->SetActive(isActive);
 }

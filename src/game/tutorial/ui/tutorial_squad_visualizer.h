@@ -31,6 +31,7 @@ public:
     void SetOperationButton(bool isActive) { operationButton->SetActive(isActive); }
     void SetAreaTextContainer(bool isActive) { areaTextContainer->SetActive(isActive); }
     const Ref<SceneObject>& ActDetailsArea() const { return actDetailsArea; }
+    Ref<SceneObject> EnterActButtonObject() const;
     void SetEnterActButton(bool isActive);
     void SetSquadEmptyButton(bool isActive) { squadEmptyButton->SetActive(isActive); }
     /// Over a place that a cadet fills, the copy offers a swap instead of an addition.
@@ -107,6 +108,8 @@ public:
     /// The marker over the expedition's act objectives and rewards; null without a page.
     Ref<SceneObject> ActDetailsArea() const { return mainPanel ? mainPanel->ActDetailsArea() : nullptr; }
     void SetEnterActButton(bool isActive) { OnPanel(&UITutorialSquadPanel::SetEnterActButton, isActive); }
+    /// The enter copy, which the dialog keeps clear of; null without a page.
+    Ref<SceneObject> EnterActButtonObject() const { return mainPanel ? mainPanel->EnterActButtonObject() : nullptr; }
     void SetSquadEmptyButton(bool isActive) { OnPanel(&UITutorialSquadPanel::SetSquadEmptyButton, isActive); }
     void SetSquadSlotFilled(bool isFilled) { OnPanel(&UITutorialSquadPanel::SetSquadSlotFilled, isFilled); }
     void SetSquadCharacterNode(bool isActive) { OnPanel(&UITutorialSquadPanel::SetSquadCharacterNode, isActive); }

@@ -32,6 +32,8 @@ public:
     void ShowSquareHighlightOverlay(const HighlightInfoModel& model) { ShowHighlight(model, true); }
     void HideSquareHighlightOverlay() { HideHighlight(true); }
     int ShownHighlightCount(bool isSquare) const;
+    /// The square openings shown, which the dialog keeps clear of.
+    const std::vector<Ref<SceneObject>>& ShownSquareHighlights() const { return squareHighlightSpots; }
 
 protected:
     void OnLateUpdate() override;
