@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
@@ -427,6 +429,60 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     WaitUntilGone("Recruitment_TabsPopup/closeButton");
     EXPECT_FALSE(Main().TabsStateController());
     EXPECT_TRUE(IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown());
+}
+
+// Twenty-one draws make three pages of history: each page runs from its latest draw down, page 2 carrying on where
+// page 1 stopped, and every row stands clear of the page buttons.
+TEST_F(RecruitmentJourney, TheHistoryPagesRunFromTheLatestDrawDownAndShowEveryRow) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 21}})");
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    for (const char* roll : {"RecruitmentCanvas/rollButton2/button", "RecruitmentCanvas/rollButton1/button",
+                             "RecruitmentCanvas/rollButton2/button"}) {
+        Press(roll);
+        Press("Recruitment_ConfirmPopup/confirmButton");
+        WatchResult("recruitment-history-draw", true);
+        Press("ResultRecruitOverlayCanvas/okButton");
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "main");
+        Seconds(61);
+    }
+    Press("RecruitmentCanvas/detailButton");
+    WaitFor("Recruitment_TabsPopup/historyToggle");
+    Tap("Recruitment_TabsPopup/historyToggle");
+    const Ref<UIRecruitmentTabsPopup> popup = Main().TabsStateController()->TabsVisualizer()->TabsPopup();
+    WaitUntil([&] { return popup->TabsHistory()->Rows().size() > 0; }, "the history page");
+    Seconds(0.6);
+    const auto times = [&] {
+        std::vector<std::string> shown;
+        for (const auto& row : popup->TabsHistory()->Rows())
+            if (row->IsActiveSelf())
+                shown.push_back(row->GetSceneObject()->FindById("timeText")->GetComponent<Text>()->GetText());
+        return shown;
+    };
+    const auto expectEveryRowClearOfThePager = [&](const std::string& page) {
+        const Rect pager = RectOf("Recruitment_TabsPopup/pageText");
+        for (const auto& row : popup->TabsHistory()->Rows())
+            if (row->IsActiveSelf())
+                EXPECT_GT(row->GetComponent<RectTransform>()->ScreenRect().y, pager.YMax()) << page;
+    };
+    EXPECT_EQ(popup->TabsHistory()->PageText(), "1 / 3");
+    const std::vector<std::string> first = times();
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(first, std::greater<>())) << "the latest draw first";
+    expectEveryRowClearOfThePager("page 1");
+    Pictures("recruitment-history-page-1");
+    Tap("Recruitment_TabsPopup/nextPageButton");
+    WaitUntil([&] { return popup->TabsHistory()->PageText() == "2 / 3"; }, "page 2");
+    Seconds(0.6);
+    const std::vector<std::string> second = times();
+    ASSERT_EQ(second.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(second, std::greater<>())) << "page 2 goes on from the latest down";
+    EXPECT_GE(first.back(), second.front()) << "page 2 carries on where page 1 stopped";
+    expectEveryRowClearOfThePager("page 2");
+    Pictures("recruitment-history-page-2");
 }
 
 // Each featured cadet of the banner opens its preview over the recruitment screen; back brings the screen back.

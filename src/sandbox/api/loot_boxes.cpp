@@ -199,8 +199,13 @@ Json SearchHistory(Call& call) {
          call.world.store.Open("draws", call.Me().Code()).Where("BannerType", call.Text("BannerType"))) {
         lines.push_back(*line);
     }
+    // Pages run from the latest draw back; within a page the draws stand in the order they were made, and the
+    // client lists a page from its last record up.
     std::ranges::reverse(lines);
-    return call.Page(lines);
+    Object page = call.Page(lines);
+    boost::json::array& shown = page["Data"].as_array();
+    std::reverse(shown.begin(), shown.end());
+    return page;
 }
 
 } // namespace
