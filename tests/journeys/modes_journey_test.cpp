@@ -749,8 +749,8 @@ TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFl
     EXPECT_FALSE(IsVisible("TowerFloor-rented[1]/lockedMark"));
     EXPECT_TRUE(IsVisible("TowerFloor-rented[2]/lockedMark"));
     Picture("tower-floors-after-win-16x9");
-    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/ClaimedRewards"), "[]")
-        << "a floor's rewards wait for the tower's reset";
+    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/ClaimedRewards"), "[1]")
+        << "a floor pays its rewards when it is won, as the result showed";
 
     // With a tower squad formed, the squad step may be skipped: the next floor's battle starts at once.
     ASSERT_TRUE(Floors().IsSquadSkippable());
@@ -766,22 +766,15 @@ TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFl
     EXPECT_EQ(Floors().CurrentSelectedFloorNumber(), 3);
     EXPECT_TRUE(Floors().IsSettingSkipSquad());
 
-    // Back on the overview, the reset popup offers the cleared floors' rewards, and its confirm claims them.
-    Press("backButton");
-    WaitFor("AccumulatedRewardPopup/confirmButton");
-    EXPECT_EQ(TextOf("AccumulatedRewardPopup/descriptionText"),
-              "The tower has been reset. Your climb continues from floor 3.");
-    Seconds(1);
-    Picture("tower-reset-popup-16x9");
-    const std::string hardCurrency = Server().ReadPlayer("/Wallet/HardCurrency");
-    Press("AccumulatedRewardPopup/confirmButton");
-    AwaitBackend();
-    WaitFor("GenericRewardPopup/closeButton");
     EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/ClaimedRewards"), "[1,2]");
-    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), std::stoi(hardCurrency) + 20 + 40);
-    EXPECT_EQ(Server().RequestCount("/api/tower/claim_available_reward"), 1u);
-    Seconds(1);
-    Picture("tower-claimed-rewards-16x9");
+
+    // Back on the overview nothing waits: the tower has not been reset, so no reset popup is offered.
+    Press("backButton");
+    WaitFor("TowerModePanel/rightTower/enterButton");
+    Seconds(1.5);
+    EXPECT_FALSE(IsVisible("AccumulatedRewardPopup"));
+    EXPECT_EQ(Server().RequestCount("/api/tower/claim_available_reward"), 0u);
+    Picture("tower-main-after-clears-16x9");
 }
 
 // The third floor's three enemies stand side by side inside the floor's panel with their names whole, at every shape

@@ -135,7 +135,11 @@ TEST_F(ModeBattle, ATowerFloorIsStartedAndEndedThroughTheTowerAndRaisesTheCleare
     EXPECT_EQ(standing->ActiveCampaigns.at("tower-east-01")->HighestFloorCleared, 1);
     EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/HighestFloorCleared"), "1");
 
-    // The cleared floor's reward waits for the claim.
+    // The floor paid its reward with the win; a cleared floor whose reward has not been paid, as after the tower's
+    // reset, is paid by the claim.
+    EXPECT_FALSE(result.StageRewards.empty());
+    EXPECT_EQ(Server().ReadPlayer("/ActiveTower/ActiveCampaigns/tower-east-01/ClaimedRewards"), "[1]");
+    Server().EditPlayer(R"({"ActiveTower": {"ActiveCampaigns": {"tower-east-01": {"ClaimedRewards": []}}}})");
     std::optional<bool> claimed;
     Game().GetTowerManager()->EventTowerClaimAvailableRewardCallback.Add(
         &listener, [&](bool isSuccess, Shared<TowerClaimAvailableRewardResponseModel>) { claimed = isSuccess; });

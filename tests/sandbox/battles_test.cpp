@@ -98,17 +98,20 @@ TEST_F(BattlesTest, PresetsAreKeptAndChecked) {
     EXPECT_EQ(me.Stored("/Squad/Main/Squads/0/RentedCharacter/OwnerCode").Text(), "BOT00001");
 }
 
-TEST_F(BattlesTest, TowerIsClimbedInOrderAndPaysOnClaim) {
+TEST_F(BattlesTest, TowerIsClimbedInOrderAndPaysAFloorOnceWhenItIsWon) {
     Object body{
         {"CampaignId", "tower-east-01"}, {"FloorId", "tower_east_02"}, {"Squad", ParseJson(Squad())}, {"Result", 0}};
     EXPECT_EQ(me.Refused("POST /api/tower/start", {{"Data", ToText(body)}}), "5300001");
     body["FloorId"] = "tower_east_01";
     body["SessionId"] = *me.Do("POST /api/tower/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
-    me.Do("POST /api/tower/end", {{"Data", ToText(body)}});
-    EXPECT_EQ(
-        me.Do("GET /api/tower/get")["ActiveTower"]["ActiveCampaigns"]["tower-east-01"]["HighestFloorCleared"].Int(), 1);
-    EXPECT_GT(me.Do("POST /api/tower/claim_available_reward", {{"CampaignId", "tower-east-01"}})["Rewards"].Size(), 0);
+    EXPECT_GT(me.Do("POST /api/tower/end", {{"Data", ToText(body)}})["Rewards"].Size(), 0);
+    const View standing = me.Do("GET /api/tower/get")["ActiveTower"]["ActiveCampaigns"]["tower-east-01"];
+    EXPECT_EQ(standing["HighestFloorCleared"].Int(), 1);
+    EXPECT_EQ(standing["ClaimedRewards"].Size(), 1u);
     me.Refused("POST /api/tower/claim_available_reward", {{"CampaignId", "tower-east-01"}});
+    // Won again, the floor pays nothing more.
+    body["SessionId"] = *me.Do("POST /api/tower/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
+    EXPECT_EQ(me.Do("POST /api/tower/end", {{"Data", ToText(body)}})["Rewards"].Size(), 0u);
 }
 
 TEST_F(BattlesTest, ArenaSwapsRanksAndRewardsADefence) {

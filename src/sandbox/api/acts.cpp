@@ -249,14 +249,25 @@ Json StartFloor(Call& call) {
     return OpenSession(call.Me(), "Tower", call.Body()["FloorId"].Text());
 }
 
-/// A floor's reward waits for the claim.
+/// A floor pays its reward when it is first won and counts as claimed; the claim pays what a cleared floor has not
+/// paid yet, which the tower's reset popup offers.
 Json EndFloor(Call& call) {
     const View body = call.Body();
     const StageResult result = ReadResult(body["Result"]);
     const Object session = CloseSession(call.Me(), "Tower", body["FloorId"].Text(), body["SessionId"].Text(), result);
     if (result == StageResult::Win) {
-        const Node highest = TowerStanding(call, body["CampaignId"].Text())["HighestFloorCleared"];
-        highest.Set(std::max(highest.Int(), ReachedFloor(call)));
+        const Node standing = TowerStanding(call, body["CampaignId"].Text());
+        const std::int64_t number = ReachedFloor(call);
+        const Node highest = standing["HighestFloorCleared"];
+        highest.Set(std::max(highest.Int(), number));
+        if (const Node claimed = standing["ClaimedRewards"]; !claimed.Contains(std::to_string(number))) {
+            for (const View& floor : FloorsOf(call.world, body["CampaignId"].Text())) {
+                if (floor["floor_number"].Int() == number) {
+                    claimed.Append(number);
+                    call.Me().Grant(floor["reward_group_id"].Text());
+                }
+            }
+        }
         RecordClear(call.Me(), "Tower", body["FloorId"].Text());
         RecordVictory(call.Me(), body["Squad"], {});
     }
