@@ -103,6 +103,7 @@ TEST_F(SignInTest, AFacebookLibraryThatFailsToStartLeavesTheStartUpGoingOn) {
 
 // A sign-out has the device taken off the player's list once the game has restarted; a deletion sends nothing.
 TEST_F(SignInTest, ASignOutRemovesTheDeviceFromThePlayerAfterTheRestart) {
+    FinishTutorials();
     ReachLobbyAsGuest();
     WaitUntil([&] { return Server().ReadPlayer("/NotificationDevices") != "[]"; }, "the device listed");
     SignIn().SignOutAll(false, false);
@@ -207,6 +208,7 @@ TEST_F(SignInTest, ARestartDuringASignInLeavesNoSignInRefused) {
 
 // The account stays the guest's when binding a social login fails, so the next start restores it.
 TEST_F(SignInTest, AFailedBindKeepsTheAccountRestorable) {
+    FinishTutorials();
     ReachLobbyAsGuest();
     ExpectError("Process failed with code: 4000505");
     AllowError("There is an error code:4000505");
@@ -224,6 +226,7 @@ TEST_F(SignInTest, AFailedBindKeepsTheAccountRestorable) {
 // The stored guest id comes from the device's files: one that no longer decrypts sends the player to the login
 // screen, with nothing thrown.
 TEST_F(SignInTest, AStoredGuestIdThatNoLongerDecryptsEndsOnTheLoginScreen) {
+    FinishTutorials();
     AllowError("Cannot get saved game user id");
     ExpectError("the stored text cannot be read");
     ReachLobbyAsGuest();
@@ -237,6 +240,7 @@ TEST_F(SignInTest, AStoredGuestIdThatNoLongerDecryptsEndsOnTheLoginScreen) {
 
 // The guest's id is its only credential, and the token is a bearer's: neither reaches the log.
 TEST_F(SignInTest, NeitherTheGuestIdNorTheTokenIsLogged) {
+    FinishTutorials();
     ReachLobbyAsGuest();
     Require<AuthenticationManager>().VerifyToken();
     Frames(10);
@@ -251,6 +255,7 @@ TEST_F(SignInTest, NeitherTheGuestIdNorTheTokenIsLogged) {
 // A guest registered on this device is new to it; after a restart the saved id signs it in as an existing guest, and
 // deleting the guest account leaves no guest to restore.
 TEST_F(SignInTest, ASavedGuestSignsInAgainAsExistingUntilItsAccountIsDeleted) {
+    FinishTutorials();
     ReachLobbyAsGuest();
     const auto guest = [&] { return dynamic_cast<GuestProvider*>(SignIn().TryGetProvider("guest")); };
     ASSERT_TRUE(guest());

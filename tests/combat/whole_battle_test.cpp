@@ -359,6 +359,7 @@ std::vector<std::string> PlayableCast(const GameDataManager& data) {
 } // namespace
 
 TEST_F(BattleRun, SeededBattlesOverTheWholeCastAllEnd) {
+    FinishTutorials();
     const int battles = std::getenv("PELLINOR_BATTLES") ? std::atoi(std::getenv("PELLINOR_BATTLES")) : 24;
     LoadGameData();
     const std::vector<std::string> cast = PlayableCast(*Game().GetGameDataManager());

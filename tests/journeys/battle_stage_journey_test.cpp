@@ -114,6 +114,7 @@ using BattleStageRoadJourney = RoadJourney;
 // A battle whose mode has no stage selected by the time it loads cannot be fought: the player is told with the
 // sub-stage error and comes back to the lobby, instead of waiting under the loading screen.
 TEST_F(BattleStageRoadJourney, ABattleWithoutItsStageShowsTheSubstageErrorAndGoesBackToTheLobby) {
+    FinishTutorials();
     ExpectError("DoPreloadStageProcess: GameModeHandler is null");
     FirstStart();
     WaitForLobby();

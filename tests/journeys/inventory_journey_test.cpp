@@ -606,6 +606,8 @@ TEST_F(AlchemyJourney, TheSquadScreensTripOpensTheRecipeAndBackReturnsToTheSquad
 /// The whole game, so that a refusal reaches the player as the error popup.
 class InventoryRoadJourney : public RoadJourney {
 protected:
+    /// A player who has played every lesson through.
+    InventoryRoadJourney() { FinishTutorials(); }
     void Picture(const std::string& name) {
         if (const char* folder = std::getenv("PELLINOR_PICTURES"))
             Shot(std::filesystem::path(folder) / (name + ".png"));

@@ -35,6 +35,8 @@ public:
 /// A signed-in guest in the lobby, with the UI root and page loader of the first scene.
 class LobbyJourney : public BackendTest {
 protected:
+    /// A player who has played every lesson through.
+    LobbyJourney() { FinishTutorials(); }
     /// Signs a guest in unless one is, patches the stored player when asked and reads it again, then enters the lobby.
     void EnterLobby(std::string_view playerPatch = {}) {
         if (PlayerId().empty())

@@ -14,6 +14,7 @@ namespace {
 class MainRoadJourney : public RoadJourney {};
 
 TEST_F(MainRoadJourney, ANewPlayerFightsTheFirstActAndComesBackAsTheSamePlayer) {
+    FinishTutorials();
     FirstStart();
     WaitForLobby();
     const std::vector<std::string> players = Server().PlayerIds();

@@ -26,6 +26,7 @@ std::vector<std::string> LinesThatRepeatTheirPrefix(const std::vector<engine::En
 // Random play from the lobby: no crash, no exception, no error that the game does not expect, and no loading
 // screen that stays. `./test --soak` plays much longer under the sanitizers.
 TEST_F(MonkeyJourney, RandomPlayFromTheLobbyLeavesNothingStuck) {
+    FinishTutorials();
     FirstStart();
     WaitFor("lobbyPanel");
 

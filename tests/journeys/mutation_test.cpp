@@ -129,6 +129,8 @@ private:
 /// or one of the files that the game keeps on the device, changed between two launches.
 class MutationJourney : public RoadJourney, public testing::WithParamInterface<int> {
 protected:
+    /// A player who has played every lesson through.
+    MutationJourney() { FinishTutorials(); }
     enum class Target { Reply, Push, StoredFile };
 
     /// What one seed plays.

@@ -29,6 +29,8 @@ constexpr const char* FIRST_ACT = "exped_01_n_01";
 /// auto, its result and the lobby again.
 class RoadFaultJourneyBase : public RoadJourney {
 protected:
+    /// A player who has played every lesson through.
+    RoadFaultJourneyBase() { FinishTutorials(); }
     /// What the client holds beside what the server stored, as a list of differences.
     std::vector<std::string> Differences() {
         std::vector<std::string> differences;

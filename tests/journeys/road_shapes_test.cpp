@@ -26,6 +26,8 @@ namespace {
 /// is a text key or, in Thai, the English of one.
 class RoadShapesJourney : public RoadJourney {
 protected:
+    /// A player who has played every lesson through.
+    RoadShapesJourney() { FinishTutorials(); }
     struct Shape {
         int width, height;
     };

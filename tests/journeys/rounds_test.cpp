@@ -29,6 +29,7 @@ using RoundsJourney = RoadJourney;
 // highest count of the first third of the rounds, and the objects of the last third, on average, pass it by no more
 // than that swing.
 TEST_F(RoundsJourney, ThirtyRoundsOfBattleLeaveNothingBehind) {
+    FinishTutorials();
 #if defined(__has_feature) && __has_feature(address_sanitizer)
     constexpr int ROUNDS = 12; // the sanitizers look for other faults, at a third of the speed
 #else

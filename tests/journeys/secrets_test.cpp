@@ -24,6 +24,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 // not the guest's account id, which is all it takes to sign in as the guest, not the device id that finds it again,
 // and not the game's own credential and password.
 TEST_F(SecretsJourney, NoTokenKeyOrGuestIdReachesTheLogOrTheRecords) {
+    FinishTutorials();
     FirstStart();
     WaitFor("lobbyPanel");
     RestartGame();

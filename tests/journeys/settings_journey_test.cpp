@@ -244,6 +244,7 @@ protected:
 };
 
 TEST_F(SettingsTitleJourney, TheTitleOpensTheGraphicsTabAndAChangedValueOutlivesARestart) {
+    FinishTutorials();
     ReachTheTitle();
     OpenSettings();
     ExpectTab("graphics");

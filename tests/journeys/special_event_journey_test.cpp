@@ -497,6 +497,8 @@ TEST_F(SpecialEventJourney, ALetterIsOpenedFromTheSeasonalCalendarAndTheSandboxT
 /// The whole game, from start-up, so that errors show their popup.
 class SpecialEventErrorJourney : public RoadJourney {
 protected:
+    /// A player who has played every lesson through.
+    SpecialEventErrorJourney() { FinishTutorials(); }
     SpecialEventMenuState& Events() {
         return static_cast<SpecialEventMenuState&>(
             *Lobby().GetMenuStateController()->TryGetStateByIndex(MenuStateTypeEnum::SpecialEvent));

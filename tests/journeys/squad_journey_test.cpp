@@ -837,6 +837,8 @@ TEST_F(SquadJourney, TheCadetScreenOverTheDraftLeadsToTheInventoryWithTheWayBack
 /// The squad screen as the expedition opens it on the road to a battle and back.
 class SquadRoadJourney : public RoadJourney {
 protected:
+    /// A player who has played every lesson through.
+    SquadRoadJourney() { FinishTutorials(); }
     SquadMenuDisplaySubstate* Display() {
         const Ref<SquadMenuHandler> squads = Lobby().GetSquadMenuHandler().Get();
         return squads ? dynamic_cast<SquadMenuDisplaySubstate*>(squads->GetCurrentSquadState().Get()) : nullptr;

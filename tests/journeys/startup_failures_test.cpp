@@ -75,7 +75,9 @@ TEST_P(StartupFailureJourney, EndsInItsErrorOnScreen) {
     // As an unattended start: the language is chosen and the terms are accepted.
     Service<Preferences>().SetString("language", "EN");
     Service<Preferences>().SetInt("eula", 1);
-    if (!failure.isAfterSignIn)
+    if (failure.isAfterSignIn)
+        FinishTutorials();
+    else
         failure.arrange(Server());
     StartGame();
     if (failure.isAfterSignIn) {
@@ -124,6 +126,7 @@ TEST_F(StartupFailureJourney, TheCatalogueWaitStopsAtItsError) {
 // A build whose content lacks the lobby's main menu page, as an older build against newer content, does not leave the
 // player before an empty lobby: it ends in the error screen.
 TEST_F(StartupFailureJourney, ALobbyWithoutItsMainMenuPageEndsInTheErrorScreen) {
+    FinishTutorials();
     AllowError("");
     Service<Preferences>().SetString("language", "EN");
     Service<Preferences>().SetInt("eula", 1);

@@ -12,6 +12,7 @@ namespace pellinor {
 namespace {
 
 TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
+    FinishTutorials();
     StartGame();
     WaitUntil([] { return static_cast<bool>(SharedContext::Get<GameController>()); }, "the composition root");
     std::vector<int> road;
@@ -77,6 +78,7 @@ TEST_F(StartupJourney, TheTermsOfTheFirstStartOpenOnTheServer) {
 }
 
 TEST_F(StartupJourney, ASecondStartRestoresTheSamePlayerAndDownloadsNothing) {
+    FinishTutorials();
     FirstStart();
     const std::vector<std::string> players = Server().PlayerIds();
 
@@ -92,6 +94,7 @@ TEST_F(StartupJourney, ASecondStartRestoresTheSamePlayerAndDownloadsNothing) {
 }
 
 TEST_F(StartupJourney, ASoftRestartComesBackToTheTitleScreen) {
+    FinishTutorials();
     FirstStart();
     WaitFor("lobbyPanel");
     Require<GameController>().RestartGame(true, false, false);

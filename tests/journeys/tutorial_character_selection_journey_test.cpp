@@ -98,6 +98,7 @@ protected:
 };
 
 TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNotOfferedAfterARestart) {
+    FinishTutorials();
     FirstStart();
     WaitForLobby();
     ASSERT_FALSE(OwnsCharacter("locke"));

@@ -264,6 +264,7 @@ TEST_F(TutorialJourney, AHighlightedButtonTappedThroughTheTutorialOpensItsMenuAn
 }
 
 TEST_F(TutorialJourney, TheStoryModeCopiesStandOverTheRealButtonsOfTheWalkIntoAStoryAct) {
+    FinishTutorials();
     FirstStart();
     WaitForLobby();
     Owned<TutorialStoryModeVisualizer> page = MakeOwned<TutorialStoryModeVisualizer>();

@@ -350,6 +350,7 @@ TEST_F(OpeningTutorialJourney, WinningTheActThatUnlocksTheRerollRecordsItOnTheRe
 
 // Skipping the battle tutorials still asks for the name, over the third act's conversation, and records the skip.
 TEST_F(OpeningTutorialJourney, TheSkipOfTheBattleTutorialsStillAsksForTheNameAndRecordsTheSkip) {
+    FinishTutorials();
     FirstStart();
     WaitForLobby();
     Tutorials().SetCurrentActiveSkipTutorialSequence("tut-skip-gameplay-0001");

@@ -152,11 +152,11 @@ TEST_F(ServerTest, HubJoinsRecordsAndAnswersQueuedReads) {
     EXPECT_EQ(hub.Received("HEARTBEAT").size(), 1);
     me.Do("GET /api/playerqueue/get?ConnectionId=" + hub.id);
     const Json player = Unpack(hub.Received("GET_PLAYER").at(0));
-    // A new player starts with the tutorials that the rules list as done.
+    // A new player starts with the tutorials that the rules list as done: none, as with a real backend.
     std::ifstream rules(TestOptions().assetsDir / "sandbox" / "rules.json");
     const Json ruled = ParseJson(std::string(std::istreambuf_iterator<char>(rules), {}));
     EXPECT_EQ(View(player)["Tutorials"].Size(), View(ruled)["tutorials"].Size());
-    EXPECT_GT(View(ruled)["tutorials"].Size(), 0);
+    EXPECT_EQ(View(player)["Tutorials"].Size(), 0);
     EXPECT_FALSE(View(player)["Private"]);
     me.Do("GET /api/ShopQueue/get/?ConnectionId=" + hub.id);
     EXPECT_TRUE(View(Unpack(hub.Received("GET_SHOP").at(0)))["Next"]["PlayerProductPriceList"]);

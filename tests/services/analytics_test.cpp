@@ -104,6 +104,7 @@ TEST_F(AnalyticsTest, TutorialEventsGoOutOncePerPlayerAcrossRuns) {
 }
 
 TEST_F(AnalyticsTest, APopupIsReportedByNameAndTheSquadDeployMilestoneOncePerPlayer) {
+    FinishTutorials();
     SignIn();
     Handler().SendGenericScreenPopup("rewardPopup");
     EXPECT_EQ(Names().back(), "Generic_screen_Popup");

@@ -42,6 +42,7 @@ protected:
 };
 
 TEST_F(TutorialManagerTest, TheFirstCharacterBeyondTheStartingOnesIsTheOneALessonPicks) {
+    FinishTutorials();
     Server().EditStarter(R"({"characters": ["ashford", "jeff", "max", "anne", "lily", "lan"]})");
     LoadGameData();
     EXPECT_EQ(TutorialHelper::GetNonDefaultCharacter(), std::nullopt) << "no player yet";

@@ -28,14 +28,15 @@ const std::vector<std::string> ROAD_TO_THE_LOBBY = {
     "downloadAssetPanel/confirmButton",
     "loginPanel/guestBtn",
     "welcomePanel/startButton",
-    // The day's news opens by itself on the first lobby.
-    "AnnouncementPopup/closeButton",
+    // A new account is asked whether to play the prologue's battles; the newcomer skips them and keeps the name.
+    "ConfirmPopup/cancelButton",
+    "nameAdjustmentPopup/nameConfirm",
 };
 /// Each offer that the player has not seen comes up in the lobby in turn.
 constexpr char OFFER_REFUSAL[] = "SingleSpecialOfferPopup/cancelButton";
 constexpr int MOST_OFFERS = 8;
-/// A button of the lobby that no panel of the road has.
-constexpr char LOBBY_MARK[] = "lobbyPanel/operationButton";
+/// The first lesson of the menus speaks over the lobby, which no panel of the road does.
+constexpr char LOBBY_MARK[] = "tutorialDialogPanel/tabToContinue";
 
 /// A picture of the screen, 0x00RRGGBB from the top left.
 struct Picture {
