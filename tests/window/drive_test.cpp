@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A newcomer from an empty data folder to the lobby.
+/// A newcomer from an empty data folder to the question whether to play the prologue, by when the account is stored.
 constexpr char FIRST_START[] = R"(wait languageSettingPanel/text=English
 tap languageSettingPanel/text=English
 wait termOfServicePanel/checkBox
@@ -23,7 +23,7 @@ wait loginPanel/guestBtn
 tap guestBtn
 wait welcomePanel/startButton
 tap startButton
-wait lobbyPanel
+wait ConfirmPopup/cancelButton
 )";
 
 fs::path Beside(const char* name) {
