@@ -1,7 +1,10 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/social/friend_manager.h"
 #include "journeys/menu_lessons.h"
 #include "sandbox/sandbox.h"
+
+#include <regex>
 
 namespace pellinor {
 namespace {
@@ -66,39 +69,111 @@ TEST_F(MenuLessonFaults, ARefusedLevelUpLeavesTheMenusFreeOnceTheLessonsWayOutIs
     WaitForLobby();
 }
 
-// Each lesson's lines stand clear of the controls and frames its steps point at, at 16:9, 4:3 and 19.5:9.
-TEST_F(MenuLessonFaults, TheLinesStandClearOfWhatTheirStepsPointAt) {
+// Every menu lesson is played by taps on what it points to alone, and its lines stand clear of the controls and
+// frames its steps point at, at 16:9, 4:3 and 19.5:9.
+TEST_F(MenuLessonFaults, EachMenuLessonIsPlayedByItsCopiesWithItsLinesClearOfWhatTheyPointAt) {
+    const auto press = [this](std::initializer_list<const char*> paths) {
+        return [this, paths = std::vector<const char*>(paths)] {
+            for (const char* path : paths)
+                Press(path);
+        };
+    };
+    const auto restartToLobby = [this] {
+        RestartGame();
+        WaitForState(GameStateType::PressStart);
+        PressStart();
+        WaitForLobby();
+    };
     struct Lesson {
         const char* id;
+        std::function<void()> open;
         std::function<void()> play;
-        const char* opener;
+        /// What the starter holds besides, as the lessons before would have left it.
+        const char* starter = "";
     };
     const Lesson lessons[] = {
-        {"tut-squad-02", [this] { PlaySquadAutoFormationLesson(); }, nullptr},
-        {"tut-beginner-task-01", [this] { PlayBeginnerTaskLesson(); }, nullptr},
-        {"tut-task-01", [this] { PlayTaskLesson(); }, nullptr},
-        {"tut-tactical-01", [this] { PlayTacticalDrillLesson(); }, "operationButton"},
-        {"tut-hunt-01", [this] { PlayAnimaHarvestLesson(); }, "operationButton"},
-        {"tut-skill-01", [this] { PlaySkillUpgradeLesson(); }, "skillTab"},
-        {"tut-blitz-01", [this] { PlayBlitzLesson(); }, "operationButton"},
+        {"tut-levelup-01", [] {}, [this] { PlayLevelUpLesson(); },
+         R"(, "characters": ["ruvozoda", "ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan"])"},
+        {"tut-squad-02", [] {}, [this] { PlaySquadAutoFormationLesson(); }, R"(, "squad": ["ashford"])"},
+        {"tut-reroll-01",
+         [&] {
+             // The act that opens the reroll campaign is won.
+             Server().EditPlayer(R"({"GameProgressions": {"Missions": {"ActProgression": {
+                 "exped_01_n_05": {"CompletedObjectives": ["obj-clear"]}}}}})");
+             restartToLobby();
+         },
+         [this] { PlayRerollLesson(); }},
+        {"tut-beginner-task-01", [] {}, [this] { PlayBeginnerTaskLesson(); }},
+        {"tut-task-01", [] {}, [this] { PlayTaskLesson(); }},
+        {"tut-hunt-01", press({"operationButton"}), [this] { PlayAnimaHarvestLesson(); }},
+        {"tut-tactical-01", press({"operationButton"}), [this] { PlayTacticalDrillLesson(); }},
+        {"tut-blitz-01", press({"operationButton"}), [this] { PlayBlitzLesson(); }},
+        {"tut-blitz-intensity-01",
+         [&] {
+             Server().EditPlayer(R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})");
+             restartToLobby();
+             Press("operationButton");
+             Seconds(1);
+             Press("blitzButton/operationButton");
+         },
+         [this] { PlayBlitzIntensityLesson(); }},
+        {"tut-side-story-01", press({"operationButton"}), [this] { PlaySideStoryLesson(); }},
+        {"tut-hangout-01",
+         [this] {
+             Press("headquarterButton");
+             WaitFor("stickBase");
+             Seconds(1);
+             const Vector2 centre = Reach("stickBase");
+             DragAt(centre, centre + Vector2(-0.6f, 0.4f) * 100.0f);
+             Press("hangoutButton");
+         },
+         [this] { PlayHangoutLesson(); }},
+        {"tut-alchemy-01", press({"rightSideMenuButton", "alchemyButton"}), [this] { PlayAlchemyLesson(); }},
+        {"tut-pact-member-01",
+         [this] {
+             Press("rightSideMenuButton");
+             Press("friendButton");
+             Press(fmt::format("tabContainer/tabTemplate[{}]/gameButton", FriendTabTypeEnum::PactMember->SortOrder));
+         },
+         [this] { PlayPactMemberLesson(); }},
+        {"tut-enhance-01",
+         [&] {
+             const std::string characters = std::regex_replace(Server().ReadPlayer("/Characters"),
+                                                               std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+             Server().EditPlayer(R"({"Characters": )" + characters + "}");
+             restartToLobby();
+             Press("cadetButton");
+             Press("enhancementTab");
+         },
+         [this] { PlayEnhancementLesson(); }},
+        {"tut-skill-01", press({"cadetButton", "skillTab"}), [this] { PlaySkillUpgradeLesson(); }},
+        {"tut-bond-01", press({"cadetButton", "bondTab"}), [this] { PlayBondLesson(); }},
     };
+    const char* only = std::getenv("PELLINOR_LESSON");
     bool isFirst = true;
     for (const auto& [width, height] : {std::pair{1280, 720}, {1440, 1080}, {1560, 720}})
         for (const Lesson& lesson : lessons) {
+            if (only && lesson.id != std::string_view(only))
+                continue;
             SCOPED_TRACE(fmt::format("{} at {}x{}", lesson.id, width, height));
             if (!std::exchange(isFirst, false))
                 StartOver();
             Service<Screen>().SetSize(width, height);
-            Server().EditStarter("{" + TutorialsWithout({lesson.id}) + "}");
+            Server().EditStarter("{" + TutorialsWithout({lesson.id}) + lesson.starter + "}");
             FirstStart();
             WaitForLobby();
-            if (lesson.opener && lesson.opener == std::string_view("skillTab")) {
-                Press("cadetButton");
-                Press("skillTab");
-            } else if (lesson.opener) {
-                Press(lesson.opener);
+            try {
+                lesson.open();
+                lesson.play();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << lesson.id << " at " << width << "x" << height << ": " << error.what();
+                continue;
             }
-            lesson.play();
+            EXPECT_NE(Server().ReadPlayer("/Tutorials").find(lesson.id), std::string::npos) << lesson.id;
+            EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+            // Pictures are taken at 16:9 alone.
+            if (std::getenv("PELLINOR_PICTURES") && width == 1280 && lesson.id == lessons[std::size(lessons) - 1].id)
+                return;
         }
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/game_controller.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "journeys/road_journey.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,15 +66,32 @@ protected:
     }
     void WaitForLesson(std::string_view id) {
         WaitUntil([this, id] { return IsRunning(id); }, id, 60);
+        steppedLesson = id;
+        isFirstStepShown = false;
+        lineSeen.clear();
     }
     void WaitForLessonEnd() {
         WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the lesson's end", 60);
     }
     /// Reads the dialog's line and taps on.
+    /// The text of the line shown, empty when none is.
+    std::string ShownLine() {
+        for (const char* text : {"rightDialogNode/dialogText", "leftDialogNode/dialogText"})
+            if (IsVisible(text))
+                return TextOf(text);
+        return {};
+    }
+    /// Reads the next line, one that was not on the screen at the last tap, and taps on.
     void ReadLine() {
-        WaitUntil([this] { return IsVisible("leftDialogNode/dialogText") || IsVisible("rightDialogNode/dialogText"); },
-                  "a line");
+        WaitUntil(
+            [this] {
+                const std::string line = ShownLine();
+                return !line.empty() && line != lineSeen;
+            },
+            "a line");
         Seconds(1);
+        lineSeen = ShownLine();
+        StepPictures();
         Tap("tabToContinue");
     }
     void ReadLines(int count) {
@@ -76,6 +99,21 @@ protected:
             ReadLine();
             Seconds(0.2);
         }
+    }
+
+    /// Taps what the lesson points to once it has eased in.
+    void Take(std::string_view path) {
+        WaitFor(path);
+        Seconds(0.6);
+        lineSeen = ShownLine();
+        StepPictures();
+        Tap(path);
+    }
+    /// With PELLINOR_PICTURES set, the lesson's first step and, step by step, its last.
+    void StepPictures() {
+        if (!std::getenv("PELLINOR_PICTURES") || steppedLesson.empty())
+            return;
+        Pictures(steppedLesson + (std::exchange(isFirstStepShown, true) ? "-last" : "-first"));
     }
 
     /// The shown line of the dialog, as the player reads it.
@@ -98,6 +136,49 @@ protected:
                 targets.emplace_back("the frame", frame->ScreenRect());
         for (const auto& [name, target] : targets)
             EXPECT_FALSE(Overlap(line, target)) << "\"" << TextOf(node + "/dialogText") << "\" covers " << name;
+        StepPictures();
+    }
+
+    /// The key of the line shown, found among the running lesson's lines by its English text.
+    std::string ShownLineKey() {
+        const BaseTutorialSequence* lesson = Tutorials().ActiveTutorialSequence().Get();
+        const std::string node = ShownNode();
+        if (!lesson || !IsVisible(node + "/dialogText"))
+            return {};
+        const std::string shown = TextOf(node + "/dialogText");
+        for (int index = 0; index < 20; ++index) {
+            const std::string key = fmt::format("tutorial/{}/{:02}", lesson->TutorialId(), index);
+            if (const std::optional<std::string> text = LocalizationHelper::TryGetLocalizedString(key);
+                text && *text == shown)
+                return key;
+        }
+        return {};
+    }
+    /// With PELLINOR_PICTURES set, pictures of the step: in English as it stands, and in Thai at 4:3, 16:9 and
+    /// 19.5:9.
+    void Pictures(const std::string& name) {
+        const char* folder = std::getenv("PELLINOR_PICTURES");
+        if (!folder)
+            return;
+        const std::filesystem::path into(folder);
+        Shot(into / (name + ".png"));
+        const std::string key = ShownLineKey();
+        TutorialDialogVisualizer& dialog = Tutorials().GetTutorialSequenceHandler().DialogVisualizer();
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        LocalizationHelper::SetLanguage("TH");
+        if (!key.empty())
+            dialog.SetDialogText(key);
+        for (const auto& [shape, w, h] : {std::tuple{"4x3", 1440, 1080}, {"16x9", 1280, 720}, {"19.5x9", 1560, 720}}) {
+            screen.SetSize(w, h);
+            Seconds(0.3);
+            Shot(into / fmt::format("{}-th-{}.png", name, shape));
+        }
+        screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("EN");
+        Seconds(0.3);
+        if (!key.empty())
+            dialog.SetDialogText(key);
     }
 
     /// From the main menu into the character screen, the levelled cadet chosen, the level-up panel filled by its
@@ -105,13 +186,13 @@ protected:
     void PlayLevelUpLesson() {
         WaitForLesson("tut-levelup-01");
         ReadLines(2);
-        Press("UITutorialLevelUp/shortcutCadetButton");
-        Press("UITutorialLevelUp/characterSelectNode");
-        Press("UITutorialLevelUp/levelUpButton");
-        Press("UITutorialLevelUp/autoSelectButton");
-        Press("UITutorialLevelUp/confirmLevelUpButton");
-        Press("AdvanceRarityNotificationPanel/noteClose");
-        Press("UITutorialLevelUp/backButton");
+        Take("UITutorialLevelUp/shortcutCadetButton");
+        Take("UITutorialLevelUp/characterSelectNode");
+        Take("UITutorialLevelUp/levelUpButton");
+        Take("UITutorialLevelUp/autoSelectButton");
+        Take("UITutorialLevelUp/confirmLevelUpButton");
+        Take("AdvanceRarityNotificationPanel/noteClose");
+        Take("UITutorialLevelUp/backButton");
         WaitForLessonEnd();
     }
 
@@ -120,14 +201,14 @@ protected:
     void PlaySquadAutoFormationLesson() {
         WaitForLesson("tut-squad-02");
         ReadLine();
-        Press("UITutorialSquad/operationButton");
-        Press("TutorialCameraCanvas/expeditionButton");
+        Take("UITutorialSquad/operationButton");
+        Take("TutorialCameraCanvas/expeditionButton");
         WaitFor("UITutorialSquad/enterExpeditionButton");
         Seconds(1);
         ExpectLineClear({"UITutorialSquad/enterExpeditionButton"});
         Tap("UITutorialSquad/enterExpeditionButton");
         ReadLine();
-        Press("UITutorialSquad/squadAutoFormationButton");
+        Take("UITutorialSquad/squadAutoFormationButton");
         WaitForLessonEnd();
     }
 
@@ -135,7 +216,7 @@ protected:
     void PlayBeginnerTaskLesson() {
         WaitForLesson("tut-beginner-task-01");
         ReadLines(2);
-        Press("UITutorial3/specialEventsButton");
+        Take("UITutorial3/specialEventsButton");
         for (int line = 0; line < 2; ++line) {
             WaitFor("rightDialogNode/dialogText");
             Seconds(1);
@@ -149,7 +230,7 @@ protected:
     void PlayTaskLesson() {
         WaitForLesson("tut-task-01");
         ReadLines(2);
-        Press("UITutorial3/taskShortcutButton");
+        Take("UITutorial3/taskShortcutButton");
         WaitFor("rightDialogNode/dialogText");
         WaitUntil([this] { return IsVisible("squareHighlightContainer"); }, "the frame around the tasks");
         Seconds(1);
@@ -190,13 +271,13 @@ protected:
     /// The flash skill's details, materials and confirm framed in turn on the character screen's skill tab.
     void PlaySkillUpgradeLesson() {
         WaitForLesson("tut-skill-01");
-        Press("UITutorialLevelUp/skillButton/button");
+        Take("UITutorialLevelUp/skillButton/button");
         WaitFor("skillPanel/skillName");
         WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Here is"); }, "the details line");
         Seconds(1);
         ExpectLineClear();
         Tap("tabToContinue");
-        Press("UITutorialLevelUp/skillUpgradeButton");
+        Take("UITutorialLevelUp/skillUpgradeButton");
         WaitFor("skillPanel/upgradeGroup");
         for (int line = 0; line < 2; ++line) {
             WaitFor("leftDialogNode/dialogText");
@@ -207,12 +288,126 @@ protected:
         WaitForLessonEnd();
     }
 
+    /// The reroll campaign's ten-roll through the copies of Recruit and its button, the summary's buttons explained,
+    /// one roll again on the real screen and the set kept.
+    void PlayRerollLesson() {
+        WaitForLesson("tut-reroll-01");
+        ReadLine();
+        Take("UITutorial3/recruitmentShortcutButton");
+        ReadLine();
+        Take("UITutorial3/recruitmentTenRollButton");
+        SkipTheDrawScene();
+        WaitFor("UITutorial3/recruitmentRerollButton", 60);
+        ReadLines(2);
+        WaitFor("UITutorial3/recruitmentRerollResultButton");
+        ReadLine();
+        WaitUntilGone("UITutorial3/recruitmentRerollResultButton");
+        Take("ResultRecruitOverlayCanvas/rerollButton");
+        Take("ConfirmPopup/confirmButton");
+        SkipTheDrawScene();
+        WaitFor("ResultRecruitOverlayCanvas/continueButton", 60);
+        Take("ResultRecruitOverlayCanvas/continueButton");
+        Take("ConfirmPopup/confirmButton");
+        WaitForLessonEnd();
+    }
+    void SkipTheDrawScene() {
+        WaitFor("ResultRecruitOverlayCanvas/skipButton", 60);
+        Seconds(0.5);
+        Tap("ResultRecruitOverlayCanvas/skipButton");
+        WaitFor("ResultRecruitOverlayCanvas/revealSkipButton", 60);
+        Tap("ResultRecruitOverlayCanvas/revealSkipButton");
+    }
+
+    /// The friends' pact member page: two lines, the copy of Change Pact Member, and the real choice.
+    void PlayPactMemberLesson() {
+        WaitForLesson("tut-pact-member-01");
+        ReadLines(2);
+        Take("UITutorial3/changePactMemberButton");
+        WaitFor("slotContainer/SquadCharacterSlot-rented");
+        ReadLine();
+        WaitForLessonEnd();
+    }
+
+    /// The enhancement tab: its details copy, then its enhance copy, which enhances nothing.
+    void PlayEnhancementLesson() {
+        WaitForLesson("tut-enhance-01");
+        ReadLine();
+        Take("UITutorialLevelUp/enhanceDetailButton");
+        Take("UITutorialLevelUp/enhanceButton");
+        WaitForLessonEnd();
+    }
+
+    /// The bond tab: the first partner through the round opening, then the bond's parts in turn.
+    void PlayBondLesson() {
+        WaitForLesson("tut-bond-01");
+        ReadLine();
+        const Ref<UITutorialOverlayCanvas> canvas =
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().Canvas();
+        WaitUntil([&] { return canvas->ShownHighlightCount(false) == 1; }, "the highlight over the first partner");
+        Seconds(1);
+        const Rect ring = RectTransform::Of(Find("highlightContainer").Get())->ActiveChildRects().at(0)->ScreenRect();
+        TapAt(Vector2(ring.x + ring.width / 2, ring.y + ring.height / 2));
+        WaitFor("UITutorialLevelUp/bondTypeGroup");
+        for (int line = 0; line < 5; ++line) {
+            ReadLine();
+            Seconds(0.2);
+            if (!Tutorials().HasActiveTutorialSequence())
+                break;
+        }
+        WaitForLessonEnd();
+    }
+
+    /// The hangout: a line, the copy of the partner button, the list of partners and the last line.
+    void PlayHangoutLesson() {
+        WaitForLesson("tut-hangout-01");
+        ReadLine();
+        Take("UITutorialHangout/characterSelectionButton");
+        WaitFor("candidateList");
+        ReadLine();
+        WaitForLessonEnd();
+    }
+
+    /// Alchemy: the synthesis explained, then the copies of the refinement and fragmentation rows.
+    void PlayAlchemyLesson() {
+        WaitForLesson("tut-alchemy-01");
+        ReadLines(2);
+        Take("UITutorial3/refinementTabButton");
+        WaitFor("typeList/refineRow/selected");
+        ReadLine();
+        Take("UITutorial3/fragmentationTabButton");
+        WaitFor("typeList/fragmentRow/selected");
+        ReadLines(2);
+        WaitForLessonEnd();
+    }
+
+    /// The side stories: the board scrolled to the stories, the main and side story copies shown while the lines are
+    /// read.
+    void PlaySideStoryLesson() {
+        WaitForLesson("tut-side-story-01");
+        ReadLines(4);
+        WaitForLessonEnd();
+    }
+
+    /// The blitz intensity: the standing, the copy of Intensity, the modifiers framed.
+    void PlayBlitzIntensityLesson() {
+        WaitForLesson("tut-blitz-intensity-01");
+        ReadLines(2);
+        Take("TutorialBlitzMainPanel/intensityButton");
+        ReadLines(2);
+        WaitForLessonEnd();
+    }
+
+    std::string steppedLesson;
+    bool isFirstStepShown = false;
+    /// The line on the screen at the last tap.
+    std::string lineSeen;
+
     /// The blitz through the copy of its card: the rooms and the standing explained, a room's squad, the blitz
     /// squads and the pact member list.
     void PlayBlitzLesson() {
         WaitForLesson("tut-blitz-01");
         ReadLines(2);
-        Press("TutorialCameraCanvas/blitzButton");
+        Take("TutorialCameraCanvas/blitzButton");
         WaitFor("Blitz_Default_Panel/room1/squadSettingButton");
         WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("A blitz has two rooms"); }, "rooms");
         Seconds(1);
@@ -233,7 +428,7 @@ protected:
             Seconds(1);
             Tap("tabToContinue");
         }
-        Press("TutorialBlitzSquadPanel/pactMemberButton");
+        Take("TutorialBlitzSquadPanel/pactMemberButton");
         WaitFor("TutorialBlitzSquadPactMemberPanel/listFrame");
         for (int line = 0; line < 2; ++line) {
             WaitFor("rightDialogNode/dialogText");
