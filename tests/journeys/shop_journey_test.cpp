@@ -266,8 +266,8 @@ TEST_F(ShopJourney, TheRezozadaTabSellsPacksAndTheFirstTimeBonusIsBoughtOnce) {
     EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::Rezozada);
     ASSERT_EQ(Count(panel.ProductNodes()), 3) << "a first-time pack stands in for its plain pack until it is bought";
     EXPECT_EQ(panel.ProductNodes()[0]->ProductId(), "crowns-small-first") << "packs come by their sort order";
-    EXPECT_EQ(TextOf("rezozadaTemplate[0]/amount"), "20000");
-    EXPECT_EQ(TextOf("rezozadaTemplate[0]/extraAmount"), "20000");
+    EXPECT_EQ(TextOf("rezozadaTemplate[0]/amount"), "20,000") << "grouped as the header's amounts are";
+    EXPECT_EQ(TextOf("rezozadaTemplate[0]/extraAmount"), "20,000");
     EXPECT_EQ(TextOf("rezozadaTemplate[0]/limit"), "1/1 First Purchase");
     EXPECT_TRUE(IsVisible("rezozadaTemplate[0]/bonusTag"));
     Picture("shop-rezozada");
@@ -499,6 +499,8 @@ TEST_F(ShopJourney, TheLobbysFeaturedOfferOpensItsPackOnTheSpecialOfferTabWhereI
     WaitFor("PackPurchasePopup/confirmButton");
     Seconds(0.6);
     EXPECT_EQ(TextOf("PackPurchasePopup/packNameText"), "Maple Gift Box");
+    Seconds(0.6);
+    Picture("shop-maple-purchase");
     Press("PackPurchasePopup/confirmButton");
     ShopJourney_CloseRewards(*this);
     EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), std::stoi(before) - 1500);
@@ -539,8 +541,18 @@ TEST_F(ShopJourney, TheMembershipTabSellsBothCardsUntilTheirStackIsFull) {
         Press("essentialCard/purchaseButton");
         WaitFor("PackPurchasePopup/confirmButton");
         Seconds(0.6);
+        // The popup counts the runs that can still be stacked, and its button names the price with its currency.
+        EXPECT_EQ(TextOf("PackPurchasePopup/purchaseLimitText"), std::to_string(4 - bought) + "/3");
+        EXPECT_EQ(TextOf("PackPurchasePopup/confirmButtonText"), "\uFFFC 600");
+        EXPECT_EQ(TextOf("PackPurchasePopup/text=Crowns"), " Crowns x10,000");
+        Picture("shop-membership-buy-" + std::to_string(bought));
         Press("PackPurchasePopup/confirmButton");
         ShopJourney_CloseRewards(*this);
+        Seconds(0.6);
+        // The card says the membership runs, and for how long the stack pays.
+        EXPECT_EQ(TextOf("essentialCard/standingText"), "Active · " + std::to_string(30 * bought) + " days left");
+        EXPECT_FALSE(IsVisible("deluxeCard/standingText"));
+        Picture("shop-membership-after-" + std::to_string(bought));
         EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), 5000 - 600 * bought);
         EXPECT_EQ(Held(CurrencyId::SoftCurrency), 10000 * bought);
     }

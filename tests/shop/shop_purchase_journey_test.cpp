@@ -111,7 +111,7 @@ TEST_F(ShopPurchaseJourney, APackPopupListsEveryRewardAndBuysOnePack) {
     ASSERT_TRUE(handler->PackPopup()->CurrentPopup());
     EXPECT_EQ(Count(handler->PackPopup()->CurrentPopup()->RewardInfoNodes()), 2) << "tickets and shards";
     EXPECT_EQ(TextOf("purchaseLimitText"), "1/1 ") << "a bare restriction has no period";
-    EXPECT_EQ(TextOf("confirmButtonText"), "1,500");
+    EXPECT_EQ(TextOf("confirmButtonText"), "\uFFFC 1,500") << "the price with its currency, as on the card";
     Picture("shop-pack-purchase-popup");
 
     Press("PackPurchasePopup/confirmButton");

@@ -18,6 +18,7 @@
 #include "game/shop/shop_condition_helper.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_product_helper.h"
+#include "game/shop/subscription_manager.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
@@ -348,27 +349,34 @@ void ShopPurchaseHandler::ShowPackPurchasePopup() {
         }
         rewards.push_back({asset->SpriteHolderName, asset->SpriteIconName,
                            fmt::format(" {} x{}", LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey),
-                                       entry->Amount * product.Amount)});
+                                       ToText(int64_t{entry->Amount} * product.Amount, "n0"))});
     }
     const ProductPackTierEnum packTier = ProductPackTierEnum::FromString(product.Tier);
     const ProductPackTierEnum tier = packTier ? packTier : ProductPackTierEnum(ProductPackTierEnum::First);
     const ShopConditionHelper::Limit limit =
         ShopConditionHelper::TryGetProductLimit(product).value_or(ShopConditionHelper::Limit{});
-    // Only a free product has a price text of its own; the others show their amount.
+    // The price with its currency's icon, as the product's card shows it; a free product reads "Free".
     std::string confirm;
-    const std::optional<std::pair<CurrencyId, int>> price = TryGetUnitPrice();
-    if (price && price->first != CurrencyId::None)
-        confirm = ToText(int64_t{price->second}, "n0");
-    else if (const auto info = ShopProductHelper::TryGetProductPriceByProductId(product.ProductId, &product.PriceList))
+    if (const auto info = ShopProductHelper::TryGetDisplayPrice(product.ProductId, &product.PriceList))
         confirm = info->PriceText;
+    // A membership is limited by the runs it can stack, not by the catalogue's purchase count.
+    std::string limitText = fmt::format("{}/{} {}", limit.availablePurchaseLeft, limit.maxPurchaseAmount,
+                                        ShopConditionHelper::GetLimitConditionString(product.ShopConditions));
+    const Ref<SubscriptionManager> subscriptions = SharedContext::Get<SubscriptionManager>();
+    for (const Shared<RewardItemData>& entry : group->Items)
+        if (const auto stack = subscriptions && entry && !entry->ActionParameters.empty()
+                                   ? subscriptions->TryGetStack(entry->ActionParameters)
+                                   : std::nullopt) {
+            limitText = fmt::format("{}/{}", std::max(0, stack->second - stack->first), stack->second);
+            break;
+        }
     packPurchasePopupVisualizer->ShowPackPurchasePopup({
         .IconAtlas = product.IconAtlas,
         .IconName = product.IconName,
         .BGAtlas = std::string(ITEM_TIER_BACKGROUND_ATLAS),
         .BGSprite = std::string(tier->ItemBgSpriteName),
         .LocalizedNameText = ShopProductHelper::GetProductName(product),
-        .LocalizedPurchaseLimitText = fmt::format("{}/{} {}", limit.availablePurchaseLeft, limit.maxPurchaseAmount,
-                                                  ShopConditionHelper::GetLimitConditionString(product.ShopConditions)),
+        .LocalizedPurchaseLimitText = limitText,
         .LocalizedConfirmButtonText = confirm,
         .RewardNodeModels = std::move(rewards),
     });

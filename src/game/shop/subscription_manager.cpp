@@ -90,6 +90,20 @@ SubscriptionManager::TryGetSubscriptionStatusInfo(const std::string& subscriptio
     return info;
 }
 
+std::optional<std::pair<int, int>> SubscriptionManager::TryGetStack(const std::string& subscriptionId) const {
+    const Shared<SubscriptionData> data =
+        subscriptionId.empty() ? nullptr : gameDataManager->TryGetSubscriptionDataById(subscriptionId);
+    if (!data)
+        return std::nullopt;
+    const SubscriptionTable& table = userDataManager->UserData().GetPlayerSubscription().Subscriptions();
+    const auto records = table.find(subscriptionId);
+    const int held =
+        records == table.end() ? 0 : static_cast<int>(std::ranges::count_if(records->second, [](const auto& record) {
+            return record && record->IsActive;
+        }));
+    return std::pair{held, data->MaxStack};
+}
+
 void SubscriptionManager::ClaimSubscriptionReward(const std::string& subscriptionId) {
     claimRequest.Send<SubscriptionClaimByIdBackendRequest>(
         userDataManager->GetUserID(), subscriptionId,

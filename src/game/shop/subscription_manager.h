@@ -34,6 +34,8 @@ public:
 
     [[nodiscard]] std::optional<SubscriptionStatusInfo>
     TryGetSubscriptionStatusInfo(const std::string& subscriptionId) const;
+    /// How many runs of the membership are held now and how many can be held at once.
+    [[nodiscard]] std::optional<std::pair<int, int>> TryGetStack(const std::string& subscriptionId) const;
     /// Ignored while a claim is in flight.
     void ClaimSubscriptionReward(const std::string& subscriptionId);
 

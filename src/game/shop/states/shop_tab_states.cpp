@@ -571,9 +571,21 @@ void ShopMembershipState::Subscribe() {
         return;
     membershipVisualizer->EventPurchaseButtonClicked.Add(this, &ShopMembershipState::OnPurchaseButtonClicked);
     membershipVisualizer->EventTooltipButtonClicked.Add(this, &ShopMembershipState::OnTooltipButtonClicked);
+    if (shopManager)
+        shopManager->EventPurchaseFinished.Add(this, &ShopMembershipState::OnPurchaseFinished);
+}
+
+// A membership just bought shows its standing at once.
+void ShopMembershipState::OnPurchaseFinished(bool isSuccess, PurchaseStatusEnum, Shared<PurchaseSuccessInfo>) {
+    const std::optional<MembershipProducts> ids = isSuccess ? TryGetMemberShipProductId() : std::nullopt;
+    if (ids && membershipVisualizer)
+        membershipVisualizer->SetCardStandings(GetStandingText(ids->essentialProductId),
+                                               GetStandingText(ids->deluxeProductId));
 }
 
 void ShopMembershipState::Unsubscribe() {
+    if (shopManager)
+        shopManager->EventPurchaseFinished.Remove(this);
     if (!membershipVisualizer)
         return;
     membershipVisualizer->EventPurchaseButtonClicked.Remove(this);
@@ -633,6 +645,8 @@ void ShopMembershipState::Populate() {
         return;
     membershipVisualizer->SetEssentialCardNodeData(ids->essentialProductId, essential->PriceText);
     membershipVisualizer->SetDeluxeCardNodeData(ids->deluxeProductId, deluxe->PriceText);
+    membershipVisualizer->SetCardStandings(GetStandingText(ids->essentialProductId),
+                                           GetStandingText(ids->deluxeProductId));
     membershipVisualizer->Show();
     SendAnalyticShopPageVisit();
 }
@@ -640,6 +654,26 @@ void ShopMembershipState::Populate() {
 void ShopMembershipState::Depopulate() {
     if (membershipVisualizer)
         membershipVisualizer->Hide();
+}
+
+std::optional<SubscriptionStatusInfo> ShopMembershipState::TryGetStatus(const std::string& productId) const {
+    const Ref<ShopMenuState> parent = ParentState();
+    const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
+    const Shared<PlayerProductPrice>* product = shopData ? shopData->PlayerProductPriceList.TryGet(productId) : nullptr;
+    const Shared<RewardGameDataModel> reward = product && *product && gameDataManager
+                                                   ? gameDataManager->TryGetRewardDataByRewardID((*product)->RewardId)
+                                                   : nullptr;
+    if (!reward || reward->Items.empty() || !reward->Items.front() || !subscriptionManager)
+        return std::nullopt;
+    return subscriptionManager->TryGetSubscriptionStatusInfo(reward->Items.front()->ActionParameters);
+}
+
+// A membership bought and running says so on its card, with the days it still pays.
+std::string ShopMembershipState::GetStandingText(const std::string& productId) const {
+    const std::optional<SubscriptionStatusInfo> status = TryGetStatus(productId);
+    if (!status || !status->IsActive)
+        return {};
+    return LocalizationHelper::GetLocalizedString(STANDING_KEY, {std::to_string(status->RemainingDays)});
 }
 
 bool ShopMembershipState::IsReachMaxLimit(const std::string& productId) const {

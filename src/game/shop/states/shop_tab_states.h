@@ -8,6 +8,8 @@
 
 namespace pellinor {
 
+struct SubscriptionStatusInfo;
+
 class ShopArenaVisualizer;
 class ShopDevadiCacheVisualizer;
 class ShopRezozadaVisualizer;
@@ -157,6 +159,8 @@ public:
     void Depopulate() override;
     bool HasShopAvailableItem() const override;
     bool IsReachMaxLimit(const std::string& productId) const;
+    /// The card's standing line for a membership product: empty unless the membership runs.
+    std::string GetStandingText(const std::string& productId) const;
 
 protected:
     void OnEnterState() override;
@@ -164,6 +168,9 @@ protected:
     ShopCategoryType shopCategory() const override { return ShopCategoryType::Membership; }
 
 private:
+    static constexpr char STANDING_KEY[] = "shop/membership/card/standing";
+    std::optional<SubscriptionStatusInfo> TryGetStatus(const std::string& productId) const;
+    void OnPurchaseFinished(bool isSuccess, PurchaseStatusEnum status, Shared<PurchaseSuccessInfo> info);
     struct MembershipProducts {
         std::string essentialProductId;
         std::string deluxeProductId;

@@ -42,6 +42,16 @@ void ShopMembershipVisualizer::SetDeluxeCardNodeData(const std::string& productI
         panel->SetDeluxeCardNodeData(productId, priceText);
 }
 
+void ShopMembershipVisualizer::SetCardStandings(const std::string& essentialText, const std::string& deluxeText) {
+    const Ref<UIShopMembershipPanel> panel = GetUIShopMembershipPanel();
+    if (!panel)
+        return;
+    if (panel->EssentialCard())
+        panel->EssentialCard()->SetStanding(essentialText);
+    if (panel->DeluxeCard())
+        panel->DeluxeCard()->SetStanding(deluxeText);
+}
+
 void ShopMembershipVisualizer::Show() {
     if (const Ref<UIShopMembershipPanel> panel = GetUIShopMembershipPanel())
         panel->Show();

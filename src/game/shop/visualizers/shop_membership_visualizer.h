@@ -17,6 +17,8 @@ public:
 
     void SetEssentialCardNodeData(const std::string& productId, const std::string& priceText);
     void SetDeluxeCardNodeData(const std::string& productId, const std::string& priceText);
+    /// The standing line of the Essential and the Deluxe card; an empty text hides it.
+    void SetCardStandings(const std::string& essentialText, const std::string& deluxeText);
     void Show();
     void Hide();
     void HideAllTooltips();

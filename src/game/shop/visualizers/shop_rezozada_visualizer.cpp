@@ -1,5 +1,6 @@
 #include "game/shop/visualizers/shop_rezozada_visualizer.h"
 
+#include "engine/core/format.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
@@ -55,10 +56,22 @@ ShopRezozadaConverter::GetUIShopRezozadaProductImageModel(const PlayerProductPri
     return {product.IconAtlas, product.IconName};
 }
 
+namespace {
+
+/// An amount the catalogue writes as plain digits reads with its thousands grouped, as the header's do.
+std::string GroupedAmount(const std::string& amount) {
+    if (amount.empty() || amount.size() > 18 ||
+        !std::ranges::all_of(amount, [](char c) { return c >= '0' && c <= '9'; }))
+        return amount;
+    return ToText(std::stoll(amount), "N0");
+}
+
+} // namespace
+
 bool ShopRezozadaConverter::TryGetProductBonus(const PlayerProductPrice& product, std::string& bonusText,
                                                std::string& extraAmountText) {
     bonusText = product.Bonus;
-    extraAmountText = product.ExtraAmount;
+    extraAmountText = GroupedAmount(product.ExtraAmount);
     return !bonusText.empty();
 }
 
@@ -69,7 +82,7 @@ std::string ShopRezozadaConverter::GetProductPrice(const std::string& productId,
 }
 
 std::string ShopRezozadaConverter::GetProductAmount(const PlayerProductPrice& product) {
-    return product.ItemAmount;
+    return GroupedAmount(product.ItemAmount);
 }
 
 // The period text comes from the pack's own first limit condition; a pack with only a restriction reads as daily.

@@ -41,6 +41,15 @@ void UIShopMembershipCardNode::Describe(Fields& fields) {
     fields("tooltip", tooltip);
     fields("purchaseButton", purchaseButton);
     fields("tooltipButton", tooltipButton);
+    fields.Optional("standingObject", standingObject);
+    fields.Optional("standingText", standingText);
+}
+
+void UIShopMembershipCardNode::SetStanding(const std::string& text) {
+    if (standingText)
+        standingText->SetText(text);
+    if (standingObject)
+        standingObject->SetActive(!text.empty());
 }
 
 void UIShopMembershipCardNode::Init() {

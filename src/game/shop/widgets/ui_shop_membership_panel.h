@@ -56,6 +56,8 @@ public:
     void Init();
     void Dispose();
     void SetData(const std::string& productId, const std::string& price);
+    /// Tells how the player's membership stands, as "Active · 30 days left"; an empty text hides the line.
+    void SetStanding(const std::string& text);
     void Show(const UIShopMembershipCardModel& model);
     void Hide();
     void SetNode(const UIShopMembershipCardModel& model);
@@ -86,6 +88,8 @@ private:
     std::vector<Ref<ItemDetail>> grantedDailyItems;
     Ref<Text> rewardDetailText;
     Ref<Text> priceText;
+    Ref<SceneObject> standingObject;
+    Ref<Text> standingText;
     Ref<UIGenericTooltip> tooltip;
     Ref<GameButton> purchaseButton;
     Ref<GameButton> tooltipButton;
