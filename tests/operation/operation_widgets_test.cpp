@@ -124,16 +124,18 @@ TEST_F(OperationWidgetsTest, ALockedDifficultyShowsItsLevelAndTakesNoTap) {
     std::vector<std::string> tapped;
     button->EventSelectButtonClicked.Add(button.Get(), [&](std::string id) { tapped.push_back(id); });
 
-    button->Populate({"Nightmare", false, true, "Lv. 40", "act-m"});
+    button->Populate({"Nightmare", false, true, "40", "act-m"});
     Frame();
     EXPECT_TRUE(IsVisible("lockedIndicator"));
     EXPECT_FALSE(IsVisible("unlockedIndicator"));
-    EXPECT_EQ(TextOf("requiredLevelText"), "Lv. 40");
+    EXPECT_EQ(TextOf("lockedIndicator"), "Lv. 40") << "the level is read as one";
     EXPECT_FALSE(built->FindById("selectButton")->GetComponent<engine::Button>()->IsInteractable());
 
-    button->Populate({"Hard", true, false, "Lv. 99", "act-h"});
+    button->Populate({"Hard", true, false, "99", "act-h"});
     Frame();
-    EXPECT_EQ(TextOf("requiredLevelText"), "Lv. 40") << "an open button keeps the text it had";
+    EXPECT_FALSE(IsVisible("requiredLevelText")) << "the level goes with the lock";
+    EXPECT_EQ(built->FindById("requiredLevelText")->GetComponent<Text>()->GetText(), "40")
+        << "an open button keeps the text it had";
     EXPECT_TRUE(IsVisible("selectedIndicator"));
     Seconds(0.6);
     Tap("selectButton");

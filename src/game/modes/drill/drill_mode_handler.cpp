@@ -19,6 +19,12 @@
 
 namespace pellinor {
 
+DrillModeHandler::DrillModeHandler(GameModeEnum gameMode)
+    : ActModeHandler({.Name = "tactical drill",
+                      .StartErrorCode = ErrorCodes::TacticalDrill::TACTICAL_DRILL_START_EXCEPTION,
+                      .EndErrorCode = ErrorCodes::TacticalDrill::TACTICAL_DRILL_END_EXCEPTION}),
+      gameMode(gameMode) {}
+
 void DrillModeHandler::Init() {
     BaseGameModeHandler::Init();
     cachedCurrentGameModeStageInfo.clear();
@@ -31,11 +37,6 @@ void DrillModeHandler::Dispose() {
     cachedCurrentGameModeStageInfo.clear();
     drillsTicketManager = nullptr;
     BaseGameModeHandler::Dispose();
-}
-
-bool DrillModeHandler::IsForceUnlocked() const {
-    return gameController && gameController->GetGameTestingController() &&
-           gameController->GetGameTestingController()->IsForceUnlockGameplay();
 }
 
 bool DrillModeHandler::TrySetupSelectStageInfo(const std::string& actID) {
@@ -81,26 +82,11 @@ bool DrillModeHandler::TrySetupSelectStageInfo(const std::string& actID) {
 }
 
 Shared<GameplayStageInfo> DrillModeHandler::BuildStageInfo(TacticalDrillActData& act) const {
-    const Shared<StageData> stage = gameDataManager->TryGetStageData(gameMode, act.StageID);
-    if (!stage) {
-        Log().Error("GameDataManager doesn't contain stage data of stageID : {}", act.StageID);
+    std::optional<ActStage> stage = BuildActStage(act, __func__);
+    if (!stage)
         return nullptr;
-    }
-    if (!gameDataManager->TryGetSubstageData(gameMode, stage->StartSubstageID)) {
-        Log().Error("GameDataManager doesn't contain sub stage data of substageID : {}", stage->StartSubstageID);
-        return nullptr;
-    }
-    const std::optional<std::vector<Shared<ObjectiveInfo>>> objectives = TryGetObjectiveInfos(act);
-    if (!objectives) {
-        Log().Error("Act : {} contain invalid objectives", act.ID);
-        return nullptr;
-    }
-    Shared<GameplayStageInfo> info = CreateStageInfo(act.ID, stage);
-    if (!info)
-        return nullptr;
-    info->ObjectiveData = MakeShared<TacticalDrillObjectiveData>(act.StageID, *objectives);
-    info->RewardData = CreateRewardData(act);
-    return info;
+    stage->Info->ObjectiveData = MakeShared<TacticalDrillObjectiveData>(act.StageID, stage->Objectives);
+    return stage->Info;
 }
 
 std::optional<BaseGameModeHandler::NextAct> DrillModeHandler::TryGetNextActData() const {
@@ -125,13 +111,8 @@ bool DrillModeHandler::IsCurrencyEnough() const {
 }
 
 void DrillModeHandler::StartSelectedStage(Shared<SquadInfo> activeSquad) {
-    if (!selectedStageInfo) {
-        Log().Error("selectedStageInfo is null");
-        EventStartStageCallback(false);
+    if (!PrepareStart(activeSquad.Get(), __func__))
         return;
-    }
-    if (activeSquad)
-        SetupPregameInfo(*activeSquad);
     tacticalDrillStartBackendRequest.Send<TacticalDrillStartBackendRequest>(
         playerId, selectedStageInfo->ActID, std::move(activeSquad),
         Bind(this, &DrillModeHandler::OnTacticalDrillStartRespond));
@@ -139,17 +120,7 @@ void DrillModeHandler::StartSelectedStage(Shared<SquadInfo> activeSquad) {
 
 void DrillModeHandler::OnTacticalDrillStartRespond(
     const EventResponseModel<TacticalDrillStartResponseModel>& response) {
-    if (IsDisposed())
-        return;
-    if (!response.IsSuccess || !response.Data || !response.Data->StartSession) {
-        Log().Error("start tactical drill request has failed due to {}", response.Error);
-        if (response.IsNetworkSuccess && errorMessageController)
-            errorMessageController->ShowError(ErrorCodes::TacticalDrill::TACTICAL_DRILL_START_EXCEPTION);
-        EventStartStageCallback(false);
-        return;
-    }
-    UpdateSessionId(response.Data->StartSession->SessionId);
-    EventStartStageCallback(true);
+    OnStartRespond(response, __func__);
 }
 
 void DrillModeHandler::EndSelectedStage(const StageResultData& stageResult, Shared<SquadInfo> activeSquad,
@@ -175,30 +146,7 @@ void DrillModeHandler::EndSelectedStage(const StageResultData& stageResult, Shar
 }
 
 void DrillModeHandler::OnTacticalDrillEndResponed(const EventResponseModel<TacticalDrillEndResponseModel>& response) {
-    if (IsDisposed())
-        return;
-    if (!response.IsSuccess || !response.Data) {
-        Log().Error("end tactical drill request has failed due to {}", response.Error);
-        if (response.IsNetworkSuccess && errorMessageController)
-            errorMessageController->ShowError(ErrorCodes::TacticalDrill::TACTICAL_DRILL_END_EXCEPTION);
-        RaiseUnreportedEnd(StageResultEnum::Error);
-        return;
-    }
-    const TacticalDrillEndResponseModel& reply = *response.Data;
-    if (reply.Result == StageResultEnum::WIN && gameController && selectedStageInfo) {
-        const Owned<GameplayProgressionManager>& progressions = gameController->GetGameplayProgressionManager();
-        progressions->UpdateUnlockStateForNextActID(progressions->CurrentGameplayMode(), selectedStageInfo->ActID);
-    }
-    if (userDataManager)
-        userDataManager->UserData().UpdatePlayerFromTacticalDrillEndResponse(reply);
-    UpdateSessionId({});
-    UpdateCompletedObjectivesInfo();
-    EndGameplayResultInfoModel end;
-    end.IsSuccess = true;
-    end.StageResult = reply.Result;
-    end.PregameInfo = pregameInfo;
-    end.StageRewards = reply.Rewards;
-    EventEndStageCallback(end);
+    OnEndRespond(response, &UserDataModel::UpdatePlayerFromTacticalDrillEndResponse, __func__);
 }
 
 } // namespace pellinor

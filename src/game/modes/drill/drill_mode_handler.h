@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/backend/request_slot.h"
-#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/modes/act_mode_handler.h"
 
 namespace pellinor {
 
@@ -9,15 +9,13 @@ class DrillsTicketManager;
 struct TacticalDrillActData;
 struct TacticalDrillEndResponseModel;
 struct TacticalDrillStartResponseModel;
-template <class T>
-struct EventResponseModel;
 
 /// The handler of the two ticket modes, the tactical drill and the gauntlet: it turns an act into the selected stage,
 /// checks the act's drill tickets, and starts and ends the battle with the backend. The tactical drill also asks
 /// that the act before has been cleared.
-class DrillModeHandler : public BaseGameModeHandler {
+class DrillModeHandler : public ActModeHandler {
 public:
-    explicit DrillModeHandler(GameModeEnum gameMode) : gameMode(gameMode) {}
+    explicit DrillModeHandler(GameModeEnum gameMode);
 
     GameModeEnum GameMode() const override { return gameMode; }
     GameProgressionEnum GameProgression() const override { return GameProgressionEnum::Training; }
@@ -38,7 +36,6 @@ public:
 
 private:
     Shared<GameplayStageInfo> BuildStageInfo(TacticalDrillActData& act) const;
-    bool IsForceUnlocked() const;
     void OnTacticalDrillStartRespond(const EventResponseModel<TacticalDrillStartResponseModel>& response);
     void OnTacticalDrillEndResponed(const EventResponseModel<TacticalDrillEndResponseModel>& response);
 

@@ -28,6 +28,11 @@ int CurrentStamina() {
 
 } // namespace
 
+AnimaHarvestModeHandler::AnimaHarvestModeHandler()
+    : ActModeHandler({.Name = "anima harvest",
+                      .StartErrorCode = ErrorCodes::AnimaHarvest::ANIMA_HARVEST_START_EXCEPTION,
+                      .EndErrorCode = ErrorCodes::AnimaHarvest::ANIMA_HARVEST_END_EXCEPTION}) {}
+
 void AnimaHarvestModeHandler::Init() {
     BaseGameModeHandler::Init();
     cachedCurrentGameModeStageInfo.clear();
@@ -38,11 +43,6 @@ void AnimaHarvestModeHandler::Dispose() {
     animaHarvestEndBackendRequest.Cancel();
     cachedCurrentGameModeStageInfo.clear();
     BaseGameModeHandler::Dispose();
-}
-
-bool AnimaHarvestModeHandler::IsForceUnlocked() const {
-    return gameController && gameController->GetGameTestingController() &&
-           gameController->GetGameTestingController()->IsForceUnlockGameplay();
 }
 
 bool AnimaHarvestModeHandler::TrySetupSelectStageInfo(const std::string& actID) {
@@ -86,26 +86,11 @@ bool AnimaHarvestModeHandler::TrySetupSelectStageInfo(const std::string& actID) 
 }
 
 Shared<GameplayStageInfo> AnimaHarvestModeHandler::BuildStageInfo(AnimaHarvestActData& act) const {
-    const Shared<StageData> stage = gameDataManager->TryGetStageData(GameModeEnum::AnimaHarvest, act.StageID);
-    if (!stage) {
-        Log().Error("GameDataManager doesn't contain stage data of stageID : {}", act.StageID);
+    std::optional<ActStage> stage = BuildActStage(act, __func__);
+    if (!stage)
         return nullptr;
-    }
-    if (!gameDataManager->TryGetSubstageData(GameModeEnum::AnimaHarvest, stage->StartSubstageID)) {
-        Log().Error("GameDataManager doesn't contain sub stage data of substageID : {}", stage->StartSubstageID);
-        return nullptr;
-    }
-    const std::optional<std::vector<Shared<ObjectiveInfo>>> objectives = TryGetObjectiveInfos(act);
-    if (!objectives) {
-        Log().Error("Act : {} contain invalid objectives", act.ID);
-        return nullptr;
-    }
-    Shared<GameplayStageInfo> info = CreateStageInfo(act.ID, stage);
-    if (!info)
-        return nullptr;
-    info->ObjectiveData = MakeShared<AnimaHarvestObjectiveData>(act.StageID, *objectives);
-    info->RewardData = CreateRewardData(act);
-    return info;
+    stage->Info->ObjectiveData = MakeShared<AnimaHarvestObjectiveData>(act.StageID, stage->Objectives);
+    return stage->Info;
 }
 
 std::optional<BaseGameModeHandler::NextAct> AnimaHarvestModeHandler::TryGetNextActData() const {
@@ -127,13 +112,8 @@ bool AnimaHarvestModeHandler::IsCurrencyEnough() const {
 }
 
 void AnimaHarvestModeHandler::StartSelectedStage(Shared<SquadInfo> activeSquad) {
-    if (!selectedStageInfo) {
-        Log().Error("selectedStageInfo is null");
-        EventStartStageCallback(false);
+    if (!PrepareStart(activeSquad.Get(), __func__))
         return;
-    }
-    if (activeSquad)
-        SetupPregameInfo(*activeSquad);
     animaHarvestStartBackendRequest.Send<AnimaHarvestStartBackendRequest>(
         playerId, selectedStageInfo->ActID, std::move(activeSquad),
         Bind(this, &AnimaHarvestModeHandler::OnAnimaHarvestStartRespond));
@@ -141,17 +121,7 @@ void AnimaHarvestModeHandler::StartSelectedStage(Shared<SquadInfo> activeSquad) 
 
 void AnimaHarvestModeHandler::OnAnimaHarvestStartRespond(
     const EventResponseModel<AnimaHarvestStartResponseModel>& response) {
-    if (IsDisposed())
-        return;
-    if (!response.IsSuccess || !response.Data || !response.Data->StartSession) {
-        Log().Error("start anima harvest request has failed due to {}", response.Error);
-        if (response.IsNetworkSuccess && errorMessageController)
-            errorMessageController->ShowError(ErrorCodes::AnimaHarvest::ANIMA_HARVEST_START_EXCEPTION);
-        EventStartStageCallback(false);
-        return;
-    }
-    UpdateSessionId(response.Data->StartSession->SessionId);
-    EventStartStageCallback(true);
+    OnStartRespond(response, __func__);
 }
 
 void AnimaHarvestModeHandler::EndSelectedStage(const StageResultData& stageResult, Shared<SquadInfo> activeSquad,
@@ -177,31 +147,7 @@ void AnimaHarvestModeHandler::EndSelectedStage(const StageResultData& stageResul
 
 void AnimaHarvestModeHandler::OnAnimaHarvestEndResponed(
     const EventResponseModel<AnimaHarvestEndResponseModel>& response) {
-    if (IsDisposed())
-        return;
-    if (!response.IsSuccess || !response.Data) {
-        Log().Error("end anima harvest request has failed due to {}", response.Error);
-        if (response.IsNetworkSuccess && errorMessageController)
-            errorMessageController->ShowError(ErrorCodes::AnimaHarvest::ANIMA_HARVEST_END_EXCEPTION);
-        RaiseUnreportedEnd(StageResultEnum::Error);
-        return;
-    }
-    const AnimaHarvestEndResponseModel& reply = *response.Data;
-    if (reply.Result == StageResultEnum::WIN && gameController && selectedStageInfo) {
-        const Owned<GameplayProgressionManager>& progressions = gameController->GetGameplayProgressionManager();
-        progressions->UpdateUnlockStateForNextActID(progressions->CurrentGameplayMode(), selectedStageInfo->ActID);
-    }
-    if (userDataManager)
-        userDataManager->UserData().UpdatePlayerFromAnimaHarvestEndResponse(reply);
-    UpdateSessionId({});
-    UpdateCompletedObjectivesInfo();
-    EndGameplayResultInfoModel end;
-    end.IsSuccess = true;
-    end.StageResult = reply.Result;
-    end.PregameInfo = pregameInfo;
-    end.StageRewards = reply.Rewards;
-    end.PlayerLevelUpResult = reply.PlayerLevelUpResult;
-    EventEndStageCallback(end);
+    OnEndRespond(response, &UserDataModel::UpdatePlayerFromAnimaHarvestEndResponse, __func__);
 }
 
 } // namespace pellinor

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "game/backend/request_slot.h"
-#include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/modes/act_mode_handler.h"
 
 namespace pellinor {
 
 struct AnimaHarvestActData;
 struct AnimaHarvestEndResponseModel;
 struct AnimaHarvestStartResponseModel;
-template <class T>
-struct EventResponseModel;
 
 /// The handler of anima harvest, the resource mode paid with stamina: the twin of the drill handler, whose end also
 /// brings the player's experience, the characters' progress and a level-up.
-class AnimaHarvestModeHandler : public BaseGameModeHandler {
+class AnimaHarvestModeHandler : public ActModeHandler {
 public:
+    AnimaHarvestModeHandler();
     GameModeEnum GameMode() const override { return GameModeEnum::AnimaHarvest; }
     GameProgressionEnum GameProgression() const override { return GameProgressionEnum::Harvest; }
     SquadTypeEnum SquadType() const override { return SquadTypeEnum::Main; }
@@ -35,7 +34,6 @@ public:
 
 private:
     Shared<GameplayStageInfo> BuildStageInfo(AnimaHarvestActData& act) const;
-    bool IsForceUnlocked() const;
     void OnAnimaHarvestStartRespond(const EventResponseModel<AnimaHarvestStartResponseModel>& response);
     void OnAnimaHarvestEndResponed(const EventResponseModel<AnimaHarvestEndResponseModel>& response);
 

@@ -20,7 +20,6 @@ constexpr std::string_view CURRENCY_KEY = LocalizationKeys::MainMenu::Operation:
 constexpr std::string_view ENTER_BUTTON_KEY = LocalizationKeys::MainMenu::Operation::TacticalDrills::ENTER_BUTTON;
 constexpr std::string_view SWEEP_REQUIREMENT_KEY =
     LocalizationKeys::MainMenu::Operation::TacticalDrills::SWEEP_UNLOCK_CONDITION;
-constexpr int OBJECTIVE_COUNT = 3;
 
 std::string TicketIcon() {
     return std::to_string(CurrencyId::TacticalDrillsTicket->SpriteIconIndex);
@@ -65,48 +64,12 @@ void TacticalDrillVisualizer::OnLoadActInfoPageCompleted(BaseUIOperationActInfoP
         uiActInfoPanel->Disable();
 }
 
-void TacticalDrillVisualizer::SubscribeEvent() {
-    BaseOperationVisualizer::SubscribeEvent();
-    if (isPageSubscribed || !uiActInfoPanel)
-        return;
-    isPageSubscribed = true;
-    UITacticalDrillPanel& page = *uiActInfoPanel;
-    page.EventNextModeButtonClicked.Add(this, &TacticalDrillVisualizer::OnNextClicked);
-    page.EventPreviousModeButtonClicked.Add(this, &TacticalDrillVisualizer::OnPreviousClicked);
+void TacticalDrillVisualizer::SubscribePageEvents(UITacticalDrillPanel& page) {
     page.EventTacticalDrillCurrencyButtonClicked.Relay(this, EventTacticalDrillCurrencyButtonClicked);
-    page.EventActSelected.Relay(this, EventActSelected);
 }
 
-void TacticalDrillVisualizer::UnsubscribeEvent() {
-    if (isPageSubscribed && uiActInfoPanel) {
-        UITacticalDrillPanel& page = *uiActInfoPanel;
-        for (EventBase* event :
-             std::initializer_list<EventBase*>{&page.EventNextModeButtonClicked, &page.EventPreviousModeButtonClicked,
-                                               &page.EventTacticalDrillCurrencyButtonClicked, &page.EventActSelected})
-            event->Remove(this);
-    }
-    isPageSubscribed = false;
-    BaseOperationVisualizer::UnsubscribeEvent();
-}
-
-void TacticalDrillVisualizer::OnNextClicked() {
-    HideTooltip();
-    EventNextModeButtonClicked();
-}
-
-void TacticalDrillVisualizer::OnPreviousClicked() {
-    HideTooltip();
-    EventPreviousModeButtonClicked();
-}
-
-void TacticalDrillVisualizer::ShowUI() {
-    if (uiActInfoPanel)
-        uiActInfoPanel->Show();
-}
-
-void TacticalDrillVisualizer::HideUI() {
-    if (uiActInfoPanel)
-        uiActInfoPanel->Hide();
+void TacticalDrillVisualizer::UnsubscribePageEvents(UITacticalDrillPanel& page) {
+    page.EventTacticalDrillCurrencyButtonClicked.Remove(this);
 }
 
 UIGenericActInfoModel TacticalDrillVisualizer::CreateActInfoModel(const TacticalDrillModeChapterData& modeData,
@@ -114,32 +77,13 @@ UIGenericActInfoModel TacticalDrillVisualizer::CreateActInfoModel(const Tactical
                                                                   const PlayerGameProgression& playerProgression,
                                                                   int currentCurrency, bool isAvailableToPlay) const {
     UIGenericActInfoModel model;
-    const std::array<bool, 3> completed =
-        PlayerProgressionHelper::IsObjectivesCompleted(GameModeEnum::TacticalDrill, currentActData);
-    std::optional<UIGenericActObjectiveModel>* lines[] = {&model.FirstObjectiveModel, &model.SecondObjectiveModel,
-                                                          &model.ThirdObjectiveModel};
-    bool isEveryObjectivePassed = true;
-    int objectiveCount = 0;
-    for (int star = 1; star <= OBJECTIVE_COUNT; ++star) {
-        const Shared<ObjectiveData>* objective = currentActData.Objectives.TryGet(star);
-        if (!objective || !*objective) {
-            *lines[star - 1] = UIGenericActObjectiveModel{};
-            continue;
-        }
-        ++objectiveCount;
-        isEveryObjectivePassed = isEveryObjectivePassed && completed[star - 1];
-        *lines[star - 1] = UIGenericActObjectiveModel{
-            ObjectiveLocalizationHelper::GetLocalizedObjective((*objective)->Type, (*objective)->Value),
-            completed[star - 1]};
-    }
-    model.CanSweep = isEveryObjectivePassed;
+    FillActObjectives(model, GameModeEnum::TacticalDrill, currentActData);
     model.RewardModelList = ConvertToUIOperationHelper::CreateRewardModelList(
         currentActData, GameProgressionEnum::Training, playerProgression);
     model.RecommendElements =
         ConvertToUIOperationHelper::ConvertToRecommendElementsWithIconModel(&modeData.RecommendElements);
     model.RecommendLevel = currentActData.RecommendLevel.value_or(0);
     model.SweepRequirementLocalizationKey = std::string(SWEEP_REQUIREMENT_KEY);
-    model.SweepRequirementParam = std::to_string(objectiveCount);
     model.EnterActModel =
         ButtonModel(ENTER_BUTTON_KEY, GetButtonParams(currentActData.DrillsTicketRequiredAmount, currentCurrency),
                     isAvailableToPlay);

@@ -2,7 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "game/data/game_data_types.h"
-#include "game/operation/visualizers/base_operation_visualizer.h"
+#include "game/modes/chapter_act_visualizer.h"
 #include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
@@ -17,18 +17,13 @@ struct UIGenericSecondaryButtonModel;
 
 /// The drill's act page: it turns a chapter, its acts and the player's progress and tickets into the page's models
 /// and relays the page's buttons to the act step.
-class TacticalDrillVisualizer : public BaseOperationVisualizer<UITacticalDrillPanel> {
+class TacticalDrillVisualizer : public ChapterActVisualizer<UITacticalDrillPanel> {
 public:
     static constexpr std::string_view SWEEP_BUTTON_KEY =
         LocalizationKeys::MainMenu::Operation::TacticalDrills::SWEEP_BUTTON;
 
-    Event<> EventNextModeButtonClicked;
-    Event<> EventPreviousModeButtonClicked;
     Event<> EventTacticalDrillCurrencyButtonClicked;
-    Event<std::string> EventActSelected;
 
-    void ShowUI();
-    void HideUI();
     void SetTacticalDrillData(const TacticalDrillModeChapterData& modeData,
                               const Rows<TacticalDrillActData>& actDataList, TacticalDrillActData& currentActData,
                               const PlayerGameProgression& playerProgression, int currentCurrency, int maxCurrency,
@@ -38,7 +33,6 @@ public:
     void SetRechargeTimerText(TimeSpan rechargeTime);
     void SetSweepData(int sweepCount, int totalCurrencyRequired, int currentCurrency, bool isEnableDecreaseButton,
                       bool isEnableIncreaseButton, bool isAvailableToPlay, const std::string& localizationKey);
-    const Ref<UITacticalDrillPanel>& Page() const { return uiActInfoPanel; }
 
     /// Two texts: the ticket icon, then the amount, in the error colour when the tickets do not reach it.
     static std::vector<std::string> GetButtonParams(int requiredAmount, int currentCurrency);
@@ -48,17 +42,14 @@ public:
 protected:
     UIPageEnum ActInfoPageEnum() const override { return UIPageEnum::TacticalDrill; }
     void OnLoadActInfoPageCompleted(BaseUIOperationActInfoPanel& actInfoPanel) override;
-    void SubscribeEvent() override;
-    void UnsubscribeEvent() override;
+    void SubscribePageEvents(UITacticalDrillPanel& page) override;
+    void UnsubscribePageEvents(UITacticalDrillPanel& page) override;
 
 private:
-    void OnNextClicked();
-    void OnPreviousClicked();
     UIGenericActInfoModel CreateActInfoModel(const TacticalDrillModeChapterData& modeData,
                                              TacticalDrillActData& currentActData,
                                              const PlayerGameProgression& playerProgression, int currentCurrency,
                                              bool isAvailableToPlay) const;
-    bool isPageSubscribed = false;
 };
 
 } // namespace pellinor

@@ -18,7 +18,6 @@ constexpr std::string_view ENTER_BUTTON_KEY = LocalizationKeys::MainMenu::Operat
 constexpr std::string_view SWEEP_BUTTON_KEY = LocalizationKeys::MainMenu::Operation::Expedition::AREA_SWEEP_BUTTON;
 constexpr std::string_view SWEEP_REQUIREMENT_KEY =
     LocalizationKeys::MainMenu::Operation::AnimaHarvest::SWEEP_UNLOCK_CONDITION;
-constexpr int OBJECTIVE_COUNT = 3;
 
 UIGenericSecondaryButtonModel StaminaButton(std::string_view key, int amount, bool isEnough, bool isAvailableToPlay) {
     std::string amountText = std::to_string(amount);
@@ -46,48 +45,6 @@ void AnimaHarvestVisualizer::OnLoadActInfoPageCompleted(BaseUIOperationActInfoPa
         uiActInfoPanel->Hide();
 }
 
-void AnimaHarvestVisualizer::SubscribeEvent() {
-    BaseOperationVisualizer::SubscribeEvent();
-    if (isPageSubscribed || !uiActInfoPanel)
-        return;
-    isPageSubscribed = true;
-    UIAnimaHarvestPanel& page = *uiActInfoPanel;
-    page.EventNextModeButtonClicked.Add(this, &AnimaHarvestVisualizer::OnNextClicked);
-    page.EventPreviousModeButtonClicked.Add(this, &AnimaHarvestVisualizer::OnPreviousClicked);
-    page.EventActSelected.Relay(this, EventActSelected);
-}
-
-void AnimaHarvestVisualizer::UnsubscribeEvent() {
-    if (isPageSubscribed && uiActInfoPanel) {
-        UIAnimaHarvestPanel& page = *uiActInfoPanel;
-        for (EventBase* event : std::initializer_list<EventBase*>{
-                 &page.EventNextModeButtonClicked, &page.EventPreviousModeButtonClicked, &page.EventActSelected})
-            event->Remove(this);
-    }
-    isPageSubscribed = false;
-    BaseOperationVisualizer::UnsubscribeEvent();
-}
-
-void AnimaHarvestVisualizer::OnNextClicked() {
-    HideTooltip();
-    EventNextModeButtonClicked();
-}
-
-void AnimaHarvestVisualizer::OnPreviousClicked() {
-    HideTooltip();
-    EventPreviousModeButtonClicked();
-}
-
-void AnimaHarvestVisualizer::ShowUI() {
-    if (uiActInfoPanel)
-        uiActInfoPanel->Show();
-}
-
-void AnimaHarvestVisualizer::HideUI() {
-    if (uiActInfoPanel)
-        uiActInfoPanel->Hide();
-}
-
 void AnimaHarvestVisualizer::SetAnimaHarvestData(const AnimaHarvestModeChapterData& modeData,
                                                  const Rows<AnimaHarvestActData>& actDataList,
                                                  AnimaHarvestActData& currentActData,
@@ -104,32 +61,13 @@ void AnimaHarvestVisualizer::SetAnimaHarvestData(const AnimaHarvestModeChapterDa
     model.ActSelectionModel.FocusActIndex = currentActData.Order - 1;
 
     UIGenericActInfoModel& info = model.ActInfoModel;
-    const std::array<bool, 3> completed =
-        PlayerProgressionHelper::IsObjectivesCompleted(GameModeEnum::AnimaHarvest, currentActData);
-    std::optional<UIGenericActObjectiveModel>* lines[] = {&info.FirstObjectiveModel, &info.SecondObjectiveModel,
-                                                          &info.ThirdObjectiveModel};
-    bool isEveryObjectivePassed = true;
-    int objectiveCount = 0;
-    for (int star = 1; star <= OBJECTIVE_COUNT; ++star) {
-        const Shared<ObjectiveData>* objective = currentActData.Objectives.TryGet(star);
-        if (!objective || !*objective) {
-            *lines[star - 1] = UIGenericActObjectiveModel{};
-            continue;
-        }
-        ++objectiveCount;
-        isEveryObjectivePassed = isEveryObjectivePassed && completed[star - 1];
-        *lines[star - 1] = UIGenericActObjectiveModel{
-            ObjectiveLocalizationHelper::GetLocalizedObjective((*objective)->Type, (*objective)->Value),
-            completed[star - 1]};
-    }
-    info.CanSweep = isEveryObjectivePassed;
+    FillActObjectives(info, GameModeEnum::AnimaHarvest, currentActData);
     info.RewardModelList = ConvertToUIOperationHelper::CreateRewardModelList(
         currentActData, GameProgressionEnum::Harvest, playerProgression);
     info.RecommendElements =
         ConvertToUIOperationHelper::ConvertToRecommendElementsWithIconModel(&currentActData.RecommendElements);
     info.RecommendLevel = currentActData.RecommendLevel.value_or(0);
     info.SweepRequirementLocalizationKey = std::string(SWEEP_REQUIREMENT_KEY);
-    info.SweepRequirementParam = std::to_string(objectiveCount);
     info.EnterActModel = StaminaButton(ENTER_BUTTON_KEY, currentActData.StaminaConsumption, isCurrencyEnoughToEnterAct,
                                        isAvailableToPlay);
     uiActInfoPanel->SetData(model);
