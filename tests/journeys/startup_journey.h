@@ -3,7 +3,14 @@
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/foundation/shared_context.h"
+#include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
 #include "support/journey.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace pellinor {
 
@@ -14,6 +21,17 @@ protected:
     bool IsIn(GameStateType::Id state) { return Machine().IsCurrentState(state); }
     void WaitForState(GameStateType::Id state) {
         WaitUntil([&] { return SharedContext::Get<GameController>() && IsIn(state); }, "the state");
+        if (state == GameStateType::PressStart)
+            RegisterUnofferedLessons();
+    }
+    /// A lesson that the game builds but does not offer, for a test of it: on each launch it is registered once the
+    /// title screen is up, behind the game's own lessons or ahead of them.
+    template <class TSequence>
+    void OfferAlso(bool isAheadOfAll = false) {
+        unofferedLessons.push_back(
+            {[](GameController& game) { return MakeOwned<TSequence>(game); },
+             [](const BaseTutorialSequence& sequence) { return dynamic_cast<const TSequence*>(&sequence) != nullptr; },
+             isAheadOfAll});
     }
 
     void ChooseLanguageAndAcceptTerms() {
@@ -58,6 +76,29 @@ protected:
         Download();
         SignInAsGuestAndStart();
     }
+
+private:
+    struct UnofferedLesson {
+        std::function<Owned<BaseTutorialSequence>(GameController&)> make;
+        std::function<bool(const BaseTutorialSequence&)> isOne;
+        bool isAheadOfAll;
+    };
+    void RegisterUnofferedLessons() {
+        GameController& game = Require<GameController>();
+        TutorialStateController& tutorials = *game.GetTutorialStateController();
+        const auto isRegistered = [&tutorials](const UnofferedLesson& lesson) {
+            return std::ranges::any_of(tutorials.TutorialSequences(),
+                                       [&lesson](const auto& sequence) { return lesson.isOne(*sequence); });
+        };
+        // Registered ahead of all in reverse, so that they keep the order in which the test named them.
+        for (auto lesson = unofferedLessons.rbegin(); lesson != unofferedLessons.rend(); ++lesson)
+            if (lesson->isAheadOfAll && !isRegistered(*lesson))
+                tutorials.RegisterTutorialSequence(lesson->make(game), true);
+        for (const UnofferedLesson& lesson : unofferedLessons)
+            if (!lesson.isAheadOfAll && !isRegistered(lesson))
+                tutorials.RegisterTutorialSequence(lesson.make(game));
+    }
+    std::vector<UnofferedLesson> unofferedLessons;
 };
 
 } // namespace pellinor

@@ -12,6 +12,8 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/sequences/tutorial_gameplay_sequence.h"
+#include "game/tutorial/sequences/tutorial_opening_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/ui/opening_cutscene_controller.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
@@ -145,6 +147,9 @@ protected:
 
 TEST_F(OpeningTutorialJourney,
        ANewPlayerSeesTheClipOnItsOwnThenWinsTheFirstBattleByAshfordsDragAndIsNotOfferedThemAgain) {
+    // The clip on its own and the battle without it, which the game builds but does not offer, ahead of the rest.
+    OfferAlso<TutorialOpeningSequence>(true);
+    OfferAlso<TutorialGameplaySequence>(true);
     std::filesystem::remove(Service<Device>().PersistentDataPath() / "MockOpening.clip");
     StartNewAccount(OPENING_DUE);
 

@@ -4,6 +4,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/story/conversation_manager.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
@@ -198,6 +199,7 @@ TEST_F(PrologueTutorialJourney, TheFirstActAsksForANameChecksItSavesItAndIsNotPl
 
 // The naming act has no battle: the conversation, the name and the act's end come one after another.
 TEST_F(PrologueTutorialJourney, TheNamingActAfterTheCrossSkillBattleStopsAnAutoPlayingConversationForTheName) {
+    OfferAlso<TutorialCrossSkillStorySequence>();
     StartNewAccount(NAMING_ACT_DUE, PROLOGUE_PLAYED);
     WaitUntil([this] { return IsRunning("tut-story-act-03"); }, "the naming act");
     WaitUntil([this] { return IsVisible("lineText"); }, "the act's first line", 60);

@@ -4,6 +4,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
+#include "game/tutorial/sequences/tutorial_story_mode_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "journeys/road_journey.h"
@@ -31,6 +32,7 @@ constexpr std::string_view PROLOGUE_PLAYED = R"({"GameProgressions": {"Story": {
 
 class StoryModeTutorialJourney : public RoadJourney {
 protected:
+    StoryModeTutorialJourney() { OfferAlso<TutorialStoryModeSequence>(); }
     TutorialStateController& Tutorials() { return *Require<GameController>().GetTutorialStateController(); }
     bool IsRunning(std::string_view id) {
         return Tutorials().ActiveTutorialSequence() && Tutorials().ActiveTutorialSequence()->TutorialId() == id;

@@ -114,6 +114,48 @@ protected:
     Owned<UIPageLoader> pages = MakeOwned<UIPageLoader>();
 };
 
+// The game offers its lessons in one order, each after the one it needs, and has one skip: that of the battles.
+TEST_F(TutorialMachineTest, TheLessonsAreRegisteredInTheirOrderWithTheOneSkip) {
+    const std::vector<std::pair<std::string, std::string>> TABLE = {
+        {"tut-umbra-01", ""},
+        {"tut-prologue-story-01", "tut-umbra-01"},
+        {"tut-prologue-story-02", "tut-prologue-story-01"},
+        {"tut-squad-01", "tut-umbra-01"},
+        {"tut-cb-03", "tut-umbra-01"},
+        {"tut-recruit-01", "tut-prologue-story-02"},
+        {"tut-levelup-01", "tut-recruit-01"},
+        {"tut-squad-02", "tut-levelup-01"},
+        {"tut-reroll-unlock-01", ""},
+        {"tut-reroll-01", ""},
+        {"tut-beginner-task-01", "tut-squad-02"},
+        {"tut-task-01", "tut-beginner-task-01"},
+        {"tut-hunt-01", ""},
+        {"tut-tactical-01", ""},
+        {"tut-blitz-01", ""},
+        {"tut-blitz-intensity-01", ""},
+        {"tut-side-story-01", ""},
+        {"tut-hangout-01", ""},
+        {"tut-alchemy-01", ""},
+        {"tut-pact-member-01", ""},
+        {"tut-enhance-01", ""},
+        {"tut-skill-01", ""},
+        {"tut-bond-01", ""},
+    };
+    std::vector<std::pair<std::string, std::string>> registered;
+    for (const Ref<BaseTutorialSequence>& sequence : Machine().TutorialSequences())
+        registered.emplace_back(sequence->TutorialId(), sequence->RequiredTutorialId());
+    EXPECT_EQ(registered, TABLE);
+    ASSERT_EQ(Machine().SkipTutorialSequencesById().size(), 1u);
+    EXPECT_TRUE(Machine().SkipTutorialSequencesById().contains("tut-skip-gameplay-0001"));
+    // The battles are of the battle kind, so that the tutorial state hosts them; the rest are the menus'.
+    for (const Ref<BaseTutorialSequence>& sequence : Machine().TutorialSequences()) {
+        const std::string id = sequence->TutorialId();
+        const bool isBattle =
+            id == "tut-umbra-01" || id.starts_with("tut-prologue") || id == "tut-cb-03" || id == "tut-reroll-unlock-01";
+        EXPECT_EQ(sequence->TutorialType() == TutorialTypeEnum::Gameplay, isBattle) << id;
+    }
+}
+
 TEST_F(TutorialMachineTest, ADueSequenceRunsItsDialogAndCheckpointThenTheNextOneIsOffered) {
     const Ref<ScriptedSequence> squad = Register("tut-squad-01", "tut-umbra-01");
     const Ref<ScriptedSequence> later = Register("tut-squad-02", "tut-squad-01");

@@ -9,14 +9,10 @@
 #include "game/tutorial/sequences/tutorial_blitz_intensity_sequence.h"
 #include "game/tutorial/sequences/tutorial_blitz_sequence.h"
 #include "game/tutorial/sequences/tutorial_bond_sequence.h"
-#include "game/tutorial/sequences/tutorial_character_selection_sequence.h"
 #include "game/tutorial/sequences/tutorial_combat_machina_skill_sequence.h"
-#include "game/tutorial/sequences/tutorial_cross_skill_story_sequence.h"
 #include "game/tutorial/sequences/tutorial_enhancement_sequence.h"
-#include "game/tutorial/sequences/tutorial_gameplay_sequence.h"
 #include "game/tutorial/sequences/tutorial_hangout_sequence.h"
 #include "game/tutorial/sequences/tutorial_level_up_sequence.h"
-#include "game/tutorial/sequences/tutorial_opening_sequence.h"
 #include "game/tutorial/sequences/tutorial_opening_with_gameplay_sequence.h"
 #include "game/tutorial/sequences/tutorial_pact_member_sequence.h"
 #include "game/tutorial/sequences/tutorial_prologue_first_story_sequence.h"
@@ -28,7 +24,6 @@
 #include "game/tutorial/sequences/tutorial_skill_upgrade_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_auto_formation_sequence.h"
 #include "game/tutorial/sequences/tutorial_squad_sequence.h"
-#include "game/tutorial/sequences/tutorial_story_mode_sequence.h"
 #include "game/tutorial/sequences/tutorial_tactical_drill_sequence.h"
 #include "game/tutorial/sequences/tutorial_task_sequence.h"
 
@@ -43,21 +38,17 @@ void Add(std::vector<Owned<BaseTutorialSequence>>& sequences, GameController& ga
 
 } // namespace
 
-// One line per sequence, at its place in the order. The opening clip plays on its own in the opening state, and the
-// first battle follows it in the tutorial state; the battle with the clip inside it is there for a player who reaches
-// the tutorial state without the clip recorded, as when the opening state could not play it.
+// One line per sequence, at its place in the order: the earlier of two that can start at once is offered first. The
+// opening plays its clip inside the first battle, so neither the clip on its own nor the battle without it is here;
+// nor are the first acts' flash and cross skill battles, the naming act after them, the walk into a story act and the
+// choice of a first cadet, which nothing offers.
 std::vector<Owned<BaseTutorialSequence>> CreateTutorialSequences(GameController& gameController) {
     std::vector<Owned<BaseTutorialSequence>> sequences;
-    Add<TutorialOpeningSequence>(sequences, gameController);
-    Add<TutorialGameplaySequence>(sequences, gameController);
     Add<TutorialOpeningWithGameplaySequence>(sequences, gameController);
     Add<TutorialPrologueFirstStorySequence>(sequences, gameController);
     Add<TutorialPrologueSecondStorySequence>(sequences, gameController);
-    Add<TutorialCrossSkillStorySequence>(sequences, gameController);
     Add<TutorialSquadSequence>(sequences, gameController);
     Add<TutorialCombatMachinaSkillSequence>(sequences, gameController);
-    Add<TutorialCharacterSelectionSequence>(sequences, gameController);
-    Add<TutorialStoryModeSequence>(sequences, gameController);
     Add<TutorialRecruitmentSequence>(sequences, gameController);
     Add<TutorialLevelUpSequence>(sequences, gameController);
     Add<TutorialSquadAutoFormationSequence>(sequences, gameController);

@@ -213,10 +213,10 @@ void TutorialStateController::InitStateMachine() {
         sequence->Initialize();
 }
 
-void TutorialStateController::RegisterTutorialSequence(Owned<BaseTutorialSequence> sequence) {
+void TutorialStateController::RegisterTutorialSequence(Owned<BaseTutorialSequence> sequence, bool isAheadOfAll) {
     if (stateMachine.IsInitialized())
         sequence->Initialize();
-    tutorialSequences.push_back(std::move(sequence));
+    tutorialSequences.insert(isAheadOfAll ? tutorialSequences.begin() : tutorialSequences.end(), std::move(sequence));
 }
 
 void TutorialStateController::RegisterSkipTutorialSequence(Owned<BaseSkipTutorialSequence> sequence) {

@@ -118,8 +118,8 @@ public:
     void InitStateMachine();
     void Dispose() override;
 
-    /// Adds a sequence to the registry, in the order in which they are offered.
-    void RegisterTutorialSequence(Owned<BaseTutorialSequence> sequence);
+    /// Adds a sequence to the registry, in the order in which they are offered, or ahead of all of them.
+    void RegisterTutorialSequence(Owned<BaseTutorialSequence> sequence, bool isAheadOfAll = false);
     void RegisterSkipTutorialSequence(Owned<BaseSkipTutorialSequence> sequence);
 
     bool HasActiveTutorialSequence() const { return static_cast<bool>(activeTutorialSequence); }
