@@ -1,4 +1,4 @@
-#include "combat/battle_run.h"
+#include "combat/fixed_battle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,31 +14,12 @@ double CpuSeconds() {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-/// One expedition battle of the squad against `enemies` enemies, on auto, with nothing drawn.
-class BenchmarkBattle : public BattleRun {
+/// One expedition battle of the squad against `enemies` enemies, on auto, with nothing drawn: the battle whose outcome
+/// the combat tests hold.
+class BenchmarkBattle : public FixedBattle {
 public:
     explicit BenchmarkBattle(int enemies) {
-        SignIn();
-        std::vector<std::string> ids;
-        std::vector<int> points, levels, skillLevels;
-        for (int index = 0; index < enemies; ++index) {
-            ids.push_back(index % 2 ? "vesper_archer" : "vesper_imp");
-            points.push_back(index % 6);
-            levels.push_back(2);
-            skillLevels.push_back(1);
-        }
-        for (const char* waveId : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
-            EnemyWaveData& wave = Wave(waveId);
-            wave.EnemyIDs = ids;
-            wave.EnemySpawnIndices = points;
-            wave.EnemyLevel = levels;
-            wave.EnemyCombatSkillsLevels = skillLevels;
-            wave.Weaknesses.clear();
-            wave.Resistances.clear();
-            wave.StartHPs.clear();
-        }
-        Stage("exped_01_n_01").TimeLimit = 100000;
-        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+        EnterFixedBattle(enemies);
         clock = SharedContext::Get<TimeController>();
     }
 
