@@ -63,6 +63,9 @@ TEST_F(LobbySidebarJourney, TheOffersTileOpensTheRunningPacksAPageEach) {
     EXPECT_EQ(TextOf("SpecialOffersPopup/nameText"), "Freshman Kit");
     EXPECT_FALSE(IsVisible("SpecialOffersPopup/previousButton"));
     EXPECT_FALSE(IsVisible("SpecialOffersPopup/nextButton")) << "one page has no way on";
+    EXPECT_FALSE(OffersPopup()->IsMoreOfferShown());
+    EXPECT_FALSE(IsVisible("SpecialOffersPopup/moreOffer"));
+    EXPECT_TRUE(IsVisible("SpecialOffersPopup/text=Crowns ×30,000")) << "amounts are grouped as the header's are";
     Picture("lobby-offers-popup");
 
     // Asked for again while it is open, the popup is filled in place: two campaigns, the one ending first first.
@@ -72,6 +75,19 @@ TEST_F(LobbySidebarJourney, TheOffersTileOpensTheRunningPacksAPageEach) {
     ASSERT_EQ(OffersPopup()->InstantiatedPacks().size(), 2u);
     EXPECT_EQ(OffersPopup()->InstantiatedPacks()[0]->ProductId(), "offer-freshman-kit");
     EXPECT_TRUE(IsVisible("SpecialOffersPopup/nextButton"));
+    // The corner names the pack of the next page with its time left, and a touch on it turns there.
+    EXPECT_TRUE(OffersPopup()->IsMoreOfferShown());
+    EXPECT_EQ(TextOf("SpecialOffersPopup/moreOffer/titleText"), "Maple Gift Box");
+    EXPECT_EQ(TextOf("SpecialOffersPopup/moreOffer/tagText"), "Ends in 1d 6h");
+    Picture("lobby-offers-popup-more");
+    Press("SpecialOffersPopup/moreOffer");
+    Seconds(0.5);
+    EXPECT_EQ(OffersPopup()->CurrentIndex(), 1);
+    EXPECT_FALSE(OffersPopup()->IsMoreOfferShown()) << "the last page has no more";
+    EXPECT_FALSE(IsVisible("SpecialOffersPopup/moreOffer"));
+    Press("SpecialOffersPopup/previousButton");
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("SpecialOffersPopup/moreOffer")) << "back on the first page, the corner returns";
     Press("SpecialOffersPopup/nextButton");
     Seconds(0.5);
     EXPECT_EQ(OffersPopup()->CurrentIndex(), 1);

@@ -147,7 +147,7 @@ ShopSpecialOfferModelConverter::GetUIRewardInfos(const PlayerProductPrice& produ
         }
         const std::string line = LocalizationHelper::GetLocalizedString(
             LocalizationKeys::Generic::TOOLTIP_MILESTONE_ITEM,
-            {LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey), std::to_string(amount)});
+            {LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey), ToText(int64_t{amount}, "n0")});
         tooltipLines.push_back(std::string(PACK_TOOLTIP_ITME_PREFIX) + line);
         lines.push_back({line, asset->SpriteHolderName, asset->SpriteIconName});
     }

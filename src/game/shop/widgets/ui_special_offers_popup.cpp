@@ -4,6 +4,10 @@
 #include "engine/ui/toggle.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/foundation/time/date_time_helper.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
+#include "game/shop/widgets/ui_special_offer_grid.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "game/ui/widgets/ui_auto_smooth_scroll.h"
 
@@ -26,6 +30,8 @@ void UISpecialOffersPopup::Describe(Fields& fields) {
     fields("toggleGroup", toggleGroup);
     fields("togglePaginationTemplate", togglePaginationTemplate);
     fields("smoothScroll", smoothScroll);
+    fields.Optional("moreOffer", moreOffer);
+    fields.Optional("nextPackBanner", nextPackBanner);
 }
 
 void UISpecialOffersPopup::LogError(std::string_view message) const {
@@ -42,6 +48,12 @@ void UISpecialOffersPopup::Init() {
     previousButton->ButtonClicked.Add(this, &UISpecialOffersPopup::OnPreviousButtonClicked);
     nextButton->ButtonClicked.Add(this, &UISpecialOffersPopup::OnNextButtonClicked);
     toShopButton->ButtonClicked.Add(this, &UISpecialOffersPopup::OnToShopButtonClicked);
+    if (nextPackBanner)
+        nextPackBanner->Init();
+    if (moreOffer) {
+        moreOffer->Init();
+        moreOffer->EventMoreOfferButtonClicked.Add(this, &UISpecialOffersPopup::OnNextButtonClicked);
+    }
 }
 
 void UISpecialOffersPopup::Populate(const UISpecialOffersPopupModel& model) {
@@ -74,6 +86,7 @@ Routine UISpecialOffersPopup::ShowRoutine(UISpecialOffersPopupModel model) {
     for (const Ref<UIShopSpecialOfferPackInfoPanel>& pack : std::exchange(instantiatedPacks, {}))
         if (pack)
             pack->Return();
+    shownPackInfos.clear();
     for (const UISpecialOffersPopupPackModel& packModel : model.PackModels) {
         const Shared<Handle> handle = handles.GetOr(packModel.TemplateAssetName);
         const Ref<UIShopSpecialOfferPackInfoPanel> panelTemplate = handle ? handle->Component() : nullptr;
@@ -97,6 +110,7 @@ Routine UISpecialOffersPopup::ShowRoutine(UISpecialOffersPopupModel model) {
         pack->GetTransform()->SetLocalRotation(Quaternion(1, 0, 0, 0));
         pack->Show();
         instantiatedPacks.push_back(pack);
+        shownPackInfos.push_back(packModel.PackInfo);
         pack->Populate(&packModel.PackInfo);
     }
     if (instantiatedPacks.empty())
@@ -143,6 +157,29 @@ void UISpecialOffersPopup::OnPaginationChanged(int position, bool isOn) {
 void UISpecialOffersPopup::ShowPage(int index) {
     previousButton->SetActive(index != minIndex);
     nextButton->SetActive(index != maxIndex);
+    ShowMoreOffer(index);
+}
+
+// While a page follows, the corner names the next pack with its art and its time left; a touch turns to it.
+void UISpecialOffersPopup::ShowMoreOffer(int index) {
+    const bool hasNext = index < maxIndex && index + 1 < Count(shownPackInfos);
+    if (hasNext && nextPackBanner) {
+        const UISpecialOfferPackInfoModel& next = shownPackInfos[static_cast<size_t>(index + 1)];
+        nextPackBanner->Populate({.BannerId = next.PackProductId,
+                                  .LocalizedTitleText = next.PackNameString,
+                                  .AtlasName = next.PackBackgroundIconAtlas,
+                                  .SpriteName = next.PackBackgroundIconName,
+                                  .BannerTagBarModel = {LocalizationHelper::GetLocalizedString(
+                                      LocalizationKeys::Shop::SpecialOffer::PACK_BANNER_EXPIRATION,
+                                      {DateTimeHelper::GetGenericDateTimeFormat(next.ExpirationTimeSpan)})}});
+    }
+    if (!moreOffer || hasNext == isMoreOfferShown)
+        return;
+    isMoreOfferShown = hasNext;
+    if (hasNext)
+        moreOffer->Show();
+    else
+        moreOffer->Hide();
 }
 
 void UISpecialOffersPopup::OnPreviousButtonClicked() {
@@ -186,6 +223,14 @@ void UISpecialOffersPopup::Dispose() {
     for (const Ref<GameButton>* button : {&closeButton, &previousButton, &nextButton, &toShopButton})
         if (*button)
             (*button)->ButtonClicked.Remove(this);
+    if (moreOffer) {
+        moreOffer->EventMoreOfferButtonClicked.Remove(this);
+        moreOffer->Dispose();
+    }
+    if (nextPackBanner)
+        nextPackBanner->Dispose();
+    shownPackInfos.clear();
+    isMoreOfferShown = false;
     loadRoutine.Stop();
     for (const Ref<UIShopSpecialOfferPackInfoPanel>& pack : std::exchange(instantiatedPacks, {})) {
         if (!pack)

@@ -12,6 +12,8 @@ namespace pellinor {
 
 class GameToggle;
 class UIAutoSmoothScroll;
+class UISpecialOfferPopupSidebarBanner;
+class UISpecialOfferPopupSidebarMoreOffer;
 
 struct UISpecialOffersPopupPackModel {
     /// The address of the pack's own panel layout.
@@ -46,6 +48,10 @@ public:
     void Dispose();
 
     int CurrentIndex() const { return currentIndex; }
+    /// The corner that teases the next page: shown while one follows, with that pack's name, art and time left.
+    const Ref<UISpecialOfferPopupSidebarMoreOffer>& MoreOffer() const { return moreOffer; }
+    const Ref<UISpecialOfferPopupSidebarBanner>& NextPackBanner() const { return nextPackBanner; }
+    bool IsMoreOfferShown() const { return isMoreOfferShown; }
     bool IsLoading() const { return loadRoutine.IsRunning(); }
     const std::vector<Ref<UIShopSpecialOfferPackInfoPanel>>& InstantiatedPacks() const { return instantiatedPacks; }
 
@@ -63,6 +69,7 @@ private:
     void OnPurchaseButtonClicked(const std::string& productId);
     void RaiseFocusPackChanged();
     void ShowPage(int index);
+    void ShowMoreOffer(int index);
     void LogError(std::string_view message) const;
 
     Ref<RectTransform> packHolder;
@@ -73,6 +80,11 @@ private:
     Ref<engine::ToggleGroup> toggleGroup;
     Ref<GameToggle> togglePaginationTemplate;
     Ref<UIAutoSmoothScroll> smoothScroll;
+    Ref<UISpecialOfferPopupSidebarMoreOffer> moreOffer;
+    Ref<UISpecialOfferPopupSidebarBanner> nextPackBanner;
+    /// The pack of each page, in page order.
+    std::vector<UISpecialOfferPackInfoModel> shownPackInfos;
+    bool isMoreOfferShown = false;
 
     Ref<AssetManager> assetManager;
     Map<std::string, Shared<Handle>> handles;
