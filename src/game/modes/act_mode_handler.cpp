@@ -2,7 +2,9 @@
 
 #include "game/app/game_controller.h"
 #include "game/backend/errors/error_message_controller.h"
+#include "game/data/conditions/game_condition_helper.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/player_account.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/act_data.h"
@@ -14,6 +16,31 @@ namespace pellinor {
 bool ActModeHandler::IsForceUnlocked() const {
     return gameController && gameController->GetGameTestingController() &&
            gameController->GetGameTestingController()->IsForceUnlockGameplay();
+}
+
+bool ActModeHandler::IsPassActConditions(const std::string& actID, std::string_view method) const {
+    std::string prefix;
+    const Logger log = Answering(method, prefix);
+    const Shared<GameConditionGroupData> conditions = gameDataManager->TryGetGameConditionGroupByID(actID);
+    if (!conditions) {
+        log.Error("gameDataManager doesn't contain condition group for actID : {}", actID);
+        return false;
+    }
+    if (!GameConditionHelper::IsPassGameCondition(conditions)) {
+        log.Error("can't setup selected stage due to condition check not pass for actID : {}", actID);
+        return false;
+    }
+    return true;
+}
+
+bool ActModeHandler::IsPreviousActPlayed(const GameplayModeActData& act, std::string_view method) const {
+    if (IsForceUnlocked() || act.PreviousActID.empty() ||
+        (progression && progression->HasPlayed(GameProgression(), act.PreviousActID, 1)))
+        return true;
+    std::string prefix;
+    Answering(method, prefix)
+        .Error("can't setup actID : {} due to previous act {} not pass with 1 star", act.ID, act.PreviousActID);
+    return false;
 }
 
 std::optional<ActModeHandler::ActStage> ActModeHandler::BuildActStage(GameplayModeActData& act,

@@ -30,6 +30,11 @@ protected:
     explicit ActModeHandler(Requests requests) : requests(requests) {}
 
     bool IsForceUnlocked() const;
+    /// Whether the act's condition group is there and passes; each refusal is logged under `method`.
+    bool IsPassActConditions(const std::string& actID, std::string_view method) const;
+    /// Whether the act before has been played once in the mode's progression, or there is none, or the game is
+    /// force-unlocked; a refusal is logged under `method`.
+    bool IsPreviousActPlayed(const GameplayModeActData& act, std::string_view method) const;
     /// None, logged, when the game data lacks the act's stage or its first sub-stage, or the act's objectives are
     /// incomplete. The mode wraps the objectives in its own objective data.
     std::optional<ActStage> BuildActStage(GameplayModeActData& act, std::string_view method) const;

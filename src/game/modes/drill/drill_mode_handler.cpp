@@ -51,21 +51,11 @@ bool DrillModeHandler::TrySetupSelectStageInfo(const std::string& actID) {
             Log().Error("GameDataManager doesn't contain act data of actID : {}", actID);
             return false;
         }
-        const Shared<GameConditionGroupData> conditions = gameDataManager->TryGetGameConditionGroupByID(actID);
-        if (!conditions) {
-            Log().Error("gameDataManager doesn't contain condition group for actID : {}", actID);
+        if (!IsPassActConditions(actID, __func__))
             return false;
-        }
-        if (!GameConditionHelper::IsPassGameCondition(conditions)) {
-            Log().Error("can't setup selected stage due to condition check not pass for actID : {}", actID);
+        // The gauntlet's grades open by their conditions alone.
+        if (gameMode == GameModeEnum::TacticalDrill && !IsPreviousActPlayed(*act, __func__))
             return false;
-        }
-        if (gameMode == GameModeEnum::TacticalDrill && !IsForceUnlocked() && !act->PreviousActID.empty() &&
-            !(progression && progression->HasPlayed(GameProgressionEnum::Training, act->PreviousActID, 1))) {
-            Log().Error("can't setup actID : {} due to previous act {} not pass with 1 star", actID,
-                        act->PreviousActID);
-            return false;
-        }
         info = BuildStageInfo(*act);
         if (!info)
             return false;

@@ -53,25 +53,14 @@ bool AnimaHarvestModeHandler::TrySetupSelectStageInfo(const std::string& actID) 
         info = *cached;
     const Shared<AnimaHarvestActData> act = gameDataManager->TryGetAnimaHarvestActDataByID(actID);
     if (!info) {
-        const Shared<GameConditionGroupData> conditions = gameDataManager->TryGetGameConditionGroupByID(actID);
-        if (!conditions) {
-            Log().Error("gameDataManager doesn't contain condition group for actID : {}", actID);
+        if (!IsPassActConditions(actID, __func__))
             return false;
-        }
-        if (!GameConditionHelper::IsPassGameCondition(conditions)) {
-            Log().Error("can't setup selected stage due to condition check not pass for actID : {}", actID);
-            return false;
-        }
         if (!act) {
             Log().Error("GameDataManager doesn't contain act data of actID : {}", actID);
             return false;
         }
-        if (!IsForceUnlocked() && !act->PreviousActID.empty() &&
-            !(progression && progression->HasPlayed(GameProgressionEnum::Harvest, act->PreviousActID, 1))) {
-            Log().Error("can't setup actID : {} due to previous act {} not pass with 1 star", actID,
-                        act->PreviousActID);
+        if (!IsPreviousActPlayed(*act, __func__))
             return false;
-        }
         info = BuildStageInfo(*act);
         if (!info)
             return false;
