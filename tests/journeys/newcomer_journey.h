@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/service.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
+#include "journeys/menu_lessons.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pellinor {
+
+/// A brand-new account from the first screen through the lessons, as a newcomer plays them: while a lesson runs, only
+/// what it points to (its copies, its dialog's continue) and the free choices it leaves are tapped; between lessons the
+/// newcomer plays on, acts on auto and the menus, until the next lesson's condition holds. The server's player is never
+/// edited. One step a lesson; a test chains them.
+class NewcomerJourney : public MenuLessons {
+protected:
+    /// From an empty data folder through the first screens to the question whether to play the prologue.
+    void ReachTheSkipQuestion() {
+        StartGame();
+        ChooseLanguageAndAcceptTerms();
+        Download();
+        WaitFor("loginPanel/guestBtn");
+        Tap("guestBtn");
+        WaitForState(GameStateType::PressStart);
+        WaitFor("welcomePanel/startButton");
+        Tap("startButton");
+        WaitFor("ConfirmPopup/secondaryConfirmButton", 60);
+        Seconds(0.6);
+    }
+    void AnswerPlayIt() { Tap("ConfirmPopup/secondaryConfirmButton"); }
+    void AnswerSkip() { Tap("ConfirmPopup/cancelButton"); }
+
+    /// The battle that the tutorial state hosts, or none.
+    GameplayStateController* TutorialBattle() {
+        if (!IsIn(GameStateType::Tutorial))
+            return nullptr;
+        auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::Tutorial));
+        return host.GetGameplayStateController().Get();
+    }
+    bool HasTutorial(std::string_view id) {
+        return Server().ReadPlayer("/Tutorials").find(fmt::format("\"{}\"", id)) != std::string::npos;
+    }
+
+    /// Goes through what a battle lesson puts up until `condition` holds: its lines, read once typed out, and the
+    /// free choices of the story it plays (skipping a conversation, its summary, the act's rewards, the result's
+    /// continue and the name offered). `during` answers what the lesson itself asks for.
+    void FollowTheLessonUntil(const std::function<bool()>& condition, std::string_view what, double limit,
+                              const std::function<void()>& during = {}) {
+        std::string previous;
+        WaitUntil(
+            [&] {
+                if (condition())
+                    return true;
+                if (during)
+                    during();
+                Offer("skipButton");
+                Offer("StorySummaryPopup/confirmButton");
+                Offer("GenericRewardPopup/closeButton");
+                Offer("nameAdjustmentPopup/nameConfirm");
+                Offer("OpeningCanvas/skipOpeningButton");
+                if (const GameplayStateController* battle = TutorialBattle();
+                    battle && battle->CurrentStateType() == GameplayStateType::Result->TypeIndex)
+                    Offer("continueButton");
+                const std::string line = ShownLine();
+                if (!line.empty() && line == previous)
+                    Offer("tabToContinue");
+                previous = line;
+                return false;
+            },
+            what, limit);
+    }
+
+    /// The opening: its clip, skipped once the skip comes, and the first battle, won by the flash skill that its
+    /// guide asks for with a drag of the card onto the mark.
+    void PlayTheOpeningLesson() {
+        WaitForLesson("tut-umbra-01");
+        FollowTheLessonUntil([this] { return !IsRunning("tut-umbra-01"); }, "the opening's end", 600,
+                             [this] {
+                                 if (IsVisible("CombatTutorialPanel/rosettaDragGuide") &&
+                                     IsVisible("CombatTutorialPanel/rosettaAimTarget"))
+                                     DragAt(Reach("flashSkillPanel/slot3"),
+                                            RectOf("CombatTutorialPanel/rosettaAimTarget").Center());
+                             });
+        EXPECT_TRUE(HasTutorial("tut-umbra-01"));
+        EXPECT_TRUE(HasTutorial("tut-opening-01"));
+    }
+    /// A prologue act: its conversation, its battle on the lesson's terms and its closing, to its checkpoint.
+    void PlayThePrologueLesson(std::string_view id) {
+        WaitForLesson(id);
+        FollowTheLessonUntil([this, id] { return !IsRunning(id); }, id, 900);
+        EXPECT_TRUE(HasTutorial(id));
+    }
+};
+
+} // namespace pellinor
