@@ -38,6 +38,36 @@ TEST_F(MenuLessonFaults, TheFirstRecruitmentGivesTheCadetWhomTheLevelUpLessonTra
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
 }
 
+// A lesson left halfway by a quit is not recorded, and starts again from its first line on the next launch.
+TEST_F(MenuLessonFaults, AMenuLessonLeftHalfwayByAQuitStartsAgainOnTheNextLaunch) {
+    Server().EditStarter(
+        "{" + TutorialsWithout({"tut-levelup-01"}) +
+        R"(, "characters": ["ruvozoda", "ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan"]})");
+    FirstStart();
+    WaitForLobby();
+    WaitForLesson("tut-levelup-01");
+    ReadLines(2);
+    Take("UITutorialLevelUp/shortcutCadetButton");
+    Take("UITutorialLevelUp/characterSelectNode");
+    WaitFor("UITutorialLevelUp/levelUpButton");
+    const std::string xp = Server().ReadPlayer("/Characters/0/XP");
+
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    PressStart();
+    WaitForLobby();
+    EXPECT_EQ(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
+    EXPECT_EQ(Server().ReadPlayer("/Characters/0/XP"), xp);
+    WaitForLesson("tut-levelup-01");
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Lesson notes raise a cadet's level.");
+    EXPECT_TRUE(IsVisible("lobbyPanel")) << "the lesson starts again in the main menu";
+    PlayLevelUpLesson();
+    EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
+    EXPECT_NE(Server().ReadPlayer("/Characters/0/XP"), xp);
+}
+
 // A level up that the server refuses shows its error and no notification; the lesson then offers its way out, and
 // the menus take presses again.
 TEST_F(MenuLessonFaults, ARefusedLevelUpLeavesTheMenusFreeOnceTheLessonsWayOutIsTaken) {

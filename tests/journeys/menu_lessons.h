@@ -321,7 +321,12 @@ protected:
     /// The friends' pact member page: two lines, the copy of Change Pact Member, and the real choice.
     void PlayPactMemberLesson() {
         WaitForLesson("tut-pact-member-01");
-        ReadLines(2);
+        for (int line = 0; line < 2; ++line) {
+            WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "a line on the column");
+            Seconds(1);
+            ExpectLineClear({"pactInfoColumn"});
+            ReadLine();
+        }
         Take("UITutorial3/changePactMemberButton");
         WaitFor("slotContainer/SquadCharacterSlot-rented");
         ReadLine();
@@ -349,6 +354,11 @@ protected:
         TapAt(Vector2(ring.x + ring.width / 2, ring.y + ring.height / 2));
         WaitFor("UITutorialLevelUp/bondTypeGroup");
         for (int line = 0; line < 5; ++line) {
+            if (line < 4) {
+                WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "a line on the bond");
+                Seconds(1);
+                ExpectLineClear({"UITutorialLevelUp/bondStatPanel"});
+            }
             ReadLine();
             Seconds(0.2);
             if (!Tutorials().HasActiveTutorialSequence())
@@ -361,8 +371,14 @@ protected:
     void PlayHangoutLesson() {
         WaitForLesson("tut-hangout-01");
         ReadLine();
+        WaitFor("UITutorialHangout/characterSelectionButton");
+        Seconds(1);
+        ExpectLineClear({"UITutorialHangout/characterSelectionButton"});
         Take("UITutorialHangout/characterSelectionButton");
         WaitFor("candidateList");
+        WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "the line on the list");
+        Seconds(1);
+        ExpectLineClear({"candidateList"});
         ReadLine();
         WaitForLessonEnd();
     }
@@ -384,7 +400,15 @@ protected:
     /// read.
     void PlaySideStoryLesson() {
         WaitForLesson("tut-side-story-01");
-        ReadLines(4);
+        ReadLine();
+        for (const std::string copy : {"TutorialCameraCanvas/storyButton", "TutorialCameraCanvas/sideStoryButton"}) {
+            WaitFor(copy);
+            WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "the line on the card");
+            Seconds(1);
+            ExpectLineClear({copy});
+            ReadLine();
+        }
+        ReadLine();
         WaitForLessonEnd();
     }
 

@@ -90,6 +90,7 @@ Routine TutorialBondSequence::DoTutorialEnterCadetBondPartnerInfo() {
     RaiseEventSetContinueButtonActiveStatus(true);
     RaiseEventSetBlackOverlayActiveStatus(true);
     RaiseEventSetDialogActiveStatus(true);
+    RaiseEventKeepDialogClearOf({mainVisualizer->BondStatPanelObject()});
     mainVisualizer->SetBondType(true);
     co_await WaitDialog();
     co_await WaitSeconds(STEP_DELAY);
@@ -106,6 +107,7 @@ Routine TutorialBondSequence::DoTutorialEnterCadetBondPartnerInfo() {
     co_await WaitSeconds(STEP_DELAY);
 
     mainVisualizer->SetXPGauge(false);
+    RaiseEventKeepDialogClearOf({});
     co_await WaitDialog();
     RaiseEventSetBlackOverlayActiveStatus(false);
     RaiseLobbySetHeaderBarCanvasGroupAlpha(FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);

@@ -66,6 +66,7 @@ Routine TutorialHangoutSequence::DoTutorialHangoutPage() {
 
     // The line stays up while the copy waits for its tap; its end is not waited for.
     mainVisualizer->SetActiveHangoutCharacterSelectionButton(true);
+    RaiseEventKeepDialogClearOf(mainVisualizer->PointedAreas());
     if (CurrentDialogIndex < static_cast<int>(TutorialDialogList.size()))
         RaiseEventShowDialog(TutorialDialogList.at(CurrentDialogIndex),
                              Bind(this, [this] { IsCurrentDialogFinished = true; }));
@@ -77,6 +78,7 @@ Routine TutorialHangoutSequence::DoTutorialHangoutPage() {
     RaiseEventModule(hangoutEventServiceModule, Keys::Hangout::CHARACTER_SELECTION_BUTTON_CLICKED);
     co_await WaitSeconds(STEP_DELAY);
     co_await WaitDialog();
+    RaiseEventKeepDialogClearOf({});
     RaiseEventSetContinueButtonActiveStatus(false);
     CloseAllDialog();
 }

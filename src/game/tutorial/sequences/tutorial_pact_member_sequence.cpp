@@ -59,8 +59,11 @@ Routine TutorialPactMemberSequence::DoTutorialPactMemberPage() {
     co_await WaitUntil([this] { return isPactMemberPanelShowed; });
     RaiseEventSetContinueButtonActiveStatus(true);
     co_await WaitSeconds(STEP_DELAY);
+    // The first lines speak of the pact member's column, and stand clear of it.
+    RaiseEventKeepDialogClearOf({mainVisualizer->PactMemberInfoArea()});
     co_await WaitDialog();
     co_await WaitDialog();
+    RaiseEventKeepDialogClearOf({});
 
     RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
     RaiseLobbySetHeaderBarCanvasGroupAlpha(BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA);

@@ -75,10 +75,13 @@ Routine TutorialSideStorySequence::DoTutorialEnterOperation() {
     cameraCanvasVisualizer->ShowBlackOverlay();
     cameraCanvasVisualizer->SetActiveStoryButton(true);
     SetHeaderBarDimmed(true);
+    RaiseEventKeepDialogClearOf(cameraCanvasVisualizer->ShownCopies());
     co_await WaitDialog();
     cameraCanvasVisualizer->SetActiveStoryButton(false);
     cameraCanvasVisualizer->SetActiveSideStoryButton(true);
+    RaiseEventKeepDialogClearOf(cameraCanvasVisualizer->ShownCopies());
     co_await WaitDialog();
+    RaiseEventKeepDialogClearOf({});
     cameraCanvasVisualizer->SetActiveSideStoryButton(false);
     cameraCanvasVisualizer->HideBlackOverlay();
     SetHeaderBarDimmed(false);

@@ -12,6 +12,16 @@ REGISTER_COMPONENT(UITutorialHangoutPanel);
 
 void UITutorialHangoutPanel::Describe(Fields& fields) {
     fields("characterSelectionButton", characterSelectionButton);
+    fields.Optional("candidateListArea", candidateListArea);
+}
+
+std::vector<Ref<SceneObject>> UITutorialHangoutPanel::PointedAreas() const {
+    std::vector<Ref<SceneObject>> areas;
+    if (characterSelectionButton)
+        areas.push_back(characterSelectionButton->GetSceneObject());
+    if (candidateListArea)
+        areas.push_back(candidateListArea);
+    return areas;
 }
 
 // Safe to run twice: the handler is taken off before it is put on.

@@ -18,11 +18,14 @@ public:
     void Dispose();
     void SetActiveHangoutCharacterSelectionButton(bool isActive);
     const Ref<UIHangoutCharacterSelectionButton>& CharacterSelectionButton() const { return characterSelectionButton; }
+    /// The copy and the place of the list it opens, which the lines keep clear of.
+    std::vector<Ref<SceneObject>> PointedAreas() const;
 
 private:
     void OnCharacterSelectionButtonClicked();
 
     Ref<UIHangoutCharacterSelectionButton> characterSelectionButton;
+    Ref<SceneObject> candidateListArea;
 };
 
 /// The hangout tutorial's page over the shared tutorial canvas, loaded in whichever screen shape the caller names.
@@ -42,6 +45,10 @@ public:
     /// Shows the partner and the bond that the menu published; a record that cannot be shown leaves the copy as it was.
     void SetupHangoutCharacterSelectionButton(const HangoutSelectedCharacterInfoModel& infoModel);
     const Ref<UITutorialHangoutPanel>& Panel() const { return mainPanel; }
+    /// None without the page.
+    std::vector<Ref<SceneObject>> PointedAreas() const {
+        return mainPanel ? mainPanel->PointedAreas() : std::vector<Ref<SceneObject>>();
+    }
 
 protected:
     UIPageEnum Page() const override { return UIPageEnum::TutorialHangout; }

@@ -135,6 +135,10 @@ void UITutorialLevelUpPanel::SetNextLVStat(bool isActive) {
     nextLVStatGroup->SetAlpha(isActive ? 1.0f : 0.0f);
 }
 
+Ref<SceneObject> UITutorialLevelUpPanel::BondStatPanelObject() const {
+    return bondStatPanel ? bondStatPanel->GetSceneObject() : nullptr;
+}
+
 void UITutorialLevelUpPanel::SetBondStatPanel(const UIBondStatPanelModel* model) {
     bondStatPanel->Populate(model);
 }

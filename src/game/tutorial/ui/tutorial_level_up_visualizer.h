@@ -56,6 +56,7 @@ public:
     /// Seen or not; the group keeps its place either way.
     void SetNextLVStat(bool isActive);
     void SetBondStatPanel(const UIBondStatPanelModel* model);
+    Ref<SceneObject> BondStatPanelObject() const;
     RectTransform* GetSkillDetailHighLightArea() const { return RectTransform::Of(skillDetailHighlightArea.Get()); }
     RectTransform* GetSkillUpgradeMaterialHighLightArea() const {
         return RectTransform::Of(skillUpgradeMaterialHighlightArea.Get());
@@ -130,6 +131,8 @@ public:
     void SetBondType(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetBondType, isActive); }
     void SetXPGauge(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetXPGauge, isActive); }
     void SetNextLVStat(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetNextLVStat, isActive); }
+    /// The copy of the pair's bond, which the lines about it keep clear of; null without a page.
+    Ref<SceneObject> BondStatPanelObject() const { return mainPanel ? mainPanel->BondStatPanelObject() : nullptr; }
     /// Null without a page.
     RectTransform* GetSkillDetailHighLightArea() const {
         return mainPanel ? mainPanel->GetSkillDetailHighLightArea() : nullptr;

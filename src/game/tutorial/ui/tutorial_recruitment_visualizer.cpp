@@ -19,6 +19,7 @@ void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("beginnerTaskDetailHighlightArea", beginnerTaskDetailHighlightArea);
     fields("beginnerTaskRewardHighlightArea", beginnerTaskRewardHighlightArea);
     fields("changePactMemberButton", changePactMemberButton);
+    fields.Optional("pactMemberInfoArea", pactMemberInfoArea);
     fields("refinementTabButton", refinementTabButton);
     fields("fragmentationTabButton", fragmentationTabButton);
     fields("alchemyTypeGroup", alchemyTypeGroup);

@@ -40,6 +40,7 @@ public:
     void SetActiveTaskShortcut(bool isActive) { taskShortcutButton->SetActive(isActive); }
     void SetActiveSpecialEventButton(bool isActive) { specialEventsButton->SetActive(isActive); }
     void SetActiveChangePactMemberButton(bool isActive) { changePactMemberButton->SetActive(isActive); }
+    const Ref<SceneObject>& PactMemberInfoArea() const { return pactMemberInfoArea; }
     void SetActiveRefinementTabButton(bool isActive) { refinementTabButton->SetActive(isActive); }
     void SetActiveFragmentationTabButton(bool isActive) { fragmentationTabButton->SetActive(isActive); }
     void SetActiveAlchemyTypeGroup(bool isActive) { alchemyTypeGroup->SetActive(isActive); }
@@ -69,6 +70,7 @@ private:
     Ref<SceneObject> beginnerTaskDetailHighlightArea;
     Ref<SceneObject> beginnerTaskRewardHighlightArea;
     Ref<GameButton> changePactMemberButton;
+    Ref<SceneObject> pactMemberInfoArea;
     Ref<GameButton> refinementTabButton;
     Ref<GameButton> fragmentationTabButton;
     Ref<SceneObject> alchemyTypeGroup;
@@ -140,6 +142,8 @@ public:
     void SetActiveSpecialEventButton(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveSpecialEventButton, isActive);
     }
+    /// The mark over the friend menu's pact member column; null without a page.
+    Ref<SceneObject> PactMemberInfoArea() const { return mainPanel ? mainPanel->PactMemberInfoArea() : nullptr; }
     void SetActiveChangePactMemberButton(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveChangePactMemberButton, isActive);
     }
