@@ -93,6 +93,18 @@ TEST(LimitBreakViability, EveryMaterialInFullAndTheCoinsMakeABreakViable) {
     }
 }
 
+// The limit break's figures are whole numbers toward zero, as the statistic rows show them.
+TEST(LimitBreakFigures, TruncateTowardZero) {
+    CharacterStatInfo before, after;
+    before.Health = 1530.9f, before.Attack = 119.5f, before.Defense = 77.2f, before.Restoration = 42.99f;
+    after.Health = 1700.6f, after.Attack = 131.5f, after.Defense = 84.9f, after.Restoration = 47.5f;
+    const LimitBreakStatsModel model = LimitBreakStatsModel::From(20, 30, before, after);
+    EXPECT_EQ(std::tuple(model.HpBefore, model.AtkBefore, model.DefBefore, model.RstBefore),
+              std::tuple(1530, 119, 77, 42));
+    EXPECT_EQ(std::tuple(model.HpAfter, model.AtkAfter, model.DefAfter, model.RstAfter), std::tuple(1700, 131, 84, 47));
+    EXPECT_EQ(std::tuple(model.MaxLevelBefore, model.MaxLevelAfter), std::tuple(20, 30));
+}
+
 TEST(CharacterListSorting, ExperienceLeadsThenTheElementsTheRoleAndTheName) {
     using Element = ElementTypeEnum;
     std::vector<CharacterSelectIconDataWithAtlas> entries = {
@@ -110,6 +122,18 @@ TEST(CharacterListSorting, ExperienceLeadsThenTheElementsTheRoleAndTheName) {
         names.push_back(entry.CharacterName);
     // A single element sorts before a second one; three elements count by the first and the last.
     EXPECT_THAT(names, ElementsAre("Veteran", "Blood", "Amy", "Zed", "Support", "Two", "Three"));
+}
+
+// Equal on every other key, names read as a reader looks them up, not as their bytes compare.
+TEST(CharacterListSorting, NamesCompareRegardlessOfCaseWithLowerCaseFirst) {
+    std::vector<CharacterSelectIconDataWithAtlas> entries;
+    for (const char* name : {"Zed", "amy", "Émile", "Amy", "bea", "eve", "Amya", "Emile"})
+        entries.push_back(Entry(name, {ElementTypeEnum::Fang}));
+    CadetMenuVisualizer::SortEntries(entries);
+    std::vector<std::string> names;
+    for (const CharacterSelectIconDataWithAtlas& entry : entries)
+        names.push_back(entry.CharacterName);
+    EXPECT_THAT(names, ElementsAre("amy", "Amy", "Amya", "bea", "Emile", "Émile", "eve", "Zed"));
 }
 
 /// The game data and a signed-in new player, who owns eight cadets.

@@ -1,8 +1,11 @@
+#include "engine/render/renderer.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
+#include "game/cadet/showcase_character.h"
 #include "game/cadet/widgets/ui_bond_panels.h"
 #include "game/cadet/widgets/ui_cadet_canvases.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
+#include "game/combat/characters/special_weapon_model_controller.h"
 #include "game/foundation/scene/camera_helper.h"
 #include "game/ui/widgets/curve_layout_group.h"
 #include "game/ui/widgets/ui_event_triggers.h"
@@ -14,6 +17,29 @@ namespace pellinor {
 namespace {
 
 using CadetWidgets = UIKitTest;
+
+// A showcase model with a special weapon turns the weapon's look on as it is set up, when the weapon asks for it,
+// and off again as it is put away; a model without one says so.
+TEST_F(CadetWidgets, AShowcaseModelSetsUpItsSpecialWeapon) {
+    const Ref<SceneObject> armed = Build(R"(<object id="showcase">
+        <ShowcaseCharacter animationController="showcase" specialWeaponModelController="weapon"/>
+        <Animator/><ShowcaseCharacterAnimationController animator="showcase"/>
+        <model id="weapon" position="0 1 0"><mesh size="0.2 1 0.2"/>
+            <SpecialWeaponModelController isEnableSpecialModeByDefault="true" weaponRenderers="weapon"/></model>
+        </object>)");
+    ShowcaseCharacter& model = *armed->GetComponent<ShowcaseCharacter>();
+    ASSERT_TRUE(model.IsContainSpecialWeapon());
+    EXPECT_EQ(model.GetSpecialWeaponModelController(),
+              armed->FindById("weapon")->GetComponent<SpecialWeaponModelController>());
+    Material& blade = armed->FindById("weapon")->GetComponent<Renderer>()->GetMaterial();
+    model.Initialize();
+    EXPECT_EQ(blade.GetFloat("_isSpecialMode"), 1);
+    model.Dispose();
+    EXPECT_EQ(blade.GetFloat("_isSpecialMode"), 0);
+
+    const Ref<SceneObject> plain = Build(R"(<object><ShowcaseCharacter/></object>)");
+    EXPECT_FALSE(plain->GetComponent<ShowcaseCharacter>()->IsContainSpecialWeapon());
+}
 
 TEST_F(CadetWidgets, ADragAcrossAQuarterOfTheScreenTurnsTheModelAQuarterOfItsFullTurn) {
     const Ref<SceneObject> screen = Build(R"(<canvas><panel id="view" size="400 400">

@@ -1,7 +1,9 @@
 #include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/cadet/cadet_menu_handler.h"
@@ -247,6 +249,52 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
     EXPECT_FALSE(Cadets().IsPreparing()) << "the screen went with the menu";
     EXPECT_TRUE(Cadets().SelectedCharacterId().empty());
+}
+
+// The full-body art follows the mouse: a drag pans it, the wheel and a drag with Control held zoom it, and a
+// double tap or the reset button put it back.
+TEST_F(CharacterScreenJourney, TheFullBodyArtPansZoomsAndResets) {
+    OpenCharacterScreen();
+    WaitUntil([this] { return Cadets().GetFullBodyArtVisualizer()->IsShowingArt(); }, "the full-body art");
+    Press("fullBodyButton");
+    WaitFor("FullBodyArtPanel/animatedArt/character");
+    Seconds(0.5);
+    const Ref<RectTransform> art = Find<RectTransform>("FullBodyArtPanel/artContainer");
+    ASSERT_TRUE(art);
+    const Vector2 start = art->AnchoredPosition();
+    const float startScale = art->LocalScale().x;
+    const Vector2 middle = Reach("FullBodyArtPanel/artContainer");
+
+    DragAt(middle, middle + Vector2(-200, 80));
+    EXPECT_LT(art->AnchoredPosition().x, start.x - 100) << "the art went left with the pointer";
+    EXPECT_GT(art->AnchoredPosition().y, start.y + 40) << "and up";
+
+    Scroll("FullBodyArtPanel/artContainer", 3);
+    EXPECT_GT(art->LocalScale().x, startScale + 0.1f) << "the wheel zooms in";
+    const float wheeled = art->LocalScale().x;
+    Scroll("FullBodyArtPanel/artContainer", -1);
+    EXPECT_LT(art->LocalScale().x, wheeled) << "and back out";
+
+    Service<Input>().FeedKey(Key::Control, true);
+    DragAt(middle, middle + Vector2(0, 160));
+    Service<Input>().FeedKey(Key::Control, false);
+    Seconds(0.5);
+    EXPECT_GT(art->LocalScale().x, startScale + 0.1f) << "a drag with Control held zooms as a pinch";
+    Picture("character-screen-full-body-zoomed");
+
+    TapAt(middle);
+    Seconds(0.1);
+    TapAt(middle);
+    Seconds(0.5);
+    EXPECT_EQ(art->AnchoredPosition(), start) << "a double tap puts the art back";
+    EXPECT_FLOAT_EQ(art->LocalScale().x, startScale);
+
+    DragAt(middle, middle + Vector2(150, 0));
+    ASSERT_NE(art->AnchoredPosition(), start);
+    Press("resetButton");
+    EXPECT_EQ(art->AnchoredPosition(), start) << "so does the reset button";
+    Press("FullBodyArtPanel/backButton");
+    WaitUntilGone("FullBodyArtPanel/animatedArt/character");
 }
 
 // Other screens send the player to a cadet and a tab; back from there returns to the main menu.

@@ -106,9 +106,13 @@ protected:
         WaitUntil([&] { return !card.IsShowing(); }, "the card to settle");
         EXPECT_TRUE(animator->IsInState(UIAdvanceQualityNotificationPanel::SHOWN_STATE));
         const auto& rows = card.MainStatRows().Rows();
-        EXPECT_GT(std::ranges::count_if(rows, [](const auto& row) { return row->IsNextStatShown(); }), 0)
-            << "the rows' effect brings in the values after";
+        const auto nextShown = [&] {
+            return std::ranges::count_if(rows, [](const auto& row) { return row->IsNextStatShown(); });
+        };
+        EXPECT_GT(nextShown(), 0) << "the rows' effect brings in the values after";
         Seconds(0.5);
+        EXPECT_EQ(nextShown(), std::ranges::count_if(rows, [](const auto& row) { return row->HasNextStat(); }))
+            << "past the rows' effect the values after stay";
         if (check)
             check();
         Pictures(picture);
@@ -183,6 +187,10 @@ TEST_F(StatTabJourney, TheStatsShowTheCadetAndTheRoleTooltipClosesBeforeTheScree
     EXPECT_FALSE(TextOf("roleSupportDescription").empty());
     Seconds(0.4);
     Pictures("stat-tab-role-tooltip");
+    View().PlayerPanel()->Hide();
+    EXPECT_FALSE(tooltip->IsShown()) << "the tooltip goes with its page";
+    View().PlayerPanel()->Show();
+    EXPECT_FALSE(IsVisible("roleEnforcerName"));
 
     Press("backButton");
     EXPECT_FALSE(tooltip->IsShown());
@@ -373,7 +381,7 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     const std::string hpShown = TextOf("hpAfterValue");
     EXPECT_EQ(TextOf("limitBreakPrice"), "5,000");
     Pictures("stat-tab-limit-break-stats");
-    EXPECT_EQ(TextOf("hpBeforeValue"), std::to_string(std::lround(Stats().SelectedCharacterStatInfo()->Health)));
+    EXPECT_EQ(TextOf("hpBeforeValue"), std::to_string(int(Stats().SelectedCharacterStatInfo()->Health)));
     ASSERT_TRUE(View().PlayerPanel()->LimitBreakPanel()->IsConfirmable());
     Press("confirmLimitBreakButton");
     WaitFor("CharacterLevelUpPopup/burstMaxLevelTitle");
@@ -386,7 +394,7 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     });
     EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/LimitBreak"), "1");
     EXPECT_EQ(ClientAshford()->LimitBreak, 1);
-    EXPECT_EQ(hpShown, std::to_string(std::lround(Stats().SelectedCharacterStatInfo()->Health)))
+    EXPECT_EQ(hpShown, std::to_string(int(Stats().SelectedCharacterStatInfo()->Health)))
         << "the health the panel promised is the health the cadet has after the break";
     EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 5000);
     EXPECT_FALSE(Stats().SelectedCharacterStatInfo()->IsReachMaxLevel) << "the new cap is above";
@@ -503,9 +511,19 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
         EXPECT_FALSE(nodes[i]->Model().TooltipModel.LocalizedStringList->front().value_or("").empty());
     }
     const UIAdvanceQualityInfoModel& advance = *View().CachedAdvanceQualityInfoModel();
-    EXPECT_EQ(advance.LocalizedUnlockedSkillName, "Rising Cut");
+    EXPECT_EQ(advance.LocalizedUnlockedSkillName, "Rising Cut EX") << "the EX form is told apart";
     EXPECT_EQ(advance.LocalizedPrevSkillName, "Rising Cut");
     EXPECT_EQ(advance.LocalizedUnlockedEnhanceSlotString, "") << "the second star opens no enhancement slot";
+    // The quality now and after in the rarity's star sprites, the empty stars shown.
+    const auto litStars = [this](const std::string& row) {
+        const auto& stars = Find<UIRarityStarGroup>(row)->Stars();
+        EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsActiveSelf(); }), 5) << row;
+        return int(std::ranges::count_if(stars, [](const auto& star) { return star->IsLit(); }));
+    };
+    EXPECT_EQ(litStars("qualityBefore"), qualityBefore);
+    EXPECT_EQ(litStars("qualityAfter"), qualityBefore + 1);
+    EXPECT_TRUE(IsVisible("qualityArrow"));
+    EXPECT_TRUE(IsVisible("advanceItem")) << "the shards it costs";
     Tap("exSkill3TooltipButton");
     Seconds(0.3);
     EXPECT_TRUE(nodes[1]->IsTooltipShown());
@@ -513,6 +531,15 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     Tap("closeAdvanceTooltips");
     Seconds(0.2);
     EXPECT_FALSE(nodes[1]->IsTooltipShown());
+    // The stat-up tooltip says what the next star does, until a tap anywhere closes it.
+    Tap("statUpTooltipButton");
+    Seconds(0.3);
+    EXPECT_TRUE(View().PlayerPanel()->AdvancePanel()->IsStatUpTooltipShown());
+    EXPECT_TRUE(IsVisible("statUpTooltip/text=four main stats"));
+    Pictures("stat-tab-advance-stat-up-tooltip");
+    Tap("closeAdvanceTooltips");
+    Seconds(0.2);
+    EXPECT_FALSE(View().PlayerPanel()->AdvancePanel()->IsStatUpTooltipShown());
     EXPECT_FALSE(IsVisible("closeAdvanceTooltips"));
     EXPECT_EQ(TextOf("shardCount"), fmt::format("{}/{}", shardsBefore, shardsBefore)) << "exactly enough";
     ASSERT_TRUE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
@@ -534,7 +561,7 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
         EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsActiveSelf(); }), 5)
             << "the empty stars show too";
         EXPECT_EQ(TextOf("notePrevSkill"), "Rising Cut");
-        EXPECT_EQ(TextOf("noteUnlockedSkill"), "Rising Cut");
+        EXPECT_EQ(TextOf("noteUnlockedSkill"), "Rising Cut EX");
         EXPECT_FALSE(IsVisible("noteEnhanceRow")) << "the second star opens no enhancement slot";
     });
     EXPECT_EQ(ClientAshford()->Quality, qualityBefore + 1);
@@ -612,6 +639,9 @@ TEST_F(StatTabJourney, APreviewTogglesBetweenItsEndsAndShowsTheRoleTooltip) {
     EXPECT_TRUE(View().PreviewPanel()->RoleTooltip()->IsShown());
     Seconds(0.4);
     Pictures("stat-tab-preview-role-tooltip");
+    View().PreviewPanel()->Hide();
+    EXPECT_FALSE(View().PreviewPanel()->RoleTooltip()->IsShown()) << "the tooltip goes with its page";
+    View().PreviewPanel()->Show();
     Press("backButton");
     EXPECT_FALSE(View().PreviewPanel()->RoleTooltip()->IsShown());
     EXPECT_TRUE(Cadets().IsShown());

@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/core/text_order.h"
 
 #include <fmt/format.h>
 
@@ -148,6 +149,49 @@ std::string ToUpper(std::string_view text) {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, LowerLetter, LowerLetter);
 }
+namespace {
+
+/// The lower-case form of an ASCII or Latin-1 capital; other characters stand as they are.
+char32_t FoldCase(char32_t character) {
+    if ((character >= U'A' && character <= U'Z') || (character >= 0xC0 && character <= 0xDE && character != 0xD7))
+        return character + 0x20;
+    return character;
+}
+
+/// The letter without its accent for the Latin-1 letters, in lower case.
+char32_t BaseLetter(char32_t character) {
+    // From U+00E0 (à) to U+00FF (ÿ); a zero keeps the character.
+    static constexpr char32_t BASES[] = U"aaaaaa\0ceeeeiiii\0nooooo\0ouuuuy\0y";
+    const char32_t lower = FoldCase(character);
+    if (lower >= 0xE0 && lower <= 0xFF && BASES[lower - 0xE0] != 0)
+        return BASES[lower - 0xE0];
+    return lower;
+}
+
+int CompareBy(const std::u32string& left, const std::u32string& right, char32_t (*key)(char32_t)) {
+    for (size_t i = 0; i < std::min(left.size(), right.size()); i++)
+        if (key(left[i]) != key(right[i]))
+            return key(left[i]) < key(right[i]) ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
+int CompareForReading(std::string_view a, std::string_view b) {
+    const std::u32string left = DecodeUtf8(a), right = DecodeUtf8(b);
+    if (const int letters = CompareBy(left, right, BaseLetter))
+        return letters;
+    if (left.size() != right.size())
+        return left.size() < right.size() ? -1 : 1;
+    if (const int accents = CompareBy(left, right, FoldCase))
+        return accents;
+    // The same letters with the same accents: the first that differs in case decides, lower case first.
+    for (size_t i = 0; i < left.size(); i++)
+        if (left[i] != right[i])
+            return FoldCase(left[i]) == left[i] ? -1 : 1;
+    return 0;
+}
+
 bool ContainsText(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "game/cadet/special_idle_event_handler.h"
+#include "game/combat/characters/special_weapon_model_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/config_data.h"
 #include "game/foundation/coroutine_helper.h"
@@ -118,6 +119,7 @@ void ShowcaseCharacter::Describe(Fields& fields) {
     fields.Optional("squadTargetPointTransform", squadTargetPointTransform);
     fields.Optional("dialogueTargetPointTransform", dialogueTargetPointTransform);
     fields.Optional("dialogueFocusPoint", dialogueTargetPointTransform);
+    fields.Optional("specialWeaponModelController", specialWeaponModelController);
     fields.Optional("weaponComponents", weaponComponents);
     fields.Optional("characterModelRenderers", characterModelRenderers);
     fields.Optional("disableBlinkingEyeAnimationState", disableBlinkingEyeAnimationState);
@@ -133,6 +135,8 @@ void ShowcaseCharacter::Initialize() {
     if (!animationController)
         animationController = GetSceneObject()->AddComponent<ShowcaseCharacterAnimationController>();
     animationController->Init();
+    if (specialWeaponModelController)
+        specialWeaponModelController->Init();
     stateHashToEnumLookup.clear();
     for (const auto& [name, state] : STATE_NAMES)
         stateHashToEnumLookup[HashName(name)] = state;
@@ -147,6 +151,8 @@ void ShowcaseCharacter::Dispose() {
     coroutineHelper = nullptr;
     if (animationController)
         animationController->Dispose();
+    if (specialWeaponModelController)
+        specialWeaponModelController->Dispose();
     stateHashToEnumLookup.clear();
 }
 

@@ -66,6 +66,8 @@ private:
 /// A character's full 3D model outside battle: in the squad scene, the bond tab and the dialogue scenes. It switches
 /// the model between those modes, shows or hides it and its weapon, darkens it while another actor talks, blinks its
 /// eyes and names the points that cameras aim at.
+class SpecialWeaponModelController;
+
 class ShowcaseCharacter : public PoolObject<ShowcaseCharacter> {
 public:
     static constexpr float CLOSE_BLINK_DURATION = 0.06f;
@@ -95,6 +97,11 @@ public:
     Vector3 GetDialogueOffset() const;
     /// A model without a controller of its own gets one over its animator when it is first set up.
     ShowcaseCharacterAnimationController& AnimationController() const { return *animationController; }
+    /// The switch of the weapon's special look, on the models that have one.
+    const Ref<SpecialWeaponModelController>& GetSpecialWeaponModelController() const {
+        return specialWeaponModelController;
+    }
+    bool IsContainSpecialWeapon() const { return specialWeaponModelController != nullptr; }
 
 protected:
     void OnRented() override;
@@ -116,6 +123,7 @@ private:
     Ref<engine::ModelRenderer> faceSkinnedMeshRenderer;
     Ref<Transform> squadTargetPointTransform;
     Ref<Transform> dialogueTargetPointTransform;
+    Ref<SpecialWeaponModelController> specialWeaponModelController;
     std::vector<Ref<SceneObject>> weaponComponents;
     std::vector<Ref<engine::Renderer>> characterModelRenderers;
     int disableBlinkingEyeAnimationState = 0;

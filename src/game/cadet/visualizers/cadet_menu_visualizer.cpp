@@ -1,5 +1,6 @@
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
 
+#include "engine/core/text_order.h"
 #include "engine/render/sprite.h"
 #include "game/cadet/cadet_navigation.h"
 #include "game/cadet/visualizers/cadet_canvas_visualizer.h"
@@ -189,7 +190,7 @@ void CadetMenuVisualizer::SortEntries(std::vector<CharacterSelectIconDataWithAtl
         const auto rightRank = rank(right);
         if (leftRank != rightRank)
             return leftRank < rightRank;
-        return left.CharacterName < right.CharacterName;
+        return CompareForReading(left.CharacterName, right.CharacterName) < 0;
     });
 }
 

@@ -436,9 +436,14 @@ CharacterStatInfoVisualizer::GetLocalizedUnlockedDetailTexts(const CharacterStat
             stat.CharacterID, skillType, CharacterHelper::GetSkillQuality(stat.CharacterID, skillType, stat.Quality)))
         texts.PrevSkillName = LocalizationHelper::GetLocalizedString(previous->GetLocalizationNameKey());
     if (const Shared<ISkillAssetData> unlocked =
-            gameData->TryGetSkillAssetData(stat.CharacterID, skillType, skillQuality))
+            gameData->TryGetSkillAssetData(stat.CharacterID, skillType, skillQuality)) {
         texts.UnlockedSkillName = LocalizationHelper::GetLocalizedString(unlocked->GetLocalizationNameKey());
-    else
+        // An EX form keeps its skill's name: the mark tells the two apart.
+        if (skillQuality == CharacterSkillQualityEnum::Ex)
+            texts.UnlockedSkillName = fmt::format(
+                fmt::runtime(LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Stat::EX_SKILL_NAME)),
+                texts.UnlockedSkillName);
+    } else
         LogError(fmt::format("GetLocalizedUnlockedDetailTexts: Fail to find asset data of <{}> skill of character "
                              "with ID <{}>.",
                              skillType.Value(), stat.CharacterID));

@@ -36,13 +36,6 @@ void SetHeader(UICharacterInfo& header, const UICharacterInfoAtlases& atlases, c
         header.SetRarityIcon(atlases.RarityIconAtlas, stat.BaseCharacterData->CharacterRarity);
 }
 
-std::string Stars(int quality) {
-    std::string stars;
-    for (int i = 0; i < quality; i++)
-        stars += "★";
-    return stars;
-}
-
 } // namespace
 
 // ---- rows and header
@@ -60,7 +53,6 @@ void UICharacterInfo::Describe(Fields& fields) {
     fields.Optional("roleIcon", roleIcon);
     fields("roleText", roleText);
     fields.Optional("rarityIcon", rarityIcon);
-    fields.Optional("qualityText", qualityText);
     fields.Optional("rarityStarGroup", rarityStarGroup);
     fields.Optional("limitBreakText", limitBreakText);
     fields("roleInfoButton", roleInfoButton);
@@ -153,8 +145,6 @@ void UICharacterInfo::SetCharacterName(const std::string& name) {
 }
 
 void UICharacterInfo::SetRarity(int quality, CharacterRarityEnum characterRarity) {
-    if (qualityText)
-        qualityText->SetText(Stars(quality));
     if (!rarityStarGroup)
         return;
     const auto [vfxAmount, vfxColor] = CharacterHelper::GetDisplayQualityVFXInfo(characterRarity, quality);
@@ -792,8 +782,12 @@ UIAdvanceQualityInfoPanel::~UIAdvanceQualityInfoPanel() = default;
 
 void UIAdvanceQualityInfoPanel::Describe(Fields& fields) {
     fields("characterInfo", characterInfo);
-    fields("qualityBeforeText", qualityBeforeText);
-    fields("qualityAfterText", qualityAfterText);
+    fields("currentQualityStars", currentQualityStars);
+    fields("nextQualityStars", nextQualityStars);
+    fields("toNextQualityImage", toNextQualityImage);
+    fields("statUpTooltip", statUpTooltip);
+    fields("statUpTooltipButton", statUpTooltipButton);
+    fields("advanceItem", advanceItem);
     fields("shardIcon", shardIcon);
     fields("shardText", shardText);
     fields("maxQualityObject", maxQualityObject);
@@ -811,11 +805,16 @@ void UIAdvanceQualityInfoPanel::Describe(Fields& fields) {
 void UIAdvanceQualityInfoPanel::Init() {
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
     characterInfo->Init();
+    currentQualityStars->Init();
+    nextQualityStars->Init();
     stats.Bind(statRowTemplate, statContainer);
+    confirmButton->SetInteractable(false);
     confirmButton->EventButtonClicked.Relay(this, EventConfirmAdvanceButtonClicked);
     cancelButton->ButtonClicked.Relay(this, EventCancelButtonClicked);
+    statUpTooltipButton->ButtonClicked.Add(this, &UIAdvanceQualityInfoPanel::OnStatUpTooltipButtonClicked);
     closeAllTooltipButton->ButtonClicked.Add(this, &UIAdvanceQualityInfoPanel::OnCloseAllTooltipButtonClicked);
     closeAllTooltipButton->SetActive(false);
+    statUpTooltip->SetActive(false);
     for (const Ref<UIAdvanceQualitySkillNode>& node : exSkillNodes) {
         node->Init();
         node->EventTooltipButtonClicked.Add(this, &UIAdvanceQualityInfoPanel::OnSkillTooltipButtonClicked);
@@ -831,11 +830,16 @@ void UIAdvanceQualityInfoPanel::Dispose() {
         cancelButton->ButtonClicked.Remove(this);
     if (closeAllTooltipButton)
         closeAllTooltipButton->ButtonClicked.Remove(this);
+    if (statUpTooltipButton)
+        statUpTooltipButton->ButtonClicked.Remove(this);
     for (const Ref<UIAdvanceQualitySkillNode>& node : exSkillNodes)
         if (node) {
             node->EventTooltipButtonClicked.Remove(this);
             node->Dispose();
         }
+    for (const Ref<UIRarityStarGroup>& stars : {currentQualityStars, nextQualityStars})
+        if (stars)
+            stars->Dispose();
     if (spriteLoader)
         spriteLoader->Dispose();
 }
@@ -861,7 +865,31 @@ void UIAdvanceQualityInfoPanel::OnSkillTooltipButtonClicked() {
     closeAllTooltipButton->SetActive(true);
 }
 
+void UIAdvanceQualityInfoPanel::OnStatUpTooltipButtonClicked() {
+    statUpTooltip->SetActive(true);
+    closeAllTooltipButton->SetActive(true);
+}
+
+bool UIAdvanceQualityInfoPanel::IsStatUpTooltipShown() const {
+    return statUpTooltip->IsActiveSelf();
+}
+
+void UIAdvanceQualityInfoPanel::SetQuality(int quality, int nextQuality, bool isMaxQuality,
+                                           CharacterRarityEnum characterRarity) {
+    if (!currentQualityStars || !nextQualityStars || !characterRarity)
+        return;
+    for (const auto& [stars, shown] :
+         {std::pair(currentQualityStars, quality), std::pair(nextQualityStars, nextQuality)}) {
+        const auto [vfxAmount, vfxColor] = CharacterHelper::GetDisplayQualityVFXInfo(characterRarity, shown);
+        stars->SetRarity(shown, std::string(characterRarity->StarIconName), true, vfxAmount, vfxColor);
+    }
+    if (toNextQualityImage)
+        toNextQualityImage->SetActive(!isMaxQuality);
+    nextQualityStars->SetActive(!isMaxQuality);
+}
+
 void UIAdvanceQualityInfoPanel::OnCloseAllTooltipButtonClicked() {
+    statUpTooltip->SetActive(false);
     closeAllTooltipButton->SetActive(false);
     for (const Ref<UIAdvanceQualitySkillNode>& node : exSkillNodes)
         node->HideTooltip();
@@ -869,24 +897,30 @@ void UIAdvanceQualityInfoPanel::OnCloseAllTooltipButtonClicked() {
 
 void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model) {
     SetHeader(*characterInfo, model, model.CharacterNameLocalizedKey, model.CharacterStat);
-    qualityBeforeText->SetText(Stars(model.CharacterStat.Quality));
+    const bool atMax = model.CharacterStat.IsReachMaxQuality;
+    const std::optional<CharacterStatInfo>& nextCharacter =
+        atMax ? std::optional<CharacterStatInfo>() : model.NextQualityCharacterStat;
+    const int quality = model.CharacterStat.Quality;
+    SetQuality(quality, nextCharacter ? nextCharacter->Quality : quality, model.IsMaxQuality,
+               model.CharacterStat.BaseCharacterData ? model.CharacterStat.BaseCharacterData->CharacterRarity
+                                                     : CharacterRarityEnum{});
     maxQualityObject->SetActive(model.IsMaxQuality);
-    upgradeObject->SetActive(!model.IsMaxQuality);
+    upgradeObject->SetActive(true);
+    advanceItem->SetActive(!model.IsMaxQuality);
     if (!model.ShardAtlasName.empty())
         spriteLoader->LoadSprite(shardIcon.Get(), model.ShardAtlasName, model.ShardSpriteName, 1, 1, {}, true);
     const bool isEnough = model.OwnedCharacterShardAmount >= model.RequiredCharacterShardAmount;
     SetAdvanceRequirementText(model.OwnedCharacterShardAmount, model.RequiredCharacterShardAmount);
     SetSkillDetailNodes(model.EXSkillNodeModels);
     const Map<CharacterStatTypeEnum, float> current = model.CharacterStat.GetMainStats();
-    if (model.NextQualityCharacterStat) {
-        qualityAfterText->SetText(Stars(model.NextQualityCharacterStat->Quality));
-        const Map<CharacterStatTypeEnum, float> next = model.NextQualityCharacterStat->GetMainStats();
+    if (nextCharacter) {
+        const Map<CharacterStatTypeEnum, float> next = nextCharacter->GetMainStats();
         stats.Populate(current, &next, model.StatIconAtlas);
     } else {
         stats.Populate(current, nullptr, model.StatIconAtlas);
     }
-    confirmButton->SetActive(!model.CharacterStat.IsReachMaxQuality);
-    confirmButton->SetInteractable(!model.IsMaxQuality && model.NextQualityCharacterStat.has_value() && isEnough);
+    confirmButton->SetActive(!atMax);
+    confirmButton->SetInteractable(!atMax && nextCharacter.has_value() && isEnough);
 }
 
 bool UIAdvanceQualityInfoPanel::IsConfirmable() const {
@@ -900,7 +934,8 @@ REGISTER_COMPONENT(UIAdvanceQualityInfoPanel);
 LimitBreakStatsModel LimitBreakStatsModel::From(int maxLevelBefore, int maxLevelAfter, const CharacterStatInfo& before,
                                                 const std::optional<CharacterStatInfo>& after) {
     const CharacterStatInfo& next = after ? *after : before;
-    auto whole = [](float value) { return int(std::lround(value)); };
+    // Whole numbers toward zero, as the statistic rows show them.
+    auto whole = [](float value) { return int(std::trunc(value)); };
     return {maxLevelBefore,         maxLevelAfter,        whole(before.Health),
             whole(next.Health),     whole(before.Attack), whole(next.Attack),
             whole(before.Defense),  whole(next.Defense),  whole(before.Restoration),
@@ -1109,6 +1144,12 @@ void UIPlayerCharacterStatInfoPanel::ShowSubPanel(CadetMenuSubmenuEnum submenu) 
     uiLimitBreakInfo->SetActive(submenu == CadetMenuSubmenuEnum::StatsLimitBreak);
 }
 
+void UIPlayerCharacterStatInfoPanel::Hide() {
+    BaseUIPage::Hide();
+    if (roleDescriptionTooltip)
+        roleDescriptionTooltip->Hide();
+}
+
 REGISTER_COMPONENT(UIPlayerCharacterStatInfoPanel);
 
 void UIPreviewCharacterStatInfoPanel::Describe(Fields& fields) {
@@ -1145,6 +1186,12 @@ void UIPreviewCharacterStatInfoPanel::SetPreviewButton(bool isPreviewButtonEnabl
     backButton->SetActive(!isPreviewButtonEnable);
     minLevelButton->SetActive(isPreviewButtonEnable && isPreviewMaxLevel);
     maxLevelButton->SetActive(isPreviewButtonEnable && !isPreviewMaxLevel);
+}
+
+void UIPreviewCharacterStatInfoPanel::Hide() {
+    BaseUIPage::Hide();
+    if (roleDescriptionTooltip)
+        roleDescriptionTooltip->Hide();
 }
 
 REGISTER_COMPONENT(UIPreviewCharacterStatInfoPanel);

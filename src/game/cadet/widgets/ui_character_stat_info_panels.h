@@ -76,7 +76,6 @@ private:
     Ref<Image> roleIcon;
     Ref<Text> roleText;
     Ref<Image> rarityIcon;
-    Ref<Text> qualityText;
     Ref<UIRarityStarGroup> rarityStarGroup;
     Ref<Text> limitBreakText;
     Ref<GameButton> roleInfoButton;
@@ -412,14 +411,19 @@ public:
     void Dispose();
     void PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model);
     void SetSkillDetailNodes(const std::vector<std::optional<UIAdvanceQualitySkillNodeModel>>& models);
+    /// Each star row shows its quality in the rarity's star sprites, the empty stars too, and glows on its high
+    /// stars; at the maximum quality only the current row shows.
+    void SetQuality(int quality, int nextQuality, bool isMaxQuality, CharacterRarityEnum characterRarity);
     /// Only the owned count takes the colour that tells whether it is enough.
     void SetAdvanceRequirementText(int ownedShardAmount, int requireShardAmount);
     bool IsConfirmable() const;
 
     const std::vector<Ref<UIAdvanceQualitySkillNode>>& SkillNodes() const { return exSkillNodes; }
+    bool IsStatUpTooltipShown() const;
 
 private:
     void OnSkillTooltipButtonClicked();
+    void OnStatUpTooltipButtonClicked();
     void OnCloseAllTooltipButtonClicked();
 
     std::vector<Ref<UIAdvanceQualitySkillNode>> exSkillNodes;
@@ -427,8 +431,12 @@ private:
     Color defaultTextColor = Color::FromHex(0xF2F4FA);
     Color inSufficientCurrencyTextColor = Color::FromHex(0xF2606B);
     Ref<UICharacterInfo> characterInfo;
-    Ref<Text> qualityBeforeText;
-    Ref<Text> qualityAfterText;
+    Ref<UIRarityStarGroup> currentQualityStars;
+    Ref<UIRarityStarGroup> nextQualityStars;
+    Ref<SceneObject> toNextQualityImage;
+    Ref<SceneObject> statUpTooltip;
+    Ref<GameButton> statUpTooltipButton;
+    Ref<SceneObject> advanceItem;
     Ref<Image> shardIcon;
     Ref<Text> shardText;
     Ref<SceneObject> maxQualityObject;
@@ -550,6 +558,8 @@ public:
     void PopulateUpgradeStatPanel(const UIUpgradeStatInfoModel& model);
     void PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model);
     void PopulateLimitBreakPanel(const UILimitBreakInfoModel& model);
+    /// The role tooltip goes with the page.
+    void Hide() override;
     /// Opens the panel of a submenu of the stats tab; any other value opens the default panel.
     void SetInitialSubmenu(CadetMenuSubmenuEnum submenu);
     void ShowSubPanel(CadetMenuSubmenuEnum submenu);
@@ -583,6 +593,8 @@ public:
     void Populate(const UICharacterStatInfoModel& model);
     /// Without the min/max pair only back is offered; with it, the button to the other end.
     void SetPreviewButton(bool isPreviewButtonEnable, bool isPreviewMaxLevel);
+    /// The role tooltip goes with the page.
+    void Hide() override;
 
     const Ref<BaseUICharacterStatInfoPanel>& StatPanel() const { return statPanel; }
     const Ref<UIRoleDescriptionTooltipPanel>& RoleTooltip() const { return roleDescriptionTooltip; }

@@ -394,6 +394,10 @@ bool UIStatInfoNode::IsNextStatShown() const {
            });
 }
 
+bool UIStatInfoNode::HasNextStat() const {
+    return nextStat->IsActiveSelf();
+}
+
 Shared<Sprite> UIStatInfoNode::Icon() const {
     return icon->GetSprite();
 }

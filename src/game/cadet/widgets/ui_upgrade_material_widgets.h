@@ -180,6 +180,8 @@ public:
     bool IsHighlighted() const { return isHighlighted; }
     /// The value after the upgrade is on show, and not faded out.
     bool IsNextStatShown() const;
+    /// A value after the upgrade is set, whether on show or not.
+    bool HasNextStat() const;
     Shared<Sprite> Icon() const;
 
 protected:

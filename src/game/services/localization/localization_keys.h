@@ -466,6 +466,7 @@ namespace pellinor::LocalizationKeys::Cadet::Stat {
 inline constexpr auto ADVANCE_LEVEL_DISPLAY = "cadet/advance-level-display";
 inline constexpr auto ADVANCE_UPDATE_STATS = "cadet/advance-update-stats";
 inline constexpr auto UNLOCK_ENHANCEMENT_SLOT = "cadet/advance-popup/unlock-enhancement-slot";
+inline constexpr auto EX_SKILL_NAME = "cadet/advance-popup/ex-skill-name";
 inline constexpr auto UNLOCK_ENHANCEMENT_TYPE = "cadet/advance-info/unlock-enhancement-type";
 inline constexpr auto ENHANCEMENT_4TH_SLOT = "cadet/advance-info/enhancement-4th-slot";
 inline constexpr auto ENHANCEMENT_5TH_SLOT = "cadet/advance-info/enhancement-5th-slot";

@@ -183,6 +183,24 @@ void UIPinchEventTrigger::OnPointerUp(PointerEventData&) {
         PinchEnd();
 }
 
+// The fingers of the wheel press nothing, so no press starts their pinch: each turn measures how far they moved.
+void UIPinchEventTrigger::OnScroll(PointerEventData& eventData) {
+    if (!Pinchable || !VerifyInput())
+        return;
+    const Input& input = Service<Input>();
+    const Touch& first = input.GetTouch(FIRST_POSITION_INDEX);
+    const Touch& second = input.GetTouch(SECOND_POSITION_INDEX);
+    const float before = Magnitude(ConvertScreenPointToUIPosition(second.position - second.deltaPosition) -
+                                   ConvertScreenPointToUIPosition(first.position - first.deltaPosition));
+    if (!IsPinching) {
+        IsPinching = true;
+        EventPinchStarted();
+    }
+    CurrentDistance = GetDistance(eventData.position);
+    if (CurrentDistance != before)
+        EventPinching(CurrentDistance - before);
+}
+
 void UIPinchEventTrigger::PinchStart(Vector2 eventPosition) {
     IsPinching = true;
     CurrentDistance = GetDistance(eventPosition);

@@ -103,10 +103,12 @@ private:
 };
 
 /// Two fingers moving apart or together on the element.
+/// The wheel, which the input turns into a pair of fingers moving apart or together, pinches as well.
 class UIPinchEventTrigger : public BaseUIEventTrigger,
                             public IDragHandler,
                             public IPointerDownHandler,
-                            public IPointerUpHandler {
+                            public IPointerUpHandler,
+                            public IScrollHandler {
 public:
     static constexpr int FIRST_POSITION_INDEX = 0;
     static constexpr int SECOND_POSITION_INDEX = 1;
@@ -123,6 +125,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
 
     float CurrentDistance = 0;
     bool Pinchable = false;
