@@ -105,7 +105,9 @@ TEST_F(TutorialManagerTest, ACheckpointReplacesTheCompletedListAndASecondOneIsRe
     EXPECT_EQ(Server().ReadPlayer("/Tutorials"), R"(["tut-umbra-01"])");
 }
 
-TEST_F(TutorialManagerTest, AFailedCheckpointReportsFailureAndRestartsWithTheConfigurationFetchedAgain) {
+// A checkpoint that the backend refuses is answered as carried, since the reply came; the player is told, and closing
+// the error restarts the game with its configuration fetched again.
+TEST_F(TutorialManagerTest, ARefusedCheckpointIsAnsweredAsCarriedAndRestartsWithTheConfigurationFetchedAgain) {
     SignInFresh();
     ExpectError("request has failed due to");
     ExpectError("There is an error code:7000002");
@@ -114,7 +116,7 @@ TEST_F(TutorialManagerTest, AFailedCheckpointReportsFailureAndRestartsWithTheCon
     AwaitBackend();
 
     EXPECT_EQ(answer->calls, 1);
-    EXPECT_FALSE(answer->isSuccess);
+    EXPECT_TRUE(answer->isSuccess) << "the network's flag, not the backend's verdict";
     EXPECT_FALSE(Tutorials().IsTutorialCompleted("tut-umbra-01"));
     ASSERT_EQ(ShownErrors(), std::vector<std::string>{"7000002"});
     EXPECT_TRUE(LastError().IsNeedToRestart);
@@ -124,6 +126,36 @@ TEST_F(TutorialManagerTest, AFailedCheckpointReportsFailureAndRestartsWithTheCon
     LastError().OnClosedCallback();
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(Game().GetRemoteConfigController()->IsGameConfigsGenerated());
+}
+
+// A checkpoint whose reply never comes, or cannot be read, logs the exception line, which the logger keeps, and shows
+// the error that restarts; nobody is called back.
+TEST_F(TutorialManagerTest, ACheckpointWithoutAReplyLogsItsExceptionAndShowsTheRestartError) {
+    for (const sandbox::FaultKind kind : {sandbox::FaultKind::Cut, sandbox::FaultKind::Garbage}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        SignInFresh();
+        AllowError("");
+        Server().InjectFault({.path = "/api/Tutorial/Update", .kind = kind});
+        const size_t before = Logged().size();
+        const auto answer = Update("tut-umbra-01");
+        AwaitBackend();
+        Server().ClearFaults();
+
+        EXPECT_EQ(answer->calls, 0);
+        const std::vector<LogEntry> logged(Logged().begin() + before, Logged().end());
+        const auto isExceptionLine = [](const LogEntry& entry) {
+            return entry.kind == LogKind::Exception &&
+                   entry.text.find("OnUpdateTutorialResponsed: Response from update tutorial <tut-umbra-01> is null. "
+                                   "isSuccess:False isClaimReward True claimRewardIndex 0") != std::string::npos;
+        };
+        EXPECT_EQ(std::ranges::count_if(logged, isExceptionLine), 1);
+        EXPECT_FALSE(std::ranges::any_of(
+            logged, [](const LogEntry& entry) { return entry.text.find("not support to log") != std::string::npos; }));
+        ASSERT_FALSE(ShownErrors().empty());
+        EXPECT_EQ(ShownErrors().back(), "7000002");
+        EXPECT_TRUE(LastError().IsNeedToRestart);
+        EXPECT_FALSE(Tutorials().IsTutorialCompleted("tut-umbra-01"));
+    }
 }
 
 TEST_F(TutorialManagerTest, ASkipRecordsItsTutorialsAndReportsTheOutcome) {

@@ -55,6 +55,8 @@ void DebugLogHelper::Log(std::string_view message, LogLevel level, LogChannel ch
         engine::Log::Write(LogKind::Warning, message);
     else if (level == LogLevel::Info || level == LogLevel::Verbose)
         engine::Log::Write(LogKind::Info, message);
+    else if (level == LogLevel::Exception)
+        engine::Log::Write(LogKind::Exception, message);
     else
         engine::Log::Error("[DebugLogHelper] Log : Level[{}] not support to log", level.ToString());
 }

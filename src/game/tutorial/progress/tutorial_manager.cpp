@@ -146,9 +146,10 @@ void TutorialManager::OnUpdateTutorialResponsed(const std::string& tutorialId, b
             ShowUpdateError();
         return;
     }
-    bool isSuccess = false;
+    // The reply came: the callback hears that the transport carried it, also when the backend refused the update,
+    // for which the error shown restarts the game. A reply after the disposal changes nothing.
     if (isDisposed) {
-        isSuccess = response.IsSuccess && response.Data;
+        // nothing to apply
     } else if (!response.IsSuccess) {
         LOG.Error("OnUpdateTutorialResponsed: Update tutorial <{}> request has failed due to {}", tutorialId,
                   response.Error);
@@ -160,10 +161,9 @@ void TutorialManager::OnUpdateTutorialResponsed(const std::string& tutorialId, b
     } else {
         userDataManager->UserData().UpdatePlayerFromUpdateTutorial(*response.Data);
         EventTutorialUpdated();
-        isSuccess = true;
     }
     if (callback)
-        callback(isSuccess, response.Data);
+        callback(response.IsNetworkSuccess, response.Data);
 }
 
 void TutorialManager::SendSkipTutorialRequestToBackend(const std::string& tutorialSkipId,
