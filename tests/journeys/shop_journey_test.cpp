@@ -502,6 +502,13 @@ TEST_F(ShopJourney, TheLobbysFeaturedOfferOpensItsPackOnTheSpecialOfferTabWhereI
     Seconds(0.6);
     Picture("shop-maple-purchase");
     Press("PackPurchasePopup/confirmButton");
+    WaitFor("GenericRewardPopup/closeButton");
+    AwaitBackend();
+    Seconds(0.8);
+    // The box's shards arrive beside its invitations, and the popup shows both.
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/text=×10"));
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/text=×20")) << "the Momiji shards";
+    Picture("shop-maple-rewards");
     ShopJourney_CloseRewards(*this);
     EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), std::stoi(before) - 1500);
     EXPECT_EQ(Held(CurrencyId::HardCurrency), std::stoi(before) - 1500);

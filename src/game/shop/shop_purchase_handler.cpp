@@ -398,11 +398,22 @@ void ShopPurchaseHandler::PopulateRewardPopup(const Shared<ProductData>& product
     if (!group || group->Items.empty())
         return LogError("PopulateRewardPopup: RewardGroupData for rewardID:" + product->ItemId +
                         " doesn't exist in gamedata");
-    const RewardItemData& entry = ShownItem(*group);
-    RewardList rewards{MakeShared<RewardModel>(RewardModel{.ID = product->Id,
-                                                           .ItemID = entry.ItemID,
-                                                           .Type = entry.Type,
-                                                           .Amount = quantity * entry.Amount * product->Amount})};
+    // A pack grants every line of its group, so each line with an item is shown; a product of one item shows that.
+    RewardList rewards;
+    for (const Shared<RewardItemData>& entry : group->Items)
+        if (entry && !entry->ItemID.empty())
+            rewards.push_back(
+                MakeShared<RewardModel>(RewardModel{.ID = product->Id,
+                                                    .ItemID = entry->ItemID,
+                                                    .Type = entry->Type,
+                                                    .Amount = quantity * entry->Amount * product->Amount}));
+    if (rewards.empty()) {
+        const RewardItemData& entry = ShownItem(*group);
+        rewards.push_back(MakeShared<RewardModel>(RewardModel{.ID = product->Id,
+                                                              .ItemID = entry.ItemID,
+                                                              .Type = entry.Type,
+                                                              .Amount = quantity * entry.Amount * product->Amount}));
+    }
     ShowRewardPopup(rewards, false, {});
 }
 
