@@ -38,6 +38,22 @@ TEST_F(MenuLessonFaults, TheFirstRecruitmentGivesTheCadetWhomTheLevelUpLessonTra
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
 }
 
+// After the first recruitment the menu lessons follow one another as the newcomer goes through the menus.
+TEST_F(MenuLessonFaults, TheMenuLessonsFollowOneAnotherAsTheMenusAreOpened) {
+    Server().EditStarter(R"({"tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01",
+        "tut-prologue-story-02", "tut-squad-01", "tut-cb-03", "tut-recruit-01"],
+        "characters": ["ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan", "vistamaria", "ruvozoda"]})");
+    FirstStart();
+    WaitForLobby();
+    PlayTheMenuLessons();
+    for (const char* id : {"tut-levelup-01", "tut-squad-02", "tut-beginner-task-01", "tut-task-01", "tut-hunt-01",
+                           "tut-tactical-01", "tut-blitz-01", "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01",
+                           "tut-pact-member-01", "tut-skill-01", "tut-bond-01", "tut-enhance-01"})
+        EXPECT_NE(Server().ReadPlayer("/Tutorials").find(id), std::string::npos) << id;
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+}
+
 // A lesson left halfway by a quit is not recorded, and starts again from its first line on the next launch.
 TEST_F(MenuLessonFaults, AMenuLessonLeftHalfwayByAQuitStartsAgainOnTheNextLaunch) {
     Server().EditStarter(

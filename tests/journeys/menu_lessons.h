@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/app/game_controller.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/social/friend_manager.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
@@ -419,6 +420,75 @@ protected:
         Take("TutorialBlitzMainPanel/intensityButton");
         ReadLines(2);
         WaitForLessonEnd();
+    }
+
+    /// Back to the lobby from a menu, by its Home button or its close.
+    void GoHome() {
+        for (int tries = 0; tries < 4 && !IsInLobby(); ++tries) {
+            for (const char* way :
+                 {"SquadPactMemberPanel/closeButton", "headerBarPanel/mainMenuButton", "mainMenuButton",
+                  "SpecialEventCanvas/closeButton", "ConfirmPopup/confirmButton", "backButton"})
+                if (Offer(way))
+                    break;
+            Seconds(1.5);
+        }
+        WaitForLobby();
+    }
+    /// The menu lessons that follow the recruitment, each met as its condition comes about while the newcomer goes
+    /// through the menus: from the lobby after the first recruitment to the lobby again.
+    void PlayTheMenuLessons() {
+        PlayLevelUpLesson();
+        GoHome();
+        PlaySquadAutoFormationLesson();
+        GoHome();
+        PlayBeginnerTaskLesson();
+        GoHome();
+        PlayTaskLesson();
+        GoHome();
+        // The operations board offers one of its lessons a visit.
+        Press("operationButton");
+        PlayAnimaHarvestLesson();
+        GoHome();
+        Press("operationButton");
+        PlayTacticalDrillLesson();
+        GoHome();
+        Press("operationButton");
+        PlayBlitzLesson();
+        GoHome();
+        Press("operationButton");
+        PlaySideStoryLesson();
+        GoHome();
+        // Then the screens, the first time each is opened.
+        Press("headquarterButton");
+        WaitFor("stickBase");
+        Seconds(1);
+        const Vector2 centre = Reach("stickBase");
+        DragAt(centre, centre + Vector2(-0.6f, 0.4f) * 100.0f);
+        Press("hangoutButton");
+        PlayHangoutLesson();
+        // The newcomer keeps the partner, does not hang out yet and walks back to the lobby.
+        Take("listConfirmButton");
+        Take("cancelButton");
+        Take("lobbyButton");
+        WaitForLobby();
+        Press("rightSideMenuButton");
+        Press("alchemyButton");
+        PlayAlchemyLesson();
+        GoHome();
+        Press("rightSideMenuButton");
+        Press("friendButton");
+        Press(fmt::format("tabContainer/tabTemplate[{}]/gameButton", FriendTabTypeEnum::PactMember->SortOrder));
+        PlayPactMemberLesson();
+        GoHome();
+        Press("cadetButton");
+        Press("skillTab");
+        PlaySkillUpgradeLesson();
+        Press("bondTab");
+        PlayBondLesson();
+        // The cadet whom the level-up lesson raised is far enough up to be enhanced.
+        Press("enhancementTab");
+        PlayEnhancementLesson();
+        GoHome();
     }
 
     std::string steppedLesson;
