@@ -25,6 +25,7 @@
 #include "sandbox/sandbox.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace pellinor {
 namespace {
@@ -608,6 +609,64 @@ TEST_F(RecruitmentJourney, AProvisionalDrawsDetailsButtonOpensTheInformationPopu
     EXPECT_TRUE(IsState(RecruitmentStateTypeEnum::ResultSummary));
     Seconds(0.4);
     Pictures("recruitment-provisional-summary");
+}
+
+// A provisional draw is rerolled after its warning, and the second set is kept: exactly those cadets and shards arrive.
+TEST_F(RecruitmentJourney, ARerolledDrawIsReplacedAndTheKeptSetIsWhatArrives) {
+    Server().PublishGameData(R"({"loot_box_campaign": {"lbc-reroll-0001": {"unlock_condition": null}}})");
+    EnterLobby();
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int index = static_cast<int>(std::ranges::find(order, "lbc-reroll-0001") - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(index) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string("lbc-reroll-0001"); }, "the banner");
+    const auto ownedIds = [this] {
+        std::set<std::string> ids;
+        for (const auto& [id, character] :
+             Game().GetUserDataManager()->UserData().GetPlayerCharacter().OwnedCharacters())
+            ids.insert(id);
+        return ids;
+    };
+    const std::set<std::string> before = ownedIds();
+    const auto drawTen = [this](const std::string& prefix) {
+        WatchScene(prefix, true);
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultCharacter); }, "the reveal");
+        WaitFor("ResultRecruitOverlayCanvas/revealSkipButton");
+        Tap("ResultRecruitOverlayCanvas/revealSkipButton");
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultSummary); }, "the summary");
+        WaitFor("ResultRecruitOverlayCanvas/rerollButton");
+        Seconds(0.6);
+    };
+    Press("RecruitmentCanvas/rollButton2/button");
+    if (IsVisible("Recruitment_ConfirmPopup/confirmButton"))
+        Press("Recruitment_ConfirmPopup/confirmButton");
+    drawTen("recruitment-reroll-first");
+    EXPECT_EQ(ownedIds(), before) << "nothing is granted before the set is kept";
+
+    Press("ResultRecruitOverlayCanvas/rerollButton");
+    WaitFor("ConfirmPopup/confirmButton");
+    EXPECT_EQ(TextOf("ConfirmPopup/descriptionText"), "Give up these results and roll again?");
+    Seconds(0.6);
+    Pictures("recruitment-reroll-warning");
+    Press("ConfirmPopup/confirmButton");
+    drawTen("recruitment-reroll-second");
+    const RewardDataContainer second = *Game().GetRecruitmentManager()->TryGetCurrentReward();
+    EXPECT_TRUE(second.IsRewardPending);
+    EXPECT_EQ(ownedIds(), before);
+
+    Press("ResultRecruitOverlayCanvas/continueButton");
+    WaitFor("ConfirmPopup/confirmButton");
+    EXPECT_EQ(TextOf("ConfirmPopup/descriptionText"), "Keep these cadets? You cannot reroll afterwards.");
+    Seconds(0.6);
+    Pictures("recruitment-reroll-keep");
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main); }, "back to main");
+    AwaitBackend();
+    std::set<std::string> expected = before;
+    for (const auto& draw : second.RewardData)
+        expected.insert(draw.Key);
+    EXPECT_EQ(ownedIds(), expected) << "the kept set, and not the first, is what arrives";
+    EXPECT_EQ(Server().ReadPlayer("/LootBoxCampaignInfo/lbc-reroll-0001/PendingReward"), "null");
 }
 
 // A card of the featured-cadet choice opens the cadet's preview; back returns to the choice as it was.
