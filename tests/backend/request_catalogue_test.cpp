@@ -196,6 +196,8 @@ TEST_F(RequestCatalogue, Tower) {
     const std::string session = Row<TowerStartBackendRequest>("POST play/api/tower/start PlayerId=p1 Data={CampaignId,FloorId,Squad}", "p1", TowerStartModel{"tower-east-01", "tower_east_01", squad})->StartSession->SessionId;
     Row<TowerEndBackendRequest>("POST play/api/tower/end PlayerId=p1 Data={ActID,SessionId,Squad,Result,BattleReport,CampaignId,FloorId} ConnectionId=<hub>", "p1", TowerResultModel("tower-east-01", "tower_east_01", session, WIN, squad, {}));
     EXPECT_EQ(Row<TowerGetBackendRequest>("GET play/api/tower/get?PlayerId=p1", "p1")->Tower->ActiveCampaigns.at("tower-east-01")->HighestFloorCleared, 1);
+    // A won floor pays at once; after a reset its reward waits for the claim.
+    Server().EditPlayer(R"({"ActiveTower": {"ActiveCampaigns": {"tower-east-01": {"ClaimedRewards": []}}}})", "p1");
     Row<TowerClaimAvailableRewardBackendRequest>("POST play/api/tower/claim_available_reward PlayerId=p1 CampaignId=tower-east-01 ConnectionId=<hub>", "p1", "tower-east-01");
 }
 
