@@ -44,6 +44,23 @@ protected:
         return Finish();
     }
     UserDataModel& Player() const { return Game().GetUserDataManager()->UserData(); }
+    /// A start that the backend refuses ends the attempt, with the handler's own line in the log and the mode's error
+    /// on the screen.
+    void ExpectRefusedStart(GameModeEnum mode, std::string_view chapter, const std::string& act, std::string path,
+                            std::string_view line, const std::string& code) {
+        AllowError("NetworkBackendManager");
+        SignIn();
+        EnterChapter(chapter);
+        ExpectError(std::string(line));
+        EXPECT_THROW(
+            EnterBattle(
+                mode, act, {},
+                [&] { Server().InjectFault({.path = path, .kind = sandbox::FaultKind::Refuse, .errorCode = code}); }),
+            std::runtime_error);
+        ASSERT_FALSE(ShownErrors().empty());
+        EXPECT_EQ(ShownErrors().back(), code);
+        EXPECT_TRUE(handler->SessionId().empty());
+    }
     std::string LastField(std::string_view path, std::string_view name) {
         for (const auto& [key, value] : Server().LastRequest(path))
             if (key == name)
@@ -80,6 +97,19 @@ TEST_F(ModeBattle, ATacticalDrillActCostsItsTicketAndAWinUnlocksTheNextAct) {
     ASSERT_TRUE(next && next->ActData);
     EXPECT_EQ(next->ActData->ID, "artillery-drill_02");
     EXPECT_FALSE(next->IsAvailable) << "the next act also asks for level 8";
+}
+
+TEST_F(ModeBattle, ARefusedDrillStartIsTheDrillHandlersToSay) {
+    ExpectRefusedStart(GameModeEnum::TacticalDrill, "artillery-drill", "artillery-drill_01", "training/start",
+                       "DrillModeHandler| OnTacticalDrillStartRespond: start tactical drill request has failed due to",
+                       "5070002");
+}
+
+TEST_F(ModeBattle, ARefusedHarvestStartIsTheHarvestHandlersToSay) {
+    ExpectRefusedStart(
+        GameModeEnum::AnimaHarvest, "vesper-hunt", "vesper-hunt_01", "harvest/start",
+        "AnimaHarvestModeHandler| OnAnimaHarvestStartRespond: start anima harvest request has failed due to",
+        "5060002");
 }
 
 TEST_F(ModeBattle, AGauntletActCostsAGauntletTicketAndSkipsTheTacticalDrillsOrder) {

@@ -89,7 +89,7 @@ Logger ActModeHandler::Answering(std::string_view method, std::string& prefix) c
 
 void ActModeHandler::RefuseStart(const std::string& error, bool isNetworkSuccess, std::string_view method) {
     std::string prefix;
-    Answering(method, prefix).Error("start {} request has failed due to {}", requests.Name, error);
+    Answering(method, prefix).Error("{} {}", requests.StartFailure, error);
     if (isNetworkSuccess && errorMessageController)
         errorMessageController->ShowError(requests.StartErrorCode);
     EventStartStageCallback(false);
@@ -97,7 +97,7 @@ void ActModeHandler::RefuseStart(const std::string& error, bool isNetworkSuccess
 
 void ActModeHandler::RefuseEnd(const std::string& error, bool isNetworkSuccess, std::string_view method) {
     std::string prefix;
-    Answering(method, prefix).Error("end {} request has failed due to {}", requests.Name, error);
+    Answering(method, prefix).Error("{} {}", requests.EndFailure, error);
     if (isNetworkSuccess && errorMessageController)
         errorMessageController->ShowError(requests.EndErrorCode);
     RaiseUnreportedEnd(StageResultEnum::Error);

@@ -16,8 +16,9 @@ class ActModeHandler : public BaseGameModeHandler {
 protected:
     /// How a mode's requests are spoken of in the log and which errors they show.
     struct Requests {
-        /// "tactical drill", "anima harvest".
-        std::string_view Name;
+        /// The lines that a refused start and a refused end begin with, before the backend's error.
+        std::string_view StartFailure;
+        std::string_view EndFailure;
         std::string_view StartErrorCode;
         std::string_view EndErrorCode;
     };

@@ -20,7 +20,8 @@
 namespace pellinor {
 
 DrillModeHandler::DrillModeHandler(GameModeEnum gameMode)
-    : ActModeHandler({.Name = "tactical drill",
+    : ActModeHandler({.StartFailure = "start tactical drill request has failed due to",
+                      .EndFailure = "end tactical drill request has failed due to",
                       .StartErrorCode = ErrorCodes::TacticalDrill::TACTICAL_DRILL_START_EXCEPTION,
                       .EndErrorCode = ErrorCodes::TacticalDrill::TACTICAL_DRILL_END_EXCEPTION}),
       gameMode(gameMode) {}

@@ -29,7 +29,8 @@ int CurrentStamina() {
 } // namespace
 
 AnimaHarvestModeHandler::AnimaHarvestModeHandler()
-    : ActModeHandler({.Name = "anima harvest",
+    : ActModeHandler({.StartFailure = "start anima harvest request has failed due to",
+                      .EndFailure = "end anima harvest request has failed due to",
                       .StartErrorCode = ErrorCodes::AnimaHarvest::ANIMA_HARVEST_START_EXCEPTION,
                       .EndErrorCode = ErrorCodes::AnimaHarvest::ANIMA_HARVEST_END_EXCEPTION}) {}
 
