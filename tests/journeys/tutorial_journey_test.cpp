@@ -175,7 +175,10 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoABattl
     Pictures("tutorial-squad-empty-slot");
     Tap("UITutorialSquad/squadEmptyButton");
     WaitFor("UITutorialSquad/squadCharacterNode");
-    EXPECT_EQ(TextOf("UITutorialSquad/squadCharacterNode/levelText"), "2") << "the copy's fixed level";
+    // The copy lies over Vistamaria's tile in the list and reads as it does: her own level and stars.
+    EXPECT_EQ(TextOf("UITutorialSquad/squadCharacterNode/levelText"), "1");
+    EXPECT_TRUE(IsVisible("UITutorialSquad/squadCharacterNode/stars/star0/rarityStarIcon"));
+    EXPECT_FALSE(IsVisible("UITutorialSquad/squadCharacterNode/stars/star1/rarityStarIcon"));
     Pictures("tutorial-squad-character");
     Tap("UITutorialSquad/squadCharacterNode");
     WaitFor("UITutorialSquad/squadConfirmButton");
@@ -234,13 +237,13 @@ TEST_F(TutorialJourney, AHighlightedButtonTappedThroughTheTutorialOpensItsMenuAn
         },
         "the highlight");
     Frames(2);
-    ASSERT_EQ(FindAll("highlightContainer/button").size(), 1u);
+    ASSERT_EQ(FindAll("highlightContainer/openingButton1").size(), 1u);
     const Vector2 middle = RectOf("lobbyPanel/operationButton").Center();
-    const Rect spot = RectOf("highlightContainer/button");
+    const Rect spot = RectOf("highlightContainer/openingButton1");
     EXPECT_NEAR(spot.Center().x, middle.x, 1);
     EXPECT_NEAR(spot.Center().y, middle.y, 1);
     Pictures("tutorial-highlight", "tutorial/tut-squad-01/00");
-    Tap("highlightContainer/button");
+    Tap("highlightContainer/openingButton1");
 
     WaitFor("assaultPanel/expeditionButton");
     WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");

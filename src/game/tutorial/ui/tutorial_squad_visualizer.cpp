@@ -1,6 +1,8 @@
 #include "game/tutorial/ui/tutorial_squad_visualizer.h"
 
 #include "game/backend/enums/currency_id.h"
+#include "game/data/character/character_manager.h"
+#include "game/data/character/character_stat_info.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/foundation/shared_context.h"
@@ -196,10 +198,22 @@ void TutorialSquadVisualizer::SetupSquadCharacterNode(const std::string& charact
     characterAtlases.Load(LoadSource::Atlases(std::move(atlases)), Bind(this, [this, characterId] {
                               if (!mainPanel)
                                   return;
+                              // The copy lies over the draft's own tile, so it shows what that tile shows: the
+                              // player's cadet, or the expected level and quality for one not owned.
+                              int quality = EXPECTED_CHARACTER_QUALITY, level = EXPECTED_CHARACTER_LEVEL;
+                              if (const Ref<CharacterManager> characters = SharedContext::Get<CharacterManager>()) {
+                                  OverrideStatConfig config;
+                                  config.IsBondStatCalculationDisable = true;
+                                  config.IsSquadElementStatCalculationDisable = true;
+                                  if (const Shared<CharacterStatInfo> stats =
+                                          characters->TryGetPlayerCharacterStatInfo(characterId, nullptr, config)) {
+                                      quality = stats->Quality;
+                                      level = stats->Level;
+                                  }
+                              }
                               const std::optional<UISquadCharacterSlotModel> model =
-                                  SquadVisualizerHelper::ConvertToUISquadCharacterSlotModel(
-                                      characterId, EXPECTED_CHARACTER_QUALITY, EXPECTED_CHARACTER_LEVEL, false,
-                                      std::nullopt, false);
+                                  SquadVisualizerHelper::ConvertToUISquadCharacterSlotModel(characterId, quality, level,
+                                                                                            false, std::nullopt, false);
                               mainPanel->SetupSquadCharacterNode(model ? &*model : nullptr);
                           }));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/tutorial_helper.h"
+#include "game/tutorial/ui/ui_tutorial_highlight_overlay.h"
 
 #include <cmath>
 
@@ -21,14 +22,19 @@ void UITutorialCanvas::SetBlackOverlayBlocksTouches(bool isBlocking) {
 void UITutorialCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
     fields("blackOverlay", blackOverlay);
-    fields.Optional("highlightContainer", highlightContainer);
-    fields.Optional("squareHighlightContainer", squareHighlightContainer);
-    fields.Optional("highlightSize", highlightSize);
-    fields.Optional("squareHighlightSize", squareHighlightSize);
+    fields.Optional("highlightContainer", highlightOverlay);
+    fields.Optional("squareHighlightContainer", squareHighlightOverlay);
 }
 
 void UITutorialCanvas::Init() {
     HideBlackOverlay();
+    const Vector2 canvasSize = GetCanvasRectTransform()->Size();
+    if (highlightOverlay) {
+        highlightOverlay->Init(canvasSize.x, canvasSize.y);
+        highlightOverlay->EventHighlightButtonClicked.Add(this, &UITutorialCanvas::OnHighlightButtonClicked);
+    }
+    if (squareHighlightOverlay)
+        squareHighlightOverlay->Init(canvasSize.x, canvasSize.y);
     HideHighlight(false);
     HideHighlight(true);
 }
@@ -37,46 +43,38 @@ void UITutorialCanvas::Dispose() {
     HideBlackOverlay();
     HideHighlight(false);
     HideHighlight(true);
+    if (highlightOverlay) {
+        highlightOverlay->EventHighlightButtonClicked.Remove(this);
+        highlightOverlay->Dispose();
+    }
+    if (squareHighlightOverlay)
+        squareHighlightOverlay->Dispose();
 }
 
-// The first child of a container is the opening that each position copies. Past the fourth position nothing shows.
+// The canvas is laid out for the screen's shape, so each request measures it again before the openings are placed.
 void UITutorialCanvas::ShowHighlight(const HighlightInfoModel& model, bool isSquare) {
-    HideHighlight(isSquare);
-    const Ref<SceneObject>& container = isSquare ? squareHighlightContainer : highlightContainer;
-    if (!container)
-        return;
-    std::vector<Ref<SceneObject>>& spots = isSquare ? squareHighlightSpots : highlightSpots;
-    Transform* spotTemplate = container->GetTransform()->GetChild(0);
     const Vector2 canvasSize = GetCanvasRectTransform()->Size();
-    const Vector2 screen = Service<Screen>().Size();
-    const Vector2 size = model.HighlightSize().value_or(isSquare ? squareHighlightSize : highlightSize);
     const std::vector<Vector3> targets = model.HighlightTargetsPosition().value_or(std::vector<Vector3>{});
-    for (size_t slot = 0; slot < targets.size() && slot < MAX_HIGHLIGHT_SLOT; ++slot) {
-        Vector2 offset(targets[slot].x, targets[slot].y);
-        if (model.IsWorldObject() && !isSquare) {
-            const Vector2 pixels = offset - Vector2(std::floor(screen.x / 2), std::floor(screen.y / 2));
-            offset = pixels * canvasSize / screen;
-        }
-        const Ref<SceneObject> spot = Instantiate(spotTemplate->GetSceneObject(), container->GetTransform());
-        auto* rect = static_cast<RectTransform*>(spot->GetTransform());
-        rect->SetAnchoredPosition(offset);
-        rect->SetSizeDelta(size);
-        if (const Ref<GameButton> button = spot->GetComponentInChildren<GameButton>(true)) {
-            button->GetSceneObject()->SetActive(!isSquare && model.IsShowHighlightButton());
-            button->ButtonClicked.Add(this, &UITutorialCanvas::OnHighlightButtonClicked);
-        }
-        spot->SetActive(true);
-        spots.push_back(spot);
-    }
     if (isSquare) {
+        if (!squareHighlightOverlay)
+            return;
+        squareHighlightOverlay->Init(canvasSize.x, canvasSize.y);
+        squareHighlightOverlay->SetHighlight(targets, model.HighlightSize());
         framedRects = model.FramedRects();
-        framedAt = resizedTo = screen;
+        framedAt = resizedTo = Service<Screen>().Size();
+        squareHighlightOverlay->GetSceneObject()->SetActive(true);
+        return;
     }
-    container->SetActive(true);
+    if (!highlightOverlay)
+        return;
+    highlightOverlay->Init(canvasSize.x, canvasSize.y);
+    highlightOverlay->SetHighlight(targets, model.IsWorldObject(), model.HighlightSize(),
+                                   model.IsShowHighlightButton());
+    highlightOverlay->GetSceneObject()->SetActive(true);
 }
 
 void UITutorialCanvas::OnLateUpdate() {
-    if (framedRects.empty() || squareHighlightSpots.empty())
+    if (framedRects.empty() || ShownHighlightCount(true) == 0)
         return;
     const Vector2 size = Service<Screen>().Size();
     if (size == framedAt)
@@ -93,27 +91,30 @@ void UITutorialCanvas::OnLateUpdate() {
 
 void UITutorialCanvas::FrameAgain() {
     const Vector3 scale = GetScale();
-    for (size_t slot = 0; slot < squareHighlightSpots.size() && slot < framedRects.size(); ++slot) {
-        const Ref<const RectTransform>& framed = framedRects[slot];
-        if (!framed || !squareHighlightSpots[slot])
-            continue;
-        const Vector3 center = TutorialHelper::ConvertToSquareHighlightPosition(framed.Get(), {scale.x, scale.y});
-        auto* rect = static_cast<RectTransform*>(squareHighlightSpots[slot]->GetTransform());
-        rect->SetAnchoredPosition({center.x, center.y});
-        rect->SetSizeDelta(TutorialHelper::ConvertToSquareHighlightSize(*framed));
+    std::vector<Vector3> centres;
+    std::optional<Vector2> size;
+    for (const Ref<const RectTransform>& framed : framedRects) {
+        if (!framed)
+            return;
+        centres.push_back(TutorialHelper::ConvertToSquareHighlightPosition(framed.Get(), {scale.x, scale.y}));
+        size = TutorialHelper::ConvertToSquareHighlightSize(*framed);
     }
+    const Vector2 canvasSize = GetCanvasRectTransform()->Size();
+    squareHighlightOverlay->Init(canvasSize.x, canvasSize.y);
+    squareHighlightOverlay->SetHighlight(centres, size);
 }
 
 void UITutorialCanvas::HideHighlight(bool isSquare) {
-    if (isSquare)
+    if (isSquare) {
         framedRects.clear();
-    std::vector<Ref<SceneObject>>& spots = isSquare ? squareHighlightSpots : highlightSpots;
-    for (const Ref<SceneObject>& spot : spots)
-        if (spot)
-            Destroy(spot.Get());
-    spots.clear();
-    if (const Ref<SceneObject>& container = isSquare ? squareHighlightContainer : highlightContainer)
-        container->SetActive(false);
+        if (squareHighlightOverlay) {
+            squareHighlightOverlay->SetHighlight({}, std::nullopt);
+            squareHighlightOverlay->GetSceneObject()->SetActive(false);
+        }
+    } else if (highlightOverlay) {
+        highlightOverlay->SetHighlight({}, false, std::nullopt, false);
+        highlightOverlay->GetSceneObject()->SetActive(false);
+    }
 }
 
 void UITutorialCanvas::OnHighlightButtonClicked() {
@@ -122,7 +123,13 @@ void UITutorialCanvas::OnHighlightButtonClicked() {
 }
 
 int UITutorialCanvas::ShownHighlightCount(bool isSquare) const {
-    return static_cast<int>((isSquare ? squareHighlightSpots : highlightSpots).size());
+    if (isSquare)
+        return squareHighlightOverlay ? squareHighlightOverlay->ShownCount() : 0;
+    return highlightOverlay ? highlightOverlay->ShownCount() : 0;
+}
+
+std::vector<Ref<SceneObject>> UITutorialCanvas::ShownSquareHighlights() const {
+    return squareHighlightOverlay ? squareHighlightOverlay->ShownSlots() : std::vector<Ref<SceneObject>>{};
 }
 
 } // namespace pellinor

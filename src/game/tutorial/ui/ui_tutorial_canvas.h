@@ -6,6 +6,8 @@
 namespace pellinor {
 
 class HighlightInfoModel;
+class UITutorialHighlightOverlay;
+class UITutorialSquareHighlightOverlay;
 
 /// The tutorial layer over a real screen: a dark overlay, up to four round openings with optional tap buttons over the
 /// controls the player must touch, and up to four square ones. A page may leave out either kind of opening.
@@ -33,7 +35,9 @@ public:
     void HideSquareHighlightOverlay() { HideHighlight(true); }
     int ShownHighlightCount(bool isSquare) const;
     /// The square openings shown, which the dialog keeps clear of.
-    const std::vector<Ref<SceneObject>>& ShownSquareHighlights() const { return squareHighlightSpots; }
+    std::vector<Ref<SceneObject>> ShownSquareHighlights() const;
+    const Ref<UITutorialHighlightOverlay>& HighlightOverlay() const { return highlightOverlay; }
+    const Ref<UITutorialSquareHighlightOverlay>& SquareHighlightOverlay() const { return squareHighlightOverlay; }
 
 protected:
     void OnLateUpdate() override;
@@ -46,12 +50,8 @@ private:
     void OnHighlightButtonClicked();
 
     Ref<SceneObject> blackOverlay;
-    Ref<SceneObject> highlightContainer;
-    Ref<SceneObject> squareHighlightContainer;
-    Vector2 highlightSize{240, 240};
-    Vector2 squareHighlightSize{240, 240};
-    std::vector<Ref<SceneObject>> highlightSpots;
-    std::vector<Ref<SceneObject>> squareHighlightSpots;
+    Ref<UITutorialHighlightOverlay> highlightOverlay;
+    Ref<UITutorialSquareHighlightOverlay> squareHighlightOverlay;
     std::vector<Ref<const RectTransform>> framedRects;
     /// The screen's size when the square openings were placed, and the one that a resize is waiting out.
     Vector2 framedAt, resizedTo;
