@@ -1,9 +1,12 @@
 #include "game/app/game_controller.h"
+#include "game/backend/enums/item_enums.h"
+#include "game/backend/enums/item_tier_enum.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/character_bond_info_ui_model_converter.h"
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
 #include "game/cadet/visualizers/character_profile_info_visualizer.h"
 #include "game/cadet/visualizers/character_skill_info_visualizer.h"
+#include "game/cadet/visualizers/character_stat_info_visualizer.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
 #include "game/data/character/character_manager.h"
@@ -11,6 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_character_model.h"
 #include "game/data/records/config_data.h"
+#include "game/data/records/item_data.h"
 #include "game/data/records/progression_data.h"
 #include "game/data/records/skill_asset_data.h"
 #include "game/services/assets/atlas_sprite_loader.h"
@@ -91,6 +95,45 @@ TEST(LimitBreakViability, EveryMaterialInFullAndTheCoinsMakeABreakViable) {
         SCOPED_TRACE(testing::Message() << c.materials.size() << " materials, coins " << c.isEnoughCurrency);
         EXPECT_EQ(UILimitBreakInfo::CheckViableLimitBreak(c.materials, c.isEnoughCurrency), c.isViable);
     }
+}
+
+// A skill's upgrade materials go by their type's order, and within a type the highest tier comes first.
+TEST(SkillUpgradeMaterials, SortByTypeThenTheHighestTier) {
+    const auto material = [](std::string id, UpgradeMaterialTypeEnum type, ItemTierEnum tier) {
+        CharacterSkillUpgradeMaterial info;
+        info.ItemId = std::move(id);
+        info.MaterialTypeSortOrder = type->SortOrder;
+        info.TierSortOrder = tier->SortOrder;
+        return info;
+    };
+    std::vector<CharacterSkillUpgradeMaterial> materials = {
+        material("feather", UpgradeMaterialTypeEnum::Misc, ItemTierEnum::FourthTier),
+        material("scroll-1", UpgradeMaterialTypeEnum::ActionRole, ItemTierEnum::FirstTier),
+        material("stone", UpgradeMaterialTypeEnum::Stone, ItemTierEnum::SecondTier),
+        material("scroll-3", UpgradeMaterialTypeEnum::ActionRole, ItemTierEnum::ThirdTier),
+        material("general-2", UpgradeMaterialTypeEnum::GeneralRole, ItemTierEnum::SecondTier),
+    };
+    CharacterSkillInfoVisualizer::SortUpgradeMaterials(materials);
+    std::vector<std::string> ids;
+    for (const CharacterSkillUpgradeMaterial& info : materials)
+        ids.push_back(info.ItemId);
+    EXPECT_THAT(ids, ElementsAre("scroll-3", "scroll-1", "general-2", "stone", "feather"));
+}
+
+// The limit break's tiles are all shown or none: an icon that is not in its preloaded atlas leaves out every tile.
+TEST(LimitBreakTiles, OneMissingIconMeansNoTiles) {
+    Map<std::string, UpgradeMaterialInfo> materials;
+    const Shared<UpgradeActionRoleMaterialData> stone = MakeShared<UpgradeActionRoleMaterialData>();
+    stone->ItemAtlasName = "NoSuchAtlas";
+    stone->IconSpriteName = "stone";
+    materials["stone"].UpgradeMaterialData = stone;
+    materials["stone"].RequiredAmount = 2;
+    EXPECT_TRUE(
+        CharacterStatInfoVisualizer::ConvertUpgradeMaterialInfoToUIUpgradeItemGroupModelArray(materials).empty());
+    materials["unknown"].RequiredAmount = 1;
+    EXPECT_TRUE(
+        CharacterStatInfoVisualizer::ConvertUpgradeMaterialInfoToUIUpgradeItemGroupModelArray(materials).empty())
+        << "nor does a material without data";
 }
 
 // The limit break's figures are whole numbers toward zero, as the statistic rows show them.

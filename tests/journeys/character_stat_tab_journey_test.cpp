@@ -221,6 +221,7 @@ TEST_F(StatTabJourney, ALevelUpWithCardsAgreesWithTheSandbox) {
     EXPECT_EQ(Stats().UpgradeLevelMaterialUsages().at("card_cadet_1").UsingCount, 3);
     EXPECT_EQ(panel.MaterialNodes()[0]->UsingCount(), 3);
     EXPECT_EQ(Stats().LevelUpPrice(), 300 * 7);
+    EXPECT_EQ(TextOf("levelUpPrice"), "2,100") << "grouped as the wallet is";
     EXPECT_TRUE(panel.IsConfirmable());
     Pictures("stat-tab-level-up");
     ExpectNoOverlappingTexts();

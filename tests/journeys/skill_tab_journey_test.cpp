@@ -104,10 +104,16 @@ TEST_F(SkillTabJourney, EachSkillShowsItsDescriptionAndLevel) {
         EXPECT_FALSE(TextOf("skillName").empty());
         EXPECT_FALSE(TextOf("skillDescription").empty());
         EXPECT_EQ(TextOf("skillDescription").find('{'), std::string::npos) << "placeholders are filled";
+        // The header's icon stands on the ground of Ashford's element too.
+        const Shared<Sprite>& headerGround = Find<Image>("PlayerCharacterSkillPanel/skillIconBg")->GetSprite();
+        ASSERT_TRUE(headerGround);
+        EXPECT_EQ(headerGround->Name(), ElementTypeEnum(ElementTypeEnum::Blood)->BgName);
         const SkillModel skill = ClientSkill(c.type);
         if (c.type == CharacterSkillTypeEnum::Passive) {
             EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/skillLevelUpButton")) << "not upgraded here";
             EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/statGroup")) << "the passive skill has no rows";
+            EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/exDone")) << "a new cadet's passive is not EX yet";
+            EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/exName"));
         } else {
             EXPECT_EQ(TextOf("skillLevel"),
                       skill.IsLocked
@@ -330,6 +336,17 @@ TEST_F(SkillTabJourney, APreviewShowsTheSkillsWithoutUpgradeAndKeepsTheChoiceAcr
     Frames(2);
     EXPECT_FALSE(IsVisible("PreviewCharacterSkillPanel/statGroup"));
     EXPECT_FALSE(TextOf("PreviewCharacterSkillPanel/skillDescription").empty());
+    EXPECT_FALSE(page->DescriptionPanel()->IsFullyUpgradedShown()) << "at the least quality the EX is ahead";
+    // At its maximum the preview's passive skill is EX: the block says so in place of the EX texts.
+    Press("PreviewCharacterSkillPanel/maxLevelButton");
+    WaitFor("PreviewCharacterSkillPanel/minLevelButton");
+    Seconds(0.4);
+    EXPECT_EQ(page->SelectedSkillType(), CharacterSkillTypeEnum::Passive);
+    EXPECT_TRUE(page->DescriptionPanel()->IsFullyUpgradedShown());
+    EXPECT_TRUE(IsVisible("PreviewCharacterSkillPanel/exDone"));
+    EXPECT_FALSE(IsVisible("PreviewCharacterSkillPanel/exName"));
+    EXPECT_FALSE(IsVisible("PreviewCharacterSkillPanel/nextLevel")) << "nothing is left to unlock";
+    Pictures("skill-tab-preview-passive-ex");
     Cadets().Hide();
 }
 

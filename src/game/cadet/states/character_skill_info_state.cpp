@@ -203,13 +203,12 @@ CharacterSkillInfoState::TryCreateCharacterSkillInfoModel(const std::string& cha
         return std::nullopt;
     }
     const SkillModel& skill = progression->second;
-    return CharacterSkillInfoModel{
-        asset->GetSkillIconName(),
-        character->ElementTypes.empty() ? std::string() : std::string(character->ElementTypes.front()->BgName),
-        skill.IsLocked,
-        CharacterHelper::GetQualityToUnlockSkill(skillType),
-        skill.Level >= CharacterHelper::GetMaxSkillLevel(skillType),
-        skill.Level};
+    return CharacterSkillInfoModel{asset->GetSkillIconName(),
+                                   FirstElementGround(characterId),
+                                   skill.IsLocked,
+                                   CharacterHelper::GetQualityToUnlockSkill(skillType),
+                                   skill.Level >= CharacterHelper::GetMaxSkillLevel(skillType),
+                                   skill.Level};
 }
 
 bool CharacterSkillInfoState::PopulateSkillButtons(const std::string& characterId, std::optional<int> quality,
@@ -347,6 +346,12 @@ void CharacterSkillInfoState::ShowUI() {
 
 // ---- the skill panel
 
+std::string CharacterSkillInfoState::FirstElementGround(const std::string& characterId) const {
+    const Shared<PlayableCharacterData> character = gameDataManager()->TryGetPlayableCharacterData(characterId);
+    return character && !character->ElementTypes.empty() ? std::string(character->ElementTypes.front()->BgName)
+                                                         : std::string();
+}
+
 std::optional<CharacterSkillInfoPanelModel>
 CharacterSkillInfoState::TryCreatePanelModel(std::string_view operation, CharacterSkillTypeEnum skillType) const {
     const std::string id = previewCharacter ? previewCharacter->CharacterID : selectedCharacterID();
@@ -373,6 +378,7 @@ CharacterSkillInfoState::TryCreatePanelModel(std::string_view operation, Charact
     CharacterSkillInfoPanelModel model;
     model.SkillAtlasName = characterAsset->SkillIconAtlas;
     model.SkillSpriteName = asset->GetSkillIconName();
+    model.ElementSpriteName = FirstElementGround(id);
     model.SkillType = skillType;
     model.LocalizeSkillNameKey = asset->GetLocalizationNameKey();
     model.LocalizeSkillDescriptionKey = asset->GetLocalizationDescKey();
@@ -438,7 +444,8 @@ void CharacterSkillInfoState::PopulateSkillUpgradePanel(CharacterSkillTypeEnum s
                 {item ? item->LocalizationNameKey : itemId, material.OwnedAmount, material.RequiredAmount, itemId,
                  item ? item->ItemAtlasName : std::string(), item ? item->IconSpriteName : std::string(),
                  item && item->Tier ? std::string(item->Tier->ItemBgSpriteName) : std::string(),
-                 TryCreateMaterialFinderModel(itemId)});
+                 TryCreateMaterialFinderModel(itemId), item ? item->Type()->SortOrder : 0,
+                 item && item->Tier ? item->Tier->SortOrder : 0});
         }
         for (const auto& [currency, info] : requirements->Currencies)
             if (info.CurrencyId == CurrencyId::SoftCurrency) {
@@ -502,6 +509,7 @@ void CharacterSkillInfoState::PopulateSkillPreviewPanel(CharacterSkillTypeEnum s
     CharacterSkillInfoPanelModel model;
     model.SkillAtlasName = characterAsset->SkillIconAtlas;
     model.SkillSpriteName = asset->GetSkillIconName();
+    model.ElementSpriteName = FirstElementGround(id);
     model.SkillType = skillType;
     model.LocalizeSkillNameKey = asset->GetLocalizationNameKey();
     model.LocalizeSkillDescriptionKey = asset->GetLocalizationDescKey();

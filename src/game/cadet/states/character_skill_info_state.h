@@ -74,6 +74,8 @@ private:
                                     bool isPreviewMaxLevel);
     [[nodiscard]] std::optional<CharacterSkillInfoPanelModel>
     TryCreatePanelModel(std::string_view operation, CharacterSkillTypeEnum skillType) const;
+    /// The ground sprite of the character's first element; empty without one.
+    std::string FirstElementGround(const std::string& characterId) const;
     void PopulateSkillStatPanel(CharacterSkillTypeEnum skillType);
     void PopulateSkillUpgradePanel(CharacterSkillTypeEnum skillType);
     void OnCharacterSkillLevelUpdated();

@@ -309,6 +309,10 @@ CharacterSkillInfoVisualizer::CreateUICharacterSkillInfoModel(const CharacterSki
     UICharacterSkillInfoPanelModel result;
     result.SkillAtlasName = model.SkillAtlasName;
     result.SkillSpriteName = model.SkillSpriteName;
+    if (!model.ElementSpriteName.empty()) {
+        result.SkillBgAtlasName = std::string(ELEMENT_ATLAS_NAME);
+        result.SkillBgSpriteName = model.ElementSpriteName;
+    }
     result.SkillTypeText =
         LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Skill::SKILL_TYPE_FULL_TEXT,
                                                std::vector<std::string>{L(model.SkillType->LocalizationKey)});
@@ -429,6 +433,14 @@ void CharacterSkillInfoVisualizer::PopulatePassiveSkillStatPanel(const Character
             CreatePassiveSkillInfoModel(infoModel, skillQuality, exSkillNameKey, exSkillDescriptionKey));
 }
 
+void CharacterSkillInfoVisualizer::SortUpgradeMaterials(std::vector<CharacterSkillUpgradeMaterial>& materials) {
+    std::ranges::stable_sort(materials,
+                             [](const CharacterSkillUpgradeMaterial& a, const CharacterSkillUpgradeMaterial& b) {
+                                 return std::pair(a.MaterialTypeSortOrder, -a.TierSortOrder) <
+                                        std::pair(b.MaterialTypeSortOrder, -b.TierSortOrder);
+                             });
+}
+
 void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel) {
     if (!uiPlayerCharacterSkillInfoPanel)
         return;
@@ -438,7 +450,9 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkil
         CreateUICharacterSkillInfoModel(infoModel, infoModel.NextSkillLevel);
     model.UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
         infoModel.LocalizeSkillDescriptionKey, infoModel.SkillLevel, infoModel.NextSkillLevel, model.IsMaxLevel);
-    for (const CharacterSkillUpgradeMaterial& material : infoModel.UpgradeMaterialInfos)
+    std::vector<CharacterSkillUpgradeMaterial> materials = infoModel.UpgradeMaterialInfos;
+    SortUpgradeMaterials(materials);
+    for (const CharacterSkillUpgradeMaterial& material : materials)
         model.Materials.push_back({material.ItemId, material.IconAtlasName, material.IconSpriteName,
                                    std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),
                                    material.TierBgSpriteName, material.OwnedAmount, material.RequiredAmount, false,

@@ -32,6 +32,8 @@ struct PreviewCharacterSkillInfoModel : CharacterSkillInfoModel {
 struct CharacterSkillInfoPanelModel {
     std::string SkillAtlasName;
     std::string SkillSpriteName;
+    /// The ground of the character's first element; empty without one.
+    std::string ElementSpriteName;
     CharacterSkillTypeEnum SkillType;
     std::string LocalizeSkillNameKey;
     std::string LocalizeSkillDescriptionKey;
@@ -51,6 +53,9 @@ struct CharacterSkillUpgradeMaterial {
     std::string IconSpriteName;
     std::string TierBgSpriteName;
     Shared<MaterialFinderDropAreaModel> MaterialFinderModel;
+    /// The sort orders of the material's type and of its tier.
+    int MaterialTypeSortOrder = 0;
+    int TierSortOrder = 0;
 };
 
 struct CharacterSkillUpgradeInfoModel : CharacterSkillInfoPanelModel {
@@ -93,6 +98,8 @@ public:
                                        CharacterSkillQualityEnum skillQuality, const std::string& exSkillNameKey,
                                        const std::string& exSkillDescriptionKey);
     void PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel);
+    /// By material type, then the highest tier first; materials equal on both keep their order.
+    static void SortUpgradeMaterials(std::vector<CharacterSkillUpgradeMaterial>& materials);
 
     void
     PopulatePreviewCharacterSkillButtons(const std::string& skillAtlasName,

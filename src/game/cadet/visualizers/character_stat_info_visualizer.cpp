@@ -105,6 +105,10 @@ CharacterStatInfoVisualizer::ConvertUpgradeMaterialInfoToUIUpgradeItemGroupModel
     std::vector<UIUpgradeItemGroupModel> tiles;
     for (const auto& [materialId, material] : materials) {
         const Shared<BaseUpgradeMaterialData>& item = material.UpgradeMaterialData;
+        // A tile without its icon would show an empty box: one icon missing leaves out every tile.
+        if (!item ||
+            !UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(item->ItemAtlasName, item->IconSpriteName))
+            return {};
         tiles.push_back({materialId, item ? item->ItemAtlasName : std::string(),
                          item ? item->IconSpriteName : std::string(),
                          std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),

@@ -12,17 +12,23 @@
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
+#include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
 
 namespace {
 
-constexpr uint32_t SELECTED_TYPE_COLOR = 0x5BD6F2;
-constexpr uint32_t UNSELECTED_TYPE_COLOR = 0xF2F4FA;
-constexpr uint32_t LEVEL_TEXT_COLOR = 0xF2F4FA;
-constexpr uint32_t MAX_LEVEL_TEXT_COLOR = 0xF2C14E;
-constexpr uint32_t INSUFFICIENT_COLOR = 0xF2606B;
+Color SkillButtonColor(ColorStyleEnum style) {
+    const std::optional<StyleColor> color = TextStyleUtilities::TryGetColorStyle(style);
+    if (!color) {
+        Logger("{0}| ", "UICharacterSkillButton")
+            .On(LogChannel::All)
+            .Error("{}: Fail to find color style for enum {}", "Init", int(style));
+        return Color::WHITE;
+    }
+    return color->Value;
+}
 
 void SetActiveIf(const Ref<SceneObject>& node, bool isActive) {
     if (node)
@@ -58,6 +64,10 @@ void UICharacterSkillButton::Describe(Fields& fields) {
 
 void UICharacterSkillButton::Init(UISimpleAtlasSpriteLoader* spriteLoader) {
     loader = spriteLoader;
+    selectedSkillTypeColor = SkillButtonColor(ColorStyleEnum::ColorCadetSkillButtonSelected);
+    unselectedSkillTypeColor = SkillButtonColor(ColorStyleEnum::ColorWhite);
+    levelTextColor = SkillButtonColor(ColorStyleEnum::ColorCadetSkillButtonLevelText);
+    maxLevelTextColor = SkillButtonColor(ColorStyleEnum::ColorCadetSkillButtonMaxLevelText);
     SetIsSelected(false);
 }
 
@@ -78,11 +88,11 @@ void UICharacterSkillButton::Populate(const UICharacterSkillImageInfoModel& mode
         if (model.IsMaxLevel) {
             levelText->SetText(
                 LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Skill::SKILL_MAX_LEVEL_TEXT));
-            levelText->SetColor(Color::FromHex(MAX_LEVEL_TEXT_COLOR));
+            levelText->SetColor(maxLevelTextColor);
         } else {
             levelText->SetText(LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Generic::LEVEL_PREFIX) +
                                std::to_string(model.Level));
-            levelText->SetColor(Color::FromHex(LEVEL_TEXT_COLOR));
+            levelText->SetColor(levelTextColor);
         }
     }
     SetActiveIf(levelObject, model.IsLevelTextShowed);
@@ -95,7 +105,7 @@ void UICharacterSkillButton::Populate(const UICharacterSkillImageInfoModel& mode
 void UICharacterSkillButton::SetIsSelected(bool isSelected) {
     SetActiveIf(selectedFrameObject, isSelected);
     if (skillTypeText)
-        skillTypeText->SetColor(Color::FromHex(isSelected ? SELECTED_TYPE_COLOR : UNSELECTED_TYPE_COLOR));
+        skillTypeText->SetColor(isSelected ? selectedSkillTypeColor : unselectedSkillTypeColor);
 }
 
 void UICharacterSkillButton::TriggerButtonClick() {
@@ -109,6 +119,7 @@ REGISTER_COMPONENT(UICharacterSkillButton);
 
 void UICharacterSkillDescriptionPanel::Describe(Fields& fields) {
     fields("skillIconImage", skillIconImage);
+    fields.Optional("skillIconBg", skillIconBg);
     fields("skillTypeText", skillTypeText);
     fields("skillNameText", skillNameText);
     fields("skillLevelText", skillLevelText);
@@ -121,6 +132,7 @@ void UICharacterSkillDescriptionPanel::Describe(Fields& fields) {
     fields("passiveSkillEXDetailGroup", passiveSkillEXDetailGroup);
     fields("passiveSkillEXNameText", passiveSkillEXNameText);
     fields("passiveSkillEXDescriptionText", passiveSkillEXDescriptionText);
+    fields.Optional("fullyUpgradedGroup", fullyUpgradedGroup);
 }
 
 void UICharacterSkillDescriptionPanel::Init(UISimpleAtlasSpriteLoader* spriteLoader) {
@@ -138,6 +150,11 @@ void UICharacterSkillDescriptionPanel::Dispose() {
 void UICharacterSkillDescriptionPanel::PopulateHeader(const UIBaseCharacterSkillInfoPanelModel& model) {
     if (loader && skillIconImage && !model.SkillSpriteName.empty())
         loader->LoadSprite(skillIconImage.Get(), model.SkillAtlasName, model.SkillSpriteName);
+    if (skillIconBg) {
+        skillIconBg->SetActive(!model.SkillBgSpriteName.empty());
+        if (loader && !model.SkillBgSpriteName.empty())
+            loader->LoadSprite(skillIconBg.Get(), model.SkillBgAtlasName, model.SkillBgSpriteName);
+    }
     SetTextOrHide(skillTypeText, model.SkillTypeText);
     SetTextOrHide(skillNameText, model.SkillNameText);
     SetTextOrHide(skillLevelText, model.SkillLevelText);
@@ -174,17 +191,19 @@ void UICharacterSkillDescriptionPanel::PopulateSkillStatsPanel(const UICharacter
     PopulateStatInfos(model.UISkillStatInfos);
     SetActiveIf(nextLevelStatsGroup, true);
     SetActiveIf(passiveSkillEXDetailGroup, false);
+    SetActiveIf(fullyUpgradedGroup, false);
 }
 
 void UICharacterSkillDescriptionPanel::PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) {
     PopulateHeader(model);
     SetActiveIf(nextLevelStatsGroup, false);
-    SetActiveIf(passiveSkillEXDetailGroup, !model.IsFullyUpgraded);
-    if (!model.IsFullyUpgraded) {
-        SetTextOrHide(nextLevelText, model.TitleText);
-        SetTextOrHide(passiveSkillEXNameText, model.EXSkillNameText);
-        SetTextOrHide(passiveSkillEXDescriptionText, model.EXSkillDescriptionText);
-    }
+    SetActiveIf(passiveSkillEXDetailGroup, true);
+    SetActiveIf(fullyUpgradedGroup, model.IsFullyUpgraded);
+    // Once "ex", the block holds only the mark that the skill is fully upgraded.
+    SetTextOrHide(passiveSkillEXNameText, model.IsFullyUpgraded ? std::string() : model.EXSkillNameText);
+    SetTextOrHide(passiveSkillEXDescriptionText, model.IsFullyUpgraded ? std::string() : model.EXSkillDescriptionText);
+    // The title that offers the "ex" form goes once it is had.
+    SetTextOrHide(nextLevelText, model.IsFullyUpgraded ? std::string() : model.TitleText);
 }
 
 REGISTER_COMPONENT(UICharacterSkillDescriptionPanel);
@@ -268,6 +287,7 @@ void UICharacterSkillUpgradePanel::Describe(Fields& fields) {
     fields("upgradeItemGroup", upgradeItemGroup);
     fields("materialFinderGroup", materialFinderGroup);
     fields("priceText", priceText);
+    fields.Optional("inSufficientCurrencyTextColor", inSufficientCurrencyTextColor);
     fields("levelUpButton", levelUpButton);
     fields("cancelButton", cancelButton);
     fields("switchGroup", switchGroup);
@@ -279,6 +299,7 @@ void UICharacterSkillUpgradePanel::Describe(Fields& fields) {
 
 void UICharacterSkillUpgradePanel::Init(UISimpleAtlasSpriteLoader* spriteLoader) {
     UICharacterSkillDescriptionPanel::Init(spriteLoader);
+    defaultPriceTextColor = priceText->GetColor();
     levelUpButton->EventButtonClicked.Relay(this, EventLevelUpButtonPressed);
     cancelButton->ButtonClicked.Relay(this, EventCancelButtonPressed);
     showDescriptionButton->ButtonClicked.Add(this, [this] { ShowUpgradeDescription(true); });
@@ -341,7 +362,7 @@ void UICharacterSkillUpgradePanel::PopulateSkillUpgradePanel(const UICharacterSk
     OnMaterialFinderBgClicked();
     upgradeItemGroup->Populate(model.Materials);
     priceText->SetText(model.RequiredCurrencyAmountText.empty() ? "0" : model.RequiredCurrencyAmountText);
-    priceText->SetColor(Color::FromHex(model.IsCurrencyEnough ? LEVEL_TEXT_COLOR : INSUFFICIENT_COLOR));
+    priceText->SetColor(model.IsCurrencyEnough ? defaultPriceTextColor : inSufficientCurrencyTextColor);
 }
 
 void UICharacterSkillUpgradePanel::ShowUpgradeDescription(bool isDescription) {

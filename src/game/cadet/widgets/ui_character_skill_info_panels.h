@@ -50,6 +50,9 @@ struct UICharacterSkillImageInfoModel {
 struct UIBaseCharacterSkillInfoPanelModel {
     std::string SkillAtlasName;
     std::string SkillSpriteName;
+    /// The ground of the icon in the colour of the skill's element; none without an element.
+    std::string SkillBgAtlasName;
+    std::string SkillBgSpriteName;
     std::string SkillTypeText;
     std::string SkillNameText;
     std::string SkillLevelText;
@@ -109,6 +112,11 @@ private:
     Ref<SceneObject> lockedObject;
     Ref<Text> unlockedQualityText;
     UISimpleAtlasSpriteLoader* loader = nullptr;
+    /// From the text style sheet, at `Init`.
+    Color selectedSkillTypeColor = Color::WHITE;
+    Color unselectedSkillTypeColor = Color::WHITE;
+    Color levelTextColor = Color::WHITE;
+    Color maxLevelTextColor = Color::WHITE;
 };
 
 /// The description of one skill: its header, its description, the statistics between its current and its next
@@ -128,8 +136,11 @@ public:
     const std::vector<Ref<UIStatInfoNode>>& StatInfoNodes() const { return statInfoNodes; }
     const Ref<UIStatInfoNode>& StatInfoNodeTemplate() const { return statInfoNodeTemplate; }
 
+    bool IsFullyUpgradedShown() const { return fullyUpgradedGroup && fullyUpgradedGroup->IsActiveSelf(); }
+
 private:
     Ref<Image> skillIconImage;
+    Ref<Image> skillIconBg;
     Ref<Text> skillTypeText, skillNameText, skillLevelText, currentLevelSkillDescriptionText, nextLevelText;
     /// The ground of the level text, hidden with it.
     Ref<SceneObject> skillLevelObject;
@@ -139,6 +150,8 @@ private:
     std::vector<Ref<UIStatInfoNode>> statInfoNodes;
     Ref<SceneObject> passiveSkillEXDetailGroup;
     Ref<Text> passiveSkillEXNameText, passiveSkillEXDescriptionText;
+    /// Shown in place of the "ex" texts once the passive skill is "ex".
+    Ref<SceneObject> fullyUpgradedGroup;
     UISimpleAtlasSpriteLoader* loader = nullptr;
 };
 
@@ -211,6 +224,8 @@ private:
     Ref<UIMaterialFinderGroup> materialFinderGroup;
     UIUpgradeMaterialButton* selectedUpgradeMaterialButton = nullptr;
     Ref<Text> priceText;
+    Color defaultPriceTextColor = Color::WHITE;
+    Color inSufficientCurrencyTextColor = Color::FromHex(0xF2606B);
     Ref<UIGenericSecondaryButton> levelUpButton;
     Ref<GameButton> cancelButton;
     Ref<SceneObject> switchGroup;

@@ -509,6 +509,7 @@ void UIUpgradeStatInfoPanel::Describe(Fields& fields) {
     fields("emptyMaterialObject", emptyMaterialObject);
     fields("levelBeforeText", levelBeforeText);
     fields("levelAfterText", levelAfterText);
+    fields.Optional("inSufficientCurrencyTextColor", inSufficientCurrencyTextColor);
     fields("xpText", xpText);
     fields("xpBar", xpBar);
     fields("previewXPBar", previewXPBar);
@@ -524,6 +525,7 @@ void UIUpgradeStatInfoPanel::Describe(Fields& fields) {
 
 void UIUpgradeStatInfoPanel::Init() {
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    defaultPriceTextColor = priceText->GetColor();
     characterInfo->Init();
     stats.Bind(statRowTemplate, statContainer);
     for (const Ref<UIMaterialFinder>& finder : materialFinderGroup->MaterialFinders()) {
@@ -645,8 +647,8 @@ void UIUpgradeStatInfoPanel::UpdateNextStatsValue(const Map<CharacterStatTypeEnu
 }
 
 void UIUpgradeStatInfoPanel::UpdatePriceText(int price, bool hasEnoughCurrency) {
-    priceText->SetText(fmt::format("{}", price));
-    priceText->SetColor(Color::FromHex(hasEnoughCurrency ? 0xF2F4FA : 0xF2606B));
+    priceText->SetText(LocalizationHelper::GetStringWithCommaFromIntNumber(price));
+    priceText->SetColor(hasEnoughCurrency ? defaultPriceTextColor : inSufficientCurrencyTextColor);
 }
 
 void UIUpgradeStatInfoPanel::UpdateButtons(bool isConfirmable) {

@@ -316,6 +316,8 @@ private:
     Ref<UIStatInfoNode> statRowTemplate;
     Ref<Transform> statContainer;
     Ref<Text> priceText;
+    Color defaultPriceTextColor = Color::FromHex(0xF2F4FA);
+    Color inSufficientCurrencyTextColor = Color::FromHex(0xF2606B);
     Ref<GameButton> autoSelectButton;
     Ref<UIGenericSecondaryButton> confirmButton;
     Ref<GameButton> cancelButton;
