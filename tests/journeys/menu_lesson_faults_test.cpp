@@ -38,7 +38,9 @@ TEST_F(MenuLessonFaults, TheFirstRecruitmentGivesTheCadetWhomTheLevelUpLessonTra
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
 }
 
-// After the first recruitment the menu lessons follow one another as the newcomer goes through the menus.
+// After the first recruitment the menu lessons follow one another as the newcomer goes through the menus and plays
+// on: a blitz run opens the intensity, whose lesson waits for the standing that the blitz screen has once the lobby is
+// loaded again; the expedition's acts on auto open the reroll.
 TEST_F(MenuLessonFaults, TheMenuLessonsFollowOneAnotherAsTheMenusAreOpened) {
     Server().EditStarter(R"({"tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01",
         "tut-prologue-story-02", "tut-squad-01", "tut-cb-03", "tut-recruit-01"],
@@ -46,9 +48,10 @@ TEST_F(MenuLessonFaults, TheMenuLessonsFollowOneAnotherAsTheMenusAreOpened) {
     FirstStart();
     WaitForLobby();
     PlayTheMenuLessons();
-    for (const char* id : {"tut-levelup-01", "tut-squad-02", "tut-beginner-task-01", "tut-task-01", "tut-hunt-01",
-                           "tut-tactical-01", "tut-blitz-01", "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01",
-                           "tut-pact-member-01", "tut-skill-01", "tut-bond-01", "tut-enhance-01"})
+    for (const char* id :
+         {"tut-levelup-01", "tut-squad-02", "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01",
+          "tut-blitz-01", "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-skill-01",
+          "tut-bond-01", "tut-enhance-01", "tut-blitz-intensity-01", "tut-reroll-unlock-01", "tut-reroll-01"})
         EXPECT_NE(Server().ReadPlayer("/Tutorials").find(id), std::string::npos) << id;
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     EXPECT_TRUE(Warnings().empty()) << Warnings().front();

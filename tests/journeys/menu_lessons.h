@@ -454,7 +454,7 @@ protected:
         GoHome();
         Press("operationButton");
         PlayBlitzLesson();
-        GoHome();
+        PlayOnToTheBlitzIntensityLesson();
         Press("operationButton");
         PlaySideStoryLesson();
         GoHome();
@@ -488,6 +488,65 @@ protected:
         // The cadet whom the level-up lesson raised is far enough up to be enhanced.
         Press("enhancementTab");
         PlayEnhancementLesson();
+        GoHome();
+        PlayOnToTheRerollLesson();
+    }
+
+    /// Plays expedition acts on auto, one after another, until the act that opens the reroll campaign is won: each
+    /// battle and its result, and the lesson that the result of that act holds, with its lines read, to the lobby.
+    void PlayOnToTheRerollLesson() {
+        const auto isRecorded = [this] {
+            return Server().ReadPlayer("/Tutorials").find("\"tut-reroll-unlock-01\"") != std::string::npos;
+        };
+        for (int act = 0; act < 8 && !isRecorded(); ++act) {
+            Press("operationButton");
+            Press("expeditionButton/operationButton");
+            WaitFor("actTitleText");
+            Press("enterButton");
+            Press("SquadDisplayPanel/deployButton");
+            WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
+            std::string previous;
+            WaitUntil(
+                [&] {
+                    if ((IsVisible("Operation_ExpeditionPanel") || IsInLobby()) && !Battle())
+                        return true;
+                    const std::string line = ShownLine();
+                    if (!line.empty() && line == previous)
+                        Offer("tabToContinue");
+                    previous = line;
+                    // The lesson on the act's result points to its way back to the academy.
+                    Offer("returnButtonGroupObject/returnButton");
+                    if (Result() && Result()->IsResultPanelShown() && line.empty())
+                        Offer("continueButton");
+                    Offer("GenericRewardPopup/closeButton");
+                    return false;
+                },
+                "the act's end", BATTLE_LIMIT);
+            GoHome();
+        }
+        EXPECT_TRUE(isRecorded());
+        PlayRerollLesson();
+        GoHome();
+    }
+
+    /// After the blitz lesson the newcomer borrows the pact member offered, deploys both squads and fights the blitz
+    /// on auto; back on the blitz screen, the intensity that the win opened brings its lesson.
+    void PlayOnToTheBlitzIntensityLesson() {
+        Take("SquadPactMemberPanel/confirmButton");
+        Take("backButton");
+        Take("Blitz_Default_Panel/enterButton");
+        WaitUntil([this] { return Battle() != nullptr; }, "the blitz", 60);
+        WaitUntil(
+            [&] {
+                if (IsRunning("tut-blitz-intensity-01"))
+                    return true;
+                Offer("GenericRewardPopup/closeButton");
+                if (Result() && Result()->IsResultPanelShown())
+                    Offer("continueButton");
+                return false;
+            },
+            "the blitz's end", BATTLE_LIMIT);
+        PlayBlitzIntensityLesson();
         GoHome();
     }
 

@@ -51,7 +51,12 @@ Routine TutorialBlitzIntensitySequence::DoTutorialSequenceRoutine(Callback<> onT
 
 Routine TutorialBlitzIntensitySequence::DoTutorialEnterBlitz() {
     RaiseEventSetContinueButtonActiveStatus(true);
-    co_await WaitUntil([] { return TutorialHelper::IsBlitzMainPanelShown(); });
+    // Back from a blitz run the screen shows before the lobby has finished loading, and with it the standing that
+    // the copy shows; both are awaited.
+    co_await WaitUntil([] {
+        return TutorialHelper::IsBlitzMainPanelShown() &&
+               TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationBlitzState().has_value();
+    });
 
     const Shared<BlitzModel> blitz = TutorialHelper::TryGetPlayerBlitzModel();
     if (!blitz)
