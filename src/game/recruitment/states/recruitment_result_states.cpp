@@ -373,7 +373,9 @@ Routine RecruitmentResultSummaryState::PreloadRoutine() {
         if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>())
             sounds->StartPlay(SUMMARY_SOUND);
     }
-    recruitmentVisualizer->DisplayResultButtonPanel(recruitmentResult, isAvailable,
+    // A provisional draw is kept or rerolled, never rolled again.
+    recruitmentVisualizer->DisplayResultButtonPanel(recruitmentResult,
+                                                    isAvailable && !recruitmentResult.IsRewardPending,
                                                     manager && manager->CanOpen(recruitmentResult.LootBoxId));
     RaiseModuleEvent(Keys::RECRUIT_RESULT_ENDED);
 }
