@@ -525,6 +525,10 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     EXPECT_EQ(litStars("qualityAfter"), qualityBefore + 1);
     EXPECT_TRUE(IsVisible("qualityArrow"));
     EXPECT_TRUE(IsVisible("advanceItem")) << "the shards it costs";
+    // And the coins besides, which the sandbox takes.
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    ASSERT_TRUE(IsVisible("advancePrice"));
+    const std::string price = TextOf("advancePriceText");
     Tap("exSkill3TooltipButton");
     Seconds(0.3);
     EXPECT_TRUE(nodes[1]->IsTooltipShown());
@@ -567,6 +571,9 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     });
     EXPECT_EQ(ClientAshford()->Quality, qualityBefore + 1);
     EXPECT_EQ(ServerInt(AshfordPointer() + "/Quality"), qualityBefore + 1);
+    EXPECT_EQ(LocalizationHelper::GetStringWithCommaFromIntNumber(coinsBefore - ServerInt("/Wallet/SoftCurrency")),
+              price)
+        << "the coins shown are the coins spent";
     const int spent = shardsBefore - ServerOwned("shard_ashford");
     EXPECT_GT(spent, 0);
     EXPECT_EQ(OwnedOnClient("shard_ashford"), shardsBefore - spent);

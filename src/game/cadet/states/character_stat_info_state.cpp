@@ -770,6 +770,7 @@ void CharacterStatInfoState::PopulateUIAdvanceQualityPanel() {
         return LogError("PopulateUIAdvanceQualityPanel: Can't get player character data for character " + id);
     const CharacterStatInfo& stat = *selectedCharacterStatInfo;
     int requiredShards = 0;
+    int requiredCoins = 0;
     std::optional<CharacterStatInfo> nextQuality;
     if (!stat.IsReachMaxQuality) {
         // The record of a quality holds what it takes to reach it.
@@ -779,6 +780,9 @@ void CharacterStatInfoState::PopulateUIAdvanceQualityPanel() {
             return LogError(fmt::format("{}| {}: can't get quality upgrade requirement data for {}",
                                         "CharacterStatInfoState", OPERATION, stat.Quality));
         requiredShards = requirement->CharacterShardsRequire;
+        for (size_t i = 0; i < requirement->Currencies.size() && i < requirement->CurrenciesAmount.size(); i++)
+            if (requirement->Currencies[i] == CurrencyId::SoftCurrency)
+                requiredCoins += requirement->CurrenciesAmount[i];
         const Shared<CharacterStatInfo> next =
             TryGetStatInfo(OPERATION, TryGetPreviewQualityOverrideStatConfig(stat.Quality + 1));
         if (!next)
@@ -808,6 +812,9 @@ void CharacterStatInfoState::PopulateUIAdvanceQualityPanel() {
     model.IsMaxQuality = stat.IsReachMaxQuality;
     model.OwnedCharacterShardAmount = *ownedShards;
     model.RequiredCharacterShardAmount = requiredShards;
+    model.RequiredSoftCurrencyAmount = requiredCoins;
+    model.IsEnoughSoftCurrency =
+        userDataManager()->UserData().GetPlayerWallet().HasEnoughCurrency(requiredCoins, CurrencyId::SoftCurrency);
     model.ShardAtlasName = shard->ItemAtlasName;
     model.ShardSpriteName = shard->IconSpriteName;
     characterStatInfoVisualizer->PopulateUIAdvanceQualityInfoPanel(model);

@@ -790,6 +790,8 @@ void UIAdvanceQualityInfoPanel::Describe(Fields& fields) {
     fields("statUpTooltip", statUpTooltip);
     fields("statUpTooltipButton", statUpTooltipButton);
     fields("advanceItem", advanceItem);
+    fields.Optional("advancePriceGroup", advancePriceGroup);
+    fields.Optional("advancePriceText", advancePriceText);
     fields("shardIcon", shardIcon);
     fields("shardText", shardText);
     fields("maxQualityObject", maxQualityObject);
@@ -921,8 +923,15 @@ void UIAdvanceQualityInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQuali
     } else {
         stats.Populate(current, nullptr, model.StatIconAtlas);
     }
+    if (advancePriceGroup)
+        advancePriceGroup->SetActive(!atMax && model.RequiredSoftCurrencyAmount > 0);
+    if (advancePriceText) {
+        advancePriceText->SetText(
+            LocalizationHelper::GetStringWithCommaFromIntNumber(model.RequiredSoftCurrencyAmount));
+        advancePriceText->SetColor(model.IsEnoughSoftCurrency ? defaultTextColor : inSufficientCurrencyTextColor);
+    }
     confirmButton->SetActive(!atMax);
-    confirmButton->SetInteractable(!atMax && nextCharacter.has_value() && isEnough);
+    confirmButton->SetInteractable(!atMax && nextCharacter.has_value() && isEnough && model.IsEnoughSoftCurrency);
 }
 
 bool UIAdvanceQualityInfoPanel::IsConfirmable() const {

@@ -354,6 +354,9 @@ struct UIAdvanceQualityInfoModel : UICharacterInfoAtlases {
     std::string ShardSpriteName;
     int OwnedCharacterShardAmount = 0;
     int RequiredCharacterShardAmount = 0;
+    /// The coins the advance takes besides the shards; 0 when it takes none.
+    int RequiredSoftCurrencyAmount = 0;
+    bool IsEnoughSoftCurrency = true;
     /// The skill the advance upgrades, before and after, and the enhancement slot it opens; empty when none.
     std::string LocalizedPrevSkillName;
     std::string LocalizedUnlockedSkillName;
@@ -439,6 +442,9 @@ private:
     Ref<SceneObject> statUpTooltip;
     Ref<GameButton> statUpTooltipButton;
     Ref<SceneObject> advanceItem;
+    /// The coins besides the shards, hidden when the advance takes none.
+    Ref<SceneObject> advancePriceGroup;
+    Ref<Text> advancePriceText;
     Ref<Image> shardIcon;
     Ref<Text> shardText;
     Ref<SceneObject> maxQualityObject;
