@@ -16,40 +16,27 @@ namespace Keys = GameEventKeys;
 } // namespace
 
 TutorialBondSequence::TutorialBondSequence(pellinor::GameController& gameController)
-    : BaseTutorialMainMenuSequence(gameController), HIGHLIGHT_SIZE(300, 300) {}
-
-TutorialBondSequence::~TutorialBondSequence() = default;
+    : BaseTutorialCadetSequence(gameController), HIGHLIGHT_SIZE(300, 300) {}
 
 bool TutorialBondSequence::CanStartSequence() const {
     return TutorialHelper::IsEnterCadetState<CharacterBondInfoState>(CadetMode::Player);
 }
 
-Routine TutorialBondSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                             std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                             Callback<bool> callback) {
-    IsTutorialStarted = true;
-    mainVisualizer = MakeOwned<TutorialLevelUpVisualizer>();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
-    SetupEventModules();
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+// The highlight's button is listened to from the start on.
+void TutorialBondSequence::OnStarting() {
+    visualizerSubscriptions.Clear();
+    if (mainVisualizer)
+        visualizerSubscriptions.Add(mainVisualizer->EventHighlightButtonClicked, this,
+                                    [this] { isHighlightButtonClicked = true; });
 }
 
-void TutorialBondSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    RaiseEventSetDialogActiveStatus(false);
-    RaiseEventSetContinueButtonActiveStatus(false);
-    Subscribe();
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-Routine TutorialBondSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialBondSequence::DoLessonRoutine() {
     co_await DoTutorialEnterCadetBond();
     co_await DoTutorialEnterCadetBondPartnerInfo();
     co_await WaitBackendRequest();
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialCompleteBond();
     Cleanup();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 Routine TutorialBondSequence::DoTutorialEnterCadetBond() {
@@ -116,17 +103,6 @@ Routine TutorialBondSequence::DoTutorialEnterCadetBondPartnerInfo() {
     CloseAllDialog();
 }
 
-void TutorialBondSequence::Subscribe() {
-    Unsubscribe();
-    if (mainVisualizer)
-        visualizerSubscriptions.Add(mainVisualizer->EventHighlightButtonClicked, this,
-                                    [this] { isHighlightButtonClicked = true; });
-}
-
-void TutorialBondSequence::Unsubscribe() {
-    visualizerSubscriptions.Clear();
-}
-
 void TutorialBondSequence::OnBondCharacterSelected(const std::any& value) {
     const auto* id = std::any_cast<std::string>(&value);
     if (!id)
@@ -135,32 +111,17 @@ void TutorialBondSequence::OnBondCharacterSelected(const std::any& value) {
     isBondCharacterSelectionNodeClicked = true;
 }
 
-void TutorialBondSequence::SetupEventModules() {
-    BaseTutorialMainMenuSequence::SetupEventModules();
-    cadetEventModule = GetEventServiceModule(Keys::Cadet::MODULE);
-    if (cadetEventModule)
-        cadetEventModule->AddListener(Keys::Cadet::BOND_CHARACTER_SELECTED, this,
-                                      &TutorialBondSequence::OnBondCharacterSelected);
-}
-
-void TutorialBondSequence::CleanupEventModules() {
-    if (cadetEventModule)
-        cadetEventModule->RemoveListener(Keys::Cadet::BOND_CHARACTER_SELECTED, this);
-    cadetEventModule = nullptr;
-    BaseTutorialMainMenuSequence::CleanupEventModules();
+void TutorialBondSequence::ListenToCadetModule() {
+    ListenToCadet(Keys::Cadet::BOND_CHARACTER_SELECTED,
+                  [this](const std::any& value) { OnBondCharacterSelected(value); });
 }
 
 // The partner list's dragging is left to the bond tab: a run interrupted while it is held gives it back there.
-void TutorialBondSequence::Cleanup() {
-    Unsubscribe();
+void TutorialBondSequence::ResetLesson() {
     isHighlightButtonClicked = false;
     isBondCharacterSelectionNodeClicked = false;
     selectedCharacterId.clear();
     partnerCharacterId.clear();
-    if (mainVisualizer)
-        mainVisualizer->Dispose();
-    mainVisualizer = nullptr;
-    BaseTutorialMainMenuSequence::Cleanup();
 }
 
 } // namespace pellinor

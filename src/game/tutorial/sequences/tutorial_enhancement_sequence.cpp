@@ -17,8 +17,6 @@ namespace Keys = GameEventKeys;
 
 } // namespace
 
-TutorialEnhancementSequence::~TutorialEnhancementSequence() = default;
-
 bool TutorialEnhancementSequence::CanStartSequence() const {
     return TutorialHelper::IsEnterCadetState<CharacterEnhancementState>(CadetMode::Player) &&
            IsSelectedCharacterEnhanceable();
@@ -37,33 +35,20 @@ bool TutorialEnhancementSequence::IsSelectedCharacterEnhanceable() const {
     return CharacterHelper::IsEnhanceable(*character);
 }
 
-Routine
-TutorialEnhancementSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                            std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                            Callback<bool> callback) {
-    IsTutorialStarted = true;
-    mainVisualizer = MakeOwned<TutorialLevelUpVisualizer>();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
-    SetupEventModules();
-    SubscribeVisualizer();
+void TutorialEnhancementSequence::OnOverlayLoaded() {
+    visualizerSubscriptions.Add(mainVisualizer->EventEnhanceDetailButtonClicked, this,
+                                [this] { isEnhanceDetailButtonClicked = true; });
+    visualizerSubscriptions.Add(mainVisualizer->EventEnhanceButtonClicked, this,
+                                [this] { isEnhanceButtonClicked = true; });
     mainVisualizer->SetupEnhanceButton(selectedCharacterId);
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
 }
 
-void TutorialEnhancementSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    RaiseEventSetDialogActiveStatus(false);
-    RaiseEventSetContinueButtonActiveStatus(false);
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-Routine TutorialEnhancementSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialEnhancementSequence::DoLessonRoutine() {
     co_await DoTutorialEnterCadetEnhancement();
     co_await WaitBackendRequest();
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialCompleteEnhancement();
     Cleanup();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 Routine TutorialEnhancementSequence::DoTutorialEnterCadetEnhancement() {
@@ -99,38 +84,9 @@ Routine TutorialEnhancementSequence::DoTutorialEnterCadetEnhancement() {
     CloseAllDialog();
 }
 
-void TutorialEnhancementSequence::SubscribeVisualizer() {
-    UnsubscribeVisualizer();
-    if (!mainVisualizer)
-        return;
-    visualizerSubscriptions.Add(mainVisualizer->EventEnhanceDetailButtonClicked, this,
-                                [this] { isEnhanceDetailButtonClicked = true; });
-    visualizerSubscriptions.Add(mainVisualizer->EventEnhanceButtonClicked, this,
-                                [this] { isEnhanceButtonClicked = true; });
-}
-
-void TutorialEnhancementSequence::UnsubscribeVisualizer() {
-    visualizerSubscriptions.Clear();
-}
-
-void TutorialEnhancementSequence::SetupEventModules() {
-    BaseTutorialMainMenuSequence::SetupEventModules();
-    cadetEventModule = GetEventServiceModule(Keys::Cadet::MODULE);
-}
-
-void TutorialEnhancementSequence::CleanupEventModules() {
-    cadetEventModule = nullptr;
-    BaseTutorialMainMenuSequence::CleanupEventModules();
-}
-
-void TutorialEnhancementSequence::Cleanup() {
+void TutorialEnhancementSequence::ResetLesson() {
     isEnhanceDetailButtonClicked = false;
     isEnhanceButtonClicked = false;
-    UnsubscribeVisualizer();
-    if (mainVisualizer)
-        mainVisualizer->Dispose();
-    mainVisualizer = nullptr;
-    BaseTutorialMainMenuSequence::Cleanup();
 }
 
 } // namespace pellinor

@@ -12,32 +12,23 @@ namespace Keys = GameEventKeys;
 
 } // namespace
 
-TutorialLevelUpSequence::~TutorialLevelUpSequence() = default;
-
-Routine
-TutorialLevelUpSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                        std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                        Callback<bool> callback) {
-    IsTutorialStarted = true;
-    mainVisualizer = MakeOwned<TutorialLevelUpVisualizer>();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
-    SetupEventModules();
-    SubscribeVisualizer();
-    mainVisualizer->SetupCharacterSelectNode(CHARACTER_ID);
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+void TutorialLevelUpSequence::OnOverlayLoaded() {
+    TutorialLevelUpVisualizer& page = *mainVisualizer;
+    const auto flag = [this](Event<>& event, bool& isSet) {
+        visualizerSubscriptions.Add(event, this, [&isSet] { isSet = true; });
+    };
+    flag(page.EventShortcutCadetButtonClicked, isCadetButtonClicked);
+    visualizerSubscriptions.Add(page.EventCharacterSelectNodeClicked, this,
+                                [this](const std::string&) { isCadetCharacterSelected = true; });
+    flag(page.EventLevelUpButtonClicked, isLevelupButtonClicked);
+    flag(page.EventAutoSelectButtonClicked, isAutoSelectButtonClicked);
+    flag(page.EventBackButtonClicked, isBackButtonClicked);
+    page.SetupCharacterSelectNode(CHARACTER_ID);
 }
 
-void TutorialLevelUpSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    RaiseEventSetDialogActiveStatus(false);
-    RaiseEventSetContinueButtonActiveStatus(false);
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-Routine TutorialLevelUpSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialLevelUpSequence::DoLessonRoutine() {
     co_await DoTutorialEnterCadet();
     co_await DoTutorialLevelUpCharacter();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 Routine TutorialLevelUpSequence::DoTutorialEnterCadet() {
@@ -117,51 +108,16 @@ Routine TutorialLevelUpSequence::DoTutorialLevelUpCharacter() {
     CloseAllDialog();
 }
 
-void TutorialLevelUpSequence::SubscribeVisualizer() {
-    UnsubscribeVisualizer();
-    if (!mainVisualizer)
-        return;
-    TutorialLevelUpVisualizer& page = *mainVisualizer;
-    const auto flag = [this](Event<>& event, bool& isSet) {
-        visualizerSubscriptions.Add(event, this, [&isSet] { isSet = true; });
-    };
-    flag(page.EventShortcutCadetButtonClicked, isCadetButtonClicked);
-    visualizerSubscriptions.Add(page.EventCharacterSelectNodeClicked, this,
-                                [this](const std::string&) { isCadetCharacterSelected = true; });
-    flag(page.EventLevelUpButtonClicked, isLevelupButtonClicked);
-    flag(page.EventAutoSelectButtonClicked, isAutoSelectButtonClicked);
-    flag(page.EventBackButtonClicked, isBackButtonClicked);
+void TutorialLevelUpSequence::ListenToCadetModule() {
+    ListenToCadet(Keys::Cadet::SHOWED, [this](const std::any&) { isCadetEntered = true; });
+    ListenToCadet(Keys::Cadet::NOTIFICATION_POPUP_HIDED, [this](const std::any&) { isCadetLevelupCompleted = true; });
+    ListenToCadet(Keys::Cadet::LEVEL_UP_NOTIFICATION_SHOWN,
+                  [this](const std::any&) { isCadetLevelupNotificationShown = true; });
+    ListenToCadet(Keys::Cadet::LEVEL_UP_FAILED, [this](const std::any&) { isCadetLevelupFailed = true; });
 }
 
-void TutorialLevelUpSequence::UnsubscribeVisualizer() {
-    visualizerSubscriptions.Clear();
-}
-
-void TutorialLevelUpSequence::SetupEventModules() {
-    BaseTutorialMainMenuSequence::SetupEventModules();
-    cadetEventModule = GetEventServiceModule(Keys::Cadet::MODULE);
-    if (!cadetEventModule)
-        return;
-    cadetEventModule->AddListener(Keys::Cadet::SHOWED, this, [this](const std::any&) { isCadetEntered = true; });
-    cadetEventModule->AddListener(Keys::Cadet::NOTIFICATION_POPUP_HIDED, this,
-                                  [this](const std::any&) { isCadetLevelupCompleted = true; });
-    cadetEventModule->AddListener(Keys::Cadet::LEVEL_UP_NOTIFICATION_SHOWN, this,
-                                  [this](const std::any&) { isCadetLevelupNotificationShown = true; });
-    cadetEventModule->AddListener(Keys::Cadet::LEVEL_UP_FAILED, this,
-                                  [this](const std::any&) { isCadetLevelupFailed = true; });
-}
-
-void TutorialLevelUpSequence::CleanupEventModules() {
-    if (cadetEventModule)
-        for (const std::string_view key : {Keys::Cadet::SHOWED, Keys::Cadet::NOTIFICATION_POPUP_HIDED,
-                                           Keys::Cadet::LEVEL_UP_NOTIFICATION_SHOWN, Keys::Cadet::LEVEL_UP_FAILED})
-            cadetEventModule->RemoveListener(key, this);
-    cadetEventModule = nullptr;
-    BaseTutorialMainMenuSequence::CleanupEventModules();
-}
-
-// The framework's end, a restart and disposal all come here; the level-up flag that the script clears itself stays.
-void TutorialLevelUpSequence::Cleanup() {
+// The level-up flag that the script clears itself stays.
+void TutorialLevelUpSequence::ResetLesson() {
     isCadetButtonClicked = false;
     isCadetEntered = false;
     isCadetCharacterSelected = false;
@@ -170,11 +126,6 @@ void TutorialLevelUpSequence::Cleanup() {
     isCadetLevelupNotificationShown = false;
     isCadetLevelupFailed = false;
     isBackButtonClicked = false;
-    UnsubscribeVisualizer();
-    if (mainVisualizer)
-        mainVisualizer->Dispose();
-    mainVisualizer = nullptr;
-    BaseTutorialMainMenuSequence::Cleanup();
 }
 
 } // namespace pellinor

@@ -18,9 +18,7 @@ namespace Keys = GameEventKeys;
 } // namespace
 
 TutorialSkillUpgradeSequence::TutorialSkillUpgradeSequence(pellinor::GameController& gameController)
-    : BaseTutorialMainMenuSequence(gameController), SKILL_TYPE(CharacterSkillTypeEnum::Flash) {}
-
-TutorialSkillUpgradeSequence::~TutorialSkillUpgradeSequence() = default;
+    : BaseTutorialCadetSequence(gameController), SKILL_TYPE(CharacterSkillTypeEnum::Flash) {}
 
 bool TutorialSkillUpgradeSequence::CanStartSequence() const {
     return TutorialHelper::IsEnterCadetState<CharacterSkillInfoState>(CadetMode::Player) &&
@@ -45,34 +43,20 @@ bool TutorialSkillUpgradeSequence::IsSelectedCharacterSkillMaxLevel() const {
     return !skill->IsLocked && skill->Level == CharacterHelper::GetMaxSkillLevel(SKILL_TYPE);
 }
 
-Routine
-TutorialSkillUpgradeSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                             std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                             Callback<bool> callback) {
-    IsTutorialStarted = true;
-    mainVisualizer = MakeOwned<TutorialLevelUpVisualizer>();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
+void TutorialSkillUpgradeSequence::OnOverlayLoaded() {
     selectedCharacterId = GetCurrentCadetSelectedCharacterId();
     mainVisualizer->SetSkillButton(selectedCharacterId, SKILL_TYPE);
-    SetupEventModules();
-    SubscribeVisualizer();
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+    visualizerSubscriptions.Add(mainVisualizer->EventSkillButtonClicked, this, [this] { isSkillButtonClicked = true; });
+    visualizerSubscriptions.Add(mainVisualizer->EventSkillUpgradeButtonClicked, this,
+                                [this] { isSkillUpgradeButtonClicked = true; });
 }
 
-void TutorialSkillUpgradeSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    RaiseEventSetDialogActiveStatus(false);
-    RaiseEventSetContinueButtonActiveStatus(false);
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-Routine TutorialSkillUpgradeSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialSkillUpgradeSequence::DoLessonRoutine() {
     co_await DoTutorailCadetSkillRoutine();
     co_await WaitBackendRequest();
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialCompleteUpgradeSkill();
     Cleanup();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 // A line shown without waiting for its end: the tap on a copy moves the script on.
@@ -136,37 +120,9 @@ Routine TutorialSkillUpgradeSequence::DoTutorailCadetSkillRoutine() {
     RaiseLobbySetHeaderBarCanvasGroupAlpha(FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
 }
 
-void TutorialSkillUpgradeSequence::SubscribeVisualizer() {
-    UnsubscribeVisualizer();
-    if (!mainVisualizer)
-        return;
-    visualizerSubscriptions.Add(mainVisualizer->EventSkillButtonClicked, this, [this] { isSkillButtonClicked = true; });
-    visualizerSubscriptions.Add(mainVisualizer->EventSkillUpgradeButtonClicked, this,
-                                [this] { isSkillUpgradeButtonClicked = true; });
-}
-
-void TutorialSkillUpgradeSequence::UnsubscribeVisualizer() {
-    visualizerSubscriptions.Clear();
-}
-
-void TutorialSkillUpgradeSequence::SetupEventModules() {
-    BaseTutorialMainMenuSequence::SetupEventModules();
-    cadetEventModule = GetEventServiceModule(Keys::Cadet::MODULE);
-}
-
-void TutorialSkillUpgradeSequence::CleanupEventModules() {
-    cadetEventModule = nullptr;
-    BaseTutorialMainMenuSequence::CleanupEventModules();
-}
-
-void TutorialSkillUpgradeSequence::Cleanup() {
-    UnsubscribeVisualizer();
-    if (mainVisualizer)
-        mainVisualizer->Dispose();
-    mainVisualizer = nullptr;
+void TutorialSkillUpgradeSequence::ResetLesson() {
     isSkillButtonClicked = false;
     isSkillUpgradeButtonClicked = false;
-    BaseTutorialMainMenuSequence::Cleanup();
 }
 
 } // namespace pellinor
