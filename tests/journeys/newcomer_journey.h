@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "journeys/menu_lessons.h"
@@ -94,6 +95,57 @@ protected:
         WaitForLesson(id);
         FollowTheLessonUntil([this, id] { return !IsRunning(id); }, id, 900);
         EXPECT_TRUE(HasTutorial(id));
+    }
+
+    /// The squad lesson: the copies of Operations, the expedition and its Enter lead to the squad, where the lesson's
+    /// cadet takes the second place through the copies of the place, her tile and the confirm, and the copy of Deploy
+    /// starts the battle. The battle records it, with the machina lesson.
+    void PlaySquadLesson() {
+        WaitForLesson("tut-squad-01");
+        ReadLine();
+        Take("UITutorialSquad/operationButton");
+        Take("TutorialCameraCanvas/expeditionButton/operationButton");
+        ReadLine();
+        Take("UITutorialSquad/enterExpeditionButton");
+        if (!IsVisible("UITutorialSquad/squadDeployButton")) {
+            Take("UITutorialSquad/squadEmptyButton");
+            Take("UITutorialSquad/squadCharacterNode/slotButton");
+            Take("UITutorialSquad/squadConfirmButton");
+        }
+        Take("UITutorialSquad/squadDeployButton");
+        WaitForLessonEnd();
+    }
+    /// The first battle from the menus stops for the machina wheel: held, slid onto Ashford's skill and let go, it
+    /// fires the skill, and the battle is the player's again to its result, whose continue leads to the main menu.
+    void PlayMachinaLesson() {
+        WaitForLesson("tut-cb-03");
+        FollowTheLessonUntil([this] { return IsVisible("CombatTutorialPanel3/machinaWheelHandGuiding"); },
+                             "the wheel's prompt", BATTLE_LIMIT);
+        Seconds(1);
+        StepPictures();
+        const int pointsBefore = std::stoi(TextOf("machinaPanel/wheel/currentPowerText"));
+        Input& input = Service<Input>();
+        const Vector2 wheel = Reach("CombatTutorialPanel3/wheel");
+        input.FeedMouseMove(wheel);
+        input.FeedMouseButton(true);
+        Frames(10);
+        const Vector2 skill = Reach("CombatTutorialPanel3/tutorialSkill");
+        for (int step = 1; step <= 12; ++step) {
+            input.FeedMouseMove(Lerp(wheel, skill, float(step) / 12));
+            Frames(1);
+        }
+        Frames(10);
+        StepPictures();
+        input.FeedMouseButton(false);
+        // Let go on the skill, it plays its cut-in and spends its points.
+        WaitUntil([this] { return IsVisible("machinaCutinPanel/text=Rally"); }, "the machina skill's cut-in", 10);
+        WaitUntil([&] { return std::stoi(TextOf("machinaPanel/wheel/currentPowerText")) < pointsBefore; },
+                  "the machina points spent", 10);
+        WaitUntil([this] { return HasTutorial("tut-cb-03"); }, "the machina lesson's checkpoint", 60);
+        EXPECT_TRUE(HasTutorial("tut-squad-01"));
+        WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
+        Press("continueButton");
+        WaitForLobby();
     }
 };
 

@@ -14,6 +14,8 @@ TEST_F(NewcomerJourney, ANewAccountTakesEveryLessonFromTheFirstScreenToTheLobby)
     PlayThePrologueLesson("tut-prologue-story-01");
     PlayThePrologueLesson("tut-prologue-story-02");
     WaitForLobby();
+    PlaySquadLesson();
+    PlayMachinaLesson();
 }
 
 // "Skip" records the battle lessons and leads to the lobby, where the menu lessons begin.
@@ -26,6 +28,32 @@ TEST_F(NewcomerJourney, TheSkipOfThePrologueLeadsToTheLobby) {
     WaitForLobby();
     for (const char* id : {"tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02"})
         EXPECT_TRUE(HasTutorial(id)) << id;
+}
+
+// A quit in the middle of the first battle, once its clip is recorded, leaves the battle unrecorded: the next launch
+// offers the prologue again and plays the battle from its start, without the clip, to its record.
+TEST_F(NewcomerJourney, AQuitInTheFirstBattleStartsTheBattleAgainWithoutTheClip) {
+    ReachTheSkipQuestion();
+    AnswerPlayIt();
+    WaitForLesson("tut-umbra-01");
+    FollowTheLessonUntil([this] { return IsVisible("CombatTutorialPanel/rosettaDragGuide"); }, "the flash skill", 600);
+    EXPECT_TRUE(HasTutorial("tut-opening-01"));
+    EXPECT_FALSE(HasTutorial("tut-umbra-01"));
+
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    Tap("startButton");
+    WaitFor("ConfirmPopup/secondaryConfirmButton", 60);
+    Seconds(0.6);
+    AnswerPlayIt();
+    WaitForLesson("tut-umbra-01");
+    bool isClipShown = false;
+    FollowTheLessonUntil([this] { return IsVisible("CombatTutorialPanel/rosettaDragGuide"); }, "the flash skill again",
+                         600, [&] { isClipShown = isClipShown || IsVisible("OpeningCanvas/skipOpeningButton"); });
+    EXPECT_FALSE(isClipShown);
+    PlayTheOpeningLesson();
+    PlayThePrologueLesson("tut-prologue-story-01");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/tutorial/sequences/tutorial_combat_machina_skill_sequence.h"
 
+#include "game/combat/skills/machina_skill_controller.h"
+
 #include "engine/scene/scenes.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
@@ -212,6 +214,10 @@ Routine TutorialCombatMachinaSkillSequence::MachinaProcess() {
     tutorialMachinaVisualizer->SetActiveDragToMachinaGuiding(false);
     tutorialMachinaVisualizer->SetActiveMachinaPanel(false);
     RaiseEventSetBlackOverlayActiveStatus(false);
+    // The lesson stops the battle after its first hits, before the skill's first cool-down has run out; the skill
+    // that the wheel offered is the one fired.
+    if (const Ref<MachinaSkillController> machina = player->GetMachinaSkillController(); machina && !machina->IsReady())
+        machina->SetSkillReady();
     if (const Ref<GameplayCombatStateEvents> events = SharedContext::Get<GameplayCombatStateEvents>())
         events->RaiseMachinaSkillUsed(player->CharacterUId(), skill->Id);
     co_await WaitSeconds(1.25f);
