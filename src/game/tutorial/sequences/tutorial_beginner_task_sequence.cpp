@@ -14,43 +14,22 @@ constexpr float STEP_DELAY = 0.5f;
 
 } // namespace
 
-TutorialBeginnerTaskSequence::~TutorialBeginnerTaskSequence() = default;
-
-Routine
-TutorialBeginnerTaskSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                             std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                             Callback<bool> callback) {
-    IsTutorialStarted = true;
-    SetupEventModules();
-    mainVisualizer = MakeOwned<TutorialRecruitmentVisualizer>();
-    mainVisualizer->Load();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+std::string_view TutorialBeginnerTaskSequence::MenuShownEvent() const {
+    return Keys::SpecialEvent::SPECIAL_EVENTS_PANEL_SHOWED;
 }
 
-void TutorialBeginnerTaskSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    Subscribe();
-    isSpecialEventButtonClicked = false;
-    isSpecialEventPanelShowed = false;
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
+Event<>& TutorialBeginnerTaskSequence::ShortcutClicked(TutorialRecruitmentVisualizer& overlay) const {
+    return overlay.EventSpecialEventsButtonClicked;
 }
 
-void TutorialBeginnerTaskSequence::OnPreRestart() {
-    Cleanup();
-    BaseTutorialMainMenuSequence::OnPreRestart();
-}
-
-Routine TutorialBeginnerTaskSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialBeginnerTaskSequence::DoLessonRoutine() {
     co_await TutorialOpenSpecialEventShortcutProcess();
     co_await TutorialBeginnerTaskProcess();
-    // A failed checkpoint is logged and the tutorial stays undone, to be offered again; the completion is counted
-    // either way.
-    co_await WaitBackendRequest();
+}
+
+void TutorialBeginnerTaskSequence::OnLessonCompleted() {
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialCompleteBeginnerTasks();
-    Cleanup();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 Routine TutorialBeginnerTaskSequence::TutorialOpenSpecialEventShortcutProcess() {
@@ -61,14 +40,14 @@ Routine TutorialBeginnerTaskSequence::TutorialOpenSpecialEventShortcutProcess() 
     co_await WaitDialog();
     co_await WaitDialog();
     mainVisualizer->SetActiveSpecialEventButton(true);
-    co_await WaitUntil([this] { return isSpecialEventButtonClicked; });
+    co_await WaitUntil([this] { return isShortcutButtonClicked; });
     mainVisualizer->SetActiveSpecialEventButton(false);
     RaiseMainMenuEventModule(Keys::MainMenu::TUTORIAL_EVENT_BUTTON_CLICKED);
     CloseAllDialog();
 }
 
 Routine TutorialBeginnerTaskSequence::TutorialBeginnerTaskProcess() {
-    co_await WaitUntil([this] { return isSpecialEventPanelShowed; });
+    co_await WaitUntil([this] { return isMenuShown; });
     co_await WaitSeconds(STEP_DELAY);
     // Both frames use the scale read before the first.
     const Vector2 canvasScale = mainVisualizer->GetCanvasScale();
@@ -83,40 +62,6 @@ Routine TutorialBeginnerTaskSequence::TutorialBeginnerTaskProcess() {
     RaiseEventSetContinueButtonActiveStatus(false);
     HideSquareHighlightUI();
     CloseAllDialog();
-}
-
-void TutorialBeginnerTaskSequence::SetupEventModules() {
-    specialEventModule = GetEventServiceModule(SPECIAL_EVENT_MODULE_ID);
-    BaseTutorialMainMenuSequence::SetupEventModules();
-}
-
-void TutorialBeginnerTaskSequence::Subscribe() {
-    Unsubscribe();
-    if (mainVisualizer)
-        mainVisualizer->EventSpecialEventsButtonClicked.Add(
-            this, &TutorialBeginnerTaskSequence::OnSpecialEventsButtonClicked);
-    if (specialEventModule)
-        specialEventModule->AddListener(Keys::SpecialEvent::SPECIAL_EVENTS_PANEL_SHOWED, this,
-                                        &TutorialBeginnerTaskSequence::OnShowSpecialEventsMainPanel);
-}
-
-void TutorialBeginnerTaskSequence::Unsubscribe() {
-    if (mainVisualizer)
-        mainVisualizer->EventSpecialEventsButtonClicked.Remove(this);
-    if (specialEventModule)
-        specialEventModule->RemoveListener(Keys::SpecialEvent::SPECIAL_EVENTS_PANEL_SHOWED, this);
-}
-
-void TutorialBeginnerTaskSequence::Cleanup() {
-    RaiseExplorationEventModule(Keys::Exploration::TUTORIAL_SET_ENABLED_CHARACTER_MOVEMENT, true);
-    Unsubscribe();
-    specialEventModule = nullptr;
-    if (mainVisualizer)
-        mainVisualizer->Dispose();
-    mainVisualizer = nullptr;
-    isSpecialEventButtonClicked = false;
-    isSpecialEventPanelShowed = false;
-    BaseTutorialMainMenuSequence::Cleanup();
 }
 
 } // namespace pellinor

@@ -14,41 +14,15 @@ constexpr float STEP_DELAY = 0.5f;
 
 } // namespace
 
-TutorialTaskSequence::~TutorialTaskSequence() = default;
-
-Routine TutorialTaskSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                             std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                             Callback<bool> callback) {
-    IsTutorialStarted = true;
-    SetupEventModules();
-    mainVisualizer = MakeOwned<TutorialRecruitmentVisualizer>();
-    mainVisualizer->Load();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
+std::string_view TutorialTaskSequence::MenuShownEvent() const {
+    return Keys::Task::MAIN_PANEL_SHOWED;
 }
 
-void TutorialTaskSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    Subscribe();
-    isTaskButtonClicked = false;
-    isTaskPanelShowed = false;
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
+Event<>& TutorialTaskSequence::ShortcutClicked(TutorialRecruitmentVisualizer& overlay) const {
+    return overlay.EventTaskShortcutButtonClicked;
 }
 
-void TutorialTaskSequence::OnPreRestart() {
-    Cleanup();
-    BaseTutorialMainMenuSequence::OnPreRestart();
-}
-
-Routine TutorialTaskSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
-    co_await DoTutorialOpenTaskShortcut();
-    // A failed checkpoint is logged and the tutorial stays undone, to be offered again.
-    co_await WaitBackendRequest();
-    Cleanup();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
-}
-
-Routine TutorialTaskSequence::DoTutorialOpenTaskShortcut() {
+Routine TutorialTaskSequence::DoLessonRoutine() {
     co_await MainmenuSequenceRoutine();
     co_await TaskShortcutRoutine();
     co_await TaskPanelSequenceRoutine();
@@ -67,7 +41,7 @@ Routine TutorialTaskSequence::MainmenuSequenceRoutine() {
 Routine TutorialTaskSequence::TaskShortcutRoutine() {
     co_await WaitDialog();
     mainVisualizer->SetActiveTaskShortcut(true);
-    co_await WaitUntil([this] { return isTaskButtonClicked; });
+    co_await WaitUntil([this] { return isShortcutButtonClicked; });
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialFinalLandingTask();
     mainVisualizer->SetActiveTaskShortcut(false);
@@ -78,7 +52,7 @@ Routine TutorialTaskSequence::TaskShortcutRoutine() {
 }
 
 Routine TutorialTaskSequence::TaskPanelSequenceRoutine() {
-    co_await WaitUntil([this] { return isTaskPanelShowed; });
+    co_await WaitUntil([this] { return isMenuShown; });
     RaiseEventSetBlackOverlayActiveStatus(false);
     co_await WaitSeconds(STEP_DELAY);
     // Only the frame darkens the screen around the task list while the last line is read.
@@ -92,38 +66,6 @@ Routine TutorialTaskSequence::TaskPanelSequenceRoutine() {
     RaiseEventSetRightDialogNodeActiveStatus(false);
     RaiseEventSetBlackOverlayActiveStatus(false);
     RaiseLobbySetHeaderBarCanvasGroupAlpha(FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
-}
-
-void TutorialTaskSequence::SetupEventModules() {
-    taskEventModule = GetEventServiceModule(TASK_EVENT_MODULE_ID);
-    BaseTutorialMainMenuSequence::SetupEventModules();
-}
-
-void TutorialTaskSequence::Subscribe() {
-    Unsubscribe();
-    if (mainVisualizer)
-        mainVisualizer->EventTaskShortcutButtonClicked.Add(this, &TutorialTaskSequence::OnTaskShortcutButtonClicked);
-    if (taskEventModule)
-        taskEventModule->AddListener(Keys::Task::MAIN_PANEL_SHOWED, this, &TutorialTaskSequence::OnShowTaskMainPanel);
-}
-
-void TutorialTaskSequence::Unsubscribe() {
-    if (mainVisualizer)
-        mainVisualizer->EventTaskShortcutButtonClicked.Remove(this);
-    if (taskEventModule)
-        taskEventModule->RemoveListener(Keys::Task::MAIN_PANEL_SHOWED, this);
-}
-
-void TutorialTaskSequence::Cleanup() {
-    RaiseExplorationEventModule(Keys::Exploration::TUTORIAL_SET_ENABLED_CHARACTER_MOVEMENT, true);
-    Unsubscribe();
-    taskEventModule = nullptr;
-    if (mainVisualizer)
-        mainVisualizer->Dispose();
-    mainVisualizer = nullptr;
-    isTaskButtonClicked = false;
-    isTaskPanelShowed = false;
-    BaseTutorialMainMenuSequence::Cleanup();
 }
 
 } // namespace pellinor
