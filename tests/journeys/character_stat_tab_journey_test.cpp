@@ -4,6 +4,8 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_stat_info_state.h"
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
@@ -174,6 +176,28 @@ TEST_F(StatTabJourney, TheStatsShowTheCadetAndTheRoleTooltipClosesBeforeTheScree
     EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/limitBreakButton")) << "below the cap";
     Pictures("stat-tab");
     ExpectNoOverlappingTexts();
+
+    // Two tabs over the lists: the one on show is lit and cannot be pressed again.
+    const BaseUICharacterStatInfoPanel& statPanel = *View().PlayerPanel()->DefaultPanel();
+    const auto tab = [this](std::string_view id) {
+        return Find<Toggle>(std::string("defaultPanel/") + std::string(id));
+    };
+    EXPECT_FALSE(statPanel.IsShowingMoreStats());
+    EXPECT_FALSE(tab("mainStatsToggle")->IsInteractable());
+    Press("defaultPanel/moreStatsToggle");
+    EXPECT_TRUE(statPanel.IsShowingMoreStats());
+    EXPECT_TRUE(tab("moreStatsToggle")->IsOn());
+    EXPECT_FALSE(tab("mainStatsToggle")->IsOn()) << "one tab at a time";
+    EXPECT_FALSE(tab("moreStatsToggle")->IsInteractable());
+    EXPECT_TRUE(tab("mainStatsToggle")->IsInteractable());
+    EXPECT_TRUE(IsVisible("defaultPanel/moreStats"));
+    EXPECT_FALSE(IsVisible("defaultPanel/mainStats"));
+    EXPECT_NE(Find<Text>("defaultPanel/moreStatsText")->GetColor(),
+              Find<Text>("defaultPanel/mainStatsText")->GetColor());
+    Pictures("stat-tab-more-stats");
+    Press("defaultPanel/mainStatsToggle");
+    EXPECT_FALSE(statPanel.IsShowingMoreStats());
+    EXPECT_FALSE(tab("mainStatsToggle")->IsInteractable());
 
     Press("defaultRoleButton");
     EXPECT_TRUE(Stats().IsShowingRoleTooltip());

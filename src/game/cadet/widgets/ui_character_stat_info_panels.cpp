@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/data/character_helper.h"
 #include "game/data/records/character_data.h"
@@ -277,23 +278,49 @@ void BaseUICharacterStatInfoPanel::Describe(Fields& fields) {
     fields("statRowTemplate", statRowTemplate);
     fields("mainStatContainer", mainStatContainer);
     fields("moreStatContainer", moreStatContainer);
-    fields("switchStatsButton", switchStatsButton);
-    fields("switchStatsText", switchStatsText);
+    fields("mainStatsToggle", mainStatsToggle);
+    fields("moreStatsToggle", moreStatsToggle);
+    fields("mainStatsText", mainStatsText);
+    fields("moreStatsText", moreStatsText);
+    fields("mainStatGroup", mainStatGroup);
+    fields("moreStatGroup", moreStatGroup);
 }
 
 void BaseUICharacterStatInfoPanel::Init() {
     characterInfo->Init();
     mainStats.Bind(statRowTemplate, mainStatContainer);
     moreStats.Bind(statRowTemplate, moreStatContainer);
-    switchStatsButton->ButtonClicked.Add(this, &BaseUICharacterStatInfoPanel::OnSwitchStatsButtonClicked);
-    ShowMoreStats(false);
+    defaultStatHeaderTextColor = moreStatsText->GetColor();
+    highlightStatHeaderTextColor = mainStatsText->GetColor();
+    mainStatsToggle->EventValueChanged.Add(this, &BaseUICharacterStatInfoPanel::OnMainStatsToggleChanged);
+    moreStatsToggle->EventValueChanged.Add(this, &BaseUICharacterStatInfoPanel::OnMoreStatsToggleChanged);
 }
 
 void BaseUICharacterStatInfoPanel::Dispose() {
     if (characterInfo)
         characterInfo->Dispose();
-    if (switchStatsButton)
-        switchStatsButton->ButtonClicked.Remove(this);
+    for (const Ref<Toggle>& toggle : {mainStatsToggle, moreStatsToggle})
+        if (toggle)
+            toggle->EventValueChanged.Remove(this);
+}
+
+void BaseUICharacterStatInfoPanel::OnMainStatsToggleChanged(bool isOn) {
+    if (isOn)
+        ShowStatGroup(false);
+}
+
+void BaseUICharacterStatInfoPanel::OnMoreStatsToggleChanged(bool isOn) {
+    if (isOn)
+        ShowStatGroup(true);
+}
+
+void BaseUICharacterStatInfoPanel::ShowStatGroup(bool isMore) {
+    mainStatsToggle->SetInteractable(isMore);
+    moreStatsToggle->SetInteractable(!isMore);
+    mainStatsText->SetColor(isMore ? defaultStatHeaderTextColor : highlightStatHeaderTextColor);
+    moreStatsText->SetColor(isMore ? highlightStatHeaderTextColor : defaultStatHeaderTextColor);
+    mainStatGroup->SetActive(!isMore);
+    moreStatGroup->SetActive(isMore);
 }
 
 void BaseUICharacterStatInfoPanel::Populate(const UICharacterStatInfoModel& model) {
@@ -310,20 +337,11 @@ void BaseUICharacterStatInfoPanel::Populate(const UICharacterStatInfoModel& mode
                         : fmt::format("{} / {}", int(float(stat.XP) - stat.CurrentLevelXPRequired), int(span)));
     mainStats.Populate(stat.GetMainStats(), nullptr, model.StatIconAtlas, model.HighlightedStats);
     moreStats.Populate(stat.GetMoreStats(), nullptr, model.StatIconAtlas, model.HighlightedStats);
-    // Filled again on a change of language: the switch's label follows too.
-    switchStatsText->SetText(L(isShowingMoreStats ? "cadet/stat/main-stats" : "cadet/stat/more-stats"));
 }
 
 void BaseUICharacterStatInfoPanel::SetRarityIcon(const Shared<SpriteAtlas>& rarityIconAtlas,
                                                  CharacterRarityEnum characterRarity) {
     characterInfo->SetRarityIcon(rarityIconAtlas, characterRarity);
-}
-
-void BaseUICharacterStatInfoPanel::ShowMoreStats(bool isMore) {
-    isShowingMoreStats = isMore;
-    mainStatContainer->GetSceneObject()->SetActive(!isMore);
-    moreStatContainer->GetSceneObject()->SetActive(isMore);
-    switchStatsText->SetText(L(isMore ? "cadet/stat/main-stats" : "cadet/stat/more-stats"));
 }
 
 REGISTER_COMPONENT(BaseUICharacterStatInfoPanel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animation_event.h"
+#include "engine/ui/toggle.h"
 #include "game/cadet/cadet_navigation.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
@@ -135,13 +136,16 @@ public:
     virtual void Dispose();
     void Populate(const UICharacterStatInfoModel& model);
     void SetRarityIcon(const Shared<SpriteAtlas>& rarityIconAtlas, CharacterRarityEnum characterRarity);
-    void ShowMoreStats(bool isMore);
     const Ref<UICharacterInfo>& CharacterInfo() const { return characterInfo; }
     const UIStatRowList& MainStatRows() const { return mainStats; }
     const UIStatRowList& MoreStatRows() const { return moreStats; }
+    bool IsShowingMoreStats() const { return moreStatGroup->IsActiveSelf(); }
 
 private:
-    void OnSwitchStatsButtonClicked() { ShowMoreStats(!isShowingMoreStats); }
+    /// Only a change to on does anything; the toggle that is on cannot be pressed again.
+    void OnMainStatsToggleChanged(bool isOn);
+    void OnMoreStatsToggleChanged(bool isOn);
+    void ShowStatGroup(bool isMore);
 
     Ref<UICharacterInfo> characterInfo;
     Ref<Image> xpBar;
@@ -149,11 +153,17 @@ private:
     Ref<UIStatInfoNode> statRowTemplate;
     Ref<Transform> mainStatContainer;
     Ref<Transform> moreStatContainer;
-    Ref<GameButton> switchStatsButton;
-    Ref<Text> switchStatsText;
+    Ref<Toggle> mainStatsToggle;
+    Ref<Toggle> moreStatsToggle;
+    Ref<Text> mainStatsText;
+    Ref<Text> moreStatsText;
+    Ref<SceneObject> mainStatGroup;
+    Ref<SceneObject> moreStatGroup;
+    /// The captions' colours in the page asset: the main one's marks the list on show.
+    Color highlightStatHeaderTextColor = Color::WHITE;
+    Color defaultStatHeaderTextColor = Color::WHITE;
     UIStatRowList mainStats;
     UIStatRowList moreStats;
-    bool isShowingMoreStats = false;
 };
 
 /// The statistics of an owned character with the buttons to its three upgrades.
