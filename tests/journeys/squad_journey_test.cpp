@@ -344,6 +344,22 @@ TEST_F(SquadJourney, SwitchingPresetsShowsTheOtherAndAutomaticFormationFillsIt) 
     EXPECT_TRUE(Game().GetSquadManager()->IsDirty()) << "viewing a preset makes it active here first";
 }
 
+TEST_F(SquadJourney, DeployingFromTheMainMenuMakesTheShownPresetActiveAndOpensTheOperations) {
+    OpenSquadMenu();
+    Press("tab1");
+    Press("autoFormationButton");
+    AwaitBackend();
+    Press("tab0");
+    ASSERT_TRUE(Game().GetSquadManager()->IsDirty());
+
+    Press("SquadDisplayPanel/deployButton");
+    AwaitBackend();
+    EXPECT_EQ(Server().ReadPlayer("/Squad/Main/Squads/0/IsActive"), "true") << "the shown preset is stored as active";
+    EXPECT_EQ(Server().ReadPlayer("/Squad/Main/Squads/1/IsActive"), "false");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations");
+    EXPECT_FALSE(Squads().IsShown());
+}
+
 TEST_F(SquadJourney, AFormationThatTheServerRefusesLeavesNoTraceOnceTheScreenCloses) {
     OpenSquadMenu();
     Press("tab2");

@@ -21,6 +21,7 @@ constexpr std::string_view INVENTORY_MENU_STATE = "InventoryMenuState";
 void SquadMenuState::Initialize() {
     BaseMenuState::Initialize();
     AddTransitionTo(MenuStateTypeEnum::MainMenu);
+    AddTransitionTo(MenuStateTypeEnum::Operation);
 }
 
 void SquadMenuState::Dispose() {
@@ -55,6 +56,7 @@ void SquadMenuState::OnEnterState() {
         handler.EventMaterialFinderNavigateToAlchemy.Add(this, &SquadMenuState::OnMaterialFinderNavigateToAlchemy);
         handler.EventMaterialFinderNavigateToShop.Add(this, &SquadMenuState::OnMaterialFinderNavigateToShop);
         handler.EventNavigateToInventory.Add(this, &SquadMenuState::OnNavigateToInventory);
+        handler.EventDeployButtonClicked.Add(this, &SquadMenuState::OnDeployButtonClicked);
     }
     squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(SquadTypeEnum::Main, {}, {}, {}, {}, {}, nullptr,
                                                                     {}, {}, true, subMenu, slotIndex, characterId));
@@ -77,6 +79,7 @@ void SquadMenuState::Unsubscribe() {
         handler->EventMaterialFinderNavigateToAlchemy.Remove(this);
         handler->EventMaterialFinderNavigateToShop.Remove(this);
         handler->EventNavigateToInventory.Remove(this);
+        handler->EventDeployButtonClicked.Remove(this);
     }
 }
 
@@ -154,6 +157,13 @@ void SquadMenuState::OnNavigateToInventory(const Shared<AdditionalDataContainer>
     const NavigationData destination = additionalDataContainer;
     gameController->GetSaveNavigationDataManager()->PushDataToStack(std::string(INVENTORY_MENU_STATE), Name(), back);
     gameController->GetStateNavigationManager()->Navigate(std::string(INVENTORY_MENU_STATE), destination);
+}
+
+// The shown preset is the active squad by now (the display saved it first); a squad of the main menu serves no
+// stage yet, so deploying it leads to the operations, where the player picks where it goes.
+void SquadMenuState::OnDeployButtonClicked() {
+    if (IsStateActive())
+        SetState(MenuStateTypeEnum::Operation);
 }
 
 REGISTER_MENU_STATE(SquadMenuState);

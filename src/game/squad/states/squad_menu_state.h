@@ -33,6 +33,7 @@ private:
     void OnMaterialFinderNavigateToAlchemy(const RecipeDataMaterialFinderModel& recipeModel);
     void OnMaterialFinderNavigateToShop(const ShopDataMaterialFinderModel& shopModel);
     void OnNavigateToInventory(const Shared<AdditionalDataContainer>& additionalDataContainer);
+    void OnDeployButtonClicked();
     void ShowTransitionScreen();
     void Unsubscribe();
 
