@@ -147,6 +147,45 @@ protected:
         Press("continueButton");
         WaitForLobby();
     }
+
+    /// Between lessons the newcomer goes back to the main menu by the screen's Home, as after a finished lesson.
+    void PlayOnToTheMainMenu() {
+        WaitUntil(
+            [this] {
+                if (IsIn(GameStateType::Lobby) && IsVisible("lobbyPanel/operationButton"))
+                    return true;
+                Offer("mainMenuButton");
+                return false;
+            },
+            "the main menu", 60);
+        WaitForLobby();
+    }
+
+    /// The recruitment lesson: two lines, the copy of Recruit, the copies of the one-roll and its confirm on the
+    /// tutorial's own banner; the seal opened, as a newcomer does; the reveal names the cadet that the server gave,
+    /// and the copies of the result's OK and of Home lead back to the main menu.
+    void PlayRecruitmentLesson() {
+        WaitForLesson("tut-recruit-01");
+        ReadLines(2);
+        Take("UITutorial3/recruitmentShortcutButton");
+        const std::string before = Server().ReadPlayer("/Characters");
+        Take("UITutorial3/recruitmentOneRollButton");
+        Take("UITutorial3/recruitmentConfirmButton");
+        Take("stampArea");
+        WaitFor("UITutorial3/recruitmentResultButton", 60);
+        const std::string revealed = TextOf("nameText");
+        const std::vector<JsonValue> owned = JsonValue::Parse(Server().ReadPlayer("/Characters")).Elements();
+        ASSERT_EQ(owned.size(), JsonValue::Parse(before).Elements().size() + 1) << "one cadet received";
+        const std::string received = owned.back()["Id"].Text();
+        EXPECT_EQ(revealed, LocalizationHelper::GetLocalizedString(fmt::format("character/{}/name", received)))
+            << "the reveal shows the cadet received, " << received;
+        Take("UITutorial3/recruitmentResultButton");
+        ReadLine();
+        Take("UITutorial3/recruitmentHomeButton");
+        WaitForLessonEnd();
+        EXPECT_TRUE(HasTutorial("tut-recruit-01"));
+        WaitForLobby();
+    }
 };
 
 } // namespace pellinor

@@ -16,6 +16,10 @@ TEST_F(NewcomerJourney, ANewAccountTakesEveryLessonFromTheFirstScreenToTheLobby)
     WaitForLobby();
     PlaySquadLesson();
     PlayMachinaLesson();
+    PlayRecruitmentLesson();
+    PlayLevelUpLesson();
+    PlayOnToTheMainMenu();
+    PlaySquadAutoFormationLesson();
 }
 
 // "Skip" records the battle lessons and leads to the lobby, where the menu lessons begin.
