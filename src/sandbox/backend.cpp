@@ -100,6 +100,12 @@ Response Backend::Handle(const Request& request) {
         request, path.starts_with(CONTENT_PATH) ? world.assets.ContentFile(path.substr(CONTENT_PATH.size())) : nullptr);
 }
 
+bool Backend::IsToken(const std::string& token) {
+    bool isKnown = false;
+    world.Transact([&] { isKnown = !token.empty() && world.store.Open("token", Sha256Hex(token)); });
+    return isKnown;
+}
+
 Response Backend::RemoteConfig(const std::string& baseUrl) const {
     const Blob &gameData = world.gameData->document, &localization = world.assets.Localization();
     const auto megabytes = [](const Blob& blob) { return double(blob.bytes.size()) / (1 << 20); };

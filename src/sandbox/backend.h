@@ -14,6 +14,8 @@ public:
     Backend(World& world, std::string clientVersion) : world(world), clientVersion(std::move(clientVersion)) {}
 
     Response Handle(const Request& request);
+    /// Whether the backend gave out this request token, and has not let it expire.
+    bool IsToken(const std::string& token);
 
 private:
     Response RemoteConfig(const std::string& baseUrl) const;

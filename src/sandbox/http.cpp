@@ -27,6 +27,12 @@ std::string Request::Header(const std::string& name) const {
     return found == headers.end() ? "" : found->second;
 }
 
+std::string Request::BearerToken() const {
+    constexpr std::string_view SCHEME = "Bearer ";
+    const std::string header = Header("authorization");
+    return header.starts_with(SCHEME) ? header.substr(SCHEME.size()) : "";
+}
+
 Response Response::Error(unsigned status, std::string message) {
     return {.status = status, .body = std::move(message), .contentType = "text/plain; charset=utf-8"};
 }

@@ -11,6 +11,8 @@ struct HubMessage {
     std::string connectionId;
     std::string event;
     std::string payload;
+    /// When set, only a connection that was opened with this bearer token takes the event.
+    std::string bearerToken{};
 };
 
 struct Request {
@@ -27,6 +29,8 @@ struct Request {
     std::string Field(std::string_view name) const;
     std::vector<std::string> Fields(std::string_view name) const;
     std::string Header(const std::string& name) const;
+    /// The token of an "Authorization: Bearer" header; empty when there is none.
+    std::string BearerToken() const;
 };
 
 struct Response {

@@ -31,7 +31,20 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--seed", options.seed, "Fixes ids, draws and drops");
     app.add_option("--client-version", options.clientVersion, "The game version to support")->capture_default_str();
+    const auto inSeconds = [](sandbox::Duration duration) { return std::chrono::duration<double>(duration).count(); };
+    double headerSeconds = inSeconds(options.timeouts.header), idleSeconds = inSeconds(options.timeouts.idle),
+           hubSeconds = inSeconds(options.timeouts.hub);
+    app.add_option("--header-timeout", headerSeconds, "Seconds that a request may take to arrive")
+        ->capture_default_str();
+    app.add_option("--idle-timeout", idleSeconds, "Seconds that a kept-alive connection may wait for its next request")
+        ->capture_default_str();
+    app.add_option("--hub-timeout", hubSeconds, "Seconds that a hub client may stay silent, pings included")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    const auto seconds = [](double count) {
+        return std::chrono::round<sandbox::Duration>(std::chrono::duration<double>(count));
+    };
+    options.timeouts = {.header = seconds(headerSeconds), .idle = seconds(idleSeconds), .hub = seconds(hubSeconds)};
 
     // Blocked before the server's thread starts, so that only the wait below sees them.
     sigset_t stopSignals;

@@ -11,7 +11,10 @@ namespace sandbox {
 struct Sandbox::State {
     explicit State(const Options& options)
         : world(options), backend(world, options.clientVersion),
-          server(options.port, world.clock, [this](const Request& request) { return backend.Handle(request); }) {}
+          server(
+              options.port, world.clock, options.timeouts,
+              [this](const Request& request) { return backend.Handle(request); },
+              [this](const std::string& token) { return backend.IsToken(token); }) {}
 
     /// The answer of `ask`, run on the server's thread.
     template <class Ask>

@@ -19,6 +19,17 @@ using Duration = std::chrono::system_clock::duration;
 /// Wednesday 15 January 2025, 12:00 UTC: a start for stepped clocks that lies far from any daily or weekly reset.
 inline constexpr Time TEST_START_TIME{std::chrono::seconds(1'736'942'400)};
 
+/// How long the sandbox waits on a client, on its clock, before it closes the connection. The defaults are those of a
+/// web server of its kind.
+struct Timeouts {
+    /// From the connection's start, or from the first byte of a later request, until the request has come.
+    Duration header = std::chrono::seconds(30);
+    /// Between two requests on a connection that is kept alive.
+    Duration idle = std::chrono::seconds(130);
+    /// On a hub connection, between two records of the client, pings among them.
+    Duration hub = std::chrono::seconds(30);
+};
+
 struct Options {
     /// The folder that holds sandbox/, gamedata/, texts/, packaged/ and content/.
     std::filesystem::path assetsDir{};
@@ -32,6 +43,7 @@ struct Options {
     std::optional<Time> steppedClock{};
     /// The application version that the remote configuration supports.
     std::string clientVersion = "1.0.0";
+    Timeouts timeouts{};
 };
 
 enum class FaultKind {

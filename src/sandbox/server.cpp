@@ -39,6 +39,10 @@ constexpr std::size_t MAX_BODY_SIZE = 1 << 20;
 constexpr std::size_t MAX_HUB_RECORD_SIZE = 32 << 10;
 constexpr std::size_t MAX_REMEMBERED = 1024;
 constexpr auto PING_INTERVAL = 10s;
+/// How long a closing handshake may take, in real time.
+constexpr auto CLOSE_TIMEOUT = 5s;
+/// Before the next try at accepting, once the process has no descriptor left.
+constexpr auto ACCEPT_BACKOFF = 100ms;
 constexpr char RECORD_SEPARATOR = '\x1e';
 
 enum HubMessageType { Invocation = 1, Completion = 3, Ping = 6, Close = 7 };
@@ -81,13 +85,22 @@ struct Server::Core {
         FieldList fields;
     };
 
-    Core(std::uint16_t wantedPort, const Clock& clock, Handler handler);
+    /// A connection token that negotiation gave out.
+    struct Offer {
+        std::string connectionToken;
+        std::string connectionId;
+        std::string bearerToken;
+    };
+
+    Core(std::uint16_t wantedPort, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck isToken);
     ~Core();
 
     void Loop();
     void Accept();
+    void OnAcceptFailed(beast::error_code error);
     void Tick();
     void RunDue();
+    void CloseLateConnections();
     void Send(const HubMessage& message);
     void Note(const Request& request);
     std::optional<Fault> TakeFault(const Request& request);
@@ -97,19 +110,24 @@ struct Server::Core {
     std::string NewConnectionId() { return fmt::format("connection-{}-{}", ++connectionCount, RandomSecret()); }
 
     const Clock& clock;
+    const Timeouts timeouts;
     Handler handler;
+    TokenCheck isToken;
     asio::io_context io{1};
     tcp::acceptor acceptor;
     std::uint16_t port;
     asio::steady_timer ticker{io};
+    asio::steady_timer acceptBackoff{io};
+    bool isOutOfDescriptors = false;
 
     std::vector<Fault> faults;
     std::vector<std::string> mutations;
     std::multimap<Duration, std::function<void()>> held;
     std::map<std::string, Seen> seen;
-    /// Connection tokens that negotiation gave out, each with its connection id.
-    std::deque<std::pair<std::string, std::string>> negotiated;
+    std::deque<Offer> negotiated;
     std::map<std::string, std::shared_ptr<HubSession>> hubs;
+    /// Every HTTP connection that may be waiting on its client.
+    std::vector<std::weak_ptr<HttpSession>> httpSessions;
     std::size_t connectionCount = 0;
     Activity activity;
     std::vector<std::promise<Activity>> idleWaiters;
@@ -119,16 +137,24 @@ struct Server::Core {
 /// One WebSocket that speaks the SignalR JSON hub protocol. The hub has no methods: it only pushes.
 class Server::HubSession : public std::enable_shared_from_this<HubSession> {
 public:
-    HubSession(Core& core, Socket socket, std::string id, std::string token)
-        : core(core), stream(std::move(socket)), id(std::move(id)) {
+    HubSession(Core& core, Socket socket, std::string id, std::string token, std::string bearerToken)
+        : bearerToken(std::move(bearerToken)), core(core), stream(std::move(socket)), id(std::move(id)) {
         traffic.token = std::move(token);
     }
 
+    /// The request token that the client connected with.
+    const std::string bearerToken;
     HubTraffic traffic;
 
     void Start(const Message& upgrade) {
         stream.read_message_max(MAX_HUB_RECORD_SIZE);
         stream.auto_fragment(false);
+        beast::websocket::stream_base::timeout limits{};
+        limits.handshake_timeout = CLOSE_TIMEOUT;
+        limits.idle_timeout = beast::websocket::stream_base::none();
+        limits.keep_alive_pings = false;
+        stream.set_option(limits);
+        lastHeard = core.clock.Elapsed();
         stream.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
             if (!error) {
                 self->core.hubs[self->id] = self;
@@ -152,6 +178,13 @@ public:
         }
     }
 
+    /// A client that has sent nothing for the hub's time-out, not even a ping, is told so and closed.
+    void CloseIfSilent() {
+        if (!isClosing && core.clock.Elapsed() - lastHeard >= core.timeouts.hub) {
+            Fail("Server timeout elapsed without receiving a message from the client.");
+        }
+    }
+
     void Drop() {
         beast::error_code ignored;
         stream.next_layer().close(ignored);
@@ -161,11 +194,31 @@ public:
 private:
     void Read() {
         stream.async_read(buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            error ? self->Drop() : self->OnData();
+            error ? self->OnReadEnded() : self->OnData();
         });
     }
 
+    /// The client has closed, or the socket has failed. A write that is under way, the closing handshake above all,
+    /// ends first: the socket closed under it would leave the client without its close frame.
+    void OnReadEnded() {
+        isClosing = hasReadEnded = true;
+        core.hubs.erase(id);
+        if (!isWriting) {
+            Drop();
+        }
+    }
+
+    /// A write fails once the read side has begun the closing handshake, which then ends the session itself.
+    void OnWriteFailed() {
+        isClosing = true;
+        outgoing.clear();
+        if (hasReadEnded) {
+            Drop();
+        }
+    }
+
     void OnData() {
+        lastHeard = core.clock.Elapsed();
         unread += beast::buffers_to_string(buffer.data());
         buffer.clear();
         for (std::size_t end; (end = unread.find(RECORD_SEPARATOR)) != unread.npos; unread.erase(0, end + 1)) {
@@ -187,9 +240,7 @@ private:
             Write({});
         } else if (record["type"].Int() == Close) {
             isClosing = true;
-            if (outgoing.empty()) {
-                WriteNext();
-            }
+            WriteNext();
         } else if (record["invocationId"]) {
             Write({{"type", int(Completion)},
                    {"invocationId", *record["invocationId"]},
@@ -200,6 +251,7 @@ private:
     void Fail(std::string_view reason) {
         Write(hasShakenHands ? Object{{"type", int(Close)}, {"error", reason}} : Object{{"error", reason}});
         isClosing = true;
+        WriteNext();
     }
 
     void Write(const Object& record) {
@@ -209,21 +261,30 @@ private:
         ++traffic.records;
         lastWrite = core.clock.Elapsed();
         outgoing.push_back(ToText(record) + RECORD_SEPARATOR);
-        if (outgoing.size() == 1) {
-            WriteNext();
-        }
+        WriteNext();
     }
 
+    /// One write at a time: the records in order, then the closing handshake once the session is closing.
     void WriteNext() {
+        if (isWriting) {
+            return;
+        }
         if (!outgoing.empty()) {
+            isWriting = true;
             stream.async_write(asio::buffer(outgoing.front()),
                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                   self->isWriting = false;
                                    self->outgoing.pop_front();
-                                   error ? self->Drop() : self->WriteNext();
+                                   error ? self->OnWriteFailed() : self->WriteNext();
                                });
+        } else if (hasReadEnded) {
+            Drop();
         } else if (isClosing && !std::exchange(hasSentClose, true)) {
-            stream.async_close(beast::websocket::close_code::normal,
-                               [self = shared_from_this()](beast::error_code) { self->Drop(); });
+            isWriting = true;
+            stream.async_close(beast::websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {
+                self->isWriting = false;
+                self->Drop();
+            });
         }
     }
 
@@ -234,9 +295,12 @@ private:
     std::string unread;
     std::deque<std::string> outgoing;
     Duration lastWrite{};
+    Duration lastHeard{};
     bool hasShakenHands = false;
     bool isClosing = false;
+    bool isWriting = false;
     bool hasSentClose = false;
+    bool hasReadEnded = false;
 };
 
 /// One HTTP connection. It lives for as long as a read, a write or a delay holds it.
@@ -244,13 +308,43 @@ class Server::HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(Core& core, Socket socket) : core(core), socket(std::move(socket)) {}
 
+    /// Between two requests only the idle time-out runs; the header's starts with the next request's first byte.
     void Read() {
         parser.emplace().body_limit(MAX_BODY_SIZE);
-        http::async_read(socket, buffer, *parser,
-                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
+        if (!hasServed || buffer.size() > 0) {
+            return ReadRequest();
+        }
+        deadline = core.clock.Elapsed() + core.timeouts.idle;
+        socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
+            if (!error && !self->hasTimedOut) {
+                self->ReadRequest();
+            }
+        });
+    }
+
+    /// Closes a connection whose client has let its time-out pass.
+    bool CloseIfLate() {
+        if (!deadline || core.clock.Elapsed() < *deadline) {
+            return false;
+        }
+        hasTimedOut = true;
+        deadline.reset();
+        beast::error_code ignored;
+        socket.close(ignored);
+        return true;
     }
 
 private:
+    void ReadRequest() {
+        deadline = core.clock.Elapsed() + core.timeouts.header;
+        http::async_read(socket, buffer, *parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            self->deadline.reset();
+            if (!self->hasTimedOut) {
+                self->OnRead(error);
+            }
+        });
+    }
+
     void OnRead(beast::error_code error) {
         keepAlive = !error && parser->get().keep_alive();
         if (error == http::error::body_limit || error == http::error::header_limit) {
@@ -325,17 +419,24 @@ private:
         return ToText(envelope);
     }
 
+    /// A WebSocket cannot carry a header from a browser, so its request token may also come as "access_token".
     void Upgrade() {
+        const std::string bearer =
+            request.BearerToken().empty() ? request.Field("access_token") : request.BearerToken();
+        if (!core.isToken(bearer)) {
+            return Write(Response::Error(401, "The bearer token is missing or unknown."));
+        }
         const std::string token = request.Field("id");
-        const auto found = std::ranges::find(core.negotiated, token, &std::pair<std::string, std::string>::first);
-        if (!token.empty() && found == core.negotiated.end()) {
+        const auto found = std::ranges::find(core.negotiated, token, &Core::Offer::connectionToken);
+        if (!token.empty() && (found == core.negotiated.end() || found->bearerToken != bearer)) {
             return Write(Response::Error(404, "No connection has that id."));
         }
-        const std::string id = token.empty() ? core.NewConnectionId() : found->second;
+        const std::string id = token.empty() ? core.NewConnectionId() : found->connectionId;
         if (!token.empty()) {
             core.negotiated.erase(found);
         }
-        std::make_shared<HubSession>(core, std::move(socket), id, token.empty() ? id : token)->Start(parser->get());
+        std::make_shared<HubSession>(core, std::move(socket), id, token.empty() ? id : token, bearer)
+            ->Start(parser->get());
     }
 
     void Write(const Response& response, bool truncate = false) {
@@ -344,6 +445,7 @@ private:
             outgoing.append(response.body, 0, response.body.size() / (truncate ? 2 : 1));
         }
         keepAlive = keepAlive && !truncate;
+        hasServed = true;
         asio::async_write(socket, asio::buffer(outgoing),
                           [self = shared_from_this()](beast::error_code error, std::size_t) {
                               if (!error) {
@@ -352,8 +454,12 @@ private:
                           });
     }
 
-    /// Closing with bytes unread would reset the connection before the peer has read the reply.
+    /// Closing with bytes unread would reset the connection before the peer has read the reply. A peer that neither
+    /// closes nor stops sending is cut off at the header's time-out.
     void Finish() {
+        if (!deadline) {
+            deadline = core.clock.Elapsed() + core.timeouts.header;
+        }
         beast::error_code ignored;
         socket.shutdown(tcp::socket::shutdown_send, ignored);
         outgoing.resize(64 << 10);
@@ -373,11 +479,14 @@ private:
     std::string outgoing;
     std::uint64_t seed = 0;
     bool keepAlive = false;
+    bool hasServed = false;
+    bool hasTimedOut = false;
+    std::optional<Duration> deadline;
 };
 
-Server::Core::Core(std::uint16_t wantedPort, const Clock& clock, Handler handler)
-    : clock(clock), handler(std::move(handler)), acceptor(io, {asio::ip::address_v4::loopback(), wantedPort}),
-      port(acceptor.local_endpoint().port()) {
+Server::Core::Core(std::uint16_t wantedPort, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck isToken)
+    : clock(clock), timeouts(timeouts), handler(std::move(handler)), isToken(std::move(isToken)),
+      acceptor(io, {asio::ip::address_v4::loopback(), wantedPort}), port(acceptor.local_endpoint().port()) {
     Accept();
     if (!clock.IsStepped()) {
         Tick();
@@ -411,12 +520,30 @@ void Server::Core::Loop() {
 
 void Server::Core::Accept() {
     acceptor.async_accept(io, [this](beast::error_code error, Socket socket) {
-        if (!error) {
-            socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(*this, std::move(socket))->Read();
+        if (error) {
+            return OnAcceptFailed(error);
         }
+        isOutOfDescriptors = false;
+        socket.set_option(tcp::no_delay(true), error);
+        const auto session = std::make_shared<HttpSession>(*this, std::move(socket));
+        httpSessions.push_back(session);
+        session->Read();
         Accept();
     });
+}
+
+/// A connection that cannot be accepted stays ready, so trying again at once would only spin. The connections that are
+/// open go on meanwhile, and their time-outs give the descriptors back.
+void Server::Core::OnAcceptFailed(beast::error_code error) {
+    const bool isOutOfFiles =
+        error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system;
+    if (isOutOfFiles && !std::exchange(isOutOfDescriptors, true)) {
+        fmt::print(stderr,
+                   "sandbox: a new connection waits, for no descriptor is left ({}); the open ones are served\n",
+                   error.message());
+    }
+    acceptBackoff.expires_after(ACCEPT_BACKOFF);
+    acceptBackoff.async_wait([this](beast::error_code) { Accept(); });
 }
 
 void Server::Core::Tick() {
@@ -434,6 +561,18 @@ void Server::Core::RunDue() {
     for (const auto& [id, hub] : hubs) {
         hub->PingIfDue();
     }
+    CloseLateConnections();
+}
+
+void Server::Core::CloseLateConnections() {
+    std::erase_if(httpSessions, [](const std::weak_ptr<HttpSession>& held) {
+        const auto session = held.lock();
+        return !session || session->CloseIfLate();
+    });
+    // Closing one may take it out of the map.
+    for (const auto& [id, hub] : std::map(hubs)) {
+        hub->CloseIfSilent();
+    }
 }
 
 void Server::Core::Send(const HubMessage& sent) {
@@ -442,8 +581,11 @@ void Server::Core::Send(const HubMessage& sent) {
         return fault.kind == FaultKind::MutatePush &&
                ToLower(message.event).find(ToLower(fault.path)) != std::string::npos;
     });
-    const bool isDelivered = std::ranges::any_of(
-        hubs, [&](const auto& hub) { return message.connectionId.empty() || message.connectionId == hub.first; });
+    const auto takes = [&](const std::string& id, const HubSession& hub) {
+        return (message.connectionId.empty() || message.connectionId == id) &&
+               (message.bearerToken.empty() || message.bearerToken == hub.bearerToken);
+    };
+    const bool isDelivered = std::ranges::any_of(hubs, [&](const auto& hub) { return takes(hub.first, *hub.second); });
     if (mutating != faults.end() && isDelivered) {
         Mutation mutation = Mutate(message.payload, mutating->seed);
         message.payload = std::move(mutation.text);
@@ -453,7 +595,7 @@ void Server::Core::Send(const HubMessage& sent) {
         }
     }
     for (const auto& [id, hub] : hubs) {
-        if ((message.connectionId.empty() || message.connectionId == id) && hub->Push(message)) {
+        if (takes(id, *hub) && hub->Push(message)) {
             ++activity.hubMessagesSent;
         }
     }
@@ -495,10 +637,13 @@ Response Server::Core::Negotiate(const Request& request) {
     if (request.method != "POST") {
         return Response::Error(405, "Negotiation is a POST.");
     }
+    if (!isToken(request.BearerToken())) {
+        return Response::Error(401, "The bearer token is missing or unknown.");
+    }
     const bool hasToken = ParseInteger(request.Field("negotiateVersion")).value_or(0) >= 1;
     const std::string id = NewConnectionId();
     const std::string token = hasToken ? RandomSecret() : id;
-    negotiated.emplace_back(token, id);
+    negotiated.push_back({token, id, request.BearerToken()});
     if (negotiated.size() > MAX_REMEMBERED) {
         negotiated.pop_front();
     }
@@ -511,8 +656,8 @@ Response Server::Core::Negotiate(const Request& request) {
     return {.body = ToText(reply)};
 }
 
-Server::Server(std::uint16_t port, const Clock& clock, Handler handler)
-    : core(std::make_unique<Core>(port, clock, std::move(handler))) {}
+Server::Server(std::uint16_t port, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck isToken)
+    : core(std::make_unique<Core>(port, clock, timeouts, std::move(handler), std::move(isToken))) {}
 
 Server::~Server() = default;
 

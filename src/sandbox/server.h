@@ -14,8 +14,10 @@ class Clock;
 class Server {
 public:
     using Handler = std::function<Response(const Request&)>;
+    /// Whether a bearer token is one that the backend gave out.
+    using TokenCheck = std::function<bool(const std::string&)>;
 
-    Server(std::uint16_t port, const Clock& clock, Handler handler);
+    Server(std::uint16_t port, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck isToken);
     ~Server();
 
     std::uint16_t Port() const;

@@ -93,9 +93,9 @@ std::int64_t World::XpOf(std::string_view table, std::int64_t level) const {
     return xp;
 }
 
-void World::Send(const std::string& connectionId, std::string event, std::string payload) {
+void World::Send(const std::string& connectionId, std::string event, std::string payload, std::string bearerToken) {
     if (!connectionId.empty()) {
-        outbox.push_back({connectionId, std::move(event), std::move(payload)});
+        outbox.push_back({connectionId, std::move(event), std::move(payload), std::move(bearerToken)});
     }
 }
 

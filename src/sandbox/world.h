@@ -79,8 +79,8 @@ public:
     std::int64_t LevelOf(std::string_view table, std::int64_t xp) const;
     std::int64_t XpOf(std::string_view table, std::int64_t level) const;
 
-    /// Does nothing without a connection id.
-    void Send(const std::string& connectionId, std::string event, std::string payload);
+    /// Does nothing without a connection id. With a bearer token, only a connection opened with that token takes it.
+    void Send(const std::string& connectionId, std::string event, std::string payload, std::string bearerToken = "");
     /// Does nothing when the player is not online.
     void Push(const std::string& playerId, std::string event, const Json& payload, Payload form = Payload::Plain);
 

@@ -1,10 +1,12 @@
 #include "game/backend/config/remote_config_controller.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/backend/hub/hub_requests.h"
+#include "game/backend/network_backend_manager.h"
 #include "game/backend/request_slot.h"
 #include "game/backend/requests/account_requests.h"
 #include "game/data/records/error_code_data.h"
 #include "support/backend_test.h"
+#include "support/engine/scripted_server.h"
 
 namespace pellinor {
 namespace {
@@ -40,6 +42,20 @@ TEST_F(ErrorMessageTest, FailedRequestsBecomeTheirErrors) {
         Close();
         EXPECT_EQ(Require<RemoteConfigController>().IsGameConfigsGenerated(), !each.restarts);
     }
+}
+
+// A backend whose certificate is not trusted is named as such, not as a connection problem.
+TEST_F(ErrorMessageTest, ARequestToAServerWithAnUntrustedCertificateSaysSo) {
+    ExpectError("NetworkBackendManager");
+    SignIn();
+    const ScriptedServer secure([](ScriptedConnection&) {}, true);
+    NetworkBackendManager& queue = *Game().GetNetworkBackendManager();
+    queue.SetServerData(queue.ServerId(), secure.Address(""), queue.BaseBackendGameplayAPIUri(), {}, {});
+    SendRequest<GetPlayerByIdBackendRequest>(PlayerId(), [] {});
+    AwaitBackend();
+    EXPECT_EQ(ShownErrors(), Texts{"1000011"});
+    EXPECT_TRUE(LastError().IsNeedToRestart);
+    EXPECT_EQ(LastError().ErrorCodeInfo->LocalizationMessageKey, "error-text/network/untrusted-certificate/text");
 }
 
 TEST_F(ErrorMessageTest, TheHubsBookkeepingFailsWithoutAnError) {

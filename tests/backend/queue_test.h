@@ -3,6 +3,7 @@
 #include "engine/core/service.h"
 #include "engine/net/http_request.h"
 #include "engine/os/process_settings.h"
+#include "game/backend/authentication_manager.h"
 #include "game/backend/config/remote_config_controller.h"
 #include "game/backend/hub/network_signalr_controller.h"
 #include "game/backend/network_backend_manager.h"
@@ -26,12 +27,18 @@ public:
 
         queue->SetServerData("local_1", Server().BaseUrl(), GameplayUrl(), {Server().BaseUrl() + "/api/broadcast"},
                              {Server().HubUrl()});
-        queue->SignalRController()->StartSignalRConnection(false);
-        ASSERT_TRUE(RunUntil([&] { return queue->SignalRController()->IsConnectionIdAvailable(); }));
         queue->OnHTTPRequestCreatedBeforeSending.Add(&listener, [this](NetworkBackendRequestBase&, HttpRequest& http) {
             http.SetHeader("Authorization", "Bearer " + token);
         });
-        token = Await<CreateTokenBackendRequest>(Credentials()).Data->Token;
+        // The hub takes the token that the client's authentication holds.
+        authentication = Build("<object><AuthenticationManager/></object>")->GetComponent<AuthenticationManager>();
+        const Credential credential = Credentials();
+        authentication->CreateToken(credential.BaseUri, credential.GameCredentail, credential.GameUsername,
+                                    credential.GamePassword);
+        ASSERT_TRUE(RunUntil([&] { return !authentication->Token().empty(); }));
+        token = authentication->Token();
+        queue->SignalRController()->StartSignalRConnection(false);
+        ASSERT_TRUE(RunUntil([&] { return queue->SignalRController()->IsConnectionIdAvailable(); }));
     }
 
     /// Sends a request and runs until it is answered.
@@ -50,7 +57,10 @@ public:
         return {Server().BaseUrl(), "sandbox-credential", "sandbox", "sandbox-password"};
     }
 
+    using Credential = CreateTokenBackendRequest::Params;
+
     Ref<RemoteConfigController> config;
+    Ref<AuthenticationManager> authentication;
     Ref<NetworkBackendManager> queue;
     std::string token;
 };

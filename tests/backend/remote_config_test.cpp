@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/os/files.h"
 #include "engine/os/preferences.h"
+#include "engine/os/process_settings.h"
 #include "game/app/maintenance_manager.h"
 #include "game/app/region_manager.h"
 #include "game/backend/config/fetch_config_manager.h"
@@ -10,6 +11,7 @@
 #include "game/backend/errors/error_message_controller.h"
 #include "game/foundation/time/time_manager.h"
 #include "support/backend_test.h"
+#include "support/engine/scripted_server.h"
 
 namespace pellinor {
 namespace {
@@ -92,6 +94,19 @@ TEST_F(RemoteConfigTest, AVersionWithoutSettingsIsRetiredAndAReplyWithoutDocumen
     Refetch("game_config", R"({"request_time_out_sec": 60})");
     EXPECT_FALSE(Config().IsGameVersionSupported());
     EXPECT_TRUE(Config().IsGameConfigUnreadable());
+}
+
+// A configuration server whose certificate is not trusted is named as such, in the log and to the player.
+TEST_F(RemoteConfigTest, AnUntrustedCertificateIsToldAsSuchAfterTheRetries) {
+    ExpectError("Fail to fetch config after several retries.");
+    const ScriptedServer secure([](ScriptedConnection&) {}, true);
+    StartServices();
+    Service<ProcessSettings>().configUrl = secure.Address("/config");
+    Config().FetchConfig();
+    Seconds(5);
+    ASSERT_EQ(ShownErrors(), Texts{"1000011"});
+    EXPECT_EQ(CountLogged("Fetch failed: SSL certificate problem: self-signed certificate"), 4);
+    EXPECT_EQ(CountLogged("unknown reason"), 0);
 }
 
 TEST_F(RemoteConfigTest, FourFailedAttemptsASecondApartEndInOneRestartError) {

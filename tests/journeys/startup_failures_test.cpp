@@ -1,10 +1,12 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
+#include "engine/os/process_settings.h"
 #include "engine/scene/asset.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/foundation/shared_context.h"
 #include "support/engine/assets_dir.h"
+#include "support/engine/scripted_server.h"
 #include "support/journey.h"
 
 #include <cstdlib>
@@ -105,6 +107,35 @@ TEST_F(StartupFailureJourney, TheNetworkErrorRetriesOnceClosed) {
     Server().ClearFaults();
     Tap("okButton");
     WaitUntil([&] { return IsIn(GameStateType::StartLoadingRemote) || IsIn(GameStateType::Login); }, "the retry", 60);
+}
+
+// Settings from a server whose certificate is not trusted: after the retries the popup says so, in the player's
+// language, and its button starts the game again.
+TEST_F(StartupFailureJourney, AnUntrustedCertificateIsNamedOnThePopupInEnglishAndThai) {
+    AllowError("");
+    const ScriptedServer secure([](ScriptedConnection&) {}, true);
+    const struct {
+        const char* language;
+        const char* title;
+        const char* text;
+    } CASES[] = {
+        {"EN", "Untrusted server", "The server's certificate is not trusted, so the game did not connect to it."},
+        {"TH", "เซิร์ฟเวอร์ไม่น่าเชื่อถือ", "ใบรับรองของเซิร์ฟเวอร์ไม่น่าเชื่อถือ เกมจึงไม่ได้เชื่อมต่อกับเซิร์ฟเวอร์นั้น"},
+    };
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(each.language);
+        if (&each != CASES)
+            StartOver();
+        Service<Preferences>().SetString("language", each.language);
+        Service<Preferences>().SetInt("eula", 1);
+        StartGame();
+        Service<ProcessSettings>().configUrl = secure.Address("/config");
+        EXPECT_EQ(ShownCode(), "1000011");
+        EXPECT_EQ(TextOf("errorPopup/headerText"), each.title);
+        EXPECT_EQ(TextOf("errorPopup/infoText"), each.text);
+        EXPECT_TRUE(IsVisible("errorPopup/okButton"));
+        Picture(std::string("startup-untrusted-certificate-") + each.language);
+    }
 }
 
 // The catalogue's wait bar counts up while the catalogue loads and stops when loading it fails.

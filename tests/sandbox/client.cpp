@@ -63,13 +63,15 @@ HttpReply Fetch(std::uint16_t port, const std::string& methodAndTarget, const st
     return ReadReply(connection);
 }
 
-Hub::Hub(Sandbox& server, bool shakeHands) : server(server), connection(server.Port()) {
-    const Json offer = ParseJson(Fetch(server.Port(), "POST /LiveHub/negotiate?negotiateVersion=1").body);
+Hub::Hub(Sandbox& server, const std::string& token, bool shakeHands) : server(server), connection(server.Port()) {
+    const Json offer = ParseJson(
+        Fetch(server.Port(), "POST /LiveHub/negotiate?negotiateVersion=1", "Authorization: Bearer " + token + "\r\n")
+            .body);
     id = View(offer)["connectionId"].Text();
-    connection.Write(
-        fmt::format("GET /LiveHub?id={} HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                    "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n",
-                    View(offer)["connectionToken"].Text()));
+    connection.Write(fmt::format(
+        "GET /LiveHub?id={}&access_token={} HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+        View(offer)["connectionToken"].Text(), token));
     EXPECT_TRUE(connection.ReadUntil("\r\n\r\n").starts_with("HTTP/1.1 101"));
     if (shakeHands) {
         SendFrame("{\"protocol\":\"json\",\"version\":1}\x1e");
@@ -80,6 +82,30 @@ Hub::Hub(Sandbox& server, bool shakeHands) : server(server), connection(server.P
 void Hub::SendFrame(std::string_view text) {
     // A short text frame whose mask is all zeros.
     connection.Write(std::string{'\x81', char(0x80 | text.size()), 0, 0, 0, 0}.append(text));
+}
+
+void Hub::SendClose() {
+    connection.Write(std::string{'\x88', '\x82', 0, 0, 0, 0, '\x03', '\xe8'});
+}
+
+int Hub::CloseCode() {
+    for (std::string head; (head = connection.Read(2)).size() == 2;) {
+        std::size_t length = head[1] & 0x7f;
+        if (length >= 126) {
+            const std::string digits = connection.Read(length == 126 ? 2 : 8);
+            length = 0;
+            for (const unsigned char digit : digits) {
+                length = length << 8 | digit;
+            }
+        }
+        const std::string payload = connection.Read(length);
+        if ((head[0] & 0x0f) == 8) {
+            return payload.size() >= 2
+                       ? (static_cast<unsigned char>(payload[0]) << 8) | static_cast<unsigned char>(payload[1])
+                       : 1005;
+        }
+    }
+    return 1006;
 }
 
 Json Hub::NextRecord() {
@@ -195,7 +221,7 @@ View SandboxTest::Play(const std::string& mode, const std::string& actId, Object
 }
 
 std::unique_ptr<Hub> SandboxTest::GoOnline(Client& client) {
-    auto hub = std::make_unique<Hub>(server);
+    auto hub = std::make_unique<Hub>(server, client.token);
     client.Do("POST /api/Player/update_signalr", {{"ConnectionId", hub->id}});
     return hub;
 }

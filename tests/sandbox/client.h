@@ -36,14 +36,18 @@ HttpReply ReadReply(Connection& connection);
 HttpReply Fetch(std::uint16_t port, const std::string& methodAndTarget, const std::string& headers = "",
                 const std::string& body = "");
 
-/// A hub connection that has negotiated and upgraded.
+/// A hub connection that has negotiated with a request token and upgraded with it.
 class Hub {
 public:
-    explicit Hub(Sandbox& server, bool shakeHands = true);
+    Hub(Sandbox& server, const std::string& token, bool shakeHands = true);
 
     std::string id;
 
     void SendFrame(std::string_view text);
+    /// Sends the client's closing frame.
+    void SendClose();
+    /// Reads up to the sandbox's closing frame and gives its code; 1006 when the connection ends without one.
+    int CloseCode();
     /// Null once the sandbox has closed the connection.
     Json NextRecord();
     /// The payloads of this event that have arrived by now. Other records are dropped.

@@ -142,7 +142,7 @@ TEST_F(ServerTest, FaultsHitOnceAndDelaysRunOnTheClock) {
 }
 
 TEST_F(ServerTest, HubJoinsRecordsAndAnswersQueuedReads) {
-    Hub hub(server, false);
+    Hub hub(server, me.token, false);
     hub.SendFrame("{\"protocol\":\"js");
     hub.SendFrame("on\",\"version\":1}\x1e{\"type\"");
     hub.SendFrame(":6}\x1e");
@@ -167,7 +167,7 @@ TEST_F(ServerTest, HubJoinsRecordsAndAnswersQueuedReads) {
     server.DropHub();
     EXPECT_TRUE(hub.NextRecord().is_null());
 
-    Hub other(server, false);
+    Hub other(server, me.token, false);
     other.SendFrame("{\"protocol\":\"messagepack\",\"version\":1}\x1e");
     EXPECT_TRUE(View(other.NextRecord())["error"]);
     EXPECT_TRUE(other.NextRecord().is_null());

@@ -124,7 +124,6 @@ void BackendTest::Connect() {
     const ServerConfig& server = *info.ServerConfig;
     Game().GetNetworkBackendManager()->SetServerData(info.ServerId, server.API, server.GameplayAPI,
                                                      server.BroadcastAPIs, server.BroadcastHubs);
-    Hub().StartSignalRConnection(false);
     Game().GetPushMessagingManager()->InitializePushMessaging();
 
     const Shared<GameEnvironmentConfig> config = Game().GetRemoteConfigController()->GetGameEnvironmentConfig();
@@ -137,7 +136,10 @@ void BackendTest::Connect() {
                       });
     Game().GetAuthenticationManager()->CreateToken(server.API, config->AuthCredential, config->AuthUserName,
                                                    config->AuthPassword);
-    Await("the token and the hub", [&] { return hasToken && Hub().IsConnectionIdAvailable(); });
+    // As the start does: the hub takes only a client with a token.
+    Await("the token", [&] { return hasToken; });
+    Hub().StartSignalRConnection(false);
+    Await("the hub", [&] { return Hub().IsConnectionIdAvailable(); });
 }
 
 void BackendTest::LoadGameData() {

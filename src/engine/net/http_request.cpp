@@ -60,6 +60,7 @@ void HttpRequest::Update() {
         Finish(HttpRequestState::Finished,
                response.IsSuccess() ? "" : Trim(fmt::format("HTTP {} {}", response.statusCode, response.message)));
     } else if (transfer->isDone) {
+        isCertificateRefused = transfer->isCertificateRefused;
         Fail(HttpRequestState::Failed, transfer->error);
     } else if (wasConnected && waited >= timeout) {
         Fail(HttpRequestState::TimedOut, "The request timed out");

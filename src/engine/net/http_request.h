@@ -59,6 +59,8 @@ public:
     const HttpResponse* Response() const { return state == HttpRequestState::Finished ? &response : nullptr; }
     /// What went wrong, a failure status included; empty after a success.
     const std::string& Error() const { return error; }
+    /// Whether it failed because the server's certificate is not trusted.
+    bool IsCertificateRefused() const { return isCertificateRefused; }
     size_t ReceivedBytes() const { return receivedBytes; }
     /// Moves the body out of the response.
     std::string TakeBody() { return std::move(response.body); }
@@ -89,6 +91,7 @@ private:
     size_t receivedBytes = 0;
     HttpResponse response;
     std::string error;
+    bool isCertificateRefused = false;
 };
 
 } // namespace engine

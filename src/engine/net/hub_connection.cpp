@@ -81,7 +81,7 @@ void HubConnection::Update() {
 void HubConnection::BeginAttempt() {
     retryTime.reset();
     redirectCount = 0;
-    accessToken.clear();
+    accessToken = accessTokenProvider ? accessTokenProvider() : "";
     Negotiate(url);
 }
 

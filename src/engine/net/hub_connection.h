@@ -5,6 +5,7 @@
 #include "engine/net/hub_protocol.h"
 #include "engine/net/url.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,9 @@ public:
     /// Sets the one handler of a server event. It gets the event's first two arguments.
     void On(std::string eventName, Handler handler) { handlers[std::move(eventName)] = std::move(handler); }
     void Off(const std::string& eventName) { handlers.erase(eventName); }
+    /// Gives the request token that each attempt carries: a bearer header at negotiation, and "access_token" on the
+    /// socket. It is asked again before every attempt, so a reconnection carries the latest.
+    void SetAccessTokenProvider(std::function<std::string()> provider) { accessTokenProvider = std::move(provider); }
 
     void Start();
     void Close();
@@ -69,6 +73,7 @@ private:
 
     std::string url;
     std::map<std::string, Handler> handlers;
+    std::function<std::string()> accessTokenProvider;
     HubState state = HubState::Initial;
     std::string connectionId;
     std::string connectionToken;

@@ -64,14 +64,19 @@ void RemoteConfig::OnFetched(HttpRequest& finished) {
 
 RemoteFetchStatus RemoteConfig::Accept(const HttpRequest& finished) {
     const HttpResponse* response = finished.Response();
+    fetchError = finished.Error();
+    isCertificateRefused = finished.IsCertificateRefused();
     if (response && response->statusCode == TOO_MANY_REQUESTS) {
         const int seconds = TryParseInt(response->Header("Retry-After")).value_or(DEFAULT_THROTTLE_SECONDS);
         throttleEndTime = DateTime::UtcNow().AddSeconds(seconds);
         return RemoteFetchStatus::Throttled;
     }
     const auto document = finished.IsSuccess() ? TryParseJsonObject(response->body) : std::nullopt;
-    if (!document)
+    if (!document) {
+        if (fetchError.empty())
+            fetchError = "The answer is not a JSON object";
         return RemoteFetchStatus::Failure;
+    }
 
     fetched.clear();
     for (const auto& member : *document)

@@ -32,6 +32,10 @@ public:
     RemoteFetchStatus LastFetchStatus() const { return status; }
     DateTime LastFetchTime() const { return fetchTime; }
     DateTime ThrottleEndTime() const { return throttleEndTime; }
+    /// Why the last fetch failed, as the transport or the answer tells it; empty after a success.
+    const std::string& LastFetchError() const { return fetchError; }
+    /// Whether the last fetch failed because the server's certificate is not trusted.
+    bool IsCertificateRefused() const { return isCertificateRefused; }
 
     std::vector<std::string> Keys() const;
     /// A value that is not a string comes as its JSON text.
@@ -48,6 +52,8 @@ private:
     RemoteFetchStatus status = RemoteFetchStatus::Pending;
     DateTime fetchTime;
     DateTime throttleEndTime;
+    std::string fetchError;
+    bool isCertificateRefused = false;
     Values fetched;
     Values active;
 };

@@ -33,7 +33,8 @@ Json CheckBypass(Call& call) {
 
 Json Heartbeat(Call& call) {
     Require(call.Text("EventName") == "HEARTBEAT", "Only heartbeats are echoed.");
-    call.world.Send(call.Text("ClientId"), "HEARTBEAT", call.world.NowText());
+    // Only to the caller's own connection: one that it opened with the token that it calls with.
+    call.world.Send(call.Text("ClientId"), "HEARTBEAT", call.world.NowText(), call.request.BearerToken());
     return nullptr;
 }
 

@@ -57,9 +57,8 @@ Object Call::Page(const Array& all) const {
 }
 
 Node Call::Session() const {
-    constexpr std::string_view SCHEME = "Bearer ";
-    const std::string header = request.Header("authorization");
-    return world.store.Open("token", header.starts_with(SCHEME) ? Sha256Hex(header.substr(SCHEME.size())) : "");
+    const std::string token = request.BearerToken();
+    return world.store.Open("token", token.empty() ? "" : Sha256Hex(token));
 }
 
 void Call::SignIn(const std::string& userId) {

@@ -13,7 +13,9 @@ using testing::StartsWith;
 
 /// A connection that writes down all that it reports.
 struct WatchedHub {
-    explicit WatchedHub(std::string url) : hub(MakeOwned<HubConnection>(std::move(url))) {
+    explicit WatchedHub(std::string url, std::string accessToken = "") : hub(MakeOwned<HubConnection>(std::move(url))) {
+        if (!accessToken.empty())
+            hub->SetAccessTokenProvider([accessToken] { return accessToken; });
         const auto note = [this](const char* text) { return Unguarded([this, text] { seen.push_back(text); }); };
         hub->EventConnected.Add(note("connected"));
         hub->EventReconnecting.Add(note("reconnecting"));
@@ -106,10 +108,25 @@ TEST_F(HubTest, ASecureSocketOpensOnlyWithATrustedCertificate) {
     unsetenv("SSL_CERT_FILE");
 }
 
-using SandboxHubTest = SandboxedTest;
+/// A sandbox's hub, which takes only a client with a request token.
+class SandboxHubTest : public SandboxedTest {
+protected:
+    std::string NewToken() {
+        const Owned<HttpRequest> request =
+            MakeOwned<HttpRequest>(HttpMethod::Post, server.BaseUrl() + "/api/auth/create-token");
+        for (const auto& [name, value] :
+             {std::pair{"Credential", "sandbox-credential"}, {"Username", "sandbox"}, {"Password", "sandbox-password"}})
+            request->AddField(name, value);
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+        const std::string body = request->Response() ? request->Response()->body : "";
+        const size_t start = body.find("\"Token\":\"") + 9;
+        return body.substr(start, body.find('"', start) - start);
+    }
+};
 
 TEST_F(SandboxHubTest, ReceivesEachPushInTheNextFrameAndStaysAlive) {
-    WatchedHub watched(server.HubUrl());
+    WatchedHub watched(server.HubUrl(), NewToken());
     Frames(2);
     ASSERT_THAT(watched.seen, ElementsAre("connected"));
 
@@ -133,7 +150,7 @@ TEST_F(SandboxHubTest, ReceivesEachPushInTheNextFrameAndStaysAlive) {
 }
 
 TEST_F(SandboxHubTest, ReconnectsUnderANewIdAndGivesUpAfterFourTries) {
-    WatchedHub watched(server.HubUrl());
+    WatchedHub watched(server.HubUrl(), NewToken());
     Frames(2);
     const std::string firstId = watched.hub->ConnectionId();
     server.DropHub();
@@ -150,8 +167,29 @@ TEST_F(SandboxHubTest, ReconnectsUnderANewIdAndGivesUpAfterFourTries) {
     EXPECT_THAT(watched.seen.back(), StartsWith("error: Negotiation failed"));
 }
 
+// Each attempt asks for the token again, so a reconnection carries the latest one; without one the hub refuses.
+TEST_F(SandboxHubTest, NegotiatesAndUpgradesWithTheTokenOfTheMoment) {
+    WatchedHub refused(server.HubUrl());
+    ASSERT_TRUE(RunUntil([&] { return refused.HasEnded(); }));
+    EXPECT_THAT(refused.seen, ElementsAre(StartsWith("error: Negotiation failed")));
+
+    std::string token = NewToken();
+    const Owned<HubConnection> hub = MakeOwned<HubConnection>(server.HubUrl());
+    hub->SetAccessTokenProvider([&token] { return token; });
+    hub->Start();
+    Frames(2);
+    ASSERT_EQ(hub->State(), HubState::Connected);
+    // The first token is refused from now on.
+    server.ExpireTokens();
+    token = NewToken();
+    server.DropHub();
+    Frames(4);
+    ASSERT_EQ(hub->State(), HubState::Connected);
+    EXPECT_EQ(server.RequestCount("negotiate"), 3u);
+}
+
 TEST_F(SandboxHubTest, AHandlerMayDropItsConnection) {
-    WatchedHub watched(server.HubUrl());
+    WatchedHub watched(server.HubUrl(), NewToken());
     watched.hub->On("BYE", Unguarded([&] { watched.hub = nullptr; }));
     Frames(2);
     server.Push("BYE", "");

@@ -131,6 +131,7 @@ void HttpTransfer::SetContent(HttpMethod method, const HttpFields& headers, cons
 
 void HttpTransfer::Finish(int result) {
     isDone = true;
+    isCertificateRefused = result == CURLE_PEER_FAILED_VERIFICATION;
     if (result != CURLE_OK)
         error = errorDetail.front() != '\0' ? errorDetail.c_str() : curl_easy_strerror(CURLcode(result));
 }

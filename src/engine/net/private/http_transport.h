@@ -44,6 +44,8 @@ public:
     bool isDone = false;
     /// Empty when a whole response has arrived.
     std::string error;
+    /// The server's certificate did not verify.
+    bool isCertificateRefused = false;
     HttpResponse response;
 
 private:

@@ -106,6 +106,14 @@ void FetchConfigState::OnRequestTokenCreated(bool isSuccess, const std::string&,
         gameController->GetTimeManager()->SetTimestamp(serverTime);
     else
         LogError("Failed To Create Token");
+    if (isSuccess && std::exchange(isSignalRWaitingForToken, false))
+        StartSignalRConnection();
+}
+
+void FetchConfigState::StartSignalRConnection() {
+    NetworkBackendManager& backend = *gameController->GetNetworkBackendManager();
+    if (backend.SignalRController())
+        backend.SignalRController()->StartSignalRConnection(false);
 }
 
 void FetchConfigState::OnAgreeToLoadData() {
@@ -218,9 +226,11 @@ Routine FetchConfigState::LoadDataProcess() {
         remoteConfig.ForceByPassMaintenance();
     }
 
-    NetworkBackendManager& backend = *gameController->GetNetworkBackendManager();
-    if (backend.SignalRController())
-        backend.SignalRController()->StartSignalRConnection(false);
+    // A token kept from before a restart may be one that the server has let expire, so the hub waits for this start's.
+    if (isCreateTokenCompleted.value_or(false))
+        StartSignalRConnection();
+    else
+        isSignalRWaitingForToken = true;
     if (!isCreateTokenCompleted)
         gameController->GetAuthenticationManager()->CreateToken(*apiUri, config->AuthCredential, config->AuthUserName,
                                                                 config->AuthPassword);
@@ -270,6 +280,7 @@ void FetchConfigState::ClearState() {
         return;
     subscriptions.Clear();
     isCreateTokenCompleted.reset();
+    isSignalRWaitingForToken = false;
     checkMaintenanceBypassRequest.Cancel();
     shouldBypassMaintenance.reset();
     if (welcomeScreenVisualizer)

@@ -42,6 +42,7 @@ private:
     void OnFetchConfigCompleted(bool isValid);
     void OnSplashScreenComplete();
     void OnRequestTokenCreated(bool isSuccess, const std::string& token, int64_t serverTime);
+    void StartSignalRConnection();
     void OnAgreeToLoadData();
     Routine CheckBypassMaintenanceProcess(std::string apiAddress, Shared<GameEnvironmentConfig> config);
     void OnMaintenanceBypassCallback(const EventResponseModel<MaintenanceBypassModel>& response);
@@ -52,6 +53,8 @@ private:
     bool isSplashScreenComplete = false;
     bool isGameDataLoaded = false;
     std::optional<bool> isCreateTokenCompleted;
+    /// The hub refuses a client without a request token, so the connection waits for this start's.
+    bool isSignalRWaitingForToken = false;
     std::optional<bool> shouldBypassMaintenance;
     Owned<FetchConfigManager> fetchConfigManager;
     Owned<LoadingVisualizer> loadingVisualizer;

@@ -173,9 +173,16 @@ void RemoteConfigController::OnFetchComplete() {
         LOG.Warning("Fetch throttled until {}", service.ThrottleEndTime().ToString());
         return FailAttempt(ConfigStatus::Failure);
     case RemoteFetchStatus::Failure:
-        LOG.Warning("Fetch failed for unknown reason");
+        if (service.LastFetchError().empty())
+            LOG.Warning("Fetch failed for unknown reason");
+        else
+            LOG.Warning("Fetch failed: {}", service.LastFetchError());
         return FailAttempt(ConfigStatus::Failure);
     }
+}
+
+bool RemoteConfigController::IsCertificateRefused() const {
+    return lastConfigStatus == ConfigStatus::Failure && Service<RemoteConfig>().IsCertificateRefused();
 }
 
 void RemoteConfigController::FailAttempt(ConfigStatus status) {

@@ -37,6 +37,8 @@ public:
     bool IsGameVersionSupported() const;
     /// The game settings of the running version came but could not be read, so the version cannot be judged.
     bool IsGameConfigUnreadable() const;
+    /// Whether the last attempt failed because the configuration server's certificate is not trusted.
+    bool IsCertificateRefused() const;
     bool IsMaintenance() const;
     bool IsByPassMaintenance() const;
 

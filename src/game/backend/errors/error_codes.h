@@ -17,6 +17,8 @@ inline constexpr char CLIENT_VERSION[] = "1000007";
 inline constexpr char SIGNAL_R[] = "1000008";
 inline constexpr char MismatchDataException[] = "1000009";
 inline constexpr char NETWORK_REQUEST_RATE_LIMIT[] = "1000010";
+/// The server's certificate is not trusted, so nothing was sent to it.
+inline constexpr char UNTRUSTED_CERTIFICATE[] = "1000011";
 } // namespace Network
 
 namespace TeamFight {

@@ -1,6 +1,7 @@
 #include "game/backend/errors/error_message_controller.h"
 
 #include "engine/net/http_message.h"
+#include "engine/net/http_request.h"
 #include "engine/scene/main_loop.h"
 #include "game/app/game_controller.h"
 #include "game/backend/config/remote_config_controller.h"
@@ -45,6 +46,8 @@ constexpr FallbackError FALLBACK_ERRORS[] = {
     {Network::SIGNAL_R, "SignalRException", "Fail to connect to the signalR hub."},
     {Network::NETWORK_REQUEST_RATE_LIMIT, "NetworkRequestRateLimit",
      "The backend is busy and refused the request; try again shortly.", "network/rate-limit"},
+    {Network::UNTRUSTED_CERTIFICATE, "UntrustedCertificateException", "The server's certificate is not trusted.",
+     "network/untrusted-certificate"},
     {"1000101", "BackendDisconnectException", "Disconnect from the backend with an usual cause.",
      "network/backend-disconnect"},
 };
@@ -100,7 +103,12 @@ void ErrorMessageController::ListenToRequests() {
     NetworkBackendManager& queue = Require<NetworkBackendManager>();
     for (auto* failure : {&queue.OnNetworkConnectionTimeOutOccured, &queue.OnNetworkRequestTimeOutOccured,
                           &queue.OnNetworkExceptionOccured})
-        subscriptions.Add(*failure, this, [this](Request& request, HttpRequest&) { ShowNetworkError(request); });
+        subscriptions.Add(*failure, this, [this](Request& request, HttpRequest& http) {
+            if (http.IsCertificateRefused() && !Contains(WHITELIST_REQUEST_NAMES, request.RequestName()))
+                ShowRestartError(Network::UNTRUSTED_CERTIFICATE);
+            else
+                ShowNetworkError(request);
+        });
 
     // The hub's bookkeeping stays silent for a busy server too: a heartbeat that fails is mended by the next one.
     subscriptions.Add(queue.OnNetworkResponseFailureOccured, this,
@@ -127,7 +135,8 @@ void ErrorMessageController::ListenToRemoteConfig() {
     subscriptions.Add(remoteConfigController->OnFetchConfigFailAfterRetries, this, [this] {
         LOG.Error("Fail to fetch config after several retries.");
         HideLoadingPopup();
-        ShowRestartError(Network::REMOTE_SERVICE_CONFIG);
+        ShowRestartError(remoteConfigController->IsCertificateRefused() ? Network::UNTRUSTED_CERTIFICATE
+                                                                        : Network::REMOTE_SERVICE_CONFIG);
     });
     subscriptions.Add(remoteConfigController->OnGetGameDataJsonFailed, this,
                       [this] { OnDocumentFailed(Network::REQUEST_GAME_DATA); });

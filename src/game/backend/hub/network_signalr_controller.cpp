@@ -2,10 +2,12 @@
 
 #include "engine/core/random.h"
 #include "engine/net/hub_connection.h"
+#include "game/backend/authentication_manager.h"
 #include "game/backend/config/game_environment.h"
 #include "game/backend/hub/signalr_listener.h"
 #include "game/backend/network_backend_manager.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
 
 namespace pellinor {
 
@@ -67,6 +69,11 @@ void NetworkSignalRController::StartSignalRConnection(bool isResetRetryCount) {
 
     currentSignalRUriIndex = GetRandomSignalRUriIndex();
     hubConnection = MakeOwned<HubConnection>(CurrentSignalRHubUri());
+    // The hub takes only a client that carries the request token, as the backend's calls do.
+    hubConnection->SetAccessTokenProvider([] {
+        const Ref<AuthenticationManager> authentication = SharedContext::Get<AuthenticationManager>();
+        return authentication ? authentication->Token() : std::string();
+    });
     connectionSubscriptions.Add(hubConnection->EventConnected, this, &NetworkSignalRController::OnHubConnected);
     connectionSubscriptions.Add(hubConnection->EventReconnecting, this,
                                 [] { LOG.Info("OnHubReconnecting() called."); });

@@ -1,0 +1,273 @@
+#include "sandbox/client.h"
+
+#include <fmt/format.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace sandbox::test {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The status line's code of an upgrade to the hub.
+int Upgrade(std::uint16_t port, const std::string& query, const std::string& headers = "") {
+    Connection connection(port);
+    connection.Write(
+        fmt::format("GET /LiveHub?{} HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                    "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n{}\r\n",
+                    query, headers));
+    const std::string head = connection.ReadUntil("\r\n");
+    return head.size() > 12 ? std::stoi(head.substr(9, 3)) : 0;
+}
+
+/// Whether the sandbox has closed the connection, once it has handled all that reached it.
+bool IsClosed(Sandbox& server, Connection& connection) {
+    server.WaitUntilIdle();
+    return connection.IsReadable() && connection.Read(1).empty();
+}
+
+} // namespace
+
+using HostileClientTest = SandboxTest;
+
+// Negotiation and the upgrade take only a token that the backend gave out, and the upgrade only the one that
+// negotiated; a heartbeat echoes only over the caller's own connection.
+TEST_F(HostileClientTest, TheHubTakesOnlyAClientWithItsOwnRequestToken) {
+    const auto negotiate = [&](const std::string& headers) {
+        return Fetch(server.Port(), "POST /LiveHub/negotiate?negotiateVersion=1", headers);
+    };
+    EXPECT_EQ(negotiate("").status, 401);
+    EXPECT_EQ(negotiate("Authorization: Bearer guess\r\n").status, 401);
+    const HttpReply offer = negotiate("Authorization: Bearer " + me.token + "\r\n");
+    ASSERT_EQ(offer.status, 200);
+    const std::string id = "id=" + View(ParseJson(offer.body))["connectionToken"].Text();
+
+    Client stranger(server, "second");
+    stranger.Register();
+    EXPECT_EQ(Upgrade(server.Port(), id), 401);
+    EXPECT_EQ(Upgrade(server.Port(), id + "&access_token=guess"), 401);
+    EXPECT_EQ(Upgrade(server.Port(), id + "&access_token=" + stranger.token), 404);
+    EXPECT_EQ(Upgrade(server.Port(), id, "Authorization: Bearer " + me.token + "\r\n"), 101);
+
+    const auto mine = GoOnline(me), theirs = GoOnline(stranger);
+    stranger.Do("POST /api/broadcast/heartbeat", {{"EventName", "HEARTBEAT"}, {"ClientId", mine->id}});
+    EXPECT_TRUE(mine->Received("HEARTBEAT").empty());
+    me.Do("POST /api/broadcast/heartbeat", {{"EventName", "HEARTBEAT"}, {"ClientId", mine->id}});
+    EXPECT_EQ(mine->Received("HEARTBEAT").size(), 1);
+    EXPECT_TRUE(theirs->Received("HEARTBEAT").empty());
+}
+
+// A close that crosses the client's own closing frame still ends in the closing handshake, not in a cut connection.
+TEST_F(HostileClientTest, EveryCloseEndsInTheNormalClosingHandshake) {
+    constexpr int ROUNDS = 400;
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    int rounds = 0, cut = 0;
+    for (; rounds < ROUNDS && std::chrono::steady_clock::now() < until; ++rounds) {
+        Hub hub(server, me.token);
+        // The hub's close message, then at once the socket's own closing frame; or that frame alone, also while the
+        // sandbox is still writing a large push.
+        if (rounds % 3 == 0) {
+            hub.SendFrame("{\"type\":7}\x1e");
+        }
+        if (rounds % 3 == 1) {
+            server.Push("NEWS", std::string(400'000, 'x'));
+            server.Push("NEWS", "after");
+        }
+        hub.SendClose();
+        const int code = hub.CloseCode();
+        cut += code != 1000;
+        EXPECT_EQ(code, 1000) << "round " << rounds;
+        if (cut > 3) {
+            break;
+        }
+    }
+    fmt::print("{} closes, {} without the closing handshake\n", rounds, cut);
+    EXPECT_GE(rounds, 100);
+}
+
+// Each time-out closes what waits on a client that does not go on: the defaults, on the sandbox's clock.
+TEST_F(HostileClientTest, ASilentASlowAnIdleAndAMuteClientAreClosedAtTheirTimeouts) {
+    const Timeouts usual;
+    EXPECT_EQ(usual.header, 30s);
+    EXPECT_EQ(usual.idle, 130s);
+    EXPECT_EQ(usual.hub, 30s);
+
+    Connection silent(server.Port()), slow(server.Port());
+    server.WaitUntilIdle();
+    slow.Write("GET /config HTTP/1.1\r\n");
+    for (int second = 0; second < 29; ++second) {
+        slow.Write("X");
+        server.Advance(1s);
+    }
+    EXPECT_FALSE(IsClosed(server, silent));
+    EXPECT_FALSE(IsClosed(server, slow));
+    server.Advance(1s);
+    EXPECT_TRUE(IsClosed(server, silent));
+    EXPECT_TRUE(IsClosed(server, slow));
+
+    // Between two requests only the idle time-out runs, and each request starts it again.
+    Connection idle(server.Port());
+    const std::string request = "GET /config HTTP/1.1\r\nHost: test\r\n\r\n";
+    idle.Write(request);
+    EXPECT_EQ(ReadReply(idle).status, 200);
+    server.WaitUntilIdle();
+    server.Advance(129s);
+    idle.Write(request);
+    EXPECT_EQ(ReadReply(idle).status, 200);
+    server.WaitUntilIdle();
+    server.Advance(129s);
+    EXPECT_FALSE(IsClosed(server, idle));
+    server.Advance(1s);
+    EXPECT_TRUE(IsClosed(server, idle));
+
+    // A hub client's pings keep it; silence past the time-out is told, and the connection closes in good order.
+    {
+        Hub mute(server, me.token);
+        server.Advance(20s);
+        mute.SendFrame("{\"type\":6}\x1e");
+        server.WaitUntilIdle();
+        server.Advance(29s);
+        EXPECT_FALSE(server.WaitUntilIdle().hubConnections.empty());
+        server.Advance(1s);
+        Json record;
+        for (int count = 0; count < 10 && View(record)["type"].Int() != 7; ++count) {
+            record = mute.NextRecord();
+        }
+        EXPECT_EQ(View(record)["type"].Int(), 7);
+        EXPECT_NE(View(record)["error"].Text().find("timeout"), std::string::npos);
+        mute.SendClose();
+        EXPECT_EQ(mute.CloseCode(), 1000);
+    }
+    EXPECT_TRUE(server.WaitUntilIdle().hubConnections.empty());
+}
+
+namespace {
+
+/// The processor time that a process has used.
+std::chrono::duration<double> CpuTime(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    const std::string text(std::istreambuf_iterator<char>(stat), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int number = 3; fields >> field && number <= 15; ++number) {
+        ticks += number >= 14 ? std::stod(field) : 0;
+    }
+    return std::chrono::duration<double>(ticks / double(sysconf(_SC_CLK_TCK)));
+}
+
+/// What has come through the pipe by now, waiting up to `patience` for it to hold `wanted`.
+std::string ReadLog(int pipe, std::string& log, std::string_view wanted, std::chrono::milliseconds patience) {
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (log.find(wanted) == log.npos && std::chrono::steady_clock::now() < until) {
+        pollfd ready{.fd = pipe, .events = POLLIN};
+        if (poll(&ready, 1, 50) > 0) {
+            char bytes[4096];
+            const ssize_t count = read(pipe, bytes, sizeof bytes);
+            log.append(bytes, std::max<ssize_t>(count, 0));
+        }
+    }
+    return log;
+}
+
+} // namespace
+
+// A sandbox in a child with 256 descriptors, and more idle connections than that: it keeps serving what it has, says
+// once that it is out of descriptors, waits without spinning, and answers a newcomer once the idle ones have timed out.
+TEST(SandboxFlood, AtTheDescriptorLimitItWaitsCalmlyAndAnswersOnceIdleConnectionsTimeOut) {
+    constexpr rlim_t CHILD_LIMIT = 256;
+    constexpr int FLOOD = 300;
+    constexpr auto TIMEOUT = 3s;
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_max < 2 * FLOOD) {
+        GTEST_SKIP() << "this process may not open " << 2 * FLOOD << " descriptors";
+    }
+    const rlimit before = own;
+    own.rlim_cur = std::max<rlim_t>(own.rlim_cur, 2 * FLOOD);
+    setrlimit(RLIMIT_NOFILE, &own);
+
+    int log[2], portPipe[2];
+    ASSERT_EQ(pipe(log), 0);
+    ASSERT_EQ(pipe(portPipe), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(log[1], STDERR_FILENO);
+        close(log[0]);
+        close(portPipe[0]);
+        const rlimit limit{CHILD_LIMIT, CHILD_LIMIT};
+        setrlimit(RLIMIT_NOFILE, &limit);
+        Options options = TestOptions();
+        options.steppedClock.reset();
+        options.timeouts = {.header = TIMEOUT, .idle = TIMEOUT, .hub = TIMEOUT};
+        const Sandbox server(options);
+        const std::uint16_t port = server.Port();
+        if (write(portPipe[1], &port, sizeof port) != sizeof port) {
+            _exit(1);
+        }
+        for (;;) {
+            pause();
+        }
+    }
+    close(log[1]);
+    close(portPipe[1]);
+    std::uint16_t port = 0;
+    ASSERT_EQ(read(portPipe[0], &port, sizeof port), sizeof port);
+
+    Connection kept(port);
+    const std::string request = "GET /config HTTP/1.1\r\nHost: test\r\n\r\n";
+    kept.Write(request);
+    EXPECT_EQ(ReadReply(kept).status, 200);
+
+    std::vector<std::unique_ptr<Connection>> flood;
+    for (int count = 0; count < FLOOD; ++count) {
+        flood.push_back(std::make_unique<Connection>(port));
+    }
+    std::string text;
+    ReadLog(log[0], text, "no descriptor", 5000ms);
+    ASSERT_NE(text.find("no descriptor"), text.npos) << text;
+    const auto limitAt = std::chrono::steady_clock::now();
+    const auto cpuAtLimit = CpuTime(child);
+
+    // What it holds is served at once.
+    kept.Write(request);
+    EXPECT_EQ(ReadReply(kept).status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - limitAt, 1s);
+
+    Connection newcomer(port);
+    newcomer.Write(request);
+    const HttpReply answer = ReadReply(newcomer);
+    const auto answeredAt = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> waited = answeredAt - limitAt;
+    const double share = (CpuTime(child) - cpuAtLimit) / waited;
+    ReadLog(log[0], text, "never", 200ms);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(log[0]);
+    close(portPipe[0]);
+    flood.clear();
+    setrlimit(RLIMIT_NOFILE, &before);
+
+    fmt::print("the newcomer waited {:.2f} s with time-outs of {} s; the sandbox used {:.1f} % of a core meanwhile\n",
+               waited.count(), TIMEOUT.count(), 100 * share);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_LT(waited, TIMEOUT + 5s);
+    EXPECT_LE(share, 0.1);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = text.find("no descriptor", at)) != text.npos; ++at) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1) << text;
+}
+
+} // namespace sandbox::test
