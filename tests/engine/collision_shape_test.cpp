@@ -1,5 +1,7 @@
 #include "engine/physics/collision_shape.h"
 
+#include "engine/core/random.h"
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -50,6 +52,42 @@ TEST(CollisionShape, ARayMeetsAWideFloorAtItsExactHeight) {
     EXPECT_EQ(contact->point.y, 0);
     EXPECT_NEAR(contact->point.z, 15, 1e-3f);
     EXPECT_NEAR(contact->normal.y, 1, 1e-3f);
+}
+
+// The overlap test decides plain pairs without measuring them; a sweep of no length measures every pair, and the two
+// agree for every kind against every kind, deep inside, far apart and right at the surface.
+TEST(CollisionShape, AnOverlapIsWhatTheMeasuredGapSays) {
+    RandomStream random(29);
+    const auto shapeOf = [&](int kind, Vector3 center) {
+        const Quaternion rotation = FromEuler(random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), 0);
+        const float size = random.Range(0.1f, 6.0f);
+        switch (kind) {
+        case 0: return CollisionShape::Sphere(center, size);
+        case 1:
+            return CollisionShape::Box(center, Vector3(size, random.Range(0.1f, 3.0f), random.Range(0.1f, 3.0f)),
+                                       rotation);
+        case 2: return CollisionShape::Capsule(center, random.Range(0.1f, 1.0f), size, rotation);
+        default: return CollisionShape::Cylinder(center, random.Range(0.1f, 1.0f), size, rotation);
+        }
+    };
+    int overlapping = 0, apart = 0;
+    for (int pair = 0; pair < 4000; ++pair) {
+        const CollisionShape a = shapeOf(pair % 4, VECTOR_ZERO);
+        CollisionShape b = shapeOf(pair / 4 % 4, random.OnUnitSphere() * random.Range(0.0f, 12.0f));
+        // Every third pair is brought to touch within a hair, where only the measure can tell.
+        if (pair % 3 == 0) {
+            if (const auto contact = TrySweep(b, Normalize(a.center - b.center), FLOAT_INFINITY, a)) {
+                b.center += Normalize(a.center - b.center) * (contact->distance + random.Range(-2e-3f, 2e-3f));
+            }
+        }
+        const bool isMeasuredTouching = TrySweep(a, VECTOR_UP, 0, b).has_value();
+        SCOPED_TRACE(pair);
+        EXPECT_EQ(a.Overlaps(b), isMeasuredTouching);
+        EXPECT_EQ(b.Overlaps(a), TrySweep(b, VECTOR_UP, 0, a).has_value());
+        ++(isMeasuredTouching ? overlapping : apart);
+    }
+    EXPECT_GT(overlapping, 800);
+    EXPECT_GT(apart, 800);
 }
 
 } // namespace

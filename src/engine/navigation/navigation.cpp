@@ -60,9 +60,15 @@ void NavigationObstacle::Describe(Fields& fields) {
 }
 
 BlockedDisc NavigationObstacle::Disc() const {
-    const Matrix4& toWorld = GetTransform()->LocalToWorld();
-    const float scale = std::sqrt(std::max(SqrMagnitude(Vector3(toWorld[0])), SqrMagnitude(Vector3(toWorld[2]))));
-    return {MultiplyPoint(toWorld, center), radius * scale};
+    const Transform* const transform = GetTransform();
+    const uint32_t version = transform->PoseVersion();
+    if (!disc || discPoseVersion != version) {
+        const Matrix4& toWorld = transform->LocalToWorld();
+        const float scale = std::sqrt(std::max(SqrMagnitude(Vector3(toWorld[0])), SqrMagnitude(Vector3(toWorld[2]))));
+        disc = BlockedDisc{MultiplyPoint(toWorld, center), radius * scale};
+        discPoseVersion = version;
+    }
+    return *disc;
 }
 
 void NavigationObstacle::OnEnabled() {

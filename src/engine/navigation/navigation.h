@@ -51,6 +51,9 @@ private:
 
     Vector3 center{0, 0, 0};
     float radius = 0.4f;
+    /// The disc as it was at the transform's pose of that version: every path and sample of a step asks for it.
+    mutable std::optional<BlockedDisc> disc;
+    mutable uint32_t discPoseVersion = 0;
 };
 
 } // namespace engine

@@ -102,14 +102,17 @@ private:
         float estimate = 0;
     };
 
-    /// What is known of the way from one node to another.
+    /// What is known of the way from one node to another. A search in a crowd holds some hundred thousand of these,
+    /// so they are packed small.
     struct Way {
         float length = -1;
         /// The discs before this one in `avoided` leave it clear.
-        size_t clearOfDiscs = 0;
+        uint32_t clearOfDiscs = 0;
         bool isCrossed = false;
+        /// Unknown until asked of the mesh.
         std::optional<bool> isWalkable;
     };
+    static_assert(sizeof(Way) <= 12);
 
     std::optional<size_t> TryPickNext() const {
         std::optional<size_t> best;

@@ -13,7 +13,9 @@ namespace {
 using Kind = CollisionShape::Kind;
 
 constexpr float TOUCH_DISTANCE = 1e-4f;
-constexpr int MAX_SWEEP_STEPS = 48;
+/// Far more than the rounding of a measured gap, so that a pair decided by the quick tests is decided as the measure
+/// would have decided it.
+constexpr float SURE_MARGIN = 1e-3f;
 
 /// The shortest way from one shape to another. Only the distance means anything once they overlap.
 struct Gap {
@@ -92,6 +94,40 @@ Vector3 ClosestLocalPoint(const CollisionShape& shape, Vector3 point) {
                                                                  : onAxis + Normalize(point - onAxis) * extents.x;
 }
 
+/// The radius of a ball round the shape's centre that holds the whole shape.
+float BoundingRadius(const CollisionShape& shape) {
+    switch (shape.kind) {
+    case Kind::Sphere: return shape.extents.x;
+    case Kind::Capsule: return shape.extents.y;
+    case Kind::Cylinder: return std::sqrt(shape.extents.x * shape.extents.x + shape.extents.y * shape.extents.y);
+    case Kind::Box: break;
+    }
+    return glm::length(shape.extents);
+}
+
+/// Decides a sphere against another shape without measuring the gap, where the answer is plain: the other's centre lies
+/// well inside the sphere, or the ball that holds the other lies well outside it. Every shape holds its own centre.
+std::optional<bool> TryDecideOverlap(const CollisionShape& sphere, const CollisionShape& other) {
+    const Vector3 offset = other.center - sphere.center;
+    const float squared = glm::dot(offset, offset);
+    const float inner = sphere.extents.x - SURE_MARGIN;
+    if (inner > 0 && squared <= inner * inner) {
+        return true;
+    }
+    const float outer = sphere.extents.x + BoundingRadius(other) + TOUCH_DISTANCE + SURE_MARGIN;
+    if (squared > outer * outer) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+/// A box holds the other shape's centre well inside: a stage's areas hold the fighters that stand in them.
+bool HoldsCentre(const CollisionShape& box, const CollisionShape& other) {
+    const Vector3 local = glm::abs(glm::conjugate(box.rotation) * (other.center - box.center));
+    const Vector3 inner = box.extents - SURE_MARGIN;
+    return local.x <= inner.x && local.y <= inner.y && local.z <= inner.z;
+}
+
 } // namespace
 
 CollisionShape CollisionShape::Sphere(Vector3 center, float radius) {
@@ -132,6 +168,16 @@ Vector3 CollisionShape::ClosestPoint(Vector3 point) const {
 }
 
 bool CollisionShape::Overlaps(const CollisionShape& other) const {
+    // A battle asks this of every sighting range against every fighter at every step, and most pairs are plain.
+    const CollisionShape* const sphere = kind == Kind::Sphere ? this : other.kind == Kind::Sphere ? &other : nullptr;
+    if (sphere) {
+        if (const std::optional<bool> decided = TryDecideOverlap(*sphere, sphere == this ? other : *this)) {
+            return *decided;
+        }
+    }
+    if ((kind == Kind::Box && HoldsCentre(*this, other)) || (other.kind == Kind::Box && HoldsCentre(other, *this))) {
+        return true;
+    }
     return MeasureGap(*this, other).distance <= TOUCH_DISTANCE;
 }
 

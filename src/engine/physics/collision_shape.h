@@ -41,6 +41,9 @@ struct ShapeContact {
     Vector3 normal{0, 0, 0};
 };
 
+/// The most steps that a sweep takes toward a shape before it takes the place reached as the contact.
+constexpr int MAX_SWEEP_STEPS = 48;
+
 /// Moves a shape along a direction of length 1. A ray is a sphere of radius 0.
 [[nodiscard]] std::optional<ShapeContact> TrySweep(CollisionShape moving, Vector3 direction, float maxDistance,
                                                    const CollisionShape& target);

@@ -5,8 +5,20 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+namespace {
+
+/// Far beyond a sweep's rounding and its touching distance.
+constexpr float SWEEP_MARGIN = 0.01f;
+
+bool AreTouching(const Bounds& a, const Bounds& b) {
+    const Vector3 gap = glm::abs(a.center - b.center) - a.extents - b.extents;
+    return gap.x <= 0 && gap.y <= 0 && gap.z <= 0;
+}
+
+} // namespace
 
 std::optional<RaycastHit> Physics::TryRaycast(Ray ray, float maxDistance, LayerMask layers) {
     const std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layers);
@@ -25,8 +37,20 @@ std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance, LayerMas
 std::vector<RaycastHit> Physics::SweepAll(const CollisionShape& shape, Vector3 direction, float maxDistance,
                                           LayerMask layers) {
     direction = Normalize(direction);
+    // The box that the sweep passes through, grown by more than a sweep's steps could ever cover before it gives up
+    // (each step goes at least as far as the gap): a collider outside it cannot be hit, and is not measured.
+    const Bounds start = shape.GetBounds();
+    Bounds swept = start;
+    const bool isBounded = std::isfinite(maxDistance) && maxDistance >= 0;
+    if (isBounded) {
+        swept.Encapsulate(Bounds{start.center + direction * maxDistance, start.extents});
+        swept.extents += Vector3(maxDistance / MAX_SWEEP_STEPS + SWEEP_MARGIN);
+    }
     std::vector<RaycastHit> hits;
     for (const Ref<Collider>& collider : Colliders(layers)) {
+        if (isBounded && !AreTouching(swept, collider->GetBounds())) {
+            continue;
+        }
         if (const std::optional<ShapeContact> contact = TrySweep(shape, direction, maxDistance, collider->Shape())) {
             hits.push_back({*contact, collider});
         }
