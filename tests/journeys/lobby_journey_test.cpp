@@ -17,11 +17,13 @@
 #include "game/social/announcement_manager.h"
 #include "game/social/widgets/ui_character_icon_selection_popup.h"
 #include "game/tasks/special_event_manager.h"
+#include "game/tasks/tasks_helper.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
+#include "sandbox/util/time.h"
 
 #include <gmock/gmock.h>
 #include <map>
@@ -466,6 +468,47 @@ TEST_F(LobbyJourney, TaskNewsLeavesTheLobbysButtonsUsableAndWaitsForAPopup) {
     WaitFor("ToastPopup_Panel/messageText");
     Tap("operationButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+}
+
+// The backend sends a task event whole whenever anything of it changed: only the tasks that moved since the player's
+// record make news, once, and a claimed task or one of a tab still locked makes none.
+TEST_F(LobbyJourney, TaskNewsComesOnceForEachStepOfAnOpenTaskAndNeverForAClaimedOrLockedOne) {
+    EnterLobby();
+    Object listener;
+    std::vector<std::string> news;
+    Game().GetTasksManager()->EventTaskProgressionUpdatedSuccess.Add(&listener, [&](const TasksEventTable& tasks) {
+        for (const ToastText& text : TasksHelper::GetCompletedOrUpdatedTasksProgressionMessages(tasks))
+            news.push_back(text.Render());
+    });
+    int pushes = 0;
+    const auto push = [&](std::string_view patch = "{}") {
+        Server().EditPlayer(patch);
+        const std::string stamp = sandbox::FormatTime(Server().Now() + std::chrono::seconds(++pushes));
+        Server().Push("UPDATE_TASKS_PROGRESSION", fmt::format(R"({{"UpdatedAt": "{}", "UpdatedPlayerTasks": {}}})",
+                                                              stamp, Server().ReadPlayer("/TasksEvents")));
+        AwaitBackend();
+        Seconds(0.2);
+        return std::exchange(news, {});
+    };
+    const auto progress = [](std::string_view event, std::string_view task, int amount) {
+        return fmt::format(
+            R"({{"TasksEvents": {{"{0}": {{"TasksObjectiveProgressions": {{"{1}": {{"ConditionProgressions":
+            {{"gc-{1}": {{"Progression": {2}}}}}}}}}}}}}}})",
+            event, task, amount);
+    };
+
+    EXPECT_THAT(push(), testing::IsEmpty()) << "nothing moved, though every event came again";
+    const std::vector<std::string> step = push(progress("daily-01", "daily-01-02", 1));
+    ASSERT_EQ(step.size(), 1u);
+    EXPECT_THAT(step[0], testing::HasSubstr("(1/3)"));
+    EXPECT_THAT(push(), testing::IsEmpty()) << "the same step again";
+
+    // The login task is done: its completion was news when it came, and once claimed it is none.
+    EXPECT_THAT(
+        push(R"({"TasksEvents": {"daily-01": {"TasksObjectiveProgressions": {"daily-01-01": {"IsClaim": true}}}}})"),
+        testing::IsEmpty());
+    // The second term of the beginner tasks opens once the first is done.
+    EXPECT_THAT(push(progress("beginner-02", "beginner-02-01", 1)), testing::IsEmpty()) << "a locked term";
 }
 
 // News held behind a popup while the language changes comes in the new language, and a line on screen follows a

@@ -113,9 +113,51 @@ void TasksManager::OnTasksProgressionUpdated(bool isSuccess, const std::string&,
         EventTaskProgressionUpdatedFailed();
         return;
     }
-    if (userDataManager->VerifyPlayerData())
-        userDataManager->UserData().UpdatePlayerTasksProgression(push->UpdatedTasks, push->UpdatedAt);
-    EventTaskProgressionUpdatedSuccess(push->UpdatedTasks);
+    if (!userDataManager->VerifyPlayerData()) {
+        EventTaskProgressionUpdatedSuccess(push->UpdatedTasks);
+        return;
+    }
+    const TasksEventTable progressed = ProgressedTasks(push->UpdatedTasks);
+    userDataManager->UserData().UpdatePlayerTasksProgression(push->UpdatedTasks, push->UpdatedAt);
+    EventTaskProgressionUpdatedSuccess(progressed);
+}
+
+// A push carries whole events, and an event is sent again whenever anything of it changed: only the tasks that moved
+// since the player's record are news. A claimed task is done with, and the tasks of a tab that is still locked are
+// not the player's to follow yet.
+TasksEventTable TasksManager::ProgressedTasks(const TasksEventTable& pushed) const {
+    const auto sameProgress = [](const TasksObjectiveProgressionModel& task,
+                                 const TasksObjectiveProgressionModel& was) {
+        if (task.IsCompleted != was.IsCompleted ||
+            task.ConditionProgressions.size() != was.ConditionProgressions.size())
+            return false;
+        for (const auto& [conditionId, condition] : task.ConditionProgressions) {
+            const Shared<ConditionProgressionModel> before = was.ConditionProgressions.GetOr(conditionId);
+            if (!condition || !before || condition->Progression != before->Progression)
+                return false;
+        }
+        return true;
+    };
+    const TasksEventTable& stored = userDataManager->UserData().GetPlayerTasks().Tasks();
+    TasksEventTable progressed;
+    for (const auto& [eventId, event] : pushed) {
+        if (!event || !gameDataManager->TryGetTasksEventData(eventId) || !IsTasksEventTabUnlocked(eventId))
+            continue;
+        const Shared<TasksEventModel> storedEvent = stored.GetOr(eventId);
+        auto moved = MakeShared<TasksEventModel>(*event);
+        moved->TasksObjectiveProgressions.clear();
+        for (const auto& [taskId, task] : event->TasksObjectiveProgressions) {
+            if (!task || task->IsClaim)
+                continue;
+            const Shared<TasksObjectiveProgressionModel> was =
+                storedEvent ? storedEvent->TasksObjectiveProgressions.GetOr(taskId) : nullptr;
+            if (!was || !sameProgress(*task, *was))
+                moved->TasksObjectiveProgressions[taskId] = task;
+        }
+        if (!moved->TasksObjectiveProgressions.empty())
+            progressed[eventId] = moved;
+    }
+    return progressed;
 }
 
 // ---- Queries

@@ -50,6 +50,7 @@ private:
 
     void OnGetTasksEventResponed(const EventResponseModel<TasksProgressionUpdatedResponseModel>& response);
     void OnClaimRewardRespond(const EventResponseModel<TasksClaimRewardResponseModel>& response);
+    TasksEventTable ProgressedTasks(const TasksEventTable& pushed) const;
     void OnTasksProgressionUpdated(bool isSuccess, const std::string& clientId, const std::string& data);
 
     Ref<GameController> gameController;
