@@ -148,19 +148,6 @@ protected:
         WaitForLobby();
     }
 
-    /// Between lessons the newcomer goes back to the main menu by the screen's Home, as after a finished lesson.
-    void PlayOnToTheMainMenu() {
-        WaitUntil(
-            [this] {
-                if (IsIn(GameStateType::Lobby) && IsVisible("lobbyPanel/operationButton"))
-                    return true;
-                Offer("mainMenuButton");
-                return false;
-            },
-            "the main menu", 60);
-        WaitForLobby();
-    }
-
     /// The recruitment lesson: two lines, the copy of Recruit, the copies of the one-roll and its confirm on the
     /// tutorial's own banner; the seal opened, as a newcomer does; the reveal names the cadet that the server gave,
     /// and the copies of the result's OK and of Home lead back to the main menu.

@@ -17,9 +17,20 @@ TEST_F(NewcomerJourney, ANewAccountTakesEveryLessonFromTheFirstScreenToTheLobby)
     PlaySquadLesson();
     PlayMachinaLesson();
     PlayRecruitmentLesson();
-    PlayLevelUpLesson();
-    PlayOnToTheMainMenu();
-    PlaySquadAutoFormationLesson();
+    PlayTheMenuLessons();
+
+    // Every lesson of the game's order is recorded, and the lobby stands with nothing over it.
+    const std::string recorded = Server().ReadPlayer("/Tutorials");
+    for (const Ref<BaseTutorialSequence>& lesson : Tutorials().TutorialSequences())
+        EXPECT_NE(recorded.find(fmt::format("\"{}\"", lesson->TutorialId())), std::string::npos)
+            << lesson->TutorialId();
+    EXPECT_EQ(Tutorials().TutorialSequences().size(), 23u);
+    WaitForLobby();
+    Seconds(2);
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/tutorialDialogPanel"));
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
 
 // "Skip" records the battle lessons and leads to the lobby, where the menu lessons begin.
