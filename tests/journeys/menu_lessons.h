@@ -168,6 +168,7 @@ protected:
         Screen& screen = Service<Screen>();
         const int width = screen.Width(), height = screen.Height();
         LocalizationHelper::SetLanguage("TH");
+        Seconds(0.3);
         if (!key.empty())
             dialog.SetDialogText(key);
         for (const auto& [shape, w, h] : {std::tuple{"4x3", 1440, 1080}, {"16x9", 1280, 720}, {"19.5x9", 1560, 720}}) {

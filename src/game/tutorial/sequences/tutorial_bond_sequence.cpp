@@ -94,8 +94,9 @@ Routine TutorialBondSequence::DoTutorialEnterCadetBondPartnerInfo() {
     co_await WaitSeconds(STEP_DELAY);
 
     mainVisualizer->SetXPGauge(false);
-    RaiseEventKeepDialogClearOf({});
+    // The last line stands clear of the bond still, which the real tab shows.
     co_await WaitDialog();
+    RaiseEventKeepDialogClearOf({});
     RaiseEventSetBlackOverlayActiveStatus(false);
     RaiseLobbySetHeaderBarCanvasGroupAlpha(FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
     co_await WaitSeconds(STEP_DELAY);
