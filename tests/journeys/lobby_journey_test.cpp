@@ -399,6 +399,29 @@ TEST_F(LobbyJourney, ALockedButtonHidesItsDotAndKeepsItHiddenUntilTheNextBadge) 
     EXPECT_FLOAT_EQ(Find<Image>("xpSlider")->FillAmount(), 0.5f);
 }
 
+// The tasks button's dot is for the tasks menu's own tasks; the beginner and campaign tasks have the events' dot.
+TEST_F(LobbyJourney, TheTasksDotCountsOnlyTheTasksOfTheTasksMenu) {
+    EnterLobby();
+    const TasksEventTable& tasks = Game().GetUserDataManager()->UserData().GetPlayerTasks().Tasks();
+    const auto setAll = [&](TasksTypeEnum type, bool isReady) {
+        for (const auto& [eventId, event] : tasks)
+            if (event && event->Type == type)
+                for (const auto& [taskId, task] : event->TasksObjectiveProgressions) {
+                    task->IsCompleted = isReady;
+                    task->IsClaim = false;
+                }
+    };
+    for (TasksTypeEnum type : {TasksTypeEnum::Daily, TasksTypeEnum::Weekly, TasksTypeEnum::Achievement})
+        setAll(type, false);
+    setAll(TasksTypeEnum::Beginner, true);
+    MainMenu().GetMainMenuVisualizer()->ForceUpdateDotNotifications();
+    EXPECT_FALSE(IsVisible("tasksButton/dotNotificationObject")) << "a beginner task waits, on the events' side";
+
+    setAll(TasksTypeEnum::Weekly, true);
+    MainMenu().GetMainMenuVisualizer()->ForceUpdateDotNotifications();
+    EXPECT_TRUE(IsVisible("tasksButton/dotNotificationObject"));
+}
+
 TEST_F(LobbyJourney, NavigationGoesOnOnlyTowardsTheMenusBelowTheMainMenu) {
     EnterLobby();
     std::vector<std::string> reached;

@@ -15,6 +15,7 @@
 #include "game/social/announcement_manager.h"
 #include "game/story/widgets/ui_splash_art.h"
 #include "game/tasks/event_login_manager.h"
+#include "game/tasks/tasks_helper.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/badges/economy_dot_notification_verifiers.h"
 #include "game/ui/badges/feature_dot_notification_verifiers.h"
@@ -123,7 +124,8 @@ void MainMenuVisualizer::UpdateDotNotifications() {
     if (!MainMenuPanel() || !userDataManager)
         return;
     cacheCadetNotificationStatus = CharacterDotNotificationHelper::GetAllCharactersUpgradeStatus();
-    cacheTasksNotificationStatus = TasksDotNotificationHelper::GetUnclaimedMainTasksStatus();
+    cacheTasksNotificationStatus = TasksDotNotificationHelper::GetUnclaimedMainTasksStatus(
+        TasksHelper::GetMainTasksEventModel(userDataManager->UserData().GetPlayerTasks().Tasks()));
     if (const Ref<GameController> game = SharedContext::Get<GameController>()) {
         if (game->GetEventLoginManager() && game->GetEventLoginManager()->HasEventLoginData())
             cacheSpecialEventNotificationStatus = SpecialEventDotNotificationHelper::GetUnclaimedSpecialEventStatus();

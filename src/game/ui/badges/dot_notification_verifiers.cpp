@@ -414,12 +414,8 @@ DotNotificationStatus CharacterDotNotificationHelper::GetDotNotificationStatus(
     return game->GetDotNotificationManager()->GetDotNotificationStatus(params);
 }
 
-DotNotificationStatus TasksDotNotificationHelper::GetUnclaimedMainTasksStatus() {
-    UserDataManager* users = Users();
-    if (!users)
-        return {};
-    return Query(
-        {DotNotificationParam(DotNotificationKeys::Tasks::UNCLAIMED, users->UserData().GetPlayerTasks().Tasks())});
+DotNotificationStatus TasksDotNotificationHelper::GetUnclaimedMainTasksStatus(const TasksEventTable& mainTasks) {
+    return Query({DotNotificationParam(DotNotificationKeys::Tasks::UNCLAIMED, mainTasks)});
 }
 
 DotNotificationStatus InboxDotNotificationHelper::GetInboxStatus() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/backend/enums/character_enums.h"
+#include "game/backend/models/tasks_models.h"
 #include "game/ui/badges/dot_notification_manager.h"
 
 namespace pellinor {
@@ -105,8 +106,10 @@ DotNotificationStatus GetDotNotificationStatus(const std::vector<std::optional<D
 } // namespace CharacterDotNotificationHelper
 
 namespace TasksDotNotificationHelper {
-DotNotificationStatus GetUnclaimedMainTasksStatus();
-}
+/// The tasks menu's own tasks (daily, weekly, achievements) that are done and not claimed; the caller hands in those
+/// events, as the special events badge the rest.
+DotNotificationStatus GetUnclaimedMainTasksStatus(const TasksEventTable& mainTasks);
+} // namespace TasksDotNotificationHelper
 
 namespace InboxDotNotificationHelper {
 DotNotificationStatus GetInboxStatus();
