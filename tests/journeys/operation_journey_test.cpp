@@ -363,20 +363,32 @@ TEST_F(OperationJourney, ADifficultyTabShowsItsChapterAndALockedChapterStaysShut
     EXPECT_EQ(Expedition().CurrentChapterGroup()->ID, "exped_01") << "the second chapter waits for the first";
 }
 
-// The first hard act has no act before it but waits for the normal chapter's last act, as the server does.
-TEST_F(OperationJourney, ALockedHardActIsRefusedAtTheEnterButtonAndSendsNoStart) {
+// The first hard and nightmare acts have no act before them but wait for the last act of the difficulty below, as
+// the server does; the refusal names that act.
+TEST_F(OperationJourney, ALockedFirstActIsRefusedAtTheEnterButtonNamingTheActThatOpensIt) {
     EnterExpedition();
-    Press("hardTab");
-    Frames(2);
-    ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_h_01");
-    EXPECT_TRUE(IsVisible("GenericActNode-rented[0]/lockObject"));
-    Press("enterButton");
-    WaitFor("ConfirmPopup/text=Clear the previous act to unlock this one.");
-    AwaitBackend();
-    Frames(2);
-    EXPECT_TRUE(machine->IsCurrentState(GameStateType::Lobby)) << "no start request was sent";
-    Press("ConfirmPopup/confirmButton");
-    WaitUntilGone("ConfirmPopup");
+    struct Case {
+        std::string_view tab, act, text;
+    };
+    for (const Case& c :
+         {Case{"hardTab", "exped_01_h_01", "Clear Expedition 1-5 The Uninvited Guest to unlock this act."},
+          Case{"nightmareTab", "exped_01_m_01",
+               "Clear Expedition 1-5 The Uninvited Guest on Hard to unlock this act."}}) {
+        Press(c.tab);
+        Frames(2);
+        ASSERT_EQ(Expedition().CurrentActData()->ID, c.act);
+        EXPECT_TRUE(IsVisible("GenericActNode-rented[0]/lockObject"));
+        Press("enterButton");
+        WaitFor("ConfirmPopup/confirmButton");
+        Seconds(0.5);
+        EXPECT_EQ(TextOf("ConfirmPopup/descriptionText"), c.text) << c.tab;
+        AwaitBackend();
+        Frames(2);
+        EXPECT_TRUE(machine->IsCurrentState(GameStateType::Lobby)) << "no start request was sent";
+        Picture(fmt::format("expedition-locked-{}", c.tab));
+        Press("ConfirmPopup/confirmButton");
+        WaitUntilGone("ConfirmPopup");
+    }
 }
 
 TEST_F(OperationJourney, AnActClearedWithEveryStarIsSweptAsOftenAsChosenAndPaysForEachClear) {

@@ -6,12 +6,14 @@
 #include "game/backend/models/reward_models.h"
 #include "game/backend/requests/gameplay_requests.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/data/conditions/game_condition_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_account.h"
 #include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/act_data.h"
+#include "game/data/records/condition_data.h"
 #include "game/data/records/item_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
@@ -32,6 +34,7 @@
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
+#include "game/services/localization/progress_localization.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "game/squad/squad_menu_handler.h"
@@ -44,6 +47,12 @@ namespace {
 
 constexpr Logger LOG("{0}| {1}: ", "OperationExpeditionState");
 constexpr std::string_view LOCKED_ACT_MESSAGE = LocalizationKeys::MainMenu::Operation::Expedition::LOCK_ACT_MESSAGE;
+constexpr std::string_view LOCKED_ACT_CONDITION_MESSAGE = "expedition/area/lock-act-popup/condition";
+constexpr std::string_view LOCKED_ACT_CONDITION_DIFFICULTY_MESSAGE =
+    "expedition/area/lock-act-popup/condition-difficulty";
+// The names that the difficulty tabs show.
+constexpr std::string_view HARD_NAME = "mode/blitz/hard";
+constexpr std::string_view NIGHTMARE_NAME = "mode/blitz/nightmare";
 constexpr std::string_view DEFAULT_TEXT_ICON_ATLAS = "DefaultTextIcon";
 constexpr std::string_view PLUS_BUTTON_SOUND = SoundConfigKeys::UISFX::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID;
 constexpr std::string_view MINUS_BUTTON_SOUND = SoundConfigKeys::UISFX::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID;
@@ -496,7 +505,7 @@ void OperationExpeditionState::SelectAct(const std::string& actId) {
     if (found == actDataList.end() || !missionModeHandler)
         return;
     if (missionModeHandler->IsActLocked(**found)) {
-        ShowLockedAct();
+        ShowLockedAct(**found);
         return;
     }
     currentActData = *found;
@@ -575,10 +584,37 @@ void OperationExpeditionState::SavePlayerPrefs() {
     gameplayProgressionManager->SavePlayerPrefsModeProgression(GameplayModeEnum::Mission, playerPrefsProgression);
 }
 
-void OperationExpeditionState::ShowLockedAct() {
-    if (confirmPopupVisualizer)
-        confirmPopupVisualizer->ShowConfirmPopup(
-            PopupTypeEnum::Confirm, {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+// The first act of a hard or a nightmare chapter has no act before it: it waits for an act of the difficulty below,
+// which "the previous act" would not name.
+void OperationExpeditionState::ShowLockedAct(const MissionModeActData& act) {
+    if (!confirmPopupVisualizer)
+        return;
+    std::string key(LOCKED_ACT_MESSAGE);
+    std::vector<std::string> params;
+    const bool isWaitingForPreviousAct =
+        !act.PreviousActID.empty() && missionModeHandler && !missionModeHandler->HasPlayed(act.PreviousActID);
+    const Shared<GameConditionGroupData> group =
+        gameDataManager && !isWaitingForPreviousAct ? gameDataManager->TryGetGameConditionGroupByID(act.ID) : nullptr;
+    for (const Shared<GameConditionData>& condition :
+         group && group->Conditions ? *group->Conditions : Rows<GameConditionData>{}) {
+        if (!condition || GameConditionHelper::IsPassGameCondition(*condition))
+            continue;
+        params = {GameConditionLocalizationHelper::GetLocalizedGameConditionString(condition.Get())};
+        key = LOCKED_ACT_CONDITION_MESSAGE;
+        const Shared<MissionModeActData> required =
+            condition->UnlockCondition == GameConditionEnum::MissionActCompleted &&
+                    !condition->UnlockConditionParams.empty()
+                ? gameDataManager->TryGetMissionActData(condition->UnlockConditionParams.front())
+                : nullptr;
+        if (required && required->Difficulty && required->Difficulty != DifficultyEnum::Normal) {
+            key = LOCKED_ACT_CONDITION_DIFFICULTY_MESSAGE;
+            params.push_back(LocalizationHelper::GetLocalizedString(
+                required->Difficulty == DifficultyEnum::Nightmare ? NIGHTMARE_NAME : HARD_NAME));
+        }
+        break;
+    }
+    confirmPopupVisualizer->ShowConfirmPopup(
+        PopupTypeEnum::Confirm, {.descriptionKey = key, .descriptionParams = params, .isHideCancelButton = true});
 }
 
 void OperationExpeditionState::ShowNotEnoughStamina() {
@@ -600,7 +636,7 @@ void OperationExpeditionState::EnterAct() {
     if (isStarting || !currentActData || !missionModeHandler || !IsCurrentActAvailable())
         return;
     if (missionModeHandler->IsActLocked(*currentActData)) {
-        ShowLockedAct();
+        ShowLockedAct(*currentActData);
         return;
     }
     if (!IsCurrencyEnoughForCurrentAct()) {

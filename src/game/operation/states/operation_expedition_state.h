@@ -81,7 +81,8 @@ private:
     void OnStartStageCallback(bool isSuccess);
     void OnClaimResponded(const EventResponseModel<ClaimProgressionRewardModel>& response);
     void ShowNotEnoughStamina();
-    void ShowLockedAct();
+    /// Names what opens the act: the act before it, or the first condition of its own that fails.
+    void ShowLockedAct(const MissionModeActData& act);
     void RefreshSweepData();
     void ChangeSweepCount(int step);
     void StartSweepCountRepeat(int step);
