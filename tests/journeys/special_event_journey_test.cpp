@@ -133,10 +133,10 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventInItsOwnPanelAndAMealI
     ASSERT_EQ(StoredTask("meals-01", "meals-01-01", "IsClaim"), "false");
     const int animaPower = ServerInt("/Stamina/Current");
     Press("lunchButton/gameButton");
-    WaitFor("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
+    WaitFor("FoodMenuSelectionPopup/foodCard0/gameButton");
     Seconds(0.6);
     Pictures("special-event-meal-menu");
-    Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
+    Press("FoodMenuSelectionPopup/foodCard0/gameButton");
     WaitFor("FoodCookingAPRechargePopup/closeButton");
     EXPECT_FALSE(IsVisible("GenericRewardPopup")) << "the rewards wait for the cooked food";
     const Ref<UIFoodCookingAPRechargePopup> cooking = Find<UIFoodCookingAPRechargePopup>("FoodCookingAPRechargePopup");
@@ -183,6 +183,39 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventInItsOwnPanelAndAMealI
     }
     Press("closeButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+// The menu fills the cards that its page holds, in order: a card without a food has its place hidden, and foods
+// beyond the cards are left out.
+TEST_F(SpecialEventJourney, TheMealMenuFillsThePagesCardsAndHidesThePlacesOfTheMissingFoods) {
+    EnterLobby();
+    Press("eventsButton");
+    WaitForMenu();
+    Select("canteen_01");
+    Press("lunchButton/gameButton");
+    WaitFor("FoodMenuSelectionPopup/foodCard0/gameButton");
+    std::set<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(IsVisible(fmt::format("FoodMenuSelectionPopup/foodCardHolder{}", i)));
+        names.insert(TextOf(fmt::format("FoodMenuSelectionPopup/foodCard{}/foodNameText", i)));
+    }
+    EXPECT_EQ(names.size(), 3u) << "three different foods today";
+    EXPECT_FALSE(names.contains(""));
+    EXPECT_EQ(FindAll("FoodMenuSelectionPopup/foodNameText").size(), 3u) << "no card is made beyond the page's";
+
+    const Ref<UIFoodMenuSelectionPopup> menu = Find<UIFoodMenuSelectionPopup>("FoodMenuSelectionPopup");
+    const auto foods = [](int count) {
+        UIFoodMenuSelectionPopupModel model;
+        for (int i = 0; i < count; ++i)
+            model.FoodCardModels.push_back({.FoodId = fmt::format("food{}", i), .FoodName = fmt::format("Dish {}", i)});
+        return model;
+    };
+    menu->Populate(foods(4));
+    EXPECT_EQ(TextOf("FoodMenuSelectionPopup/foodCard2/foodNameText"), "Dish 2");
+    EXPECT_EQ(FindAll("FoodMenuSelectionPopup/foodNameText").size(), 3u);
+    menu->Populate(foods(2));
+    EXPECT_TRUE(IsVisible("FoodMenuSelectionPopup/foodCardHolder1"));
+    EXPECT_FALSE(IsVisible("FoodMenuSelectionPopup/foodCardHolder2"));
 }
 
 TEST_F(SpecialEventJourney, TheSideBarsTilesHoldTheirNamesAndDaysLeftAndNoScrollBarLiesOverARow) {
@@ -525,7 +558,7 @@ TEST_F(SpecialEventErrorJourney, ARefusedClaimEndsInAPopupAndLeavesTheTaskToClai
     AllowError("NetworkBackendManager");
     AllowError("OnClaimRewardFailed");
     Press("lunchButton/gameButton");
-    Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
+    Press("FoodMenuSelectionPopup/foodCard0/gameButton");
     WaitFor("errorPopup/okButton");
     EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5190003");
     if (const char* folder = std::getenv("PELLINOR_PICTURES")) {
@@ -544,7 +577,7 @@ TEST_F(SpecialEventErrorJourney, ARefusedClaimEndsInAPopupAndLeavesTheTaskToClai
     WaitUntilGone("FoodCookingAPRechargePopup");
     // The meal can still be claimed once the server answers.
     Press("lunchButton/gameButton");
-    Press("FoodMenuSelectionPopup/foodCardHolder/FoodCard[0]/gameButton");
+    Press("FoodMenuSelectionPopup/foodCard0/gameButton");
     WaitUntil(
         [this] {
             return Find<UIFoodCookingAPRechargePopup>("FoodCookingAPRechargePopup")->IsCloseButtonInteractable();

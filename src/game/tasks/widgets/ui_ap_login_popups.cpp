@@ -9,6 +9,7 @@ namespace {
 
 constexpr Logger CARD_LOG("UIFoodCard: ");
 constexpr Logger COOKING_LOG("UIFoodCookingAPRechargePopup: ");
+constexpr Logger SELECTION_LOG("UIFoodMenuSelectionPopup| ");
 
 } // namespace
 
@@ -51,15 +52,52 @@ void UIFoodCard::Dispose() {
 
 void UIFoodMenuSelectionPopup::Describe(Fields& fields) {
     Popup::Describe(fields);
-    foodCards.Describe(fields, "foodCardTemplate", "foodCardHolder");
-    foodCards.OnCreated(
-        Bind(this, [this](UIFoodCard& card) { card.EventFoodCardClicked.Relay(this, EventFoodCardClicked); }));
+    fields("foodCards", foodCards);
+    fields("foodCardHolders", foodCardHolders);
+}
+
+void UIFoodMenuSelectionPopup::Init() {
+    if (std::exchange(isInitialized, true))
+        return;
+    for (const Ref<UIFoodCard>& card : foodCards)
+        if (card)
+            card->Init();
+    if (foodCardHolders.size() != foodCards.size())
+        SELECTION_LOG.Error("{0}: Food card holders count {1} is not equal to food cards count {2} , please check the "
+                            "popup's template.",
+                            "Init", foodCardHolders.size(), foodCards.size());
+    for (const Ref<UIFoodCard>& card : foodCards)
+        if (card)
+            card->EventFoodCardClicked.Relay(this, EventFoodCardClicked);
 }
 
 void UIFoodMenuSelectionPopup::Populate(const UIFoodMenuSelectionPopupModel& model) {
-    foodCards.Populate(model.FoodCardModels);
+    Init();
+    for (std::size_t i = 0; i < foodCards.size(); ++i) {
+        if (i < model.FoodCardModels.size()) {
+            if (foodCards[i])
+                foodCards[i]->Populate(model.FoodCardModels[i]);
+        } else if (i < foodCardHolders.size() && foodCardHolders[i]) {
+            foodCardHolders[i]->SetActive(false);
+        }
+    }
     GetSceneObject()->SetActive(true);
     Show();
+}
+
+void UIFoodMenuSelectionPopup::Depopulate() {
+    for (const Ref<UIFoodCard>& card : foodCards)
+        if (card)
+            card->Depopulate();
+}
+
+void UIFoodMenuSelectionPopup::Dispose() {
+    for (const Ref<UIFoodCard>& card : foodCards)
+        if (card.IsLive()) {
+            card->EventFoodCardClicked.Remove(this);
+            card->Dispose();
+        }
+    foodCards.clear();
 }
 
 void UIFoodMenuSelectionPopup::HideImmediately() {

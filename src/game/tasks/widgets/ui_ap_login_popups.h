@@ -52,13 +52,22 @@ public:
     Event<std::string> EventFoodCardClicked;
 
     void Describe(Fields& fields) override;
+    void Init();
+    /// Fills the template's cards in order; a card with no food has its holder hidden, and foods beyond the cards
+    /// are left out.
     void Populate(const UIFoodMenuSelectionPopupModel& model);
-    void Depopulate() { foodCards.Resize(0); }
+    void Depopulate();
+    void Dispose();
     /// Gone at once, without its closing animation.
     void HideImmediately();
 
+protected:
+    void OnDestroyed() override { Dispose(); }
+
 private:
-    RowList<UIFoodCard> foodCards;
+    std::vector<Ref<UIFoodCard>> foodCards;
+    std::vector<Ref<SceneObject>> foodCardHolders;
+    bool isInitialized = false;
 };
 
 /// The chosen food, cooked; its close button lets the screen show what the meal paid, once the cooking is over.
