@@ -7,8 +7,10 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/social/friend_manager.h"
 #include "game/social/states/friend_menu_state.h"
+#include "game/social/states/player_profile_states.h"
 #include "game/social/visualizers/friend_main_visualizer.h"
 #include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -120,6 +122,30 @@ TEST_F(FriendJourney, TheFriendListShowsFriendsAndRemovesOneOnBothSides) {
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
     AwaitBackend();
     EXPECT_FALSE(Require<UserDataManager>().UserData().GetPlayerFriend().Friends().contains(removed));
+}
+
+// A friend's profile that the server does not send leaves the friend list as it was, with no profile screen up.
+TEST_F(FriendJourney, AProfileThatCannotBeFetchedLeavesTheFriendListUsable) {
+    EnterLobby();
+    OpenFriends();
+    WaitUntil([this] { return Rows() == 2; }, "two friends");
+    const std::string code = TextOf("nodeContent/FriendListNode-rented[0]/uidText");
+    for (const char* line : {"Internal Server Error", "GetPlayerProfiles: request has failed", "get_player_profiles"})
+        AllowError(line);
+    Server().InjectFault(
+        {.path = "/api/PlayerProfiles/get_player_profiles", .kind = sandbox::FaultKind::Status500, .always = true});
+    const Owned<PlayerProfileMenuHandler>& profiles = Lobby().GetPlayerProfileMenuHandler();
+    profiles->ShowPlayerProfile(code, true);
+    AwaitBackend();
+    Seconds(1);
+    Server().ClearFaults();
+    EXPECT_FALSE(profiles->IsShown()) << "the profile screen went with its reply";
+    if (IsVisible("ConfirmPopup/confirmButton"))
+        Confirm();
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Friend));
+    Picture("friends-profile-refused");
+    Press("nodeContent/FriendListNode-rented[0]/deleteFriendButton");
+    WaitFor("ConfirmPopup");
 }
 
 TEST_F(FriendJourney, PendingInvitesAreAcceptedAtOnceAndRefusedAfterAQuestion) {

@@ -620,6 +620,9 @@ void FriendMenuState::OnFriendUpdated(bool isSuccess, const FriendTable&) {
 void FriendMenuState::OnGetPlayerProfilesResponded(bool isSuccess,
                                                    const Shared<GetPlayerProfilesResponseModel>& reply) {
     if (!isSuccess) {
+        // The profile that was asked for will not come: its screen goes, and the list is the player's again.
+        if (playerProfileMenuHandler)
+            playerProfileMenuHandler->Hide();
         if (loadingVisualizer)
             loadingVisualizer->DisableLoadingTransitionScreen();
         return;
