@@ -38,7 +38,7 @@ max#0 dealt 148 took 2031
 vesper_archer#0 dealt 88 took 0
 vesper_archer#1 dealt 216 took 0
 vesper_archer#10 dealt 149 took 0
-vesper_archer#11 dealt 73 took 0
+vesper_archer#11 dealt 149 took 0
 vesper_archer#12 dealt 88 took 0
 vesper_archer#13 dealt 216 took 0
 vesper_archer#14 dealt 260 took 0
@@ -56,7 +56,7 @@ vesper_archer#24 dealt 237 took 0
 vesper_archer#25 dealt 88 took 0
 vesper_archer#26 dealt 88 took 0
 vesper_archer#27 dealt 237 took 0
-vesper_archer#28 dealt 149 took 0
+vesper_archer#28 dealt 73 took 0
 vesper_archer#29 dealt 88 took 0
 vesper_archer#3 dealt 88 took 0
 vesper_archer#4 dealt 88 took 0

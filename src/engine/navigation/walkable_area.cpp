@@ -1,6 +1,8 @@
 #include "engine/navigation/walkable_area.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
 #include <vector>
 
 namespace engine {
@@ -79,6 +81,8 @@ public:
         }
         ways.resize(nodes.size(), std::vector<Way>(nodes.size()));
         nodes[0].cost = 0;
+        open = {};
+        Open(0);
         size_t closest = 0;
         while (const std::optional<size_t> current = TryPickNext()) {
             if (*current == goal) {
@@ -114,17 +118,25 @@ private:
     };
     static_assert(sizeof(Way) <= 12);
 
-    std::optional<size_t> TryPickNext() const {
-        std::optional<size_t> best;
-        float bestEstimate = FLOAT_INFINITY;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            const float estimate = nodes[i].isDone ? FLOAT_INFINITY : nodes[i].cost + nodes[i].estimate;
-            if (estimate < bestEstimate) {
-                best = i;
-                bestEstimate = estimate;
+    /// Offers a node whose cost has just fallen. One that cannot be reached is never picked.
+    void Open(size_t node) {
+        const float estimate = nodes[node].cost + nodes[node].estimate;
+        if (estimate < FLOAT_INFINITY) {
+            open.emplace(estimate, node);
+        }
+    }
+
+    /// The node not yet done with the least cost and estimate, the first of them on a tie. An offer made before the
+    /// node's cost fell again no longer matches it and is passed over.
+    std::optional<size_t> TryPickNext() {
+        while (!open.empty()) {
+            const auto [estimate, node] = open.top();
+            open.pop();
+            if (!nodes[node].isDone && estimate == nodes[node].cost + nodes[node].estimate) {
+                return node;
             }
         }
-        return best;
+        return std::nullopt;
     }
 
     void Expand(size_t from) {
@@ -136,7 +148,7 @@ private:
             }
             Way& way = row[to];
             if (way.length < 0) {
-                way.length = Distance(nodes[from].point, nodes[to].point);
+                way.length = glm::length(nodes[from].point - nodes[to].point);
             }
             // A walker that stands on a corner must be sent on to the next one.
             const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != direct.corners.size() - 1;
@@ -144,6 +156,7 @@ private:
             if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way)) {
                 nodes[to].cost = cost;
                 nodes[to].previous = from;
+                Open(to);
             }
         }
     }
@@ -181,6 +194,8 @@ private:
     std::vector<BlockedDisc> avoided;
     /// By the node that a way leaves from, then the one it goes to.
     std::vector<std::vector<Way>> ways;
+    /// The offers of nodes to pick, least first, and by their place on a tie.
+    std::priority_queue<std::pair<float, size_t>, std::vector<std::pair<float, size_t>>, std::greater<>> open;
 };
 
 } // namespace
