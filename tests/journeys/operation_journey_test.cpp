@@ -378,6 +378,11 @@ TEST_F(OperationJourney, ALockedFirstActIsRefusedAtTheEnterButtonNamingTheActTha
         Frames(2);
         ASSERT_EQ(Expedition().CurrentActData()->ID, c.act);
         EXPECT_TRUE(IsVisible("GenericActNode-rented[0]/lockObject"));
+        // Every reward of the act stands in its row, the last one whole.
+        EXPECT_THAT(CutTexts("rewardContainer"), testing::IsEmpty());
+        ExpectInside(fmt::format("ActInfoRewardSlot-rented[{}]", FindAll("ActInfoRewardSlot-rented").size() - 1),
+                     "rewardScroll");
+        Picture(fmt::format("expedition-first-act-{}", c.tab));
         Press("enterButton");
         WaitFor("ConfirmPopup/confirmButton");
         Seconds(0.5);
