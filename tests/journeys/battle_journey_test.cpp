@@ -11,6 +11,7 @@
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/characters/status/status_effect_params.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
@@ -715,6 +716,42 @@ TEST_F(BattleJourney, AFlashSkillCutsInItsCasterPlaysItsCutsceneAndLandsItsHitsB
               Types({GameplayStateType::PreCutscene, GameplayStateType::Cutscene, GameplayStateType::PostCutscene,
                      GameplayStateType::Combat}));
     WaitForBattleState(GameplayStateType::Result);
+}
+
+TEST_F(BattleJourney, ACutsceneBlowThatKillsTheLastEnemyGoesStraightOnToTheOutcome) {
+    EnterLobby();
+    // One sub-stage of one wave of one enemy, which the first flash skill finishes.
+    GameDataManager& data = *Game().GetGameDataManager();
+    data.TryGetMissionStageData(FIRST_ACT)->StartSubstageID.clear();
+    EnemyWaveData& wave = *data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2");
+    wave.EnemyIDs = {"vesper_imp"};
+    wave.EnemySpawnIndices = {0};
+    wave.EnemyLevel = {1};
+    wave.EnemyCombatSkillsLevels = {1};
+    wave.Weaknesses.clear();
+    wave.Resistances.clear();
+    wave.StartHPs.clear();
+    Game().GetGameplaySettingManager()->SetCutscenePlayMode(CutscenePlayModeEnum::FullCutscene);
+    Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    const Ref<GameplayController> battle = Host().GameplayController();
+    ASSERT_EQ(battle->EnemyCharacters().size(), 1u);
+    // The enemy stands until the squad's first flash skill is ready; then one blow fells it. Heard ahead of the
+    // combat state, which goes on to the cut-scene on the same call.
+    const Ref<BaseCharacterController> enemy = battle->EnemyCharacters().front();
+    enemy->StatsController()->TrySetStat(CharacterStatTypeEnum::MaxHP, 1e9f);
+    enemy->StatsController()->TrySetStat(CharacterStatTypeEnum::Health, 1e9f);
+    battle->GetFlashSkillHandler()->EventPendingSkillReady.Add(
+        &listener, [&] { enemy->StatsController()->TrySetStat(CharacterStatTypeEnum::Health, 1); });
+    WaitForBattleState(GameplayStateType::Cutscene, 120);
+    EXPECT_TRUE(enemy->StatsController()->StatsModel()->IsDead()) << "the blow took its last health";
+    EXPECT_FALSE(enemy->IsDead()) << "its death waits for the cut-scene";
+    WaitUntil([&] { return Note() != GameplayStateType::Cutscene->TypeIndex; }, "the cut-scene's end", 30);
+    // The outcome follows on the same frame: no cut-in pause and no cut-out with the total over an empty field.
+    EXPECT_EQ(visited.back(), GameplayStateType::PostCombat->TypeIndex);
+    EXPECT_TRUE(enemy->IsDead());
+    WaitForBattleState(GameplayStateType::Result, 30);
 }
 
 TEST_F(BattleJourney, ASkippedCutsceneShowsOnlyTheCutinAndTheOutcomeOnTheBattlefield) {

@@ -6,6 +6,7 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_model_controller.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_loader.h"
@@ -519,9 +520,13 @@ void GameplayPostCutsceneState::OnEnterState() {
     if (stage)
         stage->DisableCharactersVfx();
     bool isAnyEnemyAlive = false;
-    for (const Ref<BaseCharacterController>& enemy : GameplayController->EnemyCharacters())
-        if (enemy && !enemy->IsDead())
+    // Read from the stats, not from the death: the cut-scene holds the death events back, so a blow that killed
+    // the last enemy has not announced it yet.
+    for (const Ref<BaseCharacterController>& enemy : GameplayController->EnemyCharacters()) {
+        const CharacterStatsController* stats = enemy ? enemy->StatsController().Get() : nullptr;
+        if (stats && stats->StatsModel() && !stats->StatsModel()->IsDead())
             isAnyEnemyAlive = true;
+    }
     isSkipCutinCutout = stage && stage->IsLastEnemyWave() && !isAnyEnemyAlive;
     const CharacterSkillTypeEnum skillType =
         characterSkillCutsceneManager ? characterSkillCutsceneManager->GetFirstSkillTypeWithAvailableResult(IsNotCross)

@@ -117,6 +117,7 @@ public:
     void SetShowcaseSpecialWeapon(bool isEnableSpecialMode);
     const Ref<CutsceneCharacter>& OwnerCutsceneCharacter() const { return ownerCutsceneCharacter; }
     int VisibleCharacterCount() const { return Count(visibleCutsceneCharacterDict); }
+    const Map<Guid, Ref<CutsceneCharacter>>& VisibleCutsceneCharacters() const { return visibleCutsceneCharacterDict; }
     int InvisibleCharacterCount() const { return Count(invisibleCutsceneCharacterDict); }
 
     void BindingFadeOutScreen(Animator* fadeOutScreenAnimator);
