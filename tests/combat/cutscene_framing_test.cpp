@@ -52,19 +52,32 @@ protected:
             return false;
         const std::string& skillId = caster->GetFlashSkillController()->GetSkillData()->Id;
         const Ref<TargetingBehavior> aim = caster->GetTargetingBehaviorContainer()->TryGetTargetingBehavior(skillId);
-        // The fight runs until the enemies stand near; the skill's own aim picks its targets, or, for an aim that a
-        // player sweeps by hand, the enemies in the first wave stand in for them.
-        FightFor(4);
-        aim->UpdateDefaultAimingIndicator(battle->EnemyCharacters().front()->GetWorldPosition(), 1);
-        if (aim->ActiveSkillTargetList().empty()) {
+        // The fight runs until an enemy stands near; the skill's own aim picks its targets, or, for an aim that a
+        // player sweeps by hand, the living enemies stand in for them.
+        const auto living = [this] {
             CharacterList enemies;
             for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
-                if (!enemy->IsDead())
+                if (!enemy->IsDead() && enemy->CharacterUId() != Guid() &&
+                    enemy->GetSceneObject()->IsActiveInHierarchy())
                     enemies.push_back(enemy);
-            aim->SetMockupActiveSkillTargetList(enemies);
+            return enemies;
+        };
+        for (int frame = 0; frame < 600; ++frame) {
+            const CharacterList enemies = living();
+            if (!enemies.empty() && Distance(enemies.front()->GetWorldPosition(), caster->GetWorldPosition()) < 5)
+                break;
+            FightFor(FRAME);
         }
+        const CharacterList enemies = living();
+        if (enemies.empty())
+            return false;
+        aim->UpdateDefaultAimingIndicator(enemies.front()->GetWorldPosition(), 1);
+        if (aim->ActiveSkillTargetList().empty())
+            aim->SetMockupActiveSkillTargetList(enemies);
         if (aim->ActiveSkillTargetList().empty())
             return false;
+        // As the cut-scene states do, deaths wait for the cut-scene's end.
+        battle->BlockCharactersDeadEvent();
         EXPECT_TRUE(caster->GetFlashSkillController()->TriggerSkill()) << cadet;
         cutscenes->SetupSkillCutscene(CharacterSkillTypeEnum::Flash);
         RoutineHandle setup = StartRoutine(cutscenes->WaitForSetupRoutine(CharacterSkillTypeEnum::Flash));

@@ -912,10 +912,36 @@ TEST_F(BattleJourney, ALostActOffersUpgradeSuggestionsAndARetryThatStartsItAgain
     EXPECT_EQ(TextOf("memberLevelCard/recommendLevelText"), "1") << "the act's recommended level";
     EXPECT_TRUE(IsVisible("refundText")) << "the act charged anima power";
     Picture("battle-result-defeat-cards");
+    for (const auto [width, height] : {std::pair{1024, 768}, std::pair{1560, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.3);
+        Picture(fmt::format("battle-result-defeat-cards-{}x{}", width, height));
+    }
+    Service<Screen>().SetSize(1280, 720);
     const size_t startsBefore = Server().RequestCount("/api/mission/start");
     Tap("retryButton");
     WaitForBattleState(GameplayStateType::PreCombat, 60);
     EXPECT_EQ(Server().RequestCount("/api/mission/start"), startsBefore + 1);
+}
+
+TEST_F(BattleJourney, ADefeatAfterAVictoryShowsNothingOfTheVictory) {
+    EnterLobby();
+    StartBattle();
+    Continue();
+    WaitForLobby();
+    Game().GetGameDataManager()->TryGetMissionStageData(FIRST_ACT)->TimeLimit = 3;
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::LOSE);
+    WaitFor("retryButton");
+    Seconds(1.5);
+    Picture("battle-result-defeat-after-victory");
+    EXPECT_TRUE(IsVisible("defeatTitle"));
+    for (const char* victoryPart :
+         {"victoryTitle", "victoryGlow", "stageSummaryPanel", "starRow", "objectiveClearInfo", "levelUpPopup"})
+        EXPECT_FALSE(IsVisible(victoryPart)) << victoryPart << " belongs to a victory";
 }
 
 TEST_F(BattleJourney, WithDownloadedContentAWonBattleShowsItsMvpsArtAndLoadsItsVictoryLine) {

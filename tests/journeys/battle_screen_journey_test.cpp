@@ -772,6 +772,37 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedWithNoEnemyInReachStartsWithoutAnErr
     EXPECT_FALSE(SkillInput().HasActiveSkill());
 }
 
+// Let go with nobody in reach, the skill is not used, and the player is told why, in the player's language.
+TEST_F(BattleScreenJourney, AFlashSkillLetGoWithNobodyInReachSaysSoAndFiresNothing) {
+    // Naru's flash skill needs a target under its aim.
+    Server().EditStarter(
+        R"({"characters": ["naru", "ashford", "lily", "max"], "squad": ["naru", "ashford", "lily", "max"]})");
+    EnterCombat();
+    const Ref<PlayerCharacterController> aimer = SquadMember(0);
+    ASSERT_EQ(aimer->GetGameDataID(), "naru");
+    aimer->RefillEnergy();
+    for (const Ref<BaseCharacterController>& enemy : Fight().EnemyCharacters())
+        enemy->GetTransform()->SetPosition(enemy->GetTransform()->Position() + Vector3(0, 0, 400));
+    Frames(2);
+    int fired = 0;
+    CombatState().GetEvents().FlashSkillUsed.Add(&listener, [&](Guid) { ++fired; });
+    std::vector<std::string> unreached;
+    SkillInput().FlashSkillInputHandler()->EventSkillReleasedOutOfReach.Add(
+        &listener, [&](std::string id) { unreached.push_back(std::move(id)); });
+    Input& input = Service<Input>();
+    input.FeedMouseMove(RectOf("flashSkillPanel/slot1").Center());
+    input.FeedMouseButton(true);
+    Frames(20);
+    input.FeedMouseMove(GroundAhead());
+    Frames(5);
+    input.FeedMouseButton(false);
+    Frames(2);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(unreached, std::vector{aimer->GetGameDataID()});
+    WaitFor("text=No target in reach");
+    Picture("battle-flash-out-of-reach");
+}
+
 // A move onto a portrait starts aiming before the press is told apart; a tap that the tutorial blocks then leaves
 // nothing aimed, slowed or refusing the pause once the finger is up.
 TEST_F(BattleScreenJourney, ABlockedTapAfterAMoveOntoAPortraitLeavesNothingAimed) {

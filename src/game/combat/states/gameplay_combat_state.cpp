@@ -134,6 +134,9 @@ void GameplayCombatState::SetupSkillInput() {
     if (const Owned<FlashSkillInputHandler>& flash = skills->FlashSkillInputHandler()) {
         skillInputSubscriptions.Add(flash->EventSkillAimingStarted, this, &GameplayCombatState::OnSkillAimingStarted);
         skillInputSubscriptions.Add(flash->EventSkillAimingStopped, this, &GameplayCombatState::OnSkillAimingStopped);
+        skillInputSubscriptions.Add(flash->EventSkillReleasedOutOfReach, this, [this](const std::string&) {
+            ShowToast(LocalizationKeys::Gameplay::Setting::FLASH_SKILL_OUT_OF_REACH);
+        });
     }
     if (const Owned<MachinaSkillInputHandler>& machina = skills->MachinaSkillInputHandler()) {
         skillInputSubscriptions.Add(machina->EventMachinaSkillSelectionStarted, this,

@@ -595,7 +595,9 @@ void GameplayPauseState::OnEnterState() {
         timeController = SharedContext::Get<TimeController>();
     gameplaySettingManager = GameController ? GameController->GetGameplaySettingManager().Get() : nullptr;
     const Ref<MachinaAutoHandler> autoMachina = GameplayController->GetMachinaAutoHandler();
-    if (timeController)
+    // A pause that finds the game already paused leaves the speed to whoever paused it, and gives nothing back.
+    isSpeedPausedByState = timeController && timeController->CurrentGameSpeedEnum() != GameSpeedEnum::Paused;
+    if (isSpeedPausedByState)
         timeController->SetGameSpeed(GameSpeedEnum::Paused);
     if (const Owned<CutsceneTransitionVisualizer>& overlay = GameplayStateController->GetCutsceneTransitionVisualizer())
         overlay->SetTransitionSpeed(CurrentSpeedFactor());
@@ -714,8 +716,9 @@ void GameplayPauseState::OnMachinaPointUpdated(int points) {
 void GameplayPauseState::OnExitState() {
     Unsubscribe();
     gameplayPauseStateController->ResetToNoState();
-    if (timeController)
+    if (timeController && isSpeedPausedByState)
         timeController->SetGameSpeedToPrevious();
+    isSpeedPausedByState = false;
     if (const Owned<CutsceneTransitionVisualizer>& overlay = GameplayStateController->GetCutsceneTransitionVisualizer())
         overlay->SetTransitionSpeed(CurrentSpeedFactor());
     if (mainCombatVisualizer) {

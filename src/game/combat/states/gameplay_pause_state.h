@@ -232,6 +232,8 @@ private:
     float CurrentSpeedFactor() const;
 
     Ref<TimeController> timeController;
+    /// Whether this entry paused the game, and so gives the speed back on leaving.
+    bool isSpeedPausedByState = false;
     Ref<pellinor::GameDataManager> gameDataManager;
     Ref<GameplaySettingManager> gameplaySettingManager;
     Owned<GameplayPauseStateController> gameplayPauseStateController;

@@ -532,6 +532,7 @@ inline constexpr auto TUTORIAL_AUTO_BUTTON_LOCK = "combat/button-lock/toast-mess
 inline constexpr auto STORY_SPEED_BUTTON_LOCK = "combat/button-lock/toast-message/story-speed-button-lock";
 inline constexpr auto STORY_AUTO_BUTTON_LOCK = "combat/button-lock/toast-message/story-auto-button-lock";
 inline constexpr auto FLASH_SKILL_BUTTON_LOCK = "combat/button-lock/toast-message/flash-skill-button-lock";
+inline constexpr auto FLASH_SKILL_OUT_OF_REACH = "combat/toast-message/flash-skill-out-of-reach";
 inline constexpr auto ENABLE_SKILL_CUTSCENE = "combat/skip-cutscene-button/toast-message/enable-skill-cutscene";
 inline constexpr auto DISABLE_SKILL_CUTSCENE = "combat/skip-cutscene-button/toast-message/disable-skill-cutscene";
 } // namespace pellinor::LocalizationKeys::Gameplay::Setting

@@ -29,14 +29,21 @@ void BasicGameplayHandler::SetAllPlayersTargetFormation() {
             ++count;
     }
     for (const Ref<PlayerCharacterController>& character : slots) {
-        if (!character)
+        if (!character || character->IsDead())
             continue;
         const std::optional<int> index = character->FormationIndex();
         if (!index) {
             Log().Error("Unable to find formation index for a player character: {}", character->GetName());
             continue;
         }
-        const Ref<Transform> place = stageManager->TryGetPlayerFormationTargetPosition(*index, count);
+        // The formation of `count` has a place for each of the living, in the order of their own places: a fallen
+        // member's place goes to the next.
+        int rank = 0;
+        for (const Ref<PlayerCharacterController>& other : slots)
+            if (other && other != character && !other->IsDead() && other->FormationIndex() &&
+                *other->FormationIndex() < *index)
+                ++rank;
+        const Ref<Transform> place = stageManager->TryGetPlayerFormationTargetPosition(rank, count);
         if (!place) {
             Log().Error("Unable to find target formation using a formation index: {} for {}", *index,
                         character->GetName());

@@ -198,8 +198,13 @@ void FlashSkillInputHandler::OnReleased(Vector2 /*position*/) {
         return;
     TryStopApproachRoutine(characterId);
     SetAimingStates(false, characterId);
-    if (!IsPassConditionToUseFlashSkill(*character, *targeting))
+    if (!IsPassConditionToUseFlashSkill(*character, *targeting)) {
+        const Owned<FlashSkillController>& flash = character->GetFlashSkillController();
+        const Shared<FlashSkillData> data = flash ? flash->GetFlashSkillData() : nullptr;
+        if (data && !character->IsDead() && character->IsFlashSkillable() && !IsTargetingValid(*targeting, *data))
+            EventSkillReleasedOutOfReach(characterId);
         return;
+    }
     const std::optional<TargetingBehavior::Approach> approach = targeting->IsNeedToApproachTargetToTriggerSkill();
     if (!approach) {
         RaiseFlashSkillUsed(*character);
@@ -211,7 +216,9 @@ void FlashSkillInputHandler::OnReleased(Vector2 /*position*/) {
 }
 
 void FlashSkillInputHandler::RaiseFlashSkillUsed(const BaseCharacterController& character) const {
-    if (const Ref<GameplayCombatStateEvents> events = SharedContext::Get<GameplayCombatStateEvents>())
+    // A release that lands while a cut-scene or another skill holds the fight asks nothing of it.
+    if (const Ref<GameplayCombatStateEvents> events = SharedContext::Get<GameplayCombatStateEvents>();
+        events && events->IsCurrentState())
         events->RaiseFlashSkillUsed(character.GetUId());
 }
 

@@ -23,6 +23,8 @@ public:
     Event<std::string> EventSkillAimingStarted;
     Event<std::string> EventSkillAimingUpdated;
     Event<std::string> EventSkillAimingStopped;
+    /// A flash skill let go where it reaches nobody: it is not used, and the player is told. Carries the user's id.
+    Event<std::string> EventSkillReleasedOutOfReach;
 
     FlashSkillInputHandler(SkillInputController* inputController, SkillInputStateController* stateController,
                            GameplayController* gameplayController);

@@ -83,7 +83,8 @@ void MachinaSkillInputHandler::OnReleased(Vector2 /*position*/) {
             OnCanceled();
             return;
         }
-        if (const Ref<GameplayCombatStateEvents> events = SharedContext::Get<GameplayCombatStateEvents>())
+        if (const Ref<GameplayCombatStateEvents> events = SharedContext::Get<GameplayCombatStateEvents>();
+            events && events->IsCurrentState())
             events->RaiseMachinaSkillUsed(userUId, skillId);
     }
     ResetCurrentSelectedSkill();
