@@ -23,39 +23,15 @@ bool TutorialAlchemySequence::CanStartSequence() const {
     return !IsTutorialStarted && TutorialHelper::IsEnterMainmenuState<AlchemyMenuState>();
 }
 
-Routine
-TutorialAlchemySequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                        std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                        Callback<bool> callback) {
-    IsTutorialStarted = true;
-    SetupEventModules();
-    mainVisualizer = MakeOwned<TutorialRecruitmentVisualizer>();
-    mainVisualizer->Load();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
-}
-
-void TutorialAlchemySequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    Subscribe();
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-void TutorialAlchemySequence::OnPreRestart() {
-    Cleanup();
-    BaseTutorialMainMenuSequence::OnPreRestart();
-}
-
-Routine TutorialAlchemySequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialAlchemySequence::DoLessonRoutine() {
     co_await DoTutorialSynthesisTab();
     co_await DoTutorialRefinementTab();
     co_await DoTutorialFragmentationTab();
-    // A failed checkpoint is logged and the tutorial stays undone; the completion is counted either way.
-    co_await WaitBackendRequest();
+}
+
+void TutorialAlchemySequence::OnLessonCompleted() {
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialCompleteAlchemy();
-    Cleanup();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 void TutorialAlchemySequence::SetHeaderBarDimmed(bool isDimmed) const {
@@ -156,15 +132,10 @@ void TutorialAlchemySequence::Unsubscribe() {
     mainVisualizer->EventFragmentationTabButtonClicked.Remove(this);
 }
 
-void TutorialAlchemySequence::Cleanup() {
-    Unsubscribe();
-    if (mainVisualizer)
-        mainVisualizer->Dispose();
-    mainVisualizer = nullptr;
+void TutorialAlchemySequence::ResetLessonState() {
     isAlchemyPanelShowed = false;
     isRefinementTabButtonClicked = false;
     isFragmentationTabButtonClicked = false;
-    BaseTutorialMainMenuSequence::Cleanup();
 }
 
 } // namespace pellinor

@@ -19,38 +19,18 @@ bool TutorialHangoutSequence::CanStartSequence() const {
     return TutorialHelper::IsEnterHangoutState();
 }
 
-Routine
-TutorialHangoutSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                        std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                        Callback<bool> callback) {
-    IsTutorialStarted = true;
-    // From here on the menu's fill of its partner button is caught.
-    SetupEventModules();
-    mainVisualizer = MakeOwned<TutorialHangoutVisualizer>();
+void TutorialHangoutSequence::LoadVisualizer() {
     mainVisualizer->Init();
     mainVisualizer->Load(OverriddenConfigurationEnum());
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
 }
 
-void TutorialHangoutSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    Subscribe();
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-void TutorialHangoutSequence::OnPreRestart() {
-    Cleanup();
-    BaseTutorialMainMenuSequence::OnPreRestart();
-}
-
-Routine TutorialHangoutSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialHangoutSequence::DoLessonRoutine() {
     co_await DoTutorialHangoutPage();
-    co_await WaitBackendRequest();
+}
+
+void TutorialHangoutSequence::OnLessonCompleted() {
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialCompleteHangout();
-    Cleanup();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 Routine TutorialHangoutSequence::DoTutorialHangoutPage() {
@@ -117,15 +97,10 @@ void TutorialHangoutSequence::CleanupEventModules() {
     BaseTutorialMainMenuSequence::CleanupEventModules();
 }
 
-void TutorialHangoutSequence::Cleanup() {
-    Unsubscribe();
-    if (mainVisualizer)
-        mainVisualizer->Dispose();
-    mainVisualizer = nullptr;
+void TutorialHangoutSequence::ResetLessonState() {
     isHangoutCharacterSelectionPopulated = false;
     isHangoutCharacterSelectionButtonClicked = false;
     currentSelectedInfo.reset();
-    BaseTutorialMainMenuSequence::Cleanup();
 }
 
 } // namespace pellinor

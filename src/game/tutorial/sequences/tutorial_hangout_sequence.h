@@ -1,19 +1,18 @@
 #pragma once
 
 #include "game/exploration/hangout_models.h"
-#include "game/tutorial/sequence/base_tutorial_main_menu_sequence.h"
+#include "game/tutorial/sequences/base_tutorial_menu_page_sequence.h"
+#include "game/tutorial/ui/tutorial_hangout_visualizer.h"
 
 namespace pellinor {
 
-class TutorialHangoutVisualizer;
-
 /// The first meeting in the headquarters: once the hangout menu has filled its partner button, a line, a tap on the
 /// copy of that button that opens the real list of partners, and a last line. Its pages keep the phone layout.
-class TutorialHangoutSequence : public BaseTutorialMainMenuSequence {
+class TutorialHangoutSequence : public BaseTutorialMenuPageSequence<TutorialHangoutVisualizer> {
 public:
     static constexpr float STEP_DELAY = 0.5f;
 
-    using BaseTutorialMainMenuSequence::BaseTutorialMainMenuSequence;
+    using BaseTutorialMenuPageSequence::BaseTutorialMenuPageSequence;
     ~TutorialHangoutSequence() override;
 
     std::optional<UIConfigurationEnum> OverriddenConfigurationEnum() const override {
@@ -24,26 +23,23 @@ public:
     TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
     /// The hangout menu of the headquarters shows the meeting.
     bool CanStartSequence() const override;
-    Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                           std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                           Callback<bool> callback) override;
-    void StartTutorialSequence(Callback<> onTutorialCompleted) override;
-    void OnPreRestart() override;
 
 protected:
-    Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
-    void Cleanup() override;
     void SetupEventModules() override;
     void CleanupEventModules() override;
+    /// Its pages keep the phone layout.
+    void LoadVisualizer() override;
+    Routine DoLessonRoutine() override;
+    void OnLessonCompleted() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void ResetLessonState() override;
 
 private:
     Routine DoTutorialHangoutPage();
-    void Subscribe();
-    void Unsubscribe();
     void OnCharacterSelectionPopulated(const std::any& param);
     void OnHangoutCharacterSelectionButtonClicked() { isHangoutCharacterSelectionButtonClicked = true; }
 
-    Owned<TutorialHangoutVisualizer> mainVisualizer;
     Ref<BaseGameEventServiceModule> hangoutEventServiceModule;
     Subscriptions visualizerSubscriptions;
     bool isHangoutCharacterSelectionPopulated = false;

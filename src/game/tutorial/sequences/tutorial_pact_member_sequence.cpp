@@ -22,37 +22,13 @@ bool TutorialPactMemberSequence::CanStartSequence() const {
     return !IsTutorialStarted && TutorialHelper::IsEnterFriendState<FriendPactMemberState>();
 }
 
-Routine
-TutorialPactMemberSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                           std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                           Callback<bool> callback) {
-    IsTutorialStarted = true;
-    SetupEventModules();
-    mainVisualizer = MakeOwned<TutorialRecruitmentVisualizer>();
-    mainVisualizer->Load();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
-}
-
-void TutorialPactMemberSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    Subscribe();
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-void TutorialPactMemberSequence::OnPreRestart() {
-    Cleanup();
-    BaseTutorialMainMenuSequence::OnPreRestart();
-}
-
-Routine TutorialPactMemberSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialPactMemberSequence::DoLessonRoutine() {
     co_await DoTutorialPactMemberPage();
-    // A failed checkpoint is logged and the tutorial stays undone, to be offered on the next visit of the page.
-    co_await WaitBackendRequest();
+}
+
+void TutorialPactMemberSequence::OnLessonCompleted() {
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialCompletePactMember();
-    Cleanup();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 Routine TutorialPactMemberSequence::DoTutorialPactMemberPage() {
@@ -113,14 +89,9 @@ void TutorialPactMemberSequence::Unsubscribe() {
         mainVisualizer->EventChangePactMemberButtonClicked.Remove(this);
 }
 
-void TutorialPactMemberSequence::Cleanup() {
-    Unsubscribe();
-    if (mainVisualizer)
-        mainVisualizer->Dispose();
-    mainVisualizer = nullptr;
+void TutorialPactMemberSequence::ResetLessonState() {
     isPactMemberPanelShowed = false;
     isChangePactMemberButtonClicked = false;
-    BaseTutorialMainMenuSequence::Cleanup();
 }
 
 } // namespace pellinor
