@@ -833,6 +833,21 @@ TEST_F(BattleScreenJourney, ABlockedTapAfterAMoveOntoAPortraitLeavesNothingAimed
     WaitForBattleState(GameplayStateType::Combat, 5);
 }
 
+// The pause opened over a fight that something else has stopped, such as a mini-boss's introduction, gives that
+// stop back when it closes, and says nothing in the log.
+TEST_F(BattleScreenJourney, APauseOverAStoppedFightLeavesTheStopToWhoeverMadeIt) {
+    EnterCombat();
+    Clock().SetGameSpeed(GameSpeedEnum::Paused);
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Paused);
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Paused) << "still stopped by the one who stopped it";
+    Clock().SetGameSpeedToPrevious();
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
+}
+
 // A quick flick from the card that crosses its energy gauge on the way aims and fires at once, also while the
 // tutorials block taps: only a press lifted on the card counts as a tap.
 class QuickFlickJourney : public BattleScreenJourney, public testing::WithParamInterface<bool> {};
