@@ -5,6 +5,7 @@
 #include "game/operation/widgets/ui_generic_act_selection.h"
 #include "game/operation/widgets/ui_main_story.h"
 #include "game/operation/widgets/ui_operation_character_info_card.h"
+#include "game/services/localization/localization_helper.h"
 #include "ui/ui_kit_test.h"
 
 #include <cstdlib>
@@ -82,6 +83,33 @@ TEST_F(OperationWidgetsTest, TheActRowGrowsAsNeededHidesItsSurplusAndRaisesTheTa
     Tap("GenericActNode-rented[1]/button");
     Tap("GenericActNode-rented[2]/button");
     EXPECT_EQ(tapped, (std::vector<std::string>{"act1", "act2"})) << "a locked node still reports its tap";
+    row->Dispose();
+}
+
+// A hard act's clears left stand inside its card, under its stars, in both languages.
+TEST_F(OperationWidgetsTest, AnActsClearsLeftStandInsideItsCard) {
+    const Ref<UIGenericActSelection> row = Place<UIGenericActSelection>("GenericActSelection");
+    row->Initialize();
+    UIGenericActSelectionModel model = Acts(1);
+    model.ActNodeModelList[0].PlayedCountLocalizationKey = "expedition/area/hard-mode-limit";
+    model.ActNodeModelList[0].PlayedCountParams = {"3", "3"};
+    model.ActNodeModelList[0].ShowClearCount = true;
+    for (const std::string language : {"EN", "TH"}) {
+        LocalizationHelper::SetLanguage(language);
+        row->SetData(model);
+        Frame();
+        ASSERT_TRUE(IsVisible("GenericActNode-rented[0]/clearCountText")) << language;
+        const Rect card = RectOf("GenericActNode-rented[0]/button");
+        for (const char* part : {"GenericActNode-rented[0]/clearCountObject", "GenericActNode-rented[0]/objective1"}) {
+            const Rect shown = RectOf(part);
+            EXPECT_TRUE(card.x <= shown.x && shown.XMax() <= card.XMax() && card.y <= shown.y &&
+                        shown.y + shown.height <= card.y + card.height)
+                << part << " leaves the card in " << language;
+        }
+        EXPECT_THAT(CutTexts("GenericActNode-rented[0]"), testing::IsEmpty()) << language;
+        Picture("operation-act-clears-left-" + language);
+    }
+    LocalizationHelper::SetLanguage("EN");
     row->Dispose();
 }
 
