@@ -214,6 +214,7 @@ TEST_F(BattleScreenJourney, TheButtonsAndThePortraitsFadeOutAndBackOnTheirOwn) {
     page->ShowStageName();
     Seconds(0.3);
     EXPECT_TRUE(IsVisible("stageNameText"));
+    EXPECT_FALSE(IsVisible("songNameText")) << "no music plays here, so none is credited";
     ASSERT_TRUE(page->CancelButton());
     page->ShowCancelSkillButton();
     Seconds(0.3);
