@@ -50,6 +50,8 @@ TEST_F(ShopBadgesTest, ADevadiCachePageHasItsBadgeUntilSeenAndAgainAfterItsRefre
     SeeAllPages();
     EXPECT_FALSE(ShopDevadiCacheNotificationHelper::HasNotification());
     EXPECT_EQ(Badge(DotNotificationKeys::Shop::AVAILABLE_PRODUCTS_OR_UNCLAIMED_REWARDS), 0);
+    // A day without a frame is a day without pings: the hub lets the client go, as it would any silent one.
+    AllowError("Server timeout elapsed without receiving a message from the client");
     Frame(25 * 3600);
     EXPECT_TRUE(Devadi(ShopConditionEnum::RefreshDaily));
     EXPECT_EQ(Badge(DotNotificationKeys::Shop::AVAILABLE_PRODUCTS_OR_UNCLAIMED_REWARDS), 1);
