@@ -289,6 +289,27 @@ TEST_F(GameDataReferences, EverythingTheSampleGameNamesIsThere) {
     }
 }
 
+// A name of the game is written one way in Thai wherever an English text uses it: the spelling that the texts use
+// most, never a second one beside it.
+TEST(ThaiTexts, WriteEachNameOfTheGameOneWay) {
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> names = {
+        {"machina", "มาคินา", {"แมชีนา", "แมคินา"}},
+        {"gauntlet", "บททดสอบ", {"ด่านทดสอบ"}},
+    };
+    for (const char* source : {"packaged/texts", "texts"})
+        for (const fs::path& file : JsonFilesUnder(AssetsDir() / source))
+            for (const auto& [key, languages] : JsonValue::Parse(ReadText(file)).Members()) {
+                const std::string english = ToLower(languages["EN"].Text()), thai = languages["TH"].Text();
+                for (const auto& [word, spelling, others] : names) {
+                    if (english.find(word) == std::string::npos || thai.empty())
+                        continue;
+                    for (const std::string& other : others)
+                        EXPECT_EQ(thai.find(other), std::string::npos)
+                            << key << " writes " << word << " as " << other << ", not " << spelling;
+                }
+            }
+}
+
 } // namespace
 
 } // namespace pellinor
