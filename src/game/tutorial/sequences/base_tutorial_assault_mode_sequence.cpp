@@ -17,7 +17,7 @@ namespace Keys = GameEventKeys;
 
 BaseTutorialAssaultModeSequence::BaseTutorialAssaultModeSequence(pellinor::GameController& gameController,
                                                                  const TutorialAssaultModeKeys& keys)
-    : BaseTutorialMainMenuSequence(gameController), keys(keys) {}
+    : BaseTutorialOverlayLessonSequence(gameController), keys(keys) {}
 
 BaseTutorialAssaultModeSequence::~BaseTutorialAssaultModeSequence() = default;
 
@@ -26,36 +26,23 @@ bool BaseTutorialAssaultModeSequence::CanStartSequence() const {
            TutorialHelper::IsEnterOperationState<OperationSelectionState>();
 }
 
-Routine BaseTutorialAssaultModeSequence::DoSetupTutorialSequenceRoutine(
-    Shared<TutorialData> tutorialData, std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-    Callback<bool> callback) {
-    IsTutorialStarted = true;
+Routine BaseTutorialAssaultModeSequence::DoLoadOverlaysRoutine() {
     mainVisualizer = MakeOwned<TutorialSquadVisualizer>();
     cameraCanvasVisualizer = MakeOwned<TutorialCameraCanvasVisualizer>();
     cameraCanvasVisualizer->Load();
     co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
     co_await WaitUntil(
         [this] { return cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded; });
-    SetupEventModules();
+}
+
+void BaseTutorialAssaultModeSequence::OnOverlaysReady() {
     SubscribeVisualizer();
     SetChapterButtonData();
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
 }
 
-void BaseTutorialAssaultModeSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    RaiseEventSetDialogActiveStatus(false);
-    RaiseEventSetContinueButtonActiveStatus(true);
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-Routine BaseTutorialAssaultModeSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine BaseTutorialAssaultModeSequence::DoLessonRoutine() {
     co_await DoTutorialEnterOperation();
     co_await DoTutorialEnterActSelection();
-    // A failed checkpoint is logged and the tutorial stays undone; the completion is counted either way.
-    co_await WaitBackendRequest();
-    SendCompletionAnalytics();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 void BaseTutorialAssaultModeSequence::SetHeaderBarDimmed(bool isDimmed) const {
@@ -142,7 +129,7 @@ void BaseTutorialAssaultModeSequence::OnEnterButtonClicked() {
 }
 
 void BaseTutorialAssaultModeSequence::SetupEventModules() {
-    BaseTutorialMainMenuSequence::SetupEventModules();
+    BaseTutorialOverlayLessonSequence::SetupEventModules();
     modeEventModule = GetEventServiceModule(keys.ModuleId);
     if (!modeEventModule)
         return;
@@ -156,7 +143,7 @@ void BaseTutorialAssaultModeSequence::CleanupEventModules() {
         for (const std::string_view key : {keys.ChapterSelectionShowed, keys.ActSelectionShowed})
             modeEventModule->RemoveListener(key, this);
     modeEventModule = nullptr;
-    BaseTutorialMainMenuSequence::CleanupEventModules();
+    BaseTutorialOverlayLessonSequence::CleanupEventModules();
 }
 
 void BaseTutorialAssaultModeSequence::SubscribeVisualizer() {
@@ -180,7 +167,7 @@ void BaseTutorialAssaultModeSequence::Cleanup() {
     if (cameraCanvasVisualizer)
         cameraCanvasVisualizer->Dispose();
     cameraCanvasVisualizer = nullptr;
-    BaseTutorialMainMenuSequence::Cleanup();
+    BaseTutorialOverlayLessonSequence::Cleanup();
 }
 
 } // namespace pellinor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorial/sequence/base_tutorial_main_menu_sequence.h"
+#include "game/tutorial/sequences/base_tutorial_overlay_lesson_sequence.h"
 
 namespace pellinor {
 
@@ -25,7 +25,7 @@ struct TutorialAssaultModeKeys {
 /// board scrolls to it, and copies of its card, of one chapter card and of the act selection's enter button take the
 /// player to the squad step of an act. A mode fills in its names, its copies on the camera canvas, its cost and its
 /// completion analytics.
-class BaseTutorialAssaultModeSequence : public BaseTutorialMainMenuSequence {
+class BaseTutorialAssaultModeSequence : public BaseTutorialOverlayLessonSequence {
 public:
     BaseTutorialAssaultModeSequence(pellinor::GameController& gameController, const TutorialAssaultModeKeys& keys);
     ~BaseTutorialAssaultModeSequence() override;
@@ -34,13 +34,12 @@ public:
     TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
     /// The mode has unlocked and the player is on the operation selection.
     bool CanStartSequence() const override;
-    Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                           std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                           Callback<bool> callback) override;
-    void StartTutorialSequence(Callback<> onTutorialCompleted) override;
 
 protected:
-    Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
+    Routine DoLoadOverlaysRoutine() override;
+    void OnOverlaysReady() override;
+    bool IsContinueButtonActiveAtStart() const override { return true; }
+    Routine DoLessonRoutine() override;
     void Cleanup() override;
     void SetupEventModules() override;
     void CleanupEventModules() override;
@@ -54,6 +53,7 @@ protected:
     /// Without it the script ends at the act selection, before the last line and the enter copy.
     virtual bool CanAffordAct(int cost) const { return true; }
     virtual void SendCompletionAnalytics() = 0;
+    void OnLessonCompleted() override { SendCompletionAnalytics(); }
 
     void OnModeButtonClicked();
     void OnChapterButtonClicked(const std::string& chapterId);

@@ -22,31 +22,20 @@ bool TutorialBlitzIntensitySequence::CanStartSequence() const {
            TutorialHelper::IsEnterOperationState<OperationBlitzState>();
 }
 
-Routine TutorialBlitzIntensitySequence::DoSetupTutorialSequenceRoutine(
-    Shared<TutorialData> tutorialData, std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-    Callback<bool> callback) {
-    IsTutorialStarted = true;
+Routine TutorialBlitzIntensitySequence::DoLoadOverlaysRoutine() {
     blitzVisualizer = MakeOwned<TutorialBlitzVisualizer>();
     blitzVisualizer->Init();
     blitzVisualizer->Load();
     co_await WaitUntil([this] { return blitzVisualizer->CurrentState() == TutorialPageState::Loaded; });
-    SetupEventModules();
+}
+
+void TutorialBlitzIntensitySequence::OnOverlaysReady() {
     SubscribeVisualizer();
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
 }
 
-void TutorialBlitzIntensitySequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    RaiseEventSetDialogActiveStatus(false);
-    RaiseEventSetContinueButtonActiveStatus(false);
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-Routine TutorialBlitzIntensitySequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialBlitzIntensitySequence::DoLessonRoutine() {
     co_await DoTutorialEnterBlitz();
     co_await DoTutorialEnterBlitzIntensity();
-    co_await WaitBackendRequest();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 Routine TutorialBlitzIntensitySequence::DoTutorialEnterBlitz() {
@@ -122,13 +111,13 @@ void TutorialBlitzIntensitySequence::UnsubscribeVisualizer() {
 }
 
 void TutorialBlitzIntensitySequence::SetupEventModules() {
-    BaseTutorialMainMenuSequence::SetupEventModules();
+    BaseTutorialOverlayLessonSequence::SetupEventModules();
     blitzEventModule = GetEventServiceModule(Keys::Blitz::MODULE);
 }
 
 void TutorialBlitzIntensitySequence::CleanupEventModules() {
     blitzEventModule = nullptr;
-    BaseTutorialMainMenuSequence::CleanupEventModules();
+    BaseTutorialOverlayLessonSequence::CleanupEventModules();
 }
 
 void TutorialBlitzIntensitySequence::Cleanup() {
@@ -137,7 +126,7 @@ void TutorialBlitzIntensitySequence::Cleanup() {
     if (blitzVisualizer)
         blitzVisualizer->Dispose();
     blitzVisualizer = nullptr;
-    BaseTutorialMainMenuSequence::Cleanup();
+    BaseTutorialOverlayLessonSequence::Cleanup();
 }
 
 } // namespace pellinor

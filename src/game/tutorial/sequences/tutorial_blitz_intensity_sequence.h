@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorial/sequence/base_tutorial_main_menu_sequence.h"
+#include "game/tutorial/sequences/base_tutorial_overlay_lesson_sequence.h"
 
 namespace pellinor {
 
@@ -9,11 +9,11 @@ class TutorialBlitzVisualizer;
 /// Explains the blitz intensity the first time the blitz screen is open after an intensity has unlocked: a copy of
 /// the score panel while the first lines play, a tap on the copy of the intensity button that presses the real one,
 /// and a frame around the button while two lines explain it.
-class TutorialBlitzIntensitySequence : public BaseTutorialMainMenuSequence {
+class TutorialBlitzIntensitySequence : public BaseTutorialOverlayLessonSequence {
 public:
     static constexpr float STEP_DELAY = 0.5f;
 
-    using BaseTutorialMainMenuSequence::BaseTutorialMainMenuSequence;
+    using BaseTutorialOverlayLessonSequence::BaseTutorialOverlayLessonSequence;
     ~TutorialBlitzIntensitySequence() override;
 
     std::string TutorialId() const override { return "tut-blitz-intensity-01"; }
@@ -21,13 +21,12 @@ public:
     TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
     /// An intensity has unlocked and the blitz screen is the operation menu's current state.
     bool CanStartSequence() const override;
-    Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                           std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                           Callback<bool> callback) override;
-    void StartTutorialSequence(Callback<> onTutorialCompleted) override;
 
 protected:
-    Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
+    Routine DoLoadOverlaysRoutine() override;
+    void OnOverlaysReady() override;
+    bool IsContinueButtonActiveAtStart() const override { return false; }
+    Routine DoLessonRoutine() override;
     void Cleanup() override;
     void SetupEventModules() override;
     void CleanupEventModules() override;

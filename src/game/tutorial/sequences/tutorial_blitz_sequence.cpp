@@ -25,11 +25,7 @@ bool TutorialBlitzSequence::CanStartSequence() const {
            TutorialHelper::IsEnterOperationState<OperationSelectionState>();
 }
 
-Routine
-TutorialBlitzSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                      std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                      Callback<bool> callback) {
-    IsTutorialStarted = true;
+Routine TutorialBlitzSequence::DoLoadOverlaysRoutine() {
     cameraCanvasVisualizer = MakeOwned<TutorialCameraCanvasVisualizer>();
     blitzVisualizer = MakeOwned<TutorialBlitzVisualizer>();
     blitzVisualizer->Init();
@@ -42,11 +38,11 @@ TutorialBlitzSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutor
                blitzVisualizer->CurrentState() == TutorialPageState::Loaded &&
                squadVisualizer->CurrentState() == TutorialPageState::Loaded;
     });
-    SetupEventModules();
+}
+
+void TutorialBlitzSequence::OnOverlaysReady() {
     SubscribeVisualizer();
     FillBlitzCopies();
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
 }
 
 // The copies show what the player's record and the operation selection hold now, before blitz is opened.
@@ -67,21 +63,15 @@ void TutorialBlitzSequence::FillBlitzCopies() {
                                        score ? score->BlitzScore : 0);
 }
 
-void TutorialBlitzSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    RaiseEventSetDialogActiveStatus(false);
-    RaiseEventSetContinueButtonActiveStatus(false);
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-Routine TutorialBlitzSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialBlitzSequence::DoLessonRoutine() {
     co_await DoTutorialEnterOperation();
     co_await DoTutorialEnterBlitz();
     co_await DoTutorialEnterBlitzSquad();
-    // A failed checkpoint is logged and the tutorial stays undone; the completion is counted either way.
-    co_await WaitBackendRequest();
+}
+
+void TutorialBlitzSequence::OnLessonCompleted() {
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialCompleteBlitz();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 void TutorialBlitzSequence::SetHeaderBarDimmed(bool isDimmed) const {
@@ -206,7 +196,7 @@ void TutorialBlitzSequence::UnsubscribeVisualizer() {
 }
 
 void TutorialBlitzSequence::SetupEventModules() {
-    BaseTutorialMainMenuSequence::SetupEventModules();
+    BaseTutorialOverlayLessonSequence::SetupEventModules();
     blitzEventModule = GetEventServiceModule(Keys::Blitz::MODULE);
     squadEventModule = GetEventServiceModule(Keys::Squad::MODULE);
     if (blitzEventModule)
@@ -228,7 +218,7 @@ void TutorialBlitzSequence::CleanupEventModules() {
             squadEventModule->RemoveListener(key, this);
     blitzEventModule = nullptr;
     squadEventModule = nullptr;
-    BaseTutorialMainMenuSequence::CleanupEventModules();
+    BaseTutorialOverlayLessonSequence::CleanupEventModules();
 }
 
 void TutorialBlitzSequence::Cleanup() {
@@ -249,7 +239,7 @@ void TutorialBlitzSequence::Cleanup() {
     if (squadVisualizer)
         squadVisualizer->Dispose();
     squadVisualizer = nullptr;
-    BaseTutorialMainMenuSequence::Cleanup();
+    BaseTutorialOverlayLessonSequence::Cleanup();
 }
 
 } // namespace pellinor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/backend/enums/game_mode_enums.h"
-#include "game/tutorial/sequence/base_tutorial_main_menu_sequence.h"
+#include "game/tutorial/sequences/base_tutorial_overlay_lesson_sequence.h"
 
 namespace pellinor {
 
@@ -13,11 +13,11 @@ class TutorialCameraCanvasVisualizer;
 /// of its card, the rooms and the score explained on copies filled with the player's own blitz data, a room's squad
 /// opened through a copy of its squad button, and on the squad screen the two squads and the pact member, whose list
 /// is shown as a copy of the friends' lent cadets.
-class TutorialBlitzSequence : public BaseTutorialMainMenuSequence {
+class TutorialBlitzSequence : public BaseTutorialOverlayLessonSequence {
 public:
     inline static const DifficultyEnum DEFAULT_SELECTED_DIFFICULTY = DifficultyEnum::Easy;
 
-    using BaseTutorialMainMenuSequence::BaseTutorialMainMenuSequence;
+    using BaseTutorialOverlayLessonSequence::BaseTutorialOverlayLessonSequence;
     ~TutorialBlitzSequence() override;
 
     std::string TutorialId() const override { return "tut-blitz-01"; }
@@ -25,13 +25,13 @@ public:
     TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
     /// Once blitz has unlocked, on the operation selection.
     bool CanStartSequence() const override;
-    Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                           std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                           Callback<bool> callback) override;
-    void StartTutorialSequence(Callback<> onTutorialCompleted) override;
 
 protected:
-    Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
+    Routine DoLoadOverlaysRoutine() override;
+    void OnOverlaysReady() override;
+    bool IsContinueButtonActiveAtStart() const override { return false; }
+    Routine DoLessonRoutine() override;
+    void OnLessonCompleted() override;
     void Cleanup() override;
     void SetupEventModules() override;
     void CleanupEventModules() override;

@@ -24,36 +24,26 @@ bool TutorialSideStorySequence::CanStartSequence() const {
            TutorialHelper::IsEnterOperationState<OperationSelectionState>();
 }
 
-Routine
-TutorialSideStorySequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                          std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                          Callback<bool> callback) {
-    IsTutorialStarted = true;
+Routine TutorialSideStorySequence::DoLoadOverlaysRoutine() {
     cameraCanvasVisualizer = MakeOwned<TutorialCameraCanvasVisualizer>();
     cameraCanvasVisualizer->Load();
     co_await WaitUntil(
         [this] { return cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded; });
-    SetupEventModules();
+}
+
+void TutorialSideStorySequence::OnOverlaysReady() {
     const StoryModeInfo story = PlayerProgressionHelper::GetStoryModeInfo(StoryTypeEnum::MainStory);
     if (story.CurrentChapterData)
         cameraCanvasVisualizer->SetStoryButtonData(story.HasNewAvailableAct, *story.CurrentChapterData);
-    co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
 }
 
-void TutorialSideStorySequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    RaiseEventSetDialogActiveStatus(false);
-    RaiseEventSetContinueButtonActiveStatus(true);
-    BaseTutorialMainMenuSequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-Routine TutorialSideStorySequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+Routine TutorialSideStorySequence::DoLessonRoutine() {
     co_await DoTutorialEnterOperation();
-    // A failed checkpoint is logged and the tutorial stays undone; the completion is counted either way.
-    co_await WaitBackendRequest();
+}
+
+void TutorialSideStorySequence::OnLessonCompleted() {
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialCompleteSideStory();
-    co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 void TutorialSideStorySequence::SetHeaderBarDimmed(bool isDimmed) const {
@@ -94,7 +84,7 @@ void TutorialSideStorySequence::Cleanup() {
     if (cameraCanvasVisualizer)
         cameraCanvasVisualizer->Dispose();
     cameraCanvasVisualizer = nullptr;
-    BaseTutorialMainMenuSequence::Cleanup();
+    BaseTutorialOverlayLessonSequence::Cleanup();
 }
 
 } // namespace pellinor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorial/sequence/base_tutorial_main_menu_sequence.h"
+#include "game/tutorial/sequences/base_tutorial_overlay_lesson_sequence.h"
 
 namespace pellinor {
 
@@ -9,9 +9,9 @@ class TutorialCameraCanvasVisualizer;
 /// Points out the side stories on the operation selection: the board scrolls to the story entries, and copies of the
 /// main story and side story cards stand over the dark layer in turn while lines explain them. Only the lines are
 /// tapped.
-class TutorialSideStorySequence : public BaseTutorialMainMenuSequence {
+class TutorialSideStorySequence : public BaseTutorialOverlayLessonSequence {
 public:
-    using BaseTutorialMainMenuSequence::BaseTutorialMainMenuSequence;
+    using BaseTutorialOverlayLessonSequence::BaseTutorialOverlayLessonSequence;
     ~TutorialSideStorySequence() override;
 
     std::string TutorialId() const override { return "tut-side-story-01"; }
@@ -19,13 +19,13 @@ public:
     TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
     /// The condition group named after the tutorial passes and the player is on the operation selection.
     bool CanStartSequence() const override;
-    Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                           std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                           Callback<bool> callback) override;
-    void StartTutorialSequence(Callback<> onTutorialCompleted) override;
 
 protected:
-    Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
+    Routine DoLoadOverlaysRoutine() override;
+    void OnOverlaysReady() override;
+    bool IsContinueButtonActiveAtStart() const override { return true; }
+    Routine DoLessonRoutine() override;
+    void OnLessonCompleted() override;
     void Cleanup() override;
 
 private:
