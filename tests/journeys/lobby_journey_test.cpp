@@ -521,9 +521,13 @@ TEST_F(LobbyJourney, TaskNewsComesOnceForEachStepOfAnOpenTaskAndNeverForAClaimed
     };
 
     EXPECT_THAT(push(), testing::IsEmpty()) << "nothing moved, though every event came again";
+    Seconds(0.6);
+    Picture("lobby-task-news-unchanged");
     const std::vector<std::string> step = push(progress("daily-01", "daily-01-02", 1));
     ASSERT_EQ(step.size(), 1u);
     EXPECT_THAT(step[0], testing::HasSubstr("(1/3)"));
+    Seconds(0.6);
+    Picture("lobby-task-news-step");
     EXPECT_THAT(push(), testing::IsEmpty()) << "the same step again";
 
     // The login task is done: its completion was news when it came, and once claimed it is none.
