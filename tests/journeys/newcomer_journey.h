@@ -68,8 +68,16 @@ protected:
                     battle && battle->CurrentStateType() == GameplayStateType::Result->TypeIndex)
                     Offer("continueButton");
                 const std::string line = ShownLine();
-                if (!line.empty() && line == previous)
+                if (!line.empty() && line == previous && IsVisible("tabToContinue")) {
+                    // The lesson's first line and, line by line, its last.
+                    if (line != lineSeen)
+                        StepPictures();
+                    // A black ground that the lesson fades in lies under its lines, which are read over it.
+                    if (IsVisible("fadeBlackBG"))
+                        EXPECT_TRUE(IsVisible("tutorialPagesUnderDialog/fadeBlackBG")) << line;
+                    lineSeen = line;
                     Offer("tabToContinue");
+                }
                 previous = line;
                 return false;
             },

@@ -35,8 +35,9 @@ const std::vector<std::string> ROAD_TO_THE_LOBBY = {
 /// Each offer that the player has not seen comes up in the lobby in turn.
 constexpr char OFFER_REFUSAL[] = "SingleSpecialOfferPopup/cancelButton";
 constexpr int MOST_OFFERS = 8;
-/// The first lesson of the menus speaks over the lobby, which no panel of the road does.
-constexpr char LOBBY_MARK[] = "tutorialDialogPanel/tabToContinue";
+/// The first lesson of the menus speaks over the lobby, which no panel of the road does. Its hint to tap on stays
+/// still while the line is typed out.
+constexpr char LOBBY_MARK[] = "tutorialDialogPanel/continueHint";
 
 /// A picture of the screen, 0x00RRGGBB from the top left.
 struct Picture {
@@ -155,10 +156,10 @@ std::vector<RoadStep> PlanTheRoad(const std::filesystem::path& folder) {
     ScriptedPlayer player({Beside("pellinor-drive").string(), "--news", fmt::format("--size={}x{}", WIDTH, HEIGHT),
                            fmt::format("--seed={}", SEED), "--data-dir=" + (folder / "drive").string()});
     std::vector<RoadStep> steps;
-    const auto see = [&](const std::string& target) {
+    const auto see = [&](const std::string& target, int seconds = 1) {
         const std::filesystem::path picture = folder / fmt::format("{}.png", steps.size());
         player.Tell("wait " + target);
-        player.Tell("seconds 1");
+        player.Tell(fmt::format("seconds {}", seconds));
         player.Tell("shot " + picture.string());
         glm::ivec2 point;
         std::istringstream(player.Ask("where " + target)) >> point.x >> point.y;
@@ -175,7 +176,8 @@ std::vector<RoadStep> PlanTheRoad(const std::filesystem::path& folder) {
         see(OFFER_REFUSAL);
         player.Tell(fmt::format("tap {}", OFFER_REFUSAL));
     }
-    see(LOBBY_MARK);
+    // The lesson's line is typed out by then.
+    see(LOBBY_MARK, 5);
     return steps;
 }
 
@@ -253,11 +255,9 @@ private:
 
 /// Waits until the screen around a point looks as the scripted player saw it there.
 bool WaitUntilItLooks(const VirtualDisplay& display, Game& game, const Picture& expected, glm::ivec2 point,
-                      std::chrono::milliseconds limit) {
-    constexpr glm::ivec2 HALF_SIZE(48, 20);
-    constexpr double MOST_DIFFERENCE = 12;
+                      std::chrono::milliseconds limit, glm::ivec2 halfSize = {48, 20}, double mostDifference = 12) {
     for (auto waited = 0ms; waited < limit && game.IsRunning(); waited += 100ms) {
-        if (Picture::Of(display).DifferenceAround(expected, point, HALF_SIZE) < MOST_DIFFERENCE)
+        if (Picture::Of(display).DifferenceAround(expected, point, halfSize) < mostDifference)
             return true;
         std::this_thread::sleep_for(100ms);
     }
@@ -294,6 +294,8 @@ TEST(RoadWindowJourney, ANewcomerSignsInWithTheMouseReachesTheDrawnLobbyAndQuits
         ASSERT_TRUE(isNextShown) << onFailure(next.target) << " after a click on " << step.target;
     }
 
+    // Once the lesson's line is typed out the whole lobby looks as it does with no display.
+    WaitUntilItLooks(display, game, road.back().picture, {WIDTH / 2, HEIGHT / 2}, 20s, {WIDTH / 2, HEIGHT / 2}, 8);
     const Picture lobby = Picture::Of(display);
     EXPECT_GT(lobby.CoarseColourCount(), 200u) << "the lobby is drawn, not a blank or flat screen";
     EXPECT_LT(lobby.DifferenceAround(road.back().picture, {WIDTH / 2, HEIGHT / 2}, {WIDTH / 2, HEIGHT / 2}), 8)
