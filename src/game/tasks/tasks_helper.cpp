@@ -44,6 +44,19 @@ int GetUnclaimedTasksCount(const TasksEventModel& model) {
     return count;
 }
 
+int GetUnclaimedTasksCount(const Shared<TasksEventModel>& model) {
+    return model ? GetUnclaimedTasksCount(*model) : 0;
+}
+
+Shared<TasksObjectiveProgressionModel> FirstIncompleteTask(const Shared<TasksEventModel>& model) {
+    if (!model || model->IsCompleted)
+        return nullptr;
+    for (const auto& [taskId, task] : model->TasksObjectiveProgressions)
+        if (task && !task->IsCompleted)
+            return task;
+    return nullptr;
+}
+
 bool IsAllTaskClaimed(const TasksEventModel* model) {
     if (!model) {
         LOG.Error("IsAllTaskClaimed: model is null, return TRUE as default");

@@ -42,6 +42,10 @@ TasksClaimStatus GetTasksClaimStatus(const TasksObjectiveProgressionModel& model
 /// Conditions that the game data lacks are left out.
 TasksProgressionInfo GetProgressionInfo(const TasksObjectiveProgressionModel& model);
 int GetUnclaimedTasksCount(const TasksEventModel& model);
+/// Zero without a model.
+int GetUnclaimedTasksCount(const Shared<TasksEventModel>& model);
+/// The first task not yet done, in the model's order; null without a model or once the whole event is done.
+Shared<TasksObjectiveProgressionModel> FirstIncompleteTask(const Shared<TasksEventModel>& model);
 /// True for a missing event or one without tasks.
 bool IsAllTaskClaimed(const TasksEventModel* model);
 TasksEventTable FilterTasksEventModel(const TasksEventTable& allTasksEvents, const std::vector<TasksTypeEnum>& types);

@@ -18,27 +18,6 @@
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
 
 namespace pellinor {
-namespace {
-
-int GetUnclaimedTasksCount(const Shared<TasksEventModel>& status) {
-    int count = 0;
-    if (status)
-        for (const auto& [id, objective] : status->TasksObjectiveProgressions)
-            count += objective && objective->IsCompleted && !objective->IsClaim;
-    return count;
-}
-
-Shared<TasksObjectiveProgressionModel> FirstIncomplete(const Shared<TasksEventModel>& status) {
-    if (!status || status->IsCompleted)
-        return nullptr;
-    for (const auto& [id, objective] : status->TasksObjectiveProgressions)
-        if (objective && !objective->IsCompleted)
-            return objective;
-    return nullptr;
-}
-
-} // namespace
-
 void ExplorationState::PopulateExplorationPanel() {
     explorationVisualizer->HideEventDecorations();
     UpdatePlayerProfilePanelComponents();
@@ -105,8 +84,8 @@ void ExplorationState::UpdateRecurringTaskComponent() {
                                  "UpdateRecurringTaskComponent", id));
     if (!daily && !weekly)
         return explorationVisualizer->HideRecurringTaskNode();
-    const int dailyCount = GetUnclaimedTasksCount(daily);
-    const int weeklyCount = GetUnclaimedTasksCount(weekly);
+    const int dailyCount = TasksHelper::GetUnclaimedTasksCount(daily);
+    const int weeklyCount = TasksHelper::GetUnclaimedTasksCount(weekly);
     hasClaimableRecurringTask = dailyCount > 0 || weeklyCount > 0;
     if (hasClaimableRecurringTask) {
         isRecurringTaskDaily = dailyCount > 0;
@@ -114,9 +93,9 @@ void ExplorationState::UpdateRecurringTaskComponent() {
             isRecurringTaskDaily ? TasksTypeEnum::Daily : TasksTypeEnum::Weekly, true, nullptr);
     }
     if ((daily && !daily->IsCompleted) || (weekly && !weekly->IsCompleted)) {
-        if ((incompleteRecurringTask = FirstIncomplete(daily)))
+        if ((incompleteRecurringTask = TasksHelper::FirstIncompleteTask(daily)))
             isRecurringTaskDaily = true;
-        else if ((incompleteRecurringTask = FirstIncomplete(weekly)))
+        else if ((incompleteRecurringTask = TasksHelper::FirstIncompleteTask(weekly)))
             isRecurringTaskDaily = false;
         if (incompleteRecurringTask)
             return explorationVisualizer->PopulateRecurringTaskNode(
@@ -140,13 +119,13 @@ void ExplorationState::UpdateSpecialEventTaskComponent() {
                                      "UpdateSpecialEventTaskComponent", tasksEventId));
                 continue;
             }
-            hasClaimableSpecialEventTask = GetUnclaimedTasksCount(status) > 0;
+            hasClaimableSpecialEventTask = TasksHelper::GetUnclaimedTasksCount(status) > 0;
             if (hasClaimableSpecialEventTask)
                 return explorationVisualizer->PopulateSpecialEventTaskNode(event->TaskTagLocalizationKey, true,
                                                                            nullptr);
             if (status->IsCompleted)
                 continue;
-            if ((incompleteSpecialEventTask = FirstIncomplete(status)))
+            if ((incompleteSpecialEventTask = TasksHelper::FirstIncompleteTask(status)))
                 return explorationVisualizer->PopulateSpecialEventTaskNode(event->TaskTagLocalizationKey, false,
                                                                            incompleteSpecialEventTask);
             LogError(fmt::format("{}|{}: Unable to find incomplete beginner task despite task status id {} being "

@@ -16,23 +16,6 @@ constexpr std::string_view DAILY_TASK_EVENT_ID = "daily-01";
 constexpr std::string_view WEEKLY_TASK_EVENT_ID = "weekly-01";
 
 /// Objectives that are complete and not claimed; none for a missing status.
-int GetUnclaimedTasksCount(const Shared<TasksEventModel>& status) {
-    int count = 0;
-    if (status)
-        for (const auto& [id, objective] : status->TasksObjectiveProgressions)
-            count += objective && objective->IsCompleted && !objective->IsClaim;
-    return count;
-}
-
-Shared<TasksObjectiveProgressionModel> FirstIncomplete(const Shared<TasksEventModel>& status) {
-    if (!status || status->IsCompleted)
-        return nullptr;
-    for (const auto& [id, objective] : status->TasksObjectiveProgressions)
-        if (objective && !objective->IsCompleted)
-            return objective;
-    return nullptr;
-}
-
 } // namespace
 
 // The player's own record of the event, as the backend last sent it.
@@ -51,8 +34,8 @@ void MainMenuState::UpdateUIMainMenuRecurringTaskComponent() {
         mainMenuVisualizer->HideRecurringTaskNode();
         return;
     }
-    const int dailyCount = GetUnclaimedTasksCount(daily);
-    const int weeklyCount = GetUnclaimedTasksCount(weekly);
+    const int dailyCount = TasksHelper::GetUnclaimedTasksCount(daily);
+    const int weeklyCount = TasksHelper::GetUnclaimedTasksCount(weekly);
     hasClaimableRecurringTask = dailyCount > 0 || weeklyCount > 0;
     if (hasClaimableRecurringTask) {
         recurringTaskType = dailyCount > 0 ? TasksTypeEnum::Daily : TasksTypeEnum::Weekly;
@@ -61,9 +44,9 @@ void MainMenuState::UpdateUIMainMenuRecurringTaskComponent() {
     }
     const bool isIncomplete = (daily && !daily->IsCompleted) || (weekly && !weekly->IsCompleted);
     if (isIncomplete) {
-        if ((incompleteRecurringTask = FirstIncomplete(daily)))
+        if ((incompleteRecurringTask = TasksHelper::FirstIncompleteTask(daily)))
             recurringTaskType = TasksTypeEnum::Daily;
-        else if ((incompleteRecurringTask = FirstIncomplete(weekly)))
+        else if ((incompleteRecurringTask = TasksHelper::FirstIncompleteTask(weekly)))
             recurringTaskType = TasksTypeEnum::Weekly;
         if (incompleteRecurringTask) {
             mainMenuVisualizer->PopulateRecurringTaskNode(recurringTaskType, hasClaimableRecurringTask,
@@ -88,14 +71,14 @@ void MainMenuState::UpdateUIMainMenuSpecialEventTaskComponent() {
                                      "UpdateUIMainMenuSpecialEventTaskComponent", tasksEventId));
                 continue;
             }
-            hasClaimableSpecialEventTask = GetUnclaimedTasksCount(status) > 0;
+            hasClaimableSpecialEventTask = TasksHelper::GetUnclaimedTasksCount(status) > 0;
             if (hasClaimableSpecialEventTask) {
                 mainMenuVisualizer->PopulateSpecialEventTaskNode(event->TaskTagLocalizationKey, true, nullptr);
                 return;
             }
             if (status->IsCompleted)
                 continue;
-            if ((incompleteSpecialEventTask = FirstIncomplete(status))) {
+            if ((incompleteSpecialEventTask = TasksHelper::FirstIncompleteTask(status))) {
                 mainMenuVisualizer->PopulateSpecialEventTaskNode(
                     event->TaskTagLocalizationKey, hasClaimableSpecialEventTask, incompleteSpecialEventTask);
                 return;
