@@ -46,6 +46,13 @@ protected:
     ExplorationController& Scene() const { return *Exploration().GetExplorationController(); }
     Transform& Walker() const { return *Scene().PlayerCharacter()->GetTransform(); }
     HangoutVisualizer& Hangout() const { return *Exploration().GetHangoutVisualizer(); }
+    std::vector<std::string> StandingAbout() const {
+        std::vector<std::string> ids;
+        for (const Ref<ExplorationCharacterController>& character : Scene().HangoutCharacterControllers())
+            if (character)
+                ids.push_back(character->CharacterId());
+        return ids;
+    }
     bool IsSelectionShown() const { return Hangout().SelectionPanel() && Hangout().SelectionPanel()->IsActive(); }
 
     /// Holds the stick pushed toward a screen direction for a moment, then lets go.
@@ -79,8 +86,9 @@ protected:
 
 TEST_F(ExplorationJourney, TheStickWalksTheCadetThroughTheHallAndTheCamerasFollow) {
     EnterHeadquarters();
-    EXPECT_EQ(Scene().HangoutCharacterControllers().size(), 8u) << "every cadet of the starter is about";
     EXPECT_EQ(Scene().PlayerCharacter()->CharacterId(), "ashford");
+    EXPECT_THAT(StandingAbout(), testing::SizeIs(7)) << "every cadet of the starter but the walker is about";
+    EXPECT_THAT(StandingAbout(), testing::Not(testing::Contains("ashford")));
     Pictures("headquarters");
 
     const Vector3 start = Walker().Position();
@@ -428,6 +436,10 @@ TEST_F(ExplorationJourney, PickingAnotherCadetMakesItTheWalker) {
               "the new walker");
     EXPECT_EQ(Server().ReadPlayer("/ExplorationCharacterId"), R"("max")");
     EXPECT_LT(Distance(Walker().Position(), stood), 0.5f);
+    WaitUntil([this] { return std::ranges::count(StandingAbout(), std::string("ashford")) == 1; },
+              "the former walker back in the hall");
+    EXPECT_THAT(StandingAbout(), testing::Not(testing::Contains("max")));
+    EXPECT_THAT(StandingAbout(), testing::SizeIs(7));
     Picture("headquarters-new-walker");
 }
 

@@ -153,7 +153,13 @@ void ExplorationController::ReleaseHangoutHandles() {
 void ExplorationController::LoadHangoutCharacters() {
     ReleaseHangoutHandles();
     hangoutCharacterToLoadCount = Count(hangoutCharacters);
+    // The player's own cadet walks the hall: it does not stand about as well.
+    walkerLeftOutOfHangout = WalkerId();
     for (const auto& [characterId, zoneIndex] : hangoutCharacters) {
+        if (characterId == walkerLeftOutOfHangout) {
+            --hangoutCharacterToLoadCount;
+            continue;
+        }
         const Shared<PlayableCharacterAssetData> assetData =
             gameDataManager ? gameDataManager->TryGetPlayableCharacterAssetData(characterId) : nullptr;
         if (!assetData) {
@@ -315,8 +321,21 @@ void ExplorationController::OnLoadPlayerCharacterCompleted(const std::string& ch
     }
     isPlayerCharacterLoadCompleted = true;
     ShowCharacter(*playerCharacter);
+    // Another walker: the one left out comes back to the hall, and the new one leaves its place there.
+    if (characterId != walkerLeftOutOfHangout &&
+        (hangoutCharacters.contains(characterId) || hangoutCharacters.contains(walkerLeftOutOfHangout)) &&
+        (!hangoutCharacterAssetHandles.empty() || !hangoutCharacterControllers.empty()))
+        ReplaceHangoutCharacters();
     if (callback)
         callback();
+}
+
+std::string ExplorationController::WalkerId() const {
+    if (playerCharacter && playerCharacter->IsInit())
+        return playerCharacter->CharacterId();
+    return userDataManager && userDataManager->VerifyPlayerData()
+               ? userDataManager->UserData().GetPlayerData().ExplorationCharacterId()
+               : std::string();
 }
 
 void ExplorationController::DisposeAndReleaseExistingPlayerCharacterController() {

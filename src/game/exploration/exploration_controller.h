@@ -104,6 +104,8 @@ private:
     void FadeSDCharacter(const Callback<>& onFaded);
     Routine FadeOutHangoutCharacters();
     void ReplaceHangoutCharacters();
+    /// The cadet the player walks, or is about to.
+    std::string WalkerId() const;
     void OnLoadPlayerCharacterCompleted(const std::string& characterId, const Ref<SceneObject>& character,
                                         Callback<> callback);
     void DisposeAndReleaseExistingPlayerCharacterController();
@@ -149,6 +151,7 @@ private:
     std::vector<Ref<ExplorationCharacterController>> hangoutCharacterControllers;
     Ref<InteractableObject> destinationInteractableObject;
     Map<std::string, int> hangoutCharacters;
+    std::string walkerLeftOutOfHangout;
     Set<std::string> alreadyHangoutCharacterIds;
     int loadedHangoutCharacterCount = 0;
     int hangoutCharacterToLoadCount = 0;
