@@ -195,7 +195,7 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     WaitUntil(
         [this] {
             return IsVisible("leftDialogNode/dialogText") &&
-                   TextOf("leftDialogNode/dialogText").ends_with("back to the headquarters.");
+                   TextOf("leftDialogNode/dialogText").ends_with("back to the academy.");
         },
         "the line pointing home");
     EXPECT_FALSE(IsVisible("UITutorial3/recruitmentHomeButton")) << "offered only past the line";
