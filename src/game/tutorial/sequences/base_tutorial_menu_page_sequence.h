@@ -20,6 +20,10 @@ class BaseTutorialMenuPageSequence : public BaseTutorialMainMenuSequence {
 public:
     using BaseTutorialMainMenuSequence::BaseTutorialMainMenuSequence;
 
+    /// Each of these lessons waits only for its menu.
+    std::string RequiredTutorialId() const override { return ""; }
+    TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
+
     Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
                                            std::vector<Shared<TutorialDialogData>> tutorialDialogList,
                                            Callback<bool> callback) override {

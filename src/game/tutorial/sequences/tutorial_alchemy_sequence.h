@@ -14,8 +14,6 @@ public:
     ~TutorialAlchemySequence() override;
 
     std::string TutorialId() const override { return "tut-alchemy-01"; }
-    std::string RequiredTutorialId() const override { return ""; }
-    TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
     /// In the alchemy menu, and not already running.
     bool CanStartSequence() const override;
 

@@ -19,8 +19,6 @@ public:
         return UIConfigurationEnum::Mobile16By9;
     }
     std::string TutorialId() const override { return "tut-hangout-01"; }
-    std::string RequiredTutorialId() const override { return ""; }
-    TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
     /// The hangout menu of the headquarters shows the meeting.
     bool CanStartSequence() const override;
 

@@ -13,8 +13,6 @@ public:
     ~TutorialPactMemberSequence() override;
 
     std::string TutorialId() const override { return "tut-pact-member-01"; }
-    std::string RequiredTutorialId() const override { return ""; }
-    TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
     /// On the friend menu's pact-member page, and not already running; the main menu is not needed.
     bool CanStartSequence() const override;
 
