@@ -28,7 +28,7 @@ void CollisionWorld::FindContacts() {
     extents.clear();
     for (const Entry& entry : entries) {
         const Bounds& bounds = entry.collider->GetBounds();
-        extents.push_back({bounds.Min(), bounds.Max(), entry.collider->IsTrigger()});
+        extents.push_back({bounds.Min(), bounds.Max(), entry.collider->IsTrigger(), &entry.collider->Shape()});
     }
     contacts.clear();
     // The entries are in the order of their serials, so the pairs come out sorted: each with a later entry, by the
@@ -43,9 +43,9 @@ void CollisionWorld::FindContacts() {
             }
             const Collider& earlier = *entries[i].collider;
             const Collider& later = *entries[j].collider;
-            const Collider& first = a.isTrigger ? earlier : later;
-            const Collider& second = a.isTrigger ? later : earlier;
-            if (first.GetSceneObject() != second.GetSceneObject() && first.Shape().Overlaps(second.Shape())) {
+            const CollisionShape& first = a.isTrigger ? *a.shape : *b.shape;
+            const CollisionShape& second = a.isTrigger ? *b.shape : *a.shape;
+            if (earlier.GetSceneObject() != later.GetSceneObject() && first.Overlaps(second)) {
                 contacts.emplace_back(entries[i].serial, entries[j].serial);
             }
         }

@@ -30,6 +30,8 @@ private:
     struct Extent {
         Vector3 min, max;
         bool isTrigger;
+        /// The collider's shape, current for the whole search: nothing moves during it.
+        const CollisionShape* shape;
     };
 
     void Step();
