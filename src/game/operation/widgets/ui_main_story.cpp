@@ -261,38 +261,6 @@ void UIMainStory::MoveToLatestAct(int targetNode) {
     actSelectionArea->MoveToLatestAct(targetNode);
 }
 
-void UIMainStory::ShowChapterSelectionArea() {
-    actSelectionArea->SetActive(false);
-    chapterSelectionArea->SetActive(true);
-    Show();
-}
-
-void UIMainStory::ShowActSelectionArea() {
-    chapterSelectionArea->SetActive(false);
-    actSelectionArea->SetActive(true);
-    Show();
-}
-
-void UIMainStory::HideChapterSelectionArea() {
-    chapterSelectionArea->SetActive(false);
-}
-
-void UIMainStory::HideActSelectionArea() {
-    actSelectionArea->SetActive(false);
-}
-
-void UIMainStory::ShowBackground() {
-    background->SetActive(true);
-}
-
-void UIMainStory::HideBackground() {
-    background->SetActive(false);
-}
-
-void UIMainStory::SetTitle(const std::string& text) {
-    titleText->SetText(text);
-}
-
 void UIMainStory::SetActSelectionChapterNumberText(const std::string& localizedKey, const std::string& param) {
     actSelectionArea->SetChapterNumber(localizedKey, param);
 }

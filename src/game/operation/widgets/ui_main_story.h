@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/scene/pool.h"
-#include "game/ui/pages/base_ui_page.h"
+#include "game/operation/widgets/base_ui_story_page.h"
 #include "game/ui/row_list.h"
 #include "game/ui/ui_kit.h"
 
@@ -155,21 +155,11 @@ private:
 };
 
 /// The main story's page: the row of chapters, the list of one chapter's acts, and the ground behind both.
-class UIMainStory : public BaseUIPageWithAnimation {
+class UIMainStory : public BaseUIStoryPage<UIMainStoryChapterSelectionArea, UIMainStoryActSelectionArea> {
 public:
-    Event<> EventBackButtonClicked;
-    Event<> EventMainMenuButtonClicked;
-
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
-    void ShowChapterSelectionArea();
-    void ShowActSelectionArea();
-    void HideChapterSelectionArea();
-    void HideActSelectionArea();
-    void ShowBackground();
-    void HideBackground();
-    void SetTitle(const std::string& text);
     void SetActSelectionChapterNumberText(const std::string& localizedKey, const std::string& param);
     void SetActSelectionChapterNameText(const std::string& localizedKey);
     void MoveToLatestChapter(int targetNode);
@@ -179,14 +169,6 @@ public:
     Transform* GetActNodeParent() const;
     RowList<UIChapterNode>& ChapterNodes() { return chapterSelectionArea->ChapterNodes(); }
     RowList<UIStoryActNode>& ActNodes() { return actSelectionArea->ActNodes(); }
-
-private:
-    Ref<UIMainStoryChapterSelectionArea> chapterSelectionArea;
-    Ref<UIMainStoryActSelectionArea> actSelectionArea;
-    Ref<SceneObject> background;
-    Ref<Text> titleText;
-    Ref<ButtonWithEvent> backButton;
-    Ref<ButtonWithEvent> mainMenuButton;
 };
 
 } // namespace pellinor

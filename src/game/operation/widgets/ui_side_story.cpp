@@ -289,38 +289,6 @@ void UISideStory::Dispose() {
         actSelectionArea->Dispose();
 }
 
-void UISideStory::ShowChapterSelectionArea() {
-    actSelectionArea->GetSceneObject()->SetActive(false);
-    chapterSelectionArea->GetSceneObject()->SetActive(true);
-    Show();
-}
-
-void UISideStory::ShowActSelectionArea() {
-    chapterSelectionArea->GetSceneObject()->SetActive(false);
-    actSelectionArea->GetSceneObject()->SetActive(true);
-    Show();
-}
-
-void UISideStory::HideChapterSelectionArea() {
-    chapterSelectionArea->GetSceneObject()->SetActive(false);
-}
-
-void UISideStory::HideActSelectionArea() {
-    actSelectionArea->GetSceneObject()->SetActive(false);
-}
-
-void UISideStory::ShowBackground() {
-    background->SetActive(true);
-}
-
-void UISideStory::HideBackground() {
-    background->SetActive(false);
-}
-
-void UISideStory::SetTitle(const std::string& text) {
-    titleText->SetText(text);
-}
-
 bool UISideStory::HasChapterArea() const {
     if (chapterSelectionArea)
         return true;

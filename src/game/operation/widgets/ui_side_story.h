@@ -158,23 +158,14 @@ private:
 
 /// The side story's page: the paged chapter list, one chapter's act list, and the ground behind both, under a title
 /// bar with the back and home buttons.
-class UISideStory : public BaseUIPageWithAnimation {
+class UISideStory : public BaseUIStoryPage<UISideStoryChapterSelectionArea, UISideStoryActSelectionArea> {
 public:
     Event<> EventSideStoryChapterPrevButtonClicked;
     Event<> EventSideStoryChapterNextButtonClicked;
-    Event<> EventBackButtonClicked;
-    Event<> EventMainMenuButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
-    void ShowChapterSelectionArea();
-    void ShowActSelectionArea();
-    void HideChapterSelectionArea();
-    void HideActSelectionArea();
-    void ShowBackground();
-    void HideBackground();
-    void SetTitle(const std::string& text);
     std::string GetChapterNodeGroupAssetName() const;
     std::string GetChapterNodeAssetName() const;
     Transform* GetChapterNodeGroupParent() const;
@@ -192,13 +183,7 @@ private:
     bool HasChapterArea() const;
     bool HasActArea() const;
 
-    Ref<UISideStoryChapterSelectionArea> chapterSelectionArea;
-    Ref<UISideStoryActSelectionArea> actSelectionArea;
-    Ref<SceneObject> background;
     std::string characterNodeAssetName;
-    Ref<Text> titleText;
-    Ref<ButtonWithEvent> backButton;
-    Ref<ButtonWithEvent> mainMenuButton;
 };
 
 } // namespace pellinor
