@@ -1,10 +1,12 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -40,6 +42,7 @@
 #include "game/combat/presentation/pause/ui_pause_squad_panel.h"
 #include "game/combat/presentation/visualizers/boss_camera_visualizer.h"
 #include "game/combat/presentation/visualizers/boss_opening_visualizer.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
@@ -48,6 +51,7 @@
 #include "game/combat/presentation/widgets/ui_boss_character_bar.h"
 #include "game/combat/presentation/widgets/ui_character_bar.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
+#include "game/combat/presentation/widgets/ui_combat_action_value.h"
 #include "game/combat/presentation/widgets/ui_flash_skill_description.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/skills/cross_skill_controller.h"
@@ -74,6 +78,7 @@
 #include "game/data/records/status_effect_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/scene/camera_helper.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/services/localization/description_localization.h"
@@ -187,6 +192,48 @@ TEST_F(BattleScreenJourney, TheScreenShowsTheSquadTheStageAndTheButtonsOverTheFi
     EXPECT_FALSE(IsVisible("cancelArea"));
     ASSERT_TRUE(Screen().TryGetSkillGauge(SquadMember(0)->GetGameDataID()));
     Picture("battle-combat-screen");
+}
+
+/// The sorting order that an element is drawn at: that of the nearest canvas above it that sorts on its own.
+int DrawOrderOf(const SceneObject& object) {
+    for (const Transform* at = object.GetTransform(); at; at = at->Parent())
+        if (const Ref<engine::Canvas> canvas = at->GetSceneObject()->GetComponent<engine::Canvas>())
+            if (canvas->IsRoot() || canvas->OverridesSorting())
+                return canvas->SortingOrder();
+    return 0;
+}
+
+TEST_F(BattleScreenJourney, DamageNumbersPassUnderTheTopBarAndTheBossNameButOverTheFightersBars) {
+    EnterCombat();
+    const Ref<BaseCharacterController> enemy = Fight().EnemyCharacters().at(0);
+    // A blow to a figure as high on the screen as the timer.
+    const Ref<engine::Camera> camera = CameraHelper::TryGetPriorityCamera();
+    ASSERT_TRUE(camera);
+    const float depth = camera->WorldToScreenPoint(enemy->GetTransform()->Position()).z;
+    const Rect timer = RectOf("timer");
+    const Vector2 centre{timer.x + timer.width / 2, timer.y + timer.height / 2};
+    const Ref<SceneObject> high = SceneObject::Create("high figure");
+    high->GetTransform()->SetPosition(camera->ScreenToWorldPoint({centre, depth}));
+    UICombatActionValueDisplayPanel& numbers = *Host().CombatActionValueVisualizer()->Panel();
+    numbers.ShowNormalDamageText(98765, high->GetTransform(), true, false, false, false);
+    Frame();
+    const std::vector<Ref<SceneObject>> shown = FindAll("textContainer/actionValueText");
+    ASSERT_FALSE(shown.empty());
+    const Ref<SceneObject>& number = shown.back();
+    // The number rises from its figure: the figure is lowered by as much, so the number stands on the timer.
+    const Rect first = RectTransform::Of(number.Get())->ScreenRect();
+    const Vector2 rise = Vector2{first.x + first.width / 2, first.y + first.height / 2} - centre;
+    high->GetTransform()->SetPosition(camera->ScreenToWorldPoint({centre - rise, depth}));
+    Frame();
+    EXPECT_TRUE(RectTransform::Of(number.Get())->ScreenRect().Overlaps(timer)) << "the number stands on the timer";
+    Picture("battle-number-under-top-bar");
+
+    const int numberOrder = DrawOrderOf(*number);
+    for (const char* top : {"timer/timerText", "stageDataGroupObject", "remainingEnemy", "settingsGroup/pauseButton"})
+        EXPECT_GT(DrawOrderOf(*Find(top)), numberOrder) << top;
+    // The boss bar, with its name, is put in this layer when the boss comes.
+    EXPECT_GT(DrawOrderOf(*Find("bossCharacterBarPanel")), numberOrder) << "the boss's name and bar";
+    EXPECT_LT(DrawOrderOf(*Find("characterBarPanel/track")), numberOrder) << "numbers stay over the bars";
 }
 
 TEST_F(BattleScreenJourney, TheButtonsAndThePortraitsFadeOutAndBackOnTheirOwn) {
