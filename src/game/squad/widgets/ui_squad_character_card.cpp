@@ -18,9 +18,7 @@ void UISquadCharacterCardDragEvent::Describe(Fields& fields) {
 
 void UISquadCharacterCardDragEvent::Initialize(int cardIndex) {
     index = cardIndex;
-    originalParent = GetTransform()->Parent();
-    originalPosition = GetTransform()->LocalPosition();
-    originalSiblingIndex = GetTransform()->SiblingIndex();
+    RememberHome();
 }
 
 void UISquadCharacterCardDragEvent::Dispose() {
@@ -50,22 +48,6 @@ void UISquadCharacterCardDragEvent::OnDrag(PointerEventData& eventData) {
         return;
     if (const std::optional<Vector2> point = parent->TryScreenToLocal(eventData.position))
         GetTransform()->SetLocalPosition({point->x, point->y, 0});
-}
-
-// The card goes home whether or not a drop was taken; what it shows then comes from the page's refresh.
-void UISquadCharacterCardDragEvent::OnEndDrag(PointerEventData& /*eventData*/) {
-    if (!isDragging)
-        return;
-    isDragging = false;
-    EventEndDrag();
-    if (placeHolderObject)
-        placeHolderObject->SetActive(false);
-    if (originalParent) {
-        GetTransform()->SetParent(originalParent.Get(), false);
-        GetTransform()->SetSiblingIndex(originalSiblingIndex);
-    }
-    canvasGroup->SetBlocksRaycasts(true);
-    GetTransform()->SetLocalPosition(originalPosition);
 }
 
 REGISTER_COMPONENT(UISquadCharacterCardDragEvent);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/pointer_events.h"
 #include "game/squad/squad_ui_models.h"
+#include "game/ui/widgets/base_ui_drag_home_event.h"
 #include "game/ui/widgets/rarity_stars.h"
 
 namespace engine {
@@ -17,14 +18,8 @@ class ButtonWithEvent;
 class UISimpleAtlasSpriteLoader;
 
 /// The drag part of a squad card: it lifts the card above the page, makes it follow the pointer and puts it back.
-class UISquadCharacterCardDragEvent : public Component,
-                                      public IBeginDragHandler,
-                                      public IDragHandler,
-                                      public IEndDragHandler {
+class UISquadCharacterCardDragEvent : public BaseUIDragHomeEvent {
 public:
-    Event<> EventBeginDrag;
-    Event<> EventEndDrag;
-
     void Describe(Fields& fields) override;
     void Initialize(int cardIndex);
     void Dispose();
@@ -35,24 +30,14 @@ public:
             dragLayer = std::move(layer);
     }
     int Index() const { return index; }
-    bool IsDragging() const { return isDragging; }
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
-    void OnEndDrag(PointerEventData& eventData) override;
 
     bool CanDrag = true;
 
 private:
-    Ref<SceneObject> placeHolderObject;
-    Ref<engine::CanvasGroup> canvasGroup;
-    /// Where the card is drawn while it is dragged, above every other card.
-    Ref<Transform> dragLayer;
-    Ref<Transform> originalParent;
-    Vector3 originalPosition{0, 0, 0};
-    int originalSiblingIndex = 0;
     int index = 0;
-    bool isDragging = false;
 };
 
 /// The drop part of a squad card: it lights while a card is dragged over it, and reports which card was dropped.

@@ -35,15 +35,13 @@ void UIPausePopupMachinaSkillNodeDragEvent::Describe(Fields& fields) {
 
 void UIPausePopupMachinaSkillNodeDragEvent::Initialize(int nodeIndex, Transform* layer) {
     givenDragLayer = layer;
-    originalParent = GetTransform()->Parent();
-    originialPosition = GetTransform()->LocalPosition();
-    originalSiblingIndex = GetTransform()->SiblingIndex();
+    RememberHome();
     index = nodeIndex;
 }
 
 void UIPausePopupMachinaSkillNodeDragEvent::Dispose() {
     originalParent = nullptr;
-    originialPosition = {0, 0, 0};
+    originalPosition = {0, 0, 0};
     originalSiblingIndex = 0;
     index = -1;
     isDragging = false;
@@ -75,22 +73,6 @@ void UIPausePopupMachinaSkillNodeDragEvent::OnDrag(PointerEventData& eventData) 
         parent ? parent->TryScreenToLocal(eventData.position - eventData.delta) : std::nullopt;
     if (point && before)
         GetTransform()->SetLocalPosition({position.x + point->x - before->x, position.y + point->y - before->y, 0});
-}
-
-// The node goes home whether or not a drop was taken; what it shows then comes from the tab's refresh.
-void UIPausePopupMachinaSkillNodeDragEvent::OnEndDrag(PointerEventData& /*eventData*/) {
-    if (!isDragging)
-        return;
-    isDragging = false;
-    EventEndDrag();
-    if (placeHolderObject)
-        placeHolderObject->SetActive(false);
-    if (originalParent) {
-        GetTransform()->SetParent(originalParent.Get(), false);
-        GetTransform()->SetSiblingIndex(originalSiblingIndex);
-    }
-    canvasGroup->SetBlocksRaycasts(true);
-    GetTransform()->SetLocalPosition(originialPosition);
 }
 
 void UIPausePopupMachinaDroppableArea::Describe(Fields& fields) {

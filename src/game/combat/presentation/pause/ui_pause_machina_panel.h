@@ -4,6 +4,7 @@
 #include "engine/ui/pointer_events.h"
 #include "game/combat/presentation/pause/gameplay_pause_visualizers.h"
 #include "game/combat/skills/handlers/machina_skill_status_model.h"
+#include "game/ui/widgets/base_ui_drag_home_event.h"
 #include "game/ui/widgets/game_toggle.h"
 
 namespace engine {
@@ -39,36 +40,20 @@ struct UIPausePopupSelectedMachinaSkillInfoModel {
 };
 
 /// Lifts a node out of the row while it is dragged and puts it back where it was when the drag ends.
-class UIPausePopupMachinaSkillNodeDragEvent : public Component,
-                                              public IBeginDragHandler,
-                                              public IDragHandler,
-                                              public IEndDragHandler {
+class UIPausePopupMachinaSkillNodeDragEvent : public BaseUIDragHomeEvent {
 public:
-    Event<> EventBeginDrag;
-    Event<> EventEndDrag;
-
     void Describe(Fields& fields) override;
     /// `layer` is where the node is drawn while dragged, unless the page names one.
     void Initialize(int index, Transform* layer = nullptr);
     void Dispose();
     int Index() const { return index; }
-    bool IsDragging() const { return isDragging; }
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
-    void OnEndDrag(PointerEventData& eventData) override;
 
 private:
-    Ref<SceneObject> placeHolderObject;
-    Ref<engine::CanvasGroup> canvasGroup;
-    /// Where the node is drawn while dragged, above the rest of the tab.
-    Ref<Transform> dragLayer;
     Ref<Transform> givenDragLayer;
-    Ref<Transform> originalParent;
-    Vector3 originialPosition{0, 0, 0};
-    int originalSiblingIndex = 0;
     int index = -1;
-    bool isDragging = false;
 };
 
 /// A node's drop target: it glows while a dragged node is over it and reports the node dropped on it.
