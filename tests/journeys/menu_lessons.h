@@ -162,25 +162,12 @@ protected:
         if (!folder)
             return;
         const std::filesystem::path into(folder);
+        // A line still typed is not yet known by its key, and would go on typing in English.
+        if (!LessonLine().empty())
+            WaitUntil([this] { return !ShownLineKey().empty(); }, "the line typed out", 10);
         Shot(into / (name + ".png"));
-        const std::string key = ShownLineKey();
         TutorialDialogVisualizer& dialog = Tutorials().GetTutorialSequenceHandler().DialogVisualizer();
-        Screen& screen = Service<Screen>();
-        const int width = screen.Width(), height = screen.Height();
-        LocalizationHelper::SetLanguage("TH");
-        Seconds(0.3);
-        if (!key.empty())
-            dialog.SetDialogText(key);
-        for (const auto& [shape, w, h] : {std::tuple{"4x3", 1440, 1080}, {"16x9", 1280, 720}, {"19.5x9", 1560, 720}}) {
-            screen.SetSize(w, h);
-            Seconds(0.3);
-            Shot(into / fmt::format("{}-th-{}.png", name, shape));
-        }
-        screen.SetSize(width, height);
-        LocalizationHelper::SetLanguage("EN");
-        Seconds(0.3);
-        if (!key.empty())
-            dialog.SetDialogText(key);
+        ThaiPictures(into, name, ShownLineKey(), [&dialog](const std::string& key) { dialog.SetDialogText(key); });
     }
 
     /// From the main menu into the character screen, the levelled cadet chosen, the level-up panel filled by its

@@ -121,16 +121,10 @@ protected:
         Seconds(0.3);
         Picture(name + "-4x3");
         screen.SetSize(width, height);
-        LocalizationHelper::SetLanguage("TH");
-        Seconds(0.3);
-        if (!dialogKey.empty())
-            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
         Seconds(0.1);
-        Picture(name + "-th");
-        LocalizationHelper::SetLanguage("EN");
-        Seconds(0.3);
-        if (!dialogKey.empty())
-            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
+        ThaiPictures(std::getenv("PELLINOR_PICTURES"), name, dialogKey, [this](const std::string& key) {
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(key);
+        });
     }
 };
 

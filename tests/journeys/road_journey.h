@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "engine/scene/main_loop.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -7,8 +9,12 @@
 #include "game/lobby/menu_state_controller.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/lobby/states/main_menu_state.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/shop/special_offer_single_popup_visualizer.h"
 #include "journeys/startup_journey.h"
+
+#include <filesystem>
+#include <tuple>
 
 #include <functional>
 #include <optional>
@@ -19,6 +25,49 @@ namespace pellinor {
 class RoadJourney : public StartupJourney {
 protected:
     static constexpr double BATTLE_LIMIT = 900;
+
+    /// The lesson's dialog line as shown, empty when none is.
+    std::string LessonLine() {
+        for (const char* text : {"rightDialogNode/dialogText", "leftDialogNode/dialogText"})
+            if (IsVisible(text))
+                return TextOf(text);
+        return {};
+    }
+    /// Waits while the dialog is typing the line of the key; tells whether the whole line is shown.
+    bool WaitForLineTyped(const std::string& key) {
+        const std::string line = LocalizationHelper::GetLocalizedString(key);
+        WaitUntil(
+            [&] {
+                const std::string shown = LessonLine();
+                return shown.empty() || shown.size() >= line.size() || !line.starts_with(shown);
+            },
+            "\"" + line + "\" typed out", 10);
+        return LessonLine() == line;
+    }
+    /// The lesson's step in Thai at 4:3, 16:9 and 19.5:9 into the folder, its line (when the step shows the key's)
+    /// typed out in English first and written again in Thai; back in English at the shape it had.
+    void ThaiPictures(const std::filesystem::path& into, const std::string& name, const std::string& dialogKey,
+                      const std::function<void(const std::string&)>& setLine) {
+        const bool isLineShown = !dialogKey.empty() && WaitForLineTyped(dialogKey);
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        LocalizationHelper::SetLanguage("TH");
+        Seconds(0.3);
+        if (isLineShown) {
+            setLine(dialogKey);
+            EXPECT_EQ(LessonLine(), LocalizationHelper::GetLocalizedString(dialogKey)) << dialogKey << " in Thai";
+        }
+        for (const auto& [shape, w, h] : {std::tuple{"4x3", 1440, 1080}, {"16x9", 1280, 720}, {"19.5x9", 1560, 720}}) {
+            screen.SetSize(w, h);
+            Seconds(0.3);
+            Shot(into / (name + "-th-" + shape + ".png"));
+        }
+        screen.SetSize(width, height);
+        LocalizationHelper::SetLanguage("EN");
+        Seconds(0.3);
+        if (isLineShown)
+            setLine(dialogKey);
+    }
 
     LobbyState& Lobby() { return static_cast<LobbyState&>(*Machine().TryGetStateByIndex(GameStateType::Lobby)); }
     void WaitForLobby() {

@@ -76,7 +76,7 @@ protected:
         if (const char* folder = std::getenv("PELLINOR_PICTURES"))
             Shot(std::filesystem::path(folder) / (name + ".png"));
     }
-    /// At 16:9, 4:3 and in Thai; only when pictures are asked for. A line already typed is written again in Thai.
+    /// At 16:9 and 4:3, and in Thai at 4:3, 16:9 and 19.5:9; only when pictures are asked for.
     void Pictures(const std::string& name, const std::string& dialogKey = {}) {
         if (!std::getenv("PELLINOR_PICTURES"))
             return;
@@ -87,16 +87,10 @@ protected:
         Seconds(0.1);
         Picture(name + "-4x3");
         screen.SetSize(width, height);
-        LocalizationHelper::SetLanguage("TH");
         Seconds(0.1);
-        if (!dialogKey.empty())
-            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
-        Seconds(0.1);
-        Picture(name + "-th");
-        LocalizationHelper::SetLanguage("EN");
-        if (!dialogKey.empty())
-            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(dialogKey);
-        Seconds(0.1);
+        ThaiPictures(std::getenv("PELLINOR_PICTURES"), name, dialogKey, [this](const std::string& key) {
+            Tutorials().GetTutorialSequenceHandler().DialogVisualizer().SetDialogText(key);
+        });
     }
     void StartNewAccount(std::string_view starter) {
         Server().EditStarter(starter);
