@@ -47,10 +47,7 @@ void BaseTutorialMenuShortcutSequence::SetupEventModules() {
 
 void BaseTutorialMenuShortcutSequence::Subscribe() {
     Unsubscribe();
-    if (mainVisualizer)
-        ShortcutClicked(*mainVisualizer).Add(this, [this] { isShortcutButtonClicked = true; });
-    if (menuEventModule)
-        menuEventModule->AddListener(MenuShownEvent(), this, [this](const std::any&) { isMenuShown = true; });
+    SubscribeLessonEvents();
 }
 
 void BaseTutorialMenuShortcutSequence::Unsubscribe() {

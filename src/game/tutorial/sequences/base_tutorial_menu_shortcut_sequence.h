@@ -36,6 +36,8 @@ protected:
     virtual Routine DoLessonRoutine() = 0;
     /// After the checkpoint's answer, whatever it was.
     virtual void OnLessonCompleted() {}
+    /// Listens to the tap on the overlay's copy of the shortcut and to the menu's being shown.
+    virtual void SubscribeLessonEvents() = 0;
 
     Owned<TutorialRecruitmentVisualizer> mainVisualizer;
     Ref<BaseGameEventServiceModule> menuEventModule;

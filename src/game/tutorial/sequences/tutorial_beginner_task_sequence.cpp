@@ -22,6 +22,22 @@ Event<>& TutorialBeginnerTaskSequence::ShortcutClicked(TutorialRecruitmentVisual
     return overlay.EventSpecialEventsButtonClicked;
 }
 
+void TutorialBeginnerTaskSequence::SubscribeLessonEvents() {
+    if (mainVisualizer)
+        mainVisualizer->EventSpecialEventsButtonClicked.Add(this, [this] { OnSpecialEventsButtonClicked(); });
+    if (menuEventModule)
+        menuEventModule->AddListener(Keys::SpecialEvent::SPECIAL_EVENTS_PANEL_SHOWED, this,
+                                     [this](const std::any& value) { OnShowSpecialEventsMainPanel(value); });
+}
+
+void TutorialBeginnerTaskSequence::OnSpecialEventsButtonClicked() {
+    isShortcutButtonClicked = true;
+}
+
+void TutorialBeginnerTaskSequence::OnShowSpecialEventsMainPanel(const std::any&) {
+    isMenuShown = true;
+}
+
 Routine TutorialBeginnerTaskSequence::DoLessonRoutine() {
     co_await TutorialOpenSpecialEventShortcutProcess();
     co_await TutorialBeginnerTaskProcess();

@@ -22,8 +22,11 @@ protected:
     Routine DoLessonRoutine() override;
     /// The completion is counted whatever the checkpoint's answer.
     void OnLessonCompleted() override;
+    void SubscribeLessonEvents() override;
 
 private:
+    void OnSpecialEventsButtonClicked();
+    void OnShowSpecialEventsMainPanel(const std::any&);
     Routine TutorialOpenSpecialEventShortcutProcess();
     Routine TutorialBeginnerTaskProcess();
 };

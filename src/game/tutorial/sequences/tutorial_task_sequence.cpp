@@ -22,7 +22,27 @@ Event<>& TutorialTaskSequence::ShortcutClicked(TutorialRecruitmentVisualizer& ov
     return overlay.EventTaskShortcutButtonClicked;
 }
 
+void TutorialTaskSequence::SubscribeLessonEvents() {
+    if (mainVisualizer)
+        mainVisualizer->EventTaskShortcutButtonClicked.Add(this, [this] { OnTaskShortcutButtonClicked(); });
+    if (menuEventModule)
+        menuEventModule->AddListener(Keys::Task::MAIN_PANEL_SHOWED, this,
+                                     [this](const std::any& value) { OnShowTaskMainPanel(value); });
+}
+
+void TutorialTaskSequence::OnTaskShortcutButtonClicked() {
+    isShortcutButtonClicked = true;
+}
+
+void TutorialTaskSequence::OnShowTaskMainPanel(const std::any&) {
+    isMenuShown = true;
+}
+
 Routine TutorialTaskSequence::DoLessonRoutine() {
+    co_await DoTutorialOpenTaskShortcut();
+}
+
+Routine TutorialTaskSequence::DoTutorialOpenTaskShortcut() {
     co_await MainmenuSequenceRoutine();
     co_await TaskShortcutRoutine();
     co_await TaskPanelSequenceRoutine();

@@ -19,11 +19,16 @@ protected:
     std::string_view MenuShownEvent() const override;
     Event<>& ShortcutClicked(TutorialRecruitmentVisualizer& overlay) const override;
     Routine DoLessonRoutine() override;
+    void SubscribeLessonEvents() override;
 
 private:
+    /// The main menu's line, the tap on the shortcut's copy, then the framed task list.
+    Routine DoTutorialOpenTaskShortcut();
     Routine MainmenuSequenceRoutine();
     Routine TaskShortcutRoutine();
     Routine TaskPanelSequenceRoutine();
+    void OnTaskShortcutButtonClicked();
+    void OnShowTaskMainPanel(const std::any&);
 };
 
 } // namespace pellinor
