@@ -32,6 +32,8 @@ constexpr double FRAME = 1.0 / 60;
 class BenchmarkGame : public ScreenDriver {
 public:
     BenchmarkGame() : run({.width = 1280, .height = 720}) {
+        // A player who has had the lessons, so that the screens measured are the game's own.
+        run.Server().EditStarter(FinishedTutorialsPatch());
         Log::SetSink([](LogKind kind, std::string_view text) {
             if (kind != LogKind::Info)
                 fmt::print(stderr, "[{}] {}\n", EnumName(kind), text);

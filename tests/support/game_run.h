@@ -3,13 +3,51 @@
 #include "engine/render/screen.h"
 #include "sandbox/sandbox.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pellinor {
+
+/// Every lesson that the server records for a player who has played them all through.
+inline const std::vector<std::string> EVERY_TUTORIAL = {"tut-umbra-01",
+                                                        "tut-opening-01",
+                                                        "tut-prologue-story-01",
+                                                        "tut-prologue-story-02",
+                                                        "tut-squad-01",
+                                                        "tut-squad-02",
+                                                        "tut-cb-03",
+                                                        "tut-recruit-01",
+                                                        "tut-levelup-01",
+                                                        "tut-reroll-unlock-01",
+                                                        "tut-reroll-01",
+                                                        "tut-beginner-task-01",
+                                                        "tut-task-01",
+                                                        "tut-hunt-01",
+                                                        "tut-tactical-01",
+                                                        "tut-blitz-01",
+                                                        "tut-blitz-intensity-01",
+                                                        "tut-side-story-01",
+                                                        "tut-hangout-01",
+                                                        "tut-alchemy-01",
+                                                        "tut-pact-member-01",
+                                                        "tut-enhance-01",
+                                                        "tut-skill-01",
+                                                        "tut-bond-01",
+                                                        "tut-cs-01"};
+
+/// The starter patch after which new accounts have every lesson behind them but `undone`.
+inline std::string FinishedTutorialsPatch(const std::vector<std::string_view>& undone = {}) {
+    std::string list;
+    for (const std::string& id : EVERY_TUTORIAL)
+        if (std::find(undone.begin(), undone.end(), id) == undone.end())
+            list += (list.empty() ? "\"" : ", \"") + id + "\"";
+    return R"({"tutorials": [)" + list + "]}";
+}
 
 /// The real game and the real sandbox on one stepped clock. The network comes to rest between frames, so nothing
 /// sleeps and a run repeats exactly.

@@ -13,33 +13,6 @@ namespace pellinor {
 
 using namespace engine;
 
-/// Every lesson that the server records for a player who has played them all through.
-inline const std::vector<std::string> EVERY_TUTORIAL = {"tut-umbra-01",
-                                                        "tut-opening-01",
-                                                        "tut-prologue-story-01",
-                                                        "tut-prologue-story-02",
-                                                        "tut-squad-01",
-                                                        "tut-squad-02",
-                                                        "tut-cb-03",
-                                                        "tut-recruit-01",
-                                                        "tut-levelup-01",
-                                                        "tut-reroll-unlock-01",
-                                                        "tut-reroll-01",
-                                                        "tut-beginner-task-01",
-                                                        "tut-task-01",
-                                                        "tut-hunt-01",
-                                                        "tut-tactical-01",
-                                                        "tut-blitz-01",
-                                                        "tut-blitz-intensity-01",
-                                                        "tut-side-story-01",
-                                                        "tut-hangout-01",
-                                                        "tut-alchemy-01",
-                                                        "tut-pact-member-01",
-                                                        "tut-enhance-01",
-                                                        "tut-skill-01",
-                                                        "tut-bond-01",
-                                                        "tut-cs-01"};
-
 /// Plays the whole game against the sandbox. Arrange the server, then `StartGame()`.
 ///
 ///     TEST_F(Journey, AGuestReachesTheLobby) {
@@ -57,11 +30,7 @@ public:
     /// account has; without it a new account has none, and its first play runs through them. A later `EditStarter`
     /// with its own "tutorials" replaces the list; `StartOver` keeps it for the new server.
     void FinishTutorials(const std::vector<std::string_view>& undone = {}) {
-        std::string list;
-        for (const std::string& id : EVERY_TUTORIAL)
-            if (std::find(undone.begin(), undone.end(), id) == undone.end())
-                list += (list.empty() ? "\"" : ", \"") + id + "\"";
-        finishedTutorials = R"({"tutorials": [)" + list + "]}";
+        finishedTutorials = FinishedTutorialsPatch(undone);
         Server().EditStarter(*finishedTutorials);
     }
 
