@@ -156,6 +156,8 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     WaitFor("UITutorial3/recruitmentOneRollButton");
     EXPECT_TRUE(Require<GameController>().GetRecruitmentManager()->IsTutorialMode());
     ExpectOver("UITutorial3/recruitmentOneRollButton", "rollButton1/button");
+    EXPECT_EQ(TextOf("UITutorial3/recruitmentOneRollButton"), TextOf("rollButton1/button"))
+        << "the copy reads as the button that it stands over";
     // Only the copy goes on, so no hint of a tap anywhere stands near it.
     EXPECT_FALSE(IsVisible("tutorialDialogPanel/continueHint"));
     Pictures("tutorial-recruitment-one-roll");
