@@ -12,6 +12,8 @@
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/targeting/auto_target_helper.h"
+#include "game/combat/states/gameplay_state_controller.h"
+#include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
 #include "game/data/records/character_data.h"
@@ -351,6 +353,40 @@ bool BaseTutorialGameplaySequence::IsFlashSkillTargetInReach(GameplayController&
 
 void BaseTutorialGameplaySequence::UnsubscribeFlashSkillInputHandler(GameplayController*) {
     flashSkillSubscriptions.Clear();
+}
+
+int BaseTutorialGameplaySequence::CurrentBattleStateType() const {
+    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
+    const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
+    const GameplayStateController* battle = host ? host->GetGameplayStateController().Get() : nullptr;
+    return battle && battle->CurrentState() ? battle->CurrentStateType() : -1;
+}
+
+bool BaseTutorialGameplaySequence::IsInSkillCutscene() const {
+    const int state = CurrentBattleStateType();
+    return state == GameplayStateType::PreCutscene->TypeIndex || state == GameplayStateType::Cutscene->TypeIndex ||
+           state == GameplayStateType::PostCutscene->TypeIndex;
+}
+
+void BaseTutorialGameplaySequence::ShowDialogWithoutWaiting(int index) {
+    if (index < 0 || index >= std::ssize(TutorialDialogList))
+        return LogError(fmt::format("ShowDialogIndex: the tutorial {} has no dialog {}", TutorialId(), index));
+    RaiseEventShowDialog(TutorialDialogList[index]);
+}
+
+Routine BaseTutorialGameplaySequence::UpdateCheckPointOf(std::string tutorialId) {
+    struct Waiting {
+        bool isFinished = false;
+        bool result = false;
+    };
+    const auto waiting = std::make_shared<Waiting>();
+    RaiseEventUpdateTutorialToBackend(tutorialId, Bind(this, [waiting](bool isSuccess) {
+                                          waiting->isFinished = true;
+                                          waiting->result = isSuccess;
+                                      }));
+    co_await WaitUntil([waiting] { return waiting->isFinished; });
+    if (!waiting->result)
+        LogError("Abort sequence due to Updating tutorial " + tutorialId + " had failed");
 }
 
 } // namespace pellinor

@@ -114,6 +114,15 @@ protected:
     /// where the character stands; before that, aiming it has no target to start from.
     bool IsFlashSkillTargetInReach(GameplayController& gameplayController, const std::string& characterId) const;
     void UnsubscribeFlashSkillInputHandler(GameplayController* gameplayController);
+    /// The in-battle state, or -1 outside a battle.
+    int CurrentBattleStateType() const;
+    bool IsBattleIn(int stateType) const { return CurrentBattleStateType() == stateType; }
+    /// Until the skill's cut-scene and the states on either side of it are over.
+    bool IsInSkillCutscene() const;
+    /// Shows the tutorial's dialog of that index without waiting for its end; a missing one is logged.
+    void ShowDialogWithoutWaiting(int index);
+    /// Records a tutorial with the server and waits for its answer; a refusal is logged.
+    Routine UpdateCheckPointOf(std::string tutorialId);
 
     bool IsBossOpeningCutsceneLoaded = false;
     bool IsEnterBossOpening = false;

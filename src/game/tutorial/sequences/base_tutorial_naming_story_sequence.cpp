@@ -150,27 +150,19 @@ void BaseTutorialNamingStorySequence::OnConversationLineEnd(const Shared<engine:
         editNamePopupVisualizer->ShowNameAdjustmentPopup();
 }
 
+TutorialNameEntry BaseTutorialNamingStorySequence::NameEntry() const {
+    return {GameDataManager.Get(), UserDataManager.Get(), playerProfileManager.Get(), PelAnalyticsHandler.Get(),
+            editNamePopupVisualizer.Get()};
+}
+
 void BaseTutorialNamingStorySequence::OnEditNameInputTextChanged(const std::string& name) {
     playerName = name;
-    NameVerificationErrorTypeEnum errorType = NameVerificationErrorTypeEnum::None;
-    const bool isPass = GameDataManager && GameDataManager->VerifyName(name, errorType);
-    if (editNamePopupVisualizer)
-        editNamePopupVisualizer->UpdateNameAdjustmentPopup(name.empty(), isPass, errorType, true);
+    NameEntry().OnTextChanged(name);
 }
 
 void BaseTutorialNamingStorySequence::OnEditNameConfirmButtonClicked() {
-    NameVerificationErrorTypeEnum errorType = NameVerificationErrorTypeEnum::None;
-    if (GameDataManager && GameDataManager->VerifyName(playerName, errorType)) {
-        if (UserDataManager && playerName == UserDataManager->GetUserName())
-            OnPlayerNameUpdated(true);
-        else if (playerProfileManager)
-            playerProfileManager->UpdatePlayerName(playerName);
-        return;
-    }
-    if (PelAnalyticsHandler)
-        PelAnalyticsHandler->SendTutorialInvalidName();
-    if (editNamePopupVisualizer)
-        editNamePopupVisualizer->UpdateNameAdjustmentPopup(playerName.empty(), false, errorType, false);
+    if (NameEntry().Confirm(playerName) == TutorialNameEntry::Confirmed::AlreadyTheName)
+        OnPlayerNameUpdated(true);
 }
 
 void BaseTutorialNamingStorySequence::OnPlayerNameUpdated(bool isSuccess) {

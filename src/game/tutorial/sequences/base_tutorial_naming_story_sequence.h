@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tutorial/sequence/base_tutorial_gameplay_sequence.h"
+#include "game/tutorial/sequence/tutorial_name_entry.h"
 
 namespace engine {
 struct DialogueSubtitle;
@@ -46,6 +47,7 @@ protected:
 
 private:
     void OnConversationLineEnd(const Shared<engine::DialogueSubtitle>& subtitle);
+    TutorialNameEntry NameEntry() const;
     void OnEditNameInputTextChanged(const std::string& name);
     void OnEditNameConfirmButtonClicked();
     void OnPlayerNameUpdated(bool isSuccess);

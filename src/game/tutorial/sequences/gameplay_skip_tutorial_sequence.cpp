@@ -182,27 +182,19 @@ void GameplaySkipTutorialSequence::OnConversationLineEnd(const Shared<engine::Di
         editNamePopupVisualizer->ShowNameAdjustmentPopup();
 }
 
+TutorialNameEntry GameplaySkipTutorialSequence::NameEntry() const {
+    return {GameDataManager.Get(), UserDataManager.Get(), playerProfileManager.Get(), PelAnalyticsHandler.Get(),
+            editNamePopupVisualizer.Get()};
+}
+
 void GameplaySkipTutorialSequence::OnEditNameInputTextChanged(const std::string& name) {
     playerName = name;
-    NameVerificationErrorTypeEnum errorType = NameVerificationErrorTypeEnum::None;
-    const bool isPass = GameDataManager && GameDataManager->VerifyName(name, errorType);
-    if (editNamePopupVisualizer)
-        editNamePopupVisualizer->UpdateNameAdjustmentPopup(name.empty(), isPass, errorType, true);
+    NameEntry().OnTextChanged(name);
 }
 
 void GameplaySkipTutorialSequence::OnEditNameConfirmButtonClicked() {
-    NameVerificationErrorTypeEnum errorType = NameVerificationErrorTypeEnum::None;
-    if (GameDataManager && GameDataManager->VerifyName(playerName, errorType)) {
-        if (UserDataManager && playerName == UserDataManager->GetUserName())
-            OnPlayerNameUpdated(true);
-        else if (playerProfileManager)
-            playerProfileManager->UpdatePlayerName(playerName);
-        return;
-    }
-    if (PelAnalyticsHandler)
-        PelAnalyticsHandler->SendTutorialInvalidName();
-    if (editNamePopupVisualizer)
-        editNamePopupVisualizer->UpdateNameAdjustmentPopup(playerName.empty(), false, errorType, false);
+    if (NameEntry().Confirm(playerName) == TutorialNameEntry::Confirmed::AlreadyTheName)
+        OnPlayerNameUpdated(true);
 }
 
 void GameplaySkipTutorialSequence::OnPlayerNameUpdated(bool isSuccess) {

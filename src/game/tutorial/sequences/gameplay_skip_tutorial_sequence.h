@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
+#include "game/tutorial/sequence/tutorial_name_entry.h"
 
 namespace engine {
 struct DialogueSubtitle;
@@ -48,6 +49,7 @@ private:
     void OnPreDialogConversionStarted(const std::any&) { isPreCombatDialogStarted = true; }
     void OnPreDialogConversionCompleted(const std::any&) { isPreCombatDialogCompleted = true; }
     void OnConversationLineEnd(const Shared<engine::DialogueSubtitle>& subtitle);
+    TutorialNameEntry NameEntry() const;
     void OnEditNameInputTextChanged(const std::string& name);
     void OnEditNameConfirmButtonClicked();
     void OnPlayerNameUpdated(bool isSuccess);

@@ -96,13 +96,6 @@ void TutorialCombatMachinaSkillSequence::OverrideNavigate() {
         GameController->GetStateNavigationManager()->OverrideNavigate("MainMenuState");
 }
 
-int TutorialCombatMachinaSkillSequence::CurrentBattleStateType() const {
-    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
-    const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
-    const GameplayStateController* battle = host ? host->GetGameplayStateController().Get() : nullptr;
-    return battle && battle->CurrentState() ? battle->CurrentStateType() : -1;
-}
-
 Routine TutorialCombatMachinaSkillSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
     OverrideNavigate();
     co_await WaitUntil([this] { return IsEnterPreCombat; });
@@ -247,27 +240,6 @@ Routine TutorialCombatMachinaSkillSequence::ShowDialogIndex(int index) {
     RaiseEventSetContinueButtonActiveStatus(true);
     co_await WaitUntil([this] { return IsCurrentDialogFinished; });
     RaiseEventSetContinueButtonActiveStatus(false);
-}
-
-void TutorialCombatMachinaSkillSequence::ShowDialogWithoutWaiting(int index) {
-    if (index < 0 || index >= std::ssize(TutorialDialogList))
-        return LogError(fmt::format("ShowDialogIndex: the tutorial {} has no dialog {}", TutorialId(), index));
-    RaiseEventShowDialog(TutorialDialogList[index]);
-}
-
-Routine TutorialCombatMachinaSkillSequence::UpdateCheckPointOf(std::string tutorialId) {
-    struct Waiting {
-        bool isFinished = false;
-        bool result = false;
-    };
-    const auto waiting = std::make_shared<Waiting>();
-    RaiseEventUpdateTutorialToBackend(tutorialId, Bind(this, [waiting](bool isSuccess) {
-                                          waiting->isFinished = true;
-                                          waiting->result = isSuccess;
-                                      }));
-    co_await WaitUntil([waiting] { return waiting->isFinished; });
-    if (!waiting->result)
-        LogError("Abort sequence due to Updating tutorial " + tutorialId + " had failed");
 }
 
 void TutorialCombatMachinaSkillSequence::Cleanup() {

@@ -46,15 +46,12 @@ protected:
 private:
     Routine MachinaProcess();
     Routine ShowDialogIndex(int index);
-    Routine UpdateCheckPointOf(std::string tutorialId);
-    void ShowDialogWithoutWaiting(int index);
     void OnCharacterDamageTaken(BaseCharacterController*, const DamageTakenInfo&);
     void OnMachinaWheelHoldStarted() { isMachinaWheelHolding = true; }
     void OnMachinaWheelHoldEnded(bool isTutorialSkillButtonSelected);
     void OverrideNavigate();
     /// The battle back to the player: running, with its input free.
     void GiveBattleBack();
-    int CurrentBattleStateType() const;
     void CleanUp();
 
     Owned<TutorialCombatMachinaSkillVisualizer> tutorialMachinaVisualizer;

@@ -100,19 +100,6 @@ void TutorialCrossSkillSequence::OnPostDialogConversionEnded(const std::any& par
             ConversationManager && ConversationManager->DialogueController() && ConversationManager->IsSkipAll());
 }
 
-int TutorialCrossSkillSequence::CurrentBattleStateType() const {
-    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
-    const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
-    const GameplayStateController* battle = host ? host->GetGameplayStateController().Get() : nullptr;
-    return battle && battle->CurrentState() ? battle->CurrentStateType() : -1;
-}
-
-bool TutorialCrossSkillSequence::IsInSkillCutscene() const {
-    const int state = CurrentBattleStateType();
-    return state == GameplayStateType::PreCutscene->TypeIndex || state == GameplayStateType::Cutscene->TypeIndex ||
-           state == GameplayStateType::PostCutscene->TypeIndex;
-}
-
 bool TutorialCrossSkillSequence::IsBattleOver() const {
     const int state = CurrentBattleStateType();
     return state == GameplayStateType::PostCombat->TypeIndex || state == GameplayStateType::Result->TypeIndex ||

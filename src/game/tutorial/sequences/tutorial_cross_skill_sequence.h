@@ -79,8 +79,6 @@ private:
     void OnCharacterDamageTaken(BaseCharacterController* controller, const DamageTakenInfo& info);
     /// Where the battle camera shows the aiming points of the enemies that carry the exposed status.
     std::vector<Vector3> ExposedEnemyAimingPoints() const;
-    int CurrentBattleStateType() const;
-    bool IsInSkillCutscene() const;
     /// The battle has left its fighting for its result.
     bool IsBattleOver() const;
 

@@ -18,53 +18,11 @@ namespace pellinor {
 
 TutorialFlashSkillSequence::~TutorialFlashSkillSequence() = default;
 
-bool TutorialFlashSkillSequence::CanStartSequence() const {
-    return GameStateController && GameStateController->CurrentState() &&
-           GameStateController->CurrentStateType() == TUTORIAL_STATE_INDEX;
-}
-
-void TutorialFlashSkillSequence::Dispose() {
-    Cleanup();
-    BaseTutorialGameplaySequence::Dispose();
-}
-
-void TutorialFlashSkillSequence::OnPreRestart() {
-    Cleanup();
-    BaseTutorialGameplaySequence::OnPreRestart();
-}
-
-Routine
-TutorialFlashSkillSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                           std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                           Callback<bool> callback) {
-    flashTutorialVisualizer = MakeOwned<TutorialFlashCrossSkillVisualizer>();
-    flashTutorialVisualizer->Init();
-    flashTutorialVisualizer->Load();
-    co_await WaitUntil([this] {
-        return !flashTutorialVisualizer ||
-               flashTutorialVisualizer->CurrentState() == TutorialFlashCrossSkillVisualizer::State::Loaded;
-    });
-    co_await BaseTutorialGameplaySequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
-}
-
-void TutorialFlashSkillSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    SetupTutorialStage();
-    BaseTutorialGameplaySequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
 void TutorialFlashSkillSequence::OnPreDialogConversionEnded(const std::any& param) {
     BaseTutorialGameplaySequence::OnPreDialogConversionEnded(param);
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialCompleteStory01PreCombat(ConversationManager &&
                                                                   ConversationManager->IsSkipAll());
-}
-
-int TutorialFlashSkillSequence::CurrentBattleStateType() const {
-    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
-    const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
-    const GameplayStateController* battle = host ? host->GetGameplayStateController().Get() : nullptr;
-    return battle && battle->CurrentState() ? battle->CurrentStateType() : -1;
 }
 
 Routine TutorialFlashSkillSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
@@ -119,7 +77,7 @@ Routine TutorialFlashSkillSequence::CombatTutorialProcess() {
     gameplayController->GetMachinaAutoHandler()->SetBlockIsEnableStatusChange(true);
     co_await WaitUntil([this] { return IsGameplayStartButtonClicked; });
 
-    SubscribeTutorialFlashSkillReady(*gameplayController);
+    SubscribeTutorialFlashSkillReady(*gameplayController, TUTORIAL_COMBAT_1_CHARACTER_ID);
     SkillInputController& input = *gameplayController->GetSkillInputController();
     input.SetBlockUISkillInteraction(true);
     // The energy may be full while the squad still walks up; the lesson waits until the skill reaches an enemy.
@@ -161,11 +119,7 @@ Routine TutorialFlashSkillSequence::CombatTutorialProcess() {
         PelAnalyticsHandler->SendTutorialCompleteStory01CombatFlashSkill();
     input.SetBlockTapInput(false);
     // The cut-scene may be over already by now.
-    co_await WaitUntil([this] {
-        return CurrentBattleStateType() != GameplayStateType::PreCutscene->TypeIndex &&
-               CurrentBattleStateType() != GameplayStateType::Cutscene->TypeIndex &&
-               CurrentBattleStateType() != GameplayStateType::PostCutscene->TypeIndex;
-    });
+    co_await WaitUntil([this] { return !IsInSkillCutscene(); });
     RaiseResumeGameplayEvent();
     co_await WaitUntil([this] { return IsGameplayContinueButtonClicked; });
 
@@ -187,57 +141,6 @@ Routine TutorialFlashSkillSequence::ShowDialogIndex(int index) {
     }
     RaiseEventShowDialog(TutorialDialogList[index], Bind(this, [this] { IsCurrentDialogFinished = true; }));
     co_await WaitUntil([this] { return IsCurrentDialogFinished; });
-}
-
-void TutorialFlashSkillSequence::SubscribeTutorialFlashSkillReady(GameplayController& controller) {
-    if (characterCache)
-        return LogError("SubscribeTutorialFlashSkillReady : Please Cleanup before Subscribing again");
-    const Ref<BaseCharacterController> character = controller.TryGetPlayerCharacter(TUTORIAL_COMBAT_1_CHARACTER_ID);
-    auto* player = dynamic_cast<PlayerCharacterController*>(character.Get());
-    if (!player)
-        return LogError(fmt::format("SubscribeTutorialFlashSkillReady : character with id : {} not found ",
-                                    TUTORIAL_COMBAT_1_CHARACTER_ID));
-    characterCache = character;
-    energySubscription.Add(player->EventEnergyUpdated, this, [this](std::string characterId, float energy, float cost) {
-        OnCharacterEnergyUpdated(characterId, energy, cost);
-    });
-}
-
-void TutorialFlashSkillSequence::UnsubscribeTutorialFlashSkillReady() {
-    energySubscription.Clear();
-    characterCache = nullptr;
-}
-
-void TutorialFlashSkillSequence::OnCharacterEnergyUpdated(const std::string&, float energy, float cost) {
-    if (energy >= cost)
-        isFirstFlashSkillReady = true;
-}
-
-void TutorialFlashSkillSequence::SubscribeFlashSkillHandler(FlashSkillHandler& flashSkillHandler) {
-    flashSkillHandler.EventSkillPrestart.Add(this, &TutorialFlashSkillSequence::OnFlashSkillPreStart);
-    flashSkillHandler.EventSkillCompleted.Add(this, &TutorialFlashSkillSequence::OnFlashSkillCompleted);
-}
-
-void TutorialFlashSkillSequence::UnsubscribeFlashSkillHandler(GameplayController* controller) {
-    if (!controller || !controller->GetFlashSkillHandler())
-        return;
-    controller->GetFlashSkillHandler()->EventSkillPrestart.Remove(this);
-    controller->GetFlashSkillHandler()->EventSkillCompleted.Remove(this);
-}
-
-void TutorialFlashSkillSequence::Cleanup() {
-    isFirstFlashSkillReady = isFlashSkillStarted = isFlashSkillEnded = false;
-    if (flashTutorialVisualizer)
-        flashTutorialVisualizer->Dispose();
-    flashTutorialVisualizer = nullptr;
-    if (gameplayController) {
-        UnsubscribeGameplayControllerEvents(gameplayController.Get());
-        UnsubscribeFlashSkillHandler(gameplayController.Get());
-        UnsubscribeFlashSkillInputHandler(gameplayController.Get());
-    }
-    UnsubscribeTutorialFlashSkillReady();
-    gameplayController = nullptr;
-    BaseTutorialGameplaySequence::Cleanup();
 }
 
 } // namespace pellinor

@@ -20,79 +20,14 @@ namespace pellinor {
 
 TutorialGameplaySequence::~TutorialGameplaySequence() = default;
 
-bool TutorialGameplaySequence::CanStartSequence() const {
-    return GameStateController && GameStateController->CurrentState() &&
-           GameStateController->CurrentStateType() == TUTORIAL_STATE_INDEX;
-}
-
-void TutorialGameplaySequence::Dispose() {
-    Cleanup();
-    BaseTutorialGameplaySequence::Dispose();
-}
-
-void TutorialGameplaySequence::OnPreRestart() {
-    Cleanup();
-    BaseTutorialGameplaySequence::OnPreRestart();
-}
-
-Routine
-TutorialGameplaySequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
-                                                         std::vector<Shared<TutorialDialogData>> tutorialDialogList,
-                                                         Callback<bool> callback) {
-    flashTutorialVisualizer = MakeOwned<TutorialFlashCrossSkillVisualizer>();
-    flashTutorialVisualizer->Init();
-    flashTutorialVisualizer->Load();
-    co_await WaitUntil([this] {
-        return flashTutorialVisualizer &&
-               flashTutorialVisualizer->CurrentState() == TutorialFlashCrossSkillVisualizer::State::Loaded;
-    });
-    co_await BaseTutorialGameplaySequence::DoSetupTutorialSequenceRoutine(
-        std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
-}
-
-void TutorialGameplaySequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    SetupTutorialStage();
-    BaseTutorialGameplaySequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
 void TutorialGameplaySequence::Cleanup() {
-    isFirstFlashSkillReady = isFlashSkillStarted = isFlashSkillEnded = false;
-    if (flashTutorialVisualizer)
-        flashTutorialVisualizer->Dispose();
-    flashTutorialVisualizer = nullptr;
-    if (gameplayController) {
-        UnsubscribeGameplayControllerEvents(gameplayController.Get());
-        UnsubscribeFlashSkillInputHandler(gameplayController.Get());
-    }
-    UnsubscribeFlashSkillHandler();
-    energySubscription.Clear();
-    characterCache = nullptr;
-    gameplayController = nullptr;
-    mainCombatVisualizer = nullptr;
     boss = nullptr;
-    isGameplayControllerSubscribed = false;
-    BaseTutorialGameplaySequence::Cleanup();
+    BaseTutorialFlashSkillBattleSequence::Cleanup();
 }
 
 void TutorialGameplaySequence::OnFlashSkillAimingStarted(const std::string& characterId) {
     if (!isFlashSkillEnded)
         BaseTutorialGameplaySequence::OnFlashSkillAimingStarted(characterId);
-}
-
-int TutorialGameplaySequence::CurrentBattleStateType() const {
-    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
-    const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
-    const GameplayStateController* battle = host ? host->GetGameplayStateController().Get() : nullptr;
-    return battle && battle->CurrentState() ? battle->CurrentStateType() : -1;
-}
-
-void TutorialGameplaySequence::TakeGameplayController() {
-    if (!gameplayController)
-        gameplayController = SharedContext::Get<GameplayController>();
-    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
-    if (const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
-        host && host->GetGameplayStateController())
-        mainCombatVisualizer = host->GetGameplayStateController()->GetMainCombatVisualizer().Get();
 }
 
 Routine TutorialGameplaySequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
@@ -117,21 +52,9 @@ Routine TutorialGameplaySequence::DoTutorialSequenceRoutine(Callback<> onTutoria
 Routine TutorialGameplaySequence::PreCombatProcess() {
     co_await WaitUntil([this] { return IsEnterPreCombat; });
     RaisePreCombatIsForceStartGameplayEvent(true);
-    TakeGameplayController();
-    if (gameplayController && !isGameplayControllerSubscribed) {
-        SubscribeGameplayControllerEvents(*gameplayController);
-        isGameplayControllerSubscribed = true;
-    }
-    if (mainCombatVisualizer) {
-        mainCombatVisualizer->HideMachinaSkillPanel();
-        mainCombatVisualizer->SetMachinaSkillPanelDisableStatus(true);
-    }
-    co_await WaitUntil([this] { return gameplayController && gameplayController->GetMachinaAutoHandler(); });
-    gameplayController->GetMachinaAutoHandler()->DisableMachinaAutoBehaviour();
-    gameplayController->GetMachinaAutoHandler()->SetBlockIsEnableStatusChange(true);
-    co_await WaitUntil([this] { return IsGameplayStartButtonClicked; });
+    co_await TakeBattleBeforeStart();
 
-    SubscribeFlashSkillReady();
+    SubscribeTutorialFlashSkillReady(*gameplayController, TUTORIAL_COMBAT_1_CHARACTER_ID);
     if (!characterCache)
         co_return;
     ModifyCharacterStats(gameplayController->PlayerCharacters(), {{CharacterStatTypeEnum::CritRate, 1},
@@ -215,33 +138,6 @@ Routine TutorialGameplaySequence::BossProcess() {
     RaiseEventSetDialogActiveStatus(false);
     flashTutorialVisualizer->HidePanel();
     co_await WaitUntil([this] { return IsStoryEnded; });
-}
-
-void TutorialGameplaySequence::SubscribeFlashSkillReady() {
-    if (characterCache)
-        return LogError("SubscribeTutorialFlashSkillReady : Please Cleanup before Subscribing again");
-    const Ref<BaseCharacterController> character =
-        gameplayController->TryGetPlayerCharacter(TUTORIAL_COMBAT_1_CHARACTER_ID);
-    auto* player = dynamic_cast<PlayerCharacterController*>(character.Get());
-    if (!player)
-        return LogError(fmt::format("SubscribeTutorialFlashSkillReady : character with id : {} not found ",
-                                    TUTORIAL_COMBAT_1_CHARACTER_ID));
-    characterCache = character;
-    energySubscription.Add(player->EventEnergyUpdated, this, [this](std::string, float energy, float cost) {
-        if (energy >= cost)
-            isFirstFlashSkillReady = true;
-    });
-}
-
-void TutorialGameplaySequence::SubscribeFlashSkillHandler(FlashSkillHandler& flashSkillHandler) {
-    flashSkillHandlerSubscriptions.Add(flashSkillHandler.EventSkillPrestart, this,
-                                       &TutorialGameplaySequence::OnFlashSkillPreStart);
-    flashSkillHandlerSubscriptions.Add(flashSkillHandler.EventSkillCompleted, this,
-                                       &TutorialGameplaySequence::OnFlashSkillCompleted);
-}
-
-void TutorialGameplaySequence::UnsubscribeFlashSkillHandler() {
-    flashSkillHandlerSubscriptions.Clear();
 }
 
 } // namespace pellinor

@@ -31,7 +31,7 @@
 namespace pellinor {
 
 TutorialOpeningWithGameplaySequence::TutorialOpeningWithGameplaySequence(pellinor::GameController& gameController)
-    : BaseTutorialGameplaySequence(gameController), soundManager(gameController.GetSoundManager()),
+    : BaseTutorialFlashSkillBattleSequence(gameController), soundManager(gameController.GetSoundManager()),
       gameDataSoundManager(gameController.GetGameDataSoundManager().Get()) {}
 
 TutorialOpeningWithGameplaySequence::~TutorialOpeningWithGameplaySequence() = default;
@@ -47,50 +47,34 @@ bool TutorialOpeningWithGameplaySequence::IsAvailable() const {
     return !TutorialManager->IsTutorialCompleted(TutorialId()) || !IsOpeningCompleted();
 }
 
-bool TutorialOpeningWithGameplaySequence::CanStartSequence() const {
-    return GameStateController && GameStateController->CurrentState() &&
-           GameStateController->CurrentStateType() == TUTORIAL_STATE_INDEX;
-}
-
 void TutorialOpeningWithGameplaySequence::Dispose() {
-    Cleanup();
+    BaseTutorialFlashSkillBattleSequence::Dispose();
     soundManager = nullptr;
     gameDataSoundManager = nullptr;
-    BaseTutorialGameplaySequence::Dispose();
 }
 
 Routine TutorialOpeningWithGameplaySequence::DoSetupTutorialSequenceRoutine(
     Shared<TutorialData> tutorialData, std::vector<Shared<TutorialDialogData>> tutorialDialogList,
     Callback<bool> callback) {
-    flashTutorialVisualizer = MakeOwned<TutorialFlashCrossSkillVisualizer>();
-    flashTutorialVisualizer->Init();
-    flashTutorialVisualizer->Load();
     if (!IsOpeningCompleted()) {
         openingVisualizer = MakeOwned<OpeningVisualizer>();
         openingVisualizer->Init();
         openingVisualizer->Load();
     }
-    co_await WaitUntil([this] {
-        return flashTutorialVisualizer &&
-               flashTutorialVisualizer->CurrentState() == TutorialFlashCrossSkillVisualizer::State::Loaded &&
-               (!openingVisualizer || openingVisualizer->CurrentState() == OpeningVisualizer::State::Loaded);
-    });
-    co_await BaseTutorialGameplaySequence::DoSetupTutorialSequenceRoutine(
+    co_await BaseTutorialFlashSkillBattleSequence::DoSetupTutorialSequenceRoutine(
         std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
 }
 
+bool TutorialOpeningWithGameplaySequence::IsLessonPanelLoaded() const {
+    return !openingVisualizer || openingVisualizer->CurrentState() == OpeningVisualizer::State::Loaded;
+}
+
 void TutorialOpeningWithGameplaySequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
-    SetupTutorialStage();
     if (soundManager) {
         currentPlaylistVolume = soundManager->GetPlaylistMasterVolume();
         currentSFXVolume = soundManager->GetSFXVolume();
     }
-    BaseTutorialGameplaySequence::StartTutorialSequence(std::move(onTutorialCompleted));
-}
-
-void TutorialOpeningWithGameplaySequence::OnPreRestart() {
-    Cleanup();
-    BaseTutorialGameplaySequence::OnPreRestart();
+    BaseTutorialFlashSkillBattleSequence::StartTutorialSequence(std::move(onTutorialCompleted));
 }
 
 void TutorialOpeningWithGameplaySequence::Subscribe() {
@@ -112,30 +96,18 @@ void TutorialOpeningWithGameplaySequence::Unsubscribe() {
 
 // The saved volumes come back whatever stopped the script; the clip's end flag is cleared where it is used.
 void TutorialOpeningWithGameplaySequence::Cleanup() {
-    isFirstFlashSkillReady = isFlashSkillStarted = isFlashSkillEnded = isSkipOpening = false;
-    if (flashTutorialVisualizer)
-        flashTutorialVisualizer->Dispose();
-    flashTutorialVisualizer = nullptr;
+    isSkipOpening = false;
     if (openingVisualizer) {
         openingVisualizer->EventSkipOpeningButtonClicked.Remove(this);
         openingVisualizer->Dispose();
     }
     openingVisualizer = nullptr;
-    if (gameplayController) {
-        UnsubscribeGameplayControllerEvents(gameplayController.Get());
-        UnsubscribeFlashSkillHandler(gameplayController.Get());
-        UnsubscribeFlashSkillInputHandler(gameplayController.Get());
-    }
-    UnsubscribeTutorialFlashSkillReady();
     if (soundManager) {
         soundManager->SetPlaylistMasterVolume(currentPlaylistVolume);
         soundManager->SetSFXVolume(currentSFXVolume);
     }
-    gameplayController = nullptr;
-    mainCombatVisualizer = nullptr;
     boss = nullptr;
-    isGameplayControllerSubscribed = false;
-    BaseTutorialGameplaySequence::Cleanup();
+    BaseTutorialFlashSkillBattleSequence::Cleanup();
 }
 
 void TutorialOpeningWithGameplaySequence::OnEnterBossOpening(const std::any& param) {
@@ -147,28 +119,6 @@ void TutorialOpeningWithGameplaySequence::OnEnterBossOpening(const std::any& par
 void TutorialOpeningWithGameplaySequence::OnFlashSkillAimingStarted(const std::string& characterId) {
     if (!isFlashSkillEnded)
         BaseTutorialGameplaySequence::OnFlashSkillAimingStarted(characterId);
-}
-
-int TutorialOpeningWithGameplaySequence::CurrentBattleStateType() const {
-    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
-    const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
-    const GameplayStateController* battle = host ? host->GetGameplayStateController().Get() : nullptr;
-    return battle && battle->CurrentState() ? battle->CurrentStateType() : -1;
-}
-
-bool TutorialOpeningWithGameplaySequence::IsInSkillCutscene() const {
-    const int state = CurrentBattleStateType();
-    return state == GameplayStateType::PreCutscene->TypeIndex || state == GameplayStateType::Cutscene->TypeIndex ||
-           state == GameplayStateType::PostCutscene->TypeIndex;
-}
-
-void TutorialOpeningWithGameplaySequence::TakeGameplayController() {
-    if (!gameplayController)
-        gameplayController = SharedContext::Get<GameplayController>();
-    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
-    if (const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
-        host && host->GetGameplayStateController())
-        mainCombatVisualizer = host->GetGameplayStateController()->GetMainCombatVisualizer().Get();
 }
 
 Routine TutorialOpeningWithGameplaySequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
@@ -270,21 +220,9 @@ Routine TutorialOpeningWithGameplaySequence::PreCombatProcess() {
     RaisePreCombatIsForceStartGameplayEvent(true);
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialLandingOpeningCombat();
-    TakeGameplayController();
-    if (gameplayController && !isGameplayControllerSubscribed) {
-        SubscribeGameplayControllerEvents(*gameplayController);
-        isGameplayControllerSubscribed = true;
-    }
-    if (mainCombatVisualizer) {
-        mainCombatVisualizer->HideMachinaSkillPanel();
-        mainCombatVisualizer->SetMachinaSkillPanelDisableStatus(true);
-    }
-    co_await WaitUntil([this] { return gameplayController && gameplayController->GetMachinaAutoHandler(); });
-    gameplayController->GetMachinaAutoHandler()->DisableMachinaAutoBehaviour();
-    gameplayController->GetMachinaAutoHandler()->SetBlockIsEnableStatusChange(true);
-    co_await WaitUntil([this] { return IsGameplayStartButtonClicked; });
+    co_await TakeBattleBeforeStart();
 
-    SubscribeTutorialFlashSkillReady(*gameplayController);
+    SubscribeTutorialFlashSkillReady(*gameplayController, TUTORIAL_COMBAT_1_CHARACTER_ID);
     if (!characterCache) {
         // Without the character to teach, the lesson cannot be given; the game starts again rather than wait.
         GameController->RestartGame(true, false, false);
@@ -457,27 +395,6 @@ Routine TutorialOpeningWithGameplaySequence::ShowDialogIndex(int index) {
     co_await WaitUntil([this] { return IsCurrentDialogFinished; });
 }
 
-void TutorialOpeningWithGameplaySequence::ShowDialogWithoutWaiting(int index) {
-    if (index < 0 || index >= std::ssize(TutorialDialogList))
-        return LogError(fmt::format("ShowDialogIndex: the tutorial {} has no dialog {}", TutorialId(), index));
-    RaiseEventShowDialog(TutorialDialogList[index]);
-}
-
-Routine TutorialOpeningWithGameplaySequence::UpdateCheckPointOf(std::string tutorialId) {
-    struct Waiting {
-        bool isFinished = false;
-        bool result = false;
-    };
-    const auto waiting = std::make_shared<Waiting>();
-    RaiseEventUpdateTutorialToBackend(tutorialId, Bind(this, [waiting](bool isSuccess) {
-                                          waiting->isFinished = true;
-                                          waiting->result = isSuccess;
-                                      }));
-    co_await WaitUntil([waiting] { return waiting->isFinished; });
-    if (!waiting->result)
-        LogError("Abort sequence due to Updating tutorial " + tutorialId + " had failed");
-}
-
 void TutorialOpeningWithGameplaySequence::OnSkipOpeningButtonClicked() {
     isSkipOpening = true;
     if (openingVisualizer)
@@ -505,42 +422,6 @@ void TutorialOpeningWithGameplaySequence::SubscribeOpeningCutsceneController(Ope
     controller.EventOpeningVideoEnded.Add(this, &TutorialOpeningWithGameplaySequence::OnOpeningVideoEnded);
     controller.EventOpeningVideoNotReceiveFrame.Add(
         this, &TutorialOpeningWithGameplaySequence::OnOpeningVideoNotReceiveFrame);
-}
-
-void TutorialOpeningWithGameplaySequence::SubscribeTutorialFlashSkillReady(GameplayController& controller) {
-    if (characterCache)
-        return LogError("SubscribeTutorialFlashSkillReady : Please Cleanup before Subscribing again");
-    const Ref<BaseCharacterController> character = controller.TryGetPlayerCharacter(TUTORIAL_COMBAT_1_CHARACTER_ID);
-    auto* player = dynamic_cast<PlayerCharacterController*>(character.Get());
-    if (!player)
-        return LogError(fmt::format("SubscribeTutorialFlashSkillReady : character with id : {} not found ",
-                                    TUTORIAL_COMBAT_1_CHARACTER_ID));
-    characterCache = character;
-    energySubscription.Add(player->EventEnergyUpdated, this, [this](std::string characterId, float energy, float cost) {
-        OnCharacterEnergyUpdated(characterId, energy, cost);
-    });
-}
-
-void TutorialOpeningWithGameplaySequence::UnsubscribeTutorialFlashSkillReady() {
-    energySubscription.Clear();
-    characterCache = nullptr;
-}
-
-void TutorialOpeningWithGameplaySequence::OnCharacterEnergyUpdated(const std::string&, float energy, float cost) {
-    if (energy >= cost)
-        isFirstFlashSkillReady = true;
-}
-
-void TutorialOpeningWithGameplaySequence::SubscribeFlashSkillHandler(FlashSkillHandler& flashSkillHandler) {
-    flashSkillHandler.EventSkillPrestart.Add(this, &TutorialOpeningWithGameplaySequence::OnFlashSkillPreStart);
-    flashSkillHandler.EventSkillCompleted.Add(this, &TutorialOpeningWithGameplaySequence::OnFlashSkillCompleted);
-}
-
-void TutorialOpeningWithGameplaySequence::UnsubscribeFlashSkillHandler(GameplayController* controller) {
-    if (!controller || !controller->GetFlashSkillHandler())
-        return;
-    controller->GetFlashSkillHandler()->EventSkillPrestart.Remove(this);
-    controller->GetFlashSkillHandler()->EventSkillCompleted.Remove(this);
 }
 
 } // namespace pellinor

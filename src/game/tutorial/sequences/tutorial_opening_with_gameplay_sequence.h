@@ -1,27 +1,20 @@
 #pragma once
 
-#include "game/tutorial/sequence/base_tutorial_gameplay_sequence.h"
+#include "game/tutorial/sequence/base_tutorial_flash_skill_battle_sequence.h"
 
 namespace pellinor {
 
-class BaseCharacterController;
-class FlashSkillHandler;
 class GameDataSoundManager;
-class GameplayStateController;
-class MainCombatVisualizer;
 class MixerSoundManager;
 class OpeningCutsceneController;
 class OpeningVisualizer;
-class TutorialFlashCrossSkillVisualizer;
-class ISkillUser;
 
 /// The player's first minutes: the opening clip plays over the first battle's stage while the boss's opening waits,
 /// then the party fights, Rosetta's flash skill is taught by a drag, the boss unleashes its skill and the battle ends
 /// in a defeat that the story goes on from. The clip and the battle are recorded as two tutorials.
-class TutorialOpeningWithGameplaySequence : public BaseTutorialGameplaySequence {
+class TutorialOpeningWithGameplaySequence : public BaseTutorialFlashSkillBattleSequence {
 public:
     static constexpr char OPENING_TUTORIAL_ID[] = "tut-opening-01";
-    static constexpr int TUTORIAL_STATE_INDEX = 7;
     static constexpr char TUTORIAL_COMBAT_1_CHARACTER_ID[] = "rosetta";
     static constexpr char OPENING_SCENE_NAME[] = "Opening";
     static constexpr float OPENING_DELAY = 0.5f;
@@ -42,13 +35,11 @@ public:
     std::string TutorialId() const override { return "tut-umbra-01"; }
     std::string RequiredTutorialId() const override { return {}; }
     bool IsAvailable() const override;
-    bool CanStartSequence() const override;
     void Dispose() override;
     Routine DoSetupTutorialSequenceRoutine(Shared<TutorialData> tutorialData,
                                            std::vector<Shared<TutorialDialogData>> tutorialDialogList,
                                            Callback<bool> callback) override;
     void StartTutorialSequence(Callback<> onTutorialCompleted) override;
-    void OnPreRestart() override;
     GameModeEnum GameMode() const override { return GameModeEnum::Story; }
     std::string ActId() const override { return "opening_story_01"; }
 
@@ -57,6 +48,7 @@ protected:
         return {{CharacterStatTypeEnum::Evasion, 0}};
     }
     bool IsNotRequiredUpdateStoryProgression() const override { return true; }
+    bool IsLessonPanelLoaded() const override;
     Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
     void Cleanup() override;
     void Subscribe() override;
@@ -72,46 +64,22 @@ private:
     Routine ShowDialogIndex(int index);
     /// Where the battle camera shows the first enemy's aiming point; empty without one.
     std::optional<Vector2> BossScreenPoint() const;
-    Routine UpdateCheckPointOf(std::string tutorialId);
-    void ShowDialogWithoutWaiting(int index);
 
     void OnSkipOpeningButtonClicked();
     void OnOpeningVideoEnded();
     void OnOpeningVideoNotReceiveFrame();
     void SubscribeOpeningCutsceneController(OpeningCutsceneController& controller);
-    void SubscribeTutorialFlashSkillReady(GameplayController& controller);
-    void UnsubscribeTutorialFlashSkillReady();
-    void OnCharacterEnergyUpdated(const std::string& characterId, float energy, float cost);
-    void SubscribeFlashSkillHandler(FlashSkillHandler& flashSkillHandler);
-    void UnsubscribeFlashSkillHandler(GameplayController* controller);
-    void OnFlashSkillPreStart(ISkillUser*) { isFlashSkillStarted = true; }
-    void OnFlashSkillCompleted(ISkillUser*) { isFlashSkillEnded = true; }
     bool IsOpeningCompleted() const;
-    /// The in-battle state, or -1 outside a battle.
-    int CurrentBattleStateType() const;
-    bool IsBattleIn(int stateType) const { return CurrentBattleStateType() == stateType; }
-    /// Until the skill's cut-scene and the states on either side of it are over.
-    bool IsInSkillCutscene() const;
-    void TakeGameplayController();
 
     Owned<OpeningVisualizer> openingVisualizer;
-    Owned<TutorialFlashCrossSkillVisualizer> flashTutorialVisualizer;
     Ref<OpeningCutsceneController> openingCutsceneController;
-    Ref<GameplayController> gameplayController;
-    Ref<MainCombatVisualizer> mainCombatVisualizer;
-    Ref<BaseCharacterController> characterCache;
     Ref<MixerSoundManager> soundManager;
     Ref<GameDataSoundManager> gameDataSoundManager;
     Ref<BaseCharacterController> boss;
-    Subscriptions energySubscription;
     float currentPlaylistVolume = 1;
     float currentSFXVolume = 1;
     bool isCutsceneEnded = false;
     bool isSkipOpening = false;
-    bool isFirstFlashSkillReady = false;
-    bool isFlashSkillStarted = false;
-    bool isFlashSkillEnded = false;
-    bool isGameplayControllerSubscribed = false;
 };
 
 } // namespace pellinor
