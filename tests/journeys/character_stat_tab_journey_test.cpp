@@ -11,8 +11,10 @@
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
 #include "game/cadet/visualizers/character_stat_info_visualizer.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/progression_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_material_finder.h"
@@ -425,6 +427,55 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     EXPECT_FALSE(Stats().SelectedCharacterStatInfo()->IsReachMaxLevel) << "the new cap is above";
 }
 
+// A level up that reaches the last cap goes back to the statistics, which offer neither a level up nor a limit
+// break: the spent pick cannot be confirmed again.
+TEST_F(StatTabJourney, ALevelUpToTheLastCapReturnsToTheStatistics) {
+    SignIn();
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    const int lastLimitBreak = int(data->GetPlayerCharacterLimitBreakData().size()) - 1;
+    const int lastMaxLevel = data->GetPlayerCharacterLimitBreakData().GetOr(lastLimitBreak)->MaxLevel;
+    const int cap = data->TryGetCharacterXPDataByLevel(lastMaxLevel)->CumulativeXPRequired;
+    std::string characters = std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"),
+                                                fmt::format(R"("XP": {})", cap - 100));
+    characters = std::regex_replace(characters, std::regex(R"("LimitBreak": ?[0-9]+)"),
+                                    fmt::format(R"("LimitBreak": {})", lastLimitBreak));
+    OpenStatTab(R"({"Characters": )" + characters + "}");
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Tap("matPlus");
+    EXPECT_TRUE(Stats().IsPreviewXPStatReachMaxLevel());
+    Tap("confirmLevelUpButton");
+    WaitForResultCardAndClose("stat-tab-last-cap-result");
+    EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/XP"), std::to_string(cap));
+    ASSERT_TRUE(Stats().SelectedCharacterStatInfo()->IsReachMaxLevel);
+    ASSERT_TRUE(Stats().SelectedCharacterStatInfo()->IsReachMaxLimitBreak);
+    EXPECT_EQ(View().PlayerPanel()->ShownSubPanel(), CadetMenuSubmenuEnum::Stats);
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/defaultPanel"));
+    EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/levelUpPanel"));
+    EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/levelUpButton"));
+    EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/limitBreakButton"));
+    Pictures("stat-tab-last-cap");
+}
+
+// A navigation into the stats tab opens the level up or the advance through the statistics' own buttons; the limit
+// break is not opened that way, and the statistics stay.
+TEST_F(StatTabJourney, ASubmenuOpensTheLevelUpOrTheAdvanceButNotTheLimitBreak) {
+    OpenStatTab();
+    ExpectError("SetInitialSubmenu: Invalid panel type : LimitBreak");
+    Stats().SetSubmenu(CadetMenuSubmenuEnum::StatsLimitBreak);
+    Seconds(0.3);
+    EXPECT_EQ(View().PlayerPanel()->ShownSubPanel(), CadetMenuSubmenuEnum::Stats);
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/defaultPanel"));
+    for (const auto& [submenu, panel] : {std::pair{CadetMenuSubmenuEnum::StatsLevelUp, "levelUpPanel"},
+                                         std::pair{CadetMenuSubmenuEnum::StatsAdvance, "advancePanel"}}) {
+        Stats().SetSubmenu(submenu);
+        WaitFor(std::string("PlayerCharacterStatPanel/") + panel);
+        EXPECT_EQ(View().PlayerPanel()->ShownSubPanel(), submenu);
+        EXPECT_TRUE(Stats().TryCloseUpgradePanel());
+        WaitFor("PlayerCharacterStatPanel/defaultPanel");
+    }
+}
+
 // Short of stones the limit break is refused: no cap preview, the tile dimmed and no confirm. The tile's finder
 // lists where stones are had, its background closes it, and a row leads there and back to the character screen.
 TEST_F(StatTabJourney, ALimitBreakShortOfStonesIsRefusedAndItsFinderLeadsToTheStones) {
@@ -449,7 +500,7 @@ TEST_F(StatTabJourney, ALimitBreakShortOfStonesIsRefusedAndItsFinderLeadsToTheSt
     const Shared<Sprite> stoneIcon = tiles[0]->ItemImage()->GetSprite();
     ASSERT_TRUE(stoneIcon);
     // Filled again, as when the panel is opened a second time, the tile keeps the stone's icon.
-    Stats().SetSubmenu(CadetMenuSubmenuEnum::StatsLimitBreak);
+    View().EventLimitBreakButtonClicked();
     Frames(2);
     EXPECT_EQ(tiles[0]->ItemImage()->GetSprite(), stoneIcon);
     Pictures("stat-tab-limit-break-short");
@@ -459,12 +510,12 @@ TEST_F(StatTabJourney, ALimitBreakShortOfStonesIsRefusedAndItsFinderLeadsToTheSt
         // The panel is filled again in each language, as a new visit would.
         LocalizationHelper::SetLanguage("TH");
         WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
-        Stats().SetSubmenu(CadetMenuSubmenuEnum::StatsLimitBreak);
+        View().EventLimitBreakButtonClicked();
         Seconds(0.3);
         Picture(picture + "-thai");
         LocalizationHelper::SetLanguage("EN");
         WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
-        Stats().SetSubmenu(CadetMenuSubmenuEnum::StatsLimitBreak);
+        View().EventLimitBreakButtonClicked();
         Seconds(0.3);
     };
     inThai("stat-tab-limit-break-short");

@@ -342,15 +342,8 @@ void CharacterStatInfoState::PopulateUI(const PreviewCharacterModel& preview, bo
 }
 
 void CharacterStatInfoState::SetSubmenu(CadetMenuSubmenuEnum submenu) {
-    if (!characterStatInfoVisualizer)
-        return;
-    if (submenu == CadetMenuSubmenuEnum::StatsLevelUp)
-        return OnLevelUpButtonClicked();
-    if (submenu == CadetMenuSubmenuEnum::StatsAdvance)
-        return OnAdvanceButtonClicked();
-    if (submenu == CadetMenuSubmenuEnum::StatsLimitBreak)
-        return OnLimitBreakButtonClicked();
-    characterStatInfoVisualizer->SetInitialSubmenu(submenu);
+    if (characterStatInfoVisualizer)
+        characterStatInfoVisualizer->SetInitialSubmenu(submenu);
 }
 
 bool CharacterStatInfoState::TryCloseUpgradePanel() {
@@ -365,7 +358,7 @@ bool CharacterStatInfoState::TryCloseUpgradePanel() {
 void CharacterStatInfoState::OnCancelUpgradePanel() {
     isPreviewXPStatReachMaxLevel = false;
     if (characterStatInfoVisualizer && characterStatInfoVisualizer->PlayerPanel())
-        characterStatInfoVisualizer->PlayerPanel()->ShowSubPanel(CadetMenuSubmenuEnum::Stats);
+        characterStatInfoVisualizer->PlayerPanel()->ShowUIDefaultStatInfoPanel();
 }
 
 void CharacterStatInfoState::ShowRoleTooltipDescriptionPanel(bool isPreview) {
@@ -692,8 +685,11 @@ Routine CharacterStatInfoState::ShowCharacterLevelUpgradeResultRoutine(Shared<Ch
     co_await ShowUICharacterLevelUpgradePopupRoutine(updated);
     PopulateUI();
     if (updated->IsReachMaxLevel) {
+        // At the last cap nothing is left to upgrade here: the spent pick must not stay open to be confirmed again.
         if (!updated->IsReachMaxLimitBreak)
             OnLimitBreakButtonClicked();
+        else
+            OnCancelUpgradePanel();
     } else {
         PopulateUIUpgradeStatPanel();
     }

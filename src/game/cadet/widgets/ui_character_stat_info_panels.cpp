@@ -386,6 +386,16 @@ void UIDefaultStatInfoPanel::SetButtonPreset(bool isMaxQuality, bool isMaxLevel,
     limitBreakButton->SetActive(isMaxLevel && !isMaxLimitBreak);
 }
 
+void UIDefaultStatInfoPanel::SetInitialSubmenu(CadetMenuSubmenuEnum submenu) {
+    if (submenu == CadetMenuSubmenuEnum::StatsLevelUp)
+        return EventLevelUpButtonClicked();
+    if (submenu == CadetMenuSubmenuEnum::StatsAdvance)
+        return EventAdvanceButtonClicked();
+    Logger("{0}| ", "UIDefaultStatInfoPanel")
+        .On(LogChannel::StagingAndDevelopment)
+        .Error("{0}: Invalid panel type : {1}", "SetInitialSubmenu", submenu ? submenu.Value() : std::string("none"));
+}
+
 REGISTER_COMPONENT(UIDefaultStatInfoPanel);
 
 // ---- role tooltip
@@ -1123,7 +1133,7 @@ void UIPlayerCharacterStatInfoPanel::Init() {
     uiAdvanceQualityInfoPanel->Init();
     uiLimitBreakInfo->Init();
     roleDescriptionTooltip->Init();
-    ShowSubPanel(CadetMenuSubmenuEnum::Stats);
+    ShowUIDefaultStatInfoPanel();
 }
 
 void UIPlayerCharacterStatInfoPanel::Dispose() {
@@ -1145,21 +1155,25 @@ void UIPlayerCharacterStatInfoPanel::PopulateDefaultStatPanel(const UIPlayerChar
 
 void UIPlayerCharacterStatInfoPanel::PopulateUpgradeStatPanel(const UIUpgradeStatInfoModel& model) {
     uiUpgradeStatInfoPanel->PopulateUpgradeStatPanel(model);
-    ShowSubPanel(CadetMenuSubmenuEnum::StatsLevelUp);
+    ShowUIUpgradeStatInfoPanel();
 }
 
 void UIPlayerCharacterStatInfoPanel::PopulateAdvanceQualityPanel(const UIAdvanceQualityInfoModel& model) {
     uiAdvanceQualityInfoPanel->PopulateAdvanceQualityPanel(model);
-    ShowSubPanel(CadetMenuSubmenuEnum::StatsAdvance);
+    ShowUIAdvanceQualityInfoPanel();
 }
 
 void UIPlayerCharacterStatInfoPanel::PopulateLimitBreakPanel(const UILimitBreakInfoModel& model) {
     uiLimitBreakInfo->PopulateLimitBreakPanel(model);
-    ShowSubPanel(CadetMenuSubmenuEnum::StatsLimitBreak);
+    ShowUILimitBreakInfoPanel();
 }
 
 void UIPlayerCharacterStatInfoPanel::SetInitialSubmenu(CadetMenuSubmenuEnum submenu) {
-    ShowSubPanel(submenu);
+    if (!uiDefaultStatInfoPanel)
+        return Logger("{0}| ", "UIPlayerCharacterStatInfoPanel")
+            .On(LogChannel::StagingAndDevelopment)
+            .Error("SetInitialSubmenu: uiDefaultStatInfoPanel is null");
+    uiDefaultStatInfoPanel->SetInitialSubmenu(submenu);
 }
 
 void UIPlayerCharacterStatInfoPanel::ShowSubPanel(CadetMenuSubmenuEnum submenu) {

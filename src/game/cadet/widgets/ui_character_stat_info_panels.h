@@ -178,6 +178,8 @@ public:
     void Dispose() override;
     void PopulateDefaultStatPanel(const UIPlayerCharacterDefaultStatInfoModel& model);
     void SetButtonPreset(bool isMaxQuality, bool isMaxLevel, bool isMaxLimitBreak);
+    /// The level up and the advance open as if their button were pressed; no other panel opens this way.
+    void SetInitialSubmenu(CadetMenuSubmenuEnum submenu);
 
 private:
     Ref<GameButton> levelUpButton;
@@ -578,9 +580,13 @@ public:
     void PopulateLimitBreakPanel(const UILimitBreakInfoModel& model);
     /// The role tooltip goes with the page.
     void Hide() override;
-    /// Opens the panel of a submenu of the stats tab; any other value opens the default panel.
+    /// Opens the panel of a submenu through the default panel.
     void SetInitialSubmenu(CadetMenuSubmenuEnum submenu);
-    void ShowSubPanel(CadetMenuSubmenuEnum submenu);
+    /// Each shows its sub-panel and hides the three others.
+    void ShowUIDefaultStatInfoPanel() { ShowSubPanel(CadetMenuSubmenuEnum::Stats); }
+    void ShowUIUpgradeStatInfoPanel() { ShowSubPanel(CadetMenuSubmenuEnum::StatsLevelUp); }
+    void ShowUIAdvanceQualityInfoPanel() { ShowSubPanel(CadetMenuSubmenuEnum::StatsAdvance); }
+    void ShowUILimitBreakInfoPanel() { ShowSubPanel(CadetMenuSubmenuEnum::StatsLimitBreak); }
     CadetMenuSubmenuEnum ShownSubPanel() const { return shownSubPanel; }
 
     const Ref<UIDefaultStatInfoPanel>& DefaultPanel() const { return uiDefaultStatInfoPanel; }
@@ -590,6 +596,8 @@ public:
     const Ref<UIRoleDescriptionTooltipPanel>& RoleTooltip() const { return roleDescriptionTooltip; }
 
 private:
+    void ShowSubPanel(CadetMenuSubmenuEnum submenu);
+
     Ref<UIDefaultStatInfoPanel> uiDefaultStatInfoPanel;
     Ref<UIUpgradeStatInfoPanel> uiUpgradeStatInfoPanel;
     Ref<UIAdvanceQualityInfoPanel> uiAdvanceQualityInfoPanel;
