@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/data/player/player_character.h"
@@ -149,6 +150,53 @@ TEST_F(ExplorationJourney, TheStickWalksTheCadetThroughTheHallAndTheCamerasFollo
         },
         "the headquarters again");
     EXPECT_LT(Distance(Walker().Position(), left), 0.5f);
+}
+
+// The cadet in reach is outlined in the outline's colour, as wide as its width, and the outline goes with the reach.
+TEST_F(ExplorationJourney, TheCadetInReachIsOutlinedInItsOutlinesColourAndWidth) {
+    EnterHeadquarters();
+    Ref<ExplorationCharacterController> outlined;
+    for (const Ref<ExplorationCharacterController>& character : Scene().HangoutCharacterControllers())
+        EXPECT_FALSE(character->Outline()->IsOn()) << character->CharacterId();
+    PushStick({-0.6f, 0.4f});
+    WaitFor("hangoutButton");
+    Seconds(0.5);
+    for (const Ref<ExplorationCharacterController>& character : Scene().HangoutCharacterControllers())
+        if (character->Outline()->IsOn())
+            outlined = character;
+    ASSERT_TRUE(outlined) << "the cadet in reach is highlighted";
+    Pictures("headquarters-cadet-in-reach");
+
+    const auto pixelsOf = [this](Color ink) {
+        const TexturePtr picture = Shot();
+        int count = 0;
+        for (int y = 0; y < picture->Height(); y++)
+            for (int x = 0; x < picture->Width(); x++) {
+                const Color pixel = picture->GetPixel(x, y);
+                count += std::abs(pixel.r - ink.r) + std::abs(pixel.g - ink.g) + std::abs(pixel.b - ink.b) < 0.12f;
+            }
+        return count;
+    };
+    const std::vector<Ref<Renderer>> body = outlined->GetSceneObject()->GetComponentsInChildren<Renderer>();
+    const auto paint = [&](Color ink, float width) {
+        for (const Ref<Renderer>& renderer : body) {
+            ASSERT_FALSE(renderer->GetExtraMaterials().empty());
+            renderer->ExtraMaterials().back().SetVector(OutlineObject::OUTLINE_COLOR_PROPERTY,
+                                                        {ink.r, ink.g, ink.b, 1});
+            renderer->ExtraMaterials().back().SetFloat(OutlineObject::OUTLINE_WIDTH_PROPERTY, width);
+        }
+        Seconds(0.1);
+    };
+    const Color magenta(1, 0, 1, 1);
+    paint(magenta, 2);
+    const int thin = pixelsOf(magenta);
+    paint(magenta, 6);
+    const int wide = pixelsOf(magenta);
+    EXPECT_GT(thin, 100) << "the outline's colour is drawn";
+    EXPECT_GT(wide, thin * 2) << "a wider outline covers more";
+    outlined->ToggleHighlightOnCharacter(false);
+    Seconds(0.1);
+    EXPECT_EQ(pixelsOf(magenta), 0) << "switched off, no outline is left";
 }
 
 TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {

@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <deque>
 #include <map>
 
 namespace engine {
@@ -271,6 +272,22 @@ const Mesh& Mesh::Of(const ShapeOptions& wanted) {
     const std::array key{float(options.shape), options.size.x,       options.size.y,    options.size.z,
                          options.taper,        float(options.sides), options.thickness, options.arc};
     return meshes.try_emplace(key, Mesh(options)).first->second;
+}
+
+const Mesh::Geometry& Mesh::WithOutward(const Geometry& source, std::span<const Vector3> outward) {
+    static std::map<const Geometry*, std::deque<Geometry>> copies;
+    Geometry wanted = source;
+    for (size_t i = 0; i < std::min(outward.size(), wanted.vertices.size()); i++)
+        wanted.vertices[i].outward = outward[i];
+    std::deque<Geometry>& known = copies[&source];
+    const auto isSame = [&](const Geometry& copy) {
+        return std::ranges::equal(copy.vertices, wanted.vertices, [](const Vertex& a, const Vertex& b) {
+            return a.position == b.position && a.normal == b.normal && a.outward == b.outward;
+        });
+    };
+    if (const auto found = std::ranges::find_if(known, isSame); found != known.end())
+        return *found;
+    return known.emplace_back(std::move(wanted));
 }
 
 const Mesh::Geometry& Mesh::AtLevel(int level) const {

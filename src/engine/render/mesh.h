@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -69,6 +70,11 @@ public:
 
     /// Level 0 is the coarsest. A level is built when first asked for.
     const Geometry& AtLevel(int level) const;
+
+    /// A copy of `source` whose outward directions are `outward`, one a vertex (a short list leaves the rest as they
+    /// are). Like the meshes, it is kept for the life of the process; callers that give the same directions for the
+    /// same source share one copy.
+    static const Geometry& WithOutward(const Geometry& source, std::span<const Vector3> outward);
 
 private:
     explicit Mesh(const ShapeOptions& options) : options(options) {}

@@ -204,6 +204,18 @@ void Renderer::CollectGeometry(ViewBuilder& view, const Mesh::Geometry& geometry
                            own.gloss, 0};
     if (color.a < 1)
         return view.AddBlended(draw, sortingOrder, view.DistanceTo(center));
+    const auto fill = std::ranges::find_if(extraMaterials.rbegin(), extraMaterials.rend(),
+                                           [](const Material& extra) { return extra.GetFloat("_OutlineWidth") > 0; });
+    if (fill != extraMaterials.rend()) {
+        const Vector4 ink = fill->GetVector("_OutlineColor");
+        MeshDraw outline = draw;
+        outline.instance.outline = {ink.x, ink.y, ink.z, fill->GetFloat("_OutlineWidth")};
+        if (const auto found = outlineGeometry.find(&geometry); found != outlineGeometry.end())
+            outline.key.geometry = found->second;
+        outline.key.isOutlineOnly = true;
+        view.AddSolid(outline);
+        draw.instance.surface.x = 0;
+    }
     view.AddSolid(draw);
 }
 

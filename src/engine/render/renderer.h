@@ -29,6 +29,20 @@ public:
     /// In the world.
     virtual Bounds GetBounds() const;
 
+    /// Drawn after its own, in order. The last that sets "_OutlineWidth" above 0 draws an outline around all of the
+    /// renderer's triangles in "_OutlineColor", that many pixels wide in a picture of the reference height, in place
+    /// of the figure's own outline.
+    const std::vector<Material>& GetExtraMaterials() const { return extraMaterials; }
+    std::vector<Material>& ExtraMaterials() { return extraMaterials; }
+    void SetExtraMaterials(std::vector<Material> value) { extraMaterials = std::move(value); }
+    /// The copy of `mesh` whose outward directions that outline follows; without one, the mesh's own.
+    void SetOutlineGeometry(const Mesh::Geometry& mesh, const Mesh::Geometry& withNormals) {
+        outlineGeometry[&mesh] = &withNormals;
+    }
+    const Mesh::Geometry& OutlineGeometryOf(const Mesh::Geometry& mesh) const {
+        return *outlineGeometry.GetOr(&mesh, &mesh);
+    }
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
@@ -48,6 +62,8 @@ protected:
                          const Material& own) const;
 
     Material material;
+    std::vector<Material> extraMaterials;
+    Map<const Mesh::Geometry*, const Mesh::Geometry*> outlineGeometry;
     int sortingOrder = 0;
     ShadowCasting shadowCasting = ShadowCasting::On;
 
@@ -96,6 +112,7 @@ public:
     Bounds GetBounds() const override;
 
     void SetShape(const ShapeOptions& value);
+    const Mesh& GetMesh() const { return Mesh::Of(shape); }
     /// Its triangles at the finest level, in the space of the unit cube.
     const Mesh::Geometry& FinestGeometry() const { return Mesh::Of(shape).AtLevel(Mesh::LEVELS - 1); }
     /// From the unit cube to the world.

@@ -22,6 +22,9 @@ struct MeshInstance {
     Vector4 surface;
     /// Damage flash, selection, gloss.
     Vector4 marks;
+    /// A highlight's outline: its colour, and its width in pixels of a picture of the reference height. A width of 0
+    /// leaves the outline that `surface` gives.
+    Vector4 outline{0, 0, 0, 0};
 };
 
 struct MeshDraw {
@@ -31,6 +34,8 @@ struct MeshDraw {
         Pattern pattern = Pattern::None;
         const Mesh::Geometry* geometry = nullptr;
         bool isMirrored = false;
+        /// Drawn in the outline pass alone, along the outward directions of its own copy of the geometry.
+        bool isOutlineOnly = false;
 
         auto operator<=>(const Key&) const = default;
     };

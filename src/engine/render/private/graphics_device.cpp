@@ -171,7 +171,9 @@ void GraphicsDevice::DrawSolids(const View& view) {
         glCullFace(isOutline ? GL_FRONT : GL_BACK);
         for (size_t i = 0; i < view.solids.size(); i++) {
             const MeshDraw& draw = view.solids[i];
-            if (!isOutline || draw.instance.surface.x > 0)
+            if (!isOutline && draw.key.isOutlineOnly)
+                continue;
+            if (!isOutline || draw.instance.surface.x > 0 || draw.instance.outline.w > 0)
                 instances.push_back(draw.instance);
             if (instances.empty() || (i + 1 < view.solids.size() && view.solids[i + 1].key == draw.key))
                 continue;

@@ -109,6 +109,7 @@ layout(location = 6) in vec4 color;
 layout(location = 7) in vec4 pattern;
 layout(location = 8) in vec4 surface;
 layout(location = 9) in vec4 marks;
+layout(location = 10) in vec4 outline;
 uniform mat4 toClip;
 uniform vec3 eye, forward, toLight, light, ambient, rim, fog, fogRange;
 uniform float orthographic, pixel, linePixels;
@@ -148,9 +149,14 @@ void main() {
     float fogShare = (distance - fogRange.x) * fogRange.y;
 #if defined(OUTLINE)
     float pixelHere = pixel * mix(distance, 1.0, orthographic);
-    world += WorldDirection(outward) * clamp(surface.x, pixelHere * linePixels, pixelHere * linePixels * 2.6)
-             * (1.0 + marks.y);
     vec3 ink = mix((color.rgb * color.rgb * 0.26 + vec3(0.03, 0.03, 0.08)) * surface.w, SELECTION, marks.y);
+    if (outline.w > 0.0) {
+        world += WorldDirection(outward) * pixelHere * linePixels * outline.w;
+        ink = outline.rgb;
+    } else {
+        world += WorldDirection(outward) * clamp(surface.x, pixelHere * linePixels, pixelHere * linePixels * 2.6)
+                 * (1.0 + marks.y);
+    }
     vColor = vec4(mix(ink, fog, clamp(fogShare, 0.0, fogRange.z)), 1.0);
 #else
     vec3 n = WorldDirection(normal);

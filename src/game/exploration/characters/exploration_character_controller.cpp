@@ -5,6 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/combined_mesh.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/event_system.h"
 #include "game/cadet/special_idle_event_handler.h"
@@ -15,6 +17,9 @@
 #include "game/exploration/input/exploration_input_handler.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+
+#include <array>
+#include <map>
 
 namespace pellinor {
 
@@ -98,27 +103,106 @@ void ExplorationCharacterModelController::SetModelVisibleComponentActiveStatus(b
 }
 
 void OutlineObject::Describe(Fields& fields) {
+    fields.Optional("outlineMaskMaterial", outlineMaskMaterial);
+    fields.Optional("outlineFillMaterial", outlineFillMaterial);
     fields.Optional("outlineColor", outlineColor);
     fields.Optional("outlineWidth", outlineWidth);
 }
 
 void OutlineObject::OnStart() {
+    PrepareMaterials();
+    SetToggle(false);
+}
+
+void OutlineObject::OnDestroyed() {
+    registeredMeshes.clear();
+    preparedMeshes.clear();
+    bakeKeys.clear();
+    bakeValues.clear();
+    renderers.clear();
+}
+
+void OutlineObject::SetBakedNormals(std::vector<const Mesh::Geometry*> keys, std::vector<ListVector3> values) {
+    bakeKeys = std::move(keys);
+    bakeValues = std::move(values);
+}
+
+// The fill material goes last, where `SetToggle` finds it; each distinct mesh is prepared once.
+void OutlineObject::PrepareMaterials() {
+    if (isPrepared)
+        return;
+    isPrepared = true;
     renderers = GetComponentsInChildren<Renderer>(true);
-    SetToggle(isOn);
+    const Material mask = outlineMaskMaterial ? Material(*outlineMaskMaterial) : Material();
+    const Material fill = outlineFillMaterial ? Material(*outlineFillMaterial) : Material();
+    for (const Ref<Renderer>& renderer : renderers) {
+        if (!renderer)
+            continue;
+        std::vector<Material> materials = renderer->GetExtraMaterials();
+        materials.push_back(mask);
+        materials.push_back(fill);
+        renderer->SetExtraMaterials(std::move(materials));
+        if (const auto* shape = dynamic_cast<const MeshRenderer*>(renderer.Get())) {
+            for (int level = 0; level < Mesh::LEVELS; level++)
+                PrepareMesh(*renderer, shape->GetMesh().AtLevel(level));
+        } else if (const auto* combined = dynamic_cast<const CombinedMeshRenderer*>(renderer.Get());
+                   combined && combined->GetMesh()) {
+            // The outline is drawn over every sub-mesh at once, as one made of all of the mesh's triangles.
+            for (const CombinedMesh::SubMesh& subMesh : combined->GetMesh()->SubMeshes())
+                for (const Mesh::Geometry* piece : subMesh)
+                    PrepareMesh(*renderer, *piece);
+        }
+    }
+}
+
+void OutlineObject::PrepareMesh(Renderer& renderer, const Mesh::Geometry& mesh) {
+    if (registeredMeshes.contains(&mesh))
+        return renderer.SetOutlineGeometry(mesh, *preparedMeshes.at(&mesh));
+    const std::vector<Vector3>* baked = TryGetBakedNormals(mesh);
+    const Mesh::Geometry& prepared = Mesh::WithOutward(mesh, baked ? *baked : ComputeSmoothNormals(mesh));
+    renderer.SetOutlineGeometry(mesh, prepared);
+    registeredMeshes.insert(&mesh);
+    preparedMeshes[&mesh] = &prepared;
+}
+
+const std::vector<Vector3>* OutlineObject::TryGetBakedNormals(const Mesh::Geometry& mesh) const {
+    for (size_t i = 0; i < std::min(bakeKeys.size(), bakeValues.size()); i++)
+        if (bakeKeys[i] == &mesh)
+            return &bakeValues[i].data;
+    return nullptr;
+}
+
+std::vector<Vector3> OutlineObject::ComputeSmoothNormals(const Mesh::Geometry& mesh) {
+    const auto place = [](Vector3 p) { return std::array{p.x, p.y, p.z}; };
+    std::map<std::array<float, 3>, std::vector<size_t>> groups;
+    for (size_t i = 0; i < mesh.vertices.size(); i++)
+        groups[place(mesh.vertices[i].position)].push_back(i);
+    std::vector<Vector3> normals(mesh.vertices.size());
+    for (const auto& [position, indices] : groups) {
+        if (indices.size() == 1) {
+            normals[indices[0]] = mesh.vertices[indices[0]].normal;
+            continue;
+        }
+        Vector3 sum(0, 0, 0);
+        for (const size_t i : indices)
+            sum += mesh.vertices[i].normal;
+        const float length = Magnitude(sum);
+        const Vector3 smooth = length > EPSILON ? sum / length : Vector3(0, 0, 0);
+        for (const size_t i : indices)
+            normals[i] = smooth;
+    }
+    return normals;
 }
 
 void OutlineObject::SetToggle(bool isActive) {
     isOn = isActive;
-    if (renderers.empty())
-        renderers = GetComponentsInChildren<Renderer>(true);
+    PrepareMaterials();
     for (const Ref<Renderer>& renderer : renderers) {
-        if (!renderer)
+        if (!renderer || renderer->GetExtraMaterials().empty())
             continue;
-        Material& material = renderer->GetMaterial();
-        material.SetFloat("_OutlineWidth", isActive ? outlineWidth : 0);
-        material.SetVector("_OutlineColor", {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a});
-        // The figures' shader draws its bright outline from this.
-        material.SetFloat("_SelectTraget", isActive ? 1 : 0);
+        Material& fill = renderer->ExtraMaterials().back();
+        fill.SetVector(OUTLINE_COLOR_PROPERTY, {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a});
+        fill.SetFloat(OUTLINE_WIDTH_PROPERTY, isActive ? outlineWidth : 0);
     }
 }
 

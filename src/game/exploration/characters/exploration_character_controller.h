@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/scene/layer.h"
 #include "game/exploration/spawn/exploration_spawn_points.h"
 #include "game/foundation/animation/gi_base_animator.h"
 
 namespace engine {
+class MaterialAsset;
 class NavigationAgent;
 class Renderer;
 } // namespace engine
@@ -54,20 +56,49 @@ private:
     Ref<SpecialWeaponModelController> specialWeaponModelController;
 };
 
-/// The highlight of a character: a coloured outline around its figure.
+/// A list of points, as a table of baked smooth normals keeps them for one mesh.
+struct ListVector3 {
+    std::vector<Vector3> data;
+};
+
+/// The highlight of a character: a coloured outline around its figure. At start every renderer below it gets a copy
+/// of the mask and of the fill material after its own, and each of their meshes gets smooth normals to draw the
+/// outline along, so that it does not split at hard edges; the fill material carries the colour and the width.
 class OutlineObject : public Component {
 public:
+    static constexpr char OUTLINE_COLOR_PROPERTY[] = "_OutlineColor";
+    static constexpr char OUTLINE_WIDTH_PROPERTY[] = "_OutlineWidth";
+
     void Describe(Fields& fields) override;
     void SetToggle(bool isActive);
     bool IsOn() const { return isOn; }
 
+    /// Per vertex: the mesh normal where no other vertex shares its position, else the normalized sum of the normals
+    /// of every vertex at that position (zero where they cancel out).
+    static std::vector<Vector3> ComputeSmoothNormals(const Mesh::Geometry& mesh);
+    /// Smooth normals known in advance, consulted before they are computed.
+    void SetBakedNormals(std::vector<const Mesh::Geometry*> keys, std::vector<ListVector3> values);
+    /// The meshes prepared so far.
+    const Set<const Mesh::Geometry*>& RegisteredMeshes() const { return registeredMeshes; }
+
 private:
     void OnStart() override;
+    void OnDestroyed() override;
+    void PrepareMaterials();
+    void PrepareMesh(Renderer& renderer, const Mesh::Geometry& mesh);
+    const std::vector<Vector3>* TryGetBakedNormals(const Mesh::Geometry& mesh) const;
 
+    Shared<MaterialAsset> outlineMaskMaterial;
+    Shared<MaterialAsset> outlineFillMaterial;
     Color outlineColor{1, 1, 1, 1};
     float outlineWidth = 2;
+    Set<const Mesh::Geometry*> registeredMeshes;
+    Map<const Mesh::Geometry*, const Mesh::Geometry*> preparedMeshes;
+    std::vector<const Mesh::Geometry*> bakeKeys;
+    std::vector<ListVector3> bakeValues;
     std::vector<Ref<Renderer>> renderers;
     bool isOn = false;
+    bool isPrepared = false;
 };
 
 /// Walks the player's character over the navigation mesh: pushed by the stick, sent along a path to a tapped or held
