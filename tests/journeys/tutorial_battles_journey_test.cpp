@@ -19,6 +19,8 @@
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -161,6 +163,29 @@ protected:
             character && character->StatsController() ? character->StatsController()->StatsModel().Get() : nullptr;
         return CharacterStatModificationHelper::TryGetStat(model, stat).value_or(-1);
     }
+    /// The guide's words say what to do beside it, whole and on the screen, clear of the card, in both languages and
+    /// at each shape.
+    void ExpectGuideWordsFit(const std::string& guide, std::string_view card) {
+        const std::string caption = guide + "/dragCaptionText";
+        Screen& screen = Service<Screen>();
+        for (const char* language : {"EN", "TH"}) {
+            LocalizationHelper::SetLanguage(language);
+            for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+                SCOPED_TRACE(fmt::format("{} at {}x{}", language, width, height));
+                screen.SetSize(width, height);
+                Seconds(0.3);
+                ASSERT_TRUE(IsVisible(caption));
+                EXPECT_EQ(TextOf(caption), LocalizationHelper::GetLocalizedString("tutorial/combat/drag-flash-skill"));
+                EXPECT_THAT(CutTexts(guide), testing::IsEmpty());
+                const Rect words = RectOf(guide + "/dragCaption");
+                EXPECT_TRUE(words.x >= 0 && words.y >= 0 && words.XMax() <= width && words.YMax() <= height);
+                EXPECT_FALSE(words.Overlaps(RectOf(card)));
+            }
+        }
+        LocalizationHelper::SetLanguage("EN");
+        screen.SetSize(1280, 720);
+        Seconds(0.3);
+    }
     bool HasTutorial(std::string_view id) {
         return Server().ReadPlayer("/Tutorials").find(fmt::format("\"{}\"", id)) != std::string::npos;
     }
@@ -197,6 +222,7 @@ TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRec
 
     // A tap on the card is refused; a drag of it onto the field starts the skill.
     Seconds(1);
+    ExpectGuideWordsFit("CombatTutorialPanel/ashfordDragGuide", "flashSkillPanel/slot1");
     Pictures("tutorial-flash-drag", "tutorial/tut-cb-01/02");
     const Vector2 card = Reach("flashSkillPanel/slot1");
     Tap("flashSkillPanel/slot1");
@@ -227,6 +253,7 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
         "Ashford's card", 240);
     EXPECT_FALSE(sequence.IsFirstWaveEnded());
     Seconds(1);
+    ExpectGuideWordsFit("CombatTutorialPanel/ashfordDragGuide", "flashSkillPanel/slot1");
     Pictures("tutorial-cross-ashford-drag");
 
     // A tap on the card is refused; a drag of it starts the skill.
@@ -261,6 +288,7 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
 
     ReadLinesUntil([this] { return IsVisible("CombatTutorialPanel/vistamariaDragGuide"); }, "Vistamaria's card");
     Seconds(1);
+    ExpectGuideWordsFit("CombatTutorialPanel/vistamariaDragGuide", "flashSkillPanel/slot2");
     Pictures("tutorial-cross-vistamaria-drag");
     DragAt(Reach("flashSkillPanel/slot2"), Reach("flashSkillPanel/slot2") + Vector2(0, -420));
     ReadLinesUntil([this] { return ShownLine() == "That was our cross skill!"; }, "the cross skill", 60);

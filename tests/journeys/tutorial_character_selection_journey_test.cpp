@@ -85,6 +85,21 @@ protected:
         Tap("GenericRewardPopup/closeButton");
         WaitUntilGone("GenericRewardPopup");
     }
+    /// The mean light of the screen's band above the cards, from 0 (black) to 1.
+    float LightAboveTheCards() {
+        const TexturePtr picture = Shot();
+        const Rect cards = RectOf("TutorialCharacterSelectionPanel/cardRow");
+        // Pictures count from the bottom, as the rectangles of the screen driver do.
+        double sum = 0;
+        int pixels = 0;
+        for (int y = int(cards.YMax()) + 1; y < picture->Height(); y += 2)
+            for (int x = 0; x < picture->Width(); x += 4) {
+                const Color pixel = picture->GetPixel(x, y);
+                sum += (pixel.r + pixel.g + pixel.b) / 3;
+                pixels++;
+            }
+        return pixels ? float(sum / pixels) : 0;
+    }
     void StartAgain() {
         RestartGame();
         WaitForState(GameStateType::PressStart);
@@ -118,6 +133,9 @@ TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNo
     Seconds(1.5);
     EXPECT_FALSE(IsVisible("GenericRewardPopup")) << "nothing of the act under the cards";
     EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel/confirmButton"));
+    // The cards stand in the academy's hall, not on a black screen.
+    const float light = LightAboveTheCards();
+    EXPECT_GT(light, 0.095f) << "a black screen behind the cards";
     Pictures("tutorial-character-selection-cards", "tutorial/tut-cs-01/00");
     // The line keeps clear of the cards and the prompt, on a wide screen as on a square one.
     Screen& screen = Service<Screen>();
@@ -137,6 +155,16 @@ TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNo
     const std::string lockeText = TextOf("characterDescriptionText");
     EXPECT_FALSE(lockeText.empty());
     Seconds(0.6);
+    // The picked card shows its cadet at full length in place of the face; the others keep their faces.
+    EXPECT_TRUE(IsVisible("TutorialCharacterSelectionPanel/card1/fullArt"));
+    EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel/card1/portrait")) << "the full art is drawn over the face";
+    EXPECT_TRUE(IsVisible("TutorialCharacterSelectionPanel/card0/portrait"));
+    // Its description follows the language, as the page's other labels do.
+    LocalizationHelper::SetLanguage("TH");
+    Seconds(0.3);
+    EXPECT_EQ(TextOf("characterDescriptionText"), LocalizationHelper::GetLocalizedString("character/locke/biography"));
+    LocalizationHelper::SetLanguage("EN");
+    Seconds(0.3);
     Pictures("tutorial-character-selection-picked");
 
     // Another card takes the pick and its description; the confirm stays.
@@ -150,6 +178,9 @@ TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNo
     WaitUntil([this] { return HasTutorial("tut-cs-01"); }, "the choice's checkpoint");
     WaitUntilGone("TutorialCharacterSelectionPanel/card0");
     Seconds(1.2);
+    // The cadet chosen is the one unveiled.
+    WaitFor("newTag");
+    EXPECT_EQ(TextOf("nameText"), "Momiji");
     Pictures("tutorial-character-selection-unveiling");
     EXPECT_EQ(Field(Server().LastRequest("/api/Tutorial/Update"), "ClaimRewardIndex"), "0");
     EXPECT_TRUE(OwnsCharacter("momiji"));

@@ -236,9 +236,38 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     Pictures("tutorial-opening-drag", "tutorial/tut-umbra-01/05");
     // The guide marks the Umbra, where the drag must end, and the drag that ends on the mark starts the skill.
     ASSERT_TRUE(IsVisible("CombatTutorialPanel/rosettaAimTarget"));
-    EXPECT_FALSE(RectOf("leftDialogNode").Overlaps(RectOf("CombatTutorialPanel/rosettaAimTarget")));
+    // The line lies clear of the whole way from the card to the mark, at each shape.
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.3);
+        const Rect slot = RectOf("flashSkillPanel/slot3"), mark = RectOf("CombatTutorialPanel/rosettaAimTarget");
+        const Rect way = Rect::FromMinMax(glm::min(slot.Min(), mark.Min()), glm::max(slot.Max(), mark.Max()));
+        EXPECT_FALSE(RectOf("leftDialogNode").Overlaps(way)) << "at " << width << "x" << height;
+    }
+    Service<Screen>().SetSize(1280, 720);
+    Seconds(0.3);
+    // While the card is aimed the line is put away, and the skill's description shows; a drag let go short of the
+    // mark brings the line back.
     const Vector2 card = Reach("flashSkillPanel/slot3");
-    DragAt(card, RectOf("CombatTutorialPanel/rosettaAimTarget").Center());
+    const Vector2 mark = RectOf("CombatTutorialPanel/rosettaAimTarget").Center();
+    Input& input = Service<Input>();
+    input.FeedMouseMove(card);
+    input.FeedMouseButton(true);
+    for (int i = 1; i <= 8; ++i) {
+        input.FeedMouseMove(Lerp(card, mark, float(i) / 16));
+        Frames(1);
+    }
+    Frames(10);
+    EXPECT_TRUE(IsVisible("flashSkillDescription"));
+    EXPECT_FALSE(IsVisible("leftDialogNode")) << "the line stays over the aimed skill's description";
+    EXPECT_FALSE(IsVisible("CombatTutorialPanel/rosettaDragGuide")) << "the guide stays over the description";
+    Pictures("tutorial-opening-aiming");
+    for (int i = 8; i <= 16; ++i) {
+        input.FeedMouseMove(Lerp(card, mark, float(i) / 16));
+        Frames(1);
+    }
+    Frames(5);
+    input.FeedMouseButton(false);
     WaitUntil([this] { return !IsVisible("CombatTutorialPanel/rosettaDragGuide"); }, "the flash skill");
     // After the lesson the boss's gauge fills at once, and the boss speaks before its skill.
     ReadLinesUntil(
@@ -278,6 +307,21 @@ TEST_F(OpeningTutorialJourney, TheFirstBattleFromTheMenusTeachesTheMachinaWheelA
 
     // After the first hits the battle stops and the copy of the wheel is explained.
     WaitFor("leftDialogNode/dialogText", 120);
+    // While the wheel is explained, the hint that a tap goes on keeps off the wheel, at each shape.
+    ReadLinesUntil(
+        [this] { return ShownLine() == "Our machina builds points as we fight. They are shown on the wheel."; },
+        "the wheel's first line");
+    Seconds(1);
+    ASSERT_TRUE(IsVisible("continueHint"));
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.3);
+        EXPECT_FALSE(RectOf("continueHint").Overlaps(RectOf("CombatTutorialPanel3/wheel")))
+            << "the hint lies on the wheel at " << width << "x" << height;
+    }
+    Service<Screen>().SetSize(1280, 720);
+    Seconds(0.3);
+    Pictures("tutorial-machina-points", "tutorial/tut-cb-03/01");
     ReadLinesUntil([this] { return IsVisible("CombatTutorialPanel3/machinaWheelHandGuiding"); }, "the wheel's prompt");
     Seconds(1);
     Pictures("tutorial-machina-wheel", "tutorial/tut-cb-03/03");
@@ -300,6 +344,9 @@ TEST_F(OpeningTutorialJourney, TheFirstBattleFromTheMenusTeachesTheMachinaWheelA
         Frames(1);
     }
     Frames(10);
+    // The line names the skill by the name that the wheel shows.
+    const std::string skillName = TextOf("CombatTutorialPanel3/tutorialSkill/skillNameText");
+    EXPECT_NE(ShownLine().find(skillName), std::string::npos) << ShownLine() << " names no " << skillName;
     Pictures("tutorial-machina-open", "tutorial/tut-cb-03/04");
     input.FeedMouseButton(false);
     WaitUntil([this] { return HasTutorial("tut-cb-03"); }, "the machina checkpoint", 60);

@@ -159,6 +159,7 @@ Routine TutorialCombatMachinaSkillSequence::MachinaProcess() {
     tutorialMachinaVisualizer->SetActiveMachinaWheelFocusObjects(true, false);
     tutorialMachinaVisualizer->SetInteractableMachinaWheel(false);
     tutorialMachinaVisualizer->SetActiveDragToMachinaGuiding(false);
+    RaiseEventKeepDialogClearOf({tutorialMachinaVisualizer->MachinaWheelArea()});
     co_await ShowDialogIndex(1);
     co_await ShowDialogIndex(2);
     tutorialProgress = 5;
@@ -180,6 +181,7 @@ Routine TutorialCombatMachinaSkillSequence::MachinaProcess() {
             break;
     }
 
+    RaiseEventKeepDialogClearOf({});
     HideDialogGroup();
     Ref<BaseCharacterController> ashford;
     for (const Ref<BaseCharacterController>& character : playableCharacters)

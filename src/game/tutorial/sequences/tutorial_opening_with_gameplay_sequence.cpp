@@ -96,7 +96,7 @@ void TutorialOpeningWithGameplaySequence::Unsubscribe() {
 
 // The saved volumes come back whatever stopped the script; the clip's end flag is cleared where it is used.
 void TutorialOpeningWithGameplaySequence::Cleanup() {
-    isSkipOpening = false;
+    isSkipOpening = isDragLineShown = false;
     if (openingVisualizer) {
         openingVisualizer->EventSkipOpeningButtonClicked.Remove(this);
         openingVisualizer->Dispose();
@@ -116,9 +116,26 @@ void TutorialOpeningWithGameplaySequence::OnEnterBossOpening(const std::any& par
         RaiseIsBossOpeningNotAvailableGameplayEvent(true);
 }
 
+// While the player aims, the line and the guide are put away: they have been read, and the skill's description takes
+// their place.
 void TutorialOpeningWithGameplaySequence::OnFlashSkillAimingStarted(const std::string& characterId) {
-    if (!isFlashSkillEnded)
-        BaseTutorialGameplaySequence::OnFlashSkillAimingStarted(characterId);
+    if (isFlashSkillEnded)
+        return;
+    BaseTutorialGameplaySequence::OnFlashSkillAimingStarted(characterId);
+    if (!isDragLineShown)
+        return;
+    RaiseEventSetDialogActiveStatus(false);
+    if (flashTutorialVisualizer)
+        flashTutorialVisualizer->SetActiveRosettaDragGuide(false);
+}
+
+void TutorialOpeningWithGameplaySequence::OnFlashSkillAimingStopped(const std::string& characterId) {
+    BaseTutorialGameplaySequence::OnFlashSkillAimingStopped(characterId);
+    if (!isDragLineShown || isFlashSkillStarted)
+        return;
+    RaiseEventSetDialogActiveStatus(true);
+    if (flashTutorialVisualizer)
+        flashTutorialVisualizer->SetActiveRosettaDragGuide(true);
 }
 
 Routine TutorialOpeningWithGameplaySequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
@@ -275,8 +292,11 @@ Routine TutorialOpeningWithGameplaySequence::FlashSkillProcess() {
     flashTutorialVisualizer->SetActiveRosettaDragGuide(true);
     // The guide points at the Umbra, where the drag must end for the skill to start.
     flashTutorialVisualizer->AimRosettaDragGuideAt(BossScreenPoint());
-    RaiseEventKeepDialogClearOf({flashTutorialVisualizer->RosettaAimTarget()});
+    RaiseEventKeepDialogClearOf(
+        {flashTutorialVisualizer->RosettaAimTarget(), flashTutorialVisualizer->RosettaDragPath()});
+    isDragLineShown = true;
     co_await WaitUntil([this] { return isFlashSkillStarted; });
+    isDragLineShown = false;
     RaiseEventKeepDialogClearOf({});
     flashTutorialVisualizer->AimRosettaDragGuideAt(std::nullopt);
 

@@ -55,6 +55,7 @@ protected:
     void Unsubscribe() override;
     void OnEnterBossOpening(const std::any& param) override;
     void OnFlashSkillAimingStarted(const std::string& characterId) override;
+    void OnFlashSkillAimingStopped(const std::string& characterId) override;
 
 private:
     Routine OpeningProcess();
@@ -80,6 +81,8 @@ private:
     float currentSFXVolume = 1;
     bool isCutsceneEnded = false;
     bool isSkipOpening = false;
+    /// The line that asks for the drag is up, waiting for the skill.
+    bool isDragLineShown = false;
 };
 
 } // namespace pellinor

@@ -7,6 +7,7 @@
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localized_components.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
@@ -138,10 +139,17 @@ void UITutorialCharacterSelectionPanel::SetCharacterCardSelectStatus(const std::
         gameData ? gameData->TryGetPlayableCharacterProfileData(characterId) : nullptr;
     if (!profile) {
         PANEL_LOG.Error("SetCharacterCardSelectStatus: Fail to find profile data of character {}", characterId);
-        characterDescriptionText->SetText("");
+        ShowDescriptionOfKey("");
         return;
     }
-    characterDescriptionText->SetText(LocalizationHelper::GetLocalizedString(profile->LocalizaitonCharacterDetail));
+    ShowDescriptionOfKey(profile->LocalizaitonCharacterDetail);
+}
+
+// Through the label's key, so that the description follows a change of language as the page's other labels do.
+void UITutorialCharacterSelectionPanel::ShowDescriptionOfKey(const std::string& key) {
+    if (const Ref<LocalizedText> localized = characterDescriptionText->GetComponent<LocalizedText>())
+        return localized->SetLocalizedText(key);
+    characterDescriptionText->SetText(key.empty() ? "" : LocalizationHelper::GetLocalizedString(key));
 }
 
 void UITutorialCharacterSelectionPanel::SetActiveConfirmButton(bool isActive) {

@@ -55,6 +55,7 @@ public:
 private:
     void SetCharacterCardStatuses(const std::string& characterId, bool isShowFullArt, bool isInteractable,
                                   bool isBringToFront);
+    void ShowDescriptionOfKey(const std::string& key);
 
     std::vector<Ref<UITutorialCharacterSelectionCard>> characterCards;
     Ref<SceneObject> selectCharacterText;

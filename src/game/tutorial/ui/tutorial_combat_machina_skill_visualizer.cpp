@@ -97,6 +97,7 @@ void UITutorialCombatMachinaSkillPanel::Describe(Fields& fields) {
     fields("enemyRemainText", enemyRemainText);
     fields("machinaPanel", machinaPanel);
     fields("machinaWheelObject", machinaWheelObject);
+    fields("machinaWheelArea", machinaWheelArea);
     fields("machinaWheelFocusObjects", machinaWheelFocusObjects);
     fields("machinaWheelHandGuiding", machinaWheelHandGuiding);
     fields("dragToMachinaGuiding", dragToMachinaGuiding);
@@ -273,6 +274,10 @@ void TutorialCombatMachinaSkillVisualizer::PopulateMachinaWheel(bool isEnable, i
 void TutorialCombatMachinaSkillVisualizer::SetActiveMachinaPanel(bool isActive) {
     if (auto* panel = Panel("SetActiveMachinaPanel"))
         panel->SetActiveMachinaPanel(isActive);
+}
+
+Ref<SceneObject> TutorialCombatMachinaSkillVisualizer::MachinaWheelArea() const {
+    return tutorialPanel ? tutorialPanel->MachinaWheelArea() : nullptr;
 }
 
 void TutorialCombatMachinaSkillVisualizer::SetActiveMachinaWheelObject(bool isActive) {

@@ -93,6 +93,8 @@ public:
     void SetActiveReturnButton(bool isActive);
 
     const Ref<UITutorialMachinaSkillPanel>& MachinaPanel() const { return machinaPanel; }
+    /// The wheel copy and the ring round it.
+    const Ref<SceneObject>& MachinaWheelArea() const { return machinaWheelArea; }
 
 private:
     void OnMachinaWheelHoldStarted() { EventMachinaWheelHoldStarted(); }
@@ -107,6 +109,7 @@ private:
     Ref<engine::Text> enemyRemainText;
     Ref<UITutorialMachinaSkillPanel> machinaPanel;
     Ref<SceneObject> machinaWheelObject;
+    Ref<SceneObject> machinaWheelArea;
     std::vector<Ref<SceneObject>> machinaWheelFocusObjects;
     Ref<SceneObject> machinaWheelHandGuiding;
     Ref<SceneObject> dragToMachinaGuiding;
@@ -146,6 +149,8 @@ public:
     void SetActiveAshfordFlashSKillCard(bool isActive);
     void SetActiveVistamariaFlashSKillCard(bool isActive);
     void SetActiveReturnButton(bool isActive);
+    /// What the lines and their hint keep clear of while the wheel is taught; null without a page.
+    Ref<SceneObject> MachinaWheelArea() const;
 
 private:
     Routine LoadUIProcess();

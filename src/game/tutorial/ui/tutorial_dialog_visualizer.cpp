@@ -171,6 +171,11 @@ void UITutorialDialogPanel::Init() {
     leftDialogNode->Init();
     rightDialogNode->Init();
     tabToContinue->ButtonClicked.Add(this, &UITutorialDialogPanel::OnTabToContinue);
+    if (const auto* hint = RectTransform::Of(continueHint.Get())) {
+        hintAnchor = hint->AnchorMin();
+        hintPivot = hint->Pivot();
+        hintPosition = hint->AnchoredPosition();
+    }
     isInitialized = true;
 }
 
@@ -213,8 +218,39 @@ Vector2 UITutorialDialogPanel::GetDialogPivot(DialogSide dialogSide) const {
 }
 
 void UITutorialDialogPanel::KeepClearOf(const std::vector<Ref<SceneObject>>& areas) {
+    keepClearAreas = areas;
     leftDialogNode->KeepClearOf(areas);
     rightDialogNode->KeepClearOf(areas);
+    PlaceContinueHint();
+}
+
+void UITutorialDialogPanel::OnLateUpdate() {
+    if (!keepClearAreas.empty())
+        PlaceContinueHint();
+}
+
+void UITutorialDialogPanel::PlaceContinueHint() {
+    auto* hint = RectTransform::Of(continueHint.Get());
+    if (!isInitialized || !hint)
+        return;
+    const auto place = [hint](Vector2 anchor, Vector2 pivot, Vector2 position) {
+        hint->SetAnchors(anchor, anchor);
+        hint->SetPivot(pivot);
+        hint->SetAnchoredPosition(position);
+    };
+    const auto isOverAnArea = [this, hint] {
+        const Rect own = hint->ScreenRect();
+        return std::ranges::any_of(keepClearAreas, [&own](const Ref<SceneObject>& area) {
+            const RectTransform* rect = area && area->IsActiveInHierarchy() ? RectTransform::Of(area.Get()) : nullptr;
+            return rect && rect->ScreenRect().Overlaps(own);
+        });
+    };
+    place(hintAnchor, hintPivot, hintPosition);
+    if (!isOverAnArea())
+        return;
+    place({1 - hintAnchor.x, hintAnchor.y}, {1 - hintPivot.x, hintPivot.y}, {-hintPosition.x, hintPosition.y});
+    if (isOverAnArea())
+        place(hintAnchor, hintPivot, hintPosition);
 }
 
 void UITutorialDialogPanel::SetContinueButtonActiveStatus(bool isActive) {

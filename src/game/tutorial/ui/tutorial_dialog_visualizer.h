@@ -79,9 +79,14 @@ public:
 
 private:
     void OnTabToContinue() { EventTabToContinueButtonClicked(); }
+    void OnLateUpdate() override;
+    /// The hint stands in its own corner, or in the other bottom corner while its own lies over an area kept clear.
+    void PlaceContinueHint();
 
     Ref<GameButton> tabToContinue;
     Ref<SceneObject> continueHint;
+    std::vector<Ref<SceneObject>> keepClearAreas;
+    Vector2 hintAnchor{0}, hintPivot{0}, hintPosition{0};
     Ref<UITutorialDialogNode> leftDialogNode;
     Ref<UITutorialDialogNode> rightDialogNode;
     DialogSide activeDialogNodeSide = DialogSide::None;

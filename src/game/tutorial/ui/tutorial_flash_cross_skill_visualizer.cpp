@@ -29,6 +29,7 @@ void UITutorialCombatFlashCrossSkill::Describe(Fields& fields) {
     fields("vistamariaDragGuide", vistamariaDragGuide);
     fields("rosettaDragGuide", rosettaDragGuide);
     fields("rosettaAimTarget", rosettaAimTarget);
+    fields("rosettaDragPath", rosettaDragPath);
     fields("fadeBlackBG", fadeBlackBG);
 }
 
@@ -38,11 +39,14 @@ void UITutorialCombatFlashCrossSkill::AimRosettaDragGuideAt(std::optional<Vector
     auto* area = target ? static_cast<RectTransform*>(target->Parent()) : nullptr;
     const std::optional<Vector2> local = screenPoint && area ? area->TryScreenToLocal(*screenPoint) : std::nullopt;
     rosettaAimTarget->SetActive(local.has_value());
+    if (rosettaDragPath)
+        rosettaDragPath->SetActive(local.has_value());
     if (guide)
         guide->SetLocalRotation(QUATERNION_IDENTITY);
     if (!local)
         return;
     target->SetAnchoredPosition(*local);
+    SpanRosettaDragPath(*area);
     // The guide's arrow leans from the slot towards the mark.
     if (guide) {
         const Rect from = guide->ScreenRect();
@@ -50,6 +54,22 @@ void UITutorialCombatFlashCrossSkill::AimRosettaDragGuideAt(std::optional<Vector
         if (glm::length(towards) > 1)
             guide->SetLocalRotation(AngleAxis(glm::degrees(std::atan2(-towards.x, towards.y)), VECTOR_FORWARD));
     }
+}
+
+void UITutorialCombatFlashCrossSkill::SpanRosettaDragPath(const RectTransform& area) {
+    auto* path = RectTransform::Of(rosettaDragPath.Get());
+    const auto* slot = RectTransform::Of(rosettaCharacterSlot.Get());
+    const auto* target = RectTransform::Of(rosettaAimTarget.Get());
+    if (!path || !slot || !target)
+        return;
+    const Rect from = slot->ScreenRect(), to = target->ScreenRect();
+    const Vector2 low{std::min(from.x, to.x), std::min(from.y, to.y)};
+    const Vector2 high{std::max(from.XMax(), to.XMax()), std::max(from.YMax(), to.YMax())};
+    const std::optional<Vector2> a = area.TryScreenToLocal(low), b = area.TryScreenToLocal(high);
+    if (!a || !b)
+        return;
+    path->SetAnchoredPosition((*a + *b) / 2.f);
+    path->SetSizeDelta(glm::abs(*b - *a));
 }
 
 void UITutorialCombatFlashCrossSkill::HideAll() {

@@ -3,6 +3,10 @@
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "game/ui/pages/page_handle.h"
 
+namespace engine {
+class RectTransform;
+} // namespace engine
+
 namespace pellinor {
 
 class UIPostCombatPanel;
@@ -21,9 +25,11 @@ public:
     void SetActiveVistamariaDragGuide(bool isActive) { vistamariaDragGuide->SetActive(isActive); }
     void SetActiveRosettaCharacterSlot(bool isActive) { rosettaCharacterSlot->SetActive(isActive); }
     void SetActiveRosettaDragGuide(bool isActive) { rosettaDragGuide->SetActive(isActive); }
-    /// Marks the enemy at this screen point and turns Rosetta's guide towards it; empty hides the mark.
+    /// Marks the enemy at this screen point and turns Rosetta's guide towards it; empty hides the mark. The drag's
+    /// path, from her slot to the mark, is spanned by an area of its own that the lines keep clear of.
     void AimRosettaDragGuideAt(std::optional<Vector2> screenPoint);
     const Ref<SceneObject>& RosettaAimTarget() const { return rosettaAimTarget; }
+    const Ref<SceneObject>& RosettaDragPath() const { return rosettaDragPath; }
     void FadeInBlackBG();
     void SetFadeBlackBGActive(bool isActive);
     bool IsAnyCharacterSlotShown() const {
@@ -34,6 +40,7 @@ public:
 private:
     /// The Rosetta pieces and the black ground keep what the page or the last call gave them.
     void HideAll();
+    void SpanRosettaDragPath(const RectTransform& area);
 
     Ref<SceneObject> ashfordCharacterSlot;
     Ref<SceneObject> vistamariaCharacterSlot;
@@ -42,6 +49,7 @@ private:
     Ref<SceneObject> vistamariaDragGuide;
     Ref<SceneObject> rosettaDragGuide;
     Ref<SceneObject> rosettaAimTarget;
+    Ref<SceneObject> rosettaDragPath;
     Ref<UIPostCombatPanel> fadeBlackBG;
 };
 
@@ -68,6 +76,8 @@ public:
     void AimRosettaDragGuideAt(std::optional<Vector2> screenPoint);
     /// The mark on the enemy; null without a page.
     Ref<SceneObject> RosettaAimTarget() const { return mainPanel ? mainPanel->RosettaAimTarget() : nullptr; }
+    /// The area from Rosetta's slot to the mark; null without a page.
+    Ref<SceneObject> RosettaDragPath() const { return mainPanel ? mainPanel->RosettaDragPath() : nullptr; }
     void FadeInBlackBG();
     void SetFadeBlackBGActive(bool isActive);
 
