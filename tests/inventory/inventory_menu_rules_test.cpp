@@ -135,7 +135,7 @@ TEST(AlchemyConvertButton, ItShowsTheCurrencyAndTotalAndIsDisabledWhenTheRecipeC
     const UIGenericSecondaryButtonModel unpaid = AlchemyMenuVisualizer::ConvertToCraftButtonModel(&recipe);
     EXPECT_EQ(unpaid.ButtonTextKey, AlchemyMenuVisualizer::CONVERT_WITH_PARAM_KEY);
     EXPECT_EQ(unpaid.ButtonTextParam,
-              (std::vector<std::string>{std::to_string(CurrencyId::SoftCurrency->SpriteIconIndex), "1200"}));
+              (std::vector<std::string>{std::to_string(CurrencyId::SoftCurrency->SpriteIconIndex), "1,200"}));
     EXPECT_TRUE(unpaid.IsButtonDisabled);
     recipe.IsReachRequirement = true;
     EXPECT_FALSE(AlchemyMenuVisualizer::ConvertToCraftButtonModel(&recipe).IsButtonDisabled);

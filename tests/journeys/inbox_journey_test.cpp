@@ -81,6 +81,9 @@ TEST_F(InboxJourney, ThePlayerReadsClaimsAndDeletesMail) {
     Seconds(0.5);
     EXPECT_TRUE(Inbox()->CacheInboxList().empty());
     EXPECT_TRUE(IsVisible("noMailDetail"));
+    // The toast says the inbox is empty; the two places under it say something else, not the same words again.
+    EXPECT_EQ(FindAll("text=Your inbox is empty").size(), 1u);
+    EXPECT_TRUE(IsVisible("noMailList/text=No mail yet"));
     Picture("inbox-empty");
 
     Press("InboxPopup/backButton");

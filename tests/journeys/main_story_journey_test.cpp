@@ -233,6 +233,32 @@ TEST_F(MainStoryJourney, ANavigationOpensTheNamedChapterAndSelectsTheNamedAct) {
     EXPECT_FALSE(IsVisible("MainStoryActNode-rented[1]/selectedMarker"));
 }
 
+// A player who came to the story by a task or a result, and never saw the hub, goes back to the hub's story page.
+TEST_F(MainStoryJourney, BackFromAStoryOpenedByANavigationLandsOnTheHubsStoryPage) {
+    EnterLobby(FIRST_ACT_PLAYED);
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    StateNavigationHelper::Navigate(
+        "MainStoryActSelectionState",
+        MakeNavigationData({{StateNavigationAdditionalDataKeys::CHAPTER_ID, std::string("main-story_01")},
+                            {StateNavigationAdditionalDataKeys::ACT_ID, std::string("main-story_01_01")}}));
+    WaitUntil([this] { return IsActListShown(); }, "the act list", 60);
+    Press("backButton");
+    WaitUntil([this] { return IsInStory(StoryStateTypeEnum::ChapterSelection); }, "the chapter list");
+    Seconds(0.5);
+    Press("backButton");
+    WaitUntil(
+        [this] {
+            return IsInOperations(OperationMenuStateTypeEnum::Selection) &&
+                   static_cast<OperationSelectionState&>(*Operations().GetCurrentState()).IsMainPanelShowed();
+        },
+        "the hub");
+    Seconds(1);
+    const Rect story = RectOf("mainStoryButton/operationButton");
+    EXPECT_GE(story.x, 0.0f) << "the main story's card is on screen";
+    EXPECT_LE(story.XMax(), static_cast<float>(Service<Screen>().Width()));
+    Picture("main-story-back-to-hub");
+}
+
 class MainStoryTour : public MainStoryJourney, public testing::WithParamInterface<std::string> {};
 
 TEST_P(MainStoryTour, TheChapterAndActListsFitEveryShape) {

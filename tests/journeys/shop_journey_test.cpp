@@ -164,6 +164,16 @@ TEST_F(ShopJourney, TheQuantityPopupBuysAgainstTheServerAndTheSixthOfFiveIsRefus
     Press("shopButton");
     WaitForShop();
     OpenExchangeTab("normalTab");
+    // The price on the confirm button and the coins owned are grouped in thousands, as the header writes them.
+    Press("productTemplate[" + std::to_string(NodeOf(CARDS)) + "]/purchaseButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    EXPECT_THAT(TextOf("DefaultPurchasePopup/confirmButton"), testing::HasSubstr(" 1,500"));
+    Press("increaseButton");
+    EXPECT_THAT(TextOf("DefaultPurchasePopup/confirmButton"), testing::HasSubstr(" 3,000"));
+    Picture("shop-quantity-grouped");
+    Press("DefaultPurchasePopup/closeButton");
+    WaitUntilGone("DefaultPurchasePopup");
     Buy(3);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/SoftCurrency"), "15500");
     EXPECT_EQ(Held(CurrencyId::SoftCurrency), 15500);

@@ -18,6 +18,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace pellinor {
 namespace {
 
@@ -262,6 +264,16 @@ TEST_F(SpecialEventJourney, AWaitingLoginRewardOpensTheMenuByItselfAndIsClaimedF
     EXPECT_TRUE(IsVisible(fmt::format("rewardContainer/SpecialEventDailyLoginDay[{0}]/claimedContent", day - 1)));
     EXPECT_FALSE(IsVisible(fmt::format("rewardContainer/SpecialEventDailyLoginDay[{0}]/claimedContent", day)));
     EXPECT_GT(calendar->ProgressionValue(), 0);
+    // Each day's amount is grouped in thousands, as the wallet writes it: "×10,000", never "×10000".
+    const std::vector<Ref<SceneObject>> amounts = FindAll("rewardContainer/bannerRewardAmount");
+    ASSERT_FALSE(amounts.empty());
+    bool hasThousands = false;
+    for (const Ref<SceneObject>& amount : amounts) {
+        const std::string text = amount->GetComponent<Text>()->GetText();
+        EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]{4}"))) << text;
+        hasThousands = hasThousands || text.find(',') != std::string::npos;
+    }
+    EXPECT_TRUE(hasThousands) << "the calendar holds an amount of thousands";
     Pictures("special-event-login-claimed");
 }
 

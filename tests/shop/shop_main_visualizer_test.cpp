@@ -111,7 +111,7 @@ TEST_F(ShopMainVisualizerTest, TheRefreshAreaSaysWhenAndWhatARefreshCosts) {
     EXPECT_TRUE(paid->IsRefreshButtonAvailable);
     EXPECT_TRUE(paid->RefreshButton.IsButtonDisabled) << "2000 to refresh, 1999 held";
     EXPECT_EQ(paid->RefreshButton.ButtonTextParam.at(1),
-              TextStyleUtilities::Colored("2000", ColorStyleEnum::ColorStatusErrorText));
+              TextStyleUtilities::Colored("2,000", ColorStyleEnum::ColorStatusErrorText));
 }
 
 } // namespace

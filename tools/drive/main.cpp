@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
 
     Log::SetSink([isVerbose](LogKind kind, std::string_view text) {
         if (isVerbose || kind != LogKind::Info)
-            fmt::print(stderr, "[{}] {}\n", EnumName(kind), text);
+            fmt::print(stderr, "[{}] {}\n", EnumName(kind), Log::Plain(text));
     });
     try {
         return RunScript(std::move(options)) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -34,6 +35,9 @@ public:
     static void SetSink(Sink sink);
     /// Writes one entry to the console as it is written with no sink, a warning as "warning: " and so on.
     static void ToConsole(LogKind kind, std::string_view message);
+    /// The message as a terminal shows it: the colour tags that some messages carry, such as "<color=green>" and
+    /// "</color>", are left out, and every other character stays.
+    static std::string Plain(std::string_view message);
 
 private:
     static void Format(LogKind kind, fmt::string_view format, fmt::format_args args);

@@ -1,5 +1,7 @@
 #include "game/recruitment/recruitment_converter.h"
 
+#include "engine/core/format.h"
+
 #include "game/backend/models/loot_box_models.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/item_data.h"
@@ -252,9 +254,8 @@ UIRecruitmentResultButtonPanelModel RecruitmentConverter::GetResultButtonPanelMo
     return {.RecruitButtonLocalizationKey = isFree ? "recruitment/result/recruit-button-free"
                                                    : LocalizationKeys::Recruitment::Button::RECRUIT_BUTTON,
             .RecruitButtonLocalizationParams =
-                isFree
-                    ? std::vector<std::string>{}
-                    : std::vector<std::string>{std::to_string(spriteIndex), std::to_string(result.LootBoxPriceAmount)},
+                isFree ? std::vector<std::string>{}
+                       : std::vector<std::string>{std::to_string(spriteIndex), ToText(result.LootBoxPriceAmount, "N0")},
             .OKButtonLocalizationKey = LocalizationKeys::Recruitment::Button::OK_BUTTON,
             .RerollButtonLocalizationKey = LocalizationKeys::Recruitment::Button::REROLL_BUTTON,
             .DetailsButtonLocalizationKey = LocalizationKeys::Recruitment::Button::DETAIL_TITLE,

@@ -1,5 +1,6 @@
 #include "game/cadet/visualizers/character_skill_info_visualizer.h"
 
+#include "engine/core/format.h"
 #include "game/backend/enums/action_class_enum.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/data/character_helper.h"
@@ -459,7 +460,7 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkil
                                    material.MaterialFinderModel});
     if (infoModel.OwnedAndRequiredCurrency) {
         const auto [owned, required] = *infoModel.OwnedAndRequiredCurrency;
-        model.RequiredCurrencyAmountText = std::to_string(required);
+        model.RequiredCurrencyAmountText = ToText(required, "N0");
         model.IsCurrencyEnough = owned >= required;
     }
     if (!model.IsMaxLevel)

@@ -1,5 +1,7 @@
 #include "game/cadet/visualizers/main_enhancement_panel_visualizer.h"
 
+#include "engine/core/format.h"
+
 #include "engine/render/particle_system.h"
 #include "game/app/game_controller.h"
 #include "game/backend/models/character_models.h"
@@ -237,7 +239,7 @@ MainEnhancementPanelVisualizer::GetEnhanceButtonModel(const PlayerCharacterModel
     std::string costText = "0", atlasName, iconName;
     if (requirements && !requirements->UpgradeMaterials.empty()) {
         const UpgradeMaterialInfo& first = requirements->UpgradeMaterials.begin()->second;
-        costText = std::to_string(first.RequiredAmount);
+        costText = ToText(first.RequiredAmount, "N0");
         if (first.UpgradeMaterialData) {
             atlasName = first.UpgradeMaterialData->ItemAtlasName;
             iconName = first.UpgradeMaterialData->IconSpriteName;

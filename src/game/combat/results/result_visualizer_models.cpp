@@ -91,7 +91,7 @@ void ResultVisualizer::SetPlayerSummaryModel(int pregameXP, CurrencyId requiredC
     model.IsMaxLevel = current.IsReachMaxLevel;
     model.IsRequireEntryCurrency = requiredCurrency != CurrencyId::None;
     model.RequiredCurrencyParams = {std::to_string(requiredCurrency->SpriteIconIndex),
-                                    std::to_string(requiredCurrencyAmount)};
+                                    ToText(requiredCurrencyAmount, "N0")};
     playerSummaryModel = std::move(model);
 }
 

@@ -1,5 +1,7 @@
 #include "game/inventory/visualizers/alchemy_menu_visualizer.h"
 
+#include "engine/core/format.h"
+
 #include "game/data/records/item_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
@@ -413,11 +415,11 @@ AlchemyMenuVisualizer::ConvertToUICraftingItemNodeModel(const UpgradeMaterialInf
     UIAlchemyCraftingItemNodeModel node;
     if (material.UpgradeMaterialData)
         node.CopyFrom(ConvertToUIItemNodeModel(*material.UpgradeMaterialData, isGreyed, std::nullopt));
-    std::string owned = std::to_string(material.OwnedAmount);
+    std::string owned = ToText(material.OwnedAmount, "N0");
     if (material.OwnedAmount < material.RequiredAmount)
         TextStyleUtilities::ApplyColorStyleToString(owned, ColorStyleEnum::ColorStatusErrorText);
     node.ItemTypeCountKey = ITEM_USAGE_COUNT_KEY;
-    node.ItemTypeCountParams = {owned, std::to_string(material.RequiredAmount)};
+    node.ItemTypeCountParams = {owned, ToText(material.RequiredAmount, "N0")};
     node.IsInfoButtonActive = isInfoButtonActive;
     return node;
 }
@@ -536,7 +538,7 @@ UIGenericSecondaryButtonModel AlchemyMenuVisualizer::ConvertToCraftButtonModel(c
     const CurrencyId currency = info->RequiredCurrency.CurrencyId;
     return UIGenericSecondaryButtonModel::FromKey(CONVERT_WITH_PARAM_KEY,
                                                   {std::to_string(currency ? currency->SpriteIconIndex : -1),
-                                                   std::to_string(info->RequiredCurrency.RequiredAmount)},
+                                                   ToText(info->RequiredCurrency.RequiredAmount, "N0")},
                                                   !info->IsReachRequirement);
 }
 

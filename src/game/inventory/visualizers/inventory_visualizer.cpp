@@ -1,5 +1,7 @@
 #include "game/inventory/visualizers/inventory_visualizer.h"
 
+#include "engine/core/format.h"
+
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_character.h"
 #include "game/data/player/player_character_model.h"
@@ -403,7 +405,7 @@ std::optional<UIInformationGroupModel> InventoryVisualizer::GetCurrencyUIInforma
     model.ItemBgSpriteAtlas = ITEM_TIER_BG_ATLAS_NAME;
     model.ItemBgSpriteName = std::string(tier->ItemSquareBgSpriteName);
     model.ItemAmountTextKey = ITEM_COUNT_TEXT_KEY;
-    model.ItemAmountTextValue = std::to_string(amount);
+    model.ItemAmountTextValue = ToText(amount, "N0");
     model.ShardCountBarKey = SHARD_BAR_TEXT_KEY;
     model.ShardCountBarMaxedKey = SHARD_BAR_MAXED_TEXT_KEY;
     model.ShardCountBarMaxValue = DEFAULT_SHARD_MAX_VALUE;

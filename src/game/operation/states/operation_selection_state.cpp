@@ -47,6 +47,16 @@ namespace Keys = GameEventKeys::Operation;
 constexpr std::string_view OFF_SEASON_MESSAGE = LocalizationKeys::MainMenu::Operation::Blitz::OFF_SEASON_MESSAGE;
 constexpr std::string_view LOCK_FEATURE_MESSAGE = LocalizationKeys::MainMenu::Operation::LOCK_FEATURE;
 
+/// The board's pages: the assault modes on the first, the two stories on the second.
+constexpr int ASSAULT_PAGE_INDEX = 0;
+constexpr int STORY_PAGE_INDEX = 1;
+
+int PageOf(OperationMenuStateTypeEnum mode) {
+    return mode == OperationMenuStateTypeEnum::MainStory || mode == OperationMenuStateTypeEnum::SideStory
+               ? STORY_PAGE_INDEX
+               : ASSAULT_PAGE_INDEX;
+}
+
 const Map<std::string, OperationMenuStateTypeEnum>& NavigationRoutes() {
     static const Map<std::string, OperationMenuStateTypeEnum> ROUTES = {
         {"OperationExpeditionState", OperationMenuStateTypeEnum::Expedition},
@@ -220,6 +230,8 @@ void OperationSelectionState::OnGetRankBossRaidLeaderboardCallback(bool isSucces
 // The cards wait for the blitz rank, whose score decides the blitz card's badge; a failed answer ends the wait too.
 Routine OperationSelectionState::MainRoutine() {
     operationMenuVisualizer->ShowOperationSelection();
+    if (pageOnReturn != ASSAULT_PAGE_INDEX)
+        operationMenuVisualizer->ScrollContentToIndex(pageOnReturn);
     operationMenuVisualizer->EnableUI();
     if (gameController && gameController->GetLeaderboardManager()) {
         isRequestGetPlayerRank = true;
@@ -400,6 +412,7 @@ void OperationSelectionState::ChangeToMode(OperationMenuStateTypeEnum mode, bool
         ShowToastMessage(unlockCondition);
         return;
     }
+    pageOnReturn = PageOf(mode);
     if (operationMenuStateController)
         operationMenuStateController->ChangeState(mode);
 }
@@ -411,6 +424,7 @@ void OperationSelectionState::OnBlitzButtonPressed(bool isLocked, const std::str
     }
     const Ref<BlitzManager> blitz = gameController ? gameController->GetBlitzManager().Get() : nullptr;
     if (blitz && blitz->HasActiveCampaign()) {
+        pageOnReturn = ASSAULT_PAGE_INDEX;
         if (operationMenuStateController)
             operationMenuStateController->ChangeState(OperationMenuStateTypeEnum::Blitz);
         return;
@@ -452,6 +466,7 @@ Routine OperationSelectionState::GetNavigationProcess(std::string route, Navigat
     const OperationMenuStateTypeEnum* type = NavigationRoutes().TryGet(route);
     if (!type)
         co_return;
+    pageOnReturn = PageOf(*type);
     StateNavigationHelper::ChangeStateAndContinue(operationMenuStateController.Get(), *type, callback);
 }
 

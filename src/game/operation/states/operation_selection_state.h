@@ -74,6 +74,9 @@ private:
     Subscriptions subscriptions;
     bool isSubscribed = false;
     bool isMainPanelShowed = false;
+    /// The board's page of the mode that the hub opened last, by a card or on a navigation's way: coming back from
+    /// the mode, the hub turns to it, so Back from a story lands on the story page and not on the first one.
+    int pageOnReturn = 0;
     /// The blitz rank's answer is awaited before the cards are filled.
     bool isRequestGetPlayerRank = false;
     Shared<BlitzSeasonModel> previousBlitzSeason;

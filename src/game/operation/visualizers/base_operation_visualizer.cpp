@@ -182,8 +182,8 @@ BaseOperationVisualizerCore::TryConvertDataToChapterRewardTooltipInfoModel(const
     const CurrencyId currency = CurrencyId::FromString(info.ItemId);
     const int owned = OwnedAmount(info.ItemId);
     UITooltipInfoModel model;
-    model.LocalizedHeader = Localized(
-        MILESTONE_HEADER_TEXT, {Localized(currency ? currency->LocalizationNameKey : ""), std::to_string(amount)});
+    model.LocalizedHeader = Localized(MILESTONE_HEADER_TEXT,
+                                      {Localized(currency ? currency->LocalizationNameKey : ""), ToText(amount, "N0")});
     model.LocalizedStringList = std::vector<std::optional<std::string>>{
         Localized(OWNED_TEXT, {ItemLocalizationHelper::GetLocalizedItemAmountText(owned, owned)})};
     return model;

@@ -1,5 +1,7 @@
 #include "game/operation/visualizers/main_story_visualizer.h"
 
+#include "engine/core/format.h"
+
 #include "game/app/game_controller.h"
 #include "game/data/conditions/game_condition_helper.h"
 #include "game/data/game_data_manager.h"
@@ -232,7 +234,7 @@ UIStoryActNodeModel MainStoryVisualizer::CreateActNodeModel(const StoryModeActDa
     model.IsBattleAct = !actData.StageID.empty();
     model.IsContainReward = amount.has_value();
     model.IsRewardClaimed = HasPlayed(actData.ID);
-    model.RewardAmountStr = Localized(REWARD_AMOUNT_TEXT, {std::to_string(amount.value_or(0))});
+    model.RewardAmountStr = Localized(REWARD_AMOUNT_TEXT, {ToText(amount.value_or(0), "N0")});
     return model;
 }
 

@@ -1,5 +1,7 @@
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 
+#include "engine/core/format.h"
+
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
 #include "game/data/records/condition_data.h"
@@ -39,7 +41,7 @@ UIOperationButtonModel CurrencyModel(const BaseOperationDrillInfoModel& info) {
     model.IsShowCurrency = true;
     model.CurrencySpriteName = info.RemainingCurrencySpriteName;
     model.CurrencyAtlasName = info.RemainingCurrencyAtlasName;
-    model.CurrencyAmountText = std::to_string(info.RemainingCurrencyAmount);
+    model.CurrencyAmountText = ToText(info.RemainingCurrencyAmount, "N0");
     return model;
 }
 

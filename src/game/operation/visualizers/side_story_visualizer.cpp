@@ -1,5 +1,7 @@
 #include "game/operation/visualizers/side_story_visualizer.h"
 
+#include "engine/core/format.h"
+
 #include "engine/scene/scene_object.h"
 #include "game/app/game_controller.h"
 #include "game/data/conditions/game_condition_helper.h"
@@ -400,7 +402,7 @@ UIStoryActNodeModel SideStoryVisualizer::CreateActNodeModel(const StoryModeActDa
     model.IsBattleAct = !act.StageID.empty();
     model.IsContainReward = amount.has_value();
     model.IsRewardClaimed = HasPlayed(act.ID);
-    model.RewardAmountStr = Localized(REWARD_AMOUNT_TEXT, {std::to_string(amount.value_or(0))});
+    model.RewardAmountStr = Localized(REWARD_AMOUNT_TEXT, {ToText(amount.value_or(0), "N0")});
     return model;
 }
 

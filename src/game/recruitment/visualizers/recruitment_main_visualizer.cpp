@@ -1,5 +1,7 @@
 #include "game/recruitment/visualizers/recruitment_main_visualizer.h"
 
+#include "engine/core/format.h"
+
 #include "game/app/game_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
@@ -250,7 +252,7 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
                 : UIGenericSecondaryButtonModel::FromKey(
                       LocalizationKeys::Recruitment::Button::RECRUIT_BUTTON,
                       {std::to_string(price->CurrencyID ? price->CurrencyID->SpriteIconIndex : 0),
-                       std::to_string(price->Price)},
+                       ToText(price->Price, "N0")},
                       !isEnabled);
         button.ButtonSFXType = GameButtonSFXTypeEnum::None;
         buttons.push_back({.ButtonPos = price->ButtonPos, .ButtonModel = std::move(button)});

@@ -1,5 +1,7 @@
 #include "game/recruitment/visualizers/recruitment_modal_visualizer.h"
 
+#include "engine/core/format.h"
+
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
 
@@ -51,7 +53,7 @@ UIRecruitmentCurrencyModalModel RecruitmentModalVisualizer::CreateConfirmModel(C
                 isFree ? "recruitment/confirm/pop-up/description-free"
                        : LocalizationKeys::Recruitment::Popup::Confirm::DESCRIPTION,
                 isFree ? std::vector<std::string>{std::to_string(amount)}
-                       : std::vector<std::string>{IconIndex(currency), std::to_string(price), std::to_string(amount)},
+                       : std::vector<std::string>{IconIndex(currency), ToText(price, "N0"), std::to_string(amount)},
                 LocalizationKeys::Recruitment::Popup::Confirm::CONFIRM_BUTTON, {},
                 LocalizationKeys::Recruitment::Popup::Confirm::CANCEL_BUTTON, {}),
             "",
@@ -63,10 +65,10 @@ RecruitmentModalVisualizer::CreateInsufficientModel(CurrencyId currency, int req
     return {UIRecruitmentModalModel(nullptr, LocalizationKeys::System::CurrencyInsufficientPopup::TITLE,
                                     {CurrencyName(currency)},
                                     LocalizationKeys::System::CurrencyInsufficientPopup::INSUFFICIENT_AND_CONSUME_TEXT,
-                                    {CurrencyName(currency), IconIndex(currency), std::to_string(requiredAmount)}, "",
-                                    {}, LocalizationKeys::Recruitment::Button::OK_BUTTON, {}),
+                                    {CurrencyName(currency), IconIndex(currency), ToText(requiredAmount, "N0")}, "", {},
+                                    LocalizationKeys::Recruitment::Button::OK_BUTTON, {}),
             LocalizationKeys::System::CurrencyInsufficientPopup::CURRENT_BALANCE_TEXT,
-            {IconIndex(currency), std::to_string(currentAmount)}};
+            {IconIndex(currency), ToText(currentAmount, "N0")}};
 }
 
 void RecruitmentModalVisualizer::ShowConfirmModal(CurrencyId currency, int price, int amount) {

@@ -1,5 +1,7 @@
 #include "game/shop/states/shop_menu_state.h"
 
+#include "engine/core/format.h"
+
 #include "game/app/game_controller.h"
 #include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
@@ -503,7 +505,7 @@ void ShopMenuState::ShowRefreshConfirmPopup() {
     confirmPopupVisualizer->ShowConfirmPopup(
         PopupTypeEnum::Refresh,
         ConfirmPopupKeys{.descriptionKey = LocalizationKeys::Shop::Popup::Refresh::TEXT,
-                         .descriptionParams = {std::to_string(iconIndex), std::to_string(info->refreshPrice), left,
+                         .descriptionParams = {std::to_string(iconIndex), ToText(info->refreshPrice, "N0"), left,
                                                std::to_string(info->maxRefreshCount)},
                          .titleKey = LocalizationKeys::Shop::Popup::Refresh::TITLE,
                          .confirmButtonKey = LocalizationKeys::System::ConfirmPopup::TITLE,

@@ -1,5 +1,7 @@
 #include "game/shop/visualizers/shop_main_visualizer.h"
 
+#include "engine/core/format.h"
+
 #include "game/backend/enums/currency_id.h"
 #include "game/backend/enums/item_tier_enum.h"
 #include "game/backend/enums/reward_enums.h"
@@ -516,7 +518,7 @@ ShopMainVisualizer::ConvertShopCampaignToUIRefreshModel(const PlayerShopCampaign
     } else {
         detail = LocalizationHelper::GetLocalizedString(REFRESH_IN_LOCALIZED_KEY, {timeText});
     }
-    std::string priceText = std::to_string(price);
+    std::string priceText = ToText(price, "N0");
     if (!isAffordable)
         TextStyleUtilities::ApplyColorStyleToString(priceText, ColorStyleEnum::ColorStatusErrorText);
     const std::string iconIndex = std::to_string(currency ? currency->SpriteIconIndex : -1);

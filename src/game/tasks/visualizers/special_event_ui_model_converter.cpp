@@ -1,5 +1,7 @@
 #include "game/tasks/visualizers/special_event_ui_model_converter.h"
 
+#include "engine/core/format.h"
+
 #include "game/app/game_controller.h"
 #include "game/backend/models/tasks_models.h"
 #include "game/backend/reward_type_helper.h"
@@ -743,7 +745,7 @@ std::optional<UITooltipInfoModel> SpecialEventUIModelConverter::CreateConsumable
         lines.push_back(std::string(TOOLTIP_ITEM_PREFIX) +
                         LocalizationHelper::GetLocalizedString(
                             TOOLTIP_ITEM_KEY, {LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey),
-                                               std::to_string(amount)}));
+                                               ToText(amount, "N0")}));
     }
     return UITooltipInfoModel{.LocalizedHeader = LocalizationHelper::GetLocalizedString(headerLocalizationKey),
                               .LocalizedStringList = std::move(lines)};

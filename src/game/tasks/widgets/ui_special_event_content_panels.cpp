@@ -1,5 +1,7 @@
 #include "game/tasks/widgets/ui_special_event_content_panels.h"
 
+#include "engine/core/format.h"
+
 #include "engine/animation/animator.h"
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/animation/animator_helpers.h"
@@ -192,7 +194,7 @@ void UISpecialEventTaskNode::Populate(const UISpecialEventTaskNodeModel& model) 
     if (progressText)
         LocalizationHelper::SetLocalizedText(
             progressText.Get(), TASK_COUNT_KEY,
-            {std::to_string(model.CurrentTaskProgressAmount), std::to_string(model.TargetTaskProgressAmount)});
+            {ToText(model.CurrentTaskProgressAmount, "N0"), ToText(model.TargetTaskProgressAmount, "N0")});
     SetProgressBar(model.TaskProgressBarFillAmount);
     SetButton(model.IsShowClaimButton, claimButton, &model.ClaimButtonModel);
     SetButton(model.IsShowLockedButton, lockButton, nullptr);
@@ -530,7 +532,7 @@ void UIExpeditionLeaderRewardButton::Populate(const UIExpeditionLeaderRewardButt
     isClaimable = model.IsClaimable;
     for (const Ref<Text>& text : {claimedRewardNameText, claimableRewardNameText, inProgressRewardNameText})
         SetText(text, model.RewardNameKey);
-    SetText(rewardAmountText, ITEM_AMOUNT_KEY, {std::to_string(model.RewardAmount)});
+    SetText(rewardAmountText, ITEM_AMOUNT_KEY, {ToText(model.RewardAmount, "N0")});
     SetIcon(model.RewardIconAtlasName, model.RewardIconSpriteName);
     SetRewardStatus(model.IsClaimed, model.IsClaimable);
     if (rewardButton)

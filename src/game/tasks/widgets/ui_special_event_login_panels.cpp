@@ -1,5 +1,7 @@
 #include "game/tasks/widgets/ui_special_event_login_panels.h"
 
+#include "engine/core/format.h"
+
 #include "engine/ui/slider.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
@@ -80,7 +82,7 @@ void UISpecialEventLoginRewardContentNode::SetData(const UISpecialEventLoginRewa
     if (bannerDayText)
         bannerDayText->SetText(PaddedDay(model.Day, model.IsNotRequireDayPadding));
     if (bannerRewardAmount)
-        LocalizationHelper::SetLocalizedText(bannerRewardAmount.Get(), ITEM_AMOUNT_KEY, {std::to_string(model.Amount)});
+        LocalizationHelper::SetLocalizedText(bannerRewardAmount.Get(), ITEM_AMOUNT_KEY, {ToText(model.Amount, "N0")});
 }
 
 // ---- Day node

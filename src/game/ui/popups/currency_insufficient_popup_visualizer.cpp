@@ -1,5 +1,7 @@
 #include "game/ui/popups/currency_insufficient_popup_visualizer.h"
 
+#include "engine/core/format.h"
+
 #include "game/services/localization/localization_keys.h"
 #include "game/ui/popups/popup_type_enum.h"
 
@@ -141,8 +143,8 @@ void CurrencyInsufficientPopupVisualizer::ShowPopup(CurrencyId currencyId, int c
                                                     bool isDisableCancel, GameButtonSFXTypeEnum customConfirmSFX) {
     using Helper = CurrencyInsufficientPopupHelper;
     ShowPopup(currencyId, Helper::GetTitleString({NameOf(currencyId)}),
-              Helper::GetDescriptionString({NameOf(currencyId), IconOf(currencyId), std::to_string(requiredAmount)}),
-              Helper::GetCurrencyMessageString({IconOf(currencyId), std::to_string(currentAmount)}), isDisableCancel,
+              Helper::GetDescriptionString({NameOf(currencyId), IconOf(currencyId), ToText(requiredAmount, "N0")}),
+              Helper::GetCurrencyMessageString({IconOf(currencyId), ToText(currentAmount, "N0")}), isDisableCancel,
               false, customConfirmSFX);
 }
 
@@ -153,9 +155,9 @@ void CurrencyInsufficientPopupVisualizer::ShowExchangePopup(bool isExchangeAble,
     using Helper = CurrencyInsufficientPopupHelper;
     const CurrencyId shown = isExchangeAble ? targetCurrency : exchangeCurrency;
     ShowPopup(shown, Helper::GetTitleString({NameOf(shown)}),
-              Helper::GetExchangeDescriptionString({IconOf(exchangeCurrency), std::to_string(exchangePrice),
-                                                    IconOf(targetCurrency), std::to_string(exchangeAmount)}),
-              Helper::GetCurrencyMessageString({IconOf(shown), std::to_string(currentExchangeCurrencyAmount)}),
+              Helper::GetExchangeDescriptionString({IconOf(exchangeCurrency), ToText(exchangePrice, "N0"),
+                                                    IconOf(targetCurrency), ToText(exchangeAmount, "N0")}),
+              Helper::GetCurrencyMessageString({IconOf(shown), ToText(currentExchangeCurrencyAmount, "N0")}),
               !isExchangeAble, isExchangeAble, customConfirmSFX);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/popups/currency_purchase_popup_visualizer.h"
 
+#include "engine/core/format.h"
 #include "game/backend/reward_type_helper.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_keys.h"
@@ -16,8 +17,13 @@ std::string ErrorColored(std::string text, bool isError) {
     return isError ? TextStyleUtilities::Colored(std::move(text), ColorStyleEnum::ColorStatusErrorText) : text;
 }
 
+/// Amounts and prices are written with thousands separators, as the wallet in the header writes them.
+std::string Grouped(int amount) {
+    return ToText(amount, "N0");
+}
+
 std::string Fraction(int current, int maximum) {
-    return fmt::format("{}/{}", current, maximum);
+    return Grouped(current) + "/" + Grouped(maximum);
 }
 
 std::string CurrentAmountString(PopupTypeEnum popupType, const PurchasePopupItemModel& item) {
@@ -28,15 +34,14 @@ std::string CurrentAmountString(PopupTypeEnum popupType, const PurchasePopupItem
     case PopupTypeEnum::Case::ShopCharacterShard: return Fraction(item.BeforePurchaseAmount, item.MaxAmount);
     case PopupTypeEnum::Case::ShopMaterial:
     case PopupTypeEnum::Case::ShopStamina:
-    case PopupTypeEnum::Case::SoftCurrency: return std::to_string(item.BeforePurchaseAmount);
+    case PopupTypeEnum::Case::SoftCurrency: return Grouped(item.BeforePurchaseAmount);
     case PopupTypeEnum::Case::CharacterShardConvert:
-        return LocalizationHelper::GetLocalizedString(CHARACTER_SHARD_OWNED_KEY,
-                                                      {std::to_string(item.BeforePurchaseAmount)});
+        return LocalizationHelper::GetLocalizedString(CHARACTER_SHARD_OWNED_KEY, {Grouped(item.BeforePurchaseAmount)});
     default: break;
     }
     LOG.Error("[{0}.{1}] Unsupported popup type:{2}", "CurrencyPurchasePopupVisualizer",
               "GetCurrentAmountStringByPopupType", popupType.Value());
-    return std::to_string(item.BeforePurchaseAmount);
+    return Grouped(item.BeforePurchaseAmount);
 }
 
 std::string IconIndexOf(CurrencyId currency) {
@@ -104,15 +109,14 @@ UIOperationCostItemModel CurrencyPurchasePopupVisualizer::ConvertItemModel(const
         .ItemNameLocalizationKey = item.ItemNameLocalizationKey,
         .ItemNameParams = item.ItemNameParams,
         .ItemDescriptionLocalizationKey = item.ItemDescriptionLocalizationKey,
-        .ItemDescriptionParams = {ErrorColored(std::to_string(item.AvailablePurchaseLeft),
-                                               item.AvailablePurchaseLeft == 0),
-                                  std::to_string(item.MaxPurchaseAmount)},
-        .ItemAmountText = "x" + std::to_string(item.ItemAmount),
-        .ItemValueText = "+" + std::to_string(item.ItemValueAmount),
+        .ItemDescriptionParams = {ErrorColored(Grouped(item.AvailablePurchaseLeft), item.AvailablePurchaseLeft == 0),
+                                  Grouped(item.MaxPurchaseAmount)},
+        .ItemAmountText = "x" + Grouped(item.ItemAmount),
+        .ItemValueText = "+" + Grouped(item.ItemValueAmount),
         .CurrentAmountText = CurrentAmountString(popupType, item),
         .PurchaseAmountText = {},
-        .BeforePurchaseAmountText = std::to_string(item.BeforePurchaseAmount),
-        .AfterPurchaseAmountText = std::to_string(item.AfterPurchaseAmount),
+        .BeforePurchaseAmountText = Grouped(item.BeforePurchaseAmount),
+        .AfterPurchaseAmountText = Grouped(item.AfterPurchaseAmount),
         .ItemFillAmount = item.MaxAmount == 0
                               ? 0.0f
                               : static_cast<float>(item.BeforePurchaseAmount) / static_cast<float>(item.MaxAmount),
@@ -130,8 +134,7 @@ CurrencyPurchasePopupVisualizer::ConvertButtonModel(const PurchasePopupButtonMod
         .IsEnableConfirmButton = buttons.IsEnableConfirmButton,
         .ConfirmButtonLocalizationKey = buttons.ConfirmButtonLocalizationKey,
         .ConfirmButtonParams = {IconIndexOf(buttons.PurchaseCurrencyRequired),
-                                ErrorColored(std::to_string(buttons.TotalCurrencyRequired),
-                                             !buttons.HasEnoughCurrency)},
+                                ErrorColored(Grouped(buttons.TotalCurrencyRequired), !buttons.HasEnoughCurrency)},
         .IsUsingTextWithSpriteGroup = buttons.IsUsingTextWithSpriteGroup,
     };
     if (buttons.IsUsingTextWithSpriteGroup)
@@ -240,7 +243,7 @@ void CurrencyPurchasePopupVisualizer::SetPurchaseData(const PurchasePopupPurchas
         return;
     const std::vector<std::string> labelParams = {
         IconIndexOf(purchaseModel.PurchaseCurrency),
-        ErrorColored(std::to_string(purchaseModel.TotalCurrencyRequired), !purchaseModel.HasEnoughCurrency)};
+        ErrorColored(Grouped(purchaseModel.TotalCurrencyRequired), !purchaseModel.HasEnoughCurrency)};
     SetCurrentAmount(purchaseModel.CurrentAmount, purchaseModel.MaxAmount);
     popup->SetDecreaseButtonActive(purchaseModel.IsEnableDecreaseButton);
     popup->SetIncreaseButtonActive(purchaseModel.IsEnableIncreaseButton);
@@ -258,8 +261,8 @@ void CurrencyPurchasePopupVisualizer::SetPurchaseData(const PurchasePopupPurchas
         popup->SetItemName(purchaseModel.ItemNameLocalizedKey, purchaseModel.ItemNameParams);
     if (!purchaseModel.ItemDescription.empty())
         popup->SetItemDescription(purchaseModel.ItemDescription, purchaseModel.ItemDescriptionParams);
-    popup->SetItemAmount("x" + std::to_string(purchaseModel.ItemAmount));
-    popup->SetAfterPurchaseAmount(std::to_string(purchaseModel.AfterPurchaseAmount));
+    popup->SetItemAmount("x" + Grouped(purchaseModel.ItemAmount));
+    popup->SetAfterPurchaseAmount(Grouped(purchaseModel.AfterPurchaseAmount));
 }
 
 // A shop popup hides the current-amount line and shows what is owned in a block of its kind, as `Populate` filled it.
@@ -268,9 +271,9 @@ void CurrencyPurchasePopupVisualizer::SetCurrentAmount(int currentAmount, int ma
     if (!popup)
         return;
     popup->SetCurrentAmount(Fraction(currentAmount, maxAmount));
-    popup->SetBeforePurchaseAmount(std::to_string(currentAmount));
+    popup->SetBeforePurchaseAmount(Grouped(currentAmount));
     if (popupType == PopupTypeEnum::ShopMaterial || popupType == PopupTypeEnum::ShopStamina) {
-        popup->SetCurrentInventory(std::to_string(currentAmount));
+        popup->SetCurrentInventory(Grouped(currentAmount));
     } else if (popupType == PopupTypeEnum::ShopCharacterShard) {
         popup->SetCurrentShard(Fraction(currentAmount, maxAmount));
         popup->SetCurrentShardFill(maxAmount == 0 ? 0.0f
@@ -292,7 +295,7 @@ void CurrencyPurchasePopupVisualizer::SetCurrentAmountText(const std::string& cu
 
 void CurrencyPurchasePopupVisualizer::SetPurchaseAmount(int amount) {
     if (const Ref<UIOperationCostExchangePopup> popup = CurrentPopup())
-        popup->SetBeforePurchaseAmount(std::to_string(amount));
+        popup->SetBeforePurchaseAmount(Grouped(amount));
 }
 
 void CurrencyPurchasePopupVisualizer::SetActiveItemDescription(bool isActive) {

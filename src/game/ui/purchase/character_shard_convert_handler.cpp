@@ -1,5 +1,7 @@
 #include "game/ui/purchase/character_shard_convert_handler.h"
 
+#include "engine/core/format.h"
+
 #include "game/app/game_controller.h"
 #include "game/backend/models/item_models.h"
 #include "game/data/game_data_manager.h"
@@ -139,7 +141,7 @@ void CharacterShardConvertHandler::ShowPurchasePopup() {
                 .TextWithSpriteGroupIconAtlasName = selectedCharacterShardData->ItemAtlasName,
                 .TextWithSpriteGroupIconAssetName = selectedCharacterShardData->IconSpriteName,
                 .TextWithSpriteGroupLeftText = LocalizationHelper::GetLocalizedString(Keys::CONFIRM_LEFT),
-                .TextWithSpriteGroupRightText = std::to_string(currentPurchaseCount),
+                .TextWithSpriteGroupRightText = ToText(currentPurchaseCount, "N0"),
             },
         .ItemModel =
             {
@@ -189,11 +191,11 @@ void CharacterShardConvertHandler::SetPurchaseData() {
         .TextWithSpriteGroupIconAtlasName = selectedCharacterShardData->ItemAtlasName,
         .TextWithSpriteGroupIconAssetName = selectedCharacterShardData->IconSpriteName,
         .TextWithSpriteGroupLeftText = LocalizationHelper::GetLocalizedString(Keys::CONFIRM_LEFT),
-        .TextWithSpriteGroupRightText = std::to_string(currentPurchaseCount),
+        .TextWithSpriteGroupRightText = ToText(currentPurchaseCount, "N0"),
     };
     currencyPurchasePopupVisualizer->SetPurchaseData(model);
     currencyPurchasePopupVisualizer->SetCurrentAmountText(
-        LocalizationHelper::GetLocalizedString(Keys::OWNED, {std::to_string(ownedAmount)}));
+        LocalizationHelper::GetLocalizedString(Keys::OWNED, {ToText(ownedAmount, "N0")}));
     currencyPurchasePopupVisualizer->SetPurchaseAmount(currentPurchaseCount);
 }
 
@@ -212,7 +214,7 @@ void CharacterShardConvertHandler::OnCurrencyPurchaseConfirmButtonClicked() {
                 .iconAtlasName = selectedCharacterShardData ? selectedCharacterShardData->ItemAtlasName : "",
                 .iconAssetName = selectedCharacterShardData ? selectedCharacterShardData->IconSpriteName : "",
                 .leftText = LocalizationHelper::GetLocalizedString(Keys::REMINDER_CURRENT),
-                .rightText = std::to_string(currentPurchaseCount),
+                .rightText = ToText(currentPurchaseCount, "N0"),
             });
         return;
     }

@@ -1,5 +1,7 @@
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
 
+#include "engine/core/format.h"
+
 #include "game/data/game_data_manager.h"
 #include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
@@ -106,7 +108,7 @@ void StaminaCurrencyPurchaseHandler::ShowPurchasePopup() {
                 .IconSpriteLoadName = ICON_SPRITE_SHEET,
                 .IconName = std::string(stamCurrency->SpriteIconName),
                 .ItemNameLocalizationKey = Keys::RECHARGE_AMOUNT,
-                .ItemNameParams = {std::to_string(refill->RefillAmount)},
+                .ItemNameParams = {ToText(refill->RefillAmount, "N0")},
                 .ItemDescriptionLocalizationKey = Keys::DAILY_LIMIT,
                 .ItemTier = stamCurrency->Tier,
                 .AvailablePurchaseLeft = availablePurchaseLeft,
@@ -135,7 +137,7 @@ void StaminaCurrencyPurchaseHandler::SetPurchaseData() {
     availablePurchaseLeft = maxPurchaseAmount - refill->RefillNumber;
     PurchasePopupPurchaseModel model{
         .ItemNameLocalizedKey = Keys::RECHARGE_AMOUNT,
-        .ItemNameParams = {std::to_string(refill->RefillAmount)},
+        .ItemNameParams = {ToText(refill->RefillAmount, "N0")},
         .ItemDescription = Keys::DAILY_LIMIT,
         .ItemDescriptionParams = {std::to_string(availablePurchaseLeft), std::to_string(maxPurchaseAmount)},
         .ItemAmount = refill->RefillAmount,

@@ -1,5 +1,7 @@
 #include "game/ui/purchase/ticket_currency_purchase_handler.h"
 
+#include "engine/core/format.h"
+
 #include "game/foundation/logging.h"
 #include "game/modes/ticket_manager.h"
 #include "game/services/localization/localization_helper.h"
@@ -197,10 +199,9 @@ void TicketCurrencyPurchaseHandler::OnCurrencyPurchaseConfirmButtonClicked() {
     confirmPopupVisualizer->ShowConfirmPopup(
         PopupTypeEnum::Confirm,
         ConfirmPopupKeys{.descriptionKey = Keys::CONFIRM_DESCRIPTION,
-                         .descriptionParams = {std::to_string(costCurrency->SpriteIconIndex),
-                                               std::to_string(costAmount),
+                         .descriptionParams = {std::to_string(costCurrency->SpriteIconIndex), ToText(costAmount, "N0"),
                                                std::to_string(selectedPurchaseCurrency->SpriteIconIndex),
-                                               std::to_string(refill->RefillAmount)},
+                                               ToText(refill->RefillAmount, "N0")},
                          .titleKey = Keys::CONFIRM_TITLE});
 }
 

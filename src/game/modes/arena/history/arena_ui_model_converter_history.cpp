@@ -161,7 +161,7 @@ std::optional<std::string> ArenaUIModelConverter::GetLocalizedDefenseRewardText(
     }
     return LocalizationHelper::GetLocalizedString(
         LocalizationKeys::MainMenu::Operation::Arena::History::FOOTER_DEFENSE_REWARD,
-        {std::to_string(item.Amount), LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey)});
+        {ToText(item.Amount, "N0"), LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey)});
 }
 
 std::string ArenaUIModelConverter::GetHistoryMatchTimeLeftString(std::optional<float> gameplayClearTime) const {
