@@ -170,7 +170,8 @@ struct DriveCost {
 
 /// Runs the script and then asks the player for its peak memory. The peak that the system reports for a child takes
 /// in what this process held when it started the child, which after the frame benchmarks is most of it.
-DriveCost RunDrive(const std::filesystem::path& dataDir, const std::string& script) {
+DriveCost RunDrive(const std::filesystem::path& dataDir, const std::string& script,
+                   std::vector<std::string> options = {}) {
     const std::filesystem::path drive =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pellinor-drive";
     int input[2], output[2];
@@ -187,10 +188,13 @@ DriveCost RunDrive(const std::filesystem::path& dataDir, const std::string& scri
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, input[1]);
     posix_spawn_file_actions_addclose(&actions, output[0]);
-    const std::string dataArgument = "--data-dir=" + dataDir.string();
-    char* arguments[] = {const_cast<char*>(drive.c_str()), const_cast<char*>(dataArgument.c_str()), nullptr};
+    options.insert(options.begin(), {drive.string(), "--data-dir=" + dataDir.string()});
+    std::vector<char*> arguments;
+    for (std::string& option : options)
+        arguments.push_back(option.data());
+    arguments.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, drive.c_str(), &actions, nullptr, arguments, environ);
+    const int spawned = posix_spawn(&child, drive.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
     close(output[1]);
@@ -217,17 +221,19 @@ DriveCost RunDrive(const std::filesystem::path& dataDir, const std::string& scri
             WIFEXITED(status) && WEXITSTATUS(status) == 0 && peakMegabytes > 0};
 }
 
-/// From launch to the lobby of a player who has played before, with nothing drawn and the clock stepped, in a
-/// process of its own so that nothing of an earlier run counts. The process also holds the sandbox.
+/// From launch to the lobby of a player who has played before and had every lesson, with nothing drawn and the clock
+/// stepped, in a process of its own so that nothing of an earlier run counts. The process also holds the sandbox.
 void WarmStart(benchmark::State& state) {
     const std::filesystem::path dataDir =
         std::filesystem::temp_directory_path() / fmt::format("pellinor-warm-start-{}", getpid());
     const std::string toTheLobby = "wait welcomePanel/startButton\ntap startButton\nwait lobbyPanel\n";
-    if (!RunDrive(dataDir, "wait languageSettingPanel/text=English\ntap languageSettingPanel/text=English\n"
-                           "wait termOfServicePanel/checkBox\ntap checkBox\ntap acceptButton\n"
-                           "wait downloadAssetPanel/confirmButton\ntap downloadAssetPanel/confirmButton\n"
-                           "wait loginPanel/guestBtn\ntap guestBtn\n" +
-                               toTheLobby)
+    if (!RunDrive(dataDir,
+                  "wait languageSettingPanel/text=English\ntap languageSettingPanel/text=English\n"
+                  "wait termOfServicePanel/checkBox\ntap checkBox\ntap acceptButton\n"
+                  "wait downloadAssetPanel/confirmButton\ntap downloadAssetPanel/confirmButton\n"
+                  "wait loginPanel/guestBtn\ntap guestBtn\n" +
+                      toTheLobby,
+                  {"--lessons-done"})
              .isSuccess) {
         state.SkipWithError("The first start did not reach the lobby");
         return;

@@ -1,4 +1,6 @@
+#include "engine/core/json.h"
 #include "sandbox/sandbox.h"
+#include "support/game_run.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -11,8 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A newcomer from an empty data folder to the question whether to play the prologue, by when the account is stored.
-constexpr char FIRST_START[] = R"(wait languageSettingPanel/text=English
+/// A newcomer from an empty data folder to its first press of Start, by when the account is stored.
+constexpr char TO_START[] = R"(wait languageSettingPanel/text=English
 tap languageSettingPanel/text=English
 wait termOfServicePanel/checkBox
 tap checkBox
@@ -23,8 +25,9 @@ wait loginPanel/guestBtn
 tap guestBtn
 wait welcomePanel/startButton
 tap startButton
-wait ConfirmPopup/cancelButton
 )";
+/// Then the question whether to play the prologue, which a new account meets first.
+const std::string FIRST_START = std::string(TO_START) + "wait ConfirmPopup/cancelButton\n";
 
 fs::path Beside(const char* name) {
     return fs::read_symlink("/proc/self/exe").parent_path() / name;
@@ -33,12 +36,13 @@ fs::path Beside(const char* name) {
 struct Newcomer {
     std::string deviceId;
     std::vector<std::string> playerIds;
+    std::vector<std::string> tutorials;
 };
 
 /// Plays a first start in a fresh data folder, then reads the device id it kept and the players its sandbox stored.
-Newcomer DriveFirstStart(const fs::path& folder, const std::string& options) {
+Newcomer DriveFirstStart(const fs::path& folder, const std::string& options, const std::string& script = FIRST_START) {
     fs::create_directories(folder);
-    std::ofstream(folder / "script.txt") << FIRST_START;
+    std::ofstream(folder / "script.txt") << script;
     const std::string command = fmt::format("'{}' --data-dir '{}' {} < '{}' > /dev/null 2> '{}'",
                                             Beside("pellinor-drive").string(), (folder / "data").string(), options,
                                             (folder / "script.txt").string(), (folder / "log.txt").string());
@@ -47,6 +51,9 @@ Newcomer DriveFirstStart(const fs::path& folder, const std::string& options) {
     Newcomer newcomer{.deviceId = std::string(std::istreambuf_iterator<char>(device), {})};
     const sandbox::Sandbox server({.assetsDir = Beside("assets"), .dataDir = folder / "data" / "sandbox"});
     newcomer.playerIds = server.PlayerIds();
+    if (!newcomer.playerIds.empty())
+        newcomer.tutorials =
+            engine::FromJson<std::vector<std::string>>(server.ReadPlayer("/Tutorials", newcomer.playerIds.front()));
     return newcomer;
 }
 
@@ -66,6 +73,18 @@ TEST(Drive, IdsAreRandomUnlessASeedFixesThem) {
     EXPECT_EQ(seeded.deviceId, again.deviceId);
     EXPECT_EQ(seeded.playerIds, again.playerIds);
     EXPECT_NE(seeded.deviceId, first.deviceId);
+}
+
+// A benchmark or a script that starts where a returning player does needs an account past the lessons.
+TEST(Drive, WithTheLessonsDoneANewAccountGoesFromStartStraightToTheLobby) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pellinor-drive-lessons-test-{}", getpid());
+    const Newcomer newcomer =
+        DriveFirstStart(folder / "done", "--lessons-done", std::string(TO_START) + "wait lobbyPanel\n");
+    const Newcomer plain = DriveFirstStart(folder / "plain", "");
+    fs::remove_all(folder);
+
+    EXPECT_EQ(newcomer.tutorials, pellinor::EVERY_TUTORIAL);
+    EXPECT_EQ(plain.tutorials, std::vector<std::string>());
 }
 
 } // namespace

@@ -49,7 +49,10 @@ private:
 
 class Script : public ScreenDriver {
 public:
-    explicit Script(GameRun::Options options) : run(std::move(options)) {}
+    Script(GameRun::Options options, bool isEveryLessonDone) : run(std::move(options)) {
+        if (isEveryLessonDone)
+            run.Server().EditStarter(pellinor::FinishedTutorialsPatch());
+    }
 
     void Execute(const std::string& line) {
         Arguments arguments(line);
@@ -176,8 +179,8 @@ private:
     };
 };
 
-bool RunScript(GameRun::Options options) {
-    Script script(std::move(options));
+bool RunScript(GameRun::Options options, bool isEveryLessonDone) {
+    Script script(std::move(options), isEveryLessonDone);
     int number = 0;
     for (std::string line; std::getline(std::cin, line);) {
         number++;
@@ -200,7 +203,7 @@ int main(int argc, char** argv) {
     GameRun::Options options;
     // Two players on one sandbox must not draw the same device and player ids.
     options.seed.reset();
-    bool isVerbose = false;
+    bool isVerbose = false, isEveryLessonDone = false;
     CLI::App app("Plays Pellinor with no display, one command a line from standard input. See docs/testing.md.");
     app.add_option_function<std::pair<int, int>>(
            "--size", [&](const auto& size) { std::tie(options.width, options.height) = size; },
@@ -216,6 +219,9 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--news", [&](int64_t) { options.isNewsShownToday = false; },
         "Opens the news by itself on the first lobby of the day, as the game does; without it the day's news is seen");
+    app.add_flag("--lessons-done", isEveryLessonDone,
+                 "Gives the accounts that the sandbox makes from now on every lesson behind them, as a player who has "
+                 "played them through; the accounts it holds already keep theirs");
     CLI11_PARSE(app, argc, argv);
 
     Log::SetSink([isVerbose](LogKind kind, std::string_view text) {
@@ -223,7 +229,7 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "[{}] {}\n", EnumName(kind), Log::Plain(text));
     });
     try {
-        return RunScript(std::move(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return RunScript(std::move(options), isEveryLessonDone) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
