@@ -5,6 +5,8 @@
 #include <DetourNavMeshQuery.h>
 
 #include <array>
+#include <bit>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -25,6 +27,44 @@ std::optional<float> TryGetHeight(const Triangle& face, Vector3 point) {
     }
     return face[0].y + u.y * alongU + v.y * alongV;
 }
+
+/// Answers to questions of the mesh, kept by the exact bits of the question. A crowd asks most of them again and
+/// again: the corners round the fighters that stand, and the lines between them, stay put while they do.
+template <size_t N, class Answer>
+class AnswerMemo {
+public:
+    template <class Compute>
+    Answer Get(const std::array<float, N>& question, Compute compute) {
+        Key key;
+        for (size_t i = 0; i < N; ++i) {
+            key[i] = std::bit_cast<uint32_t>(question[i]);
+        }
+        if (const auto known = answers.find(key); known != answers.end()) {
+            return known->second;
+        }
+        // A bound on the memory; the answers are asked again as needed.
+        if (answers.size() >= MAX_ANSWERS) {
+            answers.clear();
+        }
+        return answers.emplace(key, compute()).first->second;
+    }
+
+private:
+    static constexpr size_t MAX_ANSWERS = 1 << 16;
+    using Key = std::array<uint32_t, N>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            uint64_t hash = 0xcbf29ce484222325;
+            for (const uint32_t word : key) {
+                hash = (hash ^ word) * 0x100000001b3;
+                hash ^= hash >> 29;
+            }
+            return hash;
+        }
+    };
+
+    std::unordered_map<Key, Answer, KeyHash> answers;
+};
 
 } // namespace
 
@@ -69,6 +109,8 @@ public:
     BakeResult result;
     dtNavMeshQuery query;
     dtQueryFilter filter;
+    AnswerMemo<4, std::optional<Vector3>> nearestPoints;
+    AnswerMemo<6, bool> walkableLines;
 };
 
 float NavigationPath::Length() const {
@@ -94,12 +136,17 @@ bool NavigationMesh::Build(std::vector<CollisionShape> newSolids, const Navigati
 }
 
 std::optional<Vector3> NavigationMesh::TryGetNearestPoint(Vector3 point, float maxDistance) const {
-    const auto location = baked ? baked->TryLocate(point, maxDistance) : std::nullopt;
-    if (!location) {
+    if (!baked) {
         return std::nullopt;
     }
-    const Vector3 nearest = baked->Grounded(location->point);
-    return Distance(point, nearest) <= maxDistance ? std::optional(nearest) : std::nullopt;
+    return baked->nearestPoints.Get({point.x, point.y, point.z, maxDistance}, [&]() -> std::optional<Vector3> {
+        const auto location = baked->TryLocate(point, maxDistance);
+        if (!location) {
+            return std::nullopt;
+        }
+        const Vector3 nearest = baked->Grounded(location->point);
+        return Distance(point, nearest) <= maxDistance ? std::optional(nearest) : std::nullopt;
+    });
 }
 
 NavigationPath NavigationMesh::FindPath(Vector3 from, Vector3 to) const {
@@ -133,11 +180,16 @@ NavigationPath NavigationMesh::FindPath(Vector3 from, Vector3 to) const {
 }
 
 bool NavigationMesh::IsWalkableLine(Vector3 from, Vector3 to) const {
-    // Corners lie exactly on the mesh's edge, where a ray would hit at once; so the line is shortened a little.
-    const Vector3 inset = ClampMagnitude((to - from) * 0.25f, 0.01f);
-    const auto start = baked ? baked->TryLocate(from + inset) : std::nullopt;
-    const auto goal = baked ? baked->TryLocate(to - inset) : std::nullopt;
-    return start && goal && baked->IsInSight(*start, *goal);
+    if (!baked) {
+        return false;
+    }
+    return baked->walkableLines.Get({from.x, from.y, from.z, to.x, to.y, to.z}, [&] {
+        // Corners lie exactly on the mesh's edge, where a ray would hit at once; so the line is shortened a little.
+        const Vector3 inset = ClampMagnitude((to - from) * 0.25f, 0.01f);
+        const auto start = baked->TryLocate(from + inset);
+        const auto goal = baked->TryLocate(to - inset);
+        return start && goal && baked->IsInSight(*start, *goal);
+    });
 }
 
 Vector3 NavigationMesh::Slide(Vector3 from, Vector3 to) const {

@@ -46,42 +46,71 @@ bool Crosses(const BlockedDisc& disc, Vector3 from, Vector3 to) {
     return Contains({disc.center, std::min(disc.radius, glm::length(toCenter))}, nearest);
 }
 
+/// A flat box, round a line or the part of the ground where a disc may be crossed.
+struct FlatBox {
+    float minX, maxX, minZ, maxZ;
+
+    bool Meets(const FlatBox& other) const {
+        return minX <= other.maxX && other.minX <= maxX && minZ <= other.maxZ && other.minZ <= maxZ;
+    }
+};
+
+/// How far outside the box of a line a disc's rim may reach and still be measured. The nearest point of the line is
+/// inside that box but for rounding, which is far less than this.
+constexpr float BOX_SLACK = 0.01f;
+
+FlatBox BoxOf(Vector3 from, Vector3 to) {
+    return {std::min(from.x, to.x), std::max(from.x, to.x), std::min(from.z, to.z), std::max(from.z, to.z)};
+}
+
+/// A line that does not meet it does not cross the disc, which is how most of a crowd is passed over.
+FlatBox BoxOf(const BlockedDisc& disc) {
+    const float reach = disc.radius + BOX_SLACK;
+    return {disc.center.x - reach, disc.center.x + reach, disc.center.z - reach, disc.center.z + reach};
+}
+
 /// A search for the shortest way among a path's own corners and the corners of rings laid round some discs.
 ///
 /// It runs again each time a disc joins. A disc only closes ways, and nodes only join, so what is known of a way
 /// between two nodes (its length, whether the mesh lets it through, the discs already found clear of it) holds for
 /// the later runs: each way is measured once and tried against each disc once.
+///
+/// One search is made at a time, and its lists keep their room from one search to the next.
 class BypassSearch {
 public:
-    BypassSearch(const NavigationMesh& mesh, const NavigationPath& direct) : mesh(mesh), direct(direct) {
+    BypassSearch(const NavigationMesh& mesh, const NavigationPath& direct)
+        : mesh(mesh), direct(direct), lists(Lists()) {
+        lists.nodes.clear();
+        lists.avoided.clear();
+        lists.avoidedBoxes.clear();
+        lists.wayCount = 0;
         for (const Vector3& corner : direct.corners) {
-            nodes.push_back({corner});
+            lists.nodes.push_back({corner});
         }
     }
 
     void Avoid(const BlockedDisc& disc) {
-        avoided.push_back(disc);
+        lists.avoided.push_back(disc);
+        lists.avoidedBoxes.push_back(BoxOf(disc));
         const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
         for (int i = 0; i < RING_CORNERS; ++i) {
             const Vector3 corner = OnRim(disc, radius, float(i) / RING_CORNERS);
             if (const auto onMesh = mesh.TryGetNearestPoint(corner, STOREY_HEIGHT)) {
-                nodes.push_back({*onMesh});
+                lists.nodes.push_back({*onMesh});
             }
         }
     }
 
     NavigationPath Run() {
+        std::vector<Node>& nodes = lists.nodes;
         const size_t goal = direct.corners.size() - 1;
         for (Node& node : nodes) {
             node = {node.point};
             node.estimate = Distance(node.point, nodes[goal].point);
         }
-        for (std::vector<Way>& row : ways) {
-            row.resize(nodes.size());
-        }
-        ways.resize(nodes.size(), std::vector<Way>(nodes.size()));
+        MakeWays();
         nodes[0].cost = 0;
-        open = {};
+        lists.open.clear();
         Open(0);
         size_t closest = 0;
         while (const std::optional<size_t> current = TryPickNext()) {
@@ -118,21 +147,62 @@ private:
     };
     static_assert(sizeof(Way) <= 12);
 
+    using Offer = std::pair<float, size_t>;
+
+    struct SearchLists {
+        std::vector<Node> nodes;
+        std::vector<BlockedDisc> avoided;
+        std::vector<FlatBox> avoidedBoxes;
+        /// By the node that a way leaves from, then the one it goes to, `stride` to a row; the first `wayCount` of
+        /// each row and rows are in use.
+        std::vector<Way> ways;
+        size_t stride = 0;
+        size_t wayCount = 0;
+        /// The offers of nodes to pick, as a heap with the least first, and by their place on a tie.
+        std::vector<Offer> open;
+    };
+
+    static SearchLists& Lists() {
+        static SearchLists lists;
+        return lists;
+    }
+
+    /// Gives every pair of nodes a way, keeping what is known of the ways between the nodes of the last run.
+    void MakeWays() {
+        const size_t count = lists.nodes.size(), known = lists.wayCount;
+        if (count > lists.stride) {
+            const size_t stride = std::max(count, 2 * lists.stride);
+            std::vector<Way> ways(stride * stride);
+            for (size_t from = 0; from < known; ++from) {
+                std::copy_n(lists.ways.begin() + from * lists.stride, known, ways.begin() + from * stride);
+            }
+            lists.ways = std::move(ways);
+            lists.stride = stride;
+        }
+        for (size_t from = 0; from < count; ++from) {
+            Way* const row = &lists.ways[from * lists.stride];
+            std::fill(row + (from < known ? known : 0), row + count, Way{});
+        }
+        lists.wayCount = count;
+    }
+
     /// Offers a node whose cost has just fallen. One that cannot be reached is never picked.
     void Open(size_t node) {
-        const float estimate = nodes[node].cost + nodes[node].estimate;
+        const float estimate = lists.nodes[node].cost + lists.nodes[node].estimate;
         if (estimate < FLOAT_INFINITY) {
-            open.emplace(estimate, node);
+            lists.open.emplace_back(estimate, node);
+            std::ranges::push_heap(lists.open, std::greater<>());
         }
     }
 
     /// The node not yet done with the least cost and estimate, the first of them on a tie. An offer made before the
     /// node's cost fell again no longer matches it and is passed over.
     std::optional<size_t> TryPickNext() {
-        while (!open.empty()) {
-            const auto [estimate, node] = open.top();
-            open.pop();
-            if (!nodes[node].isDone && estimate == nodes[node].cost + nodes[node].estimate) {
+        while (!lists.open.empty()) {
+            std::ranges::pop_heap(lists.open, std::greater<>());
+            const auto [estimate, node] = lists.open.back();
+            lists.open.pop_back();
+            if (!lists.nodes[node].isDone && estimate == lists.nodes[node].cost + lists.nodes[node].estimate) {
                 return node;
             }
         }
@@ -140,8 +210,9 @@ private:
     }
 
     void Expand(size_t from) {
+        std::vector<Node>& nodes = lists.nodes;
         nodes[from].isDone = true;
-        std::vector<Way>& row = ways[from];
+        Way* const row = &lists.ways[from * lists.stride];
         for (size_t to = 1; to < nodes.size(); ++to) {
             if (nodes[to].isDone) {
                 continue;
@@ -162,9 +233,17 @@ private:
     }
 
     bool IsOpen(size_t from, size_t to, Way& way) const {
-        const Vector3 a = nodes[from].point, b = nodes[to].point;
-        for (; !way.isCrossed && way.clearOfDiscs < avoided.size(); ++way.clearOfDiscs) {
-            way.isCrossed = Crosses(avoided[way.clearOfDiscs], a, b);
+        const Vector3 a = lists.nodes[from].point, b = lists.nodes[to].point;
+        if (!way.isCrossed && way.clearOfDiscs < lists.avoided.size()) {
+            const FlatBox box = BoxOf(a, b);
+            uint32_t disc = way.clearOfDiscs;
+            for (; disc < lists.avoided.size(); ++disc) {
+                if (box.Meets(lists.avoidedBoxes[disc]) && Crosses(lists.avoided[disc], a, b)) {
+                    way.isCrossed = true;
+                    break;
+                }
+            }
+            way.clearOfDiscs = disc;
         }
         if (way.isCrossed) {
             return false;
@@ -180,6 +259,7 @@ private:
     }
 
     NavigationPath Trace(size_t last, PathStatus status) const {
+        const std::vector<Node>& nodes = lists.nodes;
         NavigationPath path{status, {nodes[last].point}};
         for (size_t i = last; i != 0; i = nodes[i].previous) {
             path.corners.push_back(nodes[nodes[i].previous].point);
@@ -190,12 +270,7 @@ private:
 
     const NavigationMesh& mesh;
     const NavigationPath& direct;
-    std::vector<Node> nodes;
-    std::vector<BlockedDisc> avoided;
-    /// By the node that a way leaves from, then the one it goes to.
-    std::vector<std::vector<Way>> ways;
-    /// The offers of nodes to pick, least first, and by their place on a tie.
-    std::priority_queue<std::pair<float, size_t>, std::vector<std::pair<float, size_t>>, std::greater<>> open;
+    SearchLists& lists;
 };
 
 } // namespace
@@ -277,8 +352,9 @@ Vector3 WalkableArea::SlideOneStep(Vector3 from, Vector3 to) const {
 
 const BlockedDisc* WalkableArea::FindDiscAcross(std::span<const Vector3> corners) const {
     for (size_t i = 1; i < corners.size(); ++i) {
+        const FlatBox box = BoxOf(corners[i - 1], corners[i]);
         for (const BlockedDisc& disc : discs) {
-            if (Crosses(disc, corners[i - 1], corners[i])) {
+            if (box.Meets(BoxOf(disc)) && Crosses(disc, corners[i - 1], corners[i])) {
                 return &disc;
             }
         }

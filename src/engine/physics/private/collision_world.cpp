@@ -26,20 +26,29 @@ void CollisionWorld::Step() {
 
 void CollisionWorld::FindContacts() {
     extents.clear();
+    triggers.clear();
     for (const Entry& entry : entries) {
         const Bounds& bounds = entry.collider->GetBounds();
+        if (entry.collider->IsTrigger()) {
+            triggers.push_back(static_cast<uint32_t>(extents.size()));
+        }
         extents.push_back({bounds.Min(), bounds.Max(), entry.collider->IsTrigger(), &entry.collider->Shape()});
     }
     contacts.clear();
     // The entries are in the order of their serials, so the pairs come out sorted: each with a later entry, by the
-    // earlier one. A pair counts when either of the two is a trigger; the trigger is asked, or the earlier one.
+    // earlier one. A pair counts when either of the two is a trigger; the trigger is asked, or the earlier one. So an
+    // entry that is no trigger is only paired with the later triggers.
+    auto nextTrigger = triggers.begin();
     for (size_t i = 0; i < extents.size(); ++i) {
         const Extent& a = extents[i];
-        for (size_t j = i + 1; j < extents.size(); ++j) {
+        while (nextTrigger != triggers.end() && *nextTrigger <= i) {
+            ++nextTrigger;
+        }
+        const auto consider = [&](size_t j) {
             const Extent& b = extents[j];
-            if ((!a.isTrigger && !b.isTrigger) || a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x ||
-                b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y) {
-                continue;
+            if (a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y ||
+                b.min.y > a.max.y) {
+                return;
             }
             const Collider& earlier = *entries[i].collider;
             const Collider& later = *entries[j].collider;
@@ -47,6 +56,15 @@ void CollisionWorld::FindContacts() {
             const CollisionShape& second = a.isTrigger ? *b.shape : *a.shape;
             if (earlier.GetSceneObject() != later.GetSceneObject() && first.Overlaps(second)) {
                 contacts.emplace_back(entries[i].serial, entries[j].serial);
+            }
+        };
+        if (a.isTrigger) {
+            for (size_t j = i + 1; j < extents.size(); ++j) {
+                consider(j);
+            }
+        } else {
+            for (auto trigger = nextTrigger; trigger != triggers.end(); ++trigger) {
+                consider(*trigger);
             }
         }
     }

@@ -46,6 +46,8 @@ private:
     /// Both sorted.
     std::vector<Contact> contacts, previousContacts;
     std::vector<Extent> extents;
+    /// The places in `extents` of the triggers, in order.
+    std::vector<uint32_t> triggers;
 };
 
 } // namespace engine
