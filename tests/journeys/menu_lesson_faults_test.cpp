@@ -199,6 +199,7 @@ TEST_F(MenuLessonFaults, EachMenuLessonIsPlayedByItsCopiesWithItsLinesClearOfWha
         {"tut-bond-01", press({"cadetButton", "bondTab"}), [this] { PlayBondLesson(); }},
     };
     const char* only = std::getenv("PELLINOR_LESSON");
+    isThaiChecked = true;
     bool isFirst = true;
     for (const auto& [width, height] : {std::pair{1280, 720}, {1440, 1080}, {1560, 720}})
         for (const Lesson& lesson : lessons) {

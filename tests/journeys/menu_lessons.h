@@ -9,6 +9,7 @@
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "journeys/lesson_fit_check.h"
 #include "journeys/road_journey.h"
 
 #include <cstdlib>
@@ -82,8 +83,9 @@ protected:
                 return TextOf(text);
         return {};
     }
-    /// Reads the next line, one that was not on the screen at the last tap, and taps on.
-    void ReadLine() {
+    /// Reads the next line, one that was not on the screen at the last tap, and taps on; the line keeps clear of the
+    /// given controls.
+    void ReadLine(const std::vector<std::string>& pointedAt = {}) {
         WaitUntil(
             [this] {
                 const std::string line = ShownLine();
@@ -92,12 +94,12 @@ protected:
             "a line");
         Seconds(1);
         lineSeen = ShownLine();
-        StepPictures();
+        ExpectStepFits(pointedAt);
         Tap("tabToContinue");
     }
-    void ReadLines(int count) {
+    void ReadLines(int count, const std::vector<std::string>& pointedAt = {}) {
         for (int line = 0; line < count; ++line) {
-            ReadLine();
+            ReadLine(pointedAt);
             Seconds(0.2);
         }
     }
@@ -107,7 +109,7 @@ protected:
         WaitFor(path);
         Seconds(0.6);
         lineSeen = ShownLine();
-        StepPictures();
+        ExpectStepFits({std::string(path)});
         Tap(path);
     }
     /// With PELLINOR_PICTURES set, the lesson's first step and, step by step, its last.
@@ -119,27 +121,32 @@ protected:
 
     /// The shown line of the dialog, as the player reads it.
     std::string ShownNode() { return IsVisible("rightDialogNode/dialogText") ? "rightDialogNode" : "leftDialogNode"; }
-    static bool Overlap(const Rect& a, const Rect& b, float tolerance = 2) {
-        return a.x + tolerance < b.x + b.width && b.x + tolerance < a.x + a.width && a.y + tolerance < b.y + b.height &&
-               b.y + tolerance < a.y + a.height;
-    }
-    /// The line read now covers neither what the step frames nor the given controls.
-    void ExpectLineClear(const std::vector<std::string>& pointedAt = {}) {
-        const std::string node = ShownNode();
-        if (!IsVisible(node + "/dialogText"))
-            return;
-        const Rect line = RectOf(node);
-        std::vector<std::pair<std::string, Rect>> targets;
-        for (const std::string& path : pointedAt)
-            targets.emplace_back(path, RectOf(path));
-        if (IsVisible("squareHighlightContainer"))
-            for (RectTransform* frame : RectTransform::Of(Find("squareHighlightContainer").Get())->ActiveChildRects())
-                targets.emplace_back("the frame", frame->ScreenRect());
-        for (const auto& [name, target] : targets)
-            EXPECT_FALSE(Overlap(line, target)) << "\"" << TextOf(node + "/dialogText") << "\" covers " << name;
+    /// The step as it stands fits the screen (`LessonFit`): the line covers no copy, opening or frame, nor the given
+    /// controls; each copy lies on its control and reads as it does; no text is cut. With `isThaiChecked`, the same
+    /// again with the line and the pages in Thai. Then the step's pictures.
+    void ExpectStepFits(const std::vector<std::string>& pointedAt = {}) {
+        const Screen& screen = Service<Screen>();
+        const auto expectFits = [&](std::string_view language) {
+            for (const std::string& fault : LessonFit(*this).Faults(pointedAt))
+                ADD_FAILURE() << steppedLesson << " at " << screen.Width() << "x" << screen.Height() << " in "
+                              << language << ": " << fault;
+        };
+        expectFits("English");
+        const std::string key = ShownLineKey();
+        if (isThaiChecked && (!key.empty() || ShownLine().empty())) {
+            TutorialDialogVisualizer& dialog = Tutorials().GetTutorialSequenceHandler().DialogVisualizer();
+            for (const char* language : {"TH", "EN"}) {
+                LocalizationHelper::SetLanguage(language);
+                WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, language);
+                if (!key.empty())
+                    dialog.SetDialogText(key);
+                Seconds(0.3);
+                if (language == std::string_view("TH"))
+                    expectFits("Thai");
+            }
+        }
         StepPictures();
     }
-
     /// The key of the line shown, found among the running lesson's lines by its English text.
     std::string ShownLineKey() {
         const BaseTutorialSequence* lesson = Tutorials().ActiveTutorialSequence().Get();
@@ -194,7 +201,7 @@ protected:
         Take("TutorialCameraCanvas/expeditionButton");
         WaitFor("UITutorialSquad/enterExpeditionButton");
         Seconds(1);
-        ExpectLineClear({"UITutorialSquad/enterExpeditionButton"});
+        ExpectStepFits({"UITutorialSquad/enterExpeditionButton"});
         Tap("UITutorialSquad/enterExpeditionButton");
         ReadLine();
         Take("UITutorialSquad/squadAutoFormationButton");
@@ -209,7 +216,7 @@ protected:
         for (int line = 0; line < 2; ++line) {
             WaitFor("rightDialogNode/dialogText");
             Seconds(1);
-            ExpectLineClear();
+            ExpectStepFits();
             Tap("tabToContinue");
         }
         WaitForLessonEnd();
@@ -223,38 +230,42 @@ protected:
         WaitFor("rightDialogNode/dialogText");
         WaitUntil([this] { return IsVisible("squareHighlightContainer"); }, "the frame around the tasks");
         Seconds(1);
-        ExpectLineClear({"Task_Overlay_Default_Canvas/list"});
+        ExpectStepFits({"Task_Overlay_Default_Canvas/list", "Task_Overlay_Default_Canvas/dailyToggle",
+                        "Task_Overlay_Default_Canvas/weeklyToggle", "Task_Overlay_Default_Canvas/achievementToggle"});
         Tap("tabToContinue");
         WaitForLessonEnd();
     }
 
     /// A drill or a harvest from the operation board: the copies of its card, a chapter and the act's Enter.
-    void PlayAssaultModeLesson(std::string_view id, const std::string& modeCopy, const std::string& chapterCopy) {
+    void PlayAssaultModeLesson(std::string_view id, const std::string& modeCopy, const std::string& chapterCopy,
+                               const std::string& modeCard) {
         WaitForLesson(id);
-        ReadLines(3);
+        // The first lines speak of the mode's card on the board.
+        ReadLines(3, {modeCard});
         WaitFor(modeCopy);
         Seconds(1);
-        ExpectLineClear({modeCopy});
+        ExpectStepFits({modeCopy});
         Tap(modeCopy);
         ReadLine();
         WaitFor(chapterCopy);
         Seconds(1);
-        ExpectLineClear({chapterCopy});
+        ExpectStepFits({chapterCopy});
         Tap(chapterCopy);
         ReadLine();
         WaitFor("UITutorialSquad/enterExpeditionButton");
         Seconds(1);
-        ExpectLineClear({"UITutorialSquad/enterExpeditionButton"});
+        ExpectStepFits({"UITutorialSquad/enterExpeditionButton"});
         Tap("UITutorialSquad/enterExpeditionButton");
         WaitForLessonEnd();
     }
     void PlayTacticalDrillLesson() {
         PlayAssaultModeLesson("tut-tactical-01", "TutorialCameraCanvas/tacticalDrillButton",
-                              "TutorialCameraCanvas/tacticalDrillChapterButton");
+                              "TutorialCameraCanvas/tacticalDrillChapterButton",
+                              "OperationsCanvas/tacticalDrillsButton");
     }
     void PlayAnimaHarvestLesson() {
         PlayAssaultModeLesson("tut-hunt-01", "TutorialCameraCanvas/animaHarvestButton",
-                              "TutorialCameraCanvas/animaHarvestChapterButton");
+                              "TutorialCameraCanvas/animaHarvestChapterButton", "OperationsCanvas/animaHarvestButton");
     }
 
     /// The flash skill's details, materials and confirm framed in turn on the character screen's skill tab.
@@ -264,14 +275,14 @@ protected:
         WaitFor("skillPanel/skillName");
         WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Here is"); }, "the details line");
         Seconds(1);
-        ExpectLineClear();
+        ExpectStepFits({"skillPanel/skillName"});
         Tap("tabToContinue");
         Take("UITutorialLevelUp/skillUpgradeButton");
         WaitFor("skillPanel/upgradeGroup");
         for (int line = 0; line < 2; ++line) {
             WaitFor("leftDialogNode/dialogText");
             Seconds(1);
-            ExpectLineClear();
+            ExpectStepFits({"skillPanel/skillName", "skillPanel/upgradeGroup"});
             Tap("tabToContinue");
         }
         WaitForLessonEnd();
@@ -313,7 +324,7 @@ protected:
         for (int line = 0; line < 2; ++line) {
             WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "a line on the column");
             Seconds(1);
-            ExpectLineClear({"pactInfoColumn"});
+            ExpectStepFits({"pactInfoColumn"});
             ReadLine();
         }
         Take("UITutorial3/changePactMemberButton");
@@ -325,6 +336,9 @@ protected:
     /// The enhancement tab: its details copy, then its enhance copy, which enhances nothing.
     void PlayEnhancementLesson() {
         WaitForLesson("tut-enhance-01");
+        WaitUntil([this] { return !ShownLine().empty(); }, "the first line");
+        Seconds(1);
+        ExpectStepFits({"CadetOverlayCanvas/enhancementColumn"});
         ReadLine();
         Take("UITutorialLevelUp/enhanceDetailButton");
         Take("UITutorialLevelUp/enhanceButton");
@@ -346,7 +360,7 @@ protected:
             if (line < 4) {
                 WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "a line on the bond");
                 Seconds(1);
-                ExpectLineClear({"UITutorialLevelUp/bondStatPanel"});
+                ExpectStepFits({"UITutorialLevelUp/bondStatPanel"});
             }
             ReadLine();
             Seconds(0.2);
@@ -362,12 +376,12 @@ protected:
         ReadLine();
         WaitFor("UITutorialHangout/characterSelectionButton");
         Seconds(1);
-        ExpectLineClear({"UITutorialHangout/characterSelectionButton"});
+        ExpectStepFits({"UITutorialHangout/characterSelectionButton"});
         Take("UITutorialHangout/characterSelectionButton");
         WaitFor("candidateList");
         WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "the line on the list");
         Seconds(1);
-        ExpectLineClear({"candidateList"});
+        ExpectStepFits({"candidateList"});
         ReadLine();
         WaitForLessonEnd();
     }
@@ -394,7 +408,7 @@ protected:
             WaitFor(copy);
             WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "the line on the card");
             Seconds(1);
-            ExpectLineClear({copy});
+            ExpectStepFits({copy});
             ReadLine();
         }
         ReadLine();
@@ -540,6 +554,8 @@ protected:
 
     std::string steppedLesson;
     bool isFirstStepShown = false;
+    /// Whether each step is checked in Thai as well as in English.
+    bool isThaiChecked = false;
     /// The line on the screen at the last tap.
     std::string lineSeen;
 
@@ -552,16 +568,16 @@ protected:
         WaitFor("Blitz_Default_Panel/room1/squadSettingButton");
         WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("A blitz has two rooms"); }, "rooms");
         Seconds(1);
-        ExpectLineClear({"TutorialBlitzMainPanel/room1", "TutorialBlitzMainPanel/room2"});
+        ExpectStepFits({"TutorialBlitzMainPanel/room1", "TutorialBlitzMainPanel/room2"});
         Tap("tabToContinue");
         WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Your rank"); }, "the score line");
         Seconds(1);
-        ExpectLineClear({"TutorialBlitzMainPanel/scoreInfoPanel"});
+        ExpectStepFits({"TutorialBlitzMainPanel/scoreInfoPanel"});
         Tap("tabToContinue");
         ReadLine();
         WaitUntil([this] { return IsVisible("TutorialBlitzMainPanel/room2/squadEffect"); }, "the squad buttons");
         Seconds(1);
-        ExpectLineClear({"TutorialBlitzMainPanel/room1", "TutorialBlitzMainPanel/room2"});
+        ExpectStepFits({"TutorialBlitzMainPanel/room1", "TutorialBlitzMainPanel/room2"});
         Tap("TutorialBlitzMainPanel/room2/squadSettingButton");
         WaitFor("TutorialBlitzSquadPanel/blitz1");
         for (int line = 0; line < 2; ++line) {

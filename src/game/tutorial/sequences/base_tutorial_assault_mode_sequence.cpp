@@ -57,14 +57,16 @@ Routine BaseTutorialAssaultModeSequence::DoTutorialEnterOperation() {
     RaiseEventSetBlackOverlayActiveStatus(false);
     RaiseEventSetDialogActiveStatus(true);
     RaiseEventSetContinueButtonActiveStatus(true);
-    co_await WaitDialog();
-    co_await WaitDialog();
-    co_await WaitDialog();
+    // The lines speak of the mode's card: the board is at its page first, and the card's copy shows under the tap that
+    // goes on, so that the lines keep clear of it.
     co_await WaitOperationScrollContentSnapped(keys.GameMode, TutorialCameraCanvasVisualizer::GetUIConfiguration());
+    SetActiveModeButton(true);
+    co_await WaitDialog();
+    co_await WaitDialog();
+    co_await WaitDialog();
 
     RaiseEventSetContinueButtonActiveStatus(false);
     cameraCanvasVisualizer->ShowBlackOverlay();
-    SetActiveModeButton(true);
     // The last line stays while the copy waits, clear of it.
     RaiseEventKeepDialogClearOf(cameraCanvasVisualizer->ShownCopies());
     SetHeaderBarDimmed(true);

@@ -57,6 +57,8 @@ Routine TutorialEnhancementSequence::DoTutorialEnterCadetEnhancement() {
     RaiseEventSetDialogActiveStatus(true);
     RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
     RaiseLobbySetHeaderBarCanvasGroupAlpha(BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    // The lines speak of the enhancement that the tab's column shows.
+    RaiseEventKeepDialogClearOf({mainVisualizer->EnhanceColumn()});
     co_await WaitDialog();
 
     mainVisualizer->SetEnhanceDetailButton(true);
@@ -81,6 +83,7 @@ Routine TutorialEnhancementSequence::DoTutorialEnterCadetEnhancement() {
     CurrentDialogIndex++;
     mainVisualizer->SetEnhanceButton(false);
     RaiseEventSetContinueButtonActiveStatus(false);
+    RaiseEventKeepDialogClearOf({});
     CloseAllDialog();
 }
 

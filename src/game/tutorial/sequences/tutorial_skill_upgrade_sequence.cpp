@@ -90,8 +90,9 @@ Routine TutorialSkillUpgradeSequence::DoTutorailCadetSkillRoutine() {
     mainVisualizer->SetActiveSkillButton(false);
     co_await WaitSeconds(SKILL_DETAIL_DELAY);
 
-    // Every later frame uses the scale read here.
+    // Every later frame uses the scale read here. The lines from here on speak of the chosen skill.
     const Vector2 canvasScale = mainVisualizer->GetCanvasScale();
+    RaiseEventKeepDialogClearOf({mainVisualizer->SkillColumn()});
     ShowHighlight(mainVisualizer->GetSkillDetailHighLightArea(), canvasScale);
     RaiseEventSetBlackOverlayActiveStatus(false);
     co_await WaitDialog();
@@ -116,6 +117,7 @@ Routine TutorialSkillUpgradeSequence::DoTutorailCadetSkillRoutine() {
 
     RaiseEventSetContinueButtonActiveStatus(false);
     HideSquareHighlightUI();
+    RaiseEventKeepDialogClearOf({});
     CloseAllDialog();
     RaiseLobbySetHeaderBarCanvasGroupAlpha(FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
 }

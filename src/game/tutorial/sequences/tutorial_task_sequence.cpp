@@ -81,7 +81,9 @@ Routine TutorialTaskSequence::TaskPanelSequenceRoutine() {
     else
         LogError("TaskPanelSequenceRoutine: can't frame the task list due to missing highlight area");
     RaiseLobbySetHeaderBarCanvasGroupAlpha(BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    RaiseEventKeepDialogClearOf({mainVisualizer->TaskTabsArea()});
     co_await WaitDialog();
+    RaiseEventKeepDialogClearOf({});
     HideSquareHighlightUI();
     RaiseEventSetRightDialogNodeActiveStatus(false);
     RaiseEventSetBlackOverlayActiveStatus(false);

@@ -10,6 +10,7 @@
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
@@ -172,10 +173,17 @@ void TutorialCameraCanvasVisualizer::OnLoaded() {
         if (EventTacticalDrillChapterButtonClicked.HasListeners())
             EventTacticalDrillChapterButtonClicked(chapterId);
     });
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        subscriptions.Add(localization->DataUpdated, this, [this] {
+            for (const std::function<void()>& fill : {storyFill, expeditionFill})
+                if (fill)
+                    fill();
+        });
 }
 
 void TutorialCameraCanvasVisualizer::Unload() {
     subscriptions.Clear();
+    storyFill = expeditionFill = nullptr;
     if (mainPanel)
         mainPanel->Dispose();
     mainPanel = nullptr;
@@ -208,6 +216,16 @@ void TutorialCameraCanvasVisualizer::OnPanel(void (UITutorialOperationPanel::*ac
 }
 
 void TutorialCameraCanvasVisualizer::SetStoryButtonData(bool isShowNewTag, const StoryModeChapterData& chapterData) {
+    storyFill = [this, isShowNewTag, chapterData] { FillStoryButton(isShowNewTag, chapterData); };
+    storyFill();
+}
+
+void TutorialCameraCanvasVisualizer::SetExpeditionButtonData(const std::string& missionActId) {
+    expeditionFill = [this, missionActId] { FillExpeditionButton(missionActId); };
+    expeditionFill();
+}
+
+void TutorialCameraCanvasVisualizer::FillStoryButton(bool isShowNewTag, const StoryModeChapterData& chapterData) {
     if (!mainPanel)
         return LogError("SetStoryButtonData: can't fill the story copy due to missing tutorial operation panel");
     UIOperationButtonModel model;
@@ -220,7 +238,7 @@ void TutorialCameraCanvasVisualizer::SetStoryButtonData(bool isShowNewTag, const
     mainPanel->SetStoryButtonData(model);
 }
 
-void TutorialCameraCanvasVisualizer::SetExpeditionButtonData(const std::string& missionActId) {
+void TutorialCameraCanvasVisualizer::FillExpeditionButton(const std::string& missionActId) {
     const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
     const Shared<MissionModeActData> act = gameData ? gameData->TryGetMissionActData(missionActId) : nullptr;
     if (!act)

@@ -120,6 +120,7 @@ public:
     }
     /// The chapter card of the tactical drill's chapter selection, with its featured rewards and elements.
     void SetTacticalDrillChapterButtonData(const std::string& chapterId);
+    /// The story and expedition copies carry texts of their own, written again in a new language.
     void SetStoryButtonData(bool isShowNewTag, const StoryModeChapterData& chapterData);
     void SetExpeditionButtonData(const std::string& missionActId);
     /// The screen shape that the pages are laid out for.
@@ -133,6 +134,8 @@ public:
 
 private:
     void OnLoaded();
+    void FillStoryButton(bool isShowNewTag, const StoryModeChapterData& chapterData);
+    void FillExpeditionButton(const std::string& missionActId);
     void OnPanel(void (UITutorialOperationPanel::*action)(bool), bool isActive);
     void LogError(std::string_view message) const;
 
@@ -140,6 +143,8 @@ private:
     Ref<UITutorialOperationPanel> mainPanel;
     Subscriptions subscriptions;
     State currentState = State::None;
+    /// The fills of the copies with texts, as last asked for.
+    std::function<void()> storyFill, expeditionFill;
 };
 
 } // namespace pellinor

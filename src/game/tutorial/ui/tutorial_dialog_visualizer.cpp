@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/game_data_manager.h"
 #include "game/foundation/logging.h"
@@ -44,6 +45,7 @@ void UITutorialDialogNode::Describe(Fields& fields) {
 void UITutorialDialogNode::Init() {
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
     xPos = static_cast<RectTransform*>(GetTransform())->AnchoredPosition().x;
+    width = static_cast<RectTransform*>(GetTransform())->SizeDelta().x;
 }
 
 void UITutorialDialogNode::Dispose() {
@@ -92,35 +94,34 @@ void UITutorialDialogNode::KeepClearOf(std::vector<Ref<SceneObject>> areas) {
     PlaceClearOfAreas();
 }
 
-// The areas may still be settling their layout when the line comes, so the place is checked every frame.
+// The areas may still be settling their layout when the line comes, and the lesson shows and hides its copies as it
+// goes, so the place is checked every frame.
 void UITutorialDialogNode::OnLateUpdate() {
-    if (!keepClearAreas.empty())
-        PlaceClearOfAreas();
+    PlaceClearOfAreas();
 }
 
-void UITutorialDialogNode::PlaceClearOfAreas() {
-    auto* rect = static_cast<RectTransform*>(GetTransform());
-    rect->SetAnchoredPosition({xPos, yPos});
-    rect->SetLocalScale(VECTOR_ONE);
-    const Canvas* canvas = rect->RootCanvas();
-    if (keepClearAreas.empty() || !canvas)
-        return;
-    const float scale = canvas->ScaleFactor(), screenHeight = Service<Screen>().Size().y;
-    const Rect own = rect->ScreenRect();
-    const float height = own.height, center = own.y + own.height / 2;
-    // The bands of the screen's height that the shown areas within the node's width take.
-    std::vector<std::pair<float, float>> taken;
-    for (const Ref<SceneObject>& area : keepClearAreas)
-        if (area && area->IsActiveInHierarchy())
-            if (const RectTransform* areaRect = RectTransform::Of(area.Get())) {
-                const Rect r = areaRect->ScreenRect();
-                if (r.x < own.XMax() && own.x < r.XMax())
-                    taken.emplace_back(r.y - KEEP_CLEAR_MARGIN, r.y + r.height + KEEP_CLEAR_MARGIN);
-            }
-    if (taken.empty() || height <= 0)
-        return;
+std::vector<Ref<SceneObject>> UITutorialDialogNode::AreasToKeepClearOf() const {
+    std::vector<Ref<SceneObject>> areas = keepClearAreas;
+    for (Canvas* root : Service<CanvasSystem>().RootCanvases())
+        if (const Ref<UITutorialCanvas> layer = root->GetSceneObject()->GetComponent<UITutorialCanvas>())
+            for (Ref<SceneObject>& pressable : layer->ShownPressables())
+                areas.push_back(std::move(pressable));
+    return areas;
+}
+
+namespace {
+
+using Band = std::pair<float, float>;
+
+/// The bands of the screen's height left free by the areas that reach into the columns from `left` to `right`.
+std::vector<Band> FreeBands(const std::vector<Rect>& areas, float left, float right, float screenHeight) {
+    std::vector<Band> taken;
+    for (const Rect& r : areas)
+        if (r.x < right && left < r.XMax())
+            taken.emplace_back(r.y - UITutorialDialogNode::KEEP_CLEAR_MARGIN,
+                               r.YMax() + UITutorialDialogNode::KEEP_CLEAR_MARGIN);
     std::ranges::sort(taken);
-    std::vector<std::pair<float, float>> free;
+    std::vector<Band> free;
     float from = 0;
     for (const auto& [low, high] : taken) {
         if (low > from)
@@ -129,19 +130,75 @@ void UITutorialDialogNode::PlaceClearOfAreas() {
     }
     if (from < screenHeight)
         free.emplace_back(from, screenHeight);
-    if (free.empty())
-        return;
-    // A band that holds the whole node, nearest to its own place; else the tallest band, with the node shrunk.
-    const auto distance = [center](const std::pair<float, float>& band) {
+    return free;
+}
+
+/// Of the bands that hold `height`, the one nearest `center`.
+const Band* NearestHolding(const std::vector<Band>& bands, float height, float center) {
+    const auto distance = [center](const Band& band) {
         return center < band.first ? band.first - center : center > band.second ? center - band.second : 0.f;
     };
-    const std::pair<float, float>* chosen = nullptr;
-    for (const auto& band : free)
+    const Band* chosen = nullptr;
+    for (const Band& band : bands)
         if (band.second - band.first >= height && (!chosen || distance(band) < distance(*chosen)))
             chosen = &band;
+    return chosen;
+}
+
+} // namespace
+
+// The node keeps its side of the screen. At its own width it takes the free band nearest its place; where no band is
+// tall enough, it narrows from its far end, down to a share of its width, to end before an area beside it; failing
+// that it shrinks into the tallest band.
+void UITutorialDialogNode::PlaceClearOfAreas() {
+    auto* rect = static_cast<RectTransform*>(GetTransform());
+    rect->SetAnchoredPosition({xPos, yPos});
+    rect->SetLocalScale(VECTOR_ONE);
+    rect->SetSizeDelta({width, rect->SizeDelta().y});
+    const Canvas* canvas = rect->RootCanvas();
+    if (!canvas || !GetSceneObject()->IsActiveInHierarchy())
+        return;
+    std::vector<Rect> areas;
+    for (const Ref<SceneObject>& area : AreasToKeepClearOf())
+        if (area && area->IsActiveInHierarchy())
+            if (const RectTransform* areaRect = RectTransform::Of(area.Get()))
+                areas.push_back(areaRect->ScreenRect());
+    const float scale = canvas->ScaleFactor(), screenHeight = Service<Screen>().Size().y;
+    const Rect own = rect->ScreenRect();
+    const float height = own.height, center = own.y + own.height / 2;
+    if (areas.empty() || height <= 0 || own.width <= 0)
+        return;
+    // The node grows from its pivot's side: a left node keeps its left edge, a right node its right one.
+    const bool isFromLeft = rect->Pivot().x < 0.5f;
+    const float keptEdge = isFromLeft ? own.x : own.XMax();
+    const auto span = [&](float w) {
+        return isFromLeft ? std::pair{keptEdge, keptEdge + w} : std::pair{keptEdge - w, keptEdge};
+    };
+    std::vector<float> widths = {own.width};
+    for (const Rect& r : areas) {
+        const float w = (isFromLeft ? r.x - keptEdge : keptEdge - r.XMax()) - KEEP_CLEAR_MARGIN;
+        if (w >= own.width * MIN_KEEP_CLEAR_WIDTH && w < own.width)
+            widths.push_back(w);
+    }
+    std::ranges::sort(widths, std::greater<>());
+    float chosenWidth = own.width;
+    std::optional<Band> chosen;
+    for (const float w : widths) {
+        const auto [left, right] = span(w);
+        const std::vector<Band> free = FreeBands(areas, left, right, screenHeight);
+        if (const Band* band = NearestHolding(free, height, center)) {
+            chosen = *band;
+            chosenWidth = w;
+            break;
+        }
+    }
     float shrink = 1;
     if (!chosen) {
-        chosen = &*std::ranges::max_element(free, {}, [](const auto& band) { return band.second - band.first; });
+        const auto [left, right] = span(own.width);
+        const std::vector<Band> free = FreeBands(areas, left, right, screenHeight);
+        if (free.empty())
+            return;
+        chosen = *std::ranges::max_element(free, {}, [](const Band& band) { return band.second - band.first; });
         shrink = std::max(MIN_KEEP_CLEAR_SCALE, (chosen->second - chosen->first) / height);
     }
     const float half = height * shrink / 2;
@@ -149,6 +206,8 @@ void UITutorialDialogNode::PlaceClearOfAreas() {
         std::clamp(center, chosen->first + half, std::max(chosen->first + half, chosen->second - half));
     if (shrink < 1)
         rect->SetLocalScale(Vector3(shrink, shrink, 1));
+    if (chosenWidth < own.width)
+        rect->SetSizeDelta({chosenWidth / scale, rect->SizeDelta().y});
     rect->SetAnchoredPosition({xPos, yPos + (target - center) / scale});
     // The screen may count downwards; then the move goes the other way.
     const Rect moved = rect->ScreenRect();

@@ -18,13 +18,16 @@ struct UITutorialDialogModel {
     bool IsHidePreviousDialog = false;
 };
 
-/// A portrait with its speech bubble, on one side of the screen. It only moves up and down: given areas to keep
-/// clear of, it takes the free band of the screen nearest its own place, and shrinks to fit when no band is tall
-/// enough.
+/// A portrait with its speech bubble, on one side of the screen. It only moves up and down: it keeps clear of the
+/// areas given and of what the tutorial layers show the player to press (their copies and round openings), taking
+/// the free band of the screen nearest its own place; where no band is tall enough it narrows to end before what
+/// stands beside it, and else shrinks to fit.
 class UITutorialDialogNode : public Component {
 public:
     /// Smallest scale that the node shrinks to in a band too short for it.
     static constexpr float MIN_KEEP_CLEAR_SCALE = 0.6f;
+    /// Smallest share of its width that the node narrows to, to end before an area beside it.
+    static constexpr float MIN_KEEP_CLEAR_WIDTH = 0.55f;
     /// Screen pixels kept between the node and an area.
     static constexpr float KEEP_CLEAR_MARGIN = 8;
 
@@ -46,6 +49,7 @@ public:
 private:
     void OnLateUpdate() override;
     void PlaceClearOfAreas();
+    std::vector<Ref<SceneObject>> AreasToKeepClearOf() const;
 
     Ref<Image> characterImage;
     Ref<Image> characterShadowImage;
@@ -54,6 +58,8 @@ private:
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     float xPos = 0;
     float yPos = 0;
+    /// The node's own width in canvas units.
+    float width = 0;
     std::vector<Ref<SceneObject>> keepClearAreas;
 };
 

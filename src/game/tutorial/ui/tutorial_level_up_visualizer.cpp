@@ -49,6 +49,8 @@ void UITutorialLevelUpPanel::Describe(Fields& fields) {
     fields("skillButton", skillButton);
     fields("skillUpgradeButton", skillUpgradeButton);
     fields("skillDetailHighlightArea", skillDetailHighlightArea);
+    fields("skillColumn", skillColumn);
+    fields("enhanceColumn", enhanceColumn);
     fields("skillUpgradeMaterialHighlightArea", skillUpgradeMaterialHighlightArea);
     fields("skillUpgradeConfirmButtonHighlightArea", skillUpgradeConfirmButtonHighlightArea);
     fields("bondStatPanel", bondStatPanel);

@@ -58,6 +58,9 @@ public:
     void SetBondStatPanel(const UIBondStatPanelModel* model);
     Ref<SceneObject> BondStatPanelObject() const;
     RectTransform* GetSkillDetailHighLightArea() const { return RectTransform::Of(skillDetailHighlightArea.Get()); }
+    /// Where the real tab shows the skills and the chosen skill, and where it shows the enhancement.
+    Ref<SceneObject> SkillColumn() const { return skillColumn; }
+    Ref<SceneObject> EnhanceColumn() const { return enhanceColumn; }
     RectTransform* GetSkillUpgradeMaterialHighLightArea() const {
         return RectTransform::Of(skillUpgradeMaterialHighlightArea.Get());
     }
@@ -89,6 +92,8 @@ private:
     Ref<UICharacterSkillButton> skillButton;
     Ref<GameButton> skillUpgradeButton;
     Ref<SceneObject> skillDetailHighlightArea;
+    Ref<SceneObject> skillColumn;
+    Ref<SceneObject> enhanceColumn;
     Ref<SceneObject> skillUpgradeMaterialHighlightArea;
     Ref<SceneObject> skillUpgradeConfirmButtonHighlightArea;
     Ref<UIBondStatPanel> bondStatPanel;
@@ -133,6 +138,9 @@ public:
     void SetNextLVStat(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetNextLVStat, isActive); }
     /// The copy of the pair's bond, which the lines about it keep clear of; null without a page.
     Ref<SceneObject> BondStatPanelObject() const { return mainPanel ? mainPanel->BondStatPanelObject() : nullptr; }
+    /// The columns of the skill and enhancement tabs, which the lines about them keep clear of; null without a page.
+    Ref<SceneObject> SkillColumn() const { return mainPanel ? mainPanel->SkillColumn() : nullptr; }
+    Ref<SceneObject> EnhanceColumn() const { return mainPanel ? mainPanel->EnhanceColumn() : nullptr; }
     /// Null without a page.
     RectTransform* GetSkillDetailHighLightArea() const {
         return mainPanel ? mainPanel->GetSkillDetailHighLightArea() : nullptr;

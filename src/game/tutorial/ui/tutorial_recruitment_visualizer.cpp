@@ -15,6 +15,7 @@ void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("recruitmentHomeButton", recruitmentHomeButton);
     fields("taskShortcutButton", taskShortcutButton);
     fields("taskHighlightArea", taskHighlightArea);
+    fields("taskTabsArea", taskTabsArea);
     fields("specialEventsButton", specialEventsButton);
     fields("beginnerTaskDetailHighlightArea", beginnerTaskDetailHighlightArea);
     fields("beginnerTaskRewardHighlightArea", beginnerTaskRewardHighlightArea);

@@ -46,6 +46,7 @@ public:
     void SetActiveAlchemyTypeGroup(bool isActive) { alchemyTypeGroup->SetActive(isActive); }
     void SetActiveNightbloodObject(bool isActive) { nightbloodObject->SetActive(isActive); }
     RectTransform* GetTaskHighlightArea() const { return RectTransform::Of(taskHighlightArea.Get()); }
+    Ref<SceneObject> TaskTabsArea() const { return taskTabsArea; }
     RectTransform* GetBeginnerTaskDetailHighlightArea() const {
         return RectTransform::Of(beginnerTaskDetailHighlightArea.Get());
     }
@@ -66,6 +67,7 @@ private:
     Ref<GameButton> recruitmentHomeButton;
     Ref<GameButton> taskShortcutButton;
     Ref<SceneObject> taskHighlightArea;
+    Ref<SceneObject> taskTabsArea;
     Ref<GameButton> specialEventsButton;
     Ref<SceneObject> beginnerTaskDetailHighlightArea;
     Ref<SceneObject> beginnerTaskRewardHighlightArea;
@@ -107,6 +109,8 @@ public:
     Vector2 GetCanvasScale() const;
     /// Null without a page.
     RectTransform* GetTaskHighlightArea() const { return mainPanel ? mainPanel->GetTaskHighlightArea() : nullptr; }
+    /// Where the task menu shows its tabs, which the line on its list speaks of too; null without a page.
+    Ref<SceneObject> TaskTabsArea() const { return mainPanel ? mainPanel->TaskTabsArea() : nullptr; }
     RectTransform* GetBeginnerTaskDetailHighlightArea() const {
         return mainPanel ? mainPanel->GetBeginnerTaskDetailHighlightArea() : nullptr;
     }

@@ -3,9 +3,12 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_component.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/tutorial_helper.h"
+#include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "game/tutorial/ui/ui_tutorial_highlight_overlay.h"
 
 #include <cmath>
@@ -126,6 +129,49 @@ int UITutorialCanvas::ShownHighlightCount(bool isSquare) const {
     if (isSquare)
         return squareHighlightOverlay ? squareHighlightOverlay->ShownCount() : 0;
     return highlightOverlay ? highlightOverlay->ShownCount() : 0;
+}
+
+namespace {
+
+/// Whether the object shows, supposing that its parent does: active, and not faded out by a group.
+bool IsShownSelf(const SceneObject& object) {
+    constexpr float FAINTEST = 0.01f;
+    const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
+    return object.IsActiveSelf() && !(group && group->IsEnabled() && group->Alpha() < FAINTEST);
+}
+
+void CollectPressables(SceneObject& object, Vector2 screen, std::vector<Ref<SceneObject>>& found) {
+    if (!IsShownSelf(object) || object.GetComponent<UITutorialDialogPanel>())
+        return;
+    if (const RectTransform* rect = RectTransform::Of(&object); rect && object.GetComponent<IPointerHandler>()) {
+        const Rect area = rect->ScreenRect();
+        if (area.width > 0 && area.height > 0 && (area.width < screen.x - 1 || area.height < screen.y - 1)) {
+            found.emplace_back(&object);
+            return;
+        }
+    }
+    for (const Transform* child : object.GetTransform()->Children())
+        CollectPressables(*child->GetSceneObject(), screen, found);
+}
+
+} // namespace
+
+std::vector<Ref<SceneObject>> UITutorialCanvas::ShownPressables() const {
+    std::vector<Ref<SceneObject>> found;
+    if (!GetSceneObject() || !GetSceneObject()->IsActiveInHierarchy())
+        return found;
+    const Vector2 screen = Service<Screen>().Size();
+    for (const Transform* child : GetTransform()->Children()) {
+        SceneObject& part = *child->GetSceneObject();
+        if (&part == blackOverlay.Get() || (highlightOverlay && &part == highlightOverlay->GetSceneObject()) ||
+            (squareHighlightOverlay && &part == squareHighlightOverlay->GetSceneObject()))
+            continue;
+        CollectPressables(part, screen, found);
+    }
+    if (highlightOverlay && highlightOverlay->GetSceneObject()->IsActiveSelf())
+        for (const Ref<SceneObject>& opening : highlightOverlay->ShownSlots())
+            found.push_back(opening);
+    return found;
 }
 
 std::vector<Ref<SceneObject>> UITutorialCanvas::ShownSquareHighlights() const {

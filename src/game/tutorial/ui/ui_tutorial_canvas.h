@@ -36,6 +36,10 @@ public:
     int ShownHighlightCount(bool isSquare) const;
     /// The square openings shown, which the dialog keeps clear of.
     std::vector<Ref<SceneObject>> ShownSquareHighlights() const;
+    /// What the player is shown to press on this layer, which the dialog keeps clear of too: each shown copy of its
+    /// pages (outermost first, a copy's own parts left out) and each round opening. A dialog held by the layer and
+    /// blockers that fill the screen are not among them.
+    std::vector<Ref<SceneObject>> ShownPressables() const;
     const Ref<UITutorialHighlightOverlay>& HighlightOverlay() const { return highlightOverlay; }
     const Ref<UITutorialSquareHighlightOverlay>& SquareHighlightOverlay() const { return squareHighlightOverlay; }
 
