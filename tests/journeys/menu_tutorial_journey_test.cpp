@@ -548,7 +548,9 @@ TEST_F(MenuTutorialJourney, TheAnimaHarvestIsEnteredThroughCopiesOfItsCardAChapt
     Tap("tabToContinue");
     WaitFor("TutorialCameraCanvas/animaHarvestChapterButton");
     Seconds(1);
-    ExpectOver("TutorialCameraCanvas/animaHarvestChapterButton", "AnimaHarvestModeNode-rented[0]");
+    // The lesson's ground is the list's second.
+    ExpectOver("TutorialCameraCanvas/animaHarvestChapterButton", "AnimaHarvestModeNode-rented[1]");
+    EXPECT_NE(TextOf("AnimaHarvestModeNode-rented[1]").find("Gathering"), std::string::npos);
     Pictures("tutorial-anima-harvest-chapter", "tutorial/tut-hunt-01/03");
     Tap("TutorialCameraCanvas/animaHarvestChapterButton");
 
