@@ -136,6 +136,7 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     UseSelected();
     EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "1");
     EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x2");
+    EXPECT_THAT(BadgesOffScreen(*this, "SelectionBoxPopup"), testing::IsEmpty());
     Picture("inventory-random-box");
     Press("SelectionBoxPopup/increaseButton");
     WaitUntil([this] { return TextOf("SelectionBoxPopup/itemAmountText") == "2"; }, "two boxes");
@@ -157,6 +158,7 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     Press("SelectionBoxPopup/nodeParent/button[1]");
     WaitUntil([this] { return Find<UIItemSelectionBoxPopup>("SelectionBoxPopup")->IsConfirmInteractable(); },
               "a choice");
+    EXPECT_THAT(BadgesOffScreen(*this, "SelectionBoxPopup"), testing::IsEmpty());
     Picture("inventory-choice-box");
     Press("SelectionBoxPopup/confirmButton");
     CloseRewards();

@@ -10,6 +10,7 @@
 #include "game/shop/special_offer_single_popup_visualizer.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/pages/ui_parent.h"
+#include "journeys/badge_check.h"
 #include "support/backend_test.h"
 
 #include <gmock/gmock.h>
@@ -159,6 +160,7 @@ protected:
             EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty());
             EXPECT_THAT(OverlappingTexts(scope), testing::IsEmpty());
             EXPECT_THAT(CutTexts(scope), testing::IsEmpty());
+            EXPECT_THAT(BadgesOffScreen(*this, scope), testing::IsEmpty());
             if (language == "TH")
                 EXPECT_EQ(LatinWordsShown(scope), "") << "English in Thai";
             Picture(fmt::format("{}-{}-{}", name, shape, language == "TH" ? "th" : "en"));

@@ -66,6 +66,7 @@ TEST_F(LobbySidebarJourney, TheOffersTileOpensTheRunningPacksAPageEach) {
     EXPECT_FALSE(OffersPopup()->IsMoreOfferShown());
     EXPECT_FALSE(IsVisible("SpecialOffersPopup/moreOffer"));
     EXPECT_TRUE(IsVisible("SpecialOffersPopup/text=Crowns ×30,000")) << "amounts are grouped as the header's are";
+    EXPECT_THAT(BadgesOffScreen(*this), testing::IsEmpty());
     Picture("lobby-offers-popup");
 
     // Asked for again while it is open, the popup is filled in place: two campaigns, the one ending first first.

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "journeys/badge_check.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/untranslated_texts.h"
 
@@ -44,6 +45,7 @@ protected:
             const std::string where = fmt::format("{} at {} in {}", name, shape, GetParam());
             EXPECT_THAT(OverlappingTexts(scope), testing::IsEmpty()) << where;
             EXPECT_THAT(CutTexts(scope), testing::IsEmpty()) << where;
+            EXPECT_THAT(BadgesOffScreen(*this, scope), testing::IsEmpty()) << where;
             EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty()) << where;
             EXPECT_THAT(CoveredByScrollbars(scope), testing::IsEmpty()) << where;
             EXPECT_THAT(UntranslatedTexts(Tree(scope), IsThai()), testing::IsEmpty()) << where;

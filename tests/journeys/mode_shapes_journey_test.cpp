@@ -7,6 +7,7 @@
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "journeys/badge_check.h"
 #include "journeys/cover_check.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/untranslated_texts.h"
@@ -69,6 +70,7 @@ protected:
             const std::string where = fmt::format("{} at {} in {}", name, shape, GetParam());
             EXPECT_THAT(OverlappingTexts(scope), testing::IsEmpty()) << where;
             EXPECT_THAT(CutTexts(scope), testing::IsEmpty()) << where;
+            EXPECT_THAT(BadgesOffScreen(*this, scope), testing::IsEmpty()) << where;
             EXPECT_THAT(MisplacedPressables(scope), testing::IsEmpty()) << where;
             EXPECT_THAT(UntranslatedTexts(Tree(scope), IsThai()), testing::IsEmpty()) << where;
             if (check) {

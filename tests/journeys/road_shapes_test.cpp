@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "journeys/badge_check.h"
 #include "journeys/road_journey.h"
 #include "journeys/untranslated_texts.h"
 #include "support/engine/assets_dir.h"
@@ -230,6 +231,7 @@ protected:
         EXPECT_THAT(OverlappingTexts(scope, "WorldPosCanvas"), testing::IsEmpty()) << where;
         EXPECT_THAT(UntranslatedTexts(scope), testing::IsEmpty()) << where;
         EXPECT_THAT(CutTexts(scope), testing::IsEmpty()) << where;
+        EXPECT_THAT(BadgesOffScreen(*this, scope), testing::IsEmpty()) << where;
         Picture(sign);
     }
 
