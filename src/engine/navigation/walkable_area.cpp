@@ -210,23 +210,28 @@ private:
     }
 
     void Expand(size_t from) {
-        std::vector<Node>& nodes = lists.nodes;
+        Node* const nodes = lists.nodes.data();
+        const size_t count = lists.nodes.size();
         nodes[from].isDone = true;
+        const Vector3 point = nodes[from].point;
+        const float costSoFar = nodes[from].cost;
+        // A walker that stands on a corner must be sent on to the next one.
+        const size_t goal = direct.corners.size() - 1;
         Way* const row = &lists.ways[from * lists.stride];
-        for (size_t to = 1; to < nodes.size(); ++to) {
-            if (nodes[to].isDone) {
+        for (size_t to = 1; to < count; ++to) {
+            Node& next = nodes[to];
+            if (next.isDone) {
                 continue;
             }
             Way& way = row[to];
             if (way.length < 0) {
-                way.length = glm::length(nodes[from].point - nodes[to].point);
+                way.length = glm::length(point - next.point);
             }
-            // A walker that stands on a corner must be sent on to the next one.
-            const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != direct.corners.size() - 1;
-            const float cost = nodes[from].cost + way.length;
-            if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way)) {
-                nodes[to].cost = cost;
-                nodes[to].previous = from;
+            const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
+            const float cost = costSoFar + way.length;
+            if (!isStandingOnIt && cost < next.cost && IsOpen(from, to, way)) {
+                next.cost = cost;
+                next.previous = from;
                 Open(to);
             }
         }

@@ -47,8 +47,11 @@ std::vector<RaycastHit> Physics::SweepAll(const CollisionShape& shape, Vector3 d
         swept.extents += Vector3(maxDistance / MAX_SWEEP_STEPS + SWEEP_MARGIN);
     }
     std::vector<RaycastHit> hits;
-    for (const Ref<Collider>& collider : Colliders(layers)) {
-        if (isBounded && !AreTouching(swept, collider->GetBounds())) {
+    // The enabled colliders in their order, as `Colliders` lists them, without the list.
+    for (const CollisionWorld::Entry& entry : Service<CollisionWorld>().Entries()) {
+        Collider* const collider = entry.collider;
+        if (!layers.Contains(collider->GetSceneObject()->Layer()) ||
+            (isBounded && !AreTouching(swept, collider->GetBounds()))) {
             continue;
         }
         if (const std::optional<ShapeContact> contact = TrySweep(shape, direction, maxDistance, collider->Shape())) {

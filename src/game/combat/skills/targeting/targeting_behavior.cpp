@@ -211,7 +211,12 @@ Ref<TargetingBehavior> TargetingBehaviorContainer::TryGetTargetingBehavior(const
 }
 
 void TargetingBehaviorContainer::UpdateLogic(float deltaTime) {
-    for (const auto& [skillId, behavior] : Map<std::string, Shared<TargetingBehavior>>(targetingBehaviors)) {
+    // The behaviours as they stand before the first one runs, which may add or drop one.
+    std::vector<Shared<TargetingBehavior>> behaviors;
+    behaviors.reserve(targetingBehaviors.size());
+    for (const auto& [skillId, behavior] : targetingBehaviors)
+        behaviors.push_back(behavior);
+    for (const Shared<TargetingBehavior>& behavior : behaviors) {
         if (behavior)
             behavior->UpdateLogic(deltaTime);
     }
