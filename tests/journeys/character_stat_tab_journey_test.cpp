@@ -457,6 +457,24 @@ TEST_F(StatTabJourney, ALevelUpToTheLastCapReturnsToTheStatistics) {
     Pictures("stat-tab-last-cap");
 }
 
+// Opened at the level cap, as a navigation or a lesson can, the level up takes no card: neither a tile nor the auto
+// select adds one.
+TEST_F(StatTabJourney, ALevelUpOpenedAtTheCapTakesNoCard) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 15590)");
+    OpenStatTab(R"({"Characters": )" + characters + "}");
+    ASSERT_TRUE(Stats().SelectedCharacterStatInfo()->IsReachMaxLevel);
+    Stats().SetSubmenu(CadetMenuSubmenuEnum::StatsLevelUp);
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    const UIUpgradeStatInfoPanel& panel = *View().PlayerPanel()->UpgradePanel();
+    ASSERT_FALSE(panel.MaterialNodes().empty());
+    for (const Ref<UIUpgradeMaterialNode>& node : panel.MaterialNodes())
+        EXPECT_FALSE(node->IsIncreaseAvailable()) << node->MaterialID();
+    EXPECT_FALSE(panel.IsAutoSelectAvailable());
+    EXPECT_FALSE(panel.IsConfirmable());
+}
+
 // A navigation into the stats tab opens the level up or the advance through the statistics' own buttons; the limit
 // break is not opened that way, and the statistics stay.
 TEST_F(StatTabJourney, ASubmenuOpensTheLevelUpOrTheAdvanceButNotTheLimitBreak) {

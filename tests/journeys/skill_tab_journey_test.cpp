@@ -220,11 +220,15 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     Press("PlayerCharacterSkillPanel/showDescriptionButton");
     EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/descriptionGroup"));
     EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/skillStatGroup"));
+    // Written for the next level, the upgrade view's description says so; the description view's does not.
+    EXPECT_EQ(TextOf("PlayerCharacterSkillPanel/descriptionHeader"),
+              LocalizationHelper::GetLocalizedString("cadet/skill/description-header"));
     Pictures("skill-tab-upgrade-description");
     Press("PlayerCharacterSkillPanel/skillCancelButton");
     Frames(2);
     EXPECT_TRUE(Skills().IsShowSkillInfo());
     EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/skillStatGroup")) << "the description view shows both";
+    EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/descriptionHeader"));
     Press("PlayerCharacterSkillPanel/skillLevelUpButton");
     Frames(2);
     EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/descriptionGroup")) << "the upgrade view kept the description";

@@ -486,7 +486,7 @@ void CharacterSkillInfoState::PopulateSkillPreviewPanel(CharacterSkillTypeEnum s
     if (!characterSkillInfoVisualizer || !gameDataManager() || !skillType)
         return;
     const std::string& id = previewCharacterModel.CharacterID;
-    const std::string prefix = "CharacterSkillInfoState| PopulateSkillPreviewPanel: ";
+    const std::string prefix = "PopulateSkillPreviewPanel: ";
     const Shared<PlayableCharacterAssetData> characterAsset = gameDataManager()->TryGetPlayableCharacterAssetData(id);
     if (!characterAsset) {
         LogError(prefix + "gameData doesn't contain playable character asset data for ID " + id);

@@ -911,7 +911,7 @@ void CharacterStatInfoState::PopulateUILimitBreakPanel() {
     model.TitleKey = LocalizationKeys::Cadet::CompleteNotification::LIMIT_BREAK_COMPLETE_TEXT;
     model.CharacterNameLocalizedKey = asset->LocalizedNameKey;
     model.CharacterStat = stat;
-    model.NextLimitBreakCharacterStat = *next;
+    model.NextLimitBreakStat = *next;
     model.MaxLevelBefore = *maxLevelBefore;
     model.MaxLevelAfter = *maxLevelAfter;
     limitBreakPrice = requirements->Currencies.empty() ? 0 : requirements->Currencies.begin()->second.RequiredAmount;

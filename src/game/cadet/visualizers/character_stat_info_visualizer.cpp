@@ -516,7 +516,7 @@ void CharacterStatInfoVisualizer::PopulateUILimitBreakResultPopups(int maxLevelB
         static_cast<UICharacterInfoAtlases&>(model) = InfoAtlases();
         model.TitleKey = LocalizationKeys::Cadet::CompleteNotification::LIMIT_BREAK_COMPLETE_TEXT;
         model.CharacterStat = before;
-        model.NextLimitBreakCharacterStat = after;
+        model.NextLimitBreakStat = after;
         model.MaxLevelBefore = maxLevelBefore;
         model.MaxLevelAfter = maxLevelAfter;
         uiNotificationPopup->Populate(model);

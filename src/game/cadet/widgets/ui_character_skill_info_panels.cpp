@@ -133,6 +133,11 @@ void UICharacterSkillDescriptionPanel::Describe(Fields& fields) {
     fields("passiveSkillEXNameText", passiveSkillEXNameText);
     fields("passiveSkillEXDescriptionText", passiveSkillEXDescriptionText);
     fields.Optional("fullyUpgradedGroup", fullyUpgradedGroup);
+    fields.Optional("DescriptionHeader", descriptionHeader);
+}
+
+void UICharacterSkillDescriptionPanel::SetDescriptionHeaderActive(bool isActive) {
+    SetActiveIf(descriptionHeader, isActive);
 }
 
 void UICharacterSkillDescriptionPanel::Init(UISimpleAtlasSpriteLoader* spriteLoader) {
@@ -189,6 +194,7 @@ void UICharacterSkillDescriptionPanel::PopulateSkillStatsPanel(const UICharacter
     PopulateHeader(model);
     SetTextOrHide(nextLevelText, model.NextLevelText);
     PopulateStatInfos(model.UISkillStatInfos);
+    SetActiveIf(descriptionHeader, false);
     SetActiveIf(nextLevelStatsGroup, true);
     SetActiveIf(passiveSkillEXDetailGroup, false);
     SetActiveIf(fullyUpgradedGroup, false);
@@ -196,6 +202,7 @@ void UICharacterSkillDescriptionPanel::PopulateSkillStatsPanel(const UICharacter
 
 void UICharacterSkillDescriptionPanel::PopulatePassiveStatInfos(const UICharacterPassiveSkillInfoPanelModel& model) {
     PopulateHeader(model);
+    SetActiveIf(descriptionHeader, false);
     SetActiveIf(nextLevelStatsGroup, false);
     SetActiveIf(passiveSkillEXDetailGroup, true);
     SetActiveIf(fullyUpgradedGroup, model.IsFullyUpgraded);
@@ -353,6 +360,7 @@ void UICharacterSkillUpgradePanel::PopulatePassiveStatInfos(const UICharacterPas
 
 void UICharacterSkillUpgradePanel::PopulateSkillUpgradePanel(const UICharacterSkillUpgradeInfoModel& model) {
     UICharacterSkillDescriptionPanel::PopulateSkillStatsPanel(model);
+    SetDescriptionHeaderActive(true);
     switchGroup->SetActive(true);
     ShowUpgradeDescription(isShowUpgradeDescription);
     upgradeGroup->SetActive(!model.IsMaxLevel);

@@ -138,9 +138,14 @@ public:
 
     bool IsFullyUpgradedShown() const { return fullyUpgradedGroup && fullyUpgradedGroup->IsActiveSelf(); }
 
+protected:
+    /// The caption that tells the upgrade view's description, written for the next level, from the other views'.
+    void SetDescriptionHeaderActive(bool isActive);
+
 private:
     Ref<Image> skillIconImage;
     Ref<Image> skillIconBg;
+    Ref<SceneObject> descriptionHeader;
     Ref<Text> skillTypeText, skillNameText, skillLevelText, currentLevelSkillDescriptionText, nextLevelText;
     /// The ground of the level text, hidden with it.
     Ref<SceneObject> skillLevelObject;

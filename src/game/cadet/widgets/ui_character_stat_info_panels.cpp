@@ -507,9 +507,11 @@ void UIUpgradeMaterialNode::Dispose() {
 }
 
 void UIUpgradeMaterialNode::Populate(const std::string& id, const std::string& atlasName, const std::string& spriteName,
-                                     int xpAmount, int inventory, int using_, UISimpleAtlasSpriteLoader& spriteLoader) {
+                                     int xpAmount, int inventory, int using_, bool isAtMaxLevel,
+                                     UISimpleAtlasSpriteLoader& spriteLoader) {
     materialId = id;
     inventoryCount = inventory;
+    isReachMaxLevel = isAtMaxLevel;
     if (!atlasName.empty() && !spriteName.empty())
         spriteLoader.LoadSprite(iconImage.Get(), atlasName, spriteName, 1, 1, {}, true);
     xpText->SetText(LocalizationHelper::GetLocalizedString("cadet/levelup/material-xp", {xpAmount}));
@@ -521,8 +523,12 @@ void UIUpgradeMaterialNode::SetUsingCount(int value) {
     usingText->SetText(std::to_string(value));
     usingText->GetTransform()->Parent()->GetSceneObject()->SetActive(value > 0);
     inventoryText->SetText(fmt::format("{}", inventoryCount - value));
-    increaseButton->SetInteractable(value < inventoryCount, false);
+    increaseButton->SetInteractable(!isReachMaxLevel && value < inventoryCount, false);
     decreaseButton->SetInteractable(value > 0, false);
+}
+
+bool UIUpgradeMaterialNode::IsIncreaseAvailable() const {
+    return !increaseButton->Button() || increaseButton->Button()->IsInteractable();
 }
 
 REGISTER_COMPONENT(UIUpgradeMaterialNode);
@@ -616,7 +622,7 @@ void UIUpgradeStatInfoPanel::PopulateUpgradeStatPanel(const UIUpgradeStatInfoMod
             continue;
         const UIUpgradeMaterialModel& material = model.Materials[i];
         materialNodes[i]->Populate(material.MaterialID, material.AtlasName, material.SpriteName, material.XPAmount,
-                                   material.InventoryCount, 0, *spriteLoader);
+                                   material.InventoryCount, 0, stat.IsReachMaxLevel, *spriteLoader);
         UIMaterialFinder* finder = MaterialFinderAt(i);
         if (!finder)
             Logger("{0}| ", "UIUpgradeStatInfoPanel")
@@ -685,6 +691,10 @@ void UIUpgradeStatInfoPanel::UpdateButtons(bool isConfirmable) {
 
 bool UIUpgradeStatInfoPanel::IsConfirmable() const {
     return confirmButton->IsInteractable();
+}
+
+bool UIUpgradeStatInfoPanel::IsAutoSelectAvailable() const {
+    return autoSelectButton->IsInteractable();
 }
 
 UIMaterialFinder* UIUpgradeStatInfoPanel::MaterialFinderAt(size_t index) const {
@@ -1093,7 +1103,7 @@ void UILimitBreakInfo::PopulateLimitBreakPanel(const UILimitBreakInfoModel& mode
         characterInfo->SetRarityIcon(model.RarityIconAtlas, model.CharacterStat.BaseCharacterData->CharacterRarity);
     limitBreakGroup->Populate(defaultTextColor.ToHtmlRGB(), levelPreviewColor.ToHtmlRGB(),
                               LimitBreakStatsModel::From(model.MaxLevelBefore, model.MaxLevelAfter, model.CharacterStat,
-                                                         model.NextLimitBreakCharacterStat));
+                                                         model.NextLimitBreakStat));
     hintText->SetText(
         L(model.CharacterStat.IsReachMaxLevel ? "cadet/limit-break/ready" : "cadet/limit-break/reach-max-level"));
     upgradeItemGroup->Populate(model.UpgradeItemGroupModels);
@@ -1123,7 +1133,7 @@ void UIPlayerCharacterStatInfoPanel::Describe(Fields& fields) {
     fields("uiDefaultStatInfoPanel", uiDefaultStatInfoPanel);
     fields("uiUpgradeStatInfoPanel", uiUpgradeStatInfoPanel);
     fields("uiAdvanceQualityInfoPanel", uiAdvanceQualityInfoPanel);
-    fields("uiLimitBreakInfo", uiLimitBreakInfo);
+    fields("uiLimitBreakInfoPanel", uiLimitBreakInfoPanel);
     fields("roleDescriptionTooltip", roleDescriptionTooltip);
 }
 
@@ -1131,7 +1141,7 @@ void UIPlayerCharacterStatInfoPanel::Init() {
     uiDefaultStatInfoPanel->Init();
     uiUpgradeStatInfoPanel->Init();
     uiAdvanceQualityInfoPanel->Init();
-    uiLimitBreakInfo->Init();
+    uiLimitBreakInfoPanel->Init();
     roleDescriptionTooltip->Init();
     ShowUIDefaultStatInfoPanel();
 }
@@ -1143,8 +1153,8 @@ void UIPlayerCharacterStatInfoPanel::Dispose() {
         uiUpgradeStatInfoPanel->Dispose();
     if (uiAdvanceQualityInfoPanel)
         uiAdvanceQualityInfoPanel->Dispose();
-    if (uiLimitBreakInfo)
-        uiLimitBreakInfo->Dispose();
+    if (uiLimitBreakInfoPanel)
+        uiLimitBreakInfoPanel->Dispose();
     if (roleDescriptionTooltip)
         roleDescriptionTooltip->Dispose();
 }
@@ -1164,7 +1174,7 @@ void UIPlayerCharacterStatInfoPanel::PopulateAdvanceQualityPanel(const UIAdvance
 }
 
 void UIPlayerCharacterStatInfoPanel::PopulateLimitBreakPanel(const UILimitBreakInfoModel& model) {
-    uiLimitBreakInfo->PopulateLimitBreakPanel(model);
+    uiLimitBreakInfoPanel->PopulateLimitBreakPanel(model);
     ShowUILimitBreakInfoPanel();
 }
 
@@ -1184,7 +1194,7 @@ void UIPlayerCharacterStatInfoPanel::ShowSubPanel(CadetMenuSubmenuEnum submenu) 
     uiDefaultStatInfoPanel->SetActive(submenu == CadetMenuSubmenuEnum::Stats);
     uiUpgradeStatInfoPanel->SetActive(submenu == CadetMenuSubmenuEnum::StatsLevelUp);
     uiAdvanceQualityInfoPanel->SetActive(submenu == CadetMenuSubmenuEnum::StatsAdvance);
-    uiLimitBreakInfo->SetActive(submenu == CadetMenuSubmenuEnum::StatsLimitBreak);
+    uiLimitBreakInfoPanel->SetActive(submenu == CadetMenuSubmenuEnum::StatsLimitBreak);
 }
 
 void UIPlayerCharacterStatInfoPanel::Hide() {
@@ -1373,8 +1383,8 @@ void UIAdvanceQualityNotificationPanel::Populate(const UILimitBreakInfoModel& ui
     SetTitle(model.TitleKey);
     // A limit break raises the level cap: the row shows the cap before and after.
     SetLevel(true, model.MaxLevelBefore, model.MaxLevelAfter);
-    if (model.NextLimitBreakCharacterStat) {
-        const Map<CharacterStatTypeEnum, float> next = model.NextLimitBreakCharacterStat->GetMainStats();
+    if (model.NextLimitBreakStat) {
+        const Map<CharacterStatTypeEnum, float> next = model.NextLimitBreakStat->GetMainStats();
         stats.Populate(model.CharacterStat.GetMainStats(), &next, model.StatIconAtlas);
     } else {
         stats.Populate(model.CharacterStat.GetMainStats(), nullptr, model.StatIconAtlas);

@@ -243,11 +243,14 @@ public:
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
+    /// At the maximum level nothing can be added.
     void Populate(const std::string& materialId, const std::string& atlasName, const std::string& spriteName,
-                  int xpAmount, int inventoryCount, int usingCount, UISimpleAtlasSpriteLoader& spriteLoader);
+                  int xpAmount, int inventoryCount, int usingCount, bool isReachMaxLevel,
+                  UISimpleAtlasSpriteLoader& spriteLoader);
     void SetUsingCount(int usingCount);
     const std::string& MaterialID() const { return materialId; }
     int UsingCount() const { return usingCount; }
+    bool IsIncreaseAvailable() const;
 
 private:
     Ref<Image> iconImage;
@@ -260,6 +263,7 @@ private:
     std::string materialId;
     int inventoryCount = 0;
     int usingCount = 0;
+    bool isReachMaxLevel = false;
 };
 
 struct UIUpgradeMaterialModel {
@@ -306,6 +310,7 @@ public:
     void UpdateUpgradeMaterialButtonsFromAutoSelect(const Map<std::string, int>& usingCounts);
     const std::vector<Ref<UIUpgradeMaterialNode>>& MaterialNodes() const { return materialNodes; }
     bool IsConfirmable() const;
+    bool IsAutoSelectAvailable() const;
     /// The finder of the material row at `index`, the one its information opens.
     UIMaterialFinder* MaterialFinderAt(size_t index) const;
 
@@ -473,7 +478,7 @@ struct UILimitBreakInfoModel : UICharacterInfoAtlases {
     std::string TitleKey;
     std::string CharacterNameLocalizedKey;
     CharacterStatInfo CharacterStat;
-    std::optional<CharacterStatInfo> NextLimitBreakCharacterStat;
+    std::optional<CharacterStatInfo> NextLimitBreakStat;
     int MaxLevelBefore = 0;
     int MaxLevelAfter = 0;
     std::vector<UIUpgradeItemGroupModel> UpgradeItemGroupModels;
@@ -592,7 +597,7 @@ public:
     const Ref<UIDefaultStatInfoPanel>& DefaultPanel() const { return uiDefaultStatInfoPanel; }
     const Ref<UIUpgradeStatInfoPanel>& UpgradePanel() const { return uiUpgradeStatInfoPanel; }
     const Ref<UIAdvanceQualityInfoPanel>& AdvancePanel() const { return uiAdvanceQualityInfoPanel; }
-    const Ref<UILimitBreakInfo>& LimitBreakPanel() const { return uiLimitBreakInfo; }
+    const Ref<UILimitBreakInfo>& LimitBreakPanel() const { return uiLimitBreakInfoPanel; }
     const Ref<UIRoleDescriptionTooltipPanel>& RoleTooltip() const { return roleDescriptionTooltip; }
 
 private:
@@ -601,7 +606,7 @@ private:
     Ref<UIDefaultStatInfoPanel> uiDefaultStatInfoPanel;
     Ref<UIUpgradeStatInfoPanel> uiUpgradeStatInfoPanel;
     Ref<UIAdvanceQualityInfoPanel> uiAdvanceQualityInfoPanel;
-    Ref<UILimitBreakInfo> uiLimitBreakInfo;
+    Ref<UILimitBreakInfo> uiLimitBreakInfoPanel;
     Ref<UIRoleDescriptionTooltipPanel> roleDescriptionTooltip;
     CadetMenuSubmenuEnum shownSubPanel = CadetMenuSubmenuEnum::Stats;
 };

@@ -17,13 +17,19 @@ void UIHoldableButton::Describe(Fields& fields) {
 }
 
 void UIHoldableButton::OnCreated() {
-    // The template usually puts the holdable part on the secondary button itself.
+    Button();
+}
+
+// The template usually puts the holdable part on the secondary button itself. A list fills its rows while they are
+// still hidden, before they are first active, so the button is looked up at its first use.
+const Ref<UIGenericSecondaryButton>& UIHoldableButton::Button() const {
     if (!button)
         button = GetComponent<UIGenericSecondaryButton>();
+    return button;
 }
 
 void UIHoldableButton::SetInteractable(bool isInteractable, bool isUsingTextWithSpriteGroup) {
-    if (button)
+    if (Button())
         button->SetInteractable(isInteractable, isUsingTextWithSpriteGroup);
 }
 

@@ -18,7 +18,8 @@ public:
 
     void Describe(Fields& fields) override;
     void SetInteractable(bool isInteractable, bool isUsingTextWithSpriteGroup);
-    const Ref<UIGenericSecondaryButton>& Button() const { return button; }
+    /// Without one named, the secondary button beside it, found also before the object is first active.
+    const Ref<UIGenericSecondaryButton>& Button() const;
 
     void OnPointerUp(PointerEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;
@@ -29,12 +30,12 @@ protected:
     void OnCreated() override;
 
 private:
-    bool IsButtonAvailable() const { return !button || button->IsInteractable(); }
+    bool IsButtonAvailable() const { return !Button() || Button()->IsInteractable(); }
 
     bool isHovered = false;
     /// Between a raised pointer down and the pointer up that ends it.
     bool isHeld = false;
-    Ref<UIGenericSecondaryButton> button;
+    mutable Ref<UIGenericSecondaryButton> button;
     bool isHeldEnabled = true;
 };
 
