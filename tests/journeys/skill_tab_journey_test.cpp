@@ -10,8 +10,11 @@
 #include "game/cadet/visualizers/character_skill_info_visualizer.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/data/character/character_manager.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/item_data.h"
+#include "game/data/records/skill_asset_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
@@ -274,6 +277,56 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
             << itemId;
     }
     Pictures("skill-tab-upgraded");
+}
+
+// A view whose skill icon, or one of whose material icons, is not in its preloaded atlas is not shown: the panel
+// keeps the skill it showed rather than an empty frame.
+TEST_F(SkillTabJourney, AViewWithAnIconMissingLeavesThePanelAsItWas) {
+    OpenSkillTab();
+    Press("PlayerCharacterSkillPanel/flashSkill/button");
+    WaitFor("PlayerCharacterSkillPanel/skillName");
+    const std::string shownName = TextOf("PlayerCharacterSkillPanel/skillName");
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    CharacterSkillUpgradeInfoModel withIcon;
+    withIcon.SkillAtlasName = data->TryGetPlayableCharacterAssetData("ashford")->SkillIconAtlas;
+    const Shared<ISkillAssetData> flash =
+        data->TryGetSkillAssetData("ashford", CharacterSkillTypeEnum::Flash, CharacterSkillQualityEnum::Basic);
+    withIcon.SkillSpriteName = flash->GetSkillIconName();
+    withIcon.LocalizeSkillDescriptionKey = flash->GetLocalizationDescKey();
+    withIcon.SkillType = CharacterSkillTypeEnum::Flash;
+    withIcon.LocalizeSkillNameKey = "a name that must not be shown";
+    withIcon.SkillLevel = 1;
+    withIcon.MaxSkillLevel = 10;
+    withIcon.NextSkillLevel = 2;
+    CharacterSkillUpgradeInfoModel withoutIcon = withIcon;
+    withoutIcon.SkillSpriteName = "no-such-skill-icon";
+    CharacterSkillUpgradeInfoModel withoutMaterialIcon = withIcon;
+    withoutMaterialIcon.UpgradeMaterialInfos.push_back(
+        {.ItemId = "book_flash_1", .IconAtlasName = "ItemsIcon_Atlas", .IconSpriteName = "no-such-material-icon"});
+    CharacterSkillInfoVisualizer& view = *Skills().Visualizer();
+    ExpectError("Fail to find the sprite <no-such-skill-icon>");
+    ExpectError("Fail to find the sprite <no-such-material-icon>");
+    struct Case {
+        std::string error;
+        std::function<void()> populate;
+    };
+    for (const Case& c : {
+             Case{"PopulateSkillStatPanel: Populate UI fail due to can't get create ui info data",
+                  [&] { view.PopulateSkillStatPanel(withoutIcon); }},
+             Case{"PopulatePassiveSkillStatPanel: Populate UI fail due to can't get create ui info data",
+                  [&] { view.PopulatePassiveSkillStatPanel(withoutIcon, CharacterSkillQualityEnum::Basic, "", ""); }},
+             Case{"PopulateSkillUpgradePanel: Populate UI fail due to can't get create ui info data",
+                  [&] { view.PopulateSkillUpgradePanel(withoutIcon); }},
+             Case{"PopulateSkillUpgradePanel: Fail to find the icon of material book_flash_1",
+                  [&] { view.PopulateSkillUpgradePanel(withoutMaterialIcon); }},
+         }) {
+        SCOPED_TRACE(c.error);
+        ExpectError(c.error);
+        c.populate();
+        Frames(2);
+        EXPECT_EQ(TextOf("PlayerCharacterSkillPanel/skillName"), shownName);
+        EXPECT_EQ(CountLogged(c.error), 1);
+    }
 }
 
 // Anne's machina skill heals over time for some seconds: its upgrade view shows the healing as a percentage and the

@@ -6,6 +6,7 @@
 #include "game/data/character_helper.h"
 #include "game/data/enums/status_effect_enums.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/records/item_data.h"
 #include "game/data/records/skill_asset_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/data/records/status_effect_data.h"
@@ -159,9 +160,17 @@ Routine CharacterSkillInfoVisualizer::LoadPlayerCharacterPanel(Callback<> onLoad
               uiLevelUpStatNotificationPopup->Init();
               uiLevelUpStatNotificationPopup->SetActive(false);
           })}});
-    if (playerModeAtlasLoadId.IsEmpty())
-        playerModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases(
-            {std::string(STATS_ICON_ATLAS_NAME), std::string(ELEMENT_ATLAS_NAME)});
+    if (playerModeAtlasLoadId.IsEmpty()) {
+        // The upgrade view's tiles take their icons from these at once.
+        std::vector<std::string> atlases;
+        if (const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>())
+            for (const auto& [id, material] : data->ActiveUpgradeMaterialData())
+                if (material && !material->ItemAtlasName.empty() && !Contains(atlases, material->ItemAtlasName))
+                    atlases.push_back(material->ItemAtlasName);
+        atlases.push_back(std::string(ELEMENT_ATLAS_NAME));
+        atlases.push_back(std::string(STATS_ICON_ATLAS_NAME));
+        playerModeAtlasLoadId = UISimpleAtlasSpriteHelper::PreloadAtlases(atlases);
+    }
     co_await WaitUntil([this] {
         return playerPages.IsLoadDone() && UISimpleAtlasSpriteHelper::IsPreloadedDone(playerModeAtlasLoadId);
     });
@@ -227,12 +236,17 @@ Routine CharacterSkillInfoVisualizer::LoadSkillIconAtlas(std::string skillIconAt
         onLoadCompleted();
 }
 
-Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>
+std::optional<Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>>
 CharacterSkillInfoVisualizer::ConvertToUICharacterSkillImageInfoModels(
     const std::string& characterId, const std::string& skillAtlasName,
     const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models) {
     Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel> buttons;
     for (const auto& [skillType, model] : models) {
+        if (!HasSkillSprites(skillAtlasName, model.SkillSpriteName, model.ElementSpriteName)) {
+            VisualizerLog().Error("ConvertToUICharacterSkillImageInfoModels: Fail to find the sprites of <{}> skill.",
+                                  skillType.Value());
+            return std::nullopt;
+        }
         const bool isPassive = skillType == CharacterSkillTypeEnum::Passive;
         UICharacterSkillImageInfoModel button;
         button.SkillAtlasName = skillAtlasName;
@@ -259,26 +273,33 @@ void CharacterSkillInfoVisualizer::PopulatePreviewCharacterSkillButtons(
     Map<CharacterSkillTypeEnum, CharacterSkillInfoModel> buttons;
     for (const auto& [skillType, model] : models)
         buttons.TryAdd(skillType, model);
-    uiPreviewCharacterSkillInfoPanel->PopulateSkillButtons(
-        ConvertToUICharacterSkillImageInfoModels({}, skillAtlasName, buttons));
+    if (const auto images = ConvertToUICharacterSkillImageInfoModels({}, skillAtlasName, buttons))
+        uiPreviewCharacterSkillInfoPanel->PopulateSkillButtons(*images);
 }
 
 void CharacterSkillInfoVisualizer::PopulateSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel) {
     if (!uiPreviewCharacterSkillInfoPanel)
         return;
-    UICharacterSkillInfoPanelModel model = CreateUICharacterSkillInfoModel(panelModel, panelModel.SkillLevel);
-    model.UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
-        panelModel.LocalizeSkillDescriptionKey, panelModel.SkillLevel, panelModel.NextSkillLevel, model.IsMaxLevel);
-    uiPreviewCharacterSkillInfoPanel->PopulateSkillInfoPanel(model);
+    std::optional<UICharacterSkillInfoPanelModel> model =
+        TryCreateUICharacterSkillInfoModel(panelModel, panelModel.SkillLevel);
+    if (!model)
+        return LogError("PopulateSkillInfoPanel: Populate UI fail due to can't get create ui info data");
+    model->UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
+        panelModel.LocalizeSkillDescriptionKey, panelModel.SkillLevel, panelModel.NextSkillLevel, model->IsMaxLevel);
+    uiPreviewCharacterSkillInfoPanel->PopulateSkillInfoPanel(*model);
 }
 
 void CharacterSkillInfoVisualizer::PopulatePassiveSkillInfoPanel(const CharacterSkillInfoPanelModel& panelModel,
                                                                  CharacterSkillQualityEnum skillQuality,
                                                                  const std::string& exSkillNameKey,
                                                                  const std::string& exSkillDescriptionKey) {
-    if (uiPreviewCharacterSkillInfoPanel)
-        uiPreviewCharacterSkillInfoPanel->PopulatePassiveStatInfos(
-            CreatePassiveSkillInfoModel(panelModel, skillQuality, exSkillNameKey, exSkillDescriptionKey));
+    if (!uiPreviewCharacterSkillInfoPanel)
+        return;
+    const std::optional<UICharacterPassiveSkillInfoPanelModel> model =
+        TryCreatePassiveSkillInfoModel(panelModel, skillQuality, exSkillNameKey, exSkillDescriptionKey);
+    if (!model)
+        return LogError("PopulatePassiveSkillInfoPanel: Populate UI fail due to can't get create ui info data");
+    uiPreviewCharacterSkillInfoPanel->PopulatePassiveStatInfos(*model);
 }
 
 void CharacterSkillInfoVisualizer::TriggerDefaultSkillButton() {
@@ -299,14 +320,25 @@ void CharacterSkillInfoVisualizer::ShowUIPreviewPage() {
 void CharacterSkillInfoVisualizer::PopulatePlayerCharacterSkillButtons(
     const std::string& characterId, const std::string& skillAtlasName,
     const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models) {
-    if (uiPlayerCharacterSkillInfoPanel)
-        uiPlayerCharacterSkillInfoPanel->PopulateSkillButtons(
-            ConvertToUICharacterSkillImageInfoModels(characterId, skillAtlasName, models));
+    if (!uiPlayerCharacterSkillInfoPanel)
+        return;
+    if (const auto images = ConvertToUICharacterSkillImageInfoModels(characterId, skillAtlasName, models))
+        uiPlayerCharacterSkillInfoPanel->PopulateSkillButtons(*images);
 }
 
-UICharacterSkillInfoPanelModel
-CharacterSkillInfoVisualizer::CreateUICharacterSkillInfoModel(const CharacterSkillInfoPanelModel& model,
-                                                              int descriptionLevel) {
+bool CharacterSkillInfoVisualizer::HasSkillSprites(const std::string& skillAtlasName,
+                                                   const std::string& skillSpriteName,
+                                                   const std::string& elementSpriteName) {
+    return UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(skillAtlasName, skillSpriteName) &&
+           (elementSpriteName.empty() || UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(
+                                             std::string(ELEMENT_ATLAS_NAME), elementSpriteName));
+}
+
+std::optional<UICharacterSkillInfoPanelModel>
+CharacterSkillInfoVisualizer::TryCreateUICharacterSkillInfoModel(const CharacterSkillInfoPanelModel& model,
+                                                                 int descriptionLevel) {
+    if (!HasSkillSprites(model.SkillAtlasName, model.SkillSpriteName, model.ElementSpriteName))
+        return std::nullopt;
     UICharacterSkillInfoPanelModel result;
     result.SkillAtlasName = model.SkillAtlasName;
     result.SkillSpriteName = model.SkillSpriteName;
@@ -394,9 +426,12 @@ CharacterSkillInfoVisualizer::ConvertToUICharacterSkillStatInfoModel(std::string
 
 void CharacterSkillInfoVisualizer::PopulateSkillStatPanel(const CharacterSkillInfoPanelModel& infoModel) {
     if (uiPlayerCharacterSkillInfoPanel) {
+        const std::optional<UICharacterSkillInfoPanelModel> info =
+            TryCreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
+        if (!info)
+            return LogError("PopulateSkillStatPanel: Populate UI fail due to can't get create ui info data");
         UICharacterSkillStatInfoPanelModel model;
-        static_cast<UICharacterSkillInfoPanelModel&>(model) =
-            CreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
+        static_cast<UICharacterSkillInfoPanelModel&>(model) = *info;
         model.UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
             infoModel.LocalizeSkillDescriptionKey, infoModel.SkillLevel, infoModel.NextSkillLevel, model.IsMaxLevel);
         // A skill at its maximum has nothing more to upgrade.
@@ -407,12 +442,15 @@ void CharacterSkillInfoVisualizer::PopulateSkillStatPanel(const CharacterSkillIn
     }
 }
 
-UICharacterPassiveSkillInfoPanelModel CharacterSkillInfoVisualizer::CreatePassiveSkillInfoModel(
+std::optional<UICharacterPassiveSkillInfoPanelModel> CharacterSkillInfoVisualizer::TryCreatePassiveSkillInfoModel(
     const CharacterSkillInfoPanelModel& infoModel, CharacterSkillQualityEnum skillQuality,
     const std::string& exSkillNameKey, const std::string& exSkillDescriptionKey) {
+    const std::optional<UICharacterSkillInfoPanelModel> info =
+        TryCreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
+    if (!info)
+        return std::nullopt;
     UICharacterPassiveSkillInfoPanelModel model;
-    static_cast<UIBaseCharacterSkillInfoPanelModel&>(model) =
-        CreateUICharacterSkillInfoModel(infoModel, infoModel.SkillLevel);
+    static_cast<UIBaseCharacterSkillInfoPanelModel&>(model) = *info;
     // The passive skill shows no level.
     model.SkillLevelText.clear();
     model.IsFullyUpgraded = skillQuality == CharacterSkillQualityEnum::Ex;
@@ -429,9 +467,13 @@ void CharacterSkillInfoVisualizer::PopulatePassiveSkillStatPanel(const Character
                                                                  CharacterSkillQualityEnum skillQuality,
                                                                  const std::string& exSkillNameKey,
                                                                  const std::string& exSkillDescriptionKey) {
-    if (uiPlayerCharacterSkillInfoPanel)
-        uiPlayerCharacterSkillInfoPanel->PopulatePassiveStatInfos(
-            CreatePassiveSkillInfoModel(infoModel, skillQuality, exSkillNameKey, exSkillDescriptionKey));
+    if (!uiPlayerCharacterSkillInfoPanel)
+        return;
+    const std::optional<UICharacterPassiveSkillInfoPanelModel> model =
+        TryCreatePassiveSkillInfoModel(infoModel, skillQuality, exSkillNameKey, exSkillDescriptionKey);
+    if (!model)
+        return LogError("PopulatePassiveSkillStatPanel: Populate UI fail due to can't get create ui info data");
+    uiPlayerCharacterSkillInfoPanel->PopulatePassiveStatInfos(*model);
 }
 
 void CharacterSkillInfoVisualizer::SortUpgradeMaterials(std::vector<CharacterSkillUpgradeMaterial>& materials) {
@@ -445,14 +487,21 @@ void CharacterSkillInfoVisualizer::SortUpgradeMaterials(std::vector<CharacterSki
 void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkillUpgradeInfoModel& infoModel) {
     if (!uiPlayerCharacterSkillInfoPanel)
         return;
-    UICharacterSkillUpgradeInfoModel model;
     // The description shows the values of the next level while the level text shows the current one.
-    static_cast<UICharacterSkillInfoPanelModel&>(model) =
-        CreateUICharacterSkillInfoModel(infoModel, infoModel.NextSkillLevel);
+    const std::optional<UICharacterSkillInfoPanelModel> info =
+        TryCreateUICharacterSkillInfoModel(infoModel, infoModel.NextSkillLevel);
+    if (!info)
+        return LogError("PopulateSkillUpgradePanel: Populate UI fail due to can't get create ui info data");
+    UICharacterSkillUpgradeInfoModel model;
+    static_cast<UICharacterSkillInfoPanelModel&>(model) = *info;
     model.UISkillStatInfos = ConvertToUICharacterSkillStatInfoModel(
         infoModel.LocalizeSkillDescriptionKey, infoModel.SkillLevel, infoModel.NextSkillLevel, model.IsMaxLevel);
     std::vector<CharacterSkillUpgradeMaterial> materials = infoModel.UpgradeMaterialInfos;
     SortUpgradeMaterials(materials);
+    // A tile without its icon would show an empty frame: the view is left as it is.
+    for (const CharacterSkillUpgradeMaterial& material : materials)
+        if (!UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(material.IconAtlasName, material.IconSpriteName))
+            return LogError("PopulateSkillUpgradePanel: Fail to find the icon of material " + material.ItemId);
     for (const CharacterSkillUpgradeMaterial& material : materials)
         model.Materials.push_back({material.ItemId, material.IconAtlasName, material.IconSpriteName,
                                    std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),

@@ -136,26 +136,30 @@ public:
     }
 
     /// The texts of the panel: the type, the name, the level (or the lock), the description at `descriptionLevel`
-    /// and the next-level title.
-    static UICharacterSkillInfoPanelModel CreateUICharacterSkillInfoModel(const CharacterSkillInfoPanelModel& model,
-                                                                          int descriptionLevel);
+    /// and the next-level title; none when the skill's icon or its element's ground is not in its preloaded atlas.
+    static std::optional<UICharacterSkillInfoPanelModel>
+    TryCreateUICharacterSkillInfoModel(const CharacterSkillInfoPanelModel& model, int descriptionLevel);
     /// One row for each action placeholder of the description whose statistic has an icon; none when the
     /// placeholders cannot be read at both levels.
     static std::vector<UICharacterSkillStatInfoModel>
     ConvertToUICharacterSkillStatInfoModel(std::string_view descriptionLocalizationKey, int currentLevel, int nextLevel,
                                            bool isMaxLevel);
 
-    /// What a button shows; `characterId` is empty for a preview, which has no dots.
-    static Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>
+    /// What a button shows; `characterId` is empty for a preview, which has no dots. None when a skill's icon or
+    /// its element's ground is not in its preloaded atlas, so that no button shows an empty frame.
+    static std::optional<Map<CharacterSkillTypeEnum, UICharacterSkillImageInfoModel>>
     ConvertToUICharacterSkillImageInfoModels(const std::string& characterId, const std::string& skillAtlasName,
                                              const Map<CharacterSkillTypeEnum, CharacterSkillInfoModel>& models);
 
 private:
     void LogError(std::string_view message) const;
+    static bool HasSkillSprites(const std::string& skillAtlasName, const std::string& skillSpriteName,
+                                const std::string& elementSpriteName);
     /// The passive view's texts: the "ex" block until the skill is "ex", and no level.
-    static UICharacterPassiveSkillInfoPanelModel
-    CreatePassiveSkillInfoModel(const CharacterSkillInfoPanelModel& infoModel, CharacterSkillQualityEnum skillQuality,
-                                const std::string& exSkillNameKey, const std::string& exSkillDescriptionKey);
+    static std::optional<UICharacterPassiveSkillInfoPanelModel>
+    TryCreatePassiveSkillInfoModel(const CharacterSkillInfoPanelModel& infoModel,
+                                   CharacterSkillQualityEnum skillQuality, const std::string& exSkillNameKey,
+                                   const std::string& exSkillDescriptionKey);
 
     Ref<UIPageLoader> uiPageLoader;
     Ref<UIPlayerCharacterSkillInfoPanel> uiPlayerCharacterSkillInfoPanel;
