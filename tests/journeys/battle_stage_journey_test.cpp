@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
@@ -113,6 +114,59 @@ using BattleStageRoadJourney = RoadJourney;
 
 // A battle whose mode has no stage selected by the time it loads cannot be fought: the player is told with the
 // sub-stage error and comes back to the lobby, instead of waiting under the loading screen.
+// The effects' and the scenery's pictures of a battle are drawn coarser at the low levels of their settings and at
+// full resolution at the highest; the character level changes nothing here, since no figure carries a picture.
+TEST_F(BattleStageJourney, TheEffectsAndSceneryLevelsChooseHowFineTheBattlesPicturesAre) {
+    EnterFight();
+    // A blow's sparks are in the picture.
+    WaitUntil(
+        [] {
+            return std::ranges::any_of(FindComponents<ParticleSystem>(), [](const Ref<ParticleSystem>& system) {
+                return !system->IsLooping() && system->ParticleCount() > 3;
+            });
+        },
+        "a blow's sparks", 30);
+    GraphicSettingsManager& graphics = *Game().GetGraphicSettingManager();
+    const auto levels = [&](GraphicQualityEnum character, GraphicQualityEnum environment, GraphicQualityEnum effects) {
+        graphics.SelectSubGraphicQuality("Character", character);
+        graphics.SelectSubGraphicQuality("Environment", environment);
+        graphics.SelectSubGraphicQuality("SpecialEffects", effects);
+        return Shot();
+    };
+    const auto changed = [](const TexturePtr& a, const TexturePtr& b) {
+        int count = 0;
+        for (int y = 0; y < a->Height(); y++)
+            for (int x = 0; x < a->Width(); x++) {
+                const Color p = a->GetPixel(x, y), q = b->GetPixel(x, y);
+                count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.02f;
+            }
+        return count;
+    };
+    using enum GraphicQualityEnum;
+    const TexturePtr highest = levels(High, VeryHigh, VeryHigh);
+    EXPECT_EQ(Service<engine::Quality>().TextureLevelBias("Effect"), 0);
+    const TexturePtr coarseEffects = levels(High, VeryHigh, Low);
+    EXPECT_EQ(Service<engine::Quality>().TextureLevelBias("Effect"), 3);
+    const TexturePtr coarseScenery = levels(High, Low, VeryHigh);
+    EXPECT_EQ(Service<engine::Quality>().TextureLevelBias("Env"), 3);
+    const TexturePtr coarseCharacters = levels(Low, VeryHigh, VeryHigh);
+    EXPECT_EQ(Service<engine::Quality>().TextureLevelBias("Character"), 2);
+    EXPECT_GT(changed(highest, coarseEffects), 100) << "the effects' glows and particles";
+    EXPECT_GT(changed(highest, coarseScenery), 100) << "the stage's lights";
+    EXPECT_EQ(changed(highest, coarseCharacters), 0);
+    EXPECT_EQ(changed(highest, levels(High, VeryHigh, VeryHigh)), 0) << "the highest levels give every picture back";
+    if (std::getenv("PELLINOR_PICTURES")) {
+        levels(High, VeryHigh, VeryHigh);
+        Picture("battle-pictures-high");
+        levels(Low, Low, Low);
+        Picture("battle-pictures-low");
+        graphics.SelectMainGraphicQuality(GraphicQualityEnum::VeryHigh);
+        Picture("battle-preset-veryhigh");
+        graphics.SelectMainGraphicQuality(GraphicQualityEnum::Low);
+        Picture("battle-preset-low");
+    }
+}
+
 TEST_F(BattleStageRoadJourney, ABattleWithoutItsStageShowsTheSubstageErrorAndGoesBackToTheLobby) {
     FinishTutorials();
     ExpectError("DoPreloadStageProcess: GameModeHandler is null");

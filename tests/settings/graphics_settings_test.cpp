@@ -50,7 +50,7 @@ TEST_F(GraphicsSettingsTest, AFirstStartAppliesAndStoresMediumEverywhere) {
 
     EXPECT_FLOAT_EQ(RenderScale(), 1.0f);
     EXPECT_TRUE(Service<RenderWorld>().IsKeywordEnabled("_SHADERQUALITY_MEDIUM"));
-    EXPECT_EQ(Service<engine::Quality>().storedValues.at("TextureMipmapLimitBias/Env"), 2);
+    EXPECT_EQ(Service<engine::Quality>().TextureLevelBias("Env"), 2);
     EXPECT_EQ(RenderPipelineAsset::Active()->shadowDistance, 40);
 }
 

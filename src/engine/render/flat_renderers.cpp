@@ -48,14 +48,14 @@ void AddMark(DrawList& list, const std::vector<Vector2>& outline, Vector2 center
     list.AddMesh(corners, triangles, nullptr);
 }
 
-void AddPicture(DrawList& list, const std::vector<Vector2>& outline, Vector2 half, Color color, const Sprite& sprite) {
+void AddPicture(DrawList& list, const std::vector<Vector2>& outline, Vector2 half, Color color, TexturePtr picture) {
     std::vector<DrawVertex> corners{{{0, 0}, {0.5f, 0.5f}, color}};
     std::vector<uint32_t> triangles;
     for (uint32_t i = 0; i < outline.size(); i++) {
         corners.push_back({outline[i], outline[i] / half / 2.0f + 0.5f, color});
         triangles.insert(triangles.end(), {0, 1 + i, 1 + (i + 1) % uint32_t(outline.size())});
     }
-    list.AddMesh(corners, triangles, sprite.Rasterize(sprite.Size()));
+    list.AddMesh(corners, triangles, std::move(picture));
 }
 
 } // namespace
@@ -88,7 +88,8 @@ void BillboardRenderer::Collect(ViewBuilder& view) const {
     list.SetTransform(matrix);
     list.SetAdditive(material.IsAdditive());
     const Shared<Sprite>& sprite = material.sprite;
-    list.AddQuad(Centered(size), sprite ? sprite->Rasterize(sprite->Size()) : TextureOf(stamp), FinalColor());
+    list.AddQuad(Centered(size), AtTextureLevel(sprite ? sprite->Rasterize(sprite->Size()) : TextureOf(stamp)),
+                 FinalColor());
 }
 
 BlobShadow::BlobShadow() {
@@ -151,7 +152,8 @@ void DecalProjector::Collect(ViewBuilder& view) const {
     list.SetAdditive(material.IsAdditive());
     const std::vector<Vector2> outline = Outline(half);
     if (material.sprite)
-        return AddPicture(list, outline, half, FinalColor(), *material.sprite);
+        return AddPicture(list, outline, half, FinalColor(),
+                          AtTextureLevel(material.sprite->Rasterize(material.sprite->Size())));
     const bool isFan = outline.back() == Vector2(0, 0);
     AddMark(list, outline, {0, isFan ? half.y * 0.3f : 0}, FinalColor(), fill, std::min({edge, half.x, half.y}));
 }

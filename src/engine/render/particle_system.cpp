@@ -2,8 +2,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/render/private/view_builder.h"
+#include "engine/render/quality.h"
 #include "engine/scene/element.h"
 
 namespace engine {
@@ -185,9 +187,11 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::Draw(DrawList& list, const Matrix4& worldToList, Vector3 right, Vector3 up) const {
+void ParticleSystem::Draw(DrawList& list, const Matrix4& worldToList, Vector3 right, Vector3 up,
+                          int textureHalvings) const {
     const Matrix4 toWorld = isLocal ? GetTransform()->LocalToWorld() : Matrix4(1);
-    const TexturePtr texture = sprite ? sprite->Rasterize(sprite->Size()) : TextureOf(stamp);
+    const TexturePtr texture =
+        ReducedTexture(sprite ? sprite->Rasterize(sprite->Size()) : TextureOf(stamp), textureHalvings);
     const float scale = Scale();
     if (isFlat) {
         right = GetTransform()->Right();
@@ -222,7 +226,7 @@ void ParticleRenderer::Collect(ViewBuilder& view) const {
         return;
     DrawList& list = view.AddList(sortingOrder, view.DistanceTo(GetTransform()->Position()));
     list.SetTint(FinalColor());
-    system->Draw(list, Matrix4(1), view.right, view.up);
+    system->Draw(list, Matrix4(1), view.right, view.up, Service<Quality>().TextureLevelBias(TextureGroup()));
 }
 
 TrailRenderer::TrailRenderer() {

@@ -53,8 +53,9 @@ public:
     void SetSimulationSpeed(float value) { simulationSpeed = value; }
     int ParticleCount() const { return int(particles.size()); }
 
-    /// Adds the particles as squares spanned by `right` and `up`, in the space that `worldToList` leads to.
-    void Draw(DrawList& list, const Matrix4& worldToList, Vector3 right, Vector3 up) const;
+    /// Adds the particles as squares spanned by `right` and `up`, in the space that `worldToList` leads to, their
+    /// picture halved in resolution `textureHalvings` times.
+    void Draw(DrawList& list, const Matrix4& worldToList, Vector3 right, Vector3 up, int textureHalvings = 0) const;
 
 private:
     struct Particle {
@@ -107,6 +108,9 @@ private:
 };
 
 class ParticleRenderer : public Renderer {
+public:
+    std::string_view TextureGroup() const override { return "Effect"; }
+
 private:
     void OnCreated() override { system = GetComponent<ParticleSystem>(); }
     void Collect(ViewBuilder& view) const override;

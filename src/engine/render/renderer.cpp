@@ -2,6 +2,7 @@
 
 #include "engine/core/service.h"
 #include "engine/render/private/view_builder.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/element.h"
 
@@ -43,6 +44,7 @@ void Renderer::Describe(Fields& fields) {
     material.Describe(fields);
     fields("paint", paint);
     fields("order", sortingOrder);
+    fields("textureGroup", textureGroup);
 }
 
 Bounds Renderer::GetBounds() const {
@@ -76,6 +78,16 @@ const ModelRenderer* Renderer::Model() const {
 bool Renderer::IsHiddenByModel() const {
     const ModelRenderer* above = Model();
     return above && (!above->IsEnabled() || above->IsHiddenByModel());
+}
+
+std::string_view Renderer::TextureGroup() const {
+    if (!textureGroup.empty())
+        return textureGroup;
+    return Model() ? "Character" : "Env";
+}
+
+TexturePtr Renderer::AtTextureLevel(const TexturePtr& picture) const {
+    return ReducedTexture(picture, Service<Quality>().TextureLevelBias(TextureGroup()));
 }
 
 float Renderer::InheritedFloat(std::string_view name) const {

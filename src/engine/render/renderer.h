@@ -43,6 +43,12 @@ public:
         return *outlineGeometry.GetOr(&mesh, &mesh);
     }
 
+    /// The texture group of its pictures: the one that its template names, else "Effect" for particles, "Character"
+    /// within a figure and "Env" for the rest of the scene.
+    virtual std::string_view TextureGroup() const;
+    /// A picture at the level that the quality's bias for its group leaves.
+    TexturePtr AtTextureLevel(const TexturePtr& picture) const;
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
@@ -75,6 +81,7 @@ private:
 
     /// A name in the palette of a model above.
     std::string paint;
+    std::string textureGroup;
     mutable Ref<ModelRenderer> model;
     mutable bool isModelKnown = false;
     size_t worldIndex = 0;

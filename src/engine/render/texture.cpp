@@ -3,7 +3,9 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 
 namespace engine {
 namespace {
@@ -81,6 +83,51 @@ Color Texture::GetPixel(int x, int y) {
     const uint32_t pixel = Pixels()[size_t(height - 1 - Clamp(y, 0, height - 1)) * width + Clamp(x, 0, width - 1)];
     const float alpha = float(pixel >> 24) / 255;
     return alpha > 0 ? (Color::FromHex(pixel) * (1 / alpha)).WithAlpha(alpha) : Color::CLEAR;
+}
+
+TexturePtr ReducedTexture(const TexturePtr& texture, int halvings) {
+    if (!texture || halvings <= 0)
+        return texture;
+    struct Copy {
+        std::weak_ptr<Texture> source;
+        uint32_t revision = 0;
+        TexturePtr reduced;
+    };
+    static std::map<std::pair<uint64_t, int>, Copy> copies;
+    std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); });
+    Copy& copy = copies[{texture->Id(), halvings}];
+    if (copy.reduced && copy.revision == texture->Revision())
+        return copy.reduced;
+    const int step = 1 << std::min(halvings, 30);
+    const int width = std::max(texture->Width() / step, 1), height = std::max(texture->Height() / step, 1);
+    const std::weak_ptr<Texture> source = texture;
+    copy = {source, texture->Revision(), std::make_shared<Texture>(width, height, [source](Texture& blank) {
+                const TexturePtr full = source.lock();
+                if (!full)
+                    return;
+                const std::span<const uint32_t> from = full->Pixels();
+                const int fullWidth = full->Width(), fullHeight = full->Height();
+                const std::span<uint32_t> to = blank.Edit();
+                const int toWidth = blank.Width(), toHeight = blank.Height();
+                for (int y = 0; y < toHeight; y++) {
+                    for (int x = 0; x < toWidth; x++) {
+                        const int x0 = x * fullWidth / toWidth, x1 = std::max((x + 1) * fullWidth / toWidth, x0 + 1);
+                        const int y0 = y * fullHeight / toHeight,
+                                  y1 = std::max((y + 1) * fullHeight / toHeight, y0 + 1);
+                        uint32_t sums[4] = {0, 0, 0, 0};
+                        for (int v = y0; v < y1; v++)
+                            for (int u = x0; u < x1; u++)
+                                for (int channel = 0; channel < 4; channel++)
+                                    sums[channel] += (from[size_t(v) * fullWidth + u] >> (channel * 8)) & 0xFF;
+                        const uint32_t count = uint32_t((x1 - x0) * (y1 - y0));
+                        uint32_t pixel = 0;
+                        for (int channel = 0; channel < 4; channel++)
+                            pixel |= ((sums[channel] + count / 2) / count) << (channel * 8);
+                        to[size_t(y) * toWidth + x] = pixel;
+                    }
+                }
+            })};
+    return copy.reduced;
 }
 
 } // namespace engine

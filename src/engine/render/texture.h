@@ -54,4 +54,9 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
+/// The texture at a coarser level: its width and height halved `halvings` times (to no less than a pixel), each pixel
+/// the average of those it covers, as a picture's finest mip levels are left out. One copy is kept for each texture,
+/// level and revision while the texture lives; 0 or fewer halvings give the texture itself.
+TexturePtr ReducedTexture(const TexturePtr& texture, int halvings);
+
 } // namespace engine

@@ -109,7 +109,7 @@ void BaseGraphicsSettings::SetRenderScale(float renderScale) {
 }
 
 void BaseGraphicsSettings::SetTextureMipmapLimitBias(std::string_view group, int bias) {
-    Service<Quality>().storedValues[fmt::format("TextureMipmapLimitBias/{}", group)] = static_cast<float>(bias);
+    Service<Quality>().textureLevelBias[std::string(group)] = bias;
 }
 
 void BaseGraphicsSettings::SetGlobalTextureMipmapLimitBias(int bias) {

@@ -227,5 +227,64 @@ TEST_F(RenderTest, ATrailWithAnInfiniteLifetimeKeepsItsPoints) {
     EXPECT_LE(trail->PointCount(), 1);
 }
 
+// A texture group's level bias halves the resolution of the pictures of that group alone: the scene's own, those
+// within a figure, and those of particles and added light.
+TEST_F(RenderTest, ATextureGroupsLevelBiasCoarsensThePicturesOfThatGroupAlone) {
+    AddCamera();
+    struct Case {
+        const char* group;
+        const char* xml;
+    };
+    const Case cases[] = {
+        {"Env", "<billboard stamp='ring' size='16' color='#FFF'/>"},
+        {"Character", "<model><billboard stamp='ring' size='16' color='#FFF'/></model>"},
+        {"Effect", "<billboard stamp='ring' size='16' color='#FFF' shader='additive' textureGroup='Effect'/>"},
+        {"Effect", "<particles burst='1' life='100' speed='0' size='16' stamp='ring' color='#FFF'/>"},
+    };
+    Quality& quality = Service<Quality>();
+    for (const Case& test : cases) {
+        const Ref<SceneObject> shown = Build(test.xml);
+        Frames(2);
+        const TexturePtr fine = Shot();
+        const auto differs = [&fine](const TexturePtr& other) {
+            int count = 0;
+            for (int y = 0; y < fine->Height(); y++)
+                for (int x = 0; x < fine->Width(); x++) {
+                    const Color a = fine->GetPixel(x, y), b = other->GetPixel(x, y);
+                    count += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+                }
+            return count;
+        };
+        for (const char* other : {"Env", "Character", "Effect"})
+            if (std::string_view(other) != test.group)
+                quality.textureLevelBias[other] = 4;
+        EXPECT_EQ(differs(Shot()), 0) << test.xml << ": another group's bias";
+        quality.textureLevelBias[test.group] = 4;
+        EXPECT_GT(differs(Shot()), 500) << test.xml << ": its own group's bias";
+        quality.textureLevelBias.clear();
+        EXPECT_EQ(differs(Shot()), 0) << test.xml;
+        DestroyImmediate(shown.Get());
+    }
+}
+
+// A reduced texture averages the pixels that each of its own covers, and is made once for its source and level.
+TEST(ReducedTexture, AveragesTheCoveredPixelsAndIsKeptForItsSource) {
+    const auto texture = std::make_shared<Texture>(4, 2);
+    const std::span<uint32_t> pixels = texture->Edit();
+    std::ranges::fill(pixels, 0xFF000000u);
+    pixels[0] = pixels[1] = pixels[4] = pixels[5] = 0xFF0000FFu;
+    const TexturePtr half = ReducedTexture(texture, 1);
+    ASSERT_EQ(half->Width(), 2);
+    ASSERT_EQ(half->Height(), 1);
+    EXPECT_EQ(half->Pixels()[0], 0xFF0000FFu);
+    EXPECT_EQ(half->Pixels()[1], 0xFF000000u);
+    EXPECT_EQ(ReducedTexture(texture, 1), half);
+    EXPECT_EQ(ReducedTexture(texture, 0), texture);
+    const TexturePtr tiny = ReducedTexture(texture, 5);
+    EXPECT_EQ(tiny->Width(), 1);
+    EXPECT_EQ(tiny->Height(), 1);
+    EXPECT_EQ(tiny->Pixels()[0] & 0xFFu, 0x80u) << "half of the pixels were red";
+}
+
 } // namespace
 } // namespace engine
