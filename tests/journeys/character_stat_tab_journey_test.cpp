@@ -639,7 +639,12 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     Seconds(0.2);
     EXPECT_FALSE(View().PlayerPanel()->AdvancePanel()->IsStatUpTooltipShown());
     EXPECT_FALSE(IsVisible("closeAdvanceTooltips"));
-    EXPECT_EQ(TextOf("shardCount"), fmt::format("{}/{}", shardsBefore, shardsBefore)) << "exactly enough";
+    // The record of the quality now holds what the next star takes, as the badges and the sandbox read it.
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    const CharacterRarityEnum rarity = data->TryGetPlayableCharacterData("ashford")->CharacterRarity;
+    const int required = data->TryGetQualityUpgradeRequirementData(rarity, qualityBefore)->CharacterShardsRequire;
+    ASSERT_LE(required, shardsBefore);
+    EXPECT_EQ(TextOf("shardCount"), fmt::format("{}/{}", shardsBefore, required));
     ASSERT_TRUE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
     const auto ashfordNode = [this] {
         for (const Ref<UICharacterSelectNode>& node :
@@ -667,16 +672,19 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     EXPECT_EQ(LocalizationHelper::GetStringWithCommaFromIntNumber(coinsBefore - ServerInt("/Wallet/SoftCurrency")),
               price)
         << "the coins shown are the coins spent";
-    const int spent = shardsBefore - ServerOwned("shard_ashford");
-    EXPECT_GT(spent, 0);
-    EXPECT_EQ(OwnedOnClient("shard_ashford"), shardsBefore - spent);
+    EXPECT_EQ(ServerOwned("shard_ashford"), shardsBefore - required) << "the shards shown are the shards spent";
+    EXPECT_EQ(OwnedOnClient("shard_ashford"), shardsBefore - required);
     // The list was filled again: its badge follows the shards left.
     ASSERT_TRUE(ashfordNode());
     EXPECT_TRUE(ashfordNode()->IsSelectedFrameShown());
     EXPECT_EQ(ashfordNode()->IsDotShown(),
               CharacterDotNotificationHelper::GetCharacterUpgradeStatus("ashford").HasNotification());
+    const int nextRequired =
+        data->TryGetQualityUpgradeRequirementData(rarity, qualityBefore + 1)->CharacterShardsRequire;
+    ASSERT_LT(shardsBefore - required, nextRequired);
     EXPECT_FALSE(ashfordNode()->IsDotShown());
     WaitFor("PlayerCharacterStatPanel/advancePanel");
+    EXPECT_EQ(TextOf("shardCount"), fmt::format("{}/{}", shardsBefore - required, nextRequired));
     EXPECT_FALSE(View().PlayerPanel()->AdvancePanel()->IsConfirmable()) << "too few shards for the next star";
     EXPECT_FALSE(nodes[0]->Model().IsLocked) << "the star the sandbox granted opens its EX skill";
     EXPECT_TRUE(nodes[1]->Model().IsHighlighted);

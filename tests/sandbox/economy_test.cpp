@@ -101,8 +101,24 @@ TEST_F(EconomyTest, ACharacterIsRaisedEveryWay) {
     EXPECT_GE(soft - Wallet("SoftCurrency"), xp);
     EXPECT_GT(Items("card_cadet_4"), large - 5000) << "the surplus comes back";
     EXPECT_EQ(raise("characterprogression/limit_break")["LimitBreak"].Int(), 1);
-    const std::int64_t quality = me.Stored("/Characters").First("Id", "ashford")["Quality"].Int();
-    EXPECT_EQ(raise("characterprogression/upgrade_quality")["Quality"].Int(), quality + 1);
+    // Each star costs the shards that the record of the quality before it holds; the highest quality has a record
+    // too, and no star above it.
+    const View ashford = me.Stored("/Characters").First("Id", "ashford");
+    const std::int64_t quality = ashford["Quality"].Int();
+    const Json data = ParseJson(Fetch(server.Port(), "GET /documents/gamedata.json").body);
+    const View records = View(data)["player_character_quality_upgrade_requirement"][ashford["Rarity"].Text()]
+                                   ["upgrade_requirement_by_quality"];
+    std::int64_t highest = 0;
+    for (const std::string& key : records.Keys())
+        highest = std::max<std::int64_t>(highest, std::stoll(key));
+    ASSERT_GT(highest, quality);
+    for (std::int64_t step = quality; step < highest; ++step) {
+        const std::int64_t shards = Items("shard_ashford");
+        EXPECT_EQ(raise("characterprogression/upgrade_quality")["Quality"].Int(), step + 1);
+        EXPECT_EQ(shards - Items("shard_ashford"), records[std::to_string(step)]["character_shards_require"].Int())
+            << "to quality " << step + 1;
+    }
+    refuse("characterprogression/upgrade_quality");
     EXPECT_EQ(raise("character/upgrade_skill", {{"SkillId", "flash"}})["Skills"]["flash"]["Level"].Int(), 2);
 
     refuse("characterequipmentprogression/upgrade_quality", {{"Attribute", "Utility"}});

@@ -84,17 +84,24 @@ std::string ShardOf(Call& call) {
     return call.world.Row("player_character_upgrade_materials", call.Text("CharacterId"))["shards"].Text();
 }
 
-View NextQuality(Call& call, View character) {
+/// The record of a quality holds what it takes to go from it to the next; the highest quality has one too, which
+/// nothing charges.
+View QualityRequirement(Call& call, View character) {
     const View byQuality = call.world.Table("player_character_quality_upgrade_requirement")[character["Rarity"].Text()];
-    return byQuality["upgrade_requirement_by_quality"][std::to_string(character["Quality"].Int() + 1)];
+    const View records = byQuality["upgrade_requirement_by_quality"];
+    std::int64_t highest = 0;
+    for (const std::string& quality : records.Keys())
+        highest = std::max<std::int64_t>(highest, std::stoll(quality));
+    Require(character["Quality"].Int() < highest, "The character has the highest quality.");
+    return records[std::to_string(character["Quality"].Int())];
 }
 
 Json AdvanceQuality(Call& call) {
     const Node character = NamedCharacter(call);
-    const View next = NextQuality(call, character);
-    Require(next, "The character has the highest quality.");
-    call.Me().Charge(ShardOf(call), next["character_shards_require"].Int());
-    ChargeCurrencies(call.Me(), next["currencies"], next["currency_amounts"]);
+    const View requirement = QualityRequirement(call, character);
+    Require(requirement, "The character's quality has no requirement.");
+    call.Me().Charge(ShardOf(call), requirement["character_shards_require"].Int());
+    ChargeCurrencies(call.Me(), requirement["currencies"], requirement["currency_amounts"]);
     call.Me().SetQuality(character, character["Quality"].Int() + 1);
     return Upgraded(call, "AdvanceCharacter");
 }

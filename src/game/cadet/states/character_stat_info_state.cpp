@@ -290,9 +290,8 @@ void CharacterStatInfoState::PopulateUI() {
         return LogError("PopulateUI: can't get character stat info from " + id);
     if (!characterManager()->TryGetCharacterShardAmountFromInventory(id))
         return LogError("PopulateUI: can't get character shard amount for " + id + " from inventory ");
-    if (!selectedCharacterStatInfo->IsReachMaxQuality &&
-        !gameDataManager()->TryGetQualityUpgradeRequirementData(data->CharacterRarity,
-                                                                selectedCharacterStatInfo->Quality + 1))
+    if (!gameDataManager()->TryGetQualityUpgradeRequirementData(data->CharacterRarity,
+                                                                selectedCharacterStatInfo->Quality))
         return LogError(fmt::format("PopulateUI: can't get quality upgrade requirement data for {}",
                                     selectedCharacterStatInfo->Quality));
     characterStatInfoVisualizer->PopulateUIPlayerCharacterStatInfoPanel(
@@ -768,13 +767,12 @@ void CharacterStatInfoState::PopulateUIAdvanceQualityPanel() {
     int requiredShards = 0;
     int requiredCoins = 0;
     std::optional<CharacterStatInfo> nextQuality;
+    // The record of a quality holds what it takes to go from it to the next, as the badges read it.
+    const auto requirement =
+        gameDataManager()->TryGetQualityUpgradeRequirementData(data->CharacterRarity, stat.Quality);
+    if (!requirement)
+        return LogError(fmt::format("{}: can't get quality upgrade requirement data for {}", OPERATION, stat.Quality));
     if (!stat.IsReachMaxQuality) {
-        // The record of a quality holds what it takes to reach it.
-        const auto requirement =
-            gameDataManager()->TryGetQualityUpgradeRequirementData(data->CharacterRarity, stat.Quality + 1);
-        if (!requirement)
-            return LogError(fmt::format("{}| {}: can't get quality upgrade requirement data for {}",
-                                        "CharacterStatInfoState", OPERATION, stat.Quality));
         requiredShards = requirement->CharacterShardsRequire;
         for (size_t i = 0; i < requirement->Currencies.size() && i < requirement->CurrenciesAmount.size(); i++)
             if (requirement->Currencies[i] == CurrencyId::SoftCurrency)
