@@ -118,4 +118,20 @@ TEST_F(ActionValues, TheTotalCountsUpFromZeroAndSkipsWhatHitsNobody) {
     EXPECT_EQ(totals->Panel()->Text(), "3234");
 }
 
+TEST_F(ActionValues, TheTotalAskedToHideWhileTheFightStandsStillIsGoneAtOnce) {
+    totals->DisplayTotalDamageValue({Damage(target.Get(), 1000)}, false);
+    Seconds(1);
+    ASSERT_TRUE(IsVisible("totalDamageActionValuePanel"));
+    // A lesson stops the fight for its lines after the skill; its cut-scene's end then puts the total away.
+    totals->Panel()->SetAnimatorSpeed(0);
+    totals->HideTotalDamageValuePanel();
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("totalDamageActionValuePanel")) << "the total stays under the lesson's lines";
+    totals->Panel()->SetAnimatorSpeed(1);
+    totals->ResetTotalDamageValue();
+    totals->DisplayTotalDamageValue({Damage(target.Get(), 1000)}, false);
+    Seconds(0.3);
+    EXPECT_TRUE(IsVisible("totalDamageActionValuePanel")) << "the next skill's total shows again";
+}
+
 } // namespace pellinor

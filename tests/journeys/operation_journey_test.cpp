@@ -212,6 +212,9 @@ TEST_F(OperationJourney, AnExpeditionActShowsItsInfoAndItsStartHandsOverToTheBat
     EXPECT_FALSE(IsVisible("objectiveStar1")) << "nothing has been won yet";
     EXPECT_TRUE(IsVisible("GenericActNode-rented[1]/lockObject")) << "the second act waits for the first";
     EXPECT_FALSE(IsVisible("GenericActNode-rented[0]/lockObject"));
+    // The chapter's and the acts' names and the objectives follow a change of language while the page is open.
+    ExpectThaiIn(
+        {"locationText", "actTitleText", "objectiveText1", "objectiveText2", "GenericActNode-rented[0]/actNameText"});
     Picture("expedition-16x9");
     Service<Screen>().SetSize(1440, 1080);
     Frames(2);

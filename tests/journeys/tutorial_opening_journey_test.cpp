@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/media/clip_player.h"
@@ -136,6 +137,19 @@ protected:
     }
     bool HasTutorial(std::string_view id) {
         return Server().ReadPlayer("/Tutorials").find(fmt::format("\"{}\"", id)) != std::string::npos;
+    }
+    /// The mean light of the screen, from 0 (black) to 1.
+    float MeanLight() {
+        const TexturePtr picture = Shot();
+        double sum = 0;
+        int pixels = 0;
+        for (int y = 0; y < picture->Height(); y += 8)
+            for (int x = 0; x < picture->Width(); x += 8) {
+                const Color pixel = picture->GetPixel(x, y);
+                sum += (pixel.r + pixel.g + pixel.b) / 3;
+                pixels++;
+            }
+        return pixels ? float(sum / pixels) : 0;
     }
 };
 
@@ -278,6 +292,32 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
         "the boss's line", 240);
     Seconds(2);
     Pictures("tutorial-opening-boss-line", "tutorial/tut-umbra-01/14");
+
+    // From the boss's skill to the story that follows, the screen is dark without words for at most a few seconds:
+    // what is left of the fight behind the black ground is hurried.
+    double darkSince = -1, longestDark = 0, lookedAt = 0;
+    std::string previous;
+    WaitUntil(
+        [&] {
+            const std::string line = ShownLine();
+            if (!line.empty() && line == previous)
+                Offer("tabToContinue");
+            previous = line;
+            if (Clock::RealTime() - lookedAt < 0.1)
+                return false;
+            lookedAt = Clock::RealTime();
+            const bool isDark = MeanLight() < 0.15f && line.empty();
+            if (isDark && darkSince < 0)
+                darkSince = Clock::RealTime();
+            if (!isDark && darkSince >= 0) {
+                longestDark = std::max(longestDark, Clock::RealTime() - darkSince);
+                darkSince = -1;
+            }
+            return !isDark && HasTutorial("tut-umbra-01");
+        },
+        "the story after the battle", 300);
+    EXPECT_LT(longestDark, 3.0) << "seconds of a dark screen without words";
+    EXPECT_FLOAT_EQ(Clock::DeltaTime(), Clock::UnscaledDeltaTime()) << "the clock keeps its own pace after the battle";
 
     // The boss's skill ends the fight in a defeat that the act's story goes on from, and the tutorial is recorded
     // with the act that it played.

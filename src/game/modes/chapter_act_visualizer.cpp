@@ -24,9 +24,7 @@ void FillActObjectives(UIGenericActInfoModel& model, GameModeEnum mode, const Ga
         }
         ++objectiveCount;
         isEveryObjectivePassed = isEveryObjectivePassed && completed[star - 1];
-        *lines[star - 1] = UIGenericActObjectiveModel{
-            ObjectiveLocalizationHelper::GetLocalizedObjective((*objective)->Type, (*objective)->Value),
-            completed[star - 1]};
+        *lines[star - 1] = MakeActObjectiveLine(**objective, completed[star - 1]);
     }
     model.CanSweep = isEveryObjectivePassed;
     model.SweepRequirementParam = std::to_string(objectiveCount);

@@ -229,7 +229,7 @@ void ExpeditionVisualizer::SetExpeditionData(const Shared<MissionModeChapterGrou
     UIExpeditionModel model;
     if (groupData) {
         model.HeaderModel.ChapterNumber = groupData->ChapterNumber;
-        model.HeaderModel.ChapterNameParam = Localized(groupData->LocalizationName);
+        model.HeaderModel.ChapterNameParamKey = groupData->LocalizationName;
         model.HeaderModel.IsChapterCompleted = missionModeHandler->IsChapterGroupCompleted(*groupData);
     }
     model.HeaderModel.ChapterNameLocalizationKey = std::string(CHAPTER_NAME_KEY);
@@ -241,10 +241,11 @@ void ExpeditionVisualizer::SetExpeditionData(const Shared<MissionModeChapterGrou
     if (currentActData)
         model.ActInfoModel = CreateActInfoModel(*currentActData, isAvailableToPlay, isCurrencyEnoughToEnterAct);
     uiActInfoPanel->SetData(model);
-    uiActInfoPanel->SetActTitle(
-        currentActData ? Localized(currentActData->LocalizationName, {std::to_string(currentActData->ChapterNumber),
-                                                                      std::to_string(currentActData->ActNumber)})
-                       : std::string());
+    if (currentActData)
+        uiActInfoPanel->SetActTitle(currentActData->LocalizationName, {std::to_string(currentActData->ChapterNumber),
+                                                                       std::to_string(currentActData->ActNumber)});
+    else
+        uiActInfoPanel->SetActTitle({}, {});
 }
 
 void ExpeditionVisualizer::SetNextAndPreviousButtonStatus(bool isNextInteractable, bool isPreviousInteractable) {
@@ -396,11 +397,8 @@ UIGenericActInfoModel ExpeditionVisualizer::CreateActInfoModel(const MissionMode
                                                           &model.ThirdObjectiveModel};
     for (int star = 1; star <= 3; ++star) {
         const Shared<ObjectiveData>* objective = act.Objectives.TryGet(star);
-        *lines[star - 1] = UIGenericActObjectiveModel{
-            objective && *objective
-                ? ObjectiveLocalizationHelper::GetLocalizedObjective((*objective)->Type, (*objective)->Value)
-                : std::string(),
-            completed[star - 1]};
+        *lines[star - 1] = objective && *objective ? MakeActObjectiveLine(**objective, completed[star - 1])
+                                                   : UIGenericActObjectiveModel{.IsCompleted = completed[star - 1]};
     }
     model.RewardModelList = CreateRewardModelList(act);
     model.CanSweep = missionModeHandler->CanSweep(act);

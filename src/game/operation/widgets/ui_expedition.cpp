@@ -29,8 +29,11 @@ void UIExpeditionHeader::Initialize() {
 
 void UIExpeditionHeader::SetData(const UIExpeditionHeaderModel& model) {
     chapterNumber->SetText(std::to_string(model.ChapterNumber));
-    chapterName->SetText(
-        LocalizationHelper::GetLocalizedString(model.ChapterNameLocalizationKey, {model.ChapterNameParam}));
+    if (!model.ChapterNameLocalizationKey.empty())
+        LocalizationHelper::SetLocalizedText(chapterName.Get(), model.ChapterNameLocalizationKey,
+                                             {model.ChapterNameParamKey.empty()
+                                                  ? ParameterDetails::Plain(std::string())
+                                                  : ParameterDetails::Key(model.ChapterNameParamKey)});
     if (spriteLoader && !model.AtlasBGName.empty() && !model.SpriteBGName.empty())
         spriteLoader->LoadSprite(chapterBG.Get(), model.AtlasBGName, model.SpriteBGName);
     completedTag->SetActive(model.IsChapterCompleted);
@@ -47,6 +50,12 @@ void UIExpeditionHeader::Dispose() {
 }
 
 REGISTER_COMPONENT(UIExpeditionHeader);
+
+void UIExpedition::SetActTitle(const std::string& key, const std::vector<std::string>& parameters) {
+    if (key.empty())
+        return LocalizationHelper::ClearLocalizedTextValues(actTitleText.Get());
+    LocalizationHelper::SetLocalizedText(actTitleText.Get(), key, parameters);
+}
 
 void UIExpeditionActSelection::DifficultyModeComponent::Describe(Fields& fields) {
     fields("Toggle", Toggle);

@@ -20,7 +20,8 @@ class UIStageEnemyInfoPopup;
 struct UIExpeditionHeaderModel {
     int ChapterNumber = 0;
     std::string ChapterNameLocalizationKey;
-    std::string ChapterNameParam;
+    /// The key of the chapter's own name, which the header's text takes as its parameter.
+    std::string ChapterNameParamKey;
     std::string AtlasBGName;
     std::string SpriteBGName;
     bool IsChapterCompleted = false;
@@ -148,8 +149,8 @@ public:
     void Dispose() override;
     void SetData(const UIExpeditionModel& model);
     void SetNextAndPreviousButtonStatus(bool isNextInteractable, bool isPreviousInteractable);
-    /// The chosen act's name over its info.
-    void SetActTitle(const std::string& text) { actTitleText->SetText(text); }
+    /// The chosen act's name over its info, from its key; none without one.
+    void SetActTitle(const std::string& key, const std::vector<std::string>& parameters);
     void ToggleNormalMode() { actSelection->ToggleNormalMode(); }
     void ToggleHardMode() { actSelection->ToggleHardMode(); }
     void ToggleNightmareMode() { actSelection->ToggleNightmareMode(); }

@@ -2,11 +2,22 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "game/combat/battle/objective_localization_helper.h"
+#include "game/data/records/act_data.h"
 #include "game/operation/widgets/ui_operation_character_info_card.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/ui_holdable_button.h"
 #include "game/ui/widgets/ui_position_helper.h"
 
 namespace pellinor {
+
+UIGenericActObjectiveModel MakeActObjectiveLine(const ObjectiveData& objective, bool isCompleted) {
+    return {.LocalizationDesc = ObjectiveLocalizationHelper::GetLocalizedObjective(objective.Type, objective.Value),
+            .IsCompleted = isCompleted,
+            .LocalizationKey = std::string(objective.Type->LocalizationDesc),
+            .LocalizationParams =
+                ObjectiveLocalizationHelper::GetParamBasedOnObjectiveType(objective.Type, objective.Value)};
+}
 
 void UIGenericActInfo::ObjectiveComponent::Describe(Fields& fields) {
     fields("Text", Text);
@@ -83,7 +94,11 @@ void UIGenericActInfo::SetData(const UIGenericActInfoModel& model) {
     for (const auto& [line, objective] : objectives) {
         if (!*objective)
             continue;
-        line->Text->SetText((*objective)->LocalizationDesc);
+        if (!(*objective)->LocalizationKey.empty())
+            LocalizationHelper::SetLocalizedText(line->Text.Get(), (*objective)->LocalizationKey,
+                                                 (*objective)->LocalizationParams);
+        else
+            line->Text->SetText((*objective)->LocalizationDesc);
         line->CompleteObject->SetActive((*objective)->IsCompleted);
     }
 

@@ -30,7 +30,10 @@ void UIGenericActNode::Initialize() {
 
 void UIGenericActNode::SetData(const UIGenericActNodeModel& model) {
     actID = model.ActID;
-    actNameText->SetText(LocalizationHelper::GetLocalizedString(model.LocalizationName, model.LocalizationNameParams));
+    if (!model.LocalizationName.empty())
+        LocalizationHelper::SetLocalizedText(actNameText.Get(), model.LocalizationName, model.LocalizationNameParams);
+    else
+        actNameText->SetText("");
     for (int index = 0; index < Count(completedObjectives); ++index)
         completedObjectives[index]->SetActive(model.IsObjectivesCompleted.at(index));
     lockObject->SetActive(model.IsLocked);

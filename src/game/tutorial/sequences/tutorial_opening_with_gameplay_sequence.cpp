@@ -97,6 +97,7 @@ void TutorialOpeningWithGameplaySequence::Unsubscribe() {
 // The saved volumes come back whatever stopped the script; the clip's end flag is cleared where it is used.
 void TutorialOpeningWithGameplaySequence::Cleanup() {
     isSkipOpening = isDragLineShown = false;
+    HurryUnseenBattle(false);
     if (openingVisualizer) {
         openingVisualizer->EventSkipOpeningButtonClicked.Remove(this);
         openingVisualizer->Dispose();
@@ -362,6 +363,12 @@ Routine TutorialOpeningWithGameplaySequence::BossProcess() {
         soundManager->FadeAllPlaylistsToVolume(TARGET_VOLUME, VOLUME_FADE_DURATION);
         soundManager->FadeSFXToVolume(TARGET_VOLUME, VOLUME_FADE_DURATION);
     }
+    // What is left of the boss's cut-scene plays behind the black ground; it is hurried, so that the player does not
+    // wait on a black screen for the defeat's line.
+    co_await WaitUntil([this] {
+        return flashTutorialVisualizer->IsBlackBGShown() || IsBattleIn(GameplayStateType::Combat->TypeIndex);
+    });
+    HurryUnseenBattle(true);
     co_await WaitUntil([this] { return IsBattleIn(GameplayStateType::Combat->TypeIndex); });
     if (gameplayController)
         gameplayController->ForceEndGameplay(GameEndTypeEnum::AllPlayerCharacterDead, boss.Get());
@@ -370,6 +377,7 @@ Routine TutorialOpeningWithGameplaySequence::BossProcess() {
         const int state = CurrentBattleStateType();
         return state < 0 || state == GameplayStateType::Result->TypeIndex || state == GameplayStateType::End->TypeIndex;
     });
+    HurryUnseenBattle(false);
 
     ShowDialogWithoutWaiting(19);
     co_await WaitSeconds(AFTER_FADE_BLACK_WAITING_TIME);
@@ -390,6 +398,13 @@ Routine TutorialOpeningWithGameplaySequence::BossProcess() {
     RaiseEventSetDialogActiveStatus(false);
     flashTutorialVisualizer->HidePanel();
     co_await WaitUntil([this] { return IsStoryEnded; });
+}
+
+void TutorialOpeningWithGameplaySequence::HurryUnseenBattle(bool isHurried) {
+    if (isHurried == isBattleHurried)
+        return;
+    isBattleHurried = isHurried;
+    Clock::SetTimeScale(isHurried ? UNSEEN_BATTLE_TIME_SCALE : 1);
 }
 
 std::optional<Vector2> TutorialOpeningWithGameplaySequence::BossScreenPoint() const {

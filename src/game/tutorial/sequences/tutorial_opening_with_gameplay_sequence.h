@@ -28,6 +28,8 @@ public:
     static constexpr float VOLUME_FADE_DURATION = 4;
     static constexpr float TARGET_VOLUME = 0;
     static constexpr float BOSS_GAUGE_INCREASE = 1000;
+    /// How much faster the battle runs while the black ground hides it, from the boss's cut-scene to the result.
+    static constexpr float UNSEEN_BATTLE_TIME_SCALE = 4;
 
     explicit TutorialOpeningWithGameplaySequence(pellinor::GameController& gameController);
     ~TutorialOpeningWithGameplaySequence() override;
@@ -63,6 +65,8 @@ private:
     Routine FlashSkillProcess();
     Routine BossProcess();
     Routine ShowDialogIndex(int index);
+    /// The whole game's clock runs faster while nothing of the battle is seen, and at its own pace again after.
+    void HurryUnseenBattle(bool isHurried);
     /// Where the battle camera shows the first enemy's aiming point; empty without one.
     std::optional<Vector2> BossScreenPoint() const;
 
@@ -83,6 +87,7 @@ private:
     bool isSkipOpening = false;
     /// The line that asks for the drag is up, waiting for the skill.
     bool isDragLineShown = false;
+    bool isBattleHurried = false;
 };
 
 } // namespace pellinor

@@ -1,6 +1,7 @@
 #include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
 
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_component.h"
 #include "game/combat/presentation/widgets/ui_post_combat_panel.h"
 #include "game/foundation/logging.h"
 
@@ -83,6 +84,13 @@ void UITutorialCombatFlashCrossSkill::HideAll() {
 void UITutorialCombatFlashCrossSkill::FadeInBlackBG() {
     if (fadeBlackBG)
         fadeBlackBG->FadeInBlackBG();
+}
+
+bool UITutorialCombatFlashCrossSkill::IsBlackBGShown() const {
+    if (!fadeBlackBG || !fadeBlackBG->GetSceneObject()->IsActiveInHierarchy())
+        return false;
+    const Ref<CanvasGroup> fade = fadeBlackBG->GetComponent<CanvasGroup>();
+    return !fade || fade->Alpha() >= 1;
 }
 
 void UITutorialCombatFlashCrossSkill::SetFadeBlackBGActive(bool isActive) {

@@ -32,6 +32,8 @@ public:
     const Ref<SceneObject>& RosettaDragPath() const { return rosettaDragPath; }
     void FadeInBlackBG();
     void SetFadeBlackBGActive(bool isActive);
+    /// The black ground is up and wholly opaque.
+    bool IsBlackBGShown() const;
     bool IsAnyCharacterSlotShown() const {
         return ashfordCharacterSlot->IsActiveSelf() || vistamariaCharacterSlot->IsActiveSelf() ||
                rosettaCharacterSlot->IsActiveSelf();
@@ -80,6 +82,7 @@ public:
     Ref<SceneObject> RosettaDragPath() const { return mainPanel ? mainPanel->RosettaDragPath() : nullptr; }
     void FadeInBlackBG();
     void SetFadeBlackBGActive(bool isActive);
+    bool IsBlackBGShown() const { return mainPanel && mainPanel->IsBlackBGShown(); }
 
 private:
     Routine LoadCanvasProcess();

@@ -16,6 +16,12 @@ void UITotalDamageActionValuePanel::SetAnimatorSpeed(float speed) {
     animator->SetSpeed(speed);
 }
 
+void UITotalDamageActionValuePanel::HideValue() {
+    if (animator->Speed() > 0)
+        return SetTrigger(HIDE_TRIGGER_HASH);
+    animator->Play(HIDDEN_STATE);
+}
+
 void UITotalDamageActionValuePanel::SetTrigger(std::string_view trigger) {
     ResetAndSetTrigger(animator.Get(), trigger);
 }
