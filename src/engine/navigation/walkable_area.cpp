@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <queue>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -142,9 +142,10 @@ private:
         /// The discs before this one in `avoided` leave it clear.
         uint32_t clearOfDiscs = 0;
         bool isCrossed = false;
-        /// Unknown until asked of the mesh.
-        std::optional<bool> isWalkable;
+        /// Unknown until asked of the mesh. Plain values keep the whole of a way plain, to be laid down in bulk.
+        enum class Walkable : uint8_t { Unknown, Yes, No } walkable = Walkable::Unknown;
     };
+    static_assert(std::is_trivially_copyable_v<Way>);
     static_assert(sizeof(Way) <= 12);
 
     using Offer = std::pair<float, size_t>;
@@ -257,10 +258,10 @@ private:
         if (isLegOfDirectPath) {
             return true;
         }
-        if (!way.isWalkable) {
-            way.isWalkable = mesh.IsWalkableLine(a, b);
+        if (way.walkable == Way::Walkable::Unknown) {
+            way.walkable = mesh.IsWalkableLine(a, b) ? Way::Walkable::Yes : Way::Walkable::No;
         }
-        return *way.isWalkable;
+        return way.walkable == Way::Walkable::Yes;
     }
 
     NavigationPath Trace(size_t last, PathStatus status) const {

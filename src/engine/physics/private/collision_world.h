@@ -30,6 +30,8 @@ private:
     struct Extent {
         Vector3 min, max;
         bool isTrigger;
+        /// Its shape and kind are those of the last search.
+        bool isAsBefore;
         /// The collider's shape, current for the whole search: nothing moves during it.
         const CollisionShape* shape;
     };
@@ -46,6 +48,13 @@ private:
     /// Both sorted.
     std::vector<Contact> contacts, previousContacts;
     std::vector<Extent> extents;
+    /// What each entry was in the last search, in the order of serials.
+    struct State {
+        uint64_t serial;
+        CollisionShape shape;
+        bool isTrigger;
+    };
+    std::vector<State> lastStates;
     /// The places in `extents` of the triggers, in order.
     std::vector<uint32_t> triggers;
 };
