@@ -8,6 +8,7 @@
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
+#include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "journeys/lesson_fit_check.h"
 #include "journeys/road_journey.h"
@@ -183,6 +184,9 @@ protected:
         WaitForLesson("tut-levelup-01");
         ReadLines(2);
         Take("UITutorialLevelUp/shortcutCadetButton");
+        WaitFor("UITutorialLevelUp/characterSelectNode");
+        Seconds(0.6);
+        ExpectCopyOverTileOf("UITutorialLevelUp/characterSelectNode", "ruvozoda");
         Take("UITutorialLevelUp/characterSelectNode");
         Take("UITutorialLevelUp/levelUpButton");
         Take("UITutorialLevelUp/autoSelectButton");
@@ -190,6 +194,15 @@ protected:
         Take("AdvanceRarityNotificationPanel/noteClose");
         Take("UITutorialLevelUp/backButton");
         WaitForLessonEnd();
+    }
+
+    /// The copy lies on the character list's tile of the cadet whom the lesson trains.
+    void ExpectCopyOverTileOf(std::string_view copy, const std::string& characterId) {
+        const RectTransform* tile = TutorialHelper::TryGetCadetCharacterSelectNode(characterId);
+        ASSERT_TRUE(tile) << "the list shows " << characterId;
+        const Rect real = tile->ScreenRect(), shown = RectOf(copy);
+        EXPECT_LE(Distance(real.Min(), shown.Min()), 2) << copy << " lies off " << characterId << "'s tile";
+        EXPECT_LE(Distance(real.Max(), shown.Max()), 2) << copy << " lies off " << characterId << "'s tile";
     }
 
     /// The way into the expedition through the copies of Operations, the expedition and its Enter, and the squad's

@@ -8,6 +8,8 @@
 #include "game/app/states/opening_state.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_bond_info_state.h"
+#include "game/cadet/visualizers/cadet_menu_visualizer.h"
+#include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/config_data.h"
@@ -156,6 +158,17 @@ std::optional<Vector3> TutorialHelper::TryGetBondCharacterSelectionNodeTransform
     if (!selection || !selection->TryGetCharacterSelectionNodeWorldPositionByIndex(index, worldPos))
         return std::nullopt;
     return worldPos;
+}
+
+const RectTransform* TutorialHelper::TryGetCadetCharacterSelectNode(const std::string& characterId) {
+    const Ref<CadetMenuHandler> cadet = TryGetLoadedLobbyState() ? TryGetCadetMenuHandler() : nullptr;
+    const Ref<CadetMenuVisualizer> menu = cadet ? cadet->GetCadetMenuVisualizer() : nullptr;
+    if (!menu || !menu->PlayerPanel())
+        return nullptr;
+    for (const Ref<UICharacterSelectNode>& node : menu->PlayerPanel()->CharacterSelectNodes())
+        if (node && node->CharacterID() == characterId && node->GetSceneObject()->IsActiveInHierarchy())
+            return RectTransform::Of(node.Get());
+    return nullptr;
 }
 
 std::optional<TutorialHelper::BlitzScoreInfo> TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationSelectionState() {

@@ -65,6 +65,8 @@ public:
     /// Empty when the character screen shows no one.
     [[nodiscard]] static std::string TryGetCurrentCadetSelectedCharacterId();
     [[nodiscard]] static std::optional<Vector3> TryGetBondCharacterSelectionNodeTransformByIndex(int index);
+    /// The character list's tile of the character, null when the character screen lists no such tile.
+    [[nodiscard]] static const engine::RectTransform* TryGetCadetCharacterSelectNode(const std::string& characterId);
     struct BlitzScoreInfo {
         int BlitzScore = 0;
         int BlitzRank = 0;

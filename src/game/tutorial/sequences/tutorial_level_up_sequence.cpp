@@ -2,6 +2,7 @@
 
 #include "game/foundation/events/game_event_service.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/tutorial_level_up_visualizer.h"
 
 namespace pellinor {
@@ -49,7 +50,14 @@ Routine TutorialLevelUpSequence::DoTutorialLevelUpCharacter() {
     co_await WaitUntil([this] { return isCadetEntered; });
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialLandingMembers();
+    // The list orders the cadets its own way: the copy goes over the tile of the cadet whom the lesson trains, once
+    // the list has laid its tiles out.
+    co_await WaitUntil([frames = 0]() mutable { return ++frames > TILE_LAYOUT_FRAMES; });
     mainVisualizer->SetCharacterSelectNode(true);
+    if (const RectTransform* tile = TutorialHelper::TryGetCadetCharacterSelectNode(CHARACTER_ID))
+        mainVisualizer->PlaceCharacterSelectNodeOver(*tile);
+    else
+        LogError(fmt::format("DoTutorialLevelUpCharacter: the character list shows no tile of {}", CHARACTER_ID));
     RaiseEventSetBlackOverlayActiveStatus(true);
     co_await WaitUntil([this] { return isCadetCharacterSelected; });
 

@@ -10,6 +10,8 @@ class TutorialLevelUpSequence : public BaseTutorialCadetSequence {
 public:
     /// The character that the tutorial levels, whichever node the player taps.
     static constexpr const char* CHARACTER_ID = "ruvozoda";
+    /// Frames that the character list takes to lay out its tiles once the screen is entered.
+    static constexpr int TILE_LAYOUT_FRAMES = 2;
 
     using BaseTutorialCadetSequence::BaseTutorialCadetSequence;
 

@@ -1,5 +1,6 @@
 #include "game/tutorial/ui/tutorial_level_up_visualizer.h"
 
+#include "engine/ui/canvas.h"
 #include "game/cadet/character_bond_info_ui_model_converter.h"
 #include "game/cadet/widgets/ui_bond_panels.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
@@ -161,6 +162,18 @@ void UITutorialLevelUpPanel::SetCharacterSelectNode(bool isActive) {
         toggle->SetIsOnWithoutNotify(false);
     characterSelectNode->SetActiveSelectedFrame(false);
     characterSelectNode->SetActive(isActive);
+}
+
+void UITutorialLevelUpPanel::PlaceCharacterSelectNodeOver(const RectTransform& tile) {
+    RectTransform* copy = RectTransform::Of(characterSelectNode.Get());
+    const Canvas* canvas = copy ? copy->RootCanvas() : nullptr;
+    if (!canvas || canvas->ScaleFactor() <= 0)
+        return;
+    const float scale = canvas->ScaleFactor();
+    copy->SetSizeDelta(copy->SizeDelta() + (tile.ScreenRect().Size() - copy->ScreenRect().Size()) / scale);
+    const Rect to = tile.ScreenRect(), from = copy->ScreenRect();
+    copy->SetAnchoredPosition(copy->AnchoredPosition() +
+                              (to.Min() + to.Size() * 0.5f - from.Min() - from.Size() * 0.5f) / scale);
 }
 
 void UITutorialLevelUpPanel::SetupCharacterSelectNode(const std::string& characterId, Shared<Sprite> characterIcon,

@@ -42,6 +42,8 @@ public:
 
     void SetShortcutCadetButton(bool isActive) { shortcutCadetButton->SetActive(isActive); }
     void SetCharacterSelectNode(bool isActive);
+    /// Lays the character copy over the list's tile that it stands for, wherever the list shows it.
+    void PlaceCharacterSelectNodeOver(const RectTransform& tile);
     void SetLevelUpButton(bool isActive) { levelUpButton->SetActive(isActive); }
     void SetConfirmLevelUpButton(bool isActive) { confirmLevelUpButton->SetActive(isActive); }
     void SetAutoSelectButton(bool isActive) { autoSelectButton->SetActive(isActive); }
@@ -156,6 +158,10 @@ public:
 
     void SetShortcutCadetButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetShortcutCadetButton, isActive); }
     void SetCharacterSelectNode(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetCharacterSelectNode, isActive); }
+    void PlaceCharacterSelectNodeOver(const RectTransform& tile) {
+        if (mainPanel)
+            mainPanel->PlaceCharacterSelectNodeOver(tile);
+    }
     void SetLevelUpButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetLevelUpButton, isActive); }
     void SetConfirmLevelUpButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetConfirmLevelUpButton, isActive); }
     void SetAutoSelectButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetAutoSelectButton, isActive); }
