@@ -60,6 +60,14 @@ public:
                     faults.push_back(fmt::format("\"{}\" [{}] covers {} [{}]", driver.TextOf(text), Describe(line),
                                                  name, Describe(target)));
         }
+        // The hint that a tap goes on hides no copy, round opening or named control; a frame it may lie on.
+        if (driver.IsVisible("tutorialDialogPanel/continueHint")) {
+            const Rect hint = driver.RectOf("tutorialDialogPanel/continueHint");
+            for (const auto& [name, target] : targets)
+                if (!name.starts_with("the opening frame") && Overlap(hint, target))
+                    faults.push_back(
+                        fmt::format("the continue hint [{}] covers {} [{}]", Describe(hint), name, Describe(target)));
+        }
         for (const char* scope : {"tutorialDialogPanel", "tutorialPages", "tutorialPagesUnderDialog"})
             if (driver.IsVisible(scope))
                 for (std::string& cut : driver.CutTexts(scope))

@@ -389,12 +389,12 @@ protected:
         ReadLine();
         WaitFor("UITutorialHangout/characterSelectionButton");
         Seconds(1);
-        ExpectStepFits({"UITutorialHangout/characterSelectionButton"});
+        ExpectStepFits({"UITutorialHangout/characterSelectionButton", "startButton"});
         Take("UITutorialHangout/characterSelectionButton");
         WaitFor("candidateList");
         WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "the line on the list");
         Seconds(1);
-        ExpectStepFits({"candidateList"});
+        ExpectStepFits({"candidateList", "startButton"});
         ReadLine();
         WaitForLessonEnd();
     }

@@ -6,6 +6,8 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/game_data_manager.h"
 #include "game/foundation/logging.h"
@@ -284,9 +286,32 @@ void UITutorialDialogPanel::KeepClearOf(const std::vector<Ref<SceneObject>>& are
 }
 
 void UITutorialDialogPanel::OnLateUpdate() {
-    if (!keepClearAreas.empty())
+    if (continueHint && continueHint->IsActiveInHierarchy())
         PlaceContinueHint();
 }
+
+namespace {
+
+/// Whether a control of the screen under the tutorial layers, one that takes presses and does not fill the screen,
+/// lies under the rectangle: what a hint there would hide.
+bool IsOverAControlBelow(const Rect& area) {
+    const Vector2 screen = Service<Screen>().Size();
+    for (const Vector2& share : {Vector2(.5f, .5f), {.1f, .1f}, {.9f, .1f}, {.1f, .9f}, {.9f, .9f}})
+        for (const Ref<SceneObject>& hit : Service<EventSystem>().RaycastAll(area.Min() + area.Size() * share)) {
+            const RectTransform* rect = RectTransform::Of(hit.Get());
+            const Canvas* root = rect ? rect->RootCanvas() : nullptr;
+            if (!rect || !root || root->GetSceneObject()->GetComponent<UITutorialCanvas>())
+                continue;
+            const Rect r = rect->ScreenRect();
+            if (r.width >= screen.x - 1 && r.height >= screen.y - 1)
+                continue;
+            if (hit->GetComponentInParent<IPointerClickHandler>())
+                return true;
+        }
+    return false;
+}
+
+} // namespace
 
 void UITutorialDialogPanel::PlaceContinueHint() {
     auto* hint = RectTransform::Of(continueHint.Get());
@@ -297,19 +322,27 @@ void UITutorialDialogPanel::PlaceContinueHint() {
         hint->SetPivot(pivot);
         hint->SetAnchoredPosition(position);
     };
-    const auto isOverAnArea = [this, hint] {
+    // The hint keeps clear of what the step names, of the copies and openings shown, and of the controls below.
+    std::vector<Ref<SceneObject>> areas = keepClearAreas;
+    for (Ref<SceneObject>& shown : leftDialogNode->AreasToKeepClearOf())
+        areas.push_back(std::move(shown));
+    const auto isOverAnArea = [&areas, hint] {
         const Rect own = hint->ScreenRect();
-        return std::ranges::any_of(keepClearAreas, [&own](const Ref<SceneObject>& area) {
-            const RectTransform* rect = area && area->IsActiveInHierarchy() ? RectTransform::Of(area.Get()) : nullptr;
-            return rect && rect->ScreenRect().Overlaps(own);
-        });
+        return IsOverAControlBelow(own) || std::ranges::any_of(areas, [&own](const Ref<SceneObject>& area) {
+                   const RectTransform* rect =
+                       area && area->IsActiveInHierarchy() ? RectTransform::Of(area.Get()) : nullptr;
+                   return rect && rect->ScreenRect().Overlaps(own);
+               });
     };
+    // Its own corner first, then the other corners of its edge, then those of the other edge.
+    for (const auto& [flipX, flipY] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        place({flipX ? 1 - hintAnchor.x : hintAnchor.x, flipY ? 1 - hintAnchor.y : hintAnchor.y},
+              {flipX ? 1 - hintPivot.x : hintPivot.x, flipY ? 1 - hintPivot.y : hintPivot.y},
+              {flipX ? -hintPosition.x : hintPosition.x, flipY ? -hintPosition.y : hintPosition.y});
+        if (!isOverAnArea())
+            return;
+    }
     place(hintAnchor, hintPivot, hintPosition);
-    if (!isOverAnArea())
-        return;
-    place({1 - hintAnchor.x, hintAnchor.y}, {1 - hintPivot.x, hintPivot.y}, {-hintPosition.x, hintPosition.y});
-    if (isOverAnArea())
-        place(hintAnchor, hintPivot, hintPosition);
 }
 
 void UITutorialDialogPanel::SetContinueButtonActiveStatus(bool isActive) {

@@ -45,11 +45,12 @@ public:
     std::string DialogText() const;
     /// Empty gives the node back its own place and size.
     void KeepClearOf(std::vector<Ref<SceneObject>> areas);
+    /// The areas given, and what the tutorial layers show the player to press.
+    std::vector<Ref<SceneObject>> AreasToKeepClearOf() const;
 
 private:
     void OnLateUpdate() override;
     void PlaceClearOfAreas();
-    std::vector<Ref<SceneObject>> AreasToKeepClearOf() const;
 
     Ref<Image> characterImage;
     Ref<Image> characterShadowImage;
