@@ -176,6 +176,22 @@ TEST_F(DialogueTest, PauseHoldsAutoPlayAndAutoPlayWaitsTheDisplayTime) {
     EXPECT_THAT(receiver->heard, testing::Contains("unpause"));
 }
 
+TEST_F(DialogueTest, ALineEndedDuringAPauseHoldsTheNextUntilTheUnpause) {
+    controller->StartConversation("intro");
+    controller->Pause();
+    controller->Continue();
+    EXPECT_FALSE(controller->CurrentSubtitle()) << "the next line waits";
+    EXPECT_TRUE(controller->IsConversationActive());
+    controller->Continue();
+    Seconds(3);
+    EXPECT_THAT(receiver->heard, testing::Not(testing::Contains("line Two.")));
+    controller->Unpause();
+    ASSERT_TRUE(controller->CurrentSubtitle());
+    EXPECT_EQ(controller->CurrentSubtitle()->formattedText, "Two.") << "one line on, not two";
+    controller->Continue();
+    EXPECT_THAT(controller->CurrentSubtitle()->formattedText, testing::StartsWith("Three"));
+}
+
 TEST_F(DialogueTest, SkipAllStillNotifiesEveryRemainingLine) {
     controller->StartConversation("intro");
     controller->SkipAll();

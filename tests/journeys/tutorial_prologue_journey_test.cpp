@@ -162,17 +162,19 @@ TEST_F(PrologueTutorialJourney, TheFirstActAsksForANameChecksItSavesItAndIsNotPl
     WaitFor("TutorialEditName_Default_Canvas/nameAdjustmentPopup/nameInput");
     Seconds(0.6);
     EXPECT_EQ(TextOf("nameInput"), savedName);
-    EXPECT_EQ(TextOf("lineText"), savedName + ". I was told to report to the watch.")
-        << "the skipping stops at the line after the question";
-    // The line behind the popup follows a change of language, with the name still in it.
+    // Behind the popup stands the question; the line that speaks the name waits for it.
+    EXPECT_EQ(TextOf("lineText"), "Ashford, second of the watch. And you are?")
+        << "the default name is spoken behind the popup";
+    Seconds(3);
+    EXPECT_EQ(TextOf("lineText"), "Ashford, second of the watch. And you are?") << "the conversation waits";
+    // The line behind the popup follows a change of language.
     LocalizationHelper::SetLanguage("TH");
     WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
     Frames(2);
-    EXPECT_EQ(TextOf("lineText"), savedName + " ฉันได้รับคำสั่งให้มารายงานตัวกับเวรยาม");
+    EXPECT_EQ(TextOf("lineText"), "แอชฟอร์ด รองหัวหน้าเวรยาม แล้วคุณล่ะ?");
     LocalizationHelper::SetLanguage("EN");
     WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
     Frames(2);
-    EXPECT_EQ(TextOf("lineText"), savedName + ". I was told to report to the watch.");
     Pictures("tutorial-prologue-name");
 
     // Each change is checked as it is typed; a name against the rules is refused on confirm and the popup stays.
@@ -186,11 +188,22 @@ TEST_F(PrologueTutorialJourney, TheFirstActAsksForANameChecksItSavesItAndIsNotPl
     Pictures("tutorial-prologue-name-refused");
     EXPECT_EQ(Server().RequestCount("/api/player/update_name"), 0u);
 
+    // The conversation goes on, skipping again, with the name just given.
+    std::vector<std::string> linesAfter;
+    ConversationManager& conversation = *Require<GameController>().GetConversationManager();
+    const Owned<Object> listener = MakeOwned<Object>();
+    conversation.EventConversationLineStart.Add(
+        listener.Get(),
+        [&linesAfter](const Shared<engine::DialogueSubtitle>& line) { linesAfter.push_back(line->formattedText); });
     Retype("nameInput", "Ysolde");
     Seconds(0.6);
     Tap("nameConfirm");
     WaitUntilGone("nameAdjustmentPopup/nameInput");
     EXPECT_EQ(Server().ReadPlayer("/Name"), R"("Ysolde")");
+    Seconds(1);
+    conversation.EventConversationLineStart.Remove(listener.Get());
+    ASSERT_FALSE(linesAfter.empty());
+    EXPECT_EQ(linesAfter.front(), "Ysolde. I was told to report to the watch.");
 
     PlayTheActToItsEnd();
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-prologue-story-01"), std::string::npos);

@@ -165,7 +165,7 @@ bool DialogueController::StartConversation(std::string_view title) {
     database = std::move(found.database);
     conversation = found.conversation;
     lineIndex = 0;
-    isPaused = false;
+    isPaused = isNextLineHeld = false;
     isSkipAll = false;
     Notify([](IDialogueReceiver& receiver) { receiver.OnConversationStart(nullptr); });
     if (generation == started)
@@ -207,7 +207,11 @@ void DialogueController::Continue() {
     const Shared<DialogueSubtitle> ended = subtitle;
     subtitle = nullptr;
     Notify([&ended](IDialogueReceiver& receiver) { receiver.OnConversationLineEnd(ended); });
-    if (generation == current && conversation)
+    if (generation != current || !conversation)
+        return;
+    if (isPaused)
+        isNextLineHeld = true;
+    else
         ShowLine(lineIndex + 1);
 }
 
@@ -217,7 +221,7 @@ void DialogueController::Finish() {
     database = nullptr;
     subtitle = nullptr;
     isSkipAll = false;
-    isPaused = false;
+    isPaused = isNextLineHeld = false;
     Notify([](IDialogueReceiver& receiver) { receiver.OnConversationEnd(nullptr); });
 }
 
@@ -230,7 +234,7 @@ void DialogueController::StopConversation() {
     database = nullptr;
     subtitle = nullptr;
     isSkipAll = false;
-    isPaused = false;
+    isPaused = isNextLineHeld = false;
     if (cancelled)
         Notify([&cancelled](IDialogueReceiver& receiver) { receiver.OnConversationLineCancelled(cancelled); });
     Notify([](IDialogueReceiver& receiver) { receiver.OnConversationCancelled(nullptr); });
@@ -248,6 +252,10 @@ void DialogueController::Unpause() {
         return;
     isPaused = false;
     Notify([](IDialogueReceiver& receiver) { receiver.OnConversationEngineUnpause(); });
+    if (isNextLineHeld && conversation && !isPaused) {
+        isNextLineHeld = false;
+        ShowLine(lineIndex + 1);
+    }
 }
 
 void DialogueController::SetDialoguePanelVisibility(bool isVisible, bool immediately) {

@@ -124,6 +124,8 @@ public:
     /// Cancels the running conversation: its line and the conversation are notified as cancelled.
     void StopConversation();
     bool IsConversationActive() const { return conversation != nullptr; }
+    /// A paused conversation does not move on by itself; a line ended while it is paused holds the next one back
+    /// until it is unpaused.
     void Pause();
     void Unpause();
     bool IsPaused() const { return isPaused; }
@@ -160,6 +162,8 @@ private:
     Shared<DialogueSubtitle> subtitle;
     float lineElapsed = 0;
     bool isPaused = false;
+    /// A line ended during a pause; the one after it comes with the unpause.
+    bool isNextLineHeld = false;
     bool isSkipAll = false;
     /// Counts starts and stops, so that a step can tell that a listener started or stopped a conversation.
     int generation = 0;

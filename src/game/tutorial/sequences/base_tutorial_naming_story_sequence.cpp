@@ -143,6 +143,9 @@ void BaseTutorialNamingStorySequence::OnConversationLineEnd(const Shared<engine:
         isAutoPlay = true;
         ConversationManager->ToggleAutoPlay();
     }
+    // The next line speaks the name: it waits behind the popup until the name has been given.
+    if (ConversationManager)
+        ConversationManager->PauseConversation();
     RaiseEventSetContinueButtonActiveStatus(true);
     if (PelAnalyticsHandler)
         PelAnalyticsHandler->SendTutorialLandingNaming();
@@ -172,8 +175,10 @@ void BaseTutorialNamingStorySequence::OnPlayerNameUpdated(bool isSuccess) {
         GameController->RestartGame(true, false, false);
         return;
     }
-    if (ConversationManager)
+    if (ConversationManager) {
         ConversationManager->UpdatePlayerName();
+        ConversationManager->UnpauseConversation();
+    }
     if (editNamePopupVisualizer)
         editNamePopupVisualizer->HidePopup();
     RaiseEventSetContinueButtonActiveStatus(false);

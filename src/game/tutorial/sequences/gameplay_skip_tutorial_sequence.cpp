@@ -176,8 +176,11 @@ void GameplaySkipTutorialSequence::RestartGame(std::string_view message) {
 void GameplaySkipTutorialSequence::OnConversationLineEnd(const Shared<engine::DialogueSubtitle>& subtitle) {
     if (!subtitle || !subtitle->dialogueEntry || subtitle->dialogueEntry->id != EDIT_NAME_CONVERSATION_ID)
         return;
-    if (dialogueSystemManager)
+    // The next line speaks the name: it waits behind the popup until the name has been given.
+    if (dialogueSystemManager) {
         dialogueSystemManager->StopSkipAll();
+        dialogueSystemManager->PauseConversation();
+    }
     if (editNamePopupVisualizer)
         editNamePopupVisualizer->ShowNameAdjustmentPopup();
 }
@@ -201,8 +204,10 @@ void GameplaySkipTutorialSequence::OnPlayerNameUpdated(bool isSuccess) {
     isPlayerNameUpdated = true;
     if (!isSuccess)
         return RestartGame("OnPlayerNameUpdated: Player name update failed, aborting skip tutorial sequence.");
-    if (dialogueSystemManager)
+    if (dialogueSystemManager) {
         dialogueSystemManager->UpdatePlayerName();
+        dialogueSystemManager->UnpauseConversation();
+    }
     if (editNamePopupVisualizer)
         editNamePopupVisualizer->HidePopup();
     if (dialogueSystemManager)
