@@ -1,10 +1,16 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_anima_gear_info_state.h"
 #include "game/cadet/widgets/ui_anima_gear_panels.h"
+#include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/material_finder_helper.h"
+#include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
 #include "journeys/lobby_journey.h"
 
@@ -63,6 +69,10 @@ protected:
     }
     int OwnedOnClient(std::string_view itemId) const {
         return SharedContext::Get<UserDataManager>()->UserData().GetPlayerInventory().GetOwnedAmount(itemId);
+    }
+    std::string SpriteOf(const std::string& path) {
+        const Shared<Sprite>& sprite = Find<Image>(path)->GetSprite();
+        return sprite ? sprite->Name() : std::string();
     }
     int SoftOnClient() const {
         return SharedContext::Get<UserDataManager>()->UserData().GetPlayerWallet().GetPlayerCurrency(
@@ -240,6 +250,15 @@ TEST_F(GearTabJourney, AGearLevelledWithTicketsToItsCapIsLimitBroken) {
     EXPECT_FALSE(IsVisible("gearMaterial1")) << "one stone for this cadet's element";
     Seconds(0.3);
     Pictures("gear-upgrade-limit-break");
+    // The stone's tile tells where stones are had, as the tickets' do.
+    const Ref<UIMaterialFinder> stoneFinder = page->UpgradeMaterialButtons()[0]->MaterialFinder();
+    Press("gearMaterial0/infoButton");
+    WaitUntil([&] { return stoneFinder->IsActiveSelf(); }, "the stone's finder");
+    EXPECT_FALSE(TextOf("gearFinder0/itemName").empty());
+    EXPECT_EQ(SpriteOf("gearFinder0/itemNode/itemIcon"), SpriteOf("gearMaterial0/itemImage")) << "the tile's stone";
+    Seconds(0.6);
+    TapAt({20, 540});
+    WaitUntil([&] { return !stoneFinder->IsActiveSelf(); }, "the stone's finder to close");
     const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
     Press("gearLimitBreakButton");
     WaitUntil(
@@ -257,6 +276,47 @@ TEST_F(GearTabJourney, AGearLevelledWithTicketsToItsCapIsLimitBroken) {
     Press("backButton");
     WaitUntil([this] { return !Gear()->IsAnimaGearUpgradePanelOpen; }, "back closes the upgrade first");
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet));
+}
+
+// The information mark of a ticket's tile shows where more tickets are had, without picking one; a tap beside the
+// box closes it, and a row of it leads there and back to the character screen.
+TEST_F(GearTabJourney, ATicketsFinderShowsWhereItIsHadWithoutPickingIt) {
+    OpenGearTab();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("offensiveGear");
+    WaitUntil([this] { return Gear()->IsAnimaGearUpgradePanelOpen; }, "the upgrade panel");
+    Seconds(0.4);
+    const Ref<UIPlayerCharacterAnimaGearInfoPanel> page = Gear()->Visualizer()->PlayerPanel();
+    const Ref<UIMaterialFinder> finder = page->UpgradeMaterialButtons()[0]->MaterialFinder();
+    ASSERT_TRUE(finder) << "each tile has a finder";
+    EXPECT_FALSE(finder->IsActiveSelf());
+    Press("gearMaterial0/infoButton");
+    WaitUntil([&] { return finder->IsActiveSelf(); }, "the ticket's finder");
+    EXPECT_FALSE(page->UpgradeMaterialButtons()[1]->MaterialFinder()->IsActiveSelf()) << "only the tapped tile's";
+    EXPECT_EQ(TextOf("gearFinder0/itemName"), LocalizationHelper::GetLocalizedString("item/card_gear_1/name"));
+    EXPECT_EQ(Gear()->MaterialUsages().GetOr("card_gear_1").UsingCount, 0) << "a look picks no ticket";
+    Seconds(0.4);
+    Pictures("gear-upgrade-finder");
+    Seconds(0.6);
+    TapAt({20, 540});
+    WaitUntil([&] { return !finder->IsActiveSelf(); }, "the finder to close");
+    EXPECT_TRUE(Gear()->IsAnimaGearUpgradePanelOpen) << "closing the box keeps the upgrade";
+
+    Press("gearMaterial0/infoButton");
+    WaitUntil([&] { return finder->IsActiveSelf(); }, "the ticket's finder again");
+    const std::vector<Ref<UIMaterialDropArea>>& rows = finder->DropAreas();
+    const auto row = std::ranges::find_if(rows, [](const Ref<UIMaterialDropArea>& area) {
+        return area->IsActiveSelf() && !std::holds_alternative<std::monostate>(area->NavigationObject());
+    });
+    ASSERT_NE(row, rows.end()) << "the tickets are had somewhere";
+    Find<ScrollView>("gearFinder0/rows")->SetVerticalNormalizedPosition(0);
+    Seconds(0.3);
+    Press(fmt::format("gearFinder0/rowList/button[{0}]", row - rows.begin()));
+    WaitUntil([this] { return !Menus().IsCurrentState(MenuStateTypeEnum::Cadet); }, "where the tickets are had");
+    Seconds(1.5);
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
+              "the character screen again");
 }
 
 // A refused level up ends in an error that the player gets past: the gear, the tickets and the coins stay as they

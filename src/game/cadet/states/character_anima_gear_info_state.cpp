@@ -13,6 +13,7 @@
 #include "game/data/records/item_data.h"
 #include "game/data/records/progression_data.h"
 #include "game/foundation/logging.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/ui/loading_visualizer.h"
 
 namespace pellinor {
@@ -90,6 +91,8 @@ void CharacterAnimaGearInfoState::Subscribe() {
             if (cadetMenuHandler)
                 cadetMenuHandler->TriggerPreviewBackButton();
         });
+        view.EventMaterialFinderDropAreaButtonClicked.Add(
+            this, &CharacterAnimaGearInfoState::OnMaterialFinderDropAreaButtonClicked);
     }
     if (const Ref<CharacterManager> characters = characterManager()) {
         characters->EventAnimaGearXPUpdatedFromItem.Add(this,
@@ -113,6 +116,7 @@ void CharacterAnimaGearInfoState::Unsubscribe() {
         view.EventPreviewMinLevelButtonClicked.Remove(this);
         view.EventPreviewMaxLevelButtonClicked.Remove(this);
         view.EventPreviewBackButtonClicked.Remove(this);
+        view.EventMaterialFinderDropAreaButtonClicked.Remove(this);
     }
     if (const Ref<CharacterManager> characters = characterManager()) {
         characters->EventAnimaGearXPUpdatedFromItem.Remove(this);
@@ -311,19 +315,29 @@ void CharacterAnimaGearInfoState::PopulateUpgradePanel() {
         characters->TryGetUpgradeRequirements(id, CharacterUpgradeTypeEnum::Gear, nextTier);
     if (!requirements)
         return LogError("PopulateUpgradePanel: can't get upgrade requirement : " + id);
-    const auto tickets =
-        characters->GetActiveUpgradeLevelMaterialsFromInventory(LevelUpgradeMaterialSubtype::GearTicket, false);
+    // Each ticket's tile tells where more of it is earned; a ticket that cannot tell is left out.
+    Map<Shared<UpgradeLevelMaterialData>, UpgradeLevelMaterialInfoModel> tickets;
     upgradeGearLevelMaterialUsages.clear();
-    for (const auto& [ticket, info] : tickets)
+    for (auto [ticket, info] :
+         characters->GetActiveUpgradeLevelMaterialsFromInventory(LevelUpgradeMaterialSubtype::GearTicket, false)) {
+        info.MaterialFinderModel = TryCreateMaterialFinderModel(ticket->ID);
+        if (!info.MaterialFinderModel) {
+            LogError("PopulateUpgradePanel: can't get material finder data of gear ticket " + ticket->ID);
+            continue;
+        }
         upgradeGearLevelMaterialUsages[ticket->ID] = {0, info.Amount, ticket->XPAmount};
+        tickets[ticket] = std::move(info);
+    }
     const std::string softCurrency(CurrencyId(CurrencyId::SoftCurrency).Value());
     const auto currency = requirements->Currencies.find(softCurrency);
     if (currency == requirements->Currencies.end())
         return LogError(fmt::format("{}: can't get currency info with {}", "PopulateUpgradePanel", softCurrency));
+    Map<std::string, UpgradeMaterialInfo> materials = requirements->UpgradeMaterials;
+    for (auto& [materialId, material] : materials)
+        material.MaterialFinderModel = TryCreateMaterialFinderModel(materialId);
     characterAnimaGearInfoVisualizer->PopulateUpgradePanel(
-        selectedEquipmentAttribute, *current, next, tickets, requirements->UpgradeMaterials, nextProgressionTier,
-        nextProgressionLevel, gear, currency->second.RequiredAmount, currency->second.OwnedAmount,
-        requirements->IsReachRequirement);
+        selectedEquipmentAttribute, *current, next, tickets, materials, nextProgressionTier, nextProgressionLevel, gear,
+        currency->second.RequiredAmount, currency->second.OwnedAmount, requirements->IsReachRequirement);
 }
 
 void CharacterAnimaGearInfoState::UpdateAnimaGearPreviewLevel() {

@@ -9,6 +9,7 @@
 #include "game/data/records/item_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/services/assets/asset_manager.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
@@ -286,7 +287,7 @@ void CharacterAnimaGearInfoVisualizer::PopulateUpgradePanel(
         }
         model.UpgradeLevelMaterialDict[ticket->ID] =
             UIUpgradeLevelMaterialInfo{info.Amount, std::move(icon), std::string(ITEM_TIER_BG_ATLAS_NAME),
-                                       std::string(ticket->Tier->ItemBgSpriteName)};
+                                       std::string(ticket->Tier->ItemBgSpriteName), info.MaterialFinderModel};
     }
     std::vector<std::pair<std::string, const UpgradeMaterialInfo*>> required;
     for (const auto& [id, info] : upgradeMaterialDict)
@@ -312,7 +313,8 @@ void CharacterAnimaGearInfoVisualizer::PopulateUpgradePanel(
                                                               info->RequiredAmount,
                                                               info->OwnedAmount,
                                                               std::string(ITEM_TIER_BG_ATLAS_NAME),
-                                                              std::string(material.Tier->ItemBgSpriteName)};
+                                                              std::string(material.Tier->ItemBgSpriteName),
+                                                              info->MaterialFinderModel};
     }
     const std::optional<std::string> numeral = TryGetTierNumeral(gear.Tier);
     const std::optional<std::string> nextNumeral = TryGetTierNumeral(nextProgressionGearTier);
@@ -439,6 +441,7 @@ void CharacterAnimaGearInfoVisualizer::SubscribePlayerPanel() {
     panel.EventSelectedMaterialButtonPointerUp.Relay(this, EventMaterialButtonPointerUp);
     panel.EventSelectedDecreaseMaterialButtonPointerDown.Relay(this, EventDecreaseMaterialButtonPointerDown);
     panel.EventSelectedDecreaseMaterialButtonPointerUp.Relay(this, EventDecreaseMaterialButtonPointerUp);
+    panel.EventMaterialFinderDropAreaClicked.Relay(this, EventMaterialFinderDropAreaButtonClicked);
 }
 
 void CharacterAnimaGearInfoVisualizer::UnsubscribePlayerPanel() {
@@ -452,6 +455,7 @@ void CharacterAnimaGearInfoVisualizer::UnsubscribePlayerPanel() {
     panel.EventSelectedMaterialButtonPointerUp.Remove(this);
     panel.EventSelectedDecreaseMaterialButtonPointerDown.Remove(this);
     panel.EventSelectedDecreaseMaterialButtonPointerUp.Remove(this);
+    panel.EventMaterialFinderDropAreaClicked.Remove(this);
 }
 
 void CharacterAnimaGearInfoVisualizer::SubscribePreviewPanel() {

@@ -43,6 +43,7 @@ public:
     Event<> EventPreviewMinLevelButtonClicked;
     Event<> EventPreviewMaxLevelButtonClicked;
     Event<> EventPreviewBackButtonClicked;
+    Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaButtonClicked;
 
     CharacterAnimaGearInfoVisualizer();
     ~CharacterAnimaGearInfoVisualizer() override;

@@ -7,6 +7,8 @@
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
+#include "game/inventory/material_finder_helper.h"
+#include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/text_style_utilities.h"
@@ -264,6 +266,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::Describe(Fields& fields) {
     fields("levelUpButton", levelUpButton);
     fields("limitBreakButton", limitBreakButton);
     fields("autoSelectButton", autoSelectButton);
+    fields.Optional("materialFinderGroup", materialFinderGroup);
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::Init() {
@@ -277,9 +280,18 @@ void UIPlayerCharacterAnimaGearInfoPanel::Init() {
     isUpgradePanelShown = false;
     if (upgradePanel)
         upgradePanel->SetActive(false);
-    for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons)
-        if (button)
-            button->Init(simpleAtlasSpriteLoader.Get());
+    // Each tile has the finder of its place in the row.
+    const size_t finders = materialFinderGroup ? materialFinderGroup->MaterialFinders().size() : 0;
+    for (size_t i = 0; i < upgradeMaterialButtons.size(); ++i) {
+        UIUpgradeMaterialButton* button = upgradeMaterialButtons[i].Get();
+        if (!button)
+            continue;
+        button->Init(simpleAtlasSpriteLoader.Get());
+        if (i < finders && materialFinderGroup->MaterialFinders()[i]) {
+            button->SetMaterialFinder(materialFinderGroup->MaterialFinders()[i].Get());
+            button->HideMaterialFinder();
+        }
+    }
     Subscribe();
 }
 
@@ -294,6 +306,10 @@ void UIPlayerCharacterAnimaGearInfoPanel::Subscribe() {
         button->EventPointerUp.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnMaterialPointerUp);
         button->EventDecreaseButtonPointerDown.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnDecreasePointerDown);
         button->EventDecreaseButtonPointerUp.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnDecreasePointerUp);
+        button->EventInfoClicked.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnMaterialInfoClicked);
+        button->EventMaterialFinderDropAreaClicked.Add(
+            this, &UIPlayerCharacterAnimaGearInfoPanel::OnMaterialFinderDropAreaClicked);
+        button->EventMaterialFinderBgClicked.Add(this, &UIPlayerCharacterAnimaGearInfoPanel::OnMaterialFinderBgClicked);
     }
     if (cancelButton)
         cancelButton->ButtonClicked.Relay(this, EventCancelButtonPressed);
@@ -315,6 +331,9 @@ void UIPlayerCharacterAnimaGearInfoPanel::Unsubscribe() {
         button->EventPointerUp.Remove(this);
         button->EventDecreaseButtonPointerDown.Remove(this);
         button->EventDecreaseButtonPointerUp.Remove(this);
+        button->EventInfoClicked.Remove(this);
+        button->EventMaterialFinderDropAreaClicked.Remove(this);
+        button->EventMaterialFinderBgClicked.Remove(this);
     }
     if (cancelButton)
         cancelButton->ButtonClicked.Remove(this);
@@ -466,6 +485,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::ShowUpgradePanel() {
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::HideUpgradePanel() {
+    OnMaterialFinderBgClicked();
     isUpgradePanelShown = false;
     UpdateToolTipStatsContainer();
     if (upgradePanel)
@@ -501,6 +521,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::PopulateUpgradePanel(const UICharacter
     nextLines.Populate({});
     upgradeLevelMaterialButtonsInfoPair.clear();
     selectedUpgradeLevelMaterialButton = nullptr;
+    OnMaterialFinderBgClicked();
     for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons)
         if (button) {
             button->Clear();
@@ -525,6 +546,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::PopulateUpgradePanel(const UICharacter
             button->Show();
             button->SetMaterialButton(material.Sprite, material.BGAtlasName, material.BGSpriteName,
                                       material.OwnedAmount, material.RequiredAmount, false);
+            FillMaterialFinder(*button, material.MaterialFinderModel);
         }
         for (; index < upgradeMaterialButtons.size(); ++index)
             upgradeMaterialButtons[index]->Hide();
@@ -546,6 +568,7 @@ void UIPlayerCharacterAnimaGearInfoPanel::PopulateUpgradePanel(const UICharacter
                                   false);
         button->SetInteractable(ticket.InventoryAmount > 0);
         ShowPick(*button, 0);
+        FillMaterialFinder(*button, ticket.MaterialFinderModel);
         upgradeLevelMaterialButtonsInfoPair[button.Get()] = id;
     }
     for (; index < upgradeMaterialButtons.size(); ++index)
@@ -601,6 +624,28 @@ void UIPlayerCharacterAnimaGearInfoPanel::SetSelectedMaterialButtonUsingCount(in
         ShowPick(*selectedUpgradeLevelMaterialButton, usingCount);
 }
 
+void UIPlayerCharacterAnimaGearInfoPanel::FillMaterialFinder(UIUpgradeMaterialButton& button,
+                                                             const Shared<MaterialFinderDropAreaModel>& model) {
+    if (!button.MaterialFinder())
+        return;
+    if (model)
+        button.MaterialFinder()->Populate(model.Get(), true);
+    else
+        button.MaterialFinder()->Depopulate();
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::OnMaterialInfoClicked(UIUpgradeMaterialButton* button) {
+    OnMaterialFinderBgClicked();
+    shownMaterialFinderButton = button;
+    if (button)
+        button->ShowMaterialFinder();
+}
+
+void UIPlayerCharacterAnimaGearInfoPanel::OnMaterialFinderBgClicked() {
+    if (UIUpgradeMaterialButton* button = std::exchange(shownMaterialFinderButton, nullptr))
+        button->HideMaterialFinder();
+}
+
 void UIPlayerCharacterAnimaGearInfoPanel::ShowPick(UIUpgradeMaterialButton& button, int usingCount) {
     button.SetUsingCount(usingCount);
     if (button.DecreaseButton())
@@ -614,6 +659,7 @@ const Ref<UIAnimaGearButton>& BaseUICharacterAnimaGearInfoPanel::ButtonOf(Equipm
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::Dispose() {
+    OnMaterialFinderBgClicked();
     for (const Ref<UIUpgradeMaterialButton>& button : upgradeMaterialButtons)
         if (button)
             button->Dispose();

@@ -6,6 +6,8 @@
 #include "game/backend/enums/stat_enums.h"
 #include "game/ui/pages/base_ui_page.h"
 
+#include <variant>
+
 namespace engine {
 class Animator;
 class Slider;
@@ -18,7 +20,14 @@ namespace pellinor {
 class GameButton;
 class UIGenericSecondaryButton;
 class UISimpleAtlasSpriteLoader;
+class UIMaterialFinderGroup;
 class UIUpgradeMaterialButton;
+struct ActDataMaterialFinderModel;
+struct MaterialFinderDropAreaModel;
+struct RecipeDataMaterialFinderModel;
+struct ShopDataMaterialFinderModel;
+using MaterialFinderNavigationObject = std::variant<std::monostate, ActDataMaterialFinderModel,
+                                                    RecipeDataMaterialFinderModel, ShopDataMaterialFinderModel>;
 
 /// One gear path's button as the gear tab shows it.
 struct UIAnimaGearButtonInfoModel {
@@ -62,6 +71,7 @@ struct UIUpgradeLevelMaterialInfo {
     Shared<Sprite> Sprite;
     std::string BGAtlasName;
     std::string BGSpriteName;
+    Shared<MaterialFinderDropAreaModel> MaterialFinderModel;
 };
 
 /// A material that a tier advance consumes: its type, look, and the required and owned amounts.
@@ -72,6 +82,7 @@ struct UIUpgradeMaterialInfo {
     int OwnedAmount = 0;
     std::string BGAtlasName;
     std::string BGSpriteName;
+    Shared<MaterialFinderDropAreaModel> MaterialFinderModel;
 };
 
 /// The upgrade panel of one gear: the info block, the next progression and its bonus, the gear tickets of a level
@@ -223,6 +234,7 @@ public:
     Event<> EventSelectedMaterialButtonPointerUp;
     Event<const std::string&> EventSelectedDecreaseMaterialButtonPointerDown;
     Event<> EventSelectedDecreaseMaterialButtonPointerUp;
+    Event<const MaterialFinderNavigationObject&> EventMaterialFinderDropAreaClicked;
 
     UIPlayerCharacterAnimaGearInfoPanel();
     ~UIPlayerCharacterAnimaGearInfoPanel() override;
@@ -251,6 +263,7 @@ public:
     void SetPriceText(int price, bool hasEnoughCurrency);
 
     int NextLineCount() const { return nextLines.ShownCount(); }
+    const std::vector<Ref<UIUpgradeMaterialButton>>& UpgradeMaterialButtons() const { return upgradeMaterialButtons; }
 
 private:
     void UpdateToolTipStatsContainer();
@@ -258,6 +271,13 @@ private:
     void OnMaterialPointerUp(UIUpgradeMaterialButton* button);
     void OnDecreasePointerDown(UIUpgradeMaterialButton* button);
     void OnDecreasePointerUp(UIUpgradeMaterialButton* button);
+    void OnMaterialInfoClicked(UIUpgradeMaterialButton* button);
+    void OnMaterialFinderDropAreaClicked(const MaterialFinderNavigationObject& navigation) {
+        EventMaterialFinderDropAreaClicked(navigation);
+    }
+    void OnMaterialFinderBgClicked();
+    /// The tile's finder holds where the material is earned; a tile without one has nothing to find.
+    static void FillMaterialFinder(UIUpgradeMaterialButton& button, const Shared<MaterialFinderDropAreaModel>& model);
     const std::string* TicketOf(UIUpgradeMaterialButton* button) const;
     /// A picked ticket shows its count and the button that takes one back.
     static void ShowPick(UIUpgradeMaterialButton& button, int usingCount);
@@ -281,12 +301,14 @@ private:
     Ref<UIGenericSecondaryButton> levelUpButton;
     Ref<UIGenericSecondaryButton> limitBreakButton;
     Ref<UIGenericSecondaryButton> autoSelectButton;
+    Ref<UIMaterialFinderGroup> materialFinderGroup;
 
     UIAnimaGearStatLineList upgradeModeBonusLines;
     UIAnimaGearStatLineList nextLines;
     Map<UIUpgradeMaterialButton*, std::string> upgradeLevelMaterialButtonsInfoPair;
     Color defaultPriceTextColor = Color::WHITE;
     Ref<UIUpgradeMaterialButton> selectedUpgradeLevelMaterialButton;
+    UIUpgradeMaterialButton* shownMaterialFinderButton = nullptr;
     Owned<UISimpleAtlasSpriteLoader> simpleAtlasSpriteLoader;
     BonusStatLines bonusStatInfo;
     bool isUpgradePanelShown = false;
