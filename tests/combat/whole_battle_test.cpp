@@ -229,7 +229,7 @@ TEST_F(BattleRun, AStageThatCannotBeSetUpReportsTheSubstageFailure) {
 TEST_F(BattleRun, ASquadOutmatchedLosesWhenItsLastMemberFalls) {
     SignIn();
     for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"})
-        Wave(wave).EnemyLevel = {60, 60, 60};
+        Wave(wave).EnemyLevel.assign(Wave(wave).EnemyIDs.size(), 60);
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
     ASSERT_TRUE(Fight());
     EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AllPlayerCharacterDead);

@@ -172,6 +172,14 @@ NormalAttackEventsHandler::TryGetCurrentBasicAttackHitAction(int hitIndex) const
         return std::nullopt;
     }
     const BasicAttackModel* model = basicAttackModelDict.TryGet(currentBasicAttackId);
+    // A hit of the attack before can come once its fade has ended, when the attack shown is the next one, which has
+    // fewer hits: it lands as the hit of the attack that it belongs to.
+    if (model && (hitIndex >= static_cast<int>(model->ActionTupleList.size())) && !previousBasicAttackId.empty() &&
+        previousBasicAttackId != currentBasicAttackId) {
+        const BasicAttackModel* previous = basicAttackModelDict.TryGet(previousBasicAttackId);
+        if (previous && hitIndex < static_cast<int>(previous->ActionTupleList.size()))
+            model = previous;
+    }
     if (!model) {
         LogError(fmt::format("TryGetCurrentBasicAttackHitAction: Can't get basic attack hit action info due to "
                              "basicAttackModelDict doesn't contain model for {}",
