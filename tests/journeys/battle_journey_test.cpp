@@ -518,6 +518,16 @@ TEST_F(BattleJourney, AMiniBossIntroductionHidesTheCombatScreenAndGivesBackTheFi
 TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt) {
     EnterLobby();
     GameDataManager& data = *Game().GetGameDataManager();
+    // Two waves of three, a boss in each, so that the first boss has fallen before the second comes on.
+    for (const char* id : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+        EnemyWaveData& wave = *data.TryGetEnemyWaveData(GameModeEnum::Mission, id);
+        wave.EnemyIDs = {"vesper_imp", "vesper_imp", "vesper_archer"};
+        wave.EnemySpawnIndices = {0, 1, 3};
+        wave.EnemyLevel = {1, 1, 1};
+        wave.EnemyCombatSkillsLevels = {1, 1, 1};
+        wave.Weaknesses.clear();
+        wave.Resistances.clear();
+    }
     data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1")->EnemyIDs[1] = "magus";
     data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2")->EnemyIDs[2] = "lady_hina_2";
     // Only one boss bar is shown per attempt: the second boss fights without one.
