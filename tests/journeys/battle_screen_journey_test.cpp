@@ -136,6 +136,7 @@ protected:
     /// Into the fight, with the start-of-stage sequence played.
     void EnterCombat(const std::function<void()>& beforeTheBattle = {}) {
         EnterLobby();
+        MakeTheFirstWaveThreeImps();
         if (beforeTheBattle)
             beforeTheBattle();
         StartBattle();
@@ -170,10 +171,22 @@ protected:
         keepFirst(last.EnemySpawnIndices);
         keepFirst(last.EnemyLevel);
         keepFirst(last.EnemyCombatSkillsLevels);
-        keepFirst(last.Weaknesses);
-        keepFirst(last.Resistances);
         keepFirst(last.StartHPs);
         last.EnemyIDs = {"regius_umbra"};
+        last.Weaknesses = {"blood-spirit"};
+        last.Resistances = {"shadow"};
+        MakeTheFirstWaveThreeImps();
+    }
+    /// The first wave as three imps, which the starter squad outlasts however long a test holds the fight.
+    void MakeTheFirstWaveThreeImps() {
+        EnemyWaveData& first =
+            *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1");
+        first.EnemyIDs = {"vesper_imp", "vesper_imp", "vesper_imp"};
+        first.EnemySpawnIndices = {0, 1, 2};
+        first.EnemyLevel = {1, 1, 1};
+        first.EnemyCombatSkillsLevels = {1, 1, 1};
+        first.Weaknesses = {"blood-spirit", "blood-spirit", "blood-spirit"};
+        first.Resistances = {"shadow", "shadow", "shadow"};
     }
     Vector2 GroundAhead() const {
         const Vector2 screen = Service<engine::Screen>().Size();
@@ -683,7 +696,8 @@ TEST_F(BattleScreenJourney, BlowsMissesAndCutInsAreHeardFromWhereTheyHappen) {
     for (int frame = 0; frame < 600; ++frame) {
         // Also the enemies of a wave that comes in meanwhile.
         for (const Ref<BaseCharacterController>& enemy : Fight().EnemyCharacters())
-            enemy->StatsController()->StatsModel()->Evasion = 100000;
+            if (enemy->StatsController()->StatsModel())
+                enemy->StatsController()->StatsModel()->Evasion = 100000;
         Frames(1);
     }
     EXPECT_GT(misses, 0);

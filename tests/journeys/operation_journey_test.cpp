@@ -265,8 +265,8 @@ TEST_F(OperationJourney, TheChosenActsEnemiesShowOnCardsWithTheirElements) {
     WaitFor("enemyListPanel");
     Seconds(0.5);
     EXPECT_EQ(TextOf("groupName"), "1-1 Lantern Gate");
-    EXPECT_EQ(TextOf("OperationCharacterInfoCard-rented[0]/characterName"), "Vesper Imp");
-    EXPECT_TRUE(IsVisible("OperationCharacterInfoCard-rented[0]/weak2")) << "weak to blood and spirit";
+    EXPECT_EQ(TextOf("OperationCharacterInfoCard-rented[0]/characterName"), "Vesper Knight");
+    EXPECT_TRUE(IsVisible("OperationCharacterInfoCard-rented[0]/weak2")) << "weak to fang and sin";
     EXPECT_FALSE(IsVisible("OperationCharacterInfoCard-rented[0]/weak3"));
     Picture("expedition-enemies");
 
