@@ -245,6 +245,23 @@ TEST_F(AnimatorTest, ARectangleMovesFromItsAnchors) {
     EXPECT_EQ(RectTransform::Of(panel)->AnchoredPosition(), Vector2(5, 80));
 }
 
+TEST_F(AnimatorTest, APlaceThatALayoutMovesMidwayIsTheRestThatTheSlideEndsAt) {
+    Mount(
+        R"(<AnimatorController address="Slide"><state name="In" length="1"><track move.y="0:-40 1:0"/></state></AnimatorController>)");
+    const Ref<SceneObject> panel = SceneObject::Create<RectTransform>("Panel");
+    RectTransform& rect = *RectTransform::Of(panel);
+    rect.SetAnchoredPosition({5, 0});
+    panel->AddComponent<Animator>()->SetController(AssetLibrary::Load<AnimatorController>("Slide"));
+    Step(0.25);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(5, -30));
+    // Laid out where it belongs after the slide began, as a panel shown in the frame that starts it is.
+    rect.SetAnchoredPosition({5, 100});
+    Step(0.25);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(5, 80));
+    Step(1);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(5, 100));
+}
+
 TEST_F(AnimatorTest, PosesCostNothingUntilSomethingIsDrawn) {
     Spawn();
     animator->Play("Attack");

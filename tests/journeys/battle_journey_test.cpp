@@ -1,3 +1,4 @@
+#include "engine/animation/animation_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
@@ -952,6 +953,45 @@ TEST_F(BattleJourney, ADefeatAfterAVictoryShowsNothingOfTheVictory) {
     for (const char* victoryPart :
          {"victoryTitle", "victoryGlow", "stageSummaryPanel", "starRow", "objectiveClearInfo", "levelUpPopup"})
         EXPECT_FALSE(IsVisible(victoryPart)) << victoryPart << " belongs to a victory";
+}
+
+// An act far above the squad is lost, and its defeat lays out the team level, the refund and the advice one under
+// the other, below the stage's name, as the page's column has them, and stays so.
+TEST_F(BattleJourney, ADefeatByEnemiesFarAboveTheSquadLaysItsAdviceOutBelowTheTeamLevel) {
+    EnterLobby();
+    for (const char* id : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+        EnemyWaveData& wave = *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, id);
+        wave.EnemyLevel.assign(wave.EnemyIDs.size(), 40);
+    }
+    Game().GetGameDataManager()->TryGetMissionActData(FIRST_ACT)->RecommendLevel = 40;
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result, 120);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    // Drawn at every frame, as a window draws it, so that the page's poses play.
+    const auto drawnFrames = [this](double seconds) {
+        for (double elapsed = 0; elapsed < seconds; elapsed += 1.0 / 60) {
+            Service<AnimationSystem>().ShowPoses();
+            Frames(1);
+        }
+    };
+    while (!result.IsResultPanelShown() || !IsVisible("retryButton"))
+        drawnFrames(1.0 / 60);
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::LOSE);
+    drawnFrames(1);
+    ASSERT_TRUE(IsVisible("retryPanel/memberLevelCard")) << "the squad is far under the act's level";
+    for (const double wait : {0.0, 2.0}) {
+        drawnFrames(wait);
+        const Rect stage = RectOf("titleBlock/stageNameText");
+        const Rect team = RectOf("retryPanel/teamLevel");
+        const Rect refund = RectOf("retryPanel/refundText");
+        const Rect advice = RectOf("retryPanel/upgradeListPanel");
+        // Rectangles count from the bottom: what stands lower has the smaller y.
+        EXPECT_LE(team.y + team.height, stage.y + 0.5f) << "the team level under the stage's name, at " << wait;
+        EXPECT_LE(refund.y + refund.height, team.y + 0.5f) << "the refund under the team level, at " << wait;
+        EXPECT_LE(advice.y + advice.height, refund.y + 0.5f) << "the advice under the refund, at " << wait;
+        EXPECT_THAT(OverlappingTexts(), testing::IsEmpty()) << "at " << wait;
+    }
+    Picture("battle-result-defeat-far-under");
 }
 
 TEST_F(BattleJourney, WithDownloadedContentAWonBattleShowsItsMvpsArtAndLoadsItsVictoryLine) {

@@ -59,6 +59,8 @@ void ClipMixer::Gather(SceneObject& root, const ClipSample& sample, bool include
         if (!bound.channel || !channels[*bound.channel].field->owner.IsLive()) {
             continue;
         }
+        Channel& placed = channels[*bound.channel];
+        placed.isPlacedFromRest = placed.isPlacedFromRest || (track.isRelative && track.field.starts_with("position"));
         Drive(*bound.channel, bound.mask);
         Channel& channel = channels[*bound.channel];
         const float time = sample.time * track.timeScale;
@@ -94,6 +96,15 @@ void ClipMixer::Drive(size_t index, unsigned mask) {
             }
         }
     }
+    // Once a frame, before the first track of the frame drives it.
+    if (channel.isPlacedFromRest && channel.isDriven == 0 && channel.wasDriven != 0) {
+        const Vector4 present = channel.field->Read();
+        for (int part = 0; part < 4; ++part) {
+            if (HasPart(channel.wasDriven, part) && present[part] != channel.written[part]) {
+                channel.value[part] = channel.rest[part] = present[part];
+            }
+        }
+    }
     channel.isDriven |= mask;
 }
 
@@ -124,6 +135,7 @@ void ClipMixer::Commit() {
                     listener->OnFieldsChanged();
                 }
             }
+            channel.written = channel.isPlacedFromRest ? channel.field->Read() : value;
         }
         channel.value = channel.rest;
         channel.wasDriven = std::exchange(channel.isDriven, 0);

@@ -20,7 +20,8 @@ struct ClipSample {
 };
 
 /// Writes blends of clips into the fields under one object. A track is looked up once, when first needed. A field's
-/// value at rest is what it held when clips began to drive it, and it gets that back when they cease.
+/// value at rest is what it held when clips began to drive it, and it gets that back when they cease. A place that a
+/// clip moves from its rest takes as its rest wherever something else has put it since the clip last wrote it.
 class ClipMixer {
 public:
     /// The samples come in order of their layers. Applying the same ones again does nothing.
@@ -36,7 +37,12 @@ private:
     struct Channel {
         std::unique_ptr<AnimatedField> field;
         Vector4 rest{0}, value{0}, sum{0}, weight{0};
+        /// What the last write left in the field.
+        Vector4 written{0};
         unsigned wasDriven = 0, isDriven = 0;
+        /// A place moved relative to its rest: when something else, such as a layout, puts the field elsewhere
+        /// between two writes, that is its new rest.
+        bool isPlacedFromRest = false;
     };
     struct BoundTrack {
         bool isResolved = false;
