@@ -955,15 +955,14 @@ TEST_F(BattleJourney, ADefeatAfterAVictoryShowsNothingOfTheVictory) {
         EXPECT_FALSE(IsVisible(victoryPart)) << victoryPart << " belongs to a victory";
 }
 
-// An act far above the squad is lost, and its defeat lays out the team level, the refund and the advice one under
-// the other, below the stage's name, as the page's column has them, and stays so.
+// An act whose enemies are far above the squad is lost, and its defeat, drawn as a window draws it, lays out the team
+// level, the refund and the advice one under the other below the stage's name, as the page's column has them.
 TEST_F(BattleJourney, ADefeatByEnemiesFarAboveTheSquadLaysItsAdviceOutBelowTheTeamLevel) {
     EnterLobby();
     for (const char* id : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
         EnemyWaveData& wave = *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, id);
         wave.EnemyLevel.assign(wave.EnemyIDs.size(), 40);
     }
-    Game().GetGameDataManager()->TryGetMissionActData(FIRST_ACT)->RecommendLevel = 40;
     StartBattle();
     WaitForBattleState(GameplayStateType::Result, 120);
     auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
@@ -978,7 +977,7 @@ TEST_F(BattleJourney, ADefeatByEnemiesFarAboveTheSquadLaysItsAdviceOutBelowTheTe
         drawnFrames(1.0 / 60);
     ASSERT_EQ(result.GetStageResult(), StageResultEnum::LOSE);
     drawnFrames(1);
-    ASSERT_TRUE(IsVisible("retryPanel/memberLevelCard")) << "the squad is far under the act's level";
+    ASSERT_TRUE(IsVisible("retryPanel/memberLevelCard")) << "the advice is offered";
     for (const double wait : {0.0, 2.0}) {
         drawnFrames(wait);
         const Rect stage = RectOf("titleBlock/stageNameText");
