@@ -60,4 +60,30 @@ inline void ExpectModelsUnderDarkLayer(engine::ScreenDriver& driver, std::string
     }
 }
 
+/// A popup of the screen below reads through the tutorial's layer: over the popup's area, the picture with the layer
+/// up is as bright as the one without it.
+inline void ExpectReadsThroughDarkLayer(engine::ScreenDriver& driver, std::string_view layerPath,
+                                        std::string_view areaPath) {
+    constexpr float TOLERANCE = 0.02f;
+    const Ref<SceneObject> layer = driver.Find(layerPath);
+    ASSERT_TRUE(driver.IsVisible(layerPath)) << layerPath << " is up";
+    const Rect area = driver.RectOf(areaPath);
+    const TexturePtr shaded = driver.Shot();
+    layer->SetActive(false);
+    const TexturePtr bare = driver.Shot();
+    layer->SetActive(true);
+    float shadedSum = 0, bareSum = 0;
+    int pixels = 0;
+    for (int y = int(area.y); y < int(area.YMax()); y += 2)
+        for (int x = int(area.x); x < int(area.XMax()); x += 2) {
+            const Color a = shaded->GetPixel(x, y), b = bare->GetPixel(x, y);
+            shadedSum += (a.r + a.g + a.b) / 3;
+            bareSum += (b.r + b.g + b.b) / 3;
+            ++pixels;
+        }
+    ASSERT_GT(pixels, 0) << areaPath << " shows";
+    EXPECT_GE(shadedSum / float(pixels), bareSum / float(pixels) - TOLERANCE)
+        << areaPath << " lies under " << layerPath;
+}
+
 } // namespace pellinor

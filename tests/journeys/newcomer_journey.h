@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "journeys/dark_layer_check.h"
 #include "journeys/menu_lessons.h"
 
 #include <fmt/format.h>
@@ -165,6 +166,9 @@ protected:
         Take("UITutorial3/recruitmentShortcutButton");
         const std::string before = Server().ReadPlayer("/Characters");
         Take("UITutorial3/recruitmentOneRollButton");
+        WaitFor("UITutorial3/recruitmentConfirmButton");
+        Seconds(0.6);
+        ExpectReadsThroughDarkLayer(*this, "TutorialOverlayCanvas/blackOverlay", "Recruitment_ConfirmPopup/content");
         Take("UITutorial3/recruitmentConfirmButton");
         Take("stampArea");
         WaitFor("UITutorial3/recruitmentResultButton", 60);

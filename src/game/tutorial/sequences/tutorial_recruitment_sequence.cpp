@@ -88,10 +88,16 @@ Routine TutorialRecruitmentSequence::DoTutorialRecruitmentOneRoll() {
     recruitmentVisualizer->SetActiveRecruitmentOneRoll(false);
     co_await WaitSeconds(STEP_DELAY);
 
+    // The confirm popup is read under its own scrim: the layer keeps its cancel from taking presses, unshaded.
+    const Ref<UITutorialOverlayCanvas> layer = recruitmentVisualizer->TutorialCanvas();
+    if (layer)
+        layer->SetBlackOverlayShaded(false);
     recruitmentVisualizer->SetActiveRecruitmentConfirm(true);
     co_await WaitUntil([this] { return isRecruitmentConfirmButtonClicked; });
     RaiseEventModule(recruitmentEventModule, Keys::Recruitment::TUTORIAL_CONFIRM_OPEN_BUTTON_CLICKED);
     RaiseEventSetBlackOverlayActiveStatus(false);
+    if (const Ref<UITutorialOverlayCanvas> shown = recruitmentVisualizer->TutorialCanvas())
+        shown->SetBlackOverlayShaded(true);
     recruitmentVisualizer->SetActiveRecruitmentConfirm(false);
 
     // The checkpoint goes out as the open is confirmed, before the result is shown.

@@ -22,6 +22,15 @@ void UITutorialCanvas::SetBlackOverlayBlocksTouches(bool isBlocking) {
         layer->SetRaycastTarget(isBlocking);
 }
 
+void UITutorialCanvas::SetBlackOverlayShaded(bool isShaded) {
+    const Ref<Graphic> layer = blackOverlay->GetComponent<Graphic>();
+    if (!layer)
+        return;
+    if (!shadeAlpha)
+        shadeAlpha = layer->GetColor().a;
+    layer->SetAlpha(isShaded ? *shadeAlpha : 0);
+}
+
 void UITutorialCanvas::Describe(Fields& fields) {
     BaseUICanvas::Describe(fields);
     fields("blackOverlay", blackOverlay);
@@ -43,6 +52,7 @@ void UITutorialCanvas::Init() {
 }
 
 void UITutorialCanvas::Dispose() {
+    SetBlackOverlayShaded(true);
     HideBlackOverlay();
     HideHighlight(false);
     HideHighlight(true);

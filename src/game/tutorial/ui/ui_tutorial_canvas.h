@@ -28,6 +28,9 @@ public:
     /// A battle lesson lets the player's drag through the dark layer onto the battle's own card; its input blocks keep
     /// every other card still.
     void SetBlackOverlayBlocksTouches(bool isBlocking);
+    /// Without its shade the layer is clear and still keeps the presses off the screen below: a popup of that screen
+    /// reads under its own scrim while a copy alone takes the tap.
+    void SetBlackOverlayShaded(bool isShaded);
     /// Positions are offsets from the screen centre in canvas units, or screen points in pixels for world objects.
     void ShowHighlightOverlay(const HighlightInfoModel& model) { ShowHighlight(model, false); }
     void HideHighlightOverlay() { HideHighlight(false); }
@@ -54,6 +57,8 @@ private:
     void OnHighlightButtonClicked();
 
     Ref<SceneObject> blackOverlay;
+    /// The layer's own opacity, which its shade takes back.
+    std::optional<float> shadeAlpha;
     Ref<UITutorialHighlightOverlay> highlightOverlay;
     Ref<UITutorialSquareHighlightOverlay> squareHighlightOverlay;
     std::vector<Ref<const RectTransform>> framedRects;
