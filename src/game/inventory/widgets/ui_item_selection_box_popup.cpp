@@ -24,14 +24,7 @@ void UIItemSelectionBoxPopup::Describe(Fields& fields) {
     fields("totalAmountText", totalAmountText);
     fields("ownedAmountText", ownedAmountText);
     fields("availableAmountText", availableAmountText);
-    fields("decreaseButton", decreaseButton);
-    fields("increaseButton", increaseButton);
-    fields("minButton", minButton);
-    fields("maxButton", maxButton);
-    fields("confirmButton", confirmButton);
-    fields("cancelButton", cancelButton);
-    fields("closeButton", closeButton);
-    fields("outerAreaButton", outerAreaButton);
+    DescribeStepperButtons(fields);
     fields("tooltipPanel", tooltipPanel);
 }
 
@@ -42,16 +35,7 @@ void UIItemSelectionBoxPopup::Init() {
         return;
     isInitialized = true;
     nodeTemplate->GetSceneObject()->SetActive(false);
-    decreaseButton->EventButtonPointerDown.Relay(this, EventDecreasePointerDown);
-    decreaseButton->EventButtonPointerUp.Relay(this, EventDecreasePointerUp);
-    increaseButton->EventButtonPointerDown.Relay(this, EventIncreasePointerDown);
-    increaseButton->EventButtonPointerUp.Relay(this, EventIncreasePointerUp);
-    minButton->EventButtonClicked.Relay(this, EventMinButtonClicked);
-    maxButton->EventButtonClicked.Relay(this, EventMaxButtonClicked);
-    confirmButton->EventButtonClicked.Add(this, [this] { EventConfirmButtonClicked(this); });
-    cancelButton->ButtonClicked.Add(this, [this] { EventCancelButtonClicked(this); });
-    closeButton->ButtonClicked.Add(this, [this] { EventCloseButtonClicked(this); });
-    outerAreaButton->ButtonClicked.Add(this, [this] { EventCloseButtonClicked(this); });
+    RelayStepperButtons(*this);
     tooltipPanel->Initialize();
 }
 

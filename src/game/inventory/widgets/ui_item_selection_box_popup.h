@@ -38,7 +38,7 @@ struct UISelectedItemInfoModel {
 
 /// The popup that opens an item box: the box's contents as nodes, the chosen entry with its amounts, and how many
 /// boxes to open.
-class UIItemSelectionBoxPopup : public Popup {
+class UIItemSelectionBoxPopup : public Popup, private UIAmountStepperButtons {
 public:
     using AnswerEvent = Event<Ref<UIItemSelectionBoxPopup>>;
 
@@ -75,14 +75,6 @@ private:
     Ref<Text> totalAmountText;
     Ref<Text> ownedAmountText;
     Ref<Text> availableAmountText;
-    Ref<UIHoldableButton> decreaseButton;
-    Ref<UIHoldableButton> increaseButton;
-    Ref<UIGenericSecondaryButton> minButton;
-    Ref<UIGenericSecondaryButton> maxButton;
-    Ref<UIGenericSecondaryButton> confirmButton;
-    Ref<GameButton> cancelButton;
-    Ref<GameButton> closeButton;
-    Ref<GameButton> outerAreaButton;
     Ref<UIOperationTooltipPanel> tooltipPanel;
     std::vector<Ref<UIAlchemyItemNode>> nodes;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;

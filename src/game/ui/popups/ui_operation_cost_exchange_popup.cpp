@@ -36,47 +36,18 @@ void UIOperationCostExchangePopup::Describe(Fields& fields) {
     fields("currentShardText", currentShardText);
     fields("currentShardFillImage", currentShardFillImage);
     fields("currentShard", currentShard);
-    fields("decreaseButton", decreaseButton);
-    fields("increaseButton", increaseButton);
-    fields("minButton", minButton);
-    fields("maxButton", maxButton);
-    fields("confirmButton", confirmButton);
-    fields("cancelButton", cancelButton);
-    fields("closeButton", closeButton);
-    fields("outerAreaButton", outerAreaButton);
+    DescribeStepperButtons(fields);
 }
 
 void UIOperationCostExchangePopup::Init() {
     if (!spriteAtlasLoader)
         spriteAtlasLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
     Unsubscribe();
-    decreaseButton->EventButtonPointerDown.Relay(this, EventDecreasePointerDown);
-    decreaseButton->EventButtonPointerUp.Relay(this, EventDecreasePointerUp);
-    increaseButton->EventButtonPointerDown.Relay(this, EventIncreasePointerDown);
-    increaseButton->EventButtonPointerUp.Relay(this, EventIncreasePointerUp);
-    minButton->EventButtonClicked.Relay(this, EventMinButtonClicked);
-    maxButton->EventButtonClicked.Relay(this, EventMaxButtonClicked);
-    confirmButton->EventButtonClicked.Add(this, [this] { EventConfirmButtonClicked(this); });
-    cancelButton->ButtonClicked.Add(this, [this] { EventCancelButtonClicked(this); });
-    closeButton->ButtonClicked.Add(this, [this] { EventCloseButtonClicked(this); });
-    outerAreaButton->ButtonClicked.Add(this, [this] { EventCloseButtonClicked(this); });
+    RelayStepperButtons(*this);
 }
 
 void UIOperationCostExchangePopup::Unsubscribe() {
-    for (const Ref<UIHoldableButton>& side : {decreaseButton, increaseButton}) {
-        if (side) {
-            side->EventButtonPointerDown.Remove(this);
-            side->EventButtonPointerUp.Remove(this);
-        }
-    }
-    for (const Ref<UIGenericSecondaryButton>& button : {minButton, maxButton, confirmButton}) {
-        if (button)
-            button->EventButtonClicked.Remove(this);
-    }
-    for (const Ref<GameButton>& button : {cancelButton, closeButton, outerAreaButton}) {
-        if (button)
-            button->ButtonClicked.Remove(this);
-    }
+    UnsubscribeStepperButtons(this);
 }
 
 void UIOperationCostExchangePopup::Dispose() {

@@ -3,6 +3,7 @@
 #include "game/data/records/item_data.h"
 #include "game/ui/popups/popup.h"
 #include "game/ui/popups/popup_type_enum.h"
+#include "game/ui/popups/ui_amount_stepper_buttons.h"
 #include "game/ui/widgets/ui_holdable_button.h"
 
 namespace pellinor {
@@ -55,7 +56,7 @@ struct UIOperationCostPopupModel {
 /// The popup behind every purchase of a chosen quantity: the item with its tier ground, the amounts before and after,
 /// a − and + that repeat while held, min and max, and the cost on the confirm button. The popup type decides which
 /// blocks show.
-class UIOperationCostExchangePopup : public Popup {
+class UIOperationCostExchangePopup : public Popup, private UIAmountStepperButtons {
 public:
     using AnswerEvent = Event<Ref<UIOperationCostExchangePopup>>;
 
@@ -116,9 +117,6 @@ private:
     Ref<Text> itemValueText, currentShardText;
     Ref<Image> currentShardFillImage;
     Ref<SceneObject> currentShard;
-    Ref<UIHoldableButton> decreaseButton, increaseButton;
-    Ref<UIGenericSecondaryButton> minButton, maxButton, confirmButton;
-    Ref<GameButton> cancelButton, closeButton, outerAreaButton;
     Owned<UISimpleAtlasSpriteLoader> spriteAtlasLoader;
 };
 
