@@ -712,4 +712,32 @@ TEST_F(ShopJourney, AnOfferThatRanOutIsRefusedWithAToastAndLeavesTheTab) {
 }
 
 } // namespace
+// A category opens the first of its tabs in the order the tabs are made, as a navigation naming only a category does.
+TEST_F(ShopJourney, ACategoryOpensTheFirstOfItsTabs) {
+    EnterLobby();
+    Press("shopButton");
+    WaitForShop();
+    const ShopStateController& tabs = *Shop().TabsController();
+    const std::pair<ShopCategoryType, ShopStateTypeEnum> cases[] = {
+        {ShopCategoryType::SoftCurrency, ShopStateTypeEnum::General},
+        {ShopCategoryType::Pity, ShopStateTypeEnum::Shards},
+        {ShopCategoryType::Blitz, ShopStateTypeEnum::Blitz},
+        {ShopCategoryType::Arena, ShopStateTypeEnum::Arena},
+        {ShopCategoryType::DevadiCache, ShopStateTypeEnum::DevadiDaily},
+        {ShopCategoryType::Rezozada, ShopStateTypeEnum::Rezozada},
+        {ShopCategoryType::GrowthPass, ShopStateTypeEnum::GrowthPassSquadProgression},
+        {ShopCategoryType::Membership, ShopStateTypeEnum::Membership},
+        {ShopCategoryType::SpecialOffer, ShopStateTypeEnum::SpecialOffer},
+        {ShopCategoryType::Tower, ShopStateTypeEnum::Tower},
+        {ShopCategoryType::RecurringShard, ShopStateTypeEnum::RecurringShard},
+    };
+    for (const auto& [category, tab] : cases) {
+        int index = -1;
+        EXPECT_TRUE(tabs.TryGetStateTypeIndexWithShopCategoryType(category, index)) << category.Value();
+        EXPECT_EQ(index, tab->TypeIndex) << category.Value();
+    }
+    int index = -1;
+    EXPECT_FALSE(tabs.TryGetStateTypeIndexWithShopCategoryType(ShopCategoryType::HardCurrency, index));
+}
+
 } // namespace pellinor

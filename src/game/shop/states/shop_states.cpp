@@ -27,18 +27,18 @@ constexpr std::string_view POPULATE_PROCESS = "PopulateCampaignProcess";
 constexpr ShopStateTypeEnum REGISTRATION_ORDER[] = {ShopStateTypeEnum::General,
                                                     ShopStateTypeEnum::Shards,
                                                     ShopStateTypeEnum::Blitz,
-                                                    ShopStateTypeEnum::Tower,
-                                                    ShopStateTypeEnum::RecurringShard,
                                                     ShopStateTypeEnum::Arena,
-                                                    ShopStateTypeEnum::Rezozada,
                                                     ShopStateTypeEnum::DevadiDaily,
                                                     ShopStateTypeEnum::DevadiWeekly,
                                                     ShopStateTypeEnum::DevadiMonthly,
-                                                    ShopStateTypeEnum::SpecialOffer,
-                                                    ShopStateTypeEnum::Membership,
-                                                    ShopStateTypeEnum::GrowthPassExpeditionLeader,
+                                                    ShopStateTypeEnum::Rezozada,
+                                                    ShopStateTypeEnum::GrowthPassSquadProgression,
                                                     ShopStateTypeEnum::GrowthPassStoryClear,
-                                                    ShopStateTypeEnum::GrowthPassSquadProgression};
+                                                    ShopStateTypeEnum::GrowthPassExpeditionLeader,
+                                                    ShopStateTypeEnum::Membership,
+                                                    ShopStateTypeEnum::SpecialOffer,
+                                                    ShopStateTypeEnum::Tower,
+                                                    ShopStateTypeEnum::RecurringShard};
 
 } // namespace
 
@@ -378,18 +378,18 @@ ShopStateController::ShopStateController(BaseState* ownerState, ShopCategoryType
     AddState<ShopGeneralState>(param);
     AddState<ShopShardsState>(param);
     AddState<ShopBlitzState>(param);
-    AddState<ShopTowerState>(param);
-    AddState<ShopRecurringShardState>(param);
     AddState<ShopArenaState>(param);
-    AddState<ShopRezozadaState>(param);
     AddState<ShopDevadiDailyState>(param);
     AddState<ShopDevadiWeeklyState>(param);
     AddState<ShopDevadiMonthlyState>(param);
-    AddState<ShopSpecialOfferState>(param);
-    AddState<ShopMembershipState>(param);
-    AddState<ShopGrowthPassExpeditionLeaderState>(param);
-    AddState<ShopGrowthPassStoryClearState>(param);
+    AddState<ShopRezozadaState>(param);
     AddState<ShopGrowthPassSquadProgressionState>(param);
+    AddState<ShopGrowthPassStoryClearState>(param);
+    AddState<ShopGrowthPassExpeditionLeaderState>(param);
+    AddState<ShopMembershipState>(param);
+    AddState<ShopSpecialOfferState>(param);
+    AddState<ShopTowerState>(param);
+    AddState<ShopRecurringShardState>(param);
     for (const ShopStateTypeEnum type : REGISTRATION_ORDER)
         registrationOrder.push_back(type->TypeIndex);
     InitializeStates();
