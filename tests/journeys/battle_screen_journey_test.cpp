@@ -1489,6 +1489,30 @@ TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndT
               std::to_string(static_cast<int>(gauge.CurrentGauge() / gauge.MaxGauge() * 100)));
     Picture("battle-boss-camera");
 
+    // An aimed flash skill's cancel area stands clear of the boss's name and bar and of the top buttons, at each
+    // shape; a release over it calls the skill off.
+    Input& input = Service<Input>();
+    SquadMember(0)->RefillEnergy();
+    Frames(2);
+    input.FeedMouseMove(RectOf("flashSkillPanel/slot1").Center());
+    input.FeedMouseButton(true);
+    Frames(20);
+    ASSERT_TRUE(IsVisible("cancelArea"));
+    for (const auto& [width, height] : {std::pair(1440, 1080), std::pair(1560, 720), std::pair(1280, 720)}) {
+        Service<engine::Screen>().SetSize(width, height);
+        Frames(2);
+        const Rect cancel = RectOf("cancelArea");
+        for (const char* other :
+             {"bossCharacterBarPanel/plate", "bossCharacterBarPanel/avatarFrame", "timer", "settingsGroup/pauseButton"})
+            EXPECT_FALSE(cancel.Overlaps(RectOf(other))) << other << " at " << width << "x" << height;
+    }
+    Picture("battle-boss-aim-cancel");
+    input.FeedMouseMove(RectOf("cancelArea").Center());
+    Frames(1);
+    input.FeedMouseButton(false);
+    Frames(2);
+    EXPECT_FALSE(IsVisible("cancelArea"));
+
     WaitForBattleState(GameplayStateType::Result, 400);
     EXPECT_TRUE(Fight().IsStageCompleted() || Fight().IsForceEndGameplay());
     // The camera lets go once the boss's fall has played out, with the result over it.
