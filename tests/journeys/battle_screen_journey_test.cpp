@@ -1346,6 +1346,43 @@ TEST_F(BattleScreenJourney, TheSquadTabShowsEachMembersBarBondsAndTheChosenMembe
     WaitForBattleState(GameplayStateType::Combat, 5);
 }
 
+// A listed effect's time left is written with the language's own unit: "4.5s" in English, "4.5 วินาที" in Thai.
+TEST_F(BattleScreenJourney, TheSquadTabWritesAnEffectsTimeLeftInTheLanguageOfTheGame) {
+    EnterCombat();
+    Seconds(4);
+    for (const char* language : {"EN", "TH"}) {
+        SCOPED_TRACE(language);
+        SwitchLanguage(language);
+        Press("settingsGroup/pauseButton");
+        WaitForBattleState(GameplayStateType::Pause, 5);
+        Press("squadTabToggle");
+        int timed = 0;
+        for (int slot = 1; slot <= 4 && timed == 0; slot++) {
+            if (slot > 1 && IsVisible(fmt::format("toggle{}/toggle", slot)))
+                Press(fmt::format("toggle{}/toggle", slot));
+            for (const Ref<SceneObject>& row : FindAll("tabArea/squadPanel/descriptionText")) {
+                const std::string text = row->GetComponent<Text>()->GetText();
+                const size_t dot = text.rfind(" · ");
+                if (dot == std::string::npos)
+                    continue;
+                ++timed;
+                const std::string left = text.substr(dot + std::string(" · ").size());
+                EXPECT_EQ(left, LocalizationHelper::GetLocalizedString(
+                                    LocalizationKeys::Generic::TIMER_LOWER_M,
+                                    {left.substr(0, left.find_first_not_of("0123456789."))}))
+                    << text;
+                if (std::string_view(language) == "TH")
+                    EXPECT_TRUE(left.ends_with("วินาที")) << text;
+            }
+        }
+        EXPECT_GT(timed, 0) << "someone in the squad carries an effect with a time left";
+        Press("overviewTabToggle");
+        Press("buttonGroup/resumeButton");
+        WaitForBattleState(GameplayStateType::Combat, 5);
+    }
+    SwitchLanguage("EN");
+}
+
 // The machina tab shows the order of automatic use; a tap chooses a skill, the switches turn automatic use off for it
 // or for all, and a node dragged onto another swaps their places, the choice going with it.
 TEST_F(BattleScreenJourney, TheMachinaTabReordersAndSwitchesTheAutomaticUseOfMachinaSkills) {

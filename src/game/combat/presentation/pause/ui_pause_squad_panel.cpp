@@ -15,6 +15,8 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/text/numeric_value_helper.h"
 #include "game/services/localization/description_localization.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 
 namespace pellinor {
 
@@ -149,7 +151,7 @@ void UIPausePopupSquadEffectDescription::Populate(const UIStatusEffectDescriptio
     descriptionText->SetText(
         model->RemainingDurationText.empty()
             ? model->LocalizedDescriptionText
-            : fmt::format("{} · {}s", model->LocalizedDescriptionText, model->RemainingDurationText));
+            : fmt::format("{} · {}", model->LocalizedDescriptionText, model->RemainingDurationText));
 }
 
 void UIPausePopupSquadEffectDescription::Depopulate() {
@@ -581,8 +583,9 @@ GameplayPauseSquadVisualizer::ConvertToUIStatusEffectDescriptionModels(const Eff
         row.LocalizedNameText = LocalizationHelper::GetLocalizedString(data->LocalizationName);
         row.LocalizedDescriptionText = StatusEffectLocalizationHelper::GetLocalizedStatusEffectDescriptionString(
             data->LocalizationDesc, TextValuesOf(id, *first));
-        row.RemainingDurationText =
-            NumericValueHelper::GetTruncatedNumberText(first->RemainingDuration(), DURATION_DECIMAL_PLACE);
+        row.RemainingDurationText = LocalizationHelper::GetLocalizedString(
+            LocalizationKeys::Generic::TIMER_LOWER_M,
+            {NumericValueHelper::GetTruncatedNumberText(first->RemainingDuration(), DURATION_DECIMAL_PLACE)});
         sorted.emplace_back(SortKeyOf(*data), std::move(row));
     }
     std::ranges::stable_sort(sorted, {}, &std::pair<int, UIStatusEffectDescriptionModel>::first);

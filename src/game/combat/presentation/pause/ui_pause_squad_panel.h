@@ -48,6 +48,7 @@ struct UIBondIconModel {
 struct UIStatusEffectDescriptionModel : StatusEffectComponent {
     std::string LocalizedNameText;
     std::string LocalizedDescriptionText;
+    /// The time left with its unit, in the language of the game.
     std::string RemainingDurationText;
 };
 
