@@ -342,6 +342,9 @@ protected:
         }
         Take("UITutorial3/changePactMemberButton");
         WaitFor("slotContainer/SquadCharacterSlot-rented");
+        WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "the line on the choice");
+        Seconds(1);
+        ExpectStepFits({"pactCharacterSlotGroup"});
         ReadLine();
         WaitForLessonEnd();
     }

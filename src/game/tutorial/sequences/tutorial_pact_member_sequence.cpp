@@ -57,7 +57,10 @@ Routine TutorialPactMemberSequence::DoTutorialPactMemberPage() {
     RaiseEventSetRightDialogNodeActiveStatus(false);
     RaiseLobbySetHeaderBarCanvasGroupAlpha(FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
     ++CurrentDialogIndex;
+    // The last line speaks of the list that the pact member is chosen from, and stands clear of it.
+    RaiseEventKeepDialogClearOf({mainVisualizer->PactMemberChoiceArea()});
     co_await WaitDialog();
+    RaiseEventKeepDialogClearOf({});
     RaiseEventSetContinueButtonActiveStatus(false);
     CloseAllDialog();
 }

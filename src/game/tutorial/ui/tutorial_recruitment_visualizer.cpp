@@ -21,6 +21,7 @@ void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("beginnerTaskRewardHighlightArea", beginnerTaskRewardHighlightArea);
     fields("changePactMemberButton", changePactMemberButton);
     fields.Optional("pactMemberInfoArea", pactMemberInfoArea);
+    fields.Optional("pactMemberChoiceArea", pactMemberChoiceArea);
     fields("refinementTabButton", refinementTabButton);
     fields("fragmentationTabButton", fragmentationTabButton);
     fields("alchemyTypeGroup", alchemyTypeGroup);

@@ -41,6 +41,7 @@ public:
     void SetActiveSpecialEventButton(bool isActive) { specialEventsButton->SetActive(isActive); }
     void SetActiveChangePactMemberButton(bool isActive) { changePactMemberButton->SetActive(isActive); }
     const Ref<SceneObject>& PactMemberInfoArea() const { return pactMemberInfoArea; }
+    const Ref<SceneObject>& PactMemberChoiceArea() const { return pactMemberChoiceArea; }
     void SetActiveRefinementTabButton(bool isActive) { refinementTabButton->SetActive(isActive); }
     void SetActiveFragmentationTabButton(bool isActive) { fragmentationTabButton->SetActive(isActive); }
     void SetActiveAlchemyTypeGroup(bool isActive) { alchemyTypeGroup->SetActive(isActive); }
@@ -73,6 +74,7 @@ private:
     Ref<SceneObject> beginnerTaskRewardHighlightArea;
     Ref<GameButton> changePactMemberButton;
     Ref<SceneObject> pactMemberInfoArea;
+    Ref<SceneObject> pactMemberChoiceArea;
     Ref<GameButton> refinementTabButton;
     Ref<GameButton> fragmentationTabButton;
     Ref<SceneObject> alchemyTypeGroup;
@@ -148,6 +150,7 @@ public:
     }
     /// The mark over the friend menu's pact member column; null without a page.
     Ref<SceneObject> PactMemberInfoArea() const { return mainPanel ? mainPanel->PactMemberInfoArea() : nullptr; }
+    Ref<SceneObject> PactMemberChoiceArea() const { return mainPanel ? mainPanel->PactMemberChoiceArea() : nullptr; }
     void SetActiveChangePactMemberButton(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveChangePactMemberButton, isActive);
     }
