@@ -509,6 +509,7 @@ TEST_F(ShopJourney, TheLobbysFeaturedOfferOpensItsPackOnTheSpecialOfferTabWhereI
     WaitFor("PackPurchasePopup/confirmButton");
     Seconds(0.6);
     EXPECT_EQ(TextOf("PackPurchasePopup/packNameText"), "Maple Gift Box");
+    EXPECT_TRUE(IsVisible("PackPurchasePopup/text=Momiji Shard ×20")) << "written as the pack's page writes it";
     Seconds(0.6);
     Picture("shop-maple-purchase");
     Press("PackPurchasePopup/confirmButton");
@@ -561,7 +562,7 @@ TEST_F(ShopJourney, TheMembershipTabSellsBothCardsUntilTheirStackIsFull) {
         // The popup counts the runs that can still be stacked, and its button names the price with its currency.
         EXPECT_EQ(TextOf("PackPurchasePopup/purchaseLimitText"), std::to_string(4 - bought) + "/3");
         EXPECT_EQ(TextOf("PackPurchasePopup/confirmButtonText"), "\uFFFC 600");
-        EXPECT_EQ(TextOf("PackPurchasePopup/text=Crowns"), " Crowns x10,000");
+        EXPECT_EQ(TextOf("PackPurchasePopup/text=Crowns"), " Crowns ×10,000") << "written as the pack's page writes it";
         Picture("shop-membership-buy-" + std::to_string(bought));
         Press("PackPurchasePopup/confirmButton");
         ShopJourney_CloseRewards(*this);

@@ -14,6 +14,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/shop/pack_purchase_popup_visualizer.h"
 #include "game/shop/shop_condition_helper.h"
 #include "game/shop/shop_manager.h"
@@ -348,8 +349,10 @@ void ShopPurchaseHandler::ShowPackPurchasePopup() {
             continue;
         }
         rewards.push_back({asset->SpriteHolderName, asset->SpriteIconName,
-                           fmt::format(" {} x{}", LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey),
-                                       ToText(int64_t{entry->Amount} * product.Amount, "n0"))});
+                           fmt::format(" {} {}", LocalizationHelper::GetLocalizedString(asset->LocalizationNameKey),
+                                       LocalizationHelper::GetLocalizedString(
+                                           LocalizationKeys::Generic::ITEM_AMOUNT,
+                                           {ToText(int64_t{entry->Amount} * product.Amount, "n0")}))});
     }
     const ProductPackTierEnum packTier = ProductPackTierEnum::FromString(product.Tier);
     const ProductPackTierEnum tier = packTier ? packTier : ProductPackTierEnum(ProductPackTierEnum::First);
