@@ -118,5 +118,19 @@ TEST_F(TasksMenuModelsTest, EventsKeptOffTheTabsAreInNoTabAndNoBadge) {
     EXPECT_EQ(dailyTab->UnclaimedTasksCount, 1);
 }
 
+TEST_F(TasksMenuModelsTest, EachTabsDotStandsOnItsOwnTabWhateverOrderTheEventsComeIn) {
+    // The weekly events come first and the player has no achievement events: the dots still go by tab.
+    TasksEventTable table;
+    table["weekly-01"] = Event("weekly-01", TasksTypeEnum::Weekly, {Task("weekly-01-01", true, false)});
+    table["daily-01"] = Event("daily-01", TasksTypeEnum::Daily, {Task("daily-01-01", true, true)});
+    EXPECT_EQ(TasksMenuState::CreateHeadersNotification(TasksMenuState::CreateCategorizedTasks(table)),
+              (std::vector<bool>{false, true, false}));
+    table["achievement-01"] =
+        Event("achievement-01", TasksTypeEnum::Achievement, {Task("achievement-01-01", true, false)});
+    table["weekly-01"] = Event("weekly-01", TasksTypeEnum::Weekly, {Task("weekly-01-01", false, false)});
+    EXPECT_EQ(TasksMenuState::CreateHeadersNotification(TasksMenuState::CreateCategorizedTasks(table)),
+              (std::vector<bool>{false, false, true}));
+}
+
 } // namespace
 } // namespace pellinor

@@ -421,10 +421,19 @@ void TasksMenuState::OnPlayerTasksUpdated(const TasksEventTable& tasks) {
 void TasksMenuState::RefreshHeadersNotification() {
     if (!tasksVisualizer)
         return;
-    std::vector<bool> flags;
-    for (const auto& [type, category] : categorizedUpdatedTasks)
-        flags.push_back(category.HasUnclaimedTasks());
-    tasksVisualizer->SetHeaderNotification(flags);
+    tasksVisualizer->SetHeaderNotification(CreateHeadersNotification(categorizedUpdatedTasks));
+}
+
+std::vector<bool> TasksMenuState::CreateHeadersNotification(const Map<TasksTypeEnum, TasksCategoryInfo>& categories) {
+    // The header bar takes its flags by position, and its toggles stand in type index order.
+    std::vector<bool> flags(TasksHelper::MAIN_TASK_TYPE_LOOKUP.size(), false);
+    for (const TasksTypeEnum& type : TasksHelper::MAIN_TASK_TYPE_LOOKUP) {
+        const TasksCategoryInfo* category = categories.TryGet(type);
+        const int index = type->TypeIndex;
+        if (category && index >= 0 && index < Count(flags))
+            flags[index] = category->HasUnclaimedTasks();
+    }
+    return flags;
 }
 
 void TasksMenuState::OnGetTasksSuccess(const TasksEventTable&) {

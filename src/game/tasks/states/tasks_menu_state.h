@@ -158,6 +158,9 @@ public:
     /// The tabs' events, by type, in the order in which the player's events first name each type; those that the game
     /// data lacks or keeps off the tabs are left out.
     static Map<TasksTypeEnum, TasksCategoryInfo> CreateCategorizedTasks(const TasksEventTable& tasks);
+    /// One dot flag per tab, indexed by the tab's type index, whatever order the player's events come in; a tab
+    /// without events shows no dot.
+    static std::vector<bool> CreateHeadersNotification(const Map<TasksTypeEnum, TasksCategoryInfo>& categories);
 
 protected:
     void OnEnterState() override;
