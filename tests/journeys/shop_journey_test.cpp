@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/sdk/telemetry.h"
 #include "game/data/player/player_shop.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -739,6 +740,28 @@ TEST_F(ShopJourney, ACategoryOpensTheFirstOfItsTabs) {
     }
     int index = -1;
     EXPECT_FALSE(tabs.TryGetStateTypeIndexWithShopCategoryType(ShopCategoryType::HardCurrency, index));
+}
+
+// A purchase is told to analytics as it goes: the product seen, confirmed and bought, each under the tab's page.
+TEST_F(ShopJourney, APurchaseIsToldToAnalyticsUnderTheTabsPage) {
+    EnterLobby(R"({"Wallet": {"SoftCurrency": 20000}})");
+    Press("shopButton");
+    WaitForShop();
+    OpenExchangeTab("normalTab");
+    const size_t first = Service<Analytics>().Recorded().size();
+    Buy(1);
+    std::vector<std::string> names;
+    for (size_t index = first; index < Service<Analytics>().Recorded().size(); ++index) {
+        const AnalyticsEvent& event = Service<Analytics>().Recorded()[index];
+        if (!event.name.starts_with("Shop_item_"))
+            continue;
+        names.push_back(event.name);
+        std::map<std::string, AnalyticsValue> parameters(event.parameters.begin(), event.parameters.end());
+        EXPECT_EQ(std::get<std::string>(parameters.at("shopName")), "General") << event.name;
+        EXPECT_EQ(std::get<std::string>(parameters.at("shopCampaignID")), CARDS) << event.name;
+        EXPECT_TRUE(parameters.contains("shopItemAmount")) << event.name;
+    }
+    EXPECT_THAT(names, testing::ElementsAre("Shop_item_View", "Shop_item_Purchase", "Shop_item_Purchase_Success"));
 }
 
 } // namespace pellinor

@@ -231,32 +231,35 @@ void ShopMenuState::Subscribe() {
                 shopStateController->Refresh();
         });
     pellinor::ShopMainVisualizer& view = *shopMainVisualizer;
-    const std::pair<Event<>*, ShopStateTypeEnum> tabs[] = {
-        {&view.EventNormalTabButtonClicked, ShopStateTypeEnum::General},
-        {&view.EventShardsTabButtonClicked, ShopStateTypeEnum::Shards},
-        {&view.EventBlitzTabButtonClicked, ShopStateTypeEnum::Blitz},
-        {&view.EventPVPTabButtonClicked, ShopStateTypeEnum::Arena},
-        {&view.EventRezozadaTabButtonClicked, ShopStateTypeEnum::Rezozada},
-        {&view.EventDevadiDailyTabButtonClicked, ShopStateTypeEnum::DevadiDaily},
-        {&view.EventDevadiWeeklyTabButtonClicked, ShopStateTypeEnum::DevadiWeekly},
-        {&view.EventDevadiMonthlyTabButtonClicked, ShopStateTypeEnum::DevadiMonthly},
-        {&view.EventGrowthPassStoryClearTabButtonClicked, ShopStateTypeEnum::GrowthPassStoryClear},
-        {&view.EventGrowthPassExpeditionLeaderTabButtonClicked, ShopStateTypeEnum::GrowthPassExpeditionLeader},
-        {&view.EventGrowthPassSquadProgressionTabButtonClicked, ShopStateTypeEnum::GrowthPassSquadProgression},
-        {&view.EventMembershipTabButtonClicked, ShopStateTypeEnum::Membership},
-        {&view.EventSpecialOfferTabButtonClicked, ShopStateTypeEnum::SpecialOffer},
-        {&view.EventTowerTabButtonClicked, ShopStateTypeEnum::Tower},
-        {&view.EventRecurringShardTabButtonClicked, ShopStateTypeEnum::RecurringShard},
+    using TabHandler = void (ShopMenuState::*)();
+    const std::pair<Event<>*, TabHandler> tabs[] = {
+        {&view.EventNormalTabButtonClicked, &ShopMenuState::OnNormalTabButtonClicked},
+        {&view.EventShardsTabButtonClicked, &ShopMenuState::OnShardsTabButtonClicked},
+        {&view.EventBlitzTabButtonClicked, &ShopMenuState::OnBlitzTabButtonClicked},
+        {&view.EventPVPTabButtonClicked, &ShopMenuState::OnPVPTabButtonClicked},
+        {&view.EventRezozadaTabButtonClicked, &ShopMenuState::OnRezozadaTabButtonClicked},
+        {&view.EventDevadiDailyTabButtonClicked, &ShopMenuState::OnDevadiDailyTabButtonClicked},
+        {&view.EventDevadiWeeklyTabButtonClicked, &ShopMenuState::OnDevadiWeeklyTabButtonClicked},
+        {&view.EventDevadiMonthlyTabButtonClicked, &ShopMenuState::OnDevadiMonthlyTabButtonClicked},
+        {&view.EventGrowthPassStoryClearTabButtonClicked, &ShopMenuState::OnGrowthPassStoryClearTabButtonClicked},
+        {&view.EventGrowthPassExpeditionLeaderTabButtonClicked,
+         &ShopMenuState::OnGrowthPassExpeditionLeaderTabButtonClicked},
+        {&view.EventGrowthPassSquadProgressionTabButtonClicked,
+         &ShopMenuState::OnGrowthPassSquadProgressionTabButtonClicked},
+        {&view.EventMembershipTabButtonClicked, &ShopMenuState::OnMembershipTabButtonClicked},
+        {&view.EventSpecialOfferTabButtonClicked, &ShopMenuState::OnSpecialOfferTabButtonClicked},
+        {&view.EventTowerTabButtonClicked, &ShopMenuState::OnTowerTabButtonClicked},
+        {&view.EventRecurringShardTabButtonClicked, &ShopMenuState::OnRecurringShardTabButtonClicked},
     };
-    for (const auto& [event, tab] : tabs)
-        event->Add(this, [this, tab] { ChangeTab(tab); });
+    for (const auto& [event, handler] : tabs)
+        event->Add(this, handler);
     view.EventPurchaseButtonClicked.Add(this, &ShopMenuState::ShowPurchaseProductPopup);
     view.EventProductButtonClicked.Add(this, &ShopMenuState::ShowPurchaseProductPopup);
     view.EventRefreshButtonClicked.Add(this, &ShopMenuState::ShowRefreshConfirmPopup);
     confirmPopupVisualizer->EventConfirmButtonClicked.Add(this, &ShopMenuState::OnConfirmRefreshButtonClicked);
-    confirmPopupVisualizer->EventCancelButtonClicked.Add(this, [this] { cachedRefreshCampaignData = nullptr; });
-    confirmPopupVisualizer->EventCloseButtonClicked.Add(this, [this] { cachedRefreshCampaignData = nullptr; });
-    shopPurchaseHandler->EventPurchaseConfirmButtonClicked.Add(this, &ShopMenuState::SendAnalyticShopItemPurchase);
+    confirmPopupVisualizer->EventCancelButtonClicked.Add(this, &ShopMenuState::OnCancelRefreshButtonClicked);
+    confirmPopupVisualizer->EventCloseButtonClicked.Add(this, &ShopMenuState::OnCloseRefreshButtonClicked);
+    shopPurchaseHandler->EventPurchaseConfirmButtonClicked.Add(this, &ShopMenuState::OnPurchaseConfirmButtonClicked);
     if (purchaseRewardPopup) {
         purchaseRewardPopup->EventShowUnlockedCharacterStarted.Add(this,
                                                                    &ShopMenuState::OnShowUnlockedCharacterStarted);
@@ -427,6 +430,66 @@ void ShopMenuState::ChangeTab(ShopStateTypeEnum tab) {
     shopStateController->ChangeState(tab);
 }
 
+void ShopMenuState::OnNormalTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::General);
+}
+
+void ShopMenuState::OnShardsTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::Shards);
+}
+
+void ShopMenuState::OnBlitzTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::Blitz);
+}
+
+void ShopMenuState::OnPVPTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::Arena);
+}
+
+void ShopMenuState::OnRezozadaTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::Rezozada);
+}
+
+void ShopMenuState::OnDevadiDailyTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::DevadiDaily);
+}
+
+void ShopMenuState::OnDevadiWeeklyTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::DevadiWeekly);
+}
+
+void ShopMenuState::OnDevadiMonthlyTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::DevadiMonthly);
+}
+
+void ShopMenuState::OnGrowthPassStoryClearTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::GrowthPassStoryClear);
+}
+
+void ShopMenuState::OnGrowthPassExpeditionLeaderTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::GrowthPassExpeditionLeader);
+}
+
+void ShopMenuState::OnGrowthPassSquadProgressionTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::GrowthPassSquadProgression);
+}
+
+void ShopMenuState::OnMembershipTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::Membership);
+}
+
+void ShopMenuState::OnSpecialOfferTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::SpecialOffer);
+}
+
+void ShopMenuState::OnTowerTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::Tower);
+}
+
+void ShopMenuState::OnRecurringShardTabButtonClicked() {
+    ChangeTab(ShopStateTypeEnum::RecurringShard);
+}
+
 void ShopMenuState::ShowPurchaseProductPopup(const std::string& productId) {
     if (!SetupPurchaseProduct(productId))
         return;
@@ -456,6 +519,11 @@ bool ShopMenuState::SetupPurchaseProduct(const std::string& productId) {
     cachedPurchaseProductData = *product;
     cachedPurchaseCampaignData = shopStateController ? shopStateController->GetCurrentStateShopCampaign() : nullptr;
     return true;
+}
+
+// The purchase handler has sent the purchase of the product the player confirmed.
+void ShopMenuState::OnPurchaseConfirmButtonClicked(const std::string& productId) {
+    SendAnalyticShopItemPurchase(productId);
 }
 
 void ShopMenuState::OnPurchaseStarted() {
@@ -519,6 +587,14 @@ void ShopMenuState::OnConfirmRefreshButtonClicked() {
         shopManager->RefreshShop(cachedRefreshCampaignData->ShopCampaignId);
     if (loadingVisualizer)
         loadingVisualizer->EnableLoadingCircleScreen();
+    cachedRefreshCampaignData = nullptr;
+}
+
+void ShopMenuState::OnCancelRefreshButtonClicked() {
+    cachedRefreshCampaignData = nullptr;
+}
+
+void ShopMenuState::OnCloseRefreshButtonClicked() {
     cachedRefreshCampaignData = nullptr;
 }
 
