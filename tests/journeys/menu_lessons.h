@@ -400,6 +400,16 @@ protected:
         ExpectStepFits({"candidateList", "startButton"});
         ReadLine();
         WaitForLessonEnd();
+        // The hangout is written again in a new language.
+        const std::string english = TextOf("startButton");
+        LocalizationHelper::SetLanguage("TH");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "Thai");
+        Seconds(0.3);
+        EXPECT_NE(TextOf("startButton"), english) << "the hangout's button in Thai";
+        EXPECT_TRUE(TextOf("startButton").starts_with("ใช้เวลากับ")) << TextOf("startButton");
+        LocalizationHelper::SetLanguage("EN");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "English");
+        Seconds(0.3);
     }
 
     /// Alchemy: the synthesis explained, then the copies of the refinement and fragmentation rows.

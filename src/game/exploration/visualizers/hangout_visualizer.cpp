@@ -10,6 +10,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/inventory/widgets/ui_item_sort.h"
 #include "game/services/localization/localization_keys.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
@@ -85,9 +86,22 @@ void HangoutVisualizer::SubscribeWidgets() {
     uiHangoutConfirmPopup->EventCancelButtonClicked.Relay(this, EventPopupCancelButtonClicked);
     uiHangoutResultPopup->EventResultSequenceEnded.Relay(this, EventResultPopupCompleted);
     uiHangoutResultPopup->EventResultLevelUpShown.Relay(this, EventResultLevelUpShown);
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Add(this, &HangoutVisualizer::OnLanguageChanged);
+}
+
+void HangoutVisualizer::OnLanguageChanged() {
+    if (const std::optional<HangoutSelectedCharacterInfoModel> partner = shownPartner)
+        PopulateHangoutCharacterSelectionButton(*partner);
+    if (const std::optional<HangoutInteractingCharacterInfoModel> interacting = shownInteracting)
+        PopulateHangoutInteractingCharacter(*interacting);
 }
 
 void HangoutVisualizer::UnsubscribeWidgets() {
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Remove(this);
+    shownPartner.reset();
+    shownInteracting.reset();
     if (uiHangoutCharacterSelectionPanel) {
         uiHangoutCharacterSelectionPanel->EventStartButtonClicked.Remove(this);
         uiHangoutCharacterSelectionPanel->EventCancelButtonClicked.Remove(this);
@@ -237,6 +251,7 @@ void HangoutVisualizer::DepopulateHangoutCharacterSelection() {
 void HangoutVisualizer::PopulateHangoutCharacterSelectionButton(const HangoutSelectedCharacterInfoModel& info) {
     if (!uiHangoutCharacterSelectionPanel)
         return;
+    shownPartner = info;
     if (const std::optional<UIHangoutSelectedCharacterModel> model =
             uiModelConverter->ConvertToUIHangoutSelectedCharacterModel(info))
         uiHangoutCharacterSelectionPanel->CharacterSelectionButton()->Populate(*model);
@@ -245,6 +260,7 @@ void HangoutVisualizer::PopulateHangoutCharacterSelectionButton(const HangoutSel
 void HangoutVisualizer::PopulateHangoutInteractingCharacter(const HangoutInteractingCharacterInfoModel& info) {
     if (!uiHangoutCharacterSelectionPanel)
         return;
+    shownInteracting = info;
     const std::optional<UIInteractingCharacterModel> model =
         uiModelConverter->ConvertUIHangoutInteractingCharacter(info);
     if (!model)

@@ -82,6 +82,8 @@ private:
     void OnExplorationPageLoaded();
     void SubscribeWidgets();
     void UnsubscribeWidgets();
+    /// The partner and the cadet met are written again in a new language.
+    void OnLanguageChanged();
 
     State currentState = State::None;
     bool isInteractWithAutoNavigate = false;
@@ -97,6 +99,8 @@ private:
     RoutineSlot loadUIComponentRoutine;
     bool isLoadPageCalled = false;
     bool isHangoutBalloonActive = true;
+    std::optional<HangoutSelectedCharacterInfoModel> shownPartner;
+    std::optional<HangoutInteractingCharacterInfoModel> shownInteracting;
     PageHandle<UIHangoutCanvas> hangoutPage;
     PageHandle<UIExplorationCanvas> explorationPage;
 };

@@ -5,6 +5,7 @@
 #include "game/exploration/visualizers/character_hangout_info_ui_model_converter.h"
 #include "game/exploration/widgets/ui_hangout_selection.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_manager.h"
 
 namespace pellinor {
 
@@ -67,11 +68,18 @@ bool TutorialHangoutVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) {
         if (EventHangoutCharacterSelectionButtonClicked.HasListeners())
             EventHangoutCharacterSelectionButtonClicked();
     });
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        subscriptions.Add(localization->DataUpdated, this, [this] {
+            // The fill sets itself again: it runs from a copy.
+            if (const std::function<void()> fill = partnerFill)
+                fill();
+        });
     return true;
 }
 
 void TutorialHangoutVisualizer::OnPanelUnloading() {
     subscriptions.Clear();
+    partnerFill = nullptr;
     if (mainPanel)
         mainPanel->Dispose();
     mainPanel = nullptr;
@@ -106,6 +114,7 @@ void TutorialHangoutVisualizer::SetupHangoutCharacterSelectionButton(
     const HangoutSelectedCharacterInfoModel& infoModel) {
     if (!mainPanel || CurrentState() != TutorialPageState::Loaded || !uiModelConverter)
         return;
+    partnerFill = [this, infoModel] { SetupHangoutCharacterSelectionButton(infoModel); };
     if (const std::optional<UIHangoutSelectedCharacterModel> model =
             uiModelConverter->ConvertToUIHangoutSelectedCharacterModel(infoModel))
         mainPanel->CharacterSelectionButton()->Populate(*model);

@@ -59,6 +59,8 @@ private:
     std::unique_ptr<CharacterHangoutInfoUIModelConverter> uiModelConverter;
     Ref<UITutorialHangoutPanel> mainPanel;
     Subscriptions subscriptions;
+    /// The partner shown, written again in a new language.
+    std::function<void()> partnerFill;
 };
 
 } // namespace pellinor
