@@ -682,7 +682,7 @@ SpecialEventUIModelConverter::CreateUIMembershipEventPanelModel(const SpecialEve
     model.HeaderKey = specialEventData.ContentLocalizationName;
     model.ExtendButtonModel =
         UIGenericSecondaryButtonModel::FromKey(std::string(EXTEND_KEY), {}, status->IsReachMaxLimit);
-    model.RemainingDays = CreateMembershipRemainingDays(status->RemainingDays);
+    model.RemainingDayString = CreateMembershipRemainingDays(status->RemainingDays);
     return model;
 }
 
@@ -694,11 +694,12 @@ SpecialEventUIModelConverter::CreateUIMembershipRefreshModel(const std::string& 
         return std::nullopt;
     const Shared<SubscriptionData>& subscription = membership->subscription;
     const SubscriptionStatusInfo* status = &membership->status;
-    return UIMembershipEventRefreshPanelModel{.SelectedMembershipType = subscription->MembershipType,
-                                              .ExtendButtonModel = UIGenericSecondaryButtonModel::FromKey(
-                                                  std::string(EXTEND_KEY), {}, status->IsReachMaxLimit),
-                                              .IsClaimed = true,
-                                              .RemainingDays = CreateMembershipRemainingDays(status->RemainingDays)};
+    return UIMembershipEventRefreshPanelModel{
+        .SelectedMembershipType = subscription->MembershipType,
+        .ExtendButtonModel =
+            UIGenericSecondaryButtonModel::FromKey(std::string(EXTEND_KEY), {}, status->IsReachMaxLimit),
+        .IsClaimed = true,
+        .RemainingDayString = CreateMembershipRemainingDays(status->RemainingDays)};
 }
 
 // ---- Consumable item reward

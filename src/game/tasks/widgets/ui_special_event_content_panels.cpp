@@ -934,7 +934,7 @@ void UIMembershipEventPanel::Populate(const UIBaseSpecialEventContentPanelModel&
     PopulateRewardItemNodes(membershipModel->RewardItemModels, membershipModel->IsClaimed);
     if (headerText)
         LocalizationHelper::SetLocalizedText(headerText.Get(), membershipModel->HeaderKey);
-    ShowRemainingDays(membershipModel->RemainingDays);
+    ShowRemainingDays(membershipModel->RemainingDayString);
     SetBackgroundActiveStatus(membershipModel->SelectedMembershipType);
     if (extendButton)
         extendButton->Populate(membershipModel->ExtendButtonModel);
@@ -985,7 +985,7 @@ void UIMembershipEventPanel::SetBackgroundActiveStatus(MembershipTypeEnum select
 }
 
 void UIMembershipEventPanel::Refresh(const UIMembershipEventRefreshPanelModel& refreshModel) {
-    ShowRemainingDays(refreshModel.RemainingDays);
+    ShowRemainingDays(refreshModel.RemainingDayString);
     SetBackgroundActiveStatus(refreshModel.SelectedMembershipType);
     if (extendButton)
         extendButton->Populate(refreshModel.ExtendButtonModel);

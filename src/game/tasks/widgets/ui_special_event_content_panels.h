@@ -403,14 +403,14 @@ struct UIMembershipEventContentPanelModel : UIBaseSpecialEventContentPanelModel 
     bool IsClaimed = false;
     std::string HeaderKey;
     /// The days left, coloured once they are few.
-    std::string RemainingDays;
+    std::string RemainingDayString;
 };
 
 struct UIMembershipEventRefreshPanelModel {
     MembershipTypeEnum SelectedMembershipType;
     UIGenericSecondaryButtonModel ExtendButtonModel;
     bool IsClaimed = false;
-    std::string RemainingDays;
+    std::string RemainingDayString;
 };
 
 /// The art of one membership, shown while the panel shows that membership.
