@@ -71,6 +71,7 @@ std::string PercentDecode(std::string_view text, bool isPlusBlank) {
 
 std::string Base64Encode(std::string_view bytes) {
     std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
     unsigned bits = 0;
     int bitCount = 0;
     for (const char byte : bytes) {
@@ -85,6 +86,7 @@ std::string Base64Encode(std::string_view bytes) {
 
 std::string Base64Decode(std::string_view text) {
     std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
     unsigned bits = 0;
     size_t digitCount = 0;
     size_t padding = 0;

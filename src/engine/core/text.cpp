@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+
 #include "engine/core/text_order.h"
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -217,6 +219,25 @@ std::string EncodeUtf8(std::u32string_view characters) {
         text += char(LEAD_BITS[trailing] | character >> (6 * trailing));
         for (int i = trailing - 1; i >= 0; --i)
             text += char(0x80 | (character >> (6 * i) & 0x3F));
+    }
+    return text;
+}
+
+std::string ToWellFormedUtf8(std::string text) {
+    static constexpr std::string_view ENCODED_REPLACEMENT = "\xEF\xBF\xBD";
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        // Most of a document is plain ASCII, which is taken eight bytes at a time.
+        uint64_t block = 0;
+        if (rest.size() >= sizeof block &&
+            (std::memcpy(&block, rest.data(), sizeof block), block & 0x8080808080808080) == 0) {
+            rest.remove_prefix(sizeof block);
+            continue;
+        }
+        const std::string_view before = rest;
+        if (TakeCharacter(rest) == REPLACEMENT_CHARACTER &&
+            before.substr(0, before.size() - rest.size()) != ENCODED_REPLACEMENT)
+            return EncodeUtf8(DecodeUtf8(text));
     }
     return text;
 }

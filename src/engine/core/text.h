@@ -56,6 +56,9 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 /// An ill-formed sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
+/// The text with each ill-formed sequence replaced by U+FFFD, as decoding and encoding it again gives; a well-formed
+/// text comes back as it is, without a copy.
+std::string ToWellFormedUtf8(std::string text);
 /// The length in 16-bit units, which is how the backend measures names and messages.
 int Utf16Length(std::string_view text);
 /// The longest start of the text, in whole characters, that fits the number of 16-bit units.

@@ -30,6 +30,19 @@ TEST(Text, SplitsAndMeasures) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("é😀\xC0\x80\xE0")), "é😀\uFFFD\uFFFD");
 }
 
+// Making a text well-formed must mend exactly what a decoding and encoding would, wherever a long plain run ends.
+TEST(TextHelpers, AWellFormedTextIsWhatDecodingAndEncodingGive) {
+    const std::string plain = "0123456789abcdef";
+    for (const std::string part :
+         {"é😀", "\uFFFD", "\xC0\x80", "\xE0", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "\xE0\xA4\xFF", "\xFE"}) {
+        for (size_t before = 0; before <= 9; before++) {
+            for (const std::string& text : {plain.substr(0, before) + part, plain.substr(0, before) + part + plain}) {
+                EXPECT_EQ(ToWellFormedUtf8(text), EncodeUtf8(DecodeUtf8(text))) << text;
+            }
+        }
+    }
+}
+
 TEST(CompositeFormat, WritesNumbers) {
     const std::tuple<FormatArg, const char*, const char*> cases[] = {{-1234567, "n0", "-1,234,567"},
                                                                      {5, "D2", "05"},

@@ -34,7 +34,7 @@ std::string EncryptionHelper::GetStringHash(std::string_view dataText) {
 }
 
 std::string Encryption::FromBytesToUTF8(std::string_view bytes) {
-    return EncodeUtf8(DecodeUtf8(bytes));
+    return ToWellFormedUtf8(std::string(bytes));
 }
 
 std::string Encryption::EncryptStringToBytes(std::string_view text, std::string_view key, std::string_view iv) {
@@ -45,7 +45,7 @@ std::string Encryption::DecryptStringFromBytes(std::string_view cipher, std::str
     std::string plain = AesCbcDecrypt(cipher, key, iv);
     if (plain.starts_with(BYTE_ORDER_MARK))
         plain.erase(0, BYTE_ORDER_MARK.size());
-    return FromBytesToUTF8(plain);
+    return ToWellFormedUtf8(std::move(plain));
 }
 
 Encryption::KeyAndVector Encryption::GenerateEncryptKey() {
