@@ -5,11 +5,27 @@
 
 #include <boost/json.hpp>
 
+#include <array>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 
 namespace json = boost::json;
+
+namespace {
+
+json::value ParseDocument(std::string_view text, json::storage_ptr storage);
+
+/// A parsed document with the memory that it lies in. The memory is not counted and goes at once, with the document.
+struct Document {
+    explicit Document(std::string_view text) : root(ParseDocument(text, &memory)) {}
+
+    json::monotonic_resource memory;
+    json::value root;
+};
+
+} // namespace
 
 struct detail::JsonNode {
     static const json::value& Of(const JsonValue& value) {
@@ -19,6 +35,12 @@ struct detail::JsonNode {
     static JsonValue Own(json::value value) {
         JsonValue owner;
         owner.node = std::make_shared<const json::value>(std::move(value));
+        return owner;
+    }
+    static JsonValue Parse(std::string_view text) {
+        const auto document = std::make_shared<const Document>(text);
+        JsonValue owner;
+        owner.node = std::shared_ptr<const void>(document, &document->root);
         return owner;
     }
     static JsonValue Within(const JsonValue& document, const json::value& part) {
@@ -40,13 +62,14 @@ int AxisCount(const FieldType& type) {
     return *type.id == typeid(Vector2) ? 2 : *type.id == typeid(Vector3) ? 3 : 4;
 }
 
-json::value ParseDocument(std::string_view text) {
+/// `storage` must outlive the value.
+json::value ParseDocument(std::string_view text, json::storage_ptr storage) {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     json::parse_options options;
     options.max_depth = MAXIMUM_DEPTH;
     json::parser parser({}, options);
-    parser.reset(json::make_shared_resource<json::monotonic_resource>());
+    parser.reset(std::move(storage));
     json::error_code error;
     const size_t position = parser.write(text.data(), text.size(), error);
     if (error)
@@ -101,19 +124,98 @@ void Expect(bool holds, const json::value& value, std::string_view what) {
         throw Mismatch{fmt::format("expected {}, found {}", what, std::string_view(json::to_string(value.kind())))};
 }
 
+/// The member that each field of a record type found in the last object read as one, and that object's keys. The rows
+/// of a table have the same keys, so that a row finds its fields without a search.
+struct RecordShape {
+    std::vector<std::string> keys;
+    /// A field's name and its member, or -1.
+    std::vector<std::pair<std::string, ptrdiff_t>> fields;
+    /// By a reader of an object that holds one of the same type, which then reads without the shape.
+    bool isInUse = false;
+
+    bool HasKeysOf(const json::object& object) const {
+        if (object.size() != keys.size())
+            return false;
+        for (size_t i = 0; i < keys.size(); i++)
+            if (object.begin()[i].key() != keys[i])
+                return false;
+        return true;
+    }
+};
+
 class RecordReader final : public Fields {
 public:
-    explicit RecordReader(const json::object& object) : object(object) {}
+    explicit RecordReader(const json::object& object, RecordShape* shape = nullptr)
+        : object(object), shape(shape && !shape->isInUse ? shape : nullptr) {
+        if (!this->shape)
+            return;
+        shape->isInUse = true;
+        isReplaying = shape->HasKeysOf(object);
+        if (isReplaying)
+            return;
+        shape->keys.clear();
+        for (const json::key_value_pair& member : object)
+            shape->keys.emplace_back(member.key());
+        shape->fields.clear();
+    }
+    ~RecordReader() {
+        if (shape)
+            shape->isInUse = false;
+    }
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
 
 private:
     void Visit(const Field& field) override {
-        if (const json::value* member = FindMember(object, field.name, next))
+        if (const json::value* member = FindField(field.name))
             AtStep(field.name, 0, [&] { Read(*member, field.address, *field.type); });
+        visited++;
+    }
+
+    /// As `FindMember` would find it from where the search stands, which a replay follows.
+    const json::value* FindField(std::string_view name) {
+        if (isReplaying && visited < shape->fields.size() && shape->fields[visited].first == name) {
+            const ptrdiff_t index = shape->fields[visited].second;
+            if (index < 0)
+                return nullptr;
+            next = size_t(index) + 1;
+            return &object.begin()[index].value();
+        }
+        if (std::exchange(isReplaying, false))
+            shape->keys.clear(); // these fields go another way, so this shape is learnt again next time
+        const json::value* const member = FindMember(object, name, next);
+        if (shape && !shape->keys.empty() && visited == shape->fields.size())
+            shape->fields.emplace_back(name, member ? ptrdiff_t(next - 1) : -1);
+        return member;
     }
 
     const json::object& object;
+    RecordShape* const shape;
+    bool isReplaying = false;
     size_t next = 0;
+    size_t visited = 0;
 };
+
+/// The rows of a table come in a few shapes, as members are left out; the one with the object's keys, else the one
+/// used longest ago, to learn.
+RecordShape& ShapeOf(const RecordType& type, const json::object& object) {
+    constexpr size_t KEPT = 4;
+    struct Kept {
+        std::array<RecordShape, KEPT> shapes;
+        size_t oldest = 0;
+    };
+    thread_local std::unordered_map<const RecordType*, Kept> kept;
+    Kept& those = kept[&type];
+    for (RecordShape& shape : those.shapes)
+        if (!shape.isInUse && shape.HasKeysOf(object))
+            return shape;
+    for (size_t tried = 0; tried < KEPT; tried++) {
+        RecordShape& shape = those.shapes[std::exchange(those.oldest, (those.oldest + 1) % KEPT)];
+        if (!shape.isInUse)
+            return shape;
+    }
+    return those.shapes[0];
+}
 
 bool ReadInteger(const json::value& value, void* address, const ValueType& type) {
     if (value.is_int64())
@@ -192,7 +294,7 @@ void ReadRecord(const json::value& value, void* address, const RecordType& type)
     if (value.is_null())
         return type.clear(address);
     Expect(value.is_object(), value, "an object");
-    RecordReader reader(value.get_object());
+    RecordReader reader(value.get_object(), &ShapeOf(type, value.get_object()));
     type.describe(address, reader);
     try {
         type.afterRead(address);
@@ -312,7 +414,9 @@ private:
 } // namespace
 
 void detail::ReadJson(std::string_view text, void* address, const FieldType& type) {
-    ReadRoot(ParseDocument(text), address, type);
+    json::monotonic_resource memory;
+    const json::value document = ParseDocument(text, &memory);
+    ReadRoot(document, address, type);
 }
 
 std::string detail::WriteJson(const void* address, const FieldType& type) {
@@ -322,7 +426,7 @@ std::string detail::WriteJson(const void* address, const FieldType& type) {
 }
 
 JsonValue JsonValue::Parse(std::string_view text) {
-    return JsonNode::Own(ParseDocument(text));
+    return JsonNode::Parse(text);
 }
 
 bool JsonValue::IsNull() const {

@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -52,6 +53,21 @@ TEST(Json, ReadsLenientlyAndWritesInDeclaredOrder) {
               R"({"id":9007199254740993,"metal":"au","grade":1024,"marks":[1,2],"stock":{"fe":{"Fine":2.0}},)"
               R"("twin":{"id":5,"metal":null,"grade":-1,"marks":[],"stock":{},"twin":null,"span":null,"extra":null},)"
               R"("span":{"Item1":1,"Item2":"\n"},"extra":"7"})");
+}
+
+// Rows of one type are read from what the rows before them found, so each must still find its own members.
+TEST(Json, EachRowFindsItsOwnMembersWhateverTheRowsBeforeIt) {
+    const auto coins = FromJson<std::vector<Coin>>(R"([{"id":1,"marks":[1]},{"id":2,"marks":[2]},{"marks":[3],"id":3},
+        {"ID":4,"id":40,"marks":[4]},{"ID":5,"id":50,"marks":[5]},{"id":6,"twin":{"id":7,"twin":{"id":8}}},
+        {"id":9,"twin":{"id":10,"twin":{"id":11}}},{"id":12,"twin":{"marks":[6],"id":13}},{"id":14,"marks":[7]}])");
+    const auto describe = [](const Coin& coin) {
+        std::string text;
+        for (const Coin* each = &coin; each; each = each->twin.Get())
+            text += fmt::format("{}{} ", each->id, each->marks);
+        return text;
+    };
+    EXPECT_THAT(Select(coins, describe), ElementsAre("1[1] ", "2[2] ", "3[3] ", "4[4] ", "5[5] ", "6[9] 7[9] 8[9] ",
+                                                     "9[9] 10[9] 11[9] ", "12[9] 13[6] ", "14[7] "));
 }
 
 TEST(Json, AFailureSaysWhere) {
