@@ -51,7 +51,8 @@ struct FlatBox {
     float minX, maxX, minZ, maxZ;
 
     bool Meets(const FlatBox& other) const {
-        return minX <= other.maxX && other.minX <= maxX && minZ <= other.maxZ && other.minZ <= maxZ;
+        // All four are compared, without a branch between them, as a crowd's discs are passed over in bulk.
+        return (minX <= other.maxX) & (other.minX <= maxX) & (minZ <= other.maxZ) & (other.minZ <= maxZ);
     }
 };
 
@@ -84,6 +85,11 @@ public:
         lists.avoided.clear();
         lists.avoidedBoxes.clear();
         lists.wayCount = 0;
+        // A way left from an earlier search is stale; once the count wraps, every way is made stale by hand.
+        if (++lists.search == 0) {
+            std::ranges::fill(lists.ways, Way{});
+            lists.search = 1;
+        }
         for (const Vector3& corner : direct.corners) {
             lists.nodes.push_back({corner});
         }
@@ -144,6 +150,8 @@ private:
         bool isCrossed = false;
         /// Unknown until asked of the mesh. Plain values keep the whole of a way plain, to be laid down in bulk.
         enum class Walkable : uint8_t { Unknown, Yes, No } walkable = Walkable::Unknown;
+        /// The search that the rest holds for; a way of another search is taken as unknown.
+        uint16_t search = 0;
     };
     static_assert(std::is_trivially_copyable_v<Way>);
     static_assert(sizeof(Way) <= 12);
@@ -159,6 +167,8 @@ private:
         std::vector<Way> ways;
         size_t stride = 0;
         size_t wayCount = 0;
+        /// Counts the searches, for telling their ways apart without clearing them.
+        uint16_t search = 0;
         /// The offers of nodes to pick, as a heap with the least first, and by their place on a tie.
         std::vector<Offer> open;
     };
@@ -168,7 +178,8 @@ private:
         return lists;
     }
 
-    /// Gives every pair of nodes a way, keeping what is known of the ways between the nodes of the last run.
+    /// Gives every pair of nodes room for a way, keeping what is known of the ways between the nodes of the last run.
+    /// The ways to and from the new nodes are still those of an earlier search, and are cleared as they are reached.
     void MakeWays() {
         const size_t count = lists.nodes.size(), known = lists.wayCount;
         if (count > lists.stride) {
@@ -179,10 +190,6 @@ private:
             }
             lists.ways = std::move(ways);
             lists.stride = stride;
-        }
-        for (size_t from = 0; from < count; ++from) {
-            Way* const row = &lists.ways[from * lists.stride];
-            std::fill(row + (from < known ? known : 0), row + count, Way{});
         }
         lists.wayCount = count;
     }
@@ -225,6 +232,10 @@ private:
                 continue;
             }
             Way& way = row[to];
+            if (way.search != lists.search) {
+                way = Way{};
+                way.search = lists.search;
+            }
             if (way.length < 0) {
                 way.length = glm::length(point - next.point);
             }
