@@ -268,6 +268,16 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
                    "the exposed enemies", 60);
     EXPECT_GT(sequence.ExposedHighlightCount(), 0);
     Seconds(1);
+    // The hint that a tap goes on keeps off the battle's machina wheel, at each shape.
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.3);
+        ASSERT_TRUE(IsVisible("continueHint"));
+        EXPECT_FALSE(RectOf("continueHint").Overlaps(RectOf("GameplayPanel/machinaPanel/wheel")))
+            << "the hint lies on the wheel at " << width << "x" << height;
+    }
+    Service<Screen>().SetSize(1280, 720);
+    Seconds(0.3);
     Pictures("tutorial-cross-exposed", "tutorial/tut-cb-02/04");
 
     // The cross skill waits for the second wave, where the squad hits harder and always assists.

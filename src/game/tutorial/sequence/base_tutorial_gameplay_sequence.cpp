@@ -10,6 +10,9 @@
 #include "game/combat/characters/stats/character_stat_modification_helper.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
+#include "game/combat/presentation/input/ui_machina_skill_panel.h"
+#include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/presentation/widgets/ui_main_combat.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/targeting/auto_target_helper.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -86,6 +89,24 @@ void BaseTutorialGameplaySequence::CleanupEventModules() {
     MainMenuEventModule = nullptr;
 }
 
+// From the fight's start the lines keep off the battle's machina wheel, which no battle lesson hides behind them.
+void BaseTutorialGameplaySequence::OnPreCombatEntered(const std::any& param) {
+    OnEnterPreCombat(param);
+    RaiseEventKeepDialogClearOf({});
+}
+
+std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::StandingDialogClearAreas() const {
+    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
+    const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
+    const GameplayStateController* battle = host ? host->GetGameplayStateController().Get() : nullptr;
+    const MainCombatVisualizer* combat = battle ? battle->GetMainCombatVisualizer().Get() : nullptr;
+    const Ref<UIMainCombat> screen = combat ? combat->GetUIMainCombat() : nullptr;
+    const Ref<UIMachinaSkillPanel> machina = screen ? screen->UIMachinaSkillPanel() : nullptr;
+    if (!machina || !machina->MachinaWheel())
+        return {};
+    return {machina->MachinaWheel()->GetSceneObject()};
+}
+
 void BaseTutorialGameplaySequence::Subscribe() {
     using Self = BaseTutorialGameplaySequence;
     const auto listen = [this](const Ref<BaseGameEventServiceModule>& module, std::string_view key,
@@ -95,7 +116,7 @@ void BaseTutorialGameplaySequence::Subscribe() {
     };
     listen(GameplayingEventModule, Keys::Gameplaying::SCENE_LOAD_SUCCESS, &Self::OnTutorialSceneLoadSuccess);
     listen(GameplayEventModule, Keys::Gameplay::PreGame::START_BUTTON_CLICKED, &Self::OnGameplayStartButtonClicked);
-    listen(GameplayEventModule, Keys::Gameplay::PreGame::PRECOMBAT_ENTER, &Self::OnEnterPreCombat);
+    listen(GameplayEventModule, Keys::Gameplay::PreGame::PRECOMBAT_ENTER, &Self::OnPreCombatEntered);
     listen(GameplayEventModule, Keys::Gameplay::BossOpening::BOSS_OPENING_CUTSCENE_LOADED,
            &Self::OnBossOpeningCutsceneLoaded);
     listen(GameplayEventModule, Keys::Gameplay::BossOpening::BOSS_OPENING_STARTED, &Self::OnStartBossOpening);

@@ -72,7 +72,10 @@ protected:
     virtual void OnTutorialSceneLoadSuccess(const std::any&) { isTutorialSceneLoadSuccess = true; }
     virtual void OnGameplayStartButtonClicked(const std::any&) { IsGameplayStartButtonClicked = true; }
     virtual void OnGameplayResultPanelShowCompleted(const std::any&) { IsShowResultPanelCompleted = true; }
+    void OnPreCombatEntered(const std::any& param);
     virtual void OnEnterPreCombat(const std::any&) { IsEnterPreCombat = true; }
+    /// The battle's machina wheel.
+    std::vector<Ref<SceneObject>> StandingDialogClearAreas() const override;
     virtual void OnBossOpeningCutsceneLoaded(const std::any&) { IsBossOpeningCutsceneLoaded = true; }
     virtual void OnEnterBossOpening(const std::any&) { IsEnterBossOpening = true; }
     virtual void OnStartBossOpening(const std::any&) { IsStartBossOpening = true; }

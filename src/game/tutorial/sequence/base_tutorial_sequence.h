@@ -137,9 +137,15 @@ protected:
         Raise(EventRightDialogBubbleActiveStatusChanged, isActive);
     }
     void RaiseEventShowDialog(const Shared<TutorialDialogData>& dialogData, const Callback<>& callback = {});
-    void RaiseEventKeepDialogClearOf(const std::vector<Ref<SceneObject>>& areas) {
+    /// The lines keep clear of these areas besides those that the lesson names for all of its steps.
+    void RaiseEventKeepDialogClearOf(std::vector<Ref<SceneObject>> areas) {
+        for (const Ref<SceneObject>& area : StandingDialogClearAreas())
+            areas.push_back(area);
         Raise(EventDialogKeepClearAreasChanged, areas);
     }
+    /// What the lines and the hint that a tap goes on keep clear of throughout the lesson, such as a control of the
+    /// screen that the lesson does not point at but must not hide.
+    virtual std::vector<Ref<SceneObject>> StandingDialogClearAreas() const { return {}; }
     void ShowHighlightUI(std::vector<Vector3> highlightTargetTransforms, bool isWorldObject, bool isShowHighlightButton,
                          std::optional<Vector2> highlightSize = std::nullopt);
     void HideHighlightUI();
