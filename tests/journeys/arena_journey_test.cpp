@@ -256,6 +256,26 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     Pictures("arena-main-after");
 }
 
+// Home from the arena, before a bout and after one, leaves the lobby clear of the arena's title, back button and
+// currencies, and the lobby takes the presses where they stood.
+TEST_F(ArenaJourney, HomeFromTheArenaTakesItsHeaderAwayWithIt) {
+    SignIn();
+    EnterLobby();
+    for (const char* screen : {"main", "attack"}) {
+        SCOPED_TRACE(screen);
+        OpenArena();
+        if (std::string_view(screen) == "attack")
+            EnterAttack();
+        EXPECT_TRUE(IsVisible("HeaderBarCanvas/backButton"));
+        Press("headerBarPanel/mainMenuButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the lobby");
+        WaitFor("operationButton");
+        Seconds(1);
+        EXPECT_FALSE(IsVisible("headerBarPanel")) << "the arena's header goes with its screens";
+        Pictures(std::string("arena-home-lobby-from-") + screen);
+    }
+}
+
 // What the attack screen said of an opponent is what the match history says of them after the bout.
 TEST_F(ArenaJourney, TheHistoryShowsTheOpponentWithTheAvatarTitleAndLevelThatTheBoutShowed) {
     SignIn();

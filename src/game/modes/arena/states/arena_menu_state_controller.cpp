@@ -289,8 +289,14 @@ void OperationArenaState::DisposeController() {
     stateController = nullptr;
 }
 
+// The header bar belongs to the lobby and outlives the arena: left up, the arena's title, back button and currencies
+// would stay over the main menu, which has no header of its own, with nothing listening to its buttons.
 void OperationArenaState::OnExitState() {
     DisposeController();
+    if (const Ref<OperationMenuState> operations = ParentState())
+        if (const Ref<LobbyState> lobby = operations->ParentState())
+            if (const Ref<HeaderBarVisualizer> headerBar = lobby->GetHeaderBarVisualizer())
+                headerBar->DisableHeaderBar();
     BaseOperationMenuState::OnExitState();
 }
 
