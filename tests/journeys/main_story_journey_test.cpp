@@ -129,6 +129,9 @@ TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenI
     EXPECT_EQ(TextOf("titleText"), "Chapter 1");
     EXPECT_EQ(TextOf("chapterNameText"), "The Missing Flame");
     EXPECT_EQ(TextOf("MainStoryActNode-rented[0]/actNameText"), "A Cold Wick");
+    // The chapter's number and name and the acts' names follow a change of language while the list is open.
+    ExpectThaiIn({"actSelectionArea/chapterNumberText", "actSelectionArea/chapterNameText",
+                  "MainStoryActNode-rented[0]/actNameText"});
     EXPECT_FALSE(IsVisible("MainStoryActNode-rented[0]/battleIcon")) << "dialogue only";
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/notification"));
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/selectedMarker")) << "the latest open act";

@@ -229,6 +229,7 @@ UIStoryActNodeModel MainStoryVisualizer::CreateActNodeModel(const StoryModeActDa
     model.Index = index;
     model.ActId = actData.ID;
     model.ActName = Localized(actData.LocalizationName);
+    model.ActNameKey = actData.LocalizationName;
     model.IsLocked = !IsForceUnlocked() && !actData.PreviousActID.empty() && !HasPlayed(actData.PreviousActID);
     model.HasNotification = GetNodeNotificationStatus(actData.ChapterID, actData.ID, model.IsLocked);
     model.IsBattleAct = !actData.StageID.empty();

@@ -95,7 +95,10 @@ void UIStoryActNode::SetData(const UIStoryActNodeModel& model) {
     index = model.Index;
     actId = model.ActId;
     isLocked = model.IsLocked;
-    actNameText->SetText(model.ActName);
+    if (!model.ActNameKey.empty())
+        LocalizationHelper::SetLocalizedText(actNameText.Get(), model.ActNameKey);
+    else
+        actNameText->SetText(model.ActName);
     battleIcon->SetActive(model.IsBattleAct);
     unlockContent->SetActive(!model.IsLocked);
     lockContent->SetActive(model.IsLocked);
@@ -188,12 +191,15 @@ void UIMainStoryActSelectionArea::Dispose() {
 }
 
 void UIMainStoryActSelectionArea::SetChapterNumber(const std::string& localizedKey, const std::string& param) {
-    chapterNumberText->SetText(LocalizationHelper::GetLocalizedString(localizedKey, {param}));
+    if (localizedKey.empty())
+        return LocalizationHelper::ClearLocalizedTextValues(chapterNumberText.Get());
+    LocalizationHelper::SetLocalizedText(chapterNumberText.Get(), localizedKey, {param});
 }
 
 void UIMainStoryActSelectionArea::SetChapterName(const std::string& localizedKey) {
-    chapterNameText->SetText(localizedKey.empty() ? std::string()
-                                                  : LocalizationHelper::GetLocalizedString(localizedKey));
+    if (localizedKey.empty())
+        return LocalizationHelper::ClearLocalizedTextValues(chapterNameText.Get());
+    LocalizationHelper::SetLocalizedText(chapterNameText.Get(), localizedKey);
 }
 
 void UIMainStoryActSelectionArea::MoveToLatestAct(int targetNode) {

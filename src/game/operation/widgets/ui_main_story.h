@@ -70,6 +70,8 @@ struct UIStoryActNodeModel {
     int Index = 0;
     std::string ActId;
     std::string ActName;
+    /// The name's key, with which the label follows a change of language.
+    std::string ActNameKey;
     bool HasNotification = false;
     bool IsLocked = false;
     bool IsBattleAct = false;
