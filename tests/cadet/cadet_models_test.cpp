@@ -3,6 +3,7 @@
 #include "game/backend/enums/item_tier_enum.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/character_bond_info_ui_model_converter.h"
+#include "game/cadet/showcase_character.h"
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
 #include "game/cadet/visualizers/character_profile_info_visualizer.h"
 #include "game/cadet/visualizers/character_skill_info_visualizer.h"
@@ -418,6 +419,27 @@ TEST_F(CadetModels, EveryCadetsSkillDescriptionsGiveRowsWithoutALoggedError) {
     EXPECT_GT(descriptions, 100u);
     EXPECT_GT(rows, descriptions);
     UISimpleAtlasSpriteHelper::UnPreloadAtlases(atlas);
+}
+
+// The squad shows a cadet armed; the bond tab and the dialogue scenes show it without its weapon, in either hand.
+TEST_F(CadetModels, AShowcaseModelPutsItsWeaponAwayOutsideTheSquad) {
+    for (const char* asset : {"Showcase_ashford", "Showcase_max", "DialogueActor_lily"}) {
+        SCOPED_TRACE(asset);
+        const Ref<SceneObject> root = Instantiate(asset);
+        ShowcaseCharacter& model = *root->GetComponent<ShowcaseCharacter>();
+        const Ref<SceneObject> weapon = root->FindById("weapon"), offhand = root->FindById("offhand");
+        ASSERT_TRUE(weapon && offhand);
+        model.Initialize();
+        model.SetCharacterToSquadMode();
+        EXPECT_TRUE(weapon->IsActiveSelf() && offhand->IsActiveSelf());
+        model.SetCharacterToCadetBondMode(false);
+        EXPECT_FALSE(weapon->IsActiveSelf() || offhand->IsActiveSelf());
+        model.SetCharacterToSquadMode();
+        model.SetCharacterToDialogueMode();
+        EXPECT_FALSE(weapon->IsActiveSelf() || offhand->IsActiveSelf());
+        model.Dispose();
+        Destroy(root.Get());
+    }
 }
 
 } // namespace
