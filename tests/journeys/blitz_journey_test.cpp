@@ -97,6 +97,7 @@ TEST_F(BlitzJourney, TheBlitzCardOpensTheSeasonWithItsDifficultiesRoomsAndStandi
     EXPECT_EQ(TextOf("easyDifficultyButton/difficultyText"), "Easy");
     EXPECT_TRUE(IsVisible("easyDifficultyButton/selectedIndicator"));
     EXPECT_TRUE(IsVisible("normalDifficultyButton/lockedIndicator")) << "normal waits for easy to be cleared";
+    EXPECT_FALSE(IsVisible("normalDifficultyButton/requiredLevelLabel")) << "no team level opens it: no bare \"Lv.\"";
     EXPECT_EQ(TextOf("baseScoreText"), "5000");
     EXPECT_EQ(TextOf("currentSeasonRankText"), "-");
     EXPECT_EQ(TextOf("totalSeasonScoreText"), "-");

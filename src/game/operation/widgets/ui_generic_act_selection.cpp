@@ -127,6 +127,7 @@ void UIActDifficultyButton::Describe(Fields& fields) {
     fields("unlockedIndicator", unlockedIndicator);
     fields("lockedIndicator", lockedIndicator);
     fields("requiredLevelText", requiredLevelText);
+    fields.Optional("requiredLevelLabel", requiredLevelLabel);
 }
 
 void UIActDifficultyButton::Init() {
@@ -141,8 +142,12 @@ void UIActDifficultyButton::Populate(const UIActDifficultyButtonModel& model) {
     unlockedIndicator->SetActive(!model.IsLocked);
     lockedIndicator->SetActive(model.IsLocked);
     selectButton->SetInteractable(!model.IsLocked);
-    if (model.IsLocked)
+    if (model.IsLocked) {
         requiredLevelText->SetText(model.RequiredLevelText);
+        // A lock that no team level opens, such as a difficulty opened by clearing the one before, names no level.
+        if (requiredLevelLabel)
+            requiredLevelLabel->SetActive(!model.RequiredLevelText.empty());
+    }
 }
 
 void UIActDifficultyButton::ShowDifficultyText(const std::string& key, const std::string& text) {

@@ -86,6 +86,7 @@ private:
     Ref<SceneObject> unlockedIndicator;
     Ref<SceneObject> lockedIndicator;
     Ref<Text> requiredLevelText;
+    Ref<Text> requiredLevelLabel;
     std::string actId;
 };
 
