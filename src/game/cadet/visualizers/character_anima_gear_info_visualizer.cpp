@@ -170,11 +170,11 @@ std::optional<UICharacterAnimaGearMainPanelInfoModel> CharacterAnimaGearInfoVisu
             !characterID.empty() &&
             CharacterDotNotificationHelper::GetCharacterAnimaGearUpgradeStatus(characterID, attribute)
                 .HasNotification();
-        model.AnimaGearButtonInfoModels.TryAdd(
+        model.UIAnimaGearButtonInfos.TryAdd(
             attribute, UIAnimaGearButtonInfoModel{GetLocailzedTextEquipmentAttribute(attribute), isShowNotification,
                                                   *numeral, info.Level, info.IsReachMaxLevel});
     }
-    model.BonusStatInfo = SortBonusStats(bonusStatInfo.BonusStatDict(), true, true);
+    model.BonusStat = SortBonusStats(bonusStatInfo.BonusStatDict(), true, true);
     model.SelectedAttribute = selectedAttribute;
     return model;
 }

@@ -391,12 +391,12 @@ void BaseUICharacterAnimaGearInfoPanel::ResetAnimaGearButtonSelectedFrame() {
 
 void BaseUICharacterAnimaGearInfoPanel::Populate(const UICharacterAnimaGearMainPanelInfoModel& mainPanelInfo) {
     SetBonusStatsBoxShown(false);
-    bonusLines.Populate(mainPanelInfo.BonusStatInfo);
+    bonusLines.Populate(mainPanelInfo.BonusStat);
     for (const auto& [attribute, button] : animaGearButtonsInfoPair) {
         if (!button)
             continue;
-        const auto found = mainPanelInfo.AnimaGearButtonInfoModels.find(attribute);
-        button->Populate(found == mainPanelInfo.AnimaGearButtonInfoModels.end() ? nullptr : &found->second);
+        const auto found = mainPanelInfo.UIAnimaGearButtonInfos.find(attribute);
+        button->Populate(found == mainPanelInfo.UIAnimaGearButtonInfos.end() ? nullptr : &found->second);
     }
     if (mainPanelInfo.SelectedAttribute == EquipmentAttributeEnum::None) {
         ResetAnimaGearButtonSelectedFrame();
@@ -412,7 +412,7 @@ bool BaseUICharacterAnimaGearInfoPanel::IsInfoBoxShown() const {
 }
 
 void UIPlayerCharacterAnimaGearInfoPanel::Populate(const UICharacterAnimaGearMainPanelInfoModel& mainPanelInfo) {
-    bonusStatInfo = mainPanelInfo.BonusStatInfo;
+    bonusStatInfo = mainPanelInfo.BonusStat;
     BaseUICharacterAnimaGearInfoPanel::Populate(mainPanelInfo);
     upgradeModeBonusLines.Populate(bonusStatInfo);
     UpdateToolTipStatsContainer();

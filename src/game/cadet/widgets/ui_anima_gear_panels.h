@@ -53,8 +53,8 @@ using BonusStatLines = std::vector<std::pair<BonusStatTypeEnum, float>>;
 
 /// The gear tab's main page: the three gear buttons and the bonus total of all gears.
 struct UICharacterAnimaGearMainPanelInfoModel {
-    BonusStatLines BonusStatInfo;
-    Map<EquipmentAttributeEnum, UIAnimaGearButtonInfoModel> AnimaGearButtonInfoModels;
+    BonusStatLines BonusStat;
+    Map<EquipmentAttributeEnum, UIAnimaGearButtonInfoModel> UIAnimaGearButtonInfos;
     EquipmentAttributeEnum SelectedAttribute = EquipmentAttributeEnum::None;
 };
 
