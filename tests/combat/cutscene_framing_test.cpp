@@ -1,5 +1,7 @@
 #include "battle_screen.h"
 
+#include "engine/animation/animation_system.h"
+#include "engine/core/service.h"
 #include "engine/render/renderer.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/characters/player_character_controller.h"
@@ -10,23 +12,10 @@
 #include "game/combat/skills/targeting/targeting_behavior.h"
 #include "game/data/records/skill_data.h"
 #include "game/story/timeline_player.h"
+#include "support/engine/framing.h"
 
 namespace pellinor {
 namespace {
-
-/// Where a model shows in the picture: its renderers' box in viewport units (0 to 1 across the screen).
-struct Framed {
-    Vector2 Min{1e9f, 1e9f};
-    Vector2 Max{-1e9f, -1e9f};
-    bool IsBehind = false;
-
-    Vector2 Centre() const { return (Min + Max) * 0.5f; }
-    bool IsCentreOnScreen() const {
-        const Vector2 centre = Centre();
-        return !IsBehind && centre.x > 0.05f && centre.x < 0.95f && centre.y > 0.05f && centre.y < 0.95f;
-    }
-    float Height() const { return Max.y - Min.y; }
-};
 
 /// Each cadet's flash skill played through its cut-scene, over the first act's battle, with the shots checked
 /// against where the caster and the targets stand.
@@ -86,26 +75,33 @@ protected:
         return static_cast<bool>(timeline);
     }
 
-    static Framed Frame(const Camera& camera, SceneObject& model) {
-        Framed framed;
-        for (const Ref<Renderer>& renderer : model.GetComponentsInChildren<Renderer>()) {
-            if (!renderer->GetSceneObject()->IsActiveInHierarchy())
+    /// Draws every frame of the cut-scene as a window does and checks each against where the caster and the
+    /// targets stand: the caster in the picture, neither a speck nor cut by its edges, and from the blow on the
+    /// targets beside it. A failure names the first frame that breaks each rule.
+    void ExpectFramed(SceneObject& cutscene, SceneObject& caster, const std::vector<Ref<SceneObject>>& targets,
+                      const std::string& what, float blowAt = 1.5f) {
+        CutsceneFramingWatch watch;
+        int frames = 0, shot = 0;
+        float nextPicture = 0.6f;
+        const float duration = timeline->GetDuration();
+        while (cutscene.IsActiveSelf() && timeline->GetCurrentTime() < duration - 0.05f && frames < 600) {
+            Frames(1);
+            Service<AnimationSystem>().ShowPoses();
+            ++frames;
+            const float at = timeline->GetCurrentTime();
+            // The first frames blend in from the battle's camera.
+            if (!cutscene.IsActiveSelf() || at < 0.1f)
                 continue;
-            const Bounds bounds = renderer->GetBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vector3 point =
-                    bounds.center +
-                    Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * bounds.extents;
-                const Vector3 seen = camera.WorldToViewportPoint(point);
-                if (seen.z <= 0) {
-                    framed.IsBehind = true;
-                    continue;
-                }
-                framed.Min = glm::min(framed.Min, Vector2(seen.x, seen.y));
-                framed.Max = glm::max(framed.Max, Vector2(seen.x, seen.y));
+            const Ref<Camera> camera = Camera::Shown();
+            ASSERT_TRUE(camera);
+            watch.Watch(*camera, caster, targets, at, blowAt);
+            if (at >= nextPicture) {
+                Picture(fmt::format("cutscene-{}-{}", what, ++shot));
+                nextPicture += 0.6f;
             }
         }
-        return framed;
+        EXPECT_GT(frames, 30) << what << ": the cut-scene was drawn for too few frames";
+        watch.Expect(what);
     }
 
     Ref<CharacterSkillCutsceneManager> cutscenes;
@@ -119,7 +115,8 @@ const std::vector<std::string> CADETS = {"anne",  "ashford",    "chris",   "conr
 
 class EachCadet : public CutsceneFraming, public testing::WithParamInterface<std::string> {};
 
-// Every shot shows the caster whole enough to read, and once the blow lands its targets stand in the picture too.
+// Every drawn frame shows the caster whole enough to read, and once the blow lands its targets stand in the picture
+// too. The frames are drawn as a window draws them, since the shots' camera moves play only in a drawn frame.
 TEST_P(EachCadet, TheFlashCutsceneFramesItsCasterAndItsTargets) {
     const std::string cadet = GetParam();
     // The passive of a caster that raises its own damage taken is recorded once per blow of the cut-scene.
@@ -133,26 +130,8 @@ TEST_P(EachCadet, TheFlashCutsceneFramesItsCasterAndItsTargets) {
         if (target && target != owner)
             targets.push_back(target->GetSceneObject());
     ASSERT_FALSE(targets.empty()) << cadet << ": no target stands in the cut-scene";
-
-    const float duration = timeline->GetDuration();
-    int shot = 0;
-    for (const float at : {0.6f, 1.5f, duration - 0.2f}) {
-        WaitUntil([&] { return !cutscene->IsActiveSelf() || timeline->GetCurrentTime() >= at; }, "the shot", 10);
-        ASSERT_TRUE(cutscene->IsActiveSelf()) << cadet << ": the cut-scene ended before " << at;
-        const Ref<Camera> camera = Camera::Shown();
-        ASSERT_TRUE(camera);
-        const Framed caster = Frame(*camera, *owner->GetSceneObject());
-        EXPECT_TRUE(caster.IsCentreOnScreen()) << cadet << " at " << at << ": the caster is out of the picture";
-        EXPECT_LT(caster.Height(), 1.1f) << cadet << " at " << at << ": the caster is cut by the picture's edges";
-        EXPECT_GT(caster.Height(), 0.15f) << cadet << " at " << at << ": the caster is a speck";
-        if (at >= 1.5f)
-            for (const Ref<SceneObject>& target : targets)
-                EXPECT_TRUE(Frame(*camera, *target).IsCentreOnScreen())
-                    << cadet << " at " << at << ": a target is out of the picture";
-        Picture(fmt::format("cutscene-{}-{}", cadet, ++shot));
-    }
+    ExpectFramed(*cutscene->GetSceneObject(), *owner->GetSceneObject(), targets, cadet);
 }
-
 INSTANTIATE_TEST_SUITE_P(, EachCadet, testing::ValuesIn(CADETS), [](const auto& info) { return info.param; });
 
 } // namespace

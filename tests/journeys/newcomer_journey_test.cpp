@@ -1,5 +1,18 @@
 #include "journeys/newcomer_journey.h"
 
+#include "engine/animation/animation_system.h"
+#include "engine/core/service.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
+#include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
+#include "game/combat/presentation/cutscenes/cutscene_character.h"
+#include "game/foundation/shared_context.h"
+#include "game/story/timeline_player.h"
+#include "support/engine/framing.h"
+
+#include <cstdlib>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 namespace pellinor {
@@ -69,6 +82,66 @@ TEST_F(NewcomerJourney, AQuitInTheFirstBattleStartsTheBattleAgainWithoutTheClip)
     EXPECT_FALSE(isClipShown);
     PlayTheOpeningLesson();
     PlayThePrologueLesson("tut-prologue-story-01");
+}
+
+// The opening battle ends on Rosetta's flash skill. Drawn at every frame, as a window draws it, its cut-scene shows
+// Rosetta in each shot, neither a speck nor cut, and from the blow on the enemies that it strikes beside her.
+TEST_F(NewcomerJourney, TheOpeningBattlesFinishingCutsceneFramesRosettaAndHerTargets) {
+    ReachTheSkipQuestion();
+    AnswerPlayIt();
+    WaitForLesson("tut-umbra-01");
+    const auto drawn = [] { Service<AnimationSystem>().ShowPoses(); };
+    FollowTheLessonUntil(
+        [this] {
+            return IsVisible("CombatTutorialPanel/rosettaDragGuide") &&
+                   IsVisible("CombatTutorialPanel/rosettaAimTarget");
+        },
+        "Rosetta's flash skill", 600, drawn);
+    Seconds(0.5);
+    DragAt(Reach("flashSkillPanel/slot3"), RectOf("CombatTutorialPanel/rosettaAimTarget").Center());
+    const auto cutscene = [] {
+        const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+        const Ref<CharacterCutsceneController> playing =
+            battle ? battle->GetCharacterSkillCutsceneManager()->CurrentCutsceneCharacterController() : nullptr;
+        return playing && playing->IsActiveInHierarchy() ? playing : nullptr;
+    };
+    WaitUntil(
+        [&] {
+            drawn();
+            return static_cast<bool>(cutscene());
+        },
+        "the finishing cut-scene", 30);
+    const Ref<CharacterCutsceneController> playing = cutscene();
+    const Ref<TimelinePlayer> timeline = playing->GetTimelinePlayer();
+    ASSERT_TRUE(playing->OwnerCutsceneCharacter());
+    SceneObject& rosetta = *playing->OwnerCutsceneCharacter()->GetSceneObject();
+    std::vector<Ref<SceneObject>> targets;
+    for (const auto& [uid, target] : playing->VisibleCutsceneCharacters())
+        if (target && target != playing->OwnerCutsceneCharacter())
+            targets.push_back(target->GetSceneObject());
+    EXPECT_FALSE(targets.empty()) << "the enemies struck stand in the cut-scene";
+
+    CutsceneFramingWatch watch;
+    int frames = 0;
+    float nextPicture = 0.6f;
+    while (cutscene() && frames < 600) {
+        Frames(1);
+        drawn();
+        ++frames;
+        const float at = timeline->GetCurrentTime();
+        if (!cutscene() || at < 0.1f)
+            continue;
+        const Ref<Camera> camera = Camera::Shown();
+        ASSERT_TRUE(camera);
+        watch.Watch(*camera, rosetta, targets, at, 1.5f);
+        if (at >= nextPicture) {
+            if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+                Shot(std::filesystem::path(folder) / fmt::format("opening-finishing-cutscene-{:.1f}.png", at));
+            nextPicture += 0.6f;
+        }
+    }
+    EXPECT_GT(frames, 60) << "the cut-scene was drawn for too few frames";
+    watch.Expect("Rosetta's finishing cut-scene");
 }
 
 } // namespace

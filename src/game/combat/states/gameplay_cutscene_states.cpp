@@ -7,6 +7,7 @@
 #include "game/combat/characters/character_model_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_loader.h"
@@ -322,6 +323,8 @@ void GameplayCutsceneState::OnEnterState() {
     }
     if (const Ref<StageManager>& stage = GameplayController->GetStageManager())
         stage->DisableStageComponents();
+    if (const auto& bosses = GameplayStateController->GetBossCombatHandler())
+        bosses->SuspendBossCameraForCutscene();
 
     const CharacterSkillTypeEnum skillType =
         cutsceneManager ? cutsceneManager->GetFirstSkillTypeWithAvailableResult(IsNotCross) : CharacterSkillTypeEnum();
@@ -480,6 +483,9 @@ void GameplayCutsceneState::OnExitState() {
     playCrossSkillCutsceneRoutine.Stop();
     if (GameplayController && GameplayController->GetStageManager())
         GameplayController->GetStageManager()->EnableStageComponents();
+    if (GameplayStateController)
+        if (const auto& bosses = GameplayStateController->GetBossCombatHandler())
+            bosses->ResumeBossCameraAfterCutscene();
     timelinePlayer = nullptr;
     isCutsceneTransitionStarted = false;
     timelineDuration = 0;

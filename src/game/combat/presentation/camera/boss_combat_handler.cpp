@@ -139,13 +139,32 @@ void BossCombatHandler::ExitBossCombat() {
 }
 
 void BossCombatHandler::EnableBossCamera(const std::string& bossId, Vector3 rootPosition) {
+    cameraBossId = bossId;
+    cameraRootPosition = rootPosition;
+    isCameraSuspended = false;
     if (bossCameraVisualizer)
         bossCameraVisualizer->EnableBossCamera(bossId, rootPosition);
 }
 
 void BossCombatHandler::DisableBossCamera() {
+    isCameraSuspended = false;
     if (bossCameraVisualizer)
         bossCameraVisualizer->DisableBossCamera();
+}
+
+void BossCombatHandler::SuspendBossCameraForCutscene() {
+    if (!bossCameraVisualizer || !bossCameraVisualizer->IsBossCameraEnabled())
+        return;
+    bossCameraVisualizer->DisableBossCamera();
+    isCameraSuspended = true;
+}
+
+void BossCombatHandler::ResumeBossCameraAfterCutscene() {
+    if (!std::exchange(isCameraSuspended, false))
+        return;
+    // A boss that fell to the cut-scene's blow still plays its death through the boss camera.
+    if (bossCameraVisualizer && !cameraBossId.empty())
+        bossCameraVisualizer->EnableBossCamera(cameraBossId, cameraRootPosition);
 }
 
 void BossCombatHandler::SetBossCameraAnimatorSpeed(float speed) {

@@ -34,6 +34,10 @@ public:
     void EnableBossCamera(const std::string& bossId, Vector3 rootPosition);
     void DisableBossCamera();
     void SetBossCameraAnimatorSpeed(float speed);
+    /// A skill cut-scene shoots through the main camera's brain, which the boss camera holds off: the boss camera
+    /// gives the camera back for the cut-scene and takes it again, from its start, once the cut-scene is over.
+    void SuspendBossCameraForCutscene();
+    void ResumeBossCameraAfterCutscene();
 
     void MarkAsSeen(const std::string& bossId);
     bool HasSeen(const std::string& bossId) const;
@@ -51,6 +55,10 @@ private:
     Ref<GameDataManager> gameDataManager;
     Owned<BossCameraVisualizer> bossCameraVisualizer;
     Ref<BaseCharacterController> bossCharacter;
+    /// The boss and the place that the boss camera was last enabled for, to enable it again after a cut-scene.
+    std::string cameraBossId;
+    Vector3 cameraRootPosition{};
+    bool isCameraSuspended = false;
     RoutineSlot deathAnimationWait;
     Subscriptions bossSubscriptions;
     std::optional<std::vector<std::string>> preloadBossIds;
