@@ -42,6 +42,8 @@ public:
     void SetAlignment(Alignment value) { alignment = value; }
     void SetWrap(bool value);
     void SetOutline(Color value, float width);
+    float OutlineWidth() const { return outlineWidth; }
+    Color OutlineColor() const { return outline; }
     /// Each line runs from the label's colour at its top to this one.
     void SetGradient(std::optional<Color> bottom) { gradient = bottom; }
 

@@ -1,9 +1,20 @@
 #include "game/ui/text_style_assets.h"
 
+#include "engine/ui/text.h"
+
 namespace pellinor {
 
 REGISTER_ASSET(ElementBackgroundMaterials);
 REGISTER_ASSET(TabTextColors);
+
+void TextOutlineStyle::Describe(Fields& fields) {
+    fields("OutlineColor", OutlineColor);
+    fields("OutlineWidth", OutlineWidth);
+}
+
+void TextOutlineStyle::ApplyTo(Text& text) const {
+    text.SetOutline(OutlineColor, OutlineWidth);
+}
 
 void ElementBackgroundMaterialData::Describe(Fields& fields) {
     fields("ElementType", ElementType);

@@ -5,7 +5,20 @@
 #include "game/data/enums/combat_character_enums.h"
 #include "game/foundation/prelude.h"
 
+namespace engine {
+class Text;
+}
+
 namespace pellinor {
+
+/// How a text is outlined: the stand-in for a font's outline material.
+struct TextOutlineStyle {
+    void Describe(Fields& fields);
+    void ApplyTo(Text& text) const;
+
+    Color OutlineColor = Color::FromHex(0x0E1428);
+    float OutlineWidth = 0;
+};
 
 struct ElementBackgroundMaterialData {
     void Describe(Fields& fields);

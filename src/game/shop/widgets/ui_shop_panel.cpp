@@ -4,6 +4,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/enums/color_style_enum.h"
+#include "game/foundation/logging.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/shop/widgets/ui_growth_pass_panel.h"
 #include "game/shop/widgets/ui_shop_arena_panel.h"
@@ -18,6 +19,8 @@
 
 namespace pellinor {
 namespace {
+
+constexpr Logger TAB_LOG("{0}| ", "UIShopTabButton");
 
 bool IsZero(Color color) {
     return color.r == 0 && color.g == 0 && color.b == 0 && color.a == 0;
@@ -123,8 +126,10 @@ void UIShopProductNode::OnProductClicked() {
 void UIShopTabButton::Describe(Fields& fields) {
     fields("gameButton", gameButton);
     fields("buttonText", buttonText);
-    fields("notification", notification);
-    fields("selectedEffect", selectedEffect);
+    fields.Optional("notification", notification);
+    fields.Optional("selectedEffect", selectedEffect);
+    fields.Optional("SelectedFontMaterial", SelectedFontMaterial);
+    fields.Optional("DeselectedFontMaterial", DeselectedFontMaterial);
     fields("SelectedColor", SelectedColor);
     fields("DeselectedColor", DeselectedColor);
 }
@@ -134,15 +139,24 @@ void UIShopTabButton::OnStart() {
     if (isStarted)
         return;
     isStarted = true;
-    if (IsZero(SelectedColor) || IsZero(DeselectedColor)) {
-        SelectedColor = TextStyleUtilities::GetColor(ColorStyleEnum::ColorShopTabSelected, Color{1, 0.86f, 0.5f, 1});
-        DeselectedColor =
-            TextStyleUtilities::GetColor(ColorStyleEnum::ColorShopTabNotSelected, Color{0.72f, 0.76f, 0.84f, 1});
-    }
     if (gameButton)
         gameButton->ButtonClicked.Add(this, &UIShopTabButton::OnButtonClicked);
     SetButtonStatus(isSelected);
     SetNotification(hasNotification);
+}
+
+// A colour left at zero in the page is read from the style sheet; a style that cannot be read keeps it at zero and
+// says which.
+void UIShopTabButton::SetupColors() {
+    if (!IsZero(SelectedColor) && !IsZero(DeselectedColor))
+        return;
+    for (const auto& [style, color] : {std::pair{ColorStyleEnum::ColorShopTabSelected, &SelectedColor},
+                                       std::pair{ColorStyleEnum::ColorShopTabNotSelected, &DeselectedColor}}) {
+        if (const std::optional<StyleColor> styled = TextStyleUtilities::TryGetColorStyle(style))
+            *color = styled->Value;
+        else
+            TAB_LOG.Error("{}: can't get tab selected color from {}", "SetupColors", EnumName(style));
+    }
 }
 
 void UIShopTabButton::OnDestroyed() {
@@ -157,16 +171,24 @@ void UIShopTabButton::OnButtonClicked() {
 
 void UIShopTabButton::SetButtonStatus(bool selected) {
     isSelected = selected;
-    if (buttonText && !IsZero(SelectedColor))
-        buttonText->SetColor(selected ? SelectedColor : DeselectedColor);
+    SetupColors();
     if (selectedEffect)
         selectedEffect->SetActive(selected);
+    if (!buttonText)
+        return;
+    // A colour that no style could give leaves the label as the page drew it rather than invisible.
+    if (const Color color = selected ? SelectedColor : DeselectedColor; !IsZero(color))
+        buttonText->SetColor(color);
+    if (const std::optional<TextOutlineStyle>& material = selected ? SelectedFontMaterial : DeselectedFontMaterial)
+        material->ApplyTo(*buttonText);
 }
 
+// A tab without a badge has nothing to tell its group.
 void UIShopTabButton::SetNotification(bool value) {
+    if (!notification)
+        return;
     hasNotification = value;
-    if (notification)
-        notification->SetActive(value);
+    notification->SetActive(value);
     EventNotificationStatusUpdated(value);
 }
 
@@ -206,10 +228,9 @@ void UIShopTabDropDownButton::OnStart() {
             buttonList->SetActive(false);
         }
     }
-    if (arrow) {
+    // The arrow took its colour with the label's at the first selection above.
+    if (arrow)
         arrow->SetGlyph(isShowingDropdown ? upArrowSprite : downArrowSprite);
-        arrow->SetColor(isSelected ? SelectedColor : DeselectedColor);
-    }
     for (const Ref<UIShopTabButton>& button : tabGroupButtons)
         if (button)
             button->EventNotificationStatusUpdated.Add(this, &UIShopTabDropDownButton::OnTabNotificationUpdated);
@@ -230,8 +251,8 @@ void UIShopTabDropDownButton::OnButtonClicked() {
 
 void UIShopTabDropDownButton::SetButtonStatus(bool selected) {
     UIShopTabButton::SetButtonStatus(selected);
-    if (arrow && !IsZero(SelectedColor))
-        arrow->SetColor(selected ? SelectedColor : DeselectedColor);
+    if (const Color color = selected ? SelectedColor : DeselectedColor; arrow && !IsZero(color))
+        arrow->SetColor(color);
 }
 
 void UIShopTabDropDownButton::SetDropdownStatus(bool open) {

@@ -6,6 +6,7 @@
 #include "game/data/records/item_data.h"
 #include "game/foundation/scene/pool.h"
 #include "game/ui/pages/base_ui_page.h"
+#include "game/ui/text_style_assets.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
@@ -152,11 +153,16 @@ protected:
     void OnStart() override;
     void OnDestroyed() override;
     virtual void OnButtonClicked();
+    void SetupColors();
 
     Ref<GameButton> gameButton;
     Ref<Text> buttonText;
     Ref<SceneObject> notification;
     Ref<SceneObject> selectedEffect;
+    /// The label's outline while selected and while not; a label without one keeps the page's own.
+    std::optional<TextOutlineStyle> SelectedFontMaterial;
+    std::optional<TextOutlineStyle> DeselectedFontMaterial;
+    /// Read from the colour styles at the first selection while either is the zero colour.
     Color SelectedColor{0, 0, 0, 0};
     Color DeselectedColor{0, 0, 0, 0};
     bool hasNotification = false;

@@ -43,15 +43,6 @@ void CharacterBarColorData::Describe(Fields& fields) {
     fields("bossColors", bossColors);
 }
 
-void TextOutlineStyle::Describe(Fields& fields) {
-    fields("OutlineColor", OutlineColor);
-    fields("OutlineWidth", OutlineWidth);
-}
-
-void TextOutlineStyle::ApplyTo(Text& text) const {
-    text.SetOutline(OutlineColor, OutlineWidth);
-}
-
 void BarrierIndicatorTextData::Describe(Fields& fields) {
     fields("spiritColorOutlineMaterial", spiritColorOutlineMaterial);
     fields("bloodColorOutlineMaterial", bloodColorOutlineMaterial);

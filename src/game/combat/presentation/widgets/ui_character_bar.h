@@ -4,6 +4,7 @@
 #include "game/data/enums/combat_character_enums.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/ui/pages/base_ui_follow_object.h"
+#include "game/ui/text_style_assets.h"
 #include "game/ui/ui_kit.h"
 
 namespace pellinor {
@@ -51,15 +52,6 @@ public:
 
 private:
     CharacterBarColorData data;
-};
-
-/// How a text is outlined: the stand-in for a font's outline material.
-struct TextOutlineStyle {
-    void Describe(Fields& fields);
-    void ApplyTo(Text& text) const;
-
-    Color OutlineColor = Color::FromHex(0x0E1428);
-    float OutlineWidth = 0;
 };
 
 struct BarrierIndicatorTextData {
