@@ -655,7 +655,7 @@ SpecialEventUIModelConverter::CreateUIRewardItemModelsFromMembership(int latestC
     return rewards;
 }
 
-std::string SpecialEventUIModelConverter::CreateMembershipRemainingDays(int remainingDays) const {
+std::string SpecialEventUIModelConverter::CreateMembershipRemainingTimeSpanString(int remainingDays) const {
     std::string days = std::to_string(remainingDays);
     const Shared<GameConfig> config = gameDataManager ? gameDataManager->GetGameConfig() : nullptr;
     if (config && remainingDays <= config->MembershipRemainingDaysNotification)
@@ -682,7 +682,7 @@ SpecialEventUIModelConverter::CreateUIMembershipEventPanelModel(const SpecialEve
     model.HeaderKey = specialEventData.ContentLocalizationName;
     model.ExtendButtonModel =
         UIGenericSecondaryButtonModel::FromKey(std::string(EXTEND_KEY), {}, status->IsReachMaxLimit);
-    model.RemainingDayString = CreateMembershipRemainingDays(status->RemainingDays);
+    model.RemainingDayString = CreateMembershipRemainingTimeSpanString(status->RemainingDays);
     return model;
 }
 
@@ -699,7 +699,7 @@ SpecialEventUIModelConverter::CreateUIMembershipRefreshModel(const std::string& 
         .ExtendButtonModel =
             UIGenericSecondaryButtonModel::FromKey(std::string(EXTEND_KEY), {}, status->IsReachMaxLimit),
         .IsClaimed = true,
-        .RemainingDayString = CreateMembershipRemainingDays(status->RemainingDays)};
+        .RemainingDayString = CreateMembershipRemainingTimeSpanString(status->RemainingDays)};
 }
 
 // ---- Consumable item reward

@@ -130,7 +130,7 @@ private:
     std::optional<UIRewardItemModels> CreateUIRewardItemModelsFromMembership(int latestClaimedRewardIndex,
                                                                              const std::string& subscriptionId) const;
     /// The number of days left, coloured once the membership nears its end.
-    std::string CreateMembershipRemainingDays(int remainingDays) const;
+    std::string CreateMembershipRemainingTimeSpanString(int remainingDays) const;
     static UIAPLoginButtonModel CreateUIAPLoginButtonModel(DailyAnimaPowerMealType mealType,
                                                            const TasksObjectiveProgressionModel& progression);
     /// The lunch and dinner buttons of a daily meal event, or none when its status lacks them (logged under `caller`).
