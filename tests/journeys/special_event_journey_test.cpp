@@ -427,6 +427,22 @@ TEST_F(SpecialEventJourney, OpeningAndLeavingAnEventReportsItsPageVisitAndLeave)
                            "SpecialEvent_page_Leave maple_festival_01"));
 }
 
+TEST_F(SpecialEventJourney, ACalendarShowsItsDaysLeftOnEveryVisit) {
+    EnterLobby();
+    for (int visit = 1; visit <= 2; ++visit) {
+        Press("eventsButton");
+        WaitForMenu();
+        Scroll("buttonParent", -10);
+        Seconds(0.5);
+        Select("monthly_login_01");
+        EXPECT_TRUE(IsVisible("timeRemainText")) << "visit " << visit;
+        if (visit == 2)
+            Pictures("special-event-monthly-login-again");
+        Press("closeButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    }
+}
+
 /// Two of the festival's stalls are ready, their rewards not yet claimed.
 constexpr const char* TWO_STALLS_READY = R"({"TasksEvents": {"maple-festival-01": {"TasksObjectiveProgressions": {
     "maple-festival-01-01": {"IsCompleted": true}, "maple-festival-01-02": {"IsCompleted": true}}}}})";

@@ -226,6 +226,8 @@ TEST_F(SpecialEventPanelsTest, TheConsumableItemPanelSpendsOneItemAndHidesItsTim
     panel->Refresh({.TimeRemainString = "", .IsEnableClaimButton = true});
     EXPECT_TRUE(claim->IsInteractable());
     EXPECT_FALSE(IsVisible("timeRemainContainer")) << "an empty time hides the timer";
+    panel->Refresh({.TimeRemainString = "3", .IsEnableClaimButton = true});
+    EXPECT_TRUE(IsVisible("timeRemainContainer")) << "a countdown brings the timer back";
     claim->EventButtonClicked();
     EXPECT_EQ(clicks, 1);
     panel->Dispose();

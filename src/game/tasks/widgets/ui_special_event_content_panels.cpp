@@ -843,10 +843,10 @@ void UIConsumableItemRewardEventPanel::Refresh(const UIConsumableItemRewardEvent
 void UIConsumableItemRewardEventPanel::SetTimer(const std::string& timeRemain) {
     if (!timeRemainContainer)
         return;
-    if (timeRemain.empty()) {
-        timeRemainContainer->SetActive(false);
+    // A pooled panel comes back with the countdown it hid when it was last emptied: a countdown shows it again.
+    timeRemainContainer->SetActive(!timeRemain.empty());
+    if (timeRemain.empty())
         return;
-    }
     if (timeRemainText)
         LocalizationHelper::SetLocalizedText(timeRemainText.Get(),
                                              LocalizationKeys::MainMenu::SpecialEvent::TIME_REMAIN, {timeRemain});
