@@ -60,6 +60,18 @@ TEST_F(SocialTest, ARelationEndsOnBothSides) {
     expectStrangers();
 }
 
+// The friends that a new player starts with count the player among theirs, as a friendship made by asking would.
+TEST_F(SocialTest, AStarterFriendshipStandsOnBothSides) {
+    int accepted = 0;
+    for (const auto& [code, entry] : me.Stored("/Friends").Members()) {
+        if (entry["Status"].Int() != 3) // accepted
+            continue;
+        ++accepted;
+        EXPECT_EQ(me.Do("GET /api/PlayerProfiles/get_player_profiles?Code=" + code)["FriendCount"].Int(), 1) << code;
+    }
+    EXPECT_EQ(accepted, 2);
+}
+
 TEST_F(SocialTest, MailIsPushedClaimedOnceAndDeleted) {
     const auto hub = GoOnline(me);
     server.SendMail("gift", "rw-exped_01_n_01-first");

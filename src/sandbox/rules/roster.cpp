@@ -190,7 +190,15 @@ void GiveStarterKit(Player& player, View starter) {
     auto bots = BotCodes(world);
     for (const View& status : world.Rule("starter_friend_statuses").Items()) {
         if (!bots.empty()) {
-            SetFriendStatus(player, PlayerByCode(world, bots.back()), FriendStatus(status.Int()));
+            // Both sides, as a friendship made by asking: the bot's profile counts the player, and a bot that asked
+            // holds its request.
+            Player bot = PlayerByCode(world, bots.back());
+            const auto mine = FriendStatus(status.Int());
+            SetFriendStatus(player, bot, mine);
+            SetFriendStatus(bot, player,
+                            mine == FriendStatus::Pending     ? FriendStatus::Requested
+                            : mine == FriendStatus::Requested ? FriendStatus::Pending
+                                                              : mine);
             bots.pop_back();
         }
     }
