@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -77,6 +79,14 @@ std::span<uint32_t> Texture::Edit() {
     Pixels();
     revision++;
     return pixels;
+}
+
+bool Texture::IsOpaque() {
+    if (!opacity || opacity->first != revision) {
+        const auto all = Pixels();
+        opacity = {revision, std::ranges::all_of(all, [](uint32_t pixel) { return pixel >> 24 == 0xFF; })};
+    }
+    return opacity->second;
 }
 
 Color Texture::GetPixel(int x, int y) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     std::span<uint32_t> Edit();
     /// With straight alpha; counted from the bottom left, like screen pixels.
     Color GetPixel(int x, int y);
+    /// Whether every pixel is fully opaque, as of this revision.
+    bool IsOpaque();
 
     /// Never used twice in a process.
     uint64_t Id() const { return id; }
@@ -48,6 +51,7 @@ private:
     int width, height;
     uint64_t id;
     uint32_t revision = 0;
+    std::optional<std::pair<uint32_t, bool>> opacity;
     std::vector<uint32_t> pixels;
     Painter painter;
 };

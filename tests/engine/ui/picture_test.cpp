@@ -42,6 +42,17 @@ protected:
     TexturePtr picture;
 };
 
+// What an opaque picture over the whole screen hides is not drawn; what lies over it, or shows through it, still is.
+TEST_F(Picture, AWholeScreenPictureHidesWhatIsUnderItOnlyWhereItIsOpaque) {
+    Photograph(R"(<panel anchor="fill" bg="#0F0"/><image sprite="framed" anchor="fill"/>
+                  <panel size="100" bg="#00F" alpha="0.5"/>)");
+    EXPECT_THAT(At(0, 0), Shows(Color(0.5f, 0, 0.5f)));
+    Photograph(R"(<panel anchor="fill" bg="#0F0"/><image sprite="framed" anchor="fill" alpha="0.5"/>)");
+    EXPECT_THAT(At(0, 0), Shows(Color(0.5f, 0.5f, 0)));
+    Photograph(R"(<panel anchor="fill" bg="#0F0"/><panel anchor="fill" bg="#F00" alpha="0.99"/>)");
+    EXPECT_GT(At(0, 0).g, 0.0f);
+}
+
 TEST_F(Picture, ASlicedImageKeepsItsBorderAndIsTintedFadedAndClipped) {
     Photograph(R"(<panel size="400" offset="-200 0" clip="true" alpha="0.5">
                     <image sprite="framed" size="600 300" offset="200 0" color="#FF0"/>

@@ -5,6 +5,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -22,6 +25,65 @@ template <class T>
 void Fill(GLenum binding, GLuint buffer, const std::vector<T>& items, GLenum usage) {
     glBindBuffer(binding, buffer);
     glBufferData(binding, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
+}
+
+/// Where the overlays start to be seen: at the last quad that covers the whole frame with opaque paint, which hides
+/// every overlay and triangle drawn before it.
+struct Covered {
+    size_t overlay = 0;
+    uint32_t firstIndex = 0;
+};
+
+bool IsOpaqueCover(const DrawList& list, const DrawList::Run& run, const Matrix4& transform, uint32_t first,
+                   glm::ivec2 size) {
+    const std::span<const uint32_t> pair = std::span(list.Indices()).subspan(first, 6);
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    std::array<uint32_t, 4> corners{};
+    size_t cornerCount = 0;
+    bool isTextured = false;
+    for (const uint32_t index : pair) {
+        if (std::ranges::find(corners.begin(), corners.begin() + cornerCount, index) != corners.begin() + cornerCount)
+            continue;
+        if (cornerCount == corners.size())
+            return false;
+        corners[cornerCount++] = index;
+        const DrawList::Vertex& vertex = list.Vertices()[index];
+        if (vertex.color[3] != 0xFF)
+            return false;
+        isTextured |= vertex.uv.x > -0.5f;
+        const Vector2 point(transform * Vector4(vertex.position, 1));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    if (cornerCount != 4 || low.x > 0 || low.y > 0 || high.x < float(size.x) || high.y < float(size.y))
+        return false;
+    // The four corners must be those of the box, so that the two triangles fill it.
+    for (const uint32_t index : corners) {
+        const Vector2 point(transform * Vector4(list.Vertices()[index].position, 1));
+        if ((point.x != low.x && point.x != high.x) || (point.y != low.y && point.y != high.y))
+            return false;
+    }
+    return !isTextured || (run.texture && run.texture->IsOpaque());
+}
+
+Covered FindCover(const std::vector<CanvasDraw>& overlays, glm::ivec2 size) {
+    for (size_t overlay = overlays.size(); overlay-- > 0;) {
+        const DrawList& list = *overlays[overlay].list;
+        const std::vector<DrawList::Run>& runs = list.Runs();
+        for (size_t r = runs.size(); r-- > 0;) {
+            const uint32_t start = r == 0 ? 0 : runs[r - 1].indexEnd;
+            if (runs[r].isBlur)
+                continue;
+            for (uint32_t first = runs[r].indexEnd >= 6 ? runs[r].indexEnd - 6 : 0;
+                 first >= start && first + 6 <= runs[r].indexEnd; first -= 3) {
+                if (IsOpaqueCover(list, runs[r], overlays[overlay].transform, first, size))
+                    return {overlay, first};
+                if (first < start + 3)
+                    break;
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -82,8 +144,9 @@ void GraphicsDevice::Draw(const Frame& frame) {
     output.Bind();
     glDisable(GL_DEPTH_TEST);
     flatToClip = glm::ortho(0.0f, float(frame.size.x), 0.0f, float(frame.size.y), -1e6f, 1e6f);
-    for (const CanvasDraw& canvas : frame.overlays)
-        Queue(*canvas.list, canvas.transform);
+    const Covered cover = FindCover(frame.overlays, frame.size);
+    for (size_t i = cover.overlay; i < frame.overlays.size(); i++)
+        Queue(*frame.overlays[i].list, frame.overlays[i].transform, i == cover.overlay ? cover.firstIndex : 0);
     Flush();
 }
 
@@ -400,9 +463,15 @@ const GraphicsDevice::Buffers& GraphicsDevice::BuffersOf(const Mesh::Geometry& g
     return buffers;
 }
 
-void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform) {
+void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex) {
     uint32_t vertexStart = 0, indexStart = 0;
     for (const DrawList::Run& run : list.Runs()) {
+        if (run.indexEnd <= firstIndex) {
+            vertexStart = run.vertexEnd;
+            indexStart = run.indexEnd;
+            continue;
+        }
+        indexStart = std::max(indexStart, firstIndex);
         TextureCache::Slot slot{flatTexture, NO_TEXTURE, {0, 0}};
         if (run.texture)
             slot = textures.Find(run.texture);

@@ -53,7 +53,8 @@ private:
     const Buffers& BuffersOf(const Mesh::Geometry& geometry);
 
     /// Adds to the flat triangles waiting to be drawn; they are drawn whenever the texture has to change.
-    void Queue(const DrawList& list, const Matrix4& transform);
+    /// `firstIndex` skips the triangles before it, which something drawn later hides.
+    void Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex = 0);
     void Flush(bool isBlur = false);
     void BlurTarget();
 
