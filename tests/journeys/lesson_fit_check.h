@@ -67,6 +67,17 @@ public:
                 if (!name.starts_with("the opening frame") && Overlap(hint, target))
                     faults.push_back(
                         fmt::format("the continue hint [{}] covers {} [{}]", Describe(hint), name, Describe(target)));
+            // Nor a control of the screen below that takes taps.
+            const Canvas* own = RectTransform::Of(driver.Find("tutorialDialogPanel/continueHint").Get())->RootCanvas();
+            for (Canvas* root : Service<CanvasSystem>().RootCanvases())
+                if (root != own && std::ranges::none_of(Pages(), [root](SceneObject* pages) {
+                        return RectTransform::Of(pages)->RootCanvas() == root;
+                    }))
+                    for (SceneObject* control : Pressables(*root->GetSceneObject(), false))
+                        if (const Rect area = RectTransform::Of(control)->ScreenRect();
+                            control->GetComponent<IPointerClickHandler>() && Overlap(hint, area))
+                            faults.push_back(fmt::format("the continue hint [{}] covers {} [{}]", Describe(hint),
+                                                         control->Path(), Describe(area)));
         }
         for (const char* scope : {"tutorialDialogPanel", "tutorialPages", "tutorialPagesUnderDialog"})
             if (driver.IsVisible(scope))

@@ -219,6 +219,18 @@ protected:
         ReadLine();
         Take("UITutorialSquad/squadAutoFormationButton");
         WaitForLessonEnd();
+        // The squad screen names its act again in a new language.
+        const std::string act = TextOf("SquadDisplayPanel/stageNameText");
+        EXPECT_TRUE(act.starts_with("1-")) << act;
+        LocalizationHelper::SetLanguage("TH");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "Thai");
+        Seconds(0.3);
+        const std::string thai = TextOf("SquadDisplayPanel/stageNameText");
+        EXPECT_NE(thai, act) << "the act's name in Thai";
+        EXPECT_TRUE(thai.starts_with(act.substr(0, act.find(' ') + 1))) << thai;
+        LocalizationHelper::SetLanguage("EN");
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "English");
+        Seconds(0.3);
     }
 
     /// The Freshman Course through the copy of Events, its details and its rewards framed in turn.
@@ -421,7 +433,8 @@ protected:
         ReadLine();
         Take("UITutorial3/fragmentationTabButton");
         WaitFor("typeList/fragmentRow/selected");
-        ReadLines(2);
+        // The closing lines speak of the recipes the grid lists.
+        ReadLines(2, {"craftingList"});
         WaitForLessonEnd();
     }
 
@@ -444,7 +457,8 @@ protected:
     /// The blitz intensity: the standing, the copy of Intensity, the modifiers framed.
     void PlayBlitzIntensityLesson() {
         WaitForLesson("tut-blitz-intensity-01");
-        ReadLines(2);
+        ReadLine({"frame/scoreInfoPanel", "frame/room1", "frame/room2"});
+        ReadLine();
         Take("TutorialBlitzMainPanel/intensityButton");
         ReadLines(2);
         WaitForLessonEnd();

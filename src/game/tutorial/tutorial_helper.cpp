@@ -21,6 +21,8 @@
 #include "game/lobby/states/main_menu_state.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/blitz/states/operation_blitz_state.h"
+#include "game/modes/blitz/visualizers/blitz_main_visualizer.h"
+#include "game/modes/blitz/widgets/ui_blitz_main_panel.h"
 #include "game/modes/drill/states/drill_states.h"
 #include "game/modes/harvest/states/anima_harvest_states.h"
 #include "game/operation/states/operation_expedition_state.h"
@@ -108,6 +110,12 @@ bool TutorialHelper::IsEnterHangoutState() {
 bool TutorialHelper::IsBlitzMainPanelShown() {
     const OperationBlitzState* blitz = As<OperationBlitzState>(CurrentOperationState());
     return blitz && blitz->IsMainPanelShown();
+}
+
+std::vector<Ref<SceneObject>> TutorialHelper::BlitzStandingAndRoomAreas() {
+    const OperationBlitzState* blitz = As<OperationBlitzState>(CurrentOperationState());
+    const Ref<UIBlitzMainPanel> panel = blitz && blitz->MainVisualizer() ? blitz->MainVisualizer()->Panel() : nullptr;
+    return panel ? panel->StandingAndRoomAreas() : std::vector<Ref<SceneObject>>{};
 }
 
 std::optional<bool> TutorialHelper::IsBlitzIntensityLocked() {

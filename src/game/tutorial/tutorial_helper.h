@@ -53,6 +53,8 @@ public:
     static bool IsEnterHangoutState();
     static bool IsOperationSelectionMainPanelShowed();
     static bool IsBlitzMainPanelShown();
+    /// The blitz screen's standing and rooms; empty off the blitz screen.
+    static std::vector<Ref<engine::SceneObject>> BlitzStandingAndRoomAreas();
     /// Whether the blitz screen's selected difficulty keeps its intensity locked; empty off the blitz screen.
     static std::optional<bool> IsBlitzIntensityLocked();
     static bool IsOpeningSceneLoadCompleted();

@@ -198,8 +198,7 @@ Shared<Sprite> SquadDisplayVisualizer::GetElementSprite(std::string_view name) c
 void SquadDisplayVisualizer::SetStageNameText(const std::string& localizationKey,
                                               const std::optional<std::vector<std::string>>& localizationParams) {
     if (displayPanel)
-        displayPanel->SetStageNameText(LocalizationHelper::GetLocalizedString(
-            localizationKey, localizationParams.value_or(std::vector<std::string>())));
+        displayPanel->SetStageName(localizationKey, localizationParams.value_or(std::vector<std::string>()));
 }
 
 #define FORWARD(Name, Params, Args)                                                                                    \

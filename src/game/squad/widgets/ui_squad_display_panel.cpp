@@ -191,7 +191,7 @@ void UISquadDisplayPanel::Dispose() {
     if (stageRecommendation)
         stageRecommendation->SetSpriteNull();
     if (stageNameText)
-        stageNameText->SetText("");
+        LocalizationHelper::ClearLocalizedTextValues(stageNameText.Get());
     if (arenaDeployButton)
         arenaDeployButton->EventButtonClicked.Remove(this);
     if (arenaMachinaButton)
@@ -307,8 +307,8 @@ void UISquadDisplayPanel::CloseArenaBonusElementTooltip() {
     arenaBonusElement->CloseTooltip();
 }
 
-void UISquadDisplayPanel::SetStageNameText(std::string_view localizedStageName) {
-    stageNameText->SetText(localizedStageName);
+void UISquadDisplayPanel::SetStageName(std::string_view key, const std::vector<std::string>& parameters) {
+    LocalizationHelper::SetLocalizedText(stageNameText.Get(), key, parameters);
 }
 
 void UISquadDisplayPanel::SetStageRecommendation(int level, const std::vector<Shared<Sprite>>& sprites) {

@@ -80,7 +80,8 @@ public:
     void SetAndOpenArenaBonusElementTooltip(std::string_view localizationKey, const std::string& param,
                                             std::string_view bonusStatText);
     void CloseArenaBonusElementTooltip();
-    void SetStageNameText(std::string_view localizedStageName);
+    /// Written again in the new language when the language changes.
+    void SetStageName(std::string_view key, const std::vector<std::string>& parameters);
     void SetStageRecommendation(int level, const std::vector<Shared<Sprite>>& recommendElementSprites);
     void SetActiveStageRecommendation(bool isActive);
     void SetActiveStageName(bool isActive);

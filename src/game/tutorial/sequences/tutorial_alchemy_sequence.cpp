@@ -3,6 +3,8 @@
 #include "game/backend/enums/item_enums.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/inventory/states/alchemy_menu_state.h"
+#include "game/inventory/visualizers/alchemy_menu_visualizer.h"
+#include "game/inventory/widgets/ui_alchemy_panels.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
@@ -14,6 +16,13 @@ namespace {
 namespace Keys = GameEventKeys;
 
 constexpr float STEP_DELAY = 0.5f;
+
+/// The alchemy menu's grid of recipes; null outside the menu.
+Ref<SceneObject> RecipeGrid() {
+    const auto* menu = dynamic_cast<AlchemyMenuState*>(TutorialHelper::CurrentMenuState().Get());
+    const Ref<UIAlchemyPanel> panel = menu && menu->Visualizer() ? menu->Visualizer()->MainPanel() : nullptr;
+    return panel && panel->CraftingList() ? Ref<SceneObject>(panel->CraftingList()->GetSceneObject()) : nullptr;
+}
 
 } // namespace
 
@@ -95,8 +104,11 @@ Routine TutorialAlchemySequence::DoTutorialFragmentationTab() {
     SetHeaderBarDimmed(false);
     ++CurrentDialogIndex;
     co_await WaitSeconds(STEP_DELAY);
+    // The closing lines speak of the recipes, so they leave the grid in sight.
+    RaiseEventKeepDialogClearOf({RecipeGrid()});
     co_await WaitDialog();
     co_await WaitDialog();
+    RaiseEventKeepDialogClearOf({});
     RaiseEventSetContinueButtonActiveStatus(false);
     CloseAllDialog();
 }

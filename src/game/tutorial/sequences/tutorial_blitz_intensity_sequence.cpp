@@ -56,8 +56,12 @@ Routine TutorialBlitzIntensitySequence::DoTutorialEnterBlitz() {
         LogError("DoSetupTutorialSequenceRoutine: Fail to get player blitz score info.");
     blitzVisualizer->SetScoreInfoPanel(blitz ? blitz->ActiveCampaignId : std::string(), score ? score->BlitzRank : 0,
                                        blitz ? blitz->HighestDailyScore : 0, score ? score->BlitzScore : 0);
+    // The first line speaks of the standing and the rooms, and keeps out of their way: with no free band beside
+    // them it shrinks into the one below them.
+    RaiseEventKeepDialogClearOf(TutorialHelper::BlitzStandingAndRoomAreas());
     RaiseEventSetDialogActiveStatus(true);
     co_await WaitDialog();
+    RaiseEventKeepDialogClearOf({});
     co_await WaitSeconds(STEP_DELAY);
 
     RaiseEventSetBlackOverlayActiveStatus(true);

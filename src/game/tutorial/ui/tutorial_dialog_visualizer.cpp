@@ -311,6 +311,37 @@ bool IsOverAControlBelow(const Rect& area) {
     return false;
 }
 
+/// Whether a shown control below `object` that takes taps, one that does not fill the screen, overlaps the area. The
+/// screen under a lesson may take no presses while the lesson runs, so its controls are found by walking it rather
+/// than by a ray.
+bool HasTappableOver(const SceneObject& object, const Rect& area, Vector2 screen) {
+    constexpr float FAINTEST = 0.01f;
+    const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
+    if (!object.IsActiveSelf() || object.IsBeingDestroyed() ||
+        (group && group->IsEnabled() && group->Alpha() < FAINTEST))
+        return false;
+    if (const RectTransform* rect = RectTransform::Of(&object); rect && object.GetComponent<IPointerClickHandler>()) {
+        const Rect r = rect->ScreenRect();
+        if (r.width > 0 && r.height > 0 && (r.width < screen.x - 1 || r.height < screen.y - 1) && r.Overlaps(area))
+            return true;
+    }
+    for (const Transform* child : object.GetTransform()->Children())
+        if (HasTappableOver(*child->GetSceneObject(), area, screen))
+            return true;
+    return false;
+}
+
+/// Whether a control of a screen under the tutorial layers that takes taps lies under the area.
+bool IsOverATappableBelow(const Rect& area) {
+    const Vector2 screen = Service<Screen>().Size();
+    for (Canvas* root : Service<CanvasSystem>().RootCanvases())
+        if (root->IsEnabled() && root->GetSceneObject()->IsActiveInHierarchy() &&
+            !root->GetSceneObject()->GetComponent<UITutorialCanvas>() &&
+            HasTappableOver(*root->GetSceneObject(), area, screen))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void UITutorialDialogPanel::PlaceContinueHint() {
@@ -328,7 +359,8 @@ void UITutorialDialogPanel::PlaceContinueHint() {
         areas.push_back(std::move(shown));
     const auto isOverAnArea = [&areas, hint] {
         const Rect own = hint->ScreenRect();
-        return IsOverAControlBelow(own) || std::ranges::any_of(areas, [&own](const Ref<SceneObject>& area) {
+        return IsOverAControlBelow(own) || IsOverATappableBelow(own) ||
+               std::ranges::any_of(areas, [&own](const Ref<SceneObject>& area) {
                    const RectTransform* rect =
                        area && area->IsActiveInHierarchy() ? RectTransform::Of(area.Get()) : nullptr;
                    return rect && rect->ScreenRect().Overlaps(own);
@@ -342,6 +374,17 @@ void UITutorialDialogPanel::PlaceContinueHint() {
         if (!isOverAnArea())
             return;
     }
+    // Every corner lies over something: a place along its own edge, then along the other, between the corners.
+    constexpr int STEPS = 8;
+    for (const bool flipY : {false, true})
+        for (int step = 1; step < STEPS; ++step) {
+            const float share = hintAnchor.x < 0.5f ? step / float(STEPS) : 1 - step / float(STEPS);
+            const float y = flipY ? 1 - hintAnchor.y : hintAnchor.y, pivotY = flipY ? 1 - hintPivot.y : hintPivot.y;
+            place({share, y}, {share, pivotY},
+                  {hintPosition.x * std::abs(1 - 2 * share), flipY ? -hintPosition.y : hintPosition.y});
+            if (!isOverAnArea())
+                return;
+        }
     place(hintAnchor, hintPivot, hintPosition);
 }
 

@@ -73,6 +73,7 @@ public:
     int CurrentTotalScore() const { return currentTotalScore; }
     int CurrentRank() const { return currentRank; }
     bool IsMainPanelShown() const { return isMainPanelShown; }
+    const Owned<BlitzMainVisualizer>& MainVisualizer() const { return blitzMainVisualizer; }
     bool IsIntensityLocked() const { return isIntensityLocked; }
     bool IsSelectingIntensity() const { return isSelectingIntensity; }
     DifficultyEnum CacheDifficulty() const { return cacheDifficulty; }

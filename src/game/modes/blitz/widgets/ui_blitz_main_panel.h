@@ -132,6 +132,16 @@ public:
     void HideScoreInfoPanel() { scoreInfoPanel->Hide(); }
     void ShowIntensityLevelPanel() { intensityLevelPanel->Show(); }
     void HideIntensityLevelPanel() { intensityLevelPanel->Hide(); }
+    /// Where the screen shows the standing, and its rooms in order.
+    std::vector<Ref<SceneObject>> StandingAndRoomAreas() const {
+        std::vector<Ref<SceneObject>> areas;
+        if (scoreInfoPanel)
+            areas.emplace_back(scoreInfoPanel->GetSceneObject());
+        for (const Ref<UIBlitzRoomInfoPanel>& room : roomInfoPanels)
+            if (room)
+                areas.emplace_back(room->GetSceneObject());
+        return areas;
+    }
 
 private:
     std::vector<std::pair<Ref<UIActDifficultyButton>, Event<>*>> DifficultyButtons();
