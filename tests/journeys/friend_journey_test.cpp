@@ -236,6 +236,18 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     const std::string before = pact->PactMemberCharacterId();
     const auto slots = FindAll("slotContainer/SquadCharacterSlot-rented");
     ASSERT_GE(Count(slots), 2);
+    // The lent cadet's tag follows a change of language while the list is open.
+    std::string tag;
+    for (int i = 0; i < Count(slots) && tag.empty(); ++i)
+        if (const std::string label = fmt::format("slotContainer/SquadCharacterSlot-rented[{}]/highlightText", i);
+            IsVisible(label))
+            tag = label;
+    ASSERT_FALSE(tag.empty()) << "the lent cadet stands out";
+    EXPECT_EQ(TextOf(tag), "Chosen");
+    ExpectThaiIn({tag});
+    SwitchLanguage("TH");
+    Picture("friends-pact-member-choose-thai");
+    SwitchLanguage("EN");
     std::string chosen;
     for (int i = 0; i < Count(slots) && chosen.empty(); ++i) {
         LobbyJourney::Press(fmt::format("slotContainer/SquadCharacterSlot-rented[{}]/slotButton", i));

@@ -114,6 +114,12 @@ TEST_F(MainStoryJourney, TheChapterListShowsEachChapterWithItsLockAndTheLatestOp
     EXPECT_NEAR((latest.x - row.x) / latest.width, (520.0f + 32) / 520, 0.01f)
         << "the latest chapter stands second, after the row's own gap";
     Picture("main-story-chapters");
+    // The title and the chapters' numbers and names follow a change of language while the list is open.
+    ExpectThaiIn({"titleText", "MainStoryChapterNode-rented[0]/chapterHeaderText",
+                  "MainStoryChapterNode-rented[0]/chapterNameText", "MainStoryChapterNode-rented[1]/chapterNameText"});
+    SwitchLanguage("TH");
+    Picture("main-story-chapters-thai");
+    SwitchLanguage("EN");
 
     Press("MainStoryChapterNode-rented[1]/chapterButton");
     Frames(2);
@@ -129,8 +135,8 @@ TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenI
     EXPECT_EQ(TextOf("titleText"), "Chapter 1");
     EXPECT_EQ(TextOf("chapterNameText"), "The Missing Flame");
     EXPECT_EQ(TextOf("MainStoryActNode-rented[0]/actNameText"), "A Cold Wick");
-    // The chapter's number and name and the acts' names follow a change of language while the list is open.
-    ExpectThaiIn({"actSelectionArea/chapterNumberText", "actSelectionArea/chapterNameText",
+    // The title, the chapter's number and name and the acts' names follow a change of language while the list is open.
+    ExpectThaiIn({"titleText", "actSelectionArea/chapterNumberText", "actSelectionArea/chapterNameText",
                   "MainStoryActNode-rented[0]/actNameText"});
     EXPECT_FALSE(IsVisible("MainStoryActNode-rented[0]/battleIcon")) << "dialogue only";
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/notification"));

@@ -248,19 +248,17 @@ TEST_F(SideStoryJourney, ANavigationAfterABattleLandsOnTheNamedChapterOnceTheCha
     EXPECT_EQ(Story().CurrentStoryType(), StoryType::Side);
 }
 
-TEST_F(SideStoryJourney, TheChapterListReadsInThai) {
+TEST_F(SideStoryJourney, TheChapterAndActListsFollowALiveSwitchToThai) {
     EnterSideStory();
-    LocalizationHelper::SetLanguage("TH");
-    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
-    Frames(2);
-    EXPECT_EQ(TextOf("titleText"), "Side Story") << "set once, when the list is built";
-    Press("backButton");
-    WaitUntil([this] { return IsInOperations(OperationMenuStateTypeEnum::Selection); }, "the hub");
-    Press("sideStoryButton/operationButton");
-    WaitUntil([this] { return IsChapterListShown(); }, "the chapter list");
-    Seconds(0.5);
+    ExpectThaiIn({"titleText", Chapter(0) + "/chapterNameText", Chapter(3) + "/chapterNameText"});
+    SwitchLanguage("TH");
     EXPECT_EQ(TextOf("titleText"), "เนื้อเรื่องเสริม");
     Picture("side-story-chapters-thai");
+    SwitchLanguage("EN");
+    OpenChapter(0);
+    ExpectThaiIn({"titleText", "actSelectionArea/chapterNameText", Act(0) + "/actNameText"});
+    SwitchLanguage("TH");
+    Picture("side-story-acts-thai");
 }
 
 /// From the hub through the chapters and a dialogue act, a battle act and its result back to the chapters, in

@@ -45,6 +45,8 @@ struct UISquadCharacterSlotModel {
     /// For example, the character already stands in a squad.
     bool IsHighlight = false;
     std::optional<std::string> HighlightText;
+    /// When given, the highlight's word is this key's and follows a change of language.
+    std::string HighlightTextKey;
     bool IsPactMemberTagActive = false;
     std::string CharacterIconAtlasName;
     std::string CharacterIconSpriteName;

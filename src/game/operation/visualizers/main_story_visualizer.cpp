@@ -153,7 +153,10 @@ void MainStoryVisualizer::SetupChapterNode(UIChapterNode& node, const StoryModeC
     model.Index = index;
     model.ChapterId = chapterData.ChapterID;
     model.ChapterName = Localized(chapterData.LocalizationName);
-    model.ChapterHeader = Localized(CHAPTER_HEADER_TEXT, {std::to_string(chapterData.ChapterNumber.value_or(0))});
+    model.ChapterNameKey = chapterData.LocalizationName;
+    model.ChapterNumber = std::to_string(chapterData.ChapterNumber.value_or(0));
+    model.ChapterHeader = Localized(CHAPTER_HEADER_TEXT, {model.ChapterNumber});
+    model.ChapterHeaderKey = std::string(CHAPTER_HEADER_TEXT);
     model.RequiredLevel = requiredLevel;
     model.ChapterAtlasName = chapterData.ImageAtlasName;
     model.ChapterAssetName = chapterData.ImageAssetName;
@@ -313,7 +316,7 @@ void MainStoryVisualizer::HideBackground() {
 
 void MainStoryVisualizer::SetTitle(const std::string& localizationKey, const std::vector<std::string>& params) {
     if (uiMainStory)
-        uiMainStory->SetTitle(Localized(localizationKey, params));
+        uiMainStory->SetTitle(localizationKey, params);
 }
 
 void MainStoryVisualizer::SetActSelectionChapterNumber(const std::string& localizationKey, const std::string& param) {

@@ -397,6 +397,7 @@ UIStoryActNodeModel SideStoryVisualizer::CreateActNodeModel(const StoryModeActDa
     model.Index = index;
     model.ActId = act.ID;
     model.ActName = Localized(act.LocalizationName);
+    model.ActNameKey = act.LocalizationName;
     model.IsLocked = !act.PreviousActID.empty() && !HasPlayed(act.PreviousActID) && !IsForceUnlocked();
     model.HasNotification = GetNodeNotificationStatus(act.ChapterID, act.ID, model.IsLocked);
     model.IsBattleAct = !act.StageID.empty();
@@ -478,7 +479,7 @@ void SideStoryVisualizer::SetActSelectionChapterName(const std::string& localiza
 
 void SideStoryVisualizer::SetTitle(const std::string& localizationKey) {
     if (uiSideStory)
-        uiSideStory->SetTitle(Localized(localizationKey));
+        uiSideStory->SetTitle(localizationKey);
 }
 
 Ref<UISideStoryChapterNode> SideStoryVisualizer::TryGetChapterNode(const std::string& chapterId) const {

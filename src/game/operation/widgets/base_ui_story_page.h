@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/localization/localization_helper.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/ui_kit.h"
 
@@ -28,7 +29,12 @@ public:
     void HideActSelectionArea() { actSelectionArea->SetActive(false); }
     void ShowBackground() { background->SetActive(true); }
     void HideBackground() { background->SetActive(false); }
-    void SetTitle(const std::string& text) { titleText->SetText(text); }
+    /// The title follows a change of language while the page is open.
+    void SetTitle(const std::string& localizationKey, const std::vector<std::string>& params = {}) {
+        if (localizationKey.empty())
+            return LocalizationHelper::ClearLocalizedTextValues(titleText.Get());
+        LocalizationHelper::SetLocalizedText(titleText.Get(), localizationKey, params);
+    }
 
 protected:
     Ref<TChapterArea> chapterSelectionArea;

@@ -35,8 +35,14 @@ void UIChapterNode::Init() {
 void UIChapterNode::SetData(const UIChapterNodeModel& model) {
     index = model.Index;
     chapterId = model.ChapterId;
-    chapterHeaderText->SetText(model.ChapterHeader);
-    chapterNameText->SetText(model.ChapterName);
+    if (!model.ChapterHeaderKey.empty())
+        LocalizationHelper::SetLocalizedText(chapterHeaderText.Get(), model.ChapterHeaderKey, {model.ChapterNumber});
+    else
+        chapterHeaderText->SetText(model.ChapterHeader);
+    if (!model.ChapterNameKey.empty())
+        LocalizationHelper::SetLocalizedText(chapterNameText.Get(), model.ChapterNameKey);
+    else
+        chapterNameText->SetText(model.ChapterName);
     if (spriteLoader && !model.ChapterAtlasName.empty() && !model.ChapterAssetName.empty())
         spriteLoader->LoadSprite(chapterImage.Get(), model.ChapterAtlasName, model.ChapterAssetName, 1, 1, {}, true);
     SetLockStatus(model.IsLocked, model.RequiredLevel);

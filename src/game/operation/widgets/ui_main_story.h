@@ -22,6 +22,11 @@ struct UIChapterNodeModel {
     std::string ChapterId;
     std::string ChapterName;
     std::string ChapterHeader;
+    /// The keys of the name and the header, with which the card follows a change of language; the header's
+    /// parameter is the chapter's number.
+    std::string ChapterNameKey;
+    std::string ChapterHeaderKey;
+    std::string ChapterNumber;
     /// Empty when no level is due.
     std::string RequiredLevel;
     std::string ChapterAtlasName;

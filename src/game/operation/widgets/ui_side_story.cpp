@@ -14,8 +14,11 @@ namespace {
 
 constexpr Logger LOG("UISideStory| ");
 
-std::string Localized(const std::string& key) {
-    return key.empty() ? std::string() : LocalizationHelper::GetLocalizedString(key);
+// A label given a key follows a change of language while the page is open.
+void SetKeyText(Text* label, const std::string& key) {
+    if (key.empty())
+        return LocalizationHelper::ClearLocalizedTextValues(label);
+    LocalizationHelper::SetLocalizedText(label, key);
 }
 
 // Pooled nodes keep the scale of whatever layout they last sat in; a node handed over is placed afresh.
@@ -87,7 +90,7 @@ void UISideStoryChapterNode::Init(const UISideStoryChapterNodeModel& model) {
 }
 
 void UISideStoryChapterNode::SetChapterName(const std::string& localizationKey) {
-    chapterNameText->SetText(Localized(localizationKey));
+    SetKeyText(chapterNameText.Get(), localizationKey);
 }
 
 void UISideStoryChapterNode::SetupRelatedCharacters(const std::vector<Ref<UISideStoryCharacterNode>>& characters) {
@@ -242,7 +245,7 @@ void UISideStoryActSelectionArea::Dispose() {
 }
 
 void UISideStoryActSelectionArea::SetChapterLocalizedName(const std::string& localizationKey) {
-    chapterNameText->SetText(Localized(localizationKey));
+    SetKeyText(chapterNameText.Get(), localizationKey);
 }
 
 void UISideStoryActSelectionArea::MoveToLatestAct(int index) {

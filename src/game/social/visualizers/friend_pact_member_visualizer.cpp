@@ -166,8 +166,10 @@ FriendPactMemberVisualizer::GetSlotModels(const CharacterStatInfoList& sorted,
             if (auto slot = SquadVisualizerHelper::ConvertToUISquadCharacterSlotModel(
                     info->CharacterID, info->Quality, info->Level, info->CharacterID == selectedCharacterId,
                     // The highlight's badge would stand empty without a word.
-                    LocalizationHelper::GetLocalizedString(CHOSEN_KEY), false))
+                    LocalizationHelper::GetLocalizedString(CHOSEN_KEY), false)) {
+                slot->HighlightTextKey = std::string(CHOSEN_KEY);
                 slots.push_back(std::move(*slot));
+            }
     return slots;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localized_components.h"
 #include "game/squad/widgets/ui_squad_character_card.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/rarity_stars.h"
@@ -77,18 +79,25 @@ void UISquadCharacterSlot::UnloadSprite(const Ref<Image>& image) {
         spriteLoader->UnloadSprite(image.Get());
 }
 
-void UISquadCharacterSlot::SetHighlight(bool isHighlight, const std::optional<std::string>& highlightText) {
+void UISquadCharacterSlot::SetHighlight(bool isHighlight, const std::optional<std::string>& highlightText,
+                                        const std::string& highlightTextKey) {
     highlightObject->SetActive(isHighlight);
     auraObject->SetActive(isHighlight);
-    if (isHighlight)
-        highlightSlotText->SetText(highlightText.value_or(""));
+    if (!isHighlight)
+        return;
+    // A slot used again drops the key it was given before, or a change of language would bring the old word back.
+    if (!highlightTextKey.empty())
+        return LocalizationHelper::SetLocalizedText(highlightSlotText.Get(), highlightTextKey);
+    if (const Ref<LocalizedText> localized = highlightSlotText->GetComponent<LocalizedText>())
+        localized->SetLocalizedText("");
+    highlightSlotText->SetText(highlightText.value_or(""));
 }
 
 void UISquadCharacterSlot::SetData(const UISquadCharacterSlotModel* data) {
     if (!data)
         return;
     id = data->Id;
-    SetHighlight(data->IsHighlight, data->HighlightText);
+    SetHighlight(data->IsHighlight, data->HighlightText, data->HighlightTextKey);
     levelNumberText->SetText(std::to_string(data->Level));
     pactMemberTagObject->SetActive(data->IsPactMemberTagActive);
     LoadSprite(characterBG, data->RarityBackgroundAtlasName, data->RarityBackgroundSpriteName);

@@ -42,7 +42,8 @@ public:
 
 private:
     void OnButtonClicked() { EventCharacterSlotButtonClicked(id); }
-    void SetHighlight(bool isHighlight, const std::optional<std::string>& highlightText);
+    void SetHighlight(bool isHighlight, const std::optional<std::string>& highlightText,
+                      const std::string& highlightTextKey = {});
     void LoadSprite(const Ref<engine::Image>& image, std::string_view atlasName, std::string_view spriteName);
     void UnloadSprite(const Ref<engine::Image>& image);
 
