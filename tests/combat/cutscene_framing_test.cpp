@@ -8,6 +8,8 @@
 #include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_character.h"
+#include "game/combat/presentation/cutscenes/cutscene_loader.h"
+#include "game/combat/skills/cross_skill_controller.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/targeting/targeting_behavior.h"
 #include "game/data/records/skill_data.h"
@@ -21,8 +23,9 @@ namespace {
 /// against where the caster and the targets stand.
 class CutsceneFraming : public BattleScreen {
 protected:
-    /// False when the cadet's flash skill found nobody to hit.
-    bool PlayFlashCutscene(const std::string& cadet) {
+    /// Enters the first act with the cadet and three others and fights until an enemy stands near the cadet; the
+    /// living enemies, or none when the cadet never found one.
+    CharacterList Approach(const std::string& cadet) {
         // Three others at its side keep the cadet standing until its aim reaches someone.
         std::string squad = fmt::format("\"{}\"", cadet);
         for (const char* other : {"max", "jeff", "ashford", "lily"})
@@ -33,16 +36,12 @@ protected:
         ShowBattle();
         Game().GetGameplaySettingManager()->SetCutscenePlayMode(CutscenePlayModeEnum::FullCutscene);
         cutscenes = battle->GetCharacterSkillCutsceneManager();
-        Ref<PlayerCharacterController> caster;
         for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters())
             if (character->StatsController()->CharacterID() == cadet)
                 caster = character.As<PlayerCharacterController>();
         if (!caster)
-            return false;
-        const std::string& skillId = caster->GetFlashSkillController()->GetSkillData()->Id;
-        const Ref<TargetingBehavior> aim = caster->GetTargetingBehaviorContainer()->TryGetTargetingBehavior(skillId);
-        // The fight runs until an enemy stands near; the skill's own aim picks its targets, or, for an aim that a
-        // player sweeps by hand, the living enemies stand in for them.
+            return {};
+        // The fight runs until an enemy stands near.
         const auto living = [this] {
             CharacterList enemies;
             for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
@@ -57,9 +56,18 @@ protected:
                 break;
             FightFor(FRAME);
         }
-        const CharacterList enemies = living();
+        return living();
+    }
+
+    /// False when the cadet's flash skill found nobody to hit.
+    bool PlayFlashCutscene(const std::string& cadet) {
+        const CharacterList enemies = Approach(cadet);
         if (enemies.empty())
             return false;
+        // The skill's own aim picks its targets, or, for an aim that a player sweeps by hand, the living enemies
+        // stand in for them.
+        const std::string& skillId = caster->GetFlashSkillController()->GetSkillData()->Id;
+        const Ref<TargetingBehavior> aim = caster->GetTargetingBehaviorContainer()->TryGetTargetingBehavior(skillId);
         aim->UpdateDefaultAimingIndicator(enemies.front()->GetWorldPosition(), 1);
         if (aim->ActiveSkillTargetList().empty())
             aim->SetMockupActiveSkillTargetList(enemies);
@@ -72,6 +80,35 @@ protected:
         RoutineHandle setup = StartRoutine(cutscenes->WaitForSetupRoutine(CharacterSkillTypeEnum::Flash));
         WaitUntil([&] { return !setup.IsRunning(); }, "the cut-scene's set-up");
         timeline = cutscenes->PlayCutscene(CharacterSkillTypeEnum::Flash);
+        return static_cast<bool>(timeline);
+    }
+
+    /// False when the cadet's cross skill found nobody to hit. The cross skill follows a partner's flash skill that
+    /// played in full, on the enemies that the flash skill left standing.
+    bool PlayCrossCutscene(const std::string& cadet) {
+        const CharacterList enemies = Approach(cadet);
+        if (enemies.empty())
+            return false;
+        Ref<BaseCharacterController> partner;
+        for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters())
+            if (character != caster && !character->IsDead())
+                partner = character;
+        const Owned<CrossSkillController>& cross = caster->GetCrossSkillController();
+        if (!partner || !cross)
+            return false;
+        cutscenes->InitSkillActionResult(CharacterSkillTypeEnum::Flash);
+        cutscenes->GetCutsceneSkillActionResultModel(CharacterSkillTypeEnum::Flash)->ShouldPlayCutscene = true;
+        if (cross->SetupCrossSkillTargets(partner.Get(), enemies).empty())
+            return false;
+        battle->BlockCharactersDeadEvent();
+        EXPECT_TRUE(cross->TriggerSkill()) << cadet;
+        cutscenes->LoadCrossSkillCutscene();
+        WaitUntil([&] { return cutscenes->GetCutsceneLoader()->IsCurrentCrossSkillLoadDone(); },
+                  "the cross cut-scene's loading");
+        cutscenes->SetupSkillCutscene(CharacterSkillTypeEnum::Cross);
+        RoutineHandle setup = StartRoutine(cutscenes->WaitForSetupRoutine(CharacterSkillTypeEnum::Cross));
+        WaitUntil([&] { return !setup.IsRunning(); }, "the cut-scene's set-up");
+        timeline = cutscenes->PlayCutscene(CharacterSkillTypeEnum::Cross);
         return static_cast<bool>(timeline);
     }
 
@@ -105,6 +142,7 @@ protected:
     }
 
     Ref<CharacterSkillCutsceneManager> cutscenes;
+    Ref<PlayerCharacterController> caster;
     Ref<TimelinePlayer> timeline;
 };
 
@@ -131,6 +169,23 @@ TEST_P(EachCadet, TheFlashCutsceneFramesItsCasterAndItsTargets) {
             targets.push_back(target->GetSceneObject());
     ASSERT_FALSE(targets.empty()) << cadet << ": no target stands in the cut-scene";
     ExpectFramed(*cutscene->GetSceneObject(), *owner->GetSceneObject(), targets, cadet);
+}
+
+// The cross skill's leap from the far side holds its caster in the picture from the first far shot on, and its
+// targets from the blow.
+TEST_P(EachCadet, TheCrossCutsceneFramesItsCasterAndItsTargets) {
+    const std::string cadet = GetParam();
+    AllowError("Action result already contain action Id:c-sa-shiyan-passive-utility-damage-taken-f-up");
+    ASSERT_TRUE(PlayCrossCutscene(cadet)) << cadet << "'s cross skill reached nobody";
+    const Ref<CharacterCutsceneController> cutscene = cutscenes->CurrentCutsceneCharacterController();
+    const Ref<CutsceneCharacter> owner = cutscene->OwnerCutsceneCharacter();
+    ASSERT_TRUE(owner);
+    std::vector<Ref<SceneObject>> targets;
+    for (const auto& [uid, target] : cutscene->VisibleCutsceneCharacters())
+        if (target && target != owner)
+            targets.push_back(target->GetSceneObject());
+    ASSERT_FALSE(targets.empty()) << cadet << ": no target stands in the cut-scene";
+    ExpectFramed(*cutscene->GetSceneObject(), *owner->GetSceneObject(), targets, "cross-" + cadet);
 }
 INSTANTIATE_TEST_SUITE_P(, EachCadet, testing::ValuesIn(CADETS), [](const auto& info) { return info.param; });
 
