@@ -258,5 +258,36 @@ TEST_F(PrologueTutorialJourney, TheSecondActIsPlayedBeforeTheLobbyAndIsNotPlayed
     ExpectStraightToTheLobbyAfterARestart();
 }
 
+// A won story battle holds only its victory, with the act's name, and goes on by itself: no team level, no
+// continue. The act's end then gives its rewards over the field.
+TEST_F(PrologueTutorialJourney, TheSecondActsBattleEndsOnItsVictoryAloneThenTheActsRewards) {
+    StartNewAccount(STARTER, FIRST_ACT_PLAYED);
+    WaitUntil([this] { return IsRunning("tut-prologue-story-02"); }, "the second prologue act");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the act's first line", 60);
+    SkipConversation();
+    WaitUntil([this] { return TutorialBattle() != nullptr; }, "the act's battle", 60);
+    WaitUntil([this] { return IsVisible("victoryTitle"); }, "the victory", BATTLE_LIMIT);
+    Seconds(0.1);
+    EXPECT_EQ(TextOf("stageNameText"), "Two by Two");
+    EXPECT_EQ(TextOf("victoryTitle"), "Victory");
+    EXPECT_TRUE(IsVisible("stageSummaryPanel/l2dHolder/character")) << "the act's best cadet stands beside it";
+    for (const char* step : {"teamLevel", "objectiveClearInfo", "continueButton", "nextStageButton"})
+        EXPECT_FALSE(IsVisible(step)) << step;
+    Picture("tutorial-prologue-second-victory");
+
+    WaitFor("GenericRewardPopup/closeButton", 30);
+    Seconds(0.6);
+    Pictures("tutorial-prologue-second-reward");
+    EXPECT_FALSE(IsVisible("victoryTitle"));
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/genericRewardHeader"));
+    const std::vector<Ref<SceneObject>> amounts = FindAll("GenericRewardPopup/amountText");
+    ASSERT_EQ(amounts.size(), 2u);
+    EXPECT_EQ(TextOf("GenericRewardPopup/amountText[0]"), "×40");
+    EXPECT_EQ(TextOf("GenericRewardPopup/amountText[1]"), "×2,000");
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the act's end", 60);
+    WaitForLobby();
+}
+
 } // namespace
 } // namespace pellinor
