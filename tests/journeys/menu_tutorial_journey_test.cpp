@@ -182,7 +182,9 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     WaitUntil([this] { return IsVisible("UITutorial3/recruitmentResultButton"); }, "the result", 60);
     ExpectOver("UITutorial3/recruitmentResultButton", "ResultRecruitOverlayCanvas/okButton");
     EXPECT_FALSE(IsVisible("tutorialDialogPanel/continueHint"));
-    EXPECT_EQ(TextOf("ResultRecruitOverlayCanvas/recruitButton"), "Recruit free");
+    // Recruit again names the currency and the price of the roll just made, nothing for this one.
+    const std::string again = TextOf("ResultRecruitOverlayCanvas/recruitButton");
+    EXPECT_TRUE(again.starts_with("Recruit ") && again.ends_with(" 0")) << again;
     Pictures("tutorial-recruitment-result");
     Tap("UITutorial3/recruitmentResultButton");
     EXPECT_FALSE(Require<GameController>().GetRecruitmentManager()->IsTutorialMode());

@@ -178,6 +178,9 @@ protected:
         const std::string received = owned.back()["Id"].Text();
         EXPECT_EQ(revealed, LocalizationHelper::GetLocalizedString(fmt::format("character/{}/name", received)))
             << "the reveal shows the cadet received, " << received;
+        // The tutorial campaign stays open while the lesson runs, so recruit again is offered at the price just paid.
+        const std::string again = TextOf("ResultRecruitOverlayCanvas/recruitButton");
+        EXPECT_TRUE(again.starts_with("Recruit ") && again.ends_with(" 0")) << "recruit again reads " << again;
         Take("UITutorial3/recruitmentResultButton");
         ReadLine();
         Take("UITutorial3/recruitmentHomeButton");

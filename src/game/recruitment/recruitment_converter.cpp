@@ -250,12 +250,10 @@ UIRecruitmentResultButtonPanelModel RecruitmentConverter::GetResultButtonPanelMo
                                                                                     bool haveEnoughCurrency,
                                                                                     bool isReroll) {
     const int spriteIndex = result.LootBoxPriceCurrency ? result.LootBoxPriceCurrency->SpriteIconIndex : 0;
-    const bool isFree = result.LootBoxPriceAmount <= 0;
-    return {.RecruitButtonLocalizationKey = isFree ? "recruitment/result/recruit-button-free"
-                                                   : LocalizationKeys::Recruitment::Button::RECRUIT_BUTTON,
-            .RecruitButtonLocalizationParams =
-                isFree ? std::vector<std::string>{}
-                       : std::vector<std::string>{std::to_string(spriteIndex), ToText(result.LootBoxPriceAmount, "N0")},
+    // The price of another roll is the one just paid, a free one included: the button always names its currency and
+    // amount, and whether it shows at all is the campaign's availability.
+    return {.RecruitButtonLocalizationKey = LocalizationKeys::Recruitment::Button::RECRUIT_BUTTON,
+            .RecruitButtonLocalizationParams = {std::to_string(spriteIndex), ToText(result.LootBoxPriceAmount, "N0")},
             .OKButtonLocalizationKey = LocalizationKeys::Recruitment::Button::OK_BUTTON,
             .RerollButtonLocalizationKey = LocalizationKeys::Recruitment::Button::REROLL_BUTTON,
             .DetailsButtonLocalizationKey = LocalizationKeys::Recruitment::Button::DETAIL_TITLE,

@@ -1,4 +1,7 @@
 #include "game/tutorial/tutorial_helper.h"
+#include "game/recruitment/recruitment_visualizer.h"
+#include "game/recruitment/states/recruitment_menu_state.h"
+#include "game/recruitment/widgets/ui_recruitment_result_panels.h"
 
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
@@ -177,6 +180,18 @@ const RectTransform* TutorialHelper::TryGetCadetCharacterSelectNode(const std::s
         if (node && node->CharacterID() == characterId && node->GetSceneObject()->IsActiveInHierarchy())
             return RectTransform::Of(node.Get());
     return nullptr;
+}
+
+const RectTransform* TutorialHelper::TryGetRecruitmentResultOKButton() {
+    const Ref<LobbyState> lobby = TryGetLoadedLobbyState();
+    const RecruitmentMenuState* recruitment = lobby ? As<RecruitmentMenuState>(lobby->GetCurrentState()) : nullptr;
+    const RecruitmentVisualizer* visualizer = recruitment ? recruitment->RecruitmentVisualizer().Get() : nullptr;
+    const Ref<UIRecruitmentResultOverlayCanvas> overlay = visualizer ? visualizer->OverlayCanvas() : nullptr;
+    const Ref<UIRecruitmentResultButtonPanel> panel = overlay ? overlay->ResultButtonPanel() : nullptr;
+    const Ref<GameButton> ok = panel ? panel->OKButton() : nullptr;
+    if (!ok || !ok->GetSceneObject()->IsActiveInHierarchy())
+        return nullptr;
+    return RectTransform::Of(ok.Get());
 }
 
 std::optional<TutorialHelper::BlitzScoreInfo> TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationSelectionState() {

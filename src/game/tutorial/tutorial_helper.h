@@ -69,6 +69,8 @@ public:
     [[nodiscard]] static std::optional<Vector3> TryGetBondCharacterSelectionNodeTransformByIndex(int index);
     /// The character list's tile of the character, null when the character screen lists no such tile.
     [[nodiscard]] static const engine::RectTransform* TryGetCadetCharacterSelectNode(const std::string& characterId);
+    /// The OK button of the recruitment result while the result's buttons are shown; null otherwise.
+    [[nodiscard]] static const engine::RectTransform* TryGetRecruitmentResultOKButton();
     struct BlitzScoreInfo {
         int BlitzScore = 0;
         int BlitzRank = 0;

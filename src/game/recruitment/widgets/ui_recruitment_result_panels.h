@@ -153,6 +153,8 @@ public:
     void Dispose();
     void Display(const UIRecruitmentResultButtonPanelModel& model);
     void Hide() { SetActive(false); }
+    /// The OK button, which stands further along the row when recruit again is not offered; null without one.
+    const Ref<GameButton>& OKButton() const { return okButton; }
 
 private:
     void OnRecruitClicked() { EventRecruitButtonClick(); }

@@ -4,6 +4,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
 
 namespace pellinor {
@@ -119,7 +120,14 @@ Routine TutorialRecruitmentSequence::DoTutorialRecruitmentOneRoll() {
 
     RaiseEventSetContinueButtonActiveStatus(true);
     RaiseEventSetBlackOverlayActiveStatus(true);
+    // The result's row lays OK out beside recruit again, or alone when no other roll is offered: the copy goes over
+    // the real OK button once the row has laid itself out.
+    co_await WaitUntil([frames = 0]() mutable { return ++frames > RESULT_LAYOUT_FRAMES; });
     recruitmentVisualizer->SetActiveRecruitmentResult(true);
+    if (const RectTransform* ok = TutorialHelper::TryGetRecruitmentResultOKButton())
+        recruitmentVisualizer->PlaceRecruitmentResultOver(*ok);
+    else
+        LogError("DoTutorialRecruitmentOneRoll: the result shows no OK button");
     co_await WaitUntil([this] { return isRecruitmentResultButtonClicked; });
 
     SetTutorialMode(false);

@@ -13,6 +13,7 @@ class TutorialRecruitmentSequence : public BaseTutorialMainMenuSequence {
 public:
     /// The price entry of the tutorial campaign that the single-roll copy rolls.
     static constexpr int ROLL_BUTTON_POSITION = 2;
+    static constexpr int RESULT_LAYOUT_FRAMES = 2;
 
     using BaseTutorialMainMenuSequence::BaseTutorialMainMenuSequence;
     ~TutorialRecruitmentSequence() override;

@@ -1,5 +1,7 @@
 #include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
 
+#include "engine/ui/canvas.h"
+
 namespace pellinor {
 
 REGISTER_COMPONENT(UITutorialRecruitmentPanel);
@@ -42,6 +44,18 @@ std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Co
             {changePactMemberButton, &EventChangePactMemberButtonClicked},
             {refinementTabButton, &EventRefinementTabButtonClicked},
             {fragmentationTabButton, &EventFragmentationTabButtonClicked}};
+}
+
+void UITutorialRecruitmentPanel::PlaceRecruitmentResultOver(const RectTransform& button) {
+    RectTransform* copy = RectTransform::Of(recruitmentResultButton.Get());
+    const Canvas* canvas = copy ? copy->RootCanvas() : nullptr;
+    if (!canvas || canvas->ScaleFactor() <= 0)
+        return;
+    const float scale = canvas->ScaleFactor();
+    copy->SetSizeDelta(copy->SizeDelta() + (button.ScreenRect().Size() - copy->ScreenRect().Size()) / scale);
+    const Rect to = button.ScreenRect(), from = copy->ScreenRect();
+    copy->SetAnchoredPosition(copy->AnchoredPosition() +
+                              (to.Min() + to.Size() * 0.5f - from.Min() - from.Size() * 0.5f) / scale);
 }
 
 void UITutorialRecruitmentPanel::Init() {

@@ -34,6 +34,8 @@ public:
     void SetActiveRecruitmentConfirm(bool isActive) { recruitmentConfirmButton->SetActive(isActive); }
     void SetActiveRecruitmentTenRoll(bool isActive) { recruitmentTenRollButton->SetActive(isActive); }
     void SetActiveRecruitmentResult(bool isActive) { recruitmentResultButton->SetActive(isActive); }
+    /// Lays the result's OK copy exactly over the real OK button, wherever the result's row has put it.
+    void PlaceRecruitmentResultOver(const RectTransform& button);
     void SetActiveRecruitmentRerollResult(bool isActive) { recruitmentRerollResultButton->SetActive(isActive); }
     void SetActiveRecruitmentReroll(bool isActive) { recruitmentRerollButton->SetActive(isActive); }
     void SetActiveRecruitmentHome(bool isActive) { recruitmentHomeButton->SetActive(isActive); }
@@ -134,6 +136,10 @@ public:
     }
     void SetActiveRecruitmentResult(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentResult, isActive);
+    }
+    void PlaceRecruitmentResultOver(const RectTransform& button) {
+        if (mainPanel)
+            mainPanel->PlaceRecruitmentResultOver(button);
     }
     void SetActiveRecruitmentRerollResult(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentRerollResult, isActive);
