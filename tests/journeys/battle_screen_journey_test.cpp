@@ -1004,6 +1004,55 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     WaitUntil([this] { return BattleState() == GameplayStateType::Combat->TypeIndex; }, "the fight", 30);
 }
 
+// A machina skill that spends every point leaves the wheel at zero, and the squad's flash skills on auto fill it
+// again while the fight goes on.
+TEST_F(BattleScreenJourney, AfterAMachinaSkillTheWheelFillsAgainAsTheSquadFights) {
+    EnterCombat([this] {
+        Game().GetGameplaySettingManager()->SetAutoMachinaStatus(false);
+        Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
+    });
+    const Ref<MachinaPointHandler> points = Fight().GetMachinaPointHandler();
+    ASSERT_TRUE(points);
+    const Ref<UIMachinaSkillPanel> panel = Find<UIMachinaSkillPanel>("machinaPanel");
+    const Ref<UIMachinaSkillButton> skill = panel->MachinaSkillButtons()[1];
+    WaitUntil(
+        [&] {
+            points->AddMachinaPoint(skill->GetSkillCost());
+            return BattleState() == GameplayStateType::Combat->TypeIndex &&
+                   std::ranges::any_of(Fight().CharactersInCombat(),
+                                       [&](const auto& c) { return c && c->GetUId() == skill->GetSkillUserUId(); }) &&
+                   Fight().GetMachinaSkillHandler()->IsSkillAvailable(skill->GetSkillUserUId());
+        },
+        "the skill ready", 30);
+    points->TryDeductMachinaPoint(points->CurrentMachinaPoint() - skill->GetSkillCost());
+    Frames(1);
+    Input& input = Service<Input>();
+    input.FeedMouseMove(RectOf("machinaPanel/wheel").Center());
+    input.FeedMouseButton(true);
+    Frames(20);
+    input.FeedMouseMove(RectOf("machinaPanel/skill2").Center());
+    Frames(3);
+    input.FeedMouseButton(false);
+    WaitUntil([&] { return points->CurrentMachinaPoint() == 0; }, "the skill's cost paid", 10);
+
+    // Sampled once a second until the act ends: the wheel shows what the side holds, and it holds more again.
+    std::vector<int> shown, held;
+    bool isPictured = false;
+    for (int second = 0; second < 40 && !Fight().IsStageCompleted(); ++second) {
+        Seconds(1);
+        if (BattleState() != GameplayStateType::Combat->TypeIndex)
+            continue;
+        shown.push_back(panel->MachinaWheel()->CurrentMachinaPoint());
+        held.push_back(points->CurrentMachinaPoint());
+        if (held.back() > 0 && !isPictured) {
+            Picture("battle-machina-wheel-after-use");
+            isPictured = true;
+        }
+    }
+    EXPECT_EQ(shown, held) << "the wheel lags the points";
+    EXPECT_THAT(held, testing::Contains(testing::Gt(0))) << "fighting on auto after the skill gained no point";
+}
+
 TEST_F(BattleScreenJourney, AMachinaSkillShowsItsCutInOnItsSideAndLaterCutInsWaitTheirTurn) {
     EnterCombat([this] { Game().GetGameplaySettingManager()->SetAutoMachinaStatus(false); });
     const Ref<MachinaPointHandler> points = Fight().GetMachinaPointHandler();

@@ -364,7 +364,53 @@ TEST_F(OpeningTutorialJourney, TheFirstBattleFromTheMenusTeachesTheMachinaWheelA
     Pictures("tutorial-machina-points", "tutorial/tut-cb-03/01");
     ReadLinesUntil([this] { return IsVisible("CombatTutorialPanel3/machinaWheelHandGuiding"); }, "the wheel's prompt");
     Seconds(1);
+    // The marks round the wheel, glow and all, end inside the screen: the edges beside the wheel look the same with
+    // them and without them.
+    const auto edgesBesideTheWheel = [this] {
+        const TexturePtr picture = Shot();
+        const Rect wheel = RectOf("CombatTutorialPanel3/wheel");
+        std::vector<Color> edge;
+        for (int y = 0; y < int(wheel.y + wheel.height); y += 2)
+            edge.push_back(picture->GetPixel(picture->Width() - 1, y));
+        for (int x = int(wheel.x); x < picture->Width(); x += 2)
+            edge.push_back(picture->GetPixel(x, 0));
+        return edge;
+    };
+    const std::vector<Ref<SceneObject>> marks = {Find("CombatTutorialPanel3/focusRing"),
+                                                 Find("CombatTutorialPanel3/focusGlow")};
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.3);
+        const std::vector<Color> marked = edgesBesideTheWheel();
+        for (const Ref<SceneObject>& mark : marks)
+            mark->SetActive(false);
+        const std::vector<Color> bare = edgesBesideTheWheel();
+        for (const Ref<SceneObject>& mark : marks)
+            mark->SetActive(true);
+        ASSERT_EQ(marked.size(), bare.size());
+        float widest = 0;
+        for (std::size_t i = 0; i < marked.size(); ++i)
+            widest = std::max({widest, std::abs(marked[i].r - bare[i].r), std::abs(marked[i].g - bare[i].g),
+                               std::abs(marked[i].b - bare[i].b)});
+        EXPECT_LT(widest, 0.02f) << "the marks round the wheel run off the screen at " << width << "x" << height;
+    }
+    Service<Screen>().SetSize(1280, 720);
+    Seconds(0.3);
     Pictures("tutorial-machina-wheel", "tutorial/tut-cb-03/03");
+    const Rect bubble = RectOf("leftDialogNode/bubble");
+    const auto lightOfTheLine = [&] {
+        const TexturePtr picture = Shot();
+        double sum = 0;
+        int pixels = 0;
+        for (int y = int(bubble.y); y < int(bubble.y + bubble.height); y += 4)
+            for (int x = int(bubble.x); x < int(bubble.x + bubble.width); x += 4) {
+                const Color pixel = picture->GetPixel(x, y);
+                sum += (pixel.r + pixel.g + pixel.b) / 3;
+                pixels++;
+            }
+        return pixels ? float(sum / pixels) : 0;
+    };
+    const float lineLight = lightOfTheLine();
 
     // A press let go anywhere but on the skill asks again.
     const Vector2 wheel = Reach("CombatTutorialPanel3/wheel");
@@ -388,6 +434,8 @@ TEST_F(OpeningTutorialJourney, TheFirstBattleFromTheMenusTeachesTheMachinaWheelA
     const std::string skillName = TextOf("CombatTutorialPanel3/tutorialSkill/skillNameText");
     EXPECT_NE(ShownLine().find(skillName), std::string::npos) << ShownLine() << " names no " << skillName;
     Pictures("tutorial-machina-open", "tutorial/tut-cb-03/04");
+    // The line is read while the wheel is held: nothing dims it.
+    EXPECT_GT(lightOfTheLine(), lineLight * 0.9f) << "the line goes dark while the wheel is held";
     input.FeedMouseButton(false);
     WaitUntil([this] { return HasTutorial("tut-cb-03"); }, "the machina checkpoint", 60);
     EXPECT_TRUE(HasTutorial("tut-squad-01"));

@@ -202,7 +202,8 @@ void UIMachinaSkillPanel::Describe(Fields& fields) {
     fields("machinaWheel", machinaWheel);
     fields("machinaSkillButtons", machinaSkillButtons);
     fields("machinaSkillContainer", machinaSkillContainer);
-    fields("machinaDimBG", machinaDimBG);
+    // A copy of the wheel over a page that dims the screen itself has no dim of its own.
+    fields.Optional("machinaDimBG", machinaDimBG);
 }
 
 void UIMachinaSkillPanel::Initialize() {
@@ -220,12 +221,14 @@ void UIMachinaSkillPanel::Initialize() {
 
 void UIMachinaSkillPanel::OnWheelOpened() {
     machinaSkillContainer->SetActive(true);
-    machinaDimBG->SetActive(true);
+    if (machinaDimBG)
+        machinaDimBG->SetActive(true);
 }
 
 void UIMachinaSkillPanel::OnWheelClosed() {
     machinaSkillContainer->SetActive(false);
-    machinaDimBG->SetActive(false);
+    if (machinaDimBG)
+        machinaDimBG->SetActive(false);
 }
 
 void UIMachinaSkillPanel::Populate(const UIMachinaSkillPanelModel& model) {
