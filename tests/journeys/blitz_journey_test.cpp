@@ -391,6 +391,34 @@ TEST_F(BlitzJourney, DraggingTheLeaderboardNamesARowOnShowInEveryTier) {
     }
 }
 
+// A window asked while another is still being read is read in its turn: the list shows the rows of what was asked
+// last, under its badge, and never the other window's rows.
+TEST_F(BlitzJourney, ATierAskedWhileAnotherIsReadShowsItsOwnRows) {
+    EnterBlitz();
+    Press("leaderBoardButton");
+    WaitFor("BlitzLeaderboardPopup/playerScroll");
+    Seconds(0.8);
+    const Ref<UIBlitzLeaderboardRankingInfoPanel> panel =
+        Find<UIBlitzLeaderboardRankingInfoPanel>("BlitzLeaderboardPopup");
+    const std::string campaign = Blitz().CurrentCampaignData()->Id;
+    const std::size_t reads = Server().RequestCount("/api/BossRaidLeaderboard/list_range_by_server");
+    // The second tier's window begins at rank 2, the third's at rank 4.
+    Server().InjectFault(
+        {.path = "list_range_by_server", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(1)});
+    Blitz().OnRankTypeButtonClicked(campaign, campaign + "-tier-2");
+    Seconds(0.2);
+    Blitz().OnRankTypeButtonClicked(campaign, campaign + "-tier-3");
+    Seconds(1.5);
+    AwaitBackend();
+    Seconds(0.6);
+    EXPECT_EQ(Server().RequestCount("/api/BossRaidLeaderboard/list_range_by_server"), reads + 2);
+    ASSERT_FALSE(panel->PlayerScoreNodes().empty());
+    EXPECT_EQ(panel->PlayerScoreNodes().front()->PlayerRank(), 4) << "the third tier's rows";
+    ASSERT_GE(panel->BadgeButtons().size(), 3u);
+    EXPECT_TRUE(panel->BadgeButtons()[2]->IsSelected());
+    EXPECT_FALSE(panel->BadgeButtons()[1]->IsSelected());
+}
+
 TEST_F(BlitzJourney, ThePreviousSeasonsRewardIsOfferedOnEntryAndClaimedOnce) {
     EnterBlitz(R"({"PreviousBossRaidSeason": {"Id": "blitz-season-01", "TierId": "blitz-season-01-tier-3",
                    "AccumulatedScore": 41250, "Rank": 7, "IsClaimable": true}})");

@@ -84,9 +84,11 @@ void OperationBlitzState::OnLeaderboardWindowCallback(bool isSuccess, const Lead
         currentLeaderboardItemModels = rows;
 }
 
-// A fetch that finds a read under way waits for that read instead of asking again.
+// A fetch that finds a read under way waits for it to answer and then asks for its own window: taking the other
+// read's rows would show another tier's players under this tier's badge, or miss the row that paging aims at.
 Routine OperationBlitzState::FetchLeaderboardRoutine(std::string rankingTierId, int start, int end,
                                                      std::optional<int> targetDisplayRank) {
+    co_await WaitUntil([this] { return !isRequestGetLeaderboard; });
     GetFetchedBlitzLeaderboardInfo(start, end);
     co_await WaitUntil([this] { return !isRequestGetLeaderboard; });
     UpdateCurrentRankingInfo();
