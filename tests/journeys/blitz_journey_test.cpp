@@ -29,6 +29,7 @@
 #include "game/operation/states/operation_selection_state.h"
 #include "game/operation/widgets/ui_operation_character_info_card.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -472,6 +473,9 @@ TEST_F(BlitzJourney, ReachedScoreRewardsAreClaimedTogetherAndAnotherPlayersRooms
     Tap("GenericRewardPopup/closeButton");
     WaitUntilGone("GenericRewardPopup");
     EXPECT_FALSE(IsVisible("rewardButton/normalNotification")) << "the score panel is refreshed after the claim";
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("BlitzLeaderboardPopup/claimAllButton")->IsInteractable());
+    EXPECT_FALSE(IsVisible("BlitzLeaderboardPopup/claimButtonGlowEffect")) << "nothing is left to claim";
+    Picture("blitz-score-rewards-claimed");
 
     Press("BlitzLeaderboardPopup/rankingTabButton");
     Press("BlitzLeaderboardPopup/BlitzLeaderboardPlayerScoreNode-rented/playerSquadInfoButton");

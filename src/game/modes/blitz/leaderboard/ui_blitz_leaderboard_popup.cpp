@@ -493,6 +493,8 @@ void UIBlitzLeaderboardRewardInfoPanel::UpdateTotalScoreRewardPanel(
     const std::vector<UIBlitzLeaderboardTotalScoreRewardNodeModel>& models, bool isClaimable) {
     totalScoreRewardsTabButton->SetNotification(isClaimable);
     claimAllButton->SetInteractable(isClaimable);
+    // The glow follows the button: a claim that took the last reward leaves no glowing button that cannot be pressed.
+    claimButtonGlowEffect->SetActive(isClaimable);
     for (int i = 0; i < Count(totalScoreRewardNodes); ++i) {
         if (i < Count(models)) {
             totalScoreRewardNodes[i]->Show();
