@@ -26,6 +26,7 @@
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/tooltips.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -124,7 +125,8 @@ protected:
             .Get();
     }
     /// From the deploy button to the result of a battle fought on auto, then through its continue button.
-    void FightAndContinue(const std::string& resultPicture = {}) {
+    /// `atResult` looks at the result first.
+    void FightAndContinue(const std::string& resultPicture = {}, const std::function<void()>& atResult = {}) {
         WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
         WaitUntil(
             [this] {
@@ -137,8 +139,20 @@ protected:
         Seconds(1);
         if (!resultPicture.empty())
             Picture(resultPicture);
+        if (atResult)
+            atResult();
         Press("continueButton");
     }
+    /// The drill's act step, looked up each time, as the operations menu is built again after a battle.
+    TacticalDrillActSelectionState* DrillActs() const {
+        if (!IsInOperation(OperationMenuStateTypeEnum::TacticalDrill))
+            return nullptr;
+        const Ref<BaseState> step = Mode<OperationTacticalDrillState>().GetCurrentState();
+        return step && step->Type() == OperationGameplayStateTypeEnum::ActSelection->TypeIndex
+                   ? static_cast<TacticalDrillActSelectionState*>(step.Get())
+                   : nullptr;
+    }
+    bool IsNextStageOffered() const { return Find<UIGenericSecondaryButton>("nextStageButton")->IsInteractable(); }
 };
 
 TEST_F(ModesJourney, TheDrillCardOpensItsChaptersWithTheTicketsAndBackLeadsToTheHub) {
@@ -180,19 +194,11 @@ TEST_F(ModesJourney, TheDrillCardOpensItsChaptersWithTheTicketsAndBackLeadsToThe
 }
 
 TEST_F(ModesJourney, ADrillActFoughtOnAutoChargesItsTicketAndOpensTheNextAct) {
-    EnterHub();
+    EnterHub(R"({"XP": 1500})"); // team level 11: the second grade asks for level 8
     OpenModeCard("tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill,
                  "TacticalDrillModeNode-rented[0]/button");
     Press("TacticalDrillModeNode-rented[0]/button");
-    // The operations menu is built again after the battle, so the drill's state is looked up each time.
-    const auto acts = [this]() -> TacticalDrillActSelectionState* {
-        if (!IsInOperation(OperationMenuStateTypeEnum::TacticalDrill))
-            return nullptr;
-        const Ref<BaseState> step = Mode<OperationTacticalDrillState>().GetCurrentState();
-        return step && step->Type() == OperationGameplayStateTypeEnum::ActSelection->TypeIndex
-                   ? static_cast<TacticalDrillActSelectionState*>(step.Get())
-                   : nullptr;
-    };
+    const auto acts = [this] { return DrillActs(); };
     WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the drill's acts");
     WaitFor("Operation_TacticalDrillPanel/enterButton");
     Seconds(0.5);
@@ -210,7 +216,8 @@ TEST_F(ModesJourney, ADrillActFoughtOnAutoChargesItsTicketAndOpensTheNextAct) {
     const int ticketsBefore = std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"));
     Press("Operation_TacticalDrillPanel/enterButton");
     Press("SquadDisplayPanel/deployButton");
-    FightAndContinue("drill-victory-16x9");
+    FightAndContinue("drill-victory-16x9",
+                     [this] { EXPECT_TRUE(IsNextStageOffered()) << "the next grade is open on the act page too"; });
     WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the drill's acts again", 60);
     Seconds(0.5);
     const int ticketsAfter = std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"));
@@ -249,6 +256,31 @@ TEST_F(ModesJourney, ADrillActFoughtOnAutoChargesItsTicketAndOpensTheNextAct) {
     EXPECT_EQ(Server().RequestCount("/api/gameplaysweep/sweep"), 1u);
     Press("GenericRewardPopup/closeButton");
     WaitUntil([&] { return !acts()->IsSweeping(); }, "the sweep's end");
+}
+
+// The handler sets a grade up only once the team has its level; the page, the lock and the result agree with it.
+TEST_F(ModesJourney, ADrillGradeAboveTheTeamLevelIsShownLockedAndSaysWhatOpensIt) {
+    EnterHub(); // team level 1
+    OpenModeCard("tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill,
+                 "TacticalDrillModeNode-rented[0]/button");
+    Press("TacticalDrillModeNode-rented[0]/button");
+    WaitUntil([this] { return DrillActs() && DrillActs()->IsLoaded(); }, "the drill's acts");
+    WaitFor("Operation_TacticalDrillPanel/enterButton");
+    Press("Operation_TacticalDrillPanel/enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    FightAndContinue({}, [this] { EXPECT_FALSE(IsNextStageOffered()) << "the next grade asks for team level 8"; });
+    WaitUntil([this] { return DrillActs() && DrillActs()->IsLoaded(); }, "the drill's acts again", 60);
+    Seconds(0.5);
+    ASSERT_TRUE(DrillActs()->CurrentActData);
+    EXPECT_EQ(DrillActs()->CurrentActData->ID, "enforcer-drill_01") << "the page stays on the grade that was won";
+    EXPECT_TRUE(IsVisible("GenericActNode-rented[1]/lockObject")) << "the grade won opened the next in name only";
+    Picture("drill-acts-level-locked-16x9");
+
+    Tap("GenericActNode-rented[1]/button");
+    WaitFor("ConfirmPopup/text=Reach squad level 8 to unlock this act.");
+    Seconds(1);
+    Picture("drill-acts-level-locked-popup-16x9");
+    EXPECT_EQ(DrillActs()->CurrentActData->ID, "enforcer-drill_01");
 }
 
 TEST_F(ModesJourney, AHarvestActFoughtOnAutoChargesItsStaminaAndComesBackToTheGround) {

@@ -3,6 +3,7 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/gameplay_models.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
+#include "game/data/conditions/game_condition_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_account.h"
 #include "game/data/player/user_data_manager.h"
@@ -25,6 +26,7 @@
 #include "game/modes/harvest/visualizers/anima_harvest_visualizer.h"
 #include "game/modes/harvest/widgets/ui_anima_harvest_panel.h"
 #include "game/modes/operation_squad_step.h"
+#include "game/operation/convert_to_ui_operation_helper.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/player_prefs_game_progression.h"
 #include "game/operation/sweep_manager.h"
@@ -32,6 +34,7 @@
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/assets/preload_visualizer.h"
 #include "game/services/localization/localization_manager.h"
+#include "game/services/localization/progress_localization.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/loading_visualizer.h"
@@ -71,10 +74,22 @@ bool OperationActStepCore::IsForceUnlocked(pellinor::GameController* gameControl
            gameController->GetGameTestingController()->IsForceUnlockGameplay();
 }
 
-void OperationActStepCore::ShowLockedActPopup(ConfirmPopupVisualizer* popup) {
-    if (popup)
-        popup->ShowConfirmPopup(PopupTypeEnum::Confirm,
-                                {.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true});
+void OperationActStepCore::ShowLockedActPopup(ConfirmPopupVisualizer* popup, const GameDataManager* gameData,
+                                              const std::string& actId, bool isWaitingForPreviousAct) {
+    if (!popup)
+        return;
+    ConfirmPopupKeys model{.descriptionKey = std::string(LOCKED_ACT_MESSAGE), .isHideCancelButton = true};
+    const Shared<GameConditionGroupData> group =
+        gameData && !isWaitingForPreviousAct ? gameData->TryGetGameConditionGroupByID(actId) : nullptr;
+    for (const Shared<GameConditionData>& condition :
+         group && group->Conditions ? *group->Conditions : Rows<GameConditionData>{}) {
+        if (!condition || GameConditionHelper::IsPassGameCondition(*condition))
+            continue;
+        model.descriptionKey = std::string(LOCKED_ACT_CONDITION_MESSAGE);
+        model.descriptionParams = {GameConditionLocalizationHelper::GetLocalizedGameConditionString(condition.Get())};
+        break;
+    }
+    popup->ShowConfirmPopup(PopupTypeEnum::Confirm, model);
 }
 
 void OperationActStepCore::SaveCurrentAct(GameplayProgressionManager* progression, GameplayModeEnum mode,
@@ -320,10 +335,23 @@ bool OperationActStep<TBase, TView, TChapter, TAct>::IsPlayed(const TAct& act) c
 
 template <class TBase, class TView, class TChapter, class TAct>
 bool OperationActStep<TBase, TView, TChapter, TAct>::IsActLocked(const TAct& act) const {
-    if (OperationActStepCore::IsForceUnlocked(this->gameController) || act.PreviousActID.empty())
+    if (OperationActStepCore::IsForceUnlocked(this->gameController))
         return false;
-    return !this->playerProgression ||
-           !this->playerProgression->HasPlayed(mode.GameMode->GameProgression, act.PreviousActID);
+    const bool isWaitingForPreviousAct =
+        !act.PreviousActID.empty() &&
+        (!this->playerProgression ||
+         !this->playerProgression->HasPlayed(mode.GameMode->GameProgression, act.PreviousActID));
+    return isWaitingForPreviousAct || ConvertToUIOperationHelper::IsActWaitingForConditions(act);
+}
+
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::ShowLockedAct(const TAct& act) const {
+    const bool isWaitingForPreviousAct =
+        !act.PreviousActID.empty() &&
+        (!this->playerProgression ||
+         !this->playerProgression->HasPlayed(mode.GameMode->GameProgression, act.PreviousActID));
+    OperationActStepCore::ShowLockedActPopup(confirmPopupVisualizer.Get(), this->gameDataManager.Get(), act.ID,
+                                             isWaitingForPreviousAct);
 }
 
 template <class TBase, class TView, class TChapter, class TAct>
@@ -473,7 +501,7 @@ void OperationActStep<TBase, TView, TChapter, TAct>::OnActSelected(std::string a
     if (!act)
         return;
     if (IsActLocked(*act)) {
-        OperationActStepCore::ShowLockedActPopup(confirmPopupVisualizer.Get());
+        ShowLockedAct(*act);
         return;
     }
     SetActData(false, false, true, act);
@@ -483,6 +511,11 @@ template <class TBase, class TView, class TChapter, class TAct>
 void OperationActStep<TBase, TView, TChapter, TAct>::OnEnterActButtonClicked() {
     if (!this->IsAvailableToPlay() || !CurrentActData)
         return;
+    // The page may stand on a closed act, such as one kept from the last visit: it says what opens it.
+    if (IsActLocked(*CurrentActData)) {
+        ShowLockedAct(*CurrentActData);
+        return;
+    }
     if (!HasEntryCurrency(*CurrentActData)) {
         ShowEntryCurrencyPurchase();
         return;

@@ -37,6 +37,8 @@ class OperationActStepCore {
 public:
     static constexpr std::string_view LOCKED_ACT_MESSAGE =
         LocalizationKeys::MainMenu::Operation::Expedition::LOCK_ACT_MESSAGE;
+    /// Names the condition that keeps an act closed once the act before it has been played.
+    static constexpr std::string_view LOCKED_ACT_CONDITION_MESSAGE = "expedition/area/lock-act-popup/condition";
     static constexpr std::string_view PLUS_SOUND = SoundConfigKeys::UISFX::Button::PLUS_BUTTON_CLICK_SFX_SOUND_ID;
     static constexpr std::string_view MINUS_SOUND = SoundConfigKeys::UISFX::Button::MINUS_BUTTON_CLICK_SFX_SOUND_ID;
     /// The currency icons that every act page shows.
@@ -53,7 +55,10 @@ public:
     /// The chapters go round: after the last comes the first, before the first the last.
     static int NextOrder(int current, int min, int max) { return current == max ? min : current + 1; }
     static int PreviousOrder(int current, int min, int max) { return current == min ? max : current - 1; }
-    static void ShowLockedActPopup(ConfirmPopupVisualizer* popup);
+    /// Tells the player why the act cannot be entered: the act before it, or else the first of the act's own
+    /// conditions that is not met.
+    static void ShowLockedActPopup(ConfirmPopupVisualizer* popup, const GameDataManager* gameData,
+                                   const std::string& actId, bool isWaitingForPreviousAct);
     /// The mode's menu state `owner` keeps `mode` as its chapter and forgets the act chosen in the last one.
     template <class TOwner>
     static void SetChapter(TOwner* owner, GameplayModeEnum mode) {
@@ -257,7 +262,8 @@ public:
     void OnNextModeButtonClicked();
     void OnPreviousModeButtonClicked();
     void OnEnterActButtonClicked();
-    /// Drill and harvest: an act opens once the act before it has been played in the mode's progression.
+    /// Drill and harvest: an act opens once the act before it has been played in the mode's progression and its own
+    /// conditions are met, as the mode handler asks before it sets the act up.
     virtual bool IsActLocked(const TAct& act) const;
 
 protected:
@@ -312,6 +318,7 @@ protected:
     /// Refreshes the page for the current act, keeping the sweep count.
     void RefreshPage() { SetActData(false, false, false, CurrentActData); }
     void OnLanguageChanged();
+    void ShowLockedAct(const TAct& act) const;
     /// Refreshes the sweep controls for the current act.
     void RefreshSweepControls();
     void SavePlayerPrefsProgression();

@@ -1,5 +1,6 @@
 #include "game/operation/convert_to_ui_operation_helper.h"
 
+#include "game/data/conditions/game_condition_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_account.h"
 #include "game/data/records/act_data.h"
@@ -77,14 +78,22 @@ std::vector<UIGenericActNodeModel> ConvertToUIOperationHelper::ConvertToGenericA
         model.ActID = act->ID;
         model.LocalizationName = act->LocalizationName;
         model.IsObjectivesCompleted = flags;
-        model.IsLocked = !isForceUnlock && !act->PreviousActID.empty() &&
-                         !playerProgression.HasPlayed(gameMode, act->PreviousActID, 0);
+        model.IsLocked =
+            !isForceUnlock &&
+            ((!act->PreviousActID.empty() && !playerProgression.HasPlayed(gameMode, act->PreviousActID, 0)) ||
+             IsActWaitingForConditions(*act));
         model.IsHighlight = act->ID == currentActData.ID;
         model.ShowClearCount = false;
         model.ShowDotObject = act->ID != lastActId;
         models.push_back(std::move(model));
     }
     return models;
+}
+
+bool ConvertToUIOperationHelper::IsActWaitingForConditions(const GameplayModeActData& act) {
+    const Ref<GameDataManager> gameData = GameData();
+    const Shared<GameConditionGroupData> group = gameData ? gameData->TryGetGameConditionGroupByID(act.ID) : nullptr;
+    return group && !GameConditionHelper::IsPassGameCondition(group);
 }
 
 UIGenericActRewardSlotModel ConvertToUIOperationHelper::ConvertToActRewardSlotModel(

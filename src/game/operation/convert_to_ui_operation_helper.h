@@ -54,6 +54,9 @@ public:
     static std::vector<UIGenericActNodeModel> ConvertToGenericActNodeModelList(
         GameProgressionEnum gameMode, const std::vector<Shared<GameplayModeActData>>& actDataList,
         const GameplayModeActData& currentActData, const PlayerGameProgression& playerProgression, bool isForceUnlock);
+    /// Whether the act's game condition group (keyed by the act's id) is there and not passed, such as a team level
+    /// not yet reached. The mode handlers refuse such an act, so its node is shown locked too.
+    static bool IsActWaitingForConditions(const GameplayModeActData& act);
     static UIGenericActRewardSlotModel ConvertToActRewardSlotModel(const RewardItemData& data,
                                                                    const Shared<AssetDataModel>& assetData,
                                                                    bool isShowFirstTime, bool isShowThreeStars);
