@@ -183,6 +183,19 @@ TEST_F(ArenaLeaderboardJourney, TheRewardsTabClaimsTheBestRankRewardsReachedAndM
     EXPECT_TRUE(nodes[3]->IsClaimedShown());
     EXPECT_FALSE(nodes[3]->ClaimButton()->IsInteractable());
     EXPECT_TRUE(nodes[4]->ClaimButton()->IsInteractable()) << "the other one still waits";
+    EXPECT_TRUE(IsVisible("ArenaLeaderboardPopup/claimButtonGlowEffect"));
+
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup/closeButton");
+    Press("ArenaLeaderboardPopup/claimAllButton");
+    WaitFor("GenericRewardPopup/closeButton");
+    AwaitBackend();
+    EXPECT_NE(Server().ReadPlayer("/ActiveArena/ClaimedRewardIds").find("arena-best-50"), std::string::npos);
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("ArenaLeaderboardPopup/claimAllButton")->IsInteractable());
+    EXPECT_FALSE(IsVisible("ArenaLeaderboardPopup/claimButtonGlowEffect")) << "nothing is left to claim";
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup/closeButton");
+    Pictures("arena-leaderboard-all-claimed");
 }
 
 TEST_F(ArenaLeaderboardJourney, TheBoardReadsInThai) {

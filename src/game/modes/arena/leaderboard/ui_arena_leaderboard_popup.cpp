@@ -438,6 +438,8 @@ void UIArenaLeaderboardRewardInfoPanel::UpdateHighestRankRewardPanel(
     const std::vector<UIArenaLeaderboardHighestRankRewardNodeModel>& models, bool isClaimable) {
     highestRankRewardsTabButton->SetNotification(isClaimable);
     claimAllButton->SetInteractable(isClaimable);
+    // The glow invites a claim, so it goes out with the button once nothing is left to claim.
+    claimButtonGlowEffect->SetActive(isClaimable);
     for (int i = 0; i < Count(highestRankRewardNodes); ++i) {
         if (i < Count(models)) {
             highestRankRewardNodes[i]->Show();
