@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/backend/models/arena_models.h"
 #include "game/backend/models/battle_report_models.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
@@ -107,6 +108,9 @@ TEST_F(ArenaMatchHistoryJourney, TheHistoryListsTheMatchesNewestFirstAndADetailS
     // The two forfeits come last, so they are first; the win, which climbed, is last.
     EXPECT_EQ(rows[0]->ShownBackground(), "attack-lose");
     EXPECT_EQ(rows[2]->ShownBackground(), "attack-win");
+    // The climb's new rank wears its style's outline; an unchanged rank wears none.
+    EXPECT_GT(rows[2]->RankAfterText().OutlineWidth(), 0);
+    EXPECT_EQ(rows[0]->RankAfterText().OutlineWidth(), 0);
     EXPECT_EQ(handler->HistoryVisualizer()->NodeIndexToHistoryIdMapper().at(0), (*all)[0]->Id);
     Pictures("arena-match-history");
 

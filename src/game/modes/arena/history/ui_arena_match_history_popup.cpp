@@ -40,6 +40,7 @@ void PopulatePair(const Ref<Group>& group, const std::optional<UIArenaPairCharac
 void UIArenaMatchHistoryNodeRankTextConfig::Describe(Fields& fields) {
     fields("style", style);
     fields("color", color);
+    fields.Optional("MaterialPreset", MaterialPreset);
 }
 
 // ---- Row
@@ -113,6 +114,8 @@ void UIArenaMatchHistoryNode::SetRankText(Text* text, const std::string& value, 
     }
     text->SetText(value);
     text->SetColor(config->second.GetColor());
+    if (config->second.MaterialPreset)
+        config->second.MaterialPreset->ApplyTo(*text);
 }
 
 std::string UIArenaMatchHistoryNode::ShownBackground() const {

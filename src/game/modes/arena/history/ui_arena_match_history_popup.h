@@ -2,6 +2,7 @@
 
 #include "game/modes/arena/history/ui_arena_match_history_models.h"
 #include "game/ui/popups/popup.h"
+#include "game/ui/text_style_assets.h"
 #include "game/ui/widgets/base_ui_pooling_scroll_rect.h"
 
 namespace pellinor {
@@ -18,6 +19,8 @@ struct UIArenaMatchHistoryNodeRankTextConfig {
 
     RankTextStyleEnum style = RankTextStyleEnum::None;
     Color color = Color::WHITE;
+    /// The outline of the style's font; without one the text keeps the outline it has.
+    std::optional<TextOutlineStyle> MaterialPreset;
 };
 
 /// One match of the history: both squads, the opponent, the player's rank before and after, and the way to its detail.
@@ -38,6 +41,7 @@ public:
     int NodeIndex() const { return nodeIndex; }
     /// The background on show: attack or defence, won or lost.
     std::string ShownBackground() const;
+    const Text& RankAfterText() const { return *rankAfterText; }
 
 private:
     void SetRankText(Text* text, const std::string& value, RankTextStyleEnum style);
