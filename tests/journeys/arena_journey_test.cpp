@@ -22,6 +22,7 @@
 #include "game/modes/arena/visualizers/arena_menu_main_visualizer.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/squad/squad_menu_types.h"
 #include "journeys/lobby_journey.h"
 
 #include <cstdlib>
@@ -385,6 +386,30 @@ TEST_F(ArenaJourney, ANavigationToTheAttackScreenPassesTheArenaAndOffersOpponent
     WaitUntil([this] { return !Arena(); }, "the hub");
     EXPECT_TRUE(Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Selection->TypeIndex)
         << "the arena's back leads to the hub";
+}
+
+// Back from another menu to the defence squad, the squad screen stays when the season ends: it is the squad being
+// edited that decides, not the fresh arena's default.
+TEST_F(ArenaJourney, TheDefenceSquadReachedAgainFromAnotherMenuOutlivesTheSeasonsEnd) {
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    const auto back = MakeShared<AdditionalDataContainer>();
+    back->AdditionalData["ArenaMenuSquadState"] =
+        CachedSquadMenuStateModel(SquadMenuSubstateTypeEnum::Display, 0, std::string(), SquadTypeEnum::ArenaDefense);
+    StateNavigationHelper::Navigate("ArenaMenuSquadState", back);
+    WaitUntil(
+        [this] {
+            return IsArenaScreen(ArenaMenuStateTypeEnum::Squad) && !Game().GetStateNavigationManager()->IsNavigating();
+        },
+        "the defence squad", 30);
+    WaitFor("SquadDisplayPanel/arenaModifierPanel");
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel/arenaDeployButton")) << "the defence squad, not the attack one";
+    Arena()->EventSeasonChanged(false);
+    Seconds(1);
+    EXPECT_TRUE(IsArenaScreen(ArenaMenuStateTypeEnum::Squad));
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
+              "the main screen after the defence squad", 30);
 }
 
 } // namespace

@@ -53,6 +53,10 @@ void ArenaMenuSquadState::OnEnterState() {
     const std::optional<NavigationPlace> place = TryGetNavigationData();
     currentSquadType =
         place ? place->SquadType : (stateController ? stateController->SelectedSquadType() : SquadTypeEnum());
+    // Back from another menu the arena's machine is new and knows nothing of the squad being edited; it learns it
+    // here, so that a season's end keeps a defence squad on the screen and takes an attack squad away.
+    if (place && stateController)
+        stateController->SelectSquadType(currentSquadType);
     if (squadMenuHandler)
         squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
             currentSquadType, GameModeEnum::Arena, std::nullopt, std::nullopt, {}, std::nullopt, nullptr, std::nullopt,
