@@ -2,8 +2,11 @@
 #include "engine/render/screen.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/backend/models/leaderboard_models.h"
+#include "game/data/player/player_account.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/data/records/campaign_data.h"
+#include "game/foundation/shared_context.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/blitz/leaderboard/blitz_leaderboard_squad_info_visualizer.h"
 #include "game/modes/blitz/leaderboard/blitz_leaderboard_visualizer.h"
@@ -114,6 +117,36 @@ TEST_F(BlitzLeaderboardJourney, TheRankingListsTheBoardAndARowOpensThatPlayersTw
     WaitUntil([this] { return !squads->HasPopup(); }, "the squads to close");
     Press("BlitzLeaderboardPopup/closeButton");
     WaitUntil([this] { return !leaderboard->HasPopup(); }, "the leaderboard to close");
+}
+
+// A run that cannot be shown, as a record without rooms, opens nothing and leaves the way open for the next row.
+TEST_F(BlitzLeaderboardJourney, ARecordThatCannotBeShownHoldsNoPopupBack) {
+    OpenBoard(true);
+    ExpectError("missing room record");
+    ExpectError("populating model is null");
+    squads->ShowPopup("Nobody", "", "1", MakeShared<BlitzLeaderboardRecordModel>());
+    Seconds(0.5);
+    EXPECT_FALSE(squads->HasPopup());
+    EXPECT_FALSE(IsVisible("BlitzPlayerInfoPopup"));
+
+    Press("BlitzLeaderboardPopup/BlitzLeaderboardPlayerScoreNode-rented/playerSquadInfoButton");
+    WaitFor("BlitzPlayerInfoPopup/doneButton");
+    EXPECT_EQ(TextOf("BlitzPlayerInfoPopup/playerNameText"), rows[0]->PlayerName);
+
+    // Likewise the leaderboard itself, asked while the player's data names no season.
+    Press("BlitzPlayerInfoPopup/doneButton");
+    WaitUntil([this] { return !squads->HasPopup(); }, "the squads to close");
+    Press("BlitzLeaderboardPopup/closeButton");
+    WaitUntil([this] { return !leaderboard->HasPopup(); }, "the leaderboard to close");
+    BlitzModel& blitz = *SharedContext::Get<UserDataManager>()->UserData().GetPlayerBlitz().Blitz();
+    const std::string campaign = std::exchange(blitz.ActiveCampaignId, "");
+    ExpectError("doesn't contain active blitz campaign");
+    leaderboard->ShowPopup("", true, 0, score, rows);
+    Seconds(0.5);
+    EXPECT_FALSE(leaderboard->HasPopup());
+    blitz.ActiveCampaignId = campaign;
+    leaderboard->ShowPopup("", true, 0, score, rows);
+    WaitFor("BlitzLeaderboardPopup/closeButton");
 }
 
 TEST_F(BlitzLeaderboardJourney, TheRewardsListTiersAndScoreRewardsFromTheHighestDown) {

@@ -177,6 +177,8 @@ void BlitzLeaderboardSquadInfoVisualizer::ShowPopup(std::string playerNameText, 
                    : std::nullopt;
         if (!model) {
             POPUP_LOG.Error("ShowPopup: can't show popup cause populating model is null");
+            // Released at once: a popup held unseen would refuse every other row's squads for the rest of the visit.
+            CleanupPopup(popup.Get());
             return;
         }
         popup->Init();

@@ -44,6 +44,8 @@ void BlitzLeaderboardVisualizer::ShowPopup(std::string selectedRankingTierId, bo
                                                                            currentTotalScore, rows);
             if (!model) {
                 LOG.Error("ShowPopup: can't show popup cause populating model is null");
+                // Released at once, so that the leaderboard and reward buttons can open it again.
+                CleanupPopup(popup.Get());
                 return;
             }
             popup->Init();
