@@ -144,6 +144,12 @@ TEST_F(ModeBattle, AnAnimaHarvestActCostsStaminaAndBringsExperience) {
     EXPECT_EQ(Server().RequestCount("/api/harvest/end"), 1u);
     EXPECT_TRUE(Player().GetPlayerGameProgression().HasPlayed(GameProgressionEnum::Harvest, "vesper-hunt_01", 1));
     EXPECT_EQ(Player().GetPlayerStamina().LastUpdatedStamina(), std::stoi(Server().ReadPlayer("/Stamina/Current")));
+    const std::optional<BaseGameModeHandler::NextAct> next = handler->TryGetNextActData();
+    ASSERT_TRUE(next && next->ActData);
+    EXPECT_EQ(next->ActData->ID, "vesper-hunt_02");
+    EXPECT_FALSE(next->IsAvailable)
+        << "the stamina is there, but the next act asks for level 8, which its set-up checks";
+    EXPECT_FALSE(handler->TrySetupNextStageAsSelectedStage());
 }
 
 TEST_F(ModeBattle, ATowerFloorIsStartedAndEndedThroughTheTowerAndRaisesTheClearedFloor) {

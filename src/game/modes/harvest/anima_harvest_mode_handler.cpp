@@ -90,7 +90,10 @@ std::optional<BaseGameModeHandler::NextAct> AnimaHarvestModeHandler::TryGetNextA
         gameDataManager->TryGetAnimaHarvestActDataByPreviousActID(selectedStageInfo->ActID);
     if (!next)
         return std::nullopt;
-    return NextAct{next, CurrentStamina() >= next->StaminaConsumption};
+    // The set-up refuses an act whose conditions are not met, so such an act is not offered either.
+    return NextAct{
+        next, CurrentStamina() >= next->StaminaConsumption &&
+                  GameConditionHelper::IsPassGameCondition(gameDataManager->TryGetGameConditionGroupByID(next->ID))};
 }
 
 bool AnimaHarvestModeHandler::IsCurrencyEnough() const {
