@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "game/app/visualizers/loading_screen_visualizers.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
@@ -13,6 +14,7 @@
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/records/campaign_data.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/shared_context.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_mode_handler.h"
 #include "game/modes/arena/states/arena_menu_attack_state.h"
@@ -23,6 +25,7 @@
 #include "game/operation/states/operation_menu_state.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/squad/squad_menu_types.h"
+#include "game/ui/loading_screen.h"
 #include "journeys/lobby_journey.h"
 
 #include <cstdlib>
@@ -386,6 +389,38 @@ TEST_F(ArenaJourney, ANavigationToTheAttackScreenPassesTheArenaAndOffersOpponent
     WaitUntil([this] { return !Arena(); }, "the hub");
     EXPECT_TRUE(Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Selection->TypeIndex)
         << "the arena's back leads to the hub";
+}
+
+// An opponent offered without the squad that the backend should have sent cannot be fought: deploying against them
+// is refused, and the loading screen that the deploy raised goes down again on the squad screen.
+TEST_F(ArenaJourney, ADeployAgainstAnOpponentWithoutASquadLeavesThePlayerOnTheSquadScreen) {
+    SignIn();
+    EnterLobby();
+    // The loading canvas that the start-up screens would have brought.
+    const Owned<LoadingScreenLoader> loadingScreen = MakeOwned<LoadingScreenLoader>();
+    loadingScreen->LoadLoadingScreen();
+    WaitUntil([&] { return loadingScreen->IsLoadDone(); }, "the loading canvas");
+    OpenArena();
+    EnterAttack();
+    Press("opponent0/selectButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+    WaitFor("SquadDisplayPanel/arenaDeployButton");
+    Seconds(1);
+    const Ref<ArenaModeHandler> mode = Game().GetGameModeManager()->GameModeHandler().As<ArenaModeHandler>();
+    ASSERT_TRUE(mode && mode->SelectedEnemy());
+    SelectedOpponentModel squadless = *mode->SelectedEnemy();
+    squadless.SquadModel = nullptr;
+    mode->SetSelectedEnemySquadInfo(squadless);
+    ExpectError("Please select stage and enemy squad before start stage.");
+    Press("SquadDisplayPanel/arenaDeployButton");
+    Seconds(1);
+    const Ref<ILoadingCanvas> canvas = SharedContext::Get<ILoadingCanvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_FALSE(canvas->IsLoadingProgressScreenEnabled()) << "the refused start takes its loading screen away";
+    EXPECT_TRUE(IsArenaScreen(ArenaMenuStateTypeEnum::Squad));
+    EXPECT_FALSE(machine->IsCurrentState(GameStateType::GamePlaying));
+    EXPECT_EQ(Server().RequestCount("/api/arena/start"), 0u);
+    Pictures("arena-deploy-refused");
 }
 
 // Back from another menu to the defence squad, the squad screen stays when the season ends: it is the squad being

@@ -130,11 +130,13 @@ void ArenaMenuSquadState::OnArenaDeploySquadButtonClicked() {
                          SquadTypeEnum(SquadTypeEnum::ArenaOffense).Value());
         return;
     }
-    arenaModeHandler->StartSelectedStage(squad);
+    // The screen goes up first: a start that cannot be sent, as for an opponent whose squad never came, answers at
+    // once, and its answer must find the screen there to take it down again.
     if (loadingVisualizer) {
         loadingVisualizer->EnableLoadingProgressScreen(false, true);
         loadingVisualizer->UpdateLoadingProgress(0, false);
     }
+    arenaModeHandler->StartSelectedStage(squad);
 }
 
 void ArenaMenuSquadState::OnStartStageCallback(bool isSuccess) {
