@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "game/backend/models/blitz_models.h"
+#include "game/backend/models/leaderboard_models.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/results/result_visualizer.h"
@@ -29,6 +30,7 @@
 #include "game/operation/states/operation_selection_state.h"
 #include "game/operation/widgets/ui_operation_character_info_card.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/social/leaderboard_manager.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
@@ -418,6 +420,37 @@ TEST_F(BlitzJourney, ATierAskedWhileAnotherIsReadShowsItsOwnRows) {
     ASSERT_GE(panel->BadgeButtons().size(), 3u);
     EXPECT_TRUE(panel->BadgeButtons()[2]->IsSelected());
     EXPECT_FALSE(panel->BadgeButtons()[1]->IsSelected());
+}
+
+// Paging stops only at the board's own ends: above the first rank and below the last player. A window whose one row is
+// the last player still pages up, and one whose one row is the first rank still pages down.
+TEST_F(BlitzJourney, PagingStopsAtTheFirstRankAboveAndAtTheLastPlayerBelow) {
+    EnterBlitz();
+    Press("leaderBoardButton");
+    WaitFor("BlitzLeaderboardPopup/playerScroll");
+    Seconds(0.8);
+    const std::string campaign = Blitz().CurrentCampaignData()->Id;
+    const struct {
+        int rank;
+        bool isLast, isFetchingUp, isRead;
+    } cases[] = {
+        {1, false, true, false}, {1, false, false, true}, {11, true, false, false},
+        {11, true, true, true},  {11, false, true, true}, {11, false, false, true},
+    };
+    for (const auto& c : cases) {
+        auto row = MakeShared<BossRaidLeaderboardItemModel>();
+        row->PlayerCode = "edge";
+        row->Rank = c.rank;
+        row->IsLast = c.isLast;
+        // The window that the state holds is the last one the leaderboard answered.
+        Game().GetLeaderboardManager()->EventFetchBossRaidLeaderboardCallback(true, BossRaidLeaderboardItemList{row});
+        const std::size_t reads = Server().RequestCount("/api/BossRaidLeaderboard/list_range_by_server");
+        Blitz().OnLeaderboardFetchingTriggered(campaign, c.isFetchingUp);
+        Seconds(0.3);
+        AwaitBackend();
+        EXPECT_EQ(Server().RequestCount("/api/BossRaidLeaderboard/list_range_by_server"), reads + (c.isRead ? 1 : 0))
+            << "rank " << c.rank << (c.isLast ? ", the last player" : "") << (c.isFetchingUp ? ", up" : ", down");
+    }
 }
 
 TEST_F(BlitzJourney, ThePreviousSeasonsRewardIsOfferedOnEntryAndClaimedOnce) {

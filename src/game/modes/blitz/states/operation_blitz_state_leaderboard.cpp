@@ -179,7 +179,10 @@ void OperationBlitzState::OnLeaderboardFetchingTriggered(const std::string& camp
     }
     const Shared<BossRaidLeaderboardItemModel>& edge =
         isFetchingUp ? currentLeaderboardItemModels.front() : currentLeaderboardItemModels.back();
-    if (!edge || edge->Rank == NON_BLITZ_RANK_VALUE || edge->Rank == FIRST_BLITZ_RANK_VALUE || edge->IsLast)
+    // Nothing lies above the first rank nor below the last player; each end stops paging only its own way, so a
+    // window whose one row is the last player still pages up.
+    if (!edge || edge->Rank == NON_BLITZ_RANK_VALUE || (isFetchingUp && edge->Rank == FIRST_BLITZ_RANK_VALUE) ||
+        (!isFetchingUp && edge->IsLast))
         return;
     const Shared<BlitzRankingTierData> tier = gameDataManager->TryGetBlitzRankingTierByRank(campaignId, edge->Rank);
     if (!tier) {
