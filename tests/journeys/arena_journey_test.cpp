@@ -423,6 +423,38 @@ TEST_F(ArenaJourney, ADeployAgainstAnOpponentWithoutASquadLeavesThePlayerOnTheSq
     Pictures("arena-deploy-refused");
 }
 
+// A season's result already seen does not keep its reward: a player who left the game on the champions' popup gets
+// the reward still owed on the next visit, once, without the popup again.
+TEST_F(ArenaJourney, ASeasonRewardStillOwedIsClaimedOnTheNextVisitWithoutThePopup) {
+    SignIn();
+    EnterLobby(R"({"PreviousArenaSeason": {"Id": "arena-season-01", "Rank": 12, "IsClaimable": true}})");
+    std::string previousCampaign;
+    ASSERT_FALSE(Game().GetArenaManager()->IsPreviousArenaSeasonResultSeen(previousCampaign));
+    ASSERT_EQ(previousCampaign, "arena-season-01");
+    Game().GetArenaManager()->SaveSeenArenaSeasonResultCampaignInPlayerPref(previousCampaign);
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("operationButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+    Press("arenaButton/operationButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main); }, "the arena");
+    WaitFor("GenericRewardPopup/closeButton");
+    Seconds(0.8);
+    Pictures("arena-season-reward-owed");
+    CloseRewards();
+    EXPECT_FALSE(IsVisible("ArenaSeasonRankPopup"));
+    EXPECT_EQ(Server().RequestCount("/api/ArenaSeasonReward/claim"), 1u);
+    EXPECT_EQ(Server().ReadPlayer("/PreviousArenaSeason/IsClaimable"), "false");
+
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([this] { return !Arena(); }, "the hub");
+    Press("arenaButton/operationButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
+              "the arena again", 30);
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("GenericRewardPopup"));
+    EXPECT_EQ(Server().RequestCount("/api/ArenaSeasonReward/claim"), 1u) << "a reward claimed is not asked again";
+}
+
 // Back from another menu to the defence squad, the squad screen stays when the season ends: it is the squad being
 // edited that decides, not the fresh arena's default.
 TEST_F(ArenaJourney, TheDefenceSquadReachedAgainFromAnotherMenuOutlivesTheSeasonsEnd) {

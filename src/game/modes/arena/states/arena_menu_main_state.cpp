@@ -295,8 +295,12 @@ Routine ArenaMenuMainState::ShowPreviousArenaTopRankPopupRoutine() {
     if (!arenaManager || !stateController)
         co_return;
     std::string previousCampaignId;
-    if (arenaManager->IsPreviousArenaSeasonResultSeen(previousCampaignId))
+    if (arenaManager->IsPreviousArenaSeasonResultSeen(previousCampaignId)) {
+        // The result is marked seen as the popup opens, so a game left before the popup was closed, or a claim that
+        // failed, would leave the season's reward unclaimed for good: a reward still claimable is claimed now.
+        ClaimPreviousSeasonReward();
         co_return;
+    }
     const Shared<ArenaSeasonModel> previous = PreviousSeason();
     const int previousRank = previous ? previous->Rank : 0;
     ShowLoadingCircle();
