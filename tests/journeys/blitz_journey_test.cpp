@@ -171,6 +171,9 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
     EXPECT_EQ(TextOf("dailyScoreText"), score);
     EXPECT_EQ(Blitz().CacheDifficulty(), DifficultyEnum::Easy) << "the choice comes back from the battle";
     EXPECT_TRUE(IsVisible("normalDifficultyButton/unlockedIndicator")) << "clearing easy opens normal";
+    // The run's score has moved the player on the board, so the standing is read afresh, not served from before it.
+    EXPECT_EQ(TextOf("totalSeasonScoreText"), Server().ReadPlayer("/Private/BlitzScores/blitz-season-02"));
+    EXPECT_GT(Blitz().CurrentRank(), 0);
     Seconds(0.6);
     Pictures("blitz-after-run");
 

@@ -64,6 +64,11 @@ void LeaderboardManager::DropCaches() {
     rankInfoDict.clear();
 }
 
+void LeaderboardManager::DropCachedBoard(LeaderboardTypeEnum type) {
+    leaderboardInfoDict.erase(type);
+    rankInfoDict.erase(type);
+}
+
 std::optional<std::string> LeaderboardManager::TryGetServerId() const {
     std::optional<std::string> serverId =
         regionManager ? regionManager->TryGetSelectedOrDefaultServerId() : std::nullopt;

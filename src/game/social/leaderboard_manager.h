@@ -78,6 +78,9 @@ public:
     TryGetFetchingLeaderboardRange(int floorRank, int ceilingRank, LeaderboardTypeEnum type, bool isFetchingUp) const;
     void GetRankBossRaidLeaderboardBackendRequest();
     void GetRankArenaLeaderboardBackendRequest();
+    /// Forgets the type's cached first window and player rank, so that the next asks read them afresh: for when the
+    /// player's own score has changed on the server.
+    void DropCachedBoard(LeaderboardTypeEnum type);
     /// Always answers: a call that sends nothing answers (false, none) at once.
     void GetOpponentRankArenaLeaderboardBackendRequest(const std::string& opponentCode, OpponentRankCallback callback);
 

@@ -17,6 +17,7 @@
 #include "game/foundation/time/date_time_helper.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
+#include "game/social/leaderboard_manager.h"
 
 namespace pellinor {
 
@@ -135,6 +136,9 @@ void BlitzManager::OnBlitzUpdateResponsed(const EventResponseModel<BlitzUpdateRe
         EventBlitzUpdateCallback(false, nullptr);
         return;
     }
+    // A reported room has moved the player's season score and rank: the cached standing is out of date.
+    if (const Ref<LeaderboardManager> boards = SharedContext::Get<LeaderboardManager>())
+        boards->DropCachedBoard(LeaderboardTypeEnum::Blitz);
     blitzModeHandler = FindBlitzModeHandler("OnBlitzUpdateResponsed");
     if (!blitzModeHandler)
         return;
