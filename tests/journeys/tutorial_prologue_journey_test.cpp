@@ -1,6 +1,8 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/act_data.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/story/conversation_manager.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
@@ -287,6 +289,37 @@ TEST_F(PrologueTutorialJourney, TheSecondActsBattleEndsOnItsVictoryAloneThenTheA
     Press("GenericRewardPopup/closeButton");
     WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the act's end", 60);
     WaitForLobby();
+}
+
+// A lesson's battle that cannot be built, for want of its sub-stage or of a cadet, ends on the error screen rather than
+// behind the battle's loading screen.
+TEST_F(PrologueTutorialJourney, ALessonsBattleThatCannotBeBuiltEndsOnTheErrorScreen) {
+    struct Fault {
+        std::string what;
+        std::function<void(GameDataManager&)> make;
+    };
+    for (const Fault& fault :
+         std::vector<Fault>{{"sub-stage",
+                             [](GameDataManager& data) {
+                                 data.TryGetSubstageData(GameModeEnum::Story, "main-story_00_02_s1")->AssetPath =
+                                     "Substage_gone";
+                             }},
+                            {"cadet", [](GameDataManager& data) {
+                                 data.TryGetEnemyWaveData(GameModeEnum::Story, "main-story_00_02_w1")->EnemyIDs = {
+                                     "no_such_enemy", "no_such_enemy", "no_such_enemy"};
+                             }}}) {
+        SCOPED_TRACE(fault.what);
+        AllowError("");
+        StartNewAccount(STARTER, FIRST_ACT_PLAYED);
+        WaitUntil([this] { return IsRunning("tut-prologue-story-02"); }, "the second prologue act");
+        fault.make(*Require<GameController>().GetGameDataManager());
+        WaitUntil([this] { return IsVisible("lineText"); }, "the act's first line", 60);
+        SkipConversation();
+        WaitUntil([this] { return IsIn(GameStateType::Error) && IsVisible("errorText"); }, "the error screen", 60);
+        EXPECT_EQ(TextOf("errorText"), "Something went wrong. Please restart the game.");
+        Picture("tutorial-battle-without-its-" + fault.what);
+        StartOver();
+    }
 }
 
 } // namespace

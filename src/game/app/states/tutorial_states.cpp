@@ -162,6 +162,16 @@ void TutorialState::OnSceneLoadFailed() {
     ChangeState(GameStateType::Error);
 }
 
+void TutorialState::OnCharacterLoadFailed() {
+    BaseGameplayingState::OnCharacterLoadFailed();
+    ChangeState(GameStateType::Error);
+}
+
+void TutorialState::OnSubstageLoadFailed() {
+    BaseGameplayingState::OnSubstageLoadFailed();
+    ChangeState(GameStateType::Error);
+}
+
 void TutorialState::OnExitState() {
     transitionSubscriptions.Clear();
     battleLoadRoutine.Stop();

@@ -39,6 +39,9 @@ protected:
     void OnExitState() override;
     void OnSceneLoadSuccess() override;
     void OnSceneLoadFailed() override;
+    /// A lesson's battle that cannot be built cannot be played round: the game ends on its error screen.
+    void OnCharacterLoadFailed() override;
+    void OnSubstageLoadFailed() override;
     /// A battle tutorial may keep the stage's music off after its conversations.
     void OnConversationEnded(Transform* actor) override;
 

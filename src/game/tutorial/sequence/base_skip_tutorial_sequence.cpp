@@ -32,7 +32,7 @@ void BaseSkipTutorialSequence::Dispose() {
 }
 
 void BaseSkipTutorialSequence::Cleanup() {
-    skipTutorialRoutine.Stop();
+    SkipTutorialRoutineHandle.Stop();
     if (LoadingVisualizer)
         LoadingVisualizer->Dispose();
     LoadingVisualizer = nullptr;
@@ -40,7 +40,7 @@ void BaseSkipTutorialSequence::Cleanup() {
 
 void BaseSkipTutorialSequence::StartSkipTutorialSequence(Callback<> onSkipTutorialCompleted) {
     hasEnded = false;
-    skipTutorialRoutine.Restart(DoSkipTutorialSequenceRoutine(std::move(onSkipTutorialCompleted)));
+    SkipTutorialRoutineHandle.Restart(DoSkipTutorialSequenceRoutine(std::move(onSkipTutorialCompleted)));
 }
 
 Routine

@@ -45,9 +45,10 @@ protected:
     Ref<pellinor::TutorialManager> TutorialManager;
     Ref<pellinor::PelAnalyticsHandler> PelAnalyticsHandler;
     Shared<pellinor::TutorialSkipData> TutorialSkipData;
+    /// The skip's main routine while it runs.
+    RoutineSlot SkipTutorialRoutineHandle;
 
 private:
-    RoutineSlot skipTutorialRoutine;
     bool hasEnded = false;
 };
 

@@ -395,19 +395,4 @@ void BaseTutorialGameplaySequence::ShowDialogWithoutWaiting(int index) {
     RaiseEventShowDialog(TutorialDialogList[index]);
 }
 
-Routine BaseTutorialGameplaySequence::UpdateCheckPointOf(std::string tutorialId) {
-    struct Waiting {
-        bool isFinished = false;
-        bool result = false;
-    };
-    const auto waiting = std::make_shared<Waiting>();
-    RaiseEventUpdateTutorialToBackend(tutorialId, Bind(this, [waiting](bool isSuccess) {
-                                          waiting->isFinished = true;
-                                          waiting->result = isSuccess;
-                                      }));
-    co_await WaitUntil([waiting] { return waiting->isFinished; });
-    if (!waiting->result)
-        LogError("Abort sequence due to Updating tutorial " + tutorialId + " had failed");
-}
-
 } // namespace pellinor

@@ -124,8 +124,6 @@ protected:
     bool IsInSkillCutscene() const;
     /// Shows the tutorial's dialog of that index without waiting for its end; a missing one is logged.
     void ShowDialogWithoutWaiting(int index);
-    /// Records a tutorial with the server and waits for its answer; a refusal is logged.
-    Routine UpdateCheckPointOf(std::string tutorialId);
 
     bool IsBossOpeningCutsceneLoaded = false;
     bool IsEnterBossOpening = false;

@@ -11,33 +11,12 @@ namespace {
 
 namespace Keys = GameEventKeys;
 
-struct SnapPointRow {
-    /// By `UIConfigurationEnum`: 16:9 phone, 19.5:9 phone, 16:9 desktop, 4:3 tablet.
-    std::array<int, 4> IndexByConfiguration;
-};
-
-const Map<GameModeEnum, SnapPointRow>& AssaultSnapPoints() {
-    static const Map<GameModeEnum, SnapPointRow> TABLE = {
-        {GameModeEnum::Mission, {{0, 0, 0, 0}}},
-        {GameModeEnum::AnimaHarvest, {{0, 0, 0, 0}}},
-        {GameModeEnum::TacticalDrill, {{0, 0, 0, 0}}},
-        {GameModeEnum::Blitz, {{0, 0, 0, 0}}},
-    };
-    return TABLE;
-}
-
-const Map<StoryTypeEnum, SnapPointRow>& StorySnapPoints() {
-    static const Map<StoryTypeEnum, SnapPointRow> TABLE = {{StoryTypeEnum::SideStory, {{1, 1, 1, 1}}}};
-    return TABLE;
-}
-
+/// The snap point of the key's row for the configuration, 0 where the row has none; empty without a row.
 template <class Key>
-std::optional<int> FindSnapPoint(const Map<Key, SnapPointRow>& table, Key key, UIConfigurationEnum configuration) {
-    const auto row = table.find(key);
-    if (row == table.end())
-        return std::nullopt;
-    const auto index = static_cast<size_t>(configuration);
-    return index < row->second.IndexByConfiguration.size() ? row->second.IndexByConfiguration[index] : 0;
+std::optional<int> FindSnapPoint(const Map<Key, Map<UIConfigurationEnum, int>>& table, Key key,
+                                 UIConfigurationEnum configuration) {
+    const Map<UIConfigurationEnum, int>* row = table.TryGet(key);
+    return row ? std::optional(row->GetOr(configuration, 0)) : std::nullopt;
 }
 
 } // namespace
@@ -46,16 +25,6 @@ BaseTutorialMainMenuSequence::BaseTutorialMainMenuSequence(pellinor::GameControl
     : BaseTutorialSequence(gameController) {}
 
 BaseTutorialMainMenuSequence::~BaseTutorialMainMenuSequence() = default;
-
-std::optional<int> BaseTutorialMainMenuSequence::AssaultOperationSnapPointIndex(GameModeEnum gameMode,
-                                                                                UIConfigurationEnum configuration) {
-    return FindSnapPoint(AssaultSnapPoints(), gameMode, configuration);
-}
-
-std::optional<int> BaseTutorialMainMenuSequence::StoryOperationSnapPointIndex(StoryTypeEnum storyType,
-                                                                              UIConfigurationEnum configuration) {
-    return FindSnapPoint(StorySnapPoints(), storyType, configuration);
-}
 
 bool BaseTutorialMainMenuSequence::CanStartSequence() const {
     return TutorialHelper::IsEnterMainmenuState<MainMenuState>() && !IsTutorialStarted;
@@ -164,7 +133,7 @@ Routine BaseTutorialMainMenuSequence::WaitMainMenuAvailable() {
 
 Routine BaseTutorialMainMenuSequence::WaitOperationScrollContentSnapped(GameModeEnum gameMode,
                                                                         UIConfigurationEnum uiConfiguration) {
-    const std::optional<int> index = AssaultOperationSnapPointIndex(gameMode, uiConfiguration);
+    const std::optional<int> index = FindSnapPoint(ASSAULT_OPERATION_SNAP_POINT_INDEX, gameMode, uiConfiguration);
     if (!index) {
         LogError(fmt::format("WaitOperationScrollContentSnapped: game mode {} is not supported.", gameMode));
         co_return;
@@ -174,7 +143,7 @@ Routine BaseTutorialMainMenuSequence::WaitOperationScrollContentSnapped(GameMode
 
 Routine BaseTutorialMainMenuSequence::WaitOperationScrollContentSnapped(StoryTypeEnum storyType,
                                                                         UIConfigurationEnum uiConfiguration) {
-    const std::optional<int> index = StoryOperationSnapPointIndex(storyType, uiConfiguration);
+    const std::optional<int> index = FindSnapPoint(STORY_OPERATION_SNAP_POINT_INDEX, storyType, uiConfiguration);
     if (!index) {
         LogError(fmt::format("WaitOperationScrollContentSnapped: story type {} is not supported.", storyType));
         co_return;

@@ -20,6 +20,13 @@ class BaseGameEventServiceModule;
 ///         co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 ///     }
 class BaseTutorialMainMenuSequence : public BaseTutorialSequence {
+    static Map<UIConfigurationEnum, int> ByEveryConfiguration(int snapPointIndex) {
+        return {{UIConfigurationEnum::Mobile16By9, snapPointIndex},
+                {UIConfigurationEnum::Mobile19Point5By9, snapPointIndex},
+                {UIConfigurationEnum::Desktop16By9, snapPointIndex},
+                {UIConfigurationEnum::Tablet4By3, snapPointIndex}};
+    }
+
 public:
     static constexpr float FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA = 1.0f;
     static constexpr float BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA = 0.1f;
@@ -34,9 +41,18 @@ public:
     void OnPreRestart() override;
     void Dispose() override;
 
-    /// The snap point of the operation list at which a mode's entry stands; empty for a mode that has none.
-    static std::optional<int> AssaultOperationSnapPointIndex(GameModeEnum gameMode, UIConfigurationEnum configuration);
-    static std::optional<int> StoryOperationSnapPointIndex(StoryTypeEnum storyType, UIConfigurationEnum configuration);
+    /// The snap point of the operation list at which each assault mode's entry stands, by screen configuration; a
+    /// configuration without an entry scrolls to 0. The list has two pages at every shape: the assault modes, the
+    /// expedition among them, then the stories.
+    static inline const Map<GameModeEnum, Map<UIConfigurationEnum, int>> ASSAULT_OPERATION_SNAP_POINT_INDEX = {
+        {GameModeEnum::Mission, ByEveryConfiguration(0)},
+        {GameModeEnum::AnimaHarvest, ByEveryConfiguration(0)},
+        {GameModeEnum::TacticalDrill, ByEveryConfiguration(0)},
+        {GameModeEnum::Blitz, ByEveryConfiguration(0)},
+    };
+    static inline const Map<StoryTypeEnum, Map<UIConfigurationEnum, int>> STORY_OPERATION_SNAP_POINT_INDEX = {
+        {StoryTypeEnum::SideStory, ByEveryConfiguration(1)},
+    };
 
 protected:
     virtual void Cleanup();

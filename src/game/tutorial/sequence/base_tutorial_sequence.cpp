@@ -59,7 +59,7 @@ Routine BaseTutorialSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData
 
 void BaseTutorialSequence::StartTutorialSequence(Callback<> onTutorialCompleted) {
     hasEnded = false;
-    tutorialSequenceRoutine.Restart(DoTutorialSequenceRoutine(std::move(onTutorialCompleted)));
+    TutorialSequenceRoutineHandle.Restart(DoTutorialSequenceRoutine(std::move(onTutorialCompleted)));
 }
 
 Routine BaseTutorialSequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
@@ -82,22 +82,26 @@ void BaseTutorialSequence::OnPreRestart() {
 }
 
 void BaseTutorialSequence::StopTutorialSequenceRoutine() {
-    tutorialSequenceRoutine.Stop();
+    TutorialSequenceRoutineHandle.Stop();
 }
 
 Routine BaseTutorialSequence::UpdateCheckPointProcess() {
+    co_await UpdateCheckPointOf(TutorialId());
+}
+
+Routine BaseTutorialSequence::UpdateCheckPointOf(std::string tutorialId) {
     struct Waiting {
         bool isFinished = false;
         bool result = false;
     };
     const auto waiting = std::make_shared<Waiting>();
-    RaiseEventUpdateTutorialToBackend(Bind(this, [waiting](bool isSuccess) {
-        waiting->isFinished = true;
-        waiting->result = isSuccess;
-    }));
+    RaiseEventUpdateTutorialToBackend(tutorialId, Bind(this, [waiting](bool isSuccess) {
+                                          waiting->isFinished = true;
+                                          waiting->result = isSuccess;
+                                      }));
     co_await WaitUntil([waiting] { return waiting->isFinished; });
     if (!waiting->result)
-        LogError("Abort sequence due to Updating tutorial " + TutorialId() + " had failed");
+        LogError("Abort sequence due to Updating tutorial " + tutorialId + " had failed");
 }
 
 void BaseTutorialSequence::RaiseEventShowDialog(const Shared<TutorialDialogData>& dialogData,

@@ -113,6 +113,8 @@ public:
     virtual void OnPreRestart();
     /// Records the checkpoint of this tutorial and waits for the answer; a failure is logged and the script goes on.
     virtual Routine UpdateCheckPointProcess();
+    /// The same for a tutorial that the sequence records besides its own.
+    Routine UpdateCheckPointOf(std::string tutorialId);
 
     bool HasEnded() const { return hasEnded; }
 
@@ -177,6 +179,8 @@ protected:
     bool IsCurrentDialogFinished = false;
     std::optional<UIConfigurationEnum> overriddenConfiguration;
     bool isAllowPlayingStageBGM = true;
+    /// The script's main routine while it runs.
+    RoutineSlot TutorialSequenceRoutineHandle;
 
 private:
     template <class... Args, class... Values>
@@ -186,7 +190,6 @@ private:
     }
     void StopTutorialSequenceRoutine();
 
-    RoutineSlot tutorialSequenceRoutine;
     bool hasEnded = false;
 };
 
