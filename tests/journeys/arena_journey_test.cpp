@@ -15,6 +15,7 @@
 #include "game/data/records/campaign_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
+#include "game/foundation/time/time_manager.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_mode_handler.h"
 #include "game/modes/arena/states/arena_menu_attack_state.h"
@@ -453,6 +454,48 @@ TEST_F(ArenaJourney, ASeasonRewardStillOwedIsClaimedOnTheNextVisitWithoutThePopu
     Seconds(1);
     EXPECT_FALSE(IsVisible("GenericRewardPopup"));
     EXPECT_EQ(Server().RequestCount("/api/ArenaSeasonReward/claim"), 1u) << "a reward claimed is not asked again";
+}
+
+// Between two seasons the arena is open for its defence squad and history, its attack and boards say when they
+// return, and the timer counts down to the next season.
+TEST_F(ArenaJourney, BetweenSeasonsTheArenaCountsToTheNextAndTurnsItsAttackAndBoardsAway) {
+    SignIn();
+    EnterLobby();
+    ArenaManager& arena = *Game().GetArenaManager();
+    const Shared<ArenaCampaignData> season = arena.GetCurrentArenaCampaign();
+    const Shared<ArenaCampaignData> next = arena.GetNextArenaCampaign();
+    ASSERT_TRUE(season && next);
+    const DateTime now = Game().GetTimeManager()->CurrentServerTime();
+    season->EndDate = now.AddSeconds(-3600);
+    next->StartDate = now.AddSeconds(26 * 3600);
+    ASSERT_EQ(arena.GetCurrentArenaCampaign(), season) << "the season that ended last stays current";
+    OpenArena();
+    EXPECT_FALSE(Arena()->IsDuringSeason());
+    EXPECT_EQ(TextOf("Arena_MainPanel/seasonTimer/headerText"),
+              LocalizationHelper::GetLocalizedString("arena/next-season-in"));
+    EXPECT_EQ(TextOf("Arena_MainPanel/countDownText").substr(0, 2), "1d");
+    EXPECT_FALSE(IsVisible("Arena_MainPanel/attackTeam/defaultGroup"));
+    EXPECT_TRUE(IsVisible("Arena_MainPanel/attackTeam/lockedGroup"));
+    Pictures("arena-main-off-season");
+
+    const struct {
+        const char* button;
+        const char* key;
+    } turnedAway[] = {{"Arena_MainPanel/attackTeam/button", "arena/off-season/attack"},
+                      {"Arena_MainPanel/leaderboardButton", "arena/off-season/leaderboard"},
+                      {"Arena_MainPanel/rewardsButton", "arena/off-season/rewards"}};
+    for (const auto& [button, key] : turnedAway) {
+        SCOPED_TRACE(button);
+        Press(button);
+        WaitFor("ToastPopup_Panel/messageText");
+        EXPECT_EQ(TextOf("ToastPopup_Panel/messageText"), LocalizationHelper::GetLocalizedString(key));
+        EXPECT_TRUE(IsArenaScreen(ArenaMenuStateTypeEnum::Main));
+        EXPECT_FALSE(IsVisible("ArenaLeaderboardPopup"));
+        WaitUntilGone("ToastPopup_Panel/messageText");
+    }
+    // The defence squad can be set between seasons.
+    Press("Arena_MainPanel/defenseTeam/button");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the defence squad");
 }
 
 // Back from another menu to the defence squad, the squad screen stays when the season ends: it is the squad being
