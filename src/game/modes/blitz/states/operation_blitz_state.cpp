@@ -734,9 +734,9 @@ void OperationBlitzState::SubscribeEvents() {
         subscriptions.Add(leaderboardManager->EventGetRankBossRaidLeaderboardCallback, this,
                           &OperationBlitzState::OnGetRankBossRaidLeaderboardCallback);
         subscriptions.Add(leaderboardManager->EventListDefaultBossRaidLeaderboardCallback, this,
-                          &OperationBlitzState::OnLeaderboardWindowCallback);
+                          &OperationBlitzState::OnListDefaultBossRaidLeaderboardCallback);
         subscriptions.Add(leaderboardManager->EventFetchBossRaidLeaderboardCallback, this,
-                          &OperationBlitzState::OnLeaderboardWindowCallback);
+                          &OperationBlitzState::OnFetchBossRaidLeaderboardCallback);
     }
     if (blitzManager) {
         subscriptions.Add(blitzManager->EventBlitzGetLeaderboardRecordCallback, this,

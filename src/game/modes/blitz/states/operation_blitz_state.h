@@ -147,7 +147,11 @@ private:
     void GetFetchedBlitzLeaderboardInfo(int start, int end);
     void UpdateCurrentRankingInfo();
     void OnGetRankBossRaidLeaderboardCallback(bool isSuccess, Shared<BossRaidRankInfoResponseModel> rankInfo);
-    void OnLeaderboardWindowCallback(bool isSuccess, const LeaderboardRows& rows);
+    /// The first window and every fetched one are kept alike.
+    void OnListDefaultBossRaidLeaderboardCallback(bool isSuccess, const LeaderboardRows& rows);
+    void OnFetchBossRaidLeaderboardCallback(bool isSuccess, const LeaderboardRows& rows) {
+        OnListDefaultBossRaidLeaderboardCallback(isSuccess, rows);
+    }
     void OnBlitzGetLeaderboardRecordCallback(bool isSuccess, Shared<BlitzLeaderboardRecordModel> record);
     void OnClaimRewardSuccess(Shared<ClaimRewardModel> claimRewardModel);
     void OnClaimRewardFailed();

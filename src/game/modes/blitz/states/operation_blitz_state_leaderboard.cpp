@@ -78,7 +78,7 @@ void OperationBlitzState::GetFetchedBlitzLeaderboardInfo(int start, int end) {
     leaderboardManager->ListLeaderBoard(currentCampaignData->Id, LeaderboardTypeEnum::Blitz, start, end, {}, false);
 }
 
-void OperationBlitzState::OnLeaderboardWindowCallback(bool isSuccess, const LeaderboardRows& rows) {
+void OperationBlitzState::OnListDefaultBossRaidLeaderboardCallback(bool isSuccess, const LeaderboardRows& rows) {
     isRequestGetLeaderboard = false;
     if (isSuccess)
         currentLeaderboardItemModels = rows;
