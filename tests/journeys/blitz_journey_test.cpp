@@ -425,6 +425,26 @@ TEST_F(BlitzJourney, ATierAskedWhileAnotherIsReadShowsItsOwnRows) {
     EXPECT_FALSE(panel->BadgeButtons()[1]->IsSelected());
 }
 
+// The leaderboard opened before its first window has come shows the rows once they come.
+TEST_F(BlitzJourney, TheLeaderboardOpenedBeforeItsRowsCameFillsWhenTheyCome) {
+    Server().InjectFault(
+        {.path = "list_range_by_server", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(3)});
+    EnterBlitz();
+    Press("leaderBoardButton");
+    WaitFor("BlitzLeaderboardPopup/playerScroll");
+    const Ref<UIBlitzLeaderboardRankingInfoPanel> panel =
+        Find<UIBlitzLeaderboardRankingInfoPanel>("BlitzLeaderboardPopup");
+    ASSERT_TRUE(panel->PlayerScoreNodes().empty()) << "the first window is still on its way";
+    Seconds(4);
+    AwaitBackend();
+    Seconds(0.6);
+    ASSERT_FALSE(panel->PlayerScoreNodes().empty());
+    EXPECT_EQ(panel->PlayerScoreNodes().front()->PlayerRank(), 1);
+    EXPECT_FALSE(IsVisible("BlitzLeaderboardPopup/emptyObject"));
+    EXPECT_TRUE(panel->BadgeButtons().front()->IsSelected());
+    Picture("blitz-leaderboard-late-rows");
+}
+
 // Paging stops only at the board's own ends: above the first rank and below the last player. A window whose one row is
 // the last player still pages up, and one whose one row is the first rank still pages down.
 TEST_F(BlitzJourney, PagingStopsAtTheFirstRankAboveAndAtTheLastPlayerBelow) {

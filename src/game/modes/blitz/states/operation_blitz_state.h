@@ -147,11 +147,9 @@ private:
     void GetFetchedBlitzLeaderboardInfo(int start, int end);
     void UpdateCurrentRankingInfo();
     void OnGetRankBossRaidLeaderboardCallback(bool isSuccess, Shared<BossRaidRankInfoResponseModel> rankInfo);
-    /// The first window and every fetched one are kept alike.
+    /// Each keeps the window it answers as the current one.
     void OnListDefaultBossRaidLeaderboardCallback(bool isSuccess, const LeaderboardRows& rows);
-    void OnFetchBossRaidLeaderboardCallback(bool isSuccess, const LeaderboardRows& rows) {
-        OnListDefaultBossRaidLeaderboardCallback(isSuccess, rows);
-    }
+    void OnFetchBossRaidLeaderboardCallback(bool isSuccess, const LeaderboardRows& rows);
     void OnBlitzGetLeaderboardRecordCallback(bool isSuccess, Shared<BlitzLeaderboardRecordModel> record);
     void OnClaimRewardSuccess(Shared<ClaimRewardModel> claimRewardModel);
     void OnClaimRewardFailed();

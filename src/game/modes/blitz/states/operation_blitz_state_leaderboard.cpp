@@ -80,6 +80,23 @@ void OperationBlitzState::GetFetchedBlitzLeaderboardInfo(int start, int end) {
 
 void OperationBlitzState::OnListDefaultBossRaidLeaderboardCallback(bool isSuccess, const LeaderboardRows& rows) {
     isRequestGetLeaderboard = false;
+    if (!isSuccess)
+        return;
+    currentLeaderboardItemModels = rows;
+    // A leaderboard opened before the first window came shows it now, under the top tier it was opened on; while a
+    // fetch waits, that fetch fills the list instead.
+    if (!leaderboardVisualizer || !leaderboardVisualizer->CurrentPopup() || fetchLeaderboardRoutine.IsRunning() ||
+        !gameDataManager || !currentCampaignData)
+        return;
+    const Rows<BlitzRankingTierData> tiers =
+        gameDataManager->TryGetAllOrderedBlitzRankingTierByCampaignId(currentCampaignData->Id);
+    if (!tiers.empty())
+        leaderboardVisualizer->PopulateRankingInfoPanel(currentCampaignData->Id, tiers.front()->Id, currentRank,
+                                                        currentTotalScore, currentLeaderboardItemModels, std::nullopt);
+}
+
+void OperationBlitzState::OnFetchBossRaidLeaderboardCallback(bool isSuccess, const LeaderboardRows& rows) {
+    isRequestGetLeaderboard = false;
     if (isSuccess)
         currentLeaderboardItemModels = rows;
 }
