@@ -198,6 +198,36 @@ TEST_F(TutorialMachineTest, ADueSequenceRunsItsDialogAndCheckpointThenTheNextOne
     EXPECT_EQ(squad->setups, 1);
 }
 
+// A checkpoint that the backend refuses is told to the player by the error that restarts the game; the script hears
+// that the reply came, is not held by it and runs on to its end, and nothing is recorded.
+TEST_F(TutorialMachineTest, ARefusedCheckpointShowsTheRestartErrorAndTheSequenceStillEnds) {
+    const Ref<ScriptedSequence> squad = Register("tut-squad-01", "tut-umbra-01");
+    squad->canStart = false;
+    std::vector<std::string> completed;
+    Machine().GetTutorialSequenceHandler().EventTutorialSequenceCompleted.Add(
+        &listener, [&](const std::string& id) { completed.push_back(id); });
+    Server().InjectFault({.path = "/api/Tutorial/Update", .kind = sandbox::FaultKind::Refuse, .errorCode = "7000002"});
+    ExpectError("Update tutorial <tut-squad-01> request has failed due to");
+    ExpectError("There is an error code:7000002");
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return Machine().IsVerifyAvailableSequenceCompleted(); }));
+    squad->canStart = true;
+    GameEvents::Raise(GameEventKeys::Tutorial::VERIFY_CAN_START);
+    ASSERT_TRUE(RunUntil([&] { return squad->isDialogShown; }));
+    squad->canStart = false;
+
+    Seconds(0.1);
+    Tap("tabToContinue");
+    Tap("tabToContinue");
+    AwaitBackend();
+    ASSERT_TRUE(RunUntil([&] { return !completed.empty(); }));
+    EXPECT_EQ(completed, std::vector<std::string>{"tut-squad-01"});
+    EXPECT_TRUE(squad->HasEnded());
+    EXPECT_TRUE(Machine().IsCurrentState(TutorialStateTypeEnum::Idle));
+    EXPECT_EQ(ShownErrors(), std::vector<std::string>{"7000002"});
+    EXPECT_EQ(Server().ReadPlayer("/Tutorials"), R"(["tut-umbra-01"])");
+}
+
 TEST_F(TutorialMachineTest, ASequenceWhoseSetUpFailsGivesWayUntilTheNextRestart) {
     const Ref<ScriptedSequence> squad = Register("tut-squad-01", "tut-umbra-01");
     squad->isSetupFailing = true;
