@@ -84,6 +84,34 @@ TEST_F(NewcomerJourney, AQuitInTheFirstBattleStartsTheBattleAgainWithoutTheClip)
     PlayThePrologueLesson("tut-prologue-story-01");
 }
 
+// While the opening waits for Rosetta's drag, its line stands clear of the drag's way, of the battle's timer and of
+// the boss's bar, at 16:9, 4:3 and 19.5:9.
+TEST_F(NewcomerJourney, TheOpeningsDragLineLeavesTheTimerAndTheBossBarInSightAtEveryShape) {
+    ReachTheSkipQuestion();
+    AnswerPlayIt();
+    WaitForLesson("tut-umbra-01");
+    FollowTheLessonUntil(
+        [this] {
+            return IsVisible("CombatTutorialPanel/rosettaDragGuide") &&
+                   IsVisible("CombatTutorialPanel/rosettaAimTarget") && !ShownLine().empty();
+        },
+        "the line asking for Rosetta's drag", 600);
+    const char* folder = std::getenv("PELLINOR_PICTURES");
+    for (const auto& [shape, width, height] :
+         {std::tuple{"16x9", 1280, 720}, {"4x3", 1440, 1080}, {"19.5x9", 1560, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.5);
+        const Rect line = RectOf(ShownNode());
+        for (const char* kept : {"CombatTutorialPanel/rosettaDragPath", "GameplayPanel/timer", "BossHPBar/plate"}) {
+            ASSERT_TRUE(IsVisible(kept)) << kept << " at " << shape;
+            EXPECT_FALSE(LessonFit::Overlap(line, RectOf(kept)))
+                << "\"" << ShownLine() << "\" covers " << kept << " at " << shape;
+        }
+        if (folder)
+            Shot(std::filesystem::path(folder) / (std::string("opening-drag-line-") + shape + ".png"));
+    }
+}
+
 // The opening battle ends on Rosetta's flash skill. Drawn at every frame, as a window draws it, its cut-scene shows
 // Rosetta in each shot, neither a speck nor cut, and from the blow on the enemies that it strikes beside her.
 TEST_F(NewcomerJourney, TheOpeningBattlesFinishingCutsceneFramesRosettaAndHerTargets) {

@@ -11,8 +11,11 @@
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/input/ui_machina_skill_panel.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/presentation/widgets/ui_boss_character_bar.h"
 #include "game/combat/presentation/widgets/ui_main_combat.h"
+#include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/targeting/auto_target_helper.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -95,16 +98,38 @@ void BaseTutorialGameplaySequence::OnPreCombatEntered(const std::any& param) {
     RaiseEventKeepDialogClearOf({});
 }
 
-std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::StandingDialogClearAreas() const {
-    const Ref<BaseState> state = GameStateController ? GameStateController->CurrentState() : nullptr;
-    const auto* host = dynamic_cast<const BaseGameplayingState*>(state.Get());
+namespace {
+
+const BaseGameplayingState* BattleHost(const Ref<GameStateController>& machine) {
+    const Ref<BaseState> state = machine ? machine->CurrentState() : nullptr;
+    return dynamic_cast<const BaseGameplayingState*>(state.Get());
+}
+
+Ref<UIMainCombat> CombatScreen(const BaseGameplayingState* host) {
     const GameplayStateController* battle = host ? host->GetGameplayStateController().Get() : nullptr;
     const MainCombatVisualizer* combat = battle ? battle->GetMainCombatVisualizer().Get() : nullptr;
-    const Ref<UIMainCombat> screen = combat ? combat->GetUIMainCombat() : nullptr;
+    return combat ? combat->GetUIMainCombat() : nullptr;
+}
+
+} // namespace
+
+std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::StandingDialogClearAreas() const {
+    const Ref<UIMainCombat> screen = CombatScreen(BattleHost(GameStateController));
     const Ref<UIMachinaSkillPanel> machina = screen ? screen->UIMachinaSkillPanel() : nullptr;
     if (!machina || !machina->MachinaWheel())
         return {};
     return {machina->MachinaWheel()->GetSceneObject()};
+}
+
+std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::BattleTimerAndBossBar() const {
+    const BaseGameplayingState* host = BattleHost(GameStateController);
+    std::vector<Ref<SceneObject>> areas;
+    if (const Ref<UIMainCombat> screen = CombatScreen(host); screen && screen->GameplayTimer())
+        areas.push_back(screen->GameplayTimer()->GetSceneObject());
+    if (const GameplayCharacterBarVisualizer* bars = host ? host->CharacterBarVisualizer().Get() : nullptr;
+        bars && bars->BossCharacterBar())
+        areas.push_back(bars->BossCharacterBar()->GetSceneObject());
+    return areas;
 }
 
 void BaseTutorialGameplaySequence::Subscribe() {

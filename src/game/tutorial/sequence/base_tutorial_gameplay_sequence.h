@@ -76,6 +76,8 @@ protected:
     virtual void OnEnterPreCombat(const std::any&) { IsEnterPreCombat = true; }
     /// The battle's machina wheel.
     std::vector<Ref<SceneObject>> StandingDialogClearAreas() const override;
+    /// The battle's timer and the boss's bar, as far as the battle shows them.
+    std::vector<Ref<SceneObject>> BattleTimerAndBossBar() const;
     virtual void OnBossOpeningCutsceneLoaded(const std::any&) { IsBossOpeningCutsceneLoaded = true; }
     virtual void OnEnterBossOpening(const std::any&) { IsEnterBossOpening = true; }
     virtual void OnStartBossOpening(const std::any&) { IsStartBossOpening = true; }

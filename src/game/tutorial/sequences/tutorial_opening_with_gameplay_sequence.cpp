@@ -293,8 +293,11 @@ Routine TutorialOpeningWithGameplaySequence::FlashSkillProcess() {
     flashTutorialVisualizer->SetActiveRosettaDragGuide(true);
     // The guide points at the Umbra, where the drag must end for the skill to start.
     flashTutorialVisualizer->AimRosettaDragGuideAt(BossScreenPoint());
-    RaiseEventKeepDialogClearOf(
-        {flashTutorialVisualizer->RosettaAimTarget(), flashTutorialVisualizer->RosettaDragPath()});
+    // The line stands clear of the drag's way, and of the time and the Umbra's health that the player watches.
+    std::vector<Ref<SceneObject>> clearOf = BattleTimerAndBossBar();
+    clearOf.push_back(flashTutorialVisualizer->RosettaAimTarget());
+    clearOf.push_back(flashTutorialVisualizer->RosettaDragPath());
+    RaiseEventKeepDialogClearOf(clearOf);
     isDragLineShown = true;
     co_await WaitUntil([this] { return isFlashSkillStarted; });
     isDragLineShown = false;

@@ -93,6 +93,8 @@ public:
     void HideUIComponents();
     void ShowBossCharacterBar();
     void HideBossCharacterBar();
+    /// Null until a boss or mini boss has its bar.
+    const Ref<UIBossCharacterBar>& BossCharacterBar() const { return bossCharacterBar; }
 
     void SetCrossSkillPercentActive(Transform* characterTransform, bool isActive);
     void SetCrossSkillPercent(Transform* characterTransform, int percent);
