@@ -55,6 +55,9 @@ public:
             if (!driver.IsVisible(text))
                 continue;
             const Rect line = driver.RectOf(node);
+            if (const Vector2 screen = Service<Screen>().Size();
+                line.x < -TOUCH || line.y < -TOUCH || line.XMax() > screen.x + TOUCH || line.YMax() > screen.y + TOUCH)
+                faults.push_back(fmt::format("\"{}\" [{}] runs off the screen", driver.TextOf(text), Describe(line)));
             for (const auto& [name, target] : targets)
                 if (Overlap(line, target))
                     faults.push_back(fmt::format("\"{}\" [{}] covers {} [{}]", driver.TextOf(text), Describe(line),
@@ -63,6 +66,12 @@ public:
         // The hint that a tap goes on hides no copy, round opening or named control; a frame it may lie on.
         if (driver.IsVisible("tutorialDialogPanel/continueHint")) {
             const Rect hint = driver.RectOf("tutorialDialogPanel/continueHint");
+            // The lines are drawn over it.
+            for (const char* node : {"rightDialogNode", "leftDialogNode"})
+                if (driver.IsVisible(std::string(node) + "/dialogText") && Overlap(hint, driver.RectOf(node)))
+                    faults.push_back(fmt::format("the line \"{}\" [{}] hides the continue hint [{}]",
+                                                 driver.TextOf(std::string(node) + "/dialogText"),
+                                                 Describe(driver.RectOf(node)), Describe(hint)));
             for (const auto& [name, target] : targets)
                 if (!name.starts_with("the opening frame") && Overlap(hint, target))
                     faults.push_back(

@@ -433,8 +433,8 @@ protected:
         ReadLine();
         Take("UITutorial3/fragmentationTabButton");
         WaitFor("typeList/fragmentRow/selected");
-        // The closing lines speak of the recipes the grid lists.
-        ReadLines(2, {"craftingList"});
+        // The closing lines speak of the recipes the grid lists, and leave the purse above it in sight.
+        ReadLines(2, {"craftingList", "HeaderBarCanvas/currencyPanel"});
         WaitForLessonEnd();
     }
 

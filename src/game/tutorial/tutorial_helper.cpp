@@ -34,6 +34,9 @@
 #include "game/social/states/friend_menu_state.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/states/squad_menu_pact_member_substate.h"
+#include "game/ui/header/header_bar_handler.h"
+#include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/header/ui_header_bar_page.h"
 #include "game/ui/loading_screen.h"
 
 namespace pellinor {
@@ -192,6 +195,18 @@ const RectTransform* TutorialHelper::TryGetRecruitmentResultOKButton() {
     if (!ok || !ok->GetSceneObject()->IsActiveInHierarchy())
         return nullptr;
     return RectTransform::Of(ok.Get());
+}
+
+Ref<SceneObject> TutorialHelper::TryGetHeaderBarCurrencies() {
+    const Ref<LobbyState> lobby = TryGetLoadedLobbyState();
+    const HeaderBarHandler* handler = lobby ? lobby->GetHeaderBarHandler().Get() : nullptr;
+    const Ref<HeaderBarVisualizer> visualizer = handler ? handler->HeaderBarVisualizer() : nullptr;
+    const Ref<UIHeaderBarPage> page = visualizer ? visualizer->HeaderBarPage() : nullptr;
+    const Ref<UIHeaderBarPanel> panel = page ? page->HeaderBarPanel() : nullptr;
+    const Ref<UICurrencyPanel> currencies = panel ? panel->CurrencyPanel() : nullptr;
+    if (!currencies || !currencies->GetSceneObject()->IsActiveInHierarchy())
+        return nullptr;
+    return currencies->GetSceneObject();
 }
 
 std::optional<TutorialHelper::BlitzScoreInfo> TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationSelectionState() {

@@ -71,6 +71,8 @@ public:
     [[nodiscard]] static const engine::RectTransform* TryGetCadetCharacterSelectNode(const std::string& characterId);
     /// The OK button of the recruitment result while the result's buttons are shown; null otherwise.
     [[nodiscard]] static const engine::RectTransform* TryGetRecruitmentResultOKButton();
+    /// The lobby header bar's currency figures while they are shown; null otherwise.
+    [[nodiscard]] static Ref<engine::SceneObject> TryGetHeaderBarCurrencies();
     struct BlitzScoreInfo {
         int BlitzScore = 0;
         int BlitzRank = 0;

@@ -104,8 +104,8 @@ Routine TutorialAlchemySequence::DoTutorialFragmentationTab() {
     SetHeaderBarDimmed(false);
     ++CurrentDialogIndex;
     co_await WaitSeconds(STEP_DELAY);
-    // The closing lines speak of the recipes, so they leave the grid in sight.
-    RaiseEventKeepDialogClearOf({RecipeGrid()});
+    // The closing lines speak of the recipes, so they leave the grid in sight, and the purse above it.
+    RaiseEventKeepDialogClearOf({RecipeGrid(), TutorialHelper::TryGetHeaderBarCurrencies()});
     co_await WaitDialog();
     co_await WaitDialog();
     RaiseEventKeepDialogClearOf({});

@@ -204,8 +204,10 @@ void UITutorialDialogNode::PlaceClearOfAreas() {
         shrink = std::max(MIN_KEEP_CLEAR_SCALE, (chosen->second - chosen->first) / height);
     }
     const float half = height * shrink / 2;
+    // A band too short even for the smallest node lets it reach past the band, but never off the screen.
     const float target =
-        std::clamp(center, chosen->first + half, std::max(chosen->first + half, chosen->second - half));
+        std::clamp(std::clamp(center, chosen->first + half, std::max(chosen->first + half, chosen->second - half)),
+                   half, std::max(half, screenHeight - half));
     if (shrink < 1)
         rect->SetLocalScale(Vector3(shrink, shrink, 1));
     if (chosenWidth < own.width)
@@ -353,10 +355,13 @@ void UITutorialDialogPanel::PlaceContinueHint() {
         hint->SetPivot(pivot);
         hint->SetAnchoredPosition(position);
     };
-    // The hint keeps clear of what the step names, of the copies and openings shown, and of the controls below.
+    // The hint keeps clear of what the step names, of the copies and openings shown, of the controls below, and of
+    // the lines, which are drawn over it.
     std::vector<Ref<SceneObject>> areas = keepClearAreas;
     for (Ref<SceneObject>& shown : leftDialogNode->AreasToKeepClearOf())
         areas.push_back(std::move(shown));
+    for (const UITutorialDialogNode* node : {leftDialogNode.Get(), rightDialogNode.Get()})
+        areas.push_back(node->GetSceneObject());
     const auto isOverAnArea = [&areas, hint] {
         const Rect own = hint->ScreenRect();
         return IsOverAControlBelow(own) || IsOverATappableBelow(own) ||

@@ -27,7 +27,7 @@ public:
     /// Smallest scale that the node shrinks to in a band too short for it.
     static constexpr float MIN_KEEP_CLEAR_SCALE = 0.6f;
     /// Smallest share of its width that the node narrows to, to end before an area beside it.
-    static constexpr float MIN_KEEP_CLEAR_WIDTH = 0.55f;
+    static constexpr float MIN_KEEP_CLEAR_WIDTH = 0.5f;
     /// Screen pixels kept between the node and an area.
     static constexpr float KEEP_CLEAR_MARGIN = 8;
 

@@ -47,6 +47,8 @@ public:
     void ShowStaminaCurrencyGainEffect();
     void SetActiveCanvasGroupComponent(bool isEnable);
     void SetCanvasGroupAlpha(float value);
+    /// Null until the header bar has loaded.
+    const Ref<UIHeaderBarPage>& HeaderBarPage() const { return headerBarPage; }
 
     [[nodiscard]] std::optional<UIHeaderBarItemModel> ConvertToUIHeaderBarItemModel(const std::string& id) const;
 

@@ -78,6 +78,7 @@ public:
     }
     void SetActiveCanvasGroupComponent(bool isEnable);
     void SetCanvasGroupAlpha(float value);
+    const Ref<UIHeaderBarPanel>& HeaderBarPanel() const { return headerBarPanel; }
 
 private:
     Ref<UIHeaderBarPanel> headerBarPanel;
