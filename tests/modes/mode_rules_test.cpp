@@ -4,6 +4,7 @@
 #include "game/data/records/config_data.h"
 #include "game/modes/arena/arena_mode_handler.h"
 #include "game/modes/arena/arena_opponent_pool_manager.h"
+#include "game/modes/operation_act_step.h"
 #include "game/modes/ticket_manager.h"
 #include "support/engine/engine_test.h"
 
@@ -114,6 +115,51 @@ TEST(ArenaResult, AForfeitLosesAndATimeOutWinsOnlyWithStrictlyMoreHealthLeft) {
         data.PlayerFactionTotalHPModel = FactionTotalHPModel(GameplayFactionEnum::Player, 100, c.playerHP);
         data.EnemyFactionTotalHPModel = FactionTotalHPModel(GameplayFactionEnum::Enemy, 100, c.enemyHP);
         EXPECT_EQ(handler->GetStageResult(data), c.result) << c.alive << c.isTimeOut << c.isForfeit << c.playerHP;
+    }
+}
+
+// The act that a drill, harvest or gauntlet page opens on. Acts 1, 2 and 4 have been played, 3 has not; 3 and 4 are
+// locked.
+TEST(ActChoice, TheAskedActComesFirstThenTheKeptOneThenTheSavedOneWhileOpenThenTheLastOfTheLeadingPlayedRun) {
+    struct Act {
+        std::string ID;
+    };
+    const std::vector<Shared<Act>> acts = {MakeShared<Act>("a1"), MakeShared<Act>("a2"), MakeShared<Act>("a3"),
+                                           MakeShared<Act>("a4")};
+    const auto find = [&](const std::string& id) { return OperationActStepCore::FindById(acts, id); };
+    const struct {
+        Shared<Act> target;
+        std::optional<Shared<Act>> cached;
+        std::optional<std::string> saved;
+        bool isSavedActOfChapterOnly;
+        std::string chosen;
+        std::string refusedSavedAct;
+    } cases[] = {
+        {acts[2], acts[0], "a1", false, "a3", ""},    // the act asked for, locked or not
+        {nullptr, acts[3], "a1", false, "a4", ""},    // the act that the mode's menu kept
+        {nullptr, std::nullopt, "", false, "a1", ""}, // first filling, nothing saved
+        {nullptr, std::nullopt, "a2", false, "a2", ""},
+        {nullptr, std::nullopt, "a3", false, "a2", ""}, // a locked saved act gives way to the played run
+        {nullptr, std::nullopt, std::nullopt, false, "a2", ""},
+        {nullptr, std::nullopt, "b1", false, "a2", ""},  // an act of no chapter here
+        {nullptr, std::nullopt, "b1", true, "a1", "b1"}, // the gauntlet opens the first grade and says so
+    };
+    for (const auto& c : cases) {
+        std::string refused;
+        OperationActStepCore::ActChoice<Act> choice{
+            .Acts = acts,
+            .Target = c.target,
+            .Cached = c.cached,
+            .SavedActID = c.saved,
+            .FindAct = find,
+            .IsLocked = [](const Act& act) { return act.ID == "a3" || act.ID == "a4"; },
+            .IsPlayed = [](const Act& act) { return act.ID != "a3"; }};
+        if (c.isSavedActOfChapterOnly)
+            choice.OnSavedActNotInChapter = [&](const std::string& id) { refused = id; };
+        const Shared<Act> chosen = OperationActStepCore::ChooseAct(choice);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->ID, c.chosen) << c.saved.value_or("(not the first filling)");
+        EXPECT_EQ(refused, c.refusedSavedAct);
     }
 }
 
