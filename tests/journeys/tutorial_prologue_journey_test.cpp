@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
+#include "game/backend/errors/error_message_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
 #include "game/services/localization/localization_helper.h"
@@ -289,6 +290,22 @@ TEST_F(PrologueTutorialJourney, TheSecondActsBattleEndsOnItsVictoryAloneThenTheA
     Press("GenericRewardPopup/closeButton");
     WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the act's end", 60);
     WaitForLobby();
+}
+
+// Outside its battle the tutorial state holds nothing that a restart must wait for: an error that restarts the game,
+// raised during the act's conversation, shows at once and its button starts the game again.
+TEST_F(PrologueTutorialJourney, AnErrorThatRestartsTheGameDuringAnActsConversationShowsAndRestarts) {
+    StartNewAccount(STARTER, FIRST_ACT_PLAYED);
+    WaitUntil([this] { return IsRunning("tut-prologue-story-02"); }, "the second prologue act");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the act's first line", 60);
+    ASSERT_EQ(TutorialBattle(), nullptr);
+    Require<GameController>().GetErrorMessageController()->ShowRestartError("7000002");
+    WaitFor("errorPopup/okButton", 5);
+    Seconds(0.6);
+    Picture("tutorial-restart-error-in-the-conversation");
+    Press("errorPopup/okButton");
+    WaitForState(GameStateType::PressStart);
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
 }
 
 // A lesson's battle that cannot be built, for want of its sub-stage or of a cadet, ends on the error screen rather than

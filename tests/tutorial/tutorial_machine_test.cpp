@@ -248,6 +248,19 @@ TEST_F(TutorialMachineTest, ASequenceWhoseSetUpFailsGivesWayUntilTheNextRestart)
     ASSERT_TRUE(RunUntil([&] { return squad->isDialogShown; }));
 }
 
+// A lesson that the game data does not know is refused as it is made active, and the next due lesson starts instead.
+TEST_F(TutorialMachineTest, ALessonTheGameDataLacksGivesWayToTheNextOne) {
+    const Ref<ScriptedSequence> ghost = Register("tut-no-such-lesson", "");
+    const Ref<ScriptedSequence> squad = Register("tut-squad-01", "tut-umbra-01");
+    ExpectError("missing tutorial data for tutorial id tut-no-such-lesson");
+    ExpectError("Tutorial sequence tut-no-such-lesson could not start");
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return squad->isDialogShown; }));
+    EXPECT_EQ(ghost->setups, 0);
+    EXPECT_EQ(Machine().ActiveTutorialSequence(), squad);
+    EXPECT_TRUE(Machine().IsCurrentState(TutorialStateTypeEnum::Active));
+}
+
 TEST_F(TutorialMachineTest, NothingStartsBeforeTheStartConditionAndARestartCleansUp) {
     const Ref<ScriptedSequence> squad = Register("tut-squad-01", "tut-umbra-01");
     squad->canStart = false;

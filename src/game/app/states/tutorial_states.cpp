@@ -114,8 +114,9 @@ Routine TutorialState::EndOfBattleRoutine() {
     ChangeState(GameStateType::Lobby);
 }
 
+// A battle asked for during the act's conversation waits for it, and a restart may come meanwhile.
 bool TutorialState::IsReadyForGameRestart() const {
-    if (isLoadingBattle)
+    if (isBattleSceneLoading)
         return false;
     return !isBattleSceneLoaded || BaseGameplayingState::IsReadyForGameRestart();
 }
@@ -143,11 +144,13 @@ Routine TutorialState::LoadBattleRoutine() {
     if (story && story->IsPlayingStory() && story->StorySquad() && squads &&
         !squads->TryGetSquadTypeInfo(SquadTypeEnum::Story))
         squads->CreateStorySquadTypeInfo(story->StorySquad());
+    isBattleSceneLoading = true;
     LoadScene();
 }
 
 void TutorialState::OnSceneLoadSuccess() {
     isLoadingBattle = false;
+    isBattleSceneLoading = false;
     isBattleSceneLoaded = true;
     BaseGameplayingState::OnSceneLoadSuccess();
 }
@@ -159,6 +162,7 @@ void TutorialState::OnConversationEnded(Transform* actor) {
 
 void TutorialState::OnSceneLoadFailed() {
     isLoadingBattle = false;
+    isBattleSceneLoading = false;
     ChangeState(GameStateType::Error);
 }
 
@@ -186,6 +190,7 @@ void TutorialState::OnExitState() {
         loadingVisualizer->Dispose();
     loadingVisualizer = nullptr;
     isLoadingBattle = false;
+    isBattleSceneLoading = false;
     isBattleSceneLoaded = false;
     BaseGameplayingState::OnExitState();
 }

@@ -64,7 +64,10 @@ private:
     RoutineSlot endOfBattleRoutine;
     RoutineSlot battleLoadRoutine;
     Subscriptions transitionSubscriptions;
+    /// From the battle's request until its scene has loaded; the request may come while the act's conversation runs.
     bool isLoadingBattle = false;
+    /// While the battle scene itself loads, when a restart would tear it half made.
+    bool isBattleSceneLoading = false;
     bool isBattleSceneLoaded = false;
 };
 
