@@ -1,8 +1,11 @@
+#include "engine/core/date_time.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/campaign_data.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/social/friend_manager.h"
@@ -1197,6 +1200,42 @@ TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSq
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     EXPECT_TRUE(IsVisible("SquadPactMemberPanel/listFrame")) << "the real list stays for the player";
     ExpectNotOfferedAfterARestart("tut-blitz-01");
+}
+
+TEST_F(MenuTutorialJourney, BetweenBlitzSeasonsTheBlitzLessonWaitsForTheNextSeason) {
+    Server().EditStarter(StarterWithout("tut-blitz-01"));
+    FirstStart();
+    WaitForLobby();
+    // Every season is over: the blitz card only says so.
+    std::vector<std::pair<Shared<BlitzCampaignData>, std::optional<DateTime>>> ends;
+    for (const Shared<BlitzCampaignData>& campaign : Require<GameDataManager>().GetBlitzCampaignData().Values()) {
+        ends.emplace_back(campaign, campaign->EndDate);
+        campaign->EndDate = DateTime::Now().AddDays(-1);
+    }
+    Press("operationButton");
+    WaitFor("blitzButton/operationButton");
+    Seconds(3);
+    Pictures("tutorial-blitz-between-seasons");
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence()) << "a lesson that could only stop at the card";
+    EXPECT_FALSE(IsVisible("leftDialogNode/dialogText"));
+    EXPECT_FALSE(IsVisible("TutorialCameraCanvas/blitzButton"));
+    Press("mainMenuButton");
+    WaitForLobby();
+
+    // With a season running again the lesson comes on the next visit and opens blitz.
+    for (auto& [campaign, end] : ends)
+        campaign->EndDate = end;
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-blitz-01"); }, "the blitz tutorial");
+    for (int line = 0; line < 2; ++line) {
+        WaitFor("leftDialogNode/dialogText");
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+    WaitFor("TutorialCameraCanvas/blitzButton");
+    Seconds(1);
+    Tap("TutorialCameraCanvas/blitzButton");
+    WaitFor("Blitz_Default_Panel/room1/squadSettingButton");
 }
 
 } // namespace

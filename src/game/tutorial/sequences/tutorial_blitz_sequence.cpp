@@ -1,7 +1,9 @@
 #include "game/tutorial/sequences/tutorial_blitz_sequence.h"
 
+#include "game/app/game_controller.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/modes/blitz/blitz_manager.h"
 #include "game/operation/player_progression_helper.h"
 #include "game/operation/states/operation_selection_state.h"
 #include "game/services/analytics/pel_analytics_handler.h"
@@ -20,9 +22,16 @@ namespace Keys = GameEventKeys;
 
 TutorialBlitzSequence::~TutorialBlitzSequence() = default;
 
+// Between seasons the blitz card only says so and opens nothing, so the lesson would stop at its card with its
+// line left over the board: it waits for a running season.
 bool TutorialBlitzSequence::CanStartSequence() const {
     return !IsTutorialStarted && PlayerProgressionHelper::IsGameModeUnlocked(GameModeEnum::Blitz) &&
-           TutorialHelper::IsEnterOperationState<OperationSelectionState>();
+           IsBlitzSeasonRunning() && TutorialHelper::IsEnterOperationState<OperationSelectionState>();
+}
+
+bool TutorialBlitzSequence::IsBlitzSeasonRunning() const {
+    const BlitzManager* blitz = GameController ? GameController->GetBlitzManager().Get() : nullptr;
+    return blitz && blitz->HasActiveCampaign();
 }
 
 Routine TutorialBlitzSequence::DoLoadOverlaysRoutine() {
@@ -178,6 +187,18 @@ void TutorialBlitzSequence::OnPactMemberButtonClicked() {
     RaiseEventModule(squadEventModule, Keys::Squad::PACT_MEMBER_BUTTON_CLICKED);
 }
 
+void TutorialBlitzSequence::OnBlitzPanelShown(const std::any&) {
+    isBlitzPanelShown = true;
+}
+
+void TutorialBlitzSequence::OnSquadPanelShown(const std::any&) {
+    isSquadPanelShown = true;
+}
+
+void TutorialBlitzSequence::OnPactMemberPanelShown(const std::any&) {
+    isPactMemberPanelShown = true;
+}
+
 void TutorialBlitzSequence::SubscribeVisualizer() {
     UnsubscribeVisualizer();
     if (cameraCanvasVisualizer)
@@ -200,13 +221,12 @@ void TutorialBlitzSequence::SetupEventModules() {
     blitzEventModule = GetEventServiceModule(Keys::Blitz::MODULE);
     squadEventModule = GetEventServiceModule(Keys::Squad::MODULE);
     if (blitzEventModule)
-        blitzEventModule->AddListener(Keys::Blitz::BLITZ_PANEL_SHOWED, this,
-                                      [this](const std::any&) { isBlitzPanelShown = true; });
+        blitzEventModule->AddListener(Keys::Blitz::BLITZ_PANEL_SHOWED, this, &TutorialBlitzSequence::OnBlitzPanelShown);
     if (squadEventModule) {
         squadEventModule->AddListener(Keys::Squad::DISPLAY_PANEL_SHOWED, this,
-                                      [this](const std::any&) { isSquadPanelShown = true; });
+                                      &TutorialBlitzSequence::OnSquadPanelShown);
         squadEventModule->AddListener(Keys::Squad::PACT_MEMBER_PANEL_SHOWED, this,
-                                      [this](const std::any&) { isPactMemberPanelShown = true; });
+                                      &TutorialBlitzSequence::OnPactMemberPanelShown);
     }
 }
 

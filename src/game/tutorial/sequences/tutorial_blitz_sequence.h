@@ -23,7 +23,7 @@ public:
     std::string TutorialId() const override { return "tut-blitz-01"; }
     std::string RequiredTutorialId() const override { return {}; }
     TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
-    /// Once blitz has unlocked, on the operation selection.
+    /// Once blitz has unlocked and while a season runs, on the operation selection.
     bool CanStartSequence() const override;
 
 protected:
@@ -46,6 +46,10 @@ private:
     void OnBlitzButtonClicked();
     void OnSquadButtonClicked(int index);
     void OnPactMemberButtonClicked();
+    void OnBlitzPanelShown(const std::any&);
+    void OnSquadPanelShown(const std::any&);
+    void OnPactMemberPanelShown(const std::any&);
+    bool IsBlitzSeasonRunning() const;
     void SetHeaderBarDimmed(bool isDimmed) const;
 
     Owned<TutorialCameraCanvasVisualizer> cameraCanvasVisualizer;
