@@ -54,6 +54,14 @@ void BaseTutorialNamingStorySequence::StartTutorialSequence(Callback<> onTutoria
 }
 
 Routine BaseTutorialNamingStorySequence::DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) {
+    co_await StoryStageProcess();
+    co_await UpdateCheckPointProcess();
+    Cleanup();
+    co_await BaseTutorialGameplaySequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
+}
+
+// The act from its first conversation, with the name asked in it, to its end.
+Routine BaseTutorialNamingStorySequence::StoryStageProcess() {
     IsStoryEnded = false;
     isPreCombatDialogCompleted = false;
     isPlayerNameUpdated = false;
@@ -76,9 +84,6 @@ Routine BaseTutorialNamingStorySequence::DoTutorialSequenceRoutine(Callback<> on
         LoadingVisualizer->UpdateLoadingProgress(0);
     }
     co_await WaitUntil([this] { return IsStoryEnded; });
-    co_await UpdateCheckPointProcess();
-    Cleanup();
-    co_await BaseTutorialGameplaySequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
 
 void BaseTutorialNamingStorySequence::OnPreRestart() {

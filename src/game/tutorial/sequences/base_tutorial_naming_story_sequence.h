@@ -46,6 +46,7 @@ protected:
     virtual void SendCompletePreCombatAnalytics(bool isSkip) = 0;
 
 private:
+    Routine StoryStageProcess();
     void OnConversationLineEnd(const Shared<engine::DialogueSubtitle>& subtitle);
     TutorialNameEntry NameEntry() const;
     void OnEditNameInputTextChanged(const std::string& name);
