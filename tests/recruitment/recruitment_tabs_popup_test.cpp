@@ -1,4 +1,5 @@
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
 #include "game/recruitment/widgets/ui_recruitment_tabs_popup.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/game_toggle.h"
@@ -75,6 +76,55 @@ TEST_F(RecruitmentTabsPopupTest, AHistoryPageWithoutRowsSaysSoAndStillOffersTheB
     history->Populate();
     EXPECT_TRUE(IsShown("noRecordGroup"));
     EXPECT_EQ(history->Rows().size(), 0u);
+}
+
+// A reused row, node or line is filled again from its model alone: a rarity's colours, or the page's own without one,
+// and an empty key empties its text rather than leaving the last draw's words.
+TEST_F(RecruitmentTabsPopupTest, AReusedRowTakesItsRaritysColoursAndAnEmptyKeyLeavesNoWordsBehind) {
+    const auto named = [](CharacterRarityEnum rarity) {
+        return UIRecruitmentHistoryRowModel{
+            .NameKey = "character/nora/name", .TypeKey = "recruitment/main/campaigns", .CharacterRarity = rarity};
+    };
+    history->SetHistoryRecordDisplay({.HistoryRows = {named({})}});
+    const Color defaultName = history->Rows()[0]->NameColor();
+    const Color defaultBackground = history->Rows()[0]->BackgroundColor();
+    const struct {
+        CharacterRarityEnum rarity;
+        Color name, background;
+    } cases[] = {
+        {CharacterRarityEnum::Rare, *Color::TryParseHtml("#000000"), Color::WHITE},
+        {CharacterRarityEnum::Epic, *Color::TryParseHtml("#C854FF"), Color::TryParseHtml("#C854FF")->WithAlpha(0.149f)},
+        {CharacterRarityEnum::Legend, *Color::TryParseHtml("#AB7A42"),
+         Color::TryParseHtml("#FDD56C")->WithAlpha(0.349f)},
+        {{}, defaultName, defaultBackground},
+    };
+    for (const auto& test : cases) {
+        // The row that showed a Legend draw shows this one.
+        history->SetHistoryRecordDisplay({.HistoryRows = {named(CharacterRarityEnum::Legend)}});
+        history->SetHistoryRecordDisplay({.HistoryRows = {named(test.rarity)}});
+        const Ref<UIRecruitmentHistoryRow> row = history->Rows()[0];
+        EXPECT_EQ(row->NameColor(), test.name) << (test.rarity ? test.rarity.Value() : "none");
+        EXPECT_EQ(row->BackgroundColor(), test.background) << (test.rarity ? test.rarity.Value() : "none");
+    }
+
+    history->SetHistoryRecordDisplay({.HistoryRows = {{}}});
+    EXPECT_EQ(history->Rows()[0]->NameText(), "") << "a cadet gone from the game data leaves the name empty";
+
+    const Ref<UIRecruitmentTabsChance> chance = popup->TabsChance();
+    const auto chanceOf = [](std::string nameKey) {
+        return UIRecruitmentTabsChanceModel{
+            .Groups = {{.PercentKey = "recruitment/main/campaigns", .Nodes = {{.NameKey = std::move(nameKey)}}}}};
+    };
+    chance->Populate(chanceOf("character/nora/name"));
+    chance->Populate(chanceOf(""));
+    EXPECT_EQ(chance->Groups()[0]->Nodes()[0]->GetSceneObject()->FindById("nameText")->GetComponent<Text>()->GetText(),
+              "");
+
+    const Ref<UIRecruitmentTabsDetails> details = popup->TabsDetails();
+    details->Populate(
+        {.HeaderTextKey = "recruitment/main/campaigns", .DetailTextKeyList = {"recruitment/main/campaigns"}});
+    details->Populate({.HeaderTextKey = "recruitment/main/campaigns", .DetailTextKeyList = {""}});
+    EXPECT_EQ(details->Lines()[0]->GetSceneObject()->FindById("text")->GetComponent<Text>()->GetText(), "");
 }
 
 } // namespace

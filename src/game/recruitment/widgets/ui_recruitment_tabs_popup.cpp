@@ -26,6 +26,15 @@ void LoadOrHide(UISimpleAtlasSpriteLoader& loader, const Ref<Image>& image, cons
         loader.LoadSprite(image, atlas, sprite);
 }
 
+/// An empty key empties the text, so that a reused row or node does not keep its last words.
+void SetOrClearLocalizedText(const Ref<Text>& text, const std::string& key,
+                             const std::vector<std::string>& params = {}) {
+    if (key.empty())
+        LocalizationHelper::ClearLocalizedTextValues(text);
+    else
+        LocalizationHelper::SetLocalizedText(text, key, params);
+}
+
 } // namespace
 
 // ---- Chance
@@ -54,11 +63,8 @@ void UIRecruitmentChanceNode::Populate(const UIRecruitmentChanceNodeModel& model
     LoadOrHide(spriteLoader, elementBackgroundImage, model.CharacterElementBGAtlas, model.CharacterElementBGSprite);
     LoadOrHide(spriteLoader, elementImage, model.CharacterElementAtlas, model.CharacterElementSprite);
     LoadOrHide(spriteLoader, roleImage, model.CharacterRoleIconAtlas, model.CharacterRoleIconSprite);
-    LocalizationHelper::SetLocalizedText(nameText, model.NameKey);
-    if (model.PercentKey.empty())
-        LocalizationHelper::ClearLocalizedTextValues(percentText);
-    else
-        LocalizationHelper::SetLocalizedText(percentText, model.PercentKey, {model.PercentParam});
+    SetOrClearLocalizedText(nameText, model.NameKey);
+    SetOrClearLocalizedText(percentText, model.PercentKey, {model.PercentParam});
     iconButton->SetInteractable(!characterId.empty());
 }
 
@@ -117,7 +123,7 @@ void UIRecruitmentDetailLine::Describe(Fields& fields) {
 }
 
 void UIRecruitmentDetailLine::Populate(const std::string& key) {
-    LocalizationHelper::SetLocalizedText(text, key);
+    SetOrClearLocalizedText(text, key);
 }
 
 void UIRecruitmentTabsDetails::Describe(Fields& fields) {
@@ -127,7 +133,7 @@ void UIRecruitmentTabsDetails::Describe(Fields& fields) {
 
 void UIRecruitmentTabsDetails::Populate(const UIRecruitmentTabsDetailsModel& model) {
     headerText->SetActive(!model.HeaderTextKey.empty());
-    LocalizationHelper::SetLocalizedText(headerText, model.HeaderTextKey);
+    SetOrClearLocalizedText(headerText, model.HeaderTextKey);
     lines.Populate(model.DetailTextKeyList);
 }
 
@@ -137,25 +143,24 @@ void UIRecruitmentHistoryRow::Describe(Fields& fields) {
     fields("nameText", nameText);
     fields("typeText", typeText);
     fields("timeText", timeText);
-    fields("rarityBar", rarityBar);
+    fields("backgroundImage", backgroundImage);
 }
 
 void UIRecruitmentHistoryRow::Populate(const UIRecruitmentHistoryRowModel& model) {
     // A draw whose cadet or campaign has gone from the game data keeps its row, with that text empty.
-    const auto setOrClear = [](const Ref<Text>& text, const std::string& key, const std::vector<std::string>& params) {
-        if (key.empty())
-            LocalizationHelper::ClearLocalizedTextValues(text);
-        else
-            LocalizationHelper::SetLocalizedText(text, key, params);
-    };
-    setOrClear(nameText, model.NameKey, {});
-    setOrClear(typeText, model.TypeKey, {});
-    setOrClear(timeText, model.TimeKey, model.TimeParams);
-    const std::optional<Color> color =
-        model.CharacterRarity ? model.CharacterRarity->TryGetHighStarQualityVFXColor() : std::nullopt;
-    rarityBar->SetActive(color.has_value());
-    if (color)
-        rarityBar->SetColor(*color);
+    SetOrClearLocalizedText(nameText, model.NameKey);
+    SetOrClearLocalizedText(typeText, model.TypeKey);
+    SetOrClearLocalizedText(timeText, model.TimeKey, model.TimeParams);
+    if (!defaultNameColor)
+        defaultNameColor = nameText->GetColor();
+    if (!defaultBackgroundColor)
+        defaultBackgroundColor = backgroundImage->GetColor();
+    const std::optional<Color> nameColor =
+        model.CharacterRarity ? model.CharacterRarity->TryGetHistoryNameColor() : std::nullopt;
+    const std::optional<Color> backgroundColor =
+        model.CharacterRarity ? model.CharacterRarity->TryGetHistoryBGColor() : std::nullopt;
+    nameText->SetColor(nameColor.value_or(*defaultNameColor));
+    backgroundImage->SetColor(backgroundColor.value_or(*defaultBackgroundColor));
 }
 
 std::string UIRecruitmentHistoryRow::NameText() const {
@@ -190,10 +195,7 @@ void UIRecruitmentTabsHistory::SetHistoryRecordDisplay(const UIRecruitmentTabsHi
     tableContent->SetActive(hasRows);
     noRecordGroup->SetActive(!hasRows);
     pageText->SetActive(!model.CurrentPageKey.empty());
-    if (model.CurrentPageKey.empty())
-        LocalizationHelper::ClearLocalizedTextValues(pageText);
-    else
-        LocalizationHelper::SetLocalizedText(pageText, model.CurrentPageKey, model.CurrentPageParams);
+    SetOrClearLocalizedText(pageText, model.CurrentPageKey, model.CurrentPageParams);
     previousPageButton->SetActive(model.IsPreviousPageButtonActive);
     nextPageButton->SetActive(model.IsNextPageButtonActive);
     SetPreviousButtonInteractable(true);

@@ -151,18 +151,24 @@ private:
     RowList<UIRecruitmentDetailLine> lines;
 };
 
-/// One draw of the history: who came, from which campaign and when.
+/// One draw of the history: who came, from which campaign and when, the row tinted and the name coloured by the
+/// cadet's rarity.
 class UIRecruitmentHistoryRow : public Component {
 public:
     void Describe(Fields& fields) override;
     void Populate(const UIRecruitmentHistoryRowModel& model);
     std::string NameText() const;
+    Color NameColor() const { return nameText->GetColor(); }
+    Color BackgroundColor() const { return backgroundImage->GetColor(); }
 
 private:
     Ref<Text> nameText;
     Ref<Text> typeText;
     Ref<Text> timeText;
-    Ref<Image> rarityBar;
+    Ref<Image> backgroundImage;
+    /// The page's colours, for a row reused by a draw without a rarity.
+    std::optional<Color> defaultNameColor;
+    std::optional<Color> defaultBackgroundColor;
 };
 
 class UIRecruitmentTabsHistory : public Component {
