@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace engine {
 namespace {
 
@@ -79,6 +81,159 @@ TEST_F(NavigationMeshTest, AWalkerCaughtInADiscCanLeaveIt) {
     EXPECT_EQ(Area().FindPath({0, 0, -0.7f}, {0, 0, 5}).status, PathStatus::Complete);
     EXPECT_NEAR(Area().Slide({0, 0, -0.7f}, {0, 0, -3}).z, -3, 1e-3f);
     EXPECT_NEAR(Area().Slide({0, 0, -0.7f}, {0, 0, -0.5f}).z, -0.7f, 1e-3f);
+}
+
+/// The bypass search as plainly as it can be put: every way measured afresh, the search made again from nothing each
+/// time a disc joins, and the next node found by looking at all of them. The area's search must find exactly its path.
+class PlainBypassSearch {
+public:
+    PlainBypassSearch(const NavigationMesh& mesh, std::span<const BlockedDisc> discs) : mesh(mesh), discs(discs) {}
+
+    NavigationPath FindPath(Vector3 from, Vector3 to) {
+        const NavigationPath direct = mesh.FindPath(from, to);
+        legs = direct.corners.size();
+        nodes = direct.corners;
+        avoided.clear();
+        NavigationPath path = direct;
+        for (const BlockedDisc* disc = FindDiscAcross(direct.corners); disc; disc = FindDiscAcross(path.corners)) {
+            avoided.push_back(*disc);
+            const float radius = disc->radius / std::cos(PI / 8) + 0.002f;
+            for (int i = 0; i < 8; ++i) {
+                const float turn = 2 * PI * float(i) / 8;
+                const Vector3 corner = disc->center + Vector3(std::cos(turn), 0, std::sin(turn)) * radius;
+                if (const auto onMesh = mesh.TryGetNearestPoint(corner, 2)) {
+                    nodes.push_back(*onMesh);
+                }
+            }
+            path = Search(direct.status);
+        }
+        return path;
+    }
+
+private:
+    static bool Crosses(const BlockedDisc& disc, Vector3 from, Vector3 to) {
+        const Vector2 line(to.x - from.x, to.z - from.z), toCenter(disc.center.x - from.x, disc.center.z - from.z);
+        const float along = glm::dot(toCenter, line);
+        if (along <= 0) {
+            return false;
+        }
+        const Vector3 nearest = from + (to - from) * std::min(along / glm::dot(line, line), 1.0f);
+        const Vector3 offset = nearest - disc.center;
+        const float radius = std::min(disc.radius, glm::length(toCenter)) - 0.002f;
+        return offset.x * offset.x + offset.z * offset.z < radius * radius && std::abs(offset.y) < 2;
+    }
+
+    const BlockedDisc* FindDiscAcross(const std::vector<Vector3>& corners) const {
+        for (size_t i = 1; i < corners.size(); ++i) {
+            for (const BlockedDisc& disc : discs) {
+                if (Crosses(disc, corners[i - 1], corners[i])) {
+                    return &disc;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    bool IsOpen(size_t from, size_t to) const {
+        for (const BlockedDisc& disc : avoided) {
+            if (Crosses(disc, nodes[from], nodes[to])) {
+                return false;
+            }
+        }
+        return (to == from + 1 && to < legs) || mesh.IsWalkableLine(nodes[from], nodes[to]);
+    }
+
+    NavigationPath Search(PathStatus status) const {
+        const size_t count = nodes.size(), goal = legs - 1;
+        std::vector<float> cost(count, FLOAT_INFINITY), estimate(count);
+        std::vector<size_t> previous(count, 0);
+        std::vector<bool> isDone(count, false);
+        for (size_t i = 0; i < count; ++i) {
+            estimate[i] = Distance(nodes[i], nodes[goal]);
+        }
+        cost[0] = 0;
+        size_t closest = 0;
+        for (;;) {
+            // The least cost and estimate, the first on a tie, among the nodes reached and not done.
+            std::optional<size_t> current;
+            for (size_t i = 0; i < count; ++i) {
+                if (!isDone[i] && cost[i] + estimate[i] < FLOAT_INFINITY &&
+                    (!current || cost[i] + estimate[i] < cost[*current] + estimate[*current])) {
+                    current = i;
+                }
+            }
+            if (!current) {
+                status = PathStatus::Partial;
+                break;
+            }
+            if (*current == goal) {
+                closest = goal;
+                break;
+            }
+            if (estimate[*current] < estimate[closest]) {
+                closest = *current;
+            }
+            isDone[*current] = true;
+            for (size_t to = 1; to < count; ++to) {
+                const float length = glm::length(nodes[*current] - nodes[to]);
+                const bool isStandingOnIt = *current == 0 && length < 0.002f && to != goal;
+                if (!isDone[to] && !isStandingOnIt && cost[*current] + length < cost[to] && IsOpen(*current, to)) {
+                    cost[to] = cost[*current] + length;
+                    previous[to] = *current;
+                }
+            }
+        }
+        NavigationPath path{status, {nodes[closest]}};
+        for (size_t i = closest; i != 0; i = previous[i]) {
+            path.corners.push_back(nodes[previous[i]]);
+        }
+        std::ranges::reverse(path.corners);
+        return path;
+    }
+
+    const NavigationMesh& mesh;
+    std::span<const BlockedDisc> discs;
+    size_t legs = 0;
+    std::vector<Vector3> nodes;
+    std::vector<BlockedDisc> avoided;
+};
+
+TEST_F(NavigationMeshTest, APathThroughACrowdIsThePlainSearchsPathToTheBit) {
+    const auto pillar = CollisionShape::Box({4, 1.5f, 8}, {1, 1.5f, 1});
+    mesh.Build({FLOOR, WALL, pillar}, {});
+    std::mt19937 random(29);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int bypasses = 0, partial = 0;
+    for (int scene = 0; scene < 120; ++scene) {
+        // Crowds from a few fighters to a packed melee, walked through in several directions.
+        discs.clear();
+        const int crowd = 2 + scene % 60;
+        const float spread = 2 + float(scene % 7);
+        const Vector3 middle(uniform(-4, 4), 0, uniform(-8, 8));
+        for (int i = 0; i < crowd; ++i) {
+            discs.push_back(
+                {middle + Vector3(uniform(-spread, spread), 0, uniform(-spread, spread)), uniform(0.3f, 0.7f)});
+        }
+        PlainBypassSearch plain(mesh, discs);
+        for (int walk = 0; walk < 6; ++walk) {
+            const auto from = mesh.TryGetNearestPoint({uniform(-7.5f, 7.5f), 0, uniform(-19, 19)}, 2);
+            const auto to = mesh.TryGetNearestPoint(middle + Vector3(uniform(-3, 3), 0, uniform(-3, 3)), 2);
+            if (!from || !to) {
+                continue;
+            }
+            const NavigationPath expected = plain.FindPath(*from, *to);
+            const NavigationPath found = Area().FindPath(*from, *to);
+            ASSERT_EQ(found.status, expected.status) << "scene " << scene << ", walk " << walk;
+            ASSERT_EQ(found.corners, expected.corners) << "scene " << scene << ", walk " << walk;
+            bypasses += found.corners != mesh.FindPath(*from, *to).corners;
+            partial += found.status == PathStatus::Partial;
+        }
+    }
+    // The table must go round crowds, and sometimes find no way through.
+    EXPECT_GT(bypasses, 300);
+    EXPECT_GT(partial, 20);
 }
 
 } // namespace

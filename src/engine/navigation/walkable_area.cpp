@@ -1,6 +1,7 @@
 #include "engine/navigation/walkable_area.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -80,7 +81,7 @@ FlatBox BoxOf(const BlockedDisc& disc) {
 class BypassSearch {
 public:
     BypassSearch(const NavigationMesh& mesh, const NavigationPath& direct)
-        : mesh(mesh), direct(direct), lists(Lists()) {
+        : mesh(mesh), direct(direct), goal(direct.corners.size() - 1), lists(Lists()) {
         lists.nodes.clear();
         lists.avoided.clear();
         lists.avoidedBoxes.clear();
@@ -91,7 +92,7 @@ public:
             lists.search = 1;
         }
         for (const Vector3& corner : direct.corners) {
-            lists.nodes.push_back({corner});
+            AddNode(corner);
         }
     }
 
@@ -102,23 +103,56 @@ public:
         for (int i = 0; i < RING_CORNERS; ++i) {
             const Vector3 corner = OnRim(disc, radius, float(i) / RING_CORNERS);
             if (const auto onMesh = mesh.TryGetNearestPoint(corner, STOREY_HEIGHT)) {
-                lists.nodes.push_back({*onMesh});
+                AddNode(*onMesh);
             }
         }
     }
 
+    /// Finds the path among the nodes so far, as a search made afresh would, which is how each run is told.
+    ///
+    /// A run after the first takes up the last run's picks instead. Until it meets one of the new nodes, a fresh
+    /// search makes the same picks: the pick is the least of the open offers, which the nodes known to the last run
+    /// make alike while their costs are alike, and a new node comes after all of those on a tie. It also finds from
+    /// each pick the same costs that fell before, since a way never opens, so only those ways are asked again, of
+    /// the disc that joined; the ways to the new nodes are tried in full. The replay ends at the first pick of a new
+    /// node, or after the expansion in which a way that lowered a cost was closed by the new disc. Then the offers
+    /// are made again from the costs, and the search goes on in full.
     NavigationPath Run() {
         std::vector<Node>& nodes = lists.nodes;
-        const size_t goal = direct.corners.size() - 1;
+        const size_t known = lists.wayCount;
         for (Node& node : nodes) {
-            node = {node.point};
-            node.estimate = Distance(node.point, nodes[goal].point);
+            node.cost = FLOAT_INFINITY;
+            node.previous = 0;
         }
         MakeWays();
+        std::fill_n(lists.done.begin(), lists.rowWords, 0);
         nodes[0].cost = 0;
         lists.open.clear();
-        Open(0);
         size_t closest = 0;
+        // The last run's picks, kept as this run's are written in their place.
+        std::swap(lists.picks, lists.lastPicks);
+        std::swap(lists.lowered, lists.lastLowered);
+        lists.picks.clear();
+        lists.lowered.clear();
+        bool isReplaying = known > 0;
+        for (size_t pick = 0; isReplaying && pick < lists.lastPicks.size(); ++pick) {
+            const Pick& last = lists.lastPicks[pick];
+            if (IsPassedByANewNode(last.node, known)) {
+                break;
+            }
+            if (last.node == goal) {
+                return Trace(goal, direct.status);
+            }
+            if (nodes[last.node].estimate < nodes[closest].estimate) {
+                closest = last.node;
+            }
+            isReplaying = ExpandAgain(last, known);
+        }
+        for (size_t node = 0; node < nodes.size(); ++node) {
+            if (!IsDone(node)) {
+                Open(node);
+            }
+        }
         while (const std::optional<size_t> current = TryPickNext()) {
             if (*current == goal) {
                 return Trace(goal, direct.status);
@@ -135,10 +169,9 @@ private:
     struct Node {
         Vector3 point;
         float cost = FLOAT_INFINITY;
-        size_t previous = 0;
-        bool isDone = false;
         /// The straight distance to the goal.
         float estimate = 0;
+        uint32_t previous = 0;
     };
 
     /// What is known of the way from one node to another. A search in a crowd holds some hundred thousand of these,
@@ -158,6 +191,13 @@ private:
 
     using Offer = std::pair<float, size_t>;
 
+    /// A node that a run expanded, and the nodes whose cost that lowered, `lowered[first, end)`.
+    struct Pick {
+        uint32_t node, first, end;
+    };
+    using Bits = uint64_t;
+    static constexpr size_t BITS = 64;
+
     struct SearchLists {
         std::vector<Node> nodes;
         std::vector<BlockedDisc> avoided;
@@ -165,12 +205,21 @@ private:
         /// By the node that a way leaves from, then the one it goes to, `stride` to a row; the first `wayCount` of
         /// each row and rows are in use.
         std::vector<Way> ways;
+        /// A bit for each way known to be closed, crossed by a disc or off the mesh, `rowWords` words to a row. Ways
+        /// only close as discs join, so an expansion passes over these without looking at them again.
+        std::vector<Bits> closed;
+        /// A bit for each node that the running search is done with.
+        std::vector<Bits> done;
         size_t stride = 0;
+        size_t rowWords = 0;
         size_t wayCount = 0;
         /// Counts the searches, for telling their ways apart without clearing them.
         uint16_t search = 0;
         /// The offers of nodes to pick, as a heap with the least first, and by their place on a tie.
         std::vector<Offer> open;
+        /// What this run and the last expanded, in order.
+        std::vector<Pick> picks, lastPicks;
+        std::vector<uint32_t> lowered, lastLowered;
     };
 
     static SearchLists& Lists() {
@@ -178,18 +227,47 @@ private:
         return lists;
     }
 
+    void AddNode(Vector3 point) {
+        // The goal is the last of the direct path's corners, which come first.
+        const Vector3 goalPoint = lists.nodes.size() > goal ? lists.nodes[goal].point : direct.corners[goal];
+        lists.nodes.push_back({point, FLOAT_INFINITY, Distance(point, goalPoint)});
+    }
+
+    bool IsDone(size_t node) const { return (lists.done[node / BITS] >> (node % BITS)) & 1; }
+
     /// Gives every pair of nodes room for a way, keeping what is known of the ways between the nodes of the last run.
-    /// The ways to and from the new nodes are still those of an earlier search, and are cleared as they are reached.
+    /// The ways to and from the new nodes are still those of an earlier search, and are cleared as they are reached;
+    /// their closed bits are cleared here.
     void MakeWays() {
         const size_t count = lists.nodes.size(), known = lists.wayCount;
         if (count > lists.stride) {
             const size_t stride = std::max(count, 2 * lists.stride);
+            const size_t rowWords = (stride + BITS - 1) / BITS;
             std::vector<Way> ways(stride * stride);
+            std::vector<Bits> closed(stride * rowWords);
             for (size_t from = 0; from < known; ++from) {
                 std::copy_n(lists.ways.begin() + from * lists.stride, known, ways.begin() + from * stride);
+                std::copy_n(lists.closed.begin() + from * lists.rowWords, lists.rowWords,
+                            closed.begin() + from * rowWords);
             }
             lists.ways = std::move(ways);
+            lists.closed = std::move(closed);
+            lists.done.assign(rowWords, 0);
             lists.stride = stride;
+            lists.rowWords = rowWords;
+        }
+        for (size_t from = 0; from < count; ++from) {
+            Bits* const row = &lists.closed[from * lists.rowWords];
+            if (from >= known) {
+                std::fill_n(row, lists.rowWords, 0);
+                continue;
+            }
+            for (size_t to = known; to < count;) {
+                const size_t end = std::min(count, (to / BITS + 1) * BITS);
+                const Bits bits = (end - to == BITS ? ~Bits(0) : ((Bits(1) << (end - to)) - 1)) << (to % BITS);
+                row[to / BITS] &= ~bits;
+                to = end;
+            }
         }
         lists.wayCount = count;
     }
@@ -210,46 +288,111 @@ private:
             std::ranges::pop_heap(lists.open, std::greater<>());
             const auto [estimate, node] = lists.open.back();
             lists.open.pop_back();
-            if (!lists.nodes[node].isDone && estimate == lists.nodes[node].cost + lists.nodes[node].estimate) {
+            if (!IsDone(node) && estimate == lists.nodes[node].cost + lists.nodes[node].estimate) {
                 return node;
             }
         }
         return std::nullopt;
     }
 
-    void Expand(size_t from) {
+    /// Whether a fresh search would pick one of the new nodes, from `known` on, before the last run's pick.
+    bool IsPassedByANewNode(size_t pick, size_t known) const {
+        const Node* const nodes = lists.nodes.data();
+        const float least = nodes[pick].cost + nodes[pick].estimate;
+        for (size_t node = known; node < lists.nodes.size(); ++node) {
+            if (nodes[node].cost + nodes[node].estimate < least) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Expands a pick of the last run, asking again only the ways that lowered a cost then, and those to the new
+    /// nodes from `known` on. Answers whether the costs are still the last run's.
+    bool ExpandAgain(const Pick& last, size_t known) {
         Node* const nodes = lists.nodes.data();
-        const size_t count = lists.nodes.size();
-        nodes[from].isDone = true;
+        const size_t from = last.node;
+        lists.done[from / BITS] |= Bits(1) << (from % BITS);
         const Vector3 point = nodes[from].point;
         const float costSoFar = nodes[from].cost;
-        // A walker that stands on a corner must be sent on to the next one.
-        const size_t goal = direct.corners.size() - 1;
         Way* const row = &lists.ways[from * lists.stride];
-        for (size_t to = 1; to < count; ++to) {
-            Node& next = nodes[to];
-            if (next.isDone) {
-                continue;
+        Pick& pick = lists.picks.emplace_back(Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0});
+        bool isAlike = true;
+        for (uint32_t i = last.first; i < last.end; ++i) {
+            const size_t to = lists.lastLowered[i];
+            if (IsOpen(from, to, row[to])) {
+                Lower(from, to, costSoFar + row[to].length);
+            } else {
+                isAlike = false;
             }
+        }
+        for (size_t to = known; to < lists.nodes.size(); ++to) {
             Way& way = row[to];
             if (way.search != lists.search) {
                 way = Way{};
                 way.search = lists.search;
             }
             if (way.length < 0) {
-                way.length = glm::length(point - next.point);
+                way.length = glm::length(point - nodes[to].point);
             }
             const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
             const float cost = costSoFar + way.length;
-            if (!isStandingOnIt && cost < next.cost && IsOpen(from, to, way)) {
-                next.cost = cost;
-                next.previous = from;
-                Open(to);
+            if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way)) {
+                Lower(from, to, cost);
             }
         }
+        pick.end = uint32_t(lists.lowered.size());
+        return isAlike;
     }
 
-    bool IsOpen(size_t from, size_t to, Way& way) const {
+    void Lower(size_t from, size_t to, float cost) {
+        lists.nodes[to].cost = cost;
+        lists.nodes[to].previous = uint32_t(from);
+        lists.lowered.push_back(uint32_t(to));
+    }
+
+    void Expand(size_t from) {
+        Node* const nodes = lists.nodes.data();
+        const size_t count = lists.nodes.size();
+        lists.done[from / BITS] |= Bits(1) << (from % BITS);
+        Pick& pick = lists.picks.emplace_back(Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0});
+        const Vector3 point = nodes[from].point;
+        const float costSoFar = nodes[from].cost;
+        Way* const row = &lists.ways[from * lists.stride];
+        const Bits* const closedRow = &lists.closed[from * lists.rowWords];
+        // Node 0 is the start, which no way leads back to.
+        for (size_t word = 0; word * BITS < count; ++word) {
+            Bits candidates = ~(closedRow[word] | lists.done[word]);
+            if (word == 0) {
+                candidates &= ~Bits(1);
+            }
+            if (count - word * BITS < BITS) {
+                candidates &= (Bits(1) << (count - word * BITS)) - 1;
+            }
+            for (; candidates; candidates &= candidates - 1) {
+                const size_t to = word * BITS + std::countr_zero(candidates);
+                Node& next = nodes[to];
+                Way& way = row[to];
+                if (way.search != lists.search) {
+                    way = Way{};
+                    way.search = lists.search;
+                }
+                if (way.length < 0) {
+                    way.length = glm::length(point - next.point);
+                }
+                // A walker that stands on a corner must be sent on to the next one.
+                const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
+                const float cost = costSoFar + way.length;
+                if (!isStandingOnIt && cost < next.cost && IsOpen(from, to, way)) {
+                    Lower(from, to, cost);
+                    Open(to);
+                }
+            }
+        }
+        pick.end = uint32_t(lists.lowered.size());
+    }
+
+    [[gnu::always_inline]] bool IsOpen(size_t from, size_t to, Way& way) {
         const Vector3 a = lists.nodes[from].point, b = lists.nodes[to].point;
         if (!way.isCrossed && way.clearOfDiscs < lists.avoided.size()) {
             const FlatBox box = BoxOf(a, b);
@@ -263,6 +406,7 @@ private:
             way.clearOfDiscs = disc;
         }
         if (way.isCrossed) {
+            Close(from, to);
             return false;
         }
         const bool isLegOfDirectPath = to == from + 1 && to < direct.corners.size();
@@ -272,8 +416,14 @@ private:
         if (way.walkable == Way::Walkable::Unknown) {
             way.walkable = mesh.IsWalkableLine(a, b) ? Way::Walkable::Yes : Way::Walkable::No;
         }
-        return way.walkable == Way::Walkable::Yes;
+        if (way.walkable == Way::Walkable::No) {
+            Close(from, to);
+            return false;
+        }
+        return true;
     }
+
+    void Close(size_t from, size_t to) { lists.closed[from * lists.rowWords + to / BITS] |= Bits(1) << (to % BITS); }
 
     NavigationPath Trace(size_t last, PathStatus status) const {
         const std::vector<Node>& nodes = lists.nodes;
@@ -287,6 +437,7 @@ private:
 
     const NavigationMesh& mesh;
     const NavigationPath& direct;
+    const size_t goal;
     SearchLists& lists;
 };
 
