@@ -143,6 +143,7 @@ TEST_F(FriendJourney, AProfileThatCannotBeFetchedLeavesTheFriendListUsable) {
     if (IsVisible("ConfirmPopup/confirmButton"))
         Confirm();
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Friend));
+    EXPECT_TRUE(IsVisible("HeaderBarCanvas/backButton")) << "the way out of the friend screen came back";
     Picture("friends-profile-refused");
     Press("nodeContent/FriendListNode-rented[0]/deleteFriendButton");
     WaitFor("ConfirmPopup");

@@ -620,11 +620,15 @@ void FriendMenuState::OnFriendUpdated(bool isSuccess, const FriendTable&) {
 void FriendMenuState::OnGetPlayerProfilesResponded(bool isSuccess,
                                                    const Shared<GetPlayerProfilesResponseModel>& reply) {
     if (!isSuccess) {
-        // The profile that was asked for will not come: its screen goes, and the list is the player's again.
+        // The profile that was asked for will not come: its screen goes, and the list is the player's again, with
+        // the header bar that the opening profile put away, or the screen would have no way back.
+        const bool wasProfileShown = playerProfileMenuHandler && playerProfileMenuHandler->IsShown();
         if (playerProfileMenuHandler)
             playerProfileMenuHandler->Hide();
         if (loadingVisualizer)
             loadingVisualizer->DisableLoadingTransitionScreen();
+        if (wasProfileShown)
+            EnableHeaderBarComponents();
         return;
     }
     if (!reply || !userDataManager || !friendMainVisualizer)
