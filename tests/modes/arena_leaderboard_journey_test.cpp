@@ -139,6 +139,27 @@ TEST_F(ArenaLeaderboardJourney, AnEmptyPageSaysThatNobodyIsRanked) {
     Pictures("arena-leaderboard-empty");
 }
 
+// A board that cannot be shown, as while the player's data names no season, opens nothing and leaves the way open.
+TEST_F(ArenaLeaderboardJourney, ABoardThatCannotBeShownHoldsNoPopupBack) {
+    OpenBoard(true);
+    Press("ArenaLeaderboardPopup/closeButton");
+    WaitUntil([this] { return !handler->Visualizer()->HasPopup(); }, "the popup to be released");
+    ArenaModel& arena = *Game().GetUserDataManager()->UserData().GetPlayerArena().Arena();
+    const std::string campaign = std::exchange(arena.ActiveCampaignId, "");
+    ExpectError("doesn't contain active arena campaign");
+    ExpectError("populating model is null");
+    handler->Open(true);
+    Seconds(0.5);
+    EXPECT_FALSE(handler->Visualizer()->HasPopup());
+    EXPECT_FALSE(handler->IsActive());
+    EXPECT_FALSE(IsVisible("ArenaLeaderboardPopup"));
+
+    arena.ActiveCampaignId = campaign;
+    handler->Open(false);
+    WaitFor("ArenaLeaderboardPopup/closeButton");
+    EXPECT_TRUE(handler->IsActive());
+}
+
 TEST_F(ArenaLeaderboardJourney, PullingTheListPastItsBottomFetchesTheRanksBelowOnce) {
     OpenBoard(true);
     ASSERT_EQ(ShownRanks().back(), 20);

@@ -45,6 +45,11 @@ void ArenaLeaderboardHandler::Init(int rank) {
     arenaManager->EventClaimRewardCallback.Add(this, &ArenaLeaderboardHandler::OnClaimReward);
     arenaManager->EventGetArenaCallback.Add(this, &ArenaLeaderboardHandler::OnGetArena);
     leaderboardVisualizer->EventCloseButtonClicked.Add(this, [this] { Close(true); });
+    // A board that could not be shown is not open: the next press tries again.
+    leaderboardVisualizer->EventShowPopupFailed.Add(this, [this] {
+        isActive = false;
+        seasonCountdownRoutine.Stop();
+    });
     leaderboardVisualizer->EventClaimHighestRankRewardButtonClicked.Add(
         this, &ArenaLeaderboardHandler::OnClaimHighestRankReward);
     leaderboardVisualizer->EventClaimAllHighestRankRewardButtonClicked.Add(
@@ -98,10 +103,11 @@ void ArenaLeaderboardHandler::Open(bool isShowRankingPanelFirst) {
         return;
     }
     currentLeaderboardItemModels = *defaultLeaderboardItemModels;
-    leaderboardVisualizer->ShowPopup(isShowRankingPanelFirst, currentRank, currentLeaderboardItemModels);
+    // Active before the popup is asked for, so that a popup that fails at once leaves the board closed.
+    isActive = true;
     if (currentCampaignData && currentCampaignData->EndDate)
         seasonCountdownRoutine.Restart(SeasonCountdownRoutine(*currentCampaignData->EndDate));
-    isActive = true;
+    leaderboardVisualizer->ShowPopup(isShowRankingPanelFirst, currentRank, currentLeaderboardItemModels);
 }
 
 void ArenaLeaderboardHandler::Close(bool isInvokeEvent) {

@@ -42,6 +42,9 @@ void ArenaLeaderboardVisualizer::ShowPopup(bool isShowRankingPanelFirst, int cur
             leaderboardModelConverter->GetUIArenaLeaderboardPopupModel(isShowRankingPanelFirst, currentRank, entries);
         if (!model) {
             LOG.Error("ShowPopup: can't show popup cause populating model is null");
+            // Released at once and reported, so that the leaderboard and reward buttons can open it again.
+            CleanupPopup(popup.Get());
+            RaiseEventPopupFailed();
             return;
         }
         popup->Init();

@@ -32,6 +32,9 @@ void ArenaTopRankPopupVisualizer::ShowPopup(int previousSeasonPlayerRank,
             modelConverter->GetUIArenaSeasonRankPopupModel(previousSeasonPlayerRank, &items);
         if (!model) {
             LOG.Error("ShowPopup: can't show popup cause populating model is null");
+            // Released at once: a popup held unseen would refuse every later one for the rest of the visit.
+            CleanupPopup(popup.Get());
+            RaiseEventPopupFailed();
             return;
         }
         popup->Init();
