@@ -108,5 +108,32 @@ TEST_F(InboxJourney, MailReadDuringTheVisitIsReportedWhenThePopupCloses) {
     EXPECT_TRUE(PlayerMail("m-welcome")->ReadAt.has_value());
 }
 
+// Mail of a kind that this game data does not know has no row; a press on a row still opens the mail it shows.
+TEST_F(InboxJourney, MailWithoutATemplateIsNotListedAndEveryRowOpensItsOwnMail) {
+    std::string mails = THREE_MAILS;
+    mails.insert(mails.find("{\"Id\": \"m-notice\""),
+                 R"({"Id": "m-unknown", "InboxId": "no-such-template", "CreatedAt": "2026-01-03T11:30:00Z"},
+    )");
+    ExpectError("no inbox data with id no-such-template");
+    EnterLobby(mails.c_str());
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer");
+    Seconds(0.8);
+    ASSERT_EQ(Count(FindAll("InboxPopup/mailNodeContainer/InboxMailNode")), 3);
+    EXPECT_EQ(Count(Inbox()->CacheInboxList()), 3);
+    EXPECT_EQ(TextOf("mailQTYText"), "Mail 3/100");
+    EXPECT_EQ(TextOf("unreadMailText"), "Unread: 1") << "the unlisted mail is not counted unread";
+    for (const auto& [row, id] : {std::pair{1, "m-notice"}, {2, "m-welcome"}, {0, "m-gift"}}) {
+        Press(fmt::format("InboxPopup/mailNodeContainer/InboxMailNode[{}]", row));
+        WaitUntil([this, id] { return Inbox()->SelectedInbox()->Id == id; }, id);
+    }
+    Press("InboxPopup/backButton");
+    WaitUntil([this] { return !Inbox(); }, "the inbox to close");
+    AwaitBackend();
+    Seconds(1);
+    EXPECT_FALSE(PlayerMail("m-unknown")->ReadAt.has_value()) << "mail the player never saw is not reported read";
+}
+
 } // namespace
 } // namespace pellinor

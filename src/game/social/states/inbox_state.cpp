@@ -3,6 +3,7 @@
 #include "game/app/game_controller.h"
 #include "game/backend/errors/error_codes.h"
 #include "game/backend/errors/error_message_controller.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
@@ -61,6 +62,21 @@ InboxList InboxState::GetSortedInbox(const InboxList& inbox, DateTime now) {
     return sorted;
 }
 
+InboxList InboxState::ShownInbox() const {
+    InboxList shown = GetSortedInbox(userDataManager->UserData().GetPlayerInbox().InboxList(), DateTime::UtcNow());
+    // The popup has no row for mail whose template the game data lacks, and rows are addressed by their place, so
+    // such mail is left out here too: a press on a row then opens the mail that the row shows.
+    const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
+    std::erase_if(shown, [&gameData](const Shared<InboxItemModel>& item) {
+        if (gameData && gameData->TryGetInboxData(item->InboxId))
+            return false;
+        LOG.Error("ShownInbox: There's no inbox data with id {0} in game data, so mail {1} is not listed.",
+                  item->InboxId, item->Id);
+        return true;
+    });
+    return shown;
+}
+
 void InboxState::OnEnterState() {
     BaseInboxState::OnEnterState();
     userDataManager = SharedContext::Get<pellinor::UserDataManager>();
@@ -82,7 +98,7 @@ void InboxState::OnEnterState() {
 void InboxState::OnPopupLoaded() {
     isPopupLoaded = true;
     cacheReadInboxIds.clear();
-    cacheInboxList = GetSortedInbox(userDataManager->UserData().GetPlayerInbox().InboxList(), DateTime::UtcNow());
+    cacheInboxList = ShownInbox();
     selectedInbox = nullptr;
     if (cacheInboxList.empty())
         ShowToast(NO_MAIL);
@@ -171,7 +187,7 @@ void InboxState::ShowToast(std::string_view key) {
 
 void InboxState::Refresh() {
     const std::string selectedId = selectedInbox ? selectedInbox->Id : std::string();
-    cacheInboxList = GetSortedInbox(userDataManager->UserData().GetPlayerInbox().InboxList(), DateTime::UtcNow());
+    cacheInboxList = ShownInbox();
     SelectByIdOrFirst(selectedId);
     Populate();
 }
@@ -261,7 +277,7 @@ void InboxState::OnInboxClaimed(bool isSuccess, const Shared<ClaimRewardModel>& 
     if (reward && rewardPopupVisualizer)
         rewardPopupVisualizer->ShowRewards(reward->Rewards, false);
     const std::string selectedId = selectedInbox ? selectedInbox->Id : std::string();
-    cacheInboxList = GetSortedInbox(userDataManager->UserData().GetPlayerInbox().InboxList(), DateTime::UtcNow());
+    cacheInboxList = ShownInbox();
     if (cacheInboxList.empty())
         ShowToast(NO_MAIL);
     SelectByIdOrFirst(selectedId);
@@ -276,7 +292,7 @@ void InboxState::OnInboxDeleted(bool isSuccess) {
             errors->ShowError(ErrorCodes::Inbox::DELETE_READ_INBOX_EXCEPTION);
         return;
     }
-    cacheInboxList = GetSortedInbox(userDataManager->UserData().GetPlayerInbox().InboxList(), DateTime::UtcNow());
+    cacheInboxList = ShownInbox();
     std::vector<std::string> gone;
     for (const std::string& id : cacheReadInboxIds)
         if (std::ranges::none_of(cacheInboxList, [&id](const Shared<InboxItemModel>& item) { return item->Id == id; }))

@@ -65,6 +65,8 @@ protected:
 
 private:
     void OnPopupLoaded();
+    /// The player's mail as the popup lists it: sorted and unexpired, and only mail that the game data can show.
+    InboxList ShownInbox() const;
     void Subscribe();
     void Unsubscribe();
     void Select(const Shared<InboxItemModel>& inbox);
