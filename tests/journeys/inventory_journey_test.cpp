@@ -167,6 +167,27 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     EXPECT_EQ(Stored("box_choice"), 0);
 }
 
+// Hidden by the game rather than by its buttons, a box fades out before it lets go, and counts as closed.
+TEST_F(InventoryJourney, AnItemBoxHiddenWithoutItsButtonsFadesOutAndCountsAsClosed) {
+    OpenInventory();
+    OpenTab("consumableTab", InventoryGroupEnum::Consumable);
+    SelectItem("box_random");
+    UseSelected();
+    ItemSelectionBoxPopupVisualizer& boxes = *Inventory().SelectionBoxVisualizer();
+    int closed = 0;
+    boxes.EventCloseButtonClicked.Add(&listener, [&] { closed++; });
+    boxes.HidePopup();
+    Frames(2);
+    EXPECT_TRUE(boxes.HasPopup()) << "held while it fades";
+    WaitUntil([&] { return !boxes.HasPopup(); }, "the box to fade out");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(IsVisible("SelectionBoxPopup"));
+
+    UseSelected();
+    EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "1") << "the box opens afresh";
+    EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x2");
+}
+
 TEST_F(InventoryJourney, HowToGetListsTheItemsSourcesAndARowLeadsThereAndBack) {
     OpenInventory();
     Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));

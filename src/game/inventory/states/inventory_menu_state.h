@@ -67,6 +67,9 @@ public:
     bool IsShown() const { return isShown; }
     const Owned<pellinor::InventoryVisualizer>& InventoryVisualizer() const { return inventoryVisualizer; }
     const Owned<CharacterShardConvertHandler>& ShardConvertHandler() const { return characterShardConvertHandler; }
+    const Owned<ItemSelectionBoxPopupVisualizer>& SelectionBoxVisualizer() const {
+        return itemSelectionBoxPopupVisualizer;
+    }
     /// The back-data that brings the player back to this tab, sort and selection.
     NavigationData CreateNavigateBackAdditionalDataContainer() const;
 

@@ -22,8 +22,16 @@ void ItemSelectionBoxPopupVisualizer::Init() {
 }
 
 void ItemSelectionBoxPopupVisualizer::Dispose() {
+    hideRoutine.Stop();
+    if (const Ref<UIItemSelectionBoxPopup> popup = CurrentPopup())
+        popup->Dispose();
     gameDataManager = nullptr;
     BasePopupVisualizer::Dispose();
+}
+
+void ItemSelectionBoxPopupVisualizer::HidePopup() {
+    if (const Ref<UIItemSelectionBoxPopup> popup = CurrentPopup())
+        hideRoutine.Restart(HideAndRelease(popup, &PopupVisualizerCore::RaiseEventCloseButtonClicked));
 }
 
 void ItemSelectionBoxPopupVisualizer::ShowPopup(const std::string& titleKey, const std::string& itemBoxId,

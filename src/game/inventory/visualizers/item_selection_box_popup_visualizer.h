@@ -27,6 +27,9 @@ public:
 
     void Init() override;
     void Dispose() override;
+    /// Fades the popup out, then empties and releases it and raises `EventCloseButtonClicked`. The buttons release
+    /// it at once instead.
+    void HidePopup() override;
     void ShowPopup(const std::string& titleKey, const std::string& itemBoxId, int itemBoxAmount,
                    const std::vector<Shared<RewardItemData>>& itemDataList);
     void UpdateItemSelectionInfo(int index);
@@ -54,6 +57,7 @@ protected:
 
 private:
     Ref<GameDataManager> gameDataManager;
+    RoutineSlot hideRoutine;
 };
 
 } // namespace pellinor

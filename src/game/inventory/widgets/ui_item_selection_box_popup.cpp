@@ -117,8 +117,20 @@ void UIItemSelectionBoxPopup::SetSelectedNode(int index) {
 
 void UIItemSelectionBoxPopup::Depopulate() {
     DepopulateSelectableItemNodes();
+    for (const Ref<Text>& text :
+         {totalAmountText, popupHeaderText, itemNameText, itemAmountText, ownedAmountText, availableAmountText})
+        if (text)
+            text->SetText("");
+    if (spriteLoader)
+        spriteLoader->UnloadAll();
     if (tooltipPanel)
         tooltipPanel->HideTooltip();
+}
+
+void UIItemSelectionBoxPopup::Dispose() {
+    Depopulate();
+    if (spriteLoader)
+        std::exchange(spriteLoader, nullptr)->Dispose();
 }
 
 bool UIItemSelectionBoxPopup::IsConfirmInteractable() const {

@@ -53,6 +53,8 @@ public:
     void PopulateSelectedItemDetailed(const UISelectedItemInfoModel& model);
     void SetSelectedNode(int index);
     void Depopulate();
+    /// Empties the popup and lets its sprites go; `Init` makes it ready again.
+    void Dispose();
     /// The box's contents; nodes are made once per index and the surplus is switched off.
     void PopulateSelectableItemNodes(const std::vector<UIInventoryItemNodeModel>& models);
     void DepopulateSelectableItemNodes();
