@@ -201,7 +201,15 @@ TEST_F(PrologueTutorialJourney, TheFirstActAsksForANameChecksItSavesItAndIsNotPl
     Retype("nameInput", "Ysolde");
     Seconds(0.6);
     Tap("nameConfirm");
-    WaitUntilGone("nameAdjustmentPopup/nameInput");
+    // The popup leaves as it stood: its field keeps its frame until it has gone.
+    const Ref<SceneObject> frame = Find("nameAdjustmentPopup/nameFieldFrame");
+    WaitUntil(
+        [&] {
+            if (IsVisible("nameAdjustmentPopup/nameFieldFrame"))
+                EXPECT_TRUE(frame->GetComponent<Image>()->GetSprite()) << "the name's frame emptied while it shows";
+            return !IsVisible("nameAdjustmentPopup/nameInput");
+        },
+        "the name popup to go");
     EXPECT_EQ(Server().ReadPlayer("/Name"), R"("Ysolde")");
     Seconds(1);
     conversation.EventConversationLineStart.Remove(listener.Get());

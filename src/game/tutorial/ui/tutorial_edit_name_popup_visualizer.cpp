@@ -91,11 +91,22 @@ void TutorialEditNamePopupVisualizer::UpdateNameAdjustmentPopup(bool isNameEmpty
 void TutorialEditNamePopupVisualizer::HidePopup() {
     if (!mainPopup)
         return LogError("HidePopup: Can't hiding popup because popup is missing");
+    hidePopupRoutine.Restart(HidePopupRoutine());
+}
+
+Routine TutorialEditNamePopupVisualizer::HidePopupRoutine() {
+    if (!mainPopup)
+        co_return;
     mainPopup->Hide();
-    mainPopup->Depopulate();
+    co_await WaitUntil([this] {
+        return !mainPopup || mainPopup->IsStateHide() || !mainPopup->GetSceneObject()->IsActiveInHierarchy();
+    });
+    if (mainPopup)
+        mainPopup->Depopulate();
 }
 
 void TutorialEditNamePopupVisualizer::Unload() {
+    hidePopupRoutine.Stop();
     Unsubscribe();
     if (mainPopup)
         mainPopup->Dispose();

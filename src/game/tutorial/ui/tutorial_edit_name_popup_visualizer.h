@@ -43,10 +43,13 @@ private:
     void Subscribe();
     void Unsubscribe();
     void LogError(std::string_view message) const;
+    /// Hides the popup and, once it has gone, empties it, so that it leaves as it stood.
+    Routine HidePopupRoutine();
 
     PageHandle<UITutorialEditNameCanvas> mainCanvas;
     Ref<UINameAdjustmentPopup> mainPopup;
     std::string playerName;
+    RoutineSlot hidePopupRoutine;
     State currentState = State::None;
 };
 
