@@ -39,7 +39,7 @@ void UITutorialCharacterSelectionCard::Dispose() {
 
 void UITutorialCharacterSelectionCard::SetStatus(bool isShowFullArt, bool isInteractable, bool isBringToFront) {
     if (animator)
-        ResetAndSetTrigger(animator.Get(), isShowFullArt ? TRIGGER_SHOW_FULL_ART : TRIGGER_HIDE_FULL_ART);
+        ResetAndSetTrigger(animator.Get(), isShowFullArt ? HASH_SHOW_FULL_ART : HASH_HIDE_FULL_ART);
     else
         PANEL_LOG.Error("SetCharacterCardStatuses: the card of {} has no animator", characterId);
     canvasGroup->SetInteractable(isInteractable);

@@ -14,8 +14,8 @@ class UIGenericSecondaryButton;
 /// One character's card on the choice page: a tap names the character, and a picked card shows its full art.
 class UITutorialCharacterSelectionCard : public Component {
 public:
-    static constexpr char TRIGGER_SHOW_FULL_ART[] = "show";
-    static constexpr char TRIGGER_HIDE_FULL_ART[] = "hide";
+    static constexpr char HASH_SHOW_FULL_ART[] = "show";
+    static constexpr char HASH_HIDE_FULL_ART[] = "hide";
 
     Event<std::string> EventCardButtonClicked;
 
