@@ -1,6 +1,9 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "game/exploration/hangout_models.h"
 #include "game/social/friend_manager.h"
+#include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
+#include "game/ui/pages/ui_page_loader.h"
 #include "journeys/menu_lessons.h"
 #include "sandbox/sandbox.h"
 
@@ -116,6 +119,108 @@ TEST_F(MenuLessonFaults, ARefusedLevelUpLeavesTheMenusFreeOnceTheLessonsWayOutIs
     Press("bondTab");
     Press("headerBarPanel/backButton");
     WaitForLobby();
+}
+
+// The copies of the recruitment lessons' page that no lesson shows yet stand on their controls, read as they do and
+// raise their events: the side-menu button over the lobby, a task's shortcut over the first task, an act's enter
+// button over the expedition's, and the partner button over the hangout's, filled from a partner's bond.
+TEST_F(MenuLessonFaults, TheRecruitmentPagesSpareCopiesLieOnTheirControlsAndRaiseTheirEvents) {
+    Server().EditStarter("{" + TutorialsWithout({}) + "}");
+    FirstStart();
+    WaitForLobby();
+    const char* folder = std::getenv("PELLINOR_PICTURES");
+    const auto picture = [&](const std::string& name) {
+        if (folder)
+            Shot(std::filesystem::path(folder) / ("recruitment-page-" + name + ".png"));
+    };
+    Owned<TutorialRecruitmentVisualizer> page = MakeOwned<TutorialRecruitmentVisualizer>();
+    page->Load();
+    WaitUntil([&] { return page->CurrentState() == TutorialPageState::Loaded; }, "the page");
+    EXPECT_EQ(page->GetCurrentConfiguration(), Require<UIPageLoader>().CurrentUIConfiguration());
+    int taps = 0;
+    const auto tapped = [&taps] { ++taps; };
+    page->EventMenuHamburgerButtonClicked.Add(&listener, tapped);
+    page->EventTaskObjectiveShortcutButtonClicked.Add(&listener, tapped);
+    page->EventEnterButtonClicked.Add(&listener, tapped);
+    page->EventHangoutCharacterSelectionButtonClicked.Add(&listener, tapped);
+    // Where the screen below is not known to read as the copy does, the copy is held to the control's place alone.
+    const auto expectFitsAndTap = [&](const std::string& copy, const std::string& name,
+                                      std::optional<Rect> real = std::nullopt) {
+        WaitFor(copy);
+        Seconds(0.5);
+        if (!real) {
+            EXPECT_THAT(LessonFit(*this).Faults(), testing::IsEmpty()) << name;
+        } else {
+            const Rect shown = RectOf(copy);
+            EXPECT_LE(Distance(shown.Min(), real->Min()), 2) << copy << " lies off its control";
+            EXPECT_LE(Distance(shown.Max(), real->Max()), 2) << copy << " lies off its control";
+        }
+        picture(name);
+        const int before = taps;
+        Tap(copy);
+        Seconds(0.2);
+        EXPECT_EQ(taps, before + 1) << "a tap on " << copy;
+    };
+
+    page->SetActiveMenuHamburger(true);
+    expectFitsAndTap("UITutorial3/menuHamburgerButton", "side-menu");
+    page->SetActiveMenuHamburger(false);
+
+    Press("tasksButton");
+    WaitFor("Task_Overlay_Default_Canvas/list");
+    // The first task's button, a claim or a go as the task stands; the screen counts upwards.
+    WaitFor("nodeTemplate/shortcutButton");
+    Seconds(0.5);
+    std::optional<Rect> firstTaskButton;
+    for (const char* button : {"nodeTemplate/shortcutButton", "nodeTemplate/claimButton"})
+        for (const Ref<SceneObject>& shown : FindAll(button))
+            if (const Rect r = RectTransform::Of(shown.Get())->ScreenRect();
+                !firstTaskButton || r.y > firstTaskButton->y)
+                firstTaskButton = r;
+    ASSERT_TRUE(firstTaskButton) << "the tasks show a button";
+    page->SetActiveTaskObjectiveShortcut(true);
+    expectFitsAndTap("UITutorial3/taskObjectiveShortcutButton", "task-shortcut", firstTaskButton);
+    page->SetActiveTaskObjectiveShortcut(false);
+    EXPECT_FALSE(IsVisible("UITutorial3/taskNodeObject")) << "the task node goes with its shortcut";
+    Press("headerBarPanel/mainMenuButton");
+    WaitForLobby();
+
+    Press("operationButton");
+    Press("expeditionButton/operationButton");
+    WaitFor("actTitleText");
+    const std::string realEnter = TextOf("Operation_ExpeditionPanel/enterButton/buttonText");
+    page->SetupEnterActButton(std::stoi(realEnter.substr(realEnter.find_last_of(' ') + 1)));
+    page->SetActiveEnterButton(true);
+    EXPECT_EQ(TextOf("UITutorial3/enterButton/buttonText"), realEnter);
+    expectFitsAndTap("UITutorial3/enterButton", "enter");
+    page->SetActiveEnterButton(false);
+    GoHome();
+
+    Press("headquarterButton");
+    WaitFor("stickBase");
+    Seconds(1);
+    const Vector2 centre = Reach("stickBase");
+    DragAt(centre, centre + Vector2(-0.6f, 0.4f) * 100.0f);
+    Press("hangoutButton");
+    WaitFor("partnerButton");
+    page->SetupHangoutCharacterSelectionButton({.CharacterId = "ashford",
+                                                .BondLevel = 3,
+                                                .BondXP = 20,
+                                                .NextBondLevelXPRequired = 100,
+                                                .BondType = BondTypeEnum::Friend});
+    page->SetActiveHangoutCharacterSelectionButton(true);
+    WaitFor("UITutorial3/characterSelectionButton");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("UITutorial3/characterSelectionButton/partnerName"), "Ashford");
+    const Rect copy = RectOf("UITutorial3/characterSelectionButton"), real = RectOf("partnerButton");
+    EXPECT_LE(Distance(copy.Min(), real.Min()), 2) << "the partner copy lies off the partner button";
+    EXPECT_LE(Distance(copy.Max(), real.Max()), 2) << "the partner copy lies off the partner button";
+    picture("partner");
+    const int before = taps;
+    Tap("UITutorial3/characterSelectionButton");
+    Seconds(0.2);
+    EXPECT_EQ(taps, before + 1) << "a tap on the partner copy";
+    page->Dispose();
 }
 
 // Every menu lesson is played by taps on what it points to alone, and its lines stand clear of the controls and

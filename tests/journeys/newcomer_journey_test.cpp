@@ -110,6 +110,11 @@ TEST_F(NewcomerJourney, TheOpeningsDragLineLeavesTheTimerAndTheBossBarInSightAtE
         if (folder)
             Shot(std::filesystem::path(folder) / (std::string("opening-drag-line-") + shape + ".png"));
     }
+    if (folder) {
+        TutorialDialogVisualizer& dialog = Tutorials().GetTutorialSequenceHandler().DialogVisualizer();
+        ThaiPictures(folder, "opening-drag-line", ShownLineKey(),
+                     [&dialog](const std::string& key) { dialog.SetDialogText(key); });
+    }
 }
 
 // The opening battle ends on Rosetta's flash skill. Drawn at every frame, as a window draws it, its cut-scene shows

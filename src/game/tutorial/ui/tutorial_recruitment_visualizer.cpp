@@ -1,6 +1,15 @@
 #include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
 
 #include "engine/ui/canvas.h"
+#include "game/backend/enums/currency_id.h"
+#include "game/data/game_data_manager.h"
+#include "game/exploration/hangout_models.h"
+#include "game/exploration/visualizers/character_hangout_info_ui_model_converter.h"
+#include "game/exploration/widgets/ui_hangout_selection.h"
+#include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_keys.h"
+#include "game/ui/pages/ui_page_loader.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 namespace pellinor {
 
@@ -15,7 +24,12 @@ void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("recruitmentRerollResultButton", recruitmentRerollResultButton);
     fields("recruitmentRerollButton", recruitmentRerollButton);
     fields("recruitmentHomeButton", recruitmentHomeButton);
+    fields("menuHamburgerButton", menuHamburgerButton);
     fields("taskShortcutButton", taskShortcutButton);
+    fields("taskNodeObject", taskNodeObject);
+    fields("taskObjectiveShortcutButton", taskObjectiveShortcutButton);
+    fields("enterButton", enterButton);
+    fields("characterSelectionButton", characterSelectionButton);
     fields("taskHighlightArea", taskHighlightArea);
     fields("taskTabsArea", taskTabsArea);
     fields("specialEventsButton", specialEventsButton);
@@ -39,7 +53,9 @@ std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Co
             {recruitmentRerollResultButton, &EventRecruitmentRerollResultButtonClicked},
             {recruitmentRerollButton, &EventRecruitmentRerollButtonClicked},
             {recruitmentHomeButton, &EventRecruitmentHomeButtonClicked},
+            {menuHamburgerButton, &EventMenuHamburgerButtonClicked},
             {taskShortcutButton, &EventTaskShortcutButtonClicked},
+            {taskObjectiveShortcutButton, &EventTaskObjectiveShortcutButtonClicked},
             {specialEventsButton, &EventSpecialEventsButtonClicked},
             {changePactMemberButton, &EventChangePactMemberButtonClicked},
             {refinementTabButton, &EventRefinementTabButtonClicked},
@@ -70,6 +86,17 @@ void UITutorialRecruitmentPanel::Init() {
                 (*event)();
         });
     }
+    // Of the enter and partner copies only this page's own handlers are taken off and put on.
+    if (enterButton) {
+        enterButton->EventButtonClicked.Remove(this);
+        enterButton->EventButtonClicked.Add(this, &UITutorialRecruitmentPanel::OnEnterButtonClicked);
+    }
+    if (characterSelectionButton) {
+        characterSelectionButton->Init();
+        characterSelectionButton->EventButtonClicked.Remove(this);
+        characterSelectionButton->EventButtonClicked.Add(
+            this, &UITutorialRecruitmentPanel::OnCharacterSelectionButtonClicked);
+    }
 }
 
 void UITutorialRecruitmentPanel::Dispose() {
@@ -78,7 +105,49 @@ void UITutorialRecruitmentPanel::Dispose() {
     for (const auto& [button, event] : Copies())
         if (button)
             button->ButtonClicked.Clear();
+    if (enterButton)
+        enterButton->EventButtonClicked.Remove(this);
+    if (characterSelectionButton) {
+        characterSelectionButton->EventButtonClicked.Remove(this);
+        characterSelectionButton->Dispose();
+    }
 }
+
+void UITutorialRecruitmentPanel::OnEnterButtonClicked() {
+    if (EventEnterButtonClicked.HasListeners())
+        EventEnterButtonClicked();
+}
+
+void UITutorialRecruitmentPanel::OnCharacterSelectionButtonClicked() {
+    if (EventHangoutCharacterSelectionButtonClicked.HasListeners())
+        EventHangoutCharacterSelectionButtonClicked();
+}
+
+void UITutorialRecruitmentPanel::SetActiveTaskObjectiveShortcut(bool isActive) {
+    taskObjectiveShortcutButton->SetActive(isActive);
+    taskNodeObject->SetActive(isActive);
+}
+
+void UITutorialRecruitmentPanel::SetActiveEnterButton(bool isActive) {
+    enterButton->SetActive(isActive);
+}
+
+void UITutorialRecruitmentPanel::SetActiveHangoutCharacterSelectionButton(bool isActive) {
+    characterSelectionButton->SetActive(isActive);
+}
+
+void UITutorialRecruitmentPanel::SetupEnterActButton(const UIGenericSecondaryButtonModel& model) {
+    enterButton->Populate(model);
+}
+
+void UITutorialRecruitmentPanel::SetupHangoutCharacterSelectionButton(const UIHangoutSelectedCharacterModel& uiModel) {
+    characterSelectionButton->Populate(uiModel);
+}
+
+TutorialRecruitmentVisualizer::TutorialRecruitmentVisualizer()
+    : BaseTutorialPageVisualizer("TutorialRecruitmentVisualizer"),
+      uiModelConverter(
+          std::make_unique<CharacterHangoutInfoUIModelConverter>(SharedContext::Get<GameDataManager>().Get())) {}
 
 TutorialRecruitmentVisualizer::~TutorialRecruitmentVisualizer() = default;
 
@@ -102,11 +171,15 @@ bool TutorialRecruitmentVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) 
     relay(panel.EventRecruitmentRerollResultButtonClicked, EventRecruitmentRerollResultButtonClicked);
     relay(panel.EventRecruitmentRerollButtonClicked, EventRecruitmentRerollButtonClicked);
     relay(panel.EventRecruitmentHomeButtonClicked, EventRecruitmentHomeButtonClicked);
+    relay(panel.EventMenuHamburgerButtonClicked, EventMenuHamburgerButtonClicked);
     relay(panel.EventTaskShortcutButtonClicked, EventTaskShortcutButtonClicked);
+    relay(panel.EventTaskObjectiveShortcutButtonClicked, EventTaskObjectiveShortcutButtonClicked);
+    relay(panel.EventEnterButtonClicked, EventEnterButtonClicked);
     relay(panel.EventSpecialEventsButtonClicked, EventSpecialEventsButtonClicked);
-    relay(panel.EventChangePactMemberButtonClicked, EventChangePactMemberButtonClicked);
+    relay(panel.EventHangoutCharacterSelectionButtonClicked, EventHangoutCharacterSelectionButtonClicked);
     relay(panel.EventRefinementTabButtonClicked, EventRefinementTabButtonClicked);
     relay(panel.EventFragmentationTabButtonClicked, EventFragmentationTabButtonClicked);
+    relay(panel.EventChangePactMemberButtonClicked, EventChangePactMemberButtonClicked);
     return true;
 }
 
@@ -126,6 +199,32 @@ void TutorialRecruitmentVisualizer::Dispose() {
     }
     subscriptions.Clear();
     BaseTutorialPageVisualizer::Dispose();
+    if (uiModelConverter)
+        uiModelConverter->Dispose();
+    uiModelConverter.reset();
+}
+
+void TutorialRecruitmentVisualizer::SetupEnterActButton(int currencyAmountRequire) {
+    if (!mainPanel)
+        return LogError("SetupEnterActButton: can't fill the enter copy due to missing tutorial recruitment panel");
+    mainPanel->SetupEnterActButton(UIGenericSecondaryButtonModel::FromKey(
+        LocalizationKeys::MainMenu::Operation::Expedition::AREA_ENTER_BUTTON,
+        {std::to_string(CurrencyId(CurrencyId::StaminaCurrency)->SpriteIconIndex),
+         std::to_string(currencyAmountRequire)}));
+}
+
+void TutorialRecruitmentVisualizer::SetupHangoutCharacterSelectionButton(
+    const HangoutSelectedCharacterInfoModel& infoModel) {
+    if (!mainPanel || !uiModelConverter)
+        return LogError("SetupHangoutCharacterSelectionButton: can't fill the partner copy due to missing ref");
+    if (const std::optional<UIHangoutSelectedCharacterModel> model =
+            uiModelConverter->ConvertToUIHangoutSelectedCharacterModel(infoModel))
+        mainPanel->SetupHangoutCharacterSelectionButton(*model);
+}
+
+UIConfigurationEnum TutorialRecruitmentVisualizer::GetCurrentConfiguration() const {
+    const Ref<UIPageLoader> loader = SharedContext::Get<UIPageLoader>();
+    return loader ? loader->CurrentUIConfiguration() : UIConfigurationEnum::Desktop16By9;
 }
 
 void TutorialRecruitmentVisualizer::Show() {

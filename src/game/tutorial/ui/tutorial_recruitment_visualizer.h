@@ -4,11 +4,19 @@
 
 namespace pellinor {
 
+class CharacterHangoutInfoUIModelConverter;
+class UIGenericSecondaryButton;
+class UIHangoutCharacterSelectionButton;
+struct HangoutSelectedCharacterInfoModel;
+struct UIGenericSecondaryButtonModel;
+struct UIHangoutSelectedCharacterModel;
+
 /// Copies of the controls that the main-menu tutorials let the player press: the main menu's recruitment,
-/// special-events and task shortcuts, the recruit-one and recruit-ten buttons, the confirmation popup's confirm button,
-/// the result's OK button, the reroll result's reroll and continue buttons and the header bar's home button. Each copy
-/// stands where the real control stands on that screen shape. Marker rectangles stand over the task list and over the
-/// beginner tasks' details and rewards, for frames around them.
+/// special-events and task shortcuts and its side-menu button, a task objective's shortcut with its task, an
+/// expedition act's enter button, the hangout's partner button, the recruit-one and recruit-ten buttons, the
+/// confirmation popup's confirm button, the result's OK button, the reroll result's reroll and continue buttons and the
+/// header bar's home button. Each copy stands where the real control stands on that screen shape. Marker rectangles
+/// stand over the task list and over the beginner tasks' details and rewards, for frames around them.
 class UITutorialRecruitmentPanel : public BaseUIPage {
 public:
     Event<> EventRecruitmentShortcutButtonClicked;
@@ -19,11 +27,15 @@ public:
     Event<> EventRecruitmentRerollResultButtonClicked;
     Event<> EventRecruitmentRerollButtonClicked;
     Event<> EventRecruitmentHomeButtonClicked;
+    Event<> EventMenuHamburgerButtonClicked;
     Event<> EventTaskShortcutButtonClicked;
+    Event<> EventTaskObjectiveShortcutButtonClicked;
+    Event<> EventEnterButtonClicked;
     Event<> EventSpecialEventsButtonClicked;
-    Event<> EventChangePactMemberButtonClicked;
+    Event<> EventHangoutCharacterSelectionButtonClicked;
     Event<> EventRefinementTabButtonClicked;
     Event<> EventFragmentationTabButtonClicked;
+    Event<> EventChangePactMemberButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
@@ -39,8 +51,15 @@ public:
     void SetActiveRecruitmentRerollResult(bool isActive) { recruitmentRerollResultButton->SetActive(isActive); }
     void SetActiveRecruitmentReroll(bool isActive) { recruitmentRerollButton->SetActive(isActive); }
     void SetActiveRecruitmentHome(bool isActive) { recruitmentHomeButton->SetActive(isActive); }
+    void SetActiveMenuHamburger(bool isActive) { menuHamburgerButton->SetActive(isActive); }
     void SetActiveTaskShortcut(bool isActive) { taskShortcutButton->SetActive(isActive); }
+    /// The objective's shortcut shows with the task node that it belongs to.
+    void SetActiveTaskObjectiveShortcut(bool isActive);
+    void SetActiveEnterButton(bool isActive);
+    void SetupEnterActButton(const UIGenericSecondaryButtonModel& model);
     void SetActiveSpecialEventButton(bool isActive) { specialEventsButton->SetActive(isActive); }
+    void SetActiveHangoutCharacterSelectionButton(bool isActive);
+    void SetupHangoutCharacterSelectionButton(const UIHangoutSelectedCharacterModel& uiModel);
     void SetActiveChangePactMemberButton(bool isActive) { changePactMemberButton->SetActive(isActive); }
     const Ref<SceneObject>& PactMemberInfoArea() const { return pactMemberInfoArea; }
     const Ref<SceneObject>& PactMemberChoiceArea() const { return pactMemberChoiceArea; }
@@ -59,6 +78,8 @@ public:
 
 private:
     std::vector<std::pair<Ref<GameButton>, Event<>*>> Copies();
+    void OnEnterButtonClicked();
+    void OnCharacterSelectionButtonClicked();
 
     Ref<GameButton> recruitmentShortcutButton;
     Ref<GameButton> recruitmentOneRollButton;
@@ -68,7 +89,12 @@ private:
     Ref<GameButton> recruitmentRerollResultButton;
     Ref<GameButton> recruitmentRerollButton;
     Ref<GameButton> recruitmentHomeButton;
+    Ref<GameButton> menuHamburgerButton;
     Ref<GameButton> taskShortcutButton;
+    Ref<SceneObject> taskNodeObject;
+    Ref<GameButton> taskObjectiveShortcutButton;
+    Ref<UIGenericSecondaryButton> enterButton;
+    Ref<UIHangoutCharacterSelectionButton> characterSelectionButton;
     Ref<SceneObject> taskHighlightArea;
     Ref<SceneObject> taskTabsArea;
     Ref<GameButton> specialEventsButton;
@@ -96,13 +122,17 @@ public:
     Event<> EventRecruitmentRerollResultButtonClicked;
     Event<> EventRecruitmentRerollButtonClicked;
     Event<> EventRecruitmentHomeButtonClicked;
+    Event<> EventMenuHamburgerButtonClicked;
     Event<> EventTaskShortcutButtonClicked;
+    Event<> EventTaskObjectiveShortcutButtonClicked;
+    Event<> EventEnterButtonClicked;
     Event<> EventSpecialEventsButtonClicked;
-    Event<> EventChangePactMemberButtonClicked;
+    Event<> EventHangoutCharacterSelectionButtonClicked;
     Event<> EventRefinementTabButtonClicked;
     Event<> EventFragmentationTabButtonClicked;
+    Event<> EventChangePactMemberButtonClicked;
 
-    TutorialRecruitmentVisualizer() : BaseTutorialPageVisualizer("TutorialRecruitmentVisualizer") {}
+    TutorialRecruitmentVisualizer();
     ~TutorialRecruitmentVisualizer() override;
     void Dispose() override;
 
@@ -150,7 +180,23 @@ public:
     void SetActiveRecruitmentHome(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentHome, isActive);
     }
+    void SetActiveMenuHamburger(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveMenuHamburger, isActive);
+    }
     void SetActiveTaskShortcut(bool isActive) { OnPanel(&UITutorialRecruitmentPanel::SetActiveTaskShortcut, isActive); }
+    void SetActiveTaskObjectiveShortcut(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveTaskObjectiveShortcut, isActive);
+    }
+    void SetActiveEnterButton(bool isActive) { OnPanel(&UITutorialRecruitmentPanel::SetActiveEnterButton, isActive); }
+    /// Always enabled, with the stamina's icon and the amount plain.
+    void SetupEnterActButton(int currencyAmountRequire);
+    void SetActiveHangoutCharacterSelectionButton(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveHangoutCharacterSelectionButton, isActive);
+    }
+    /// Shows the partner and the bond of the record; a record that cannot be shown leaves the copy as it was.
+    void SetupHangoutCharacterSelectionButton(const HangoutSelectedCharacterInfoModel& infoModel);
+    /// The page loader's screen configuration, 16:9 desktop without a page loader.
+    UIConfigurationEnum GetCurrentConfiguration() const;
     void SetActiveSpecialEventButton(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveSpecialEventButton, isActive);
     }
@@ -182,6 +228,7 @@ protected:
 private:
     void OnPanel(void (UITutorialRecruitmentPanel::*action)(bool), bool isActive);
 
+    std::unique_ptr<CharacterHangoutInfoUIModelConverter> uiModelConverter;
     Ref<UITutorialRecruitmentPanel> mainPanel;
     Subscriptions subscriptions;
 };
