@@ -224,6 +224,7 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     FriendPactMemberState* pact = Tab<FriendPactMemberState>();
     ASSERT_NE(pact, nullptr);
     WaitUntil([pact] { return pact->IsPanelShown(); }, "the pact member panel");
+    EXPECT_FALSE(pact->PactMemberVisualizer()->IsSplashArtLoading()) << "the panel comes with the lent cadet's art";
     Seconds(1);
     ASSERT_EQ(Count(pact->PactMemberRecordModels()), 2);
     EXPECT_EQ(pact->PactMemberRecordModels()[0].RentDate->ToString("dd"), "03") << "the latest borrowing first";

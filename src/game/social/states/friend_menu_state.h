@@ -262,6 +262,7 @@ private:
     bool isRequestGetPlayerProfiles = false;
     std::vector<PactMemberRecordModel> pactMemberRecordModels;
     bool isRequestGetPactMemberRecord = false;
+    bool isSplashArtSpawned = false;
     bool isPanelShown = false;
     Subscriptions pactSubscriptions;
 };

@@ -467,8 +467,10 @@ Routine FriendPactMemberState::MainStateRoutine() {
         isAtlasPreloaded = true;
     co_await WaitUntil([this] { return !isRequestGetPlayerProfiles; });
 
-    friendPactMemberVisualizer->SpawnPactMemberCharacterSplashArt(pactMemberCharacterId, {});
-    co_await WaitUntil([this] { return isAtlasPreloaded && !isRequestGetPactMemberRecord; });
+    isSplashArtSpawned = false;
+    friendPactMemberVisualizer->SpawnPactMemberCharacterSplashArt(pactMemberCharacterId,
+                                                                  Bind(this, [this] { isSplashArtSpawned = true; }));
+    co_await WaitUntil([this] { return isAtlasPreloaded && isSplashArtSpawned && !isRequestGetPactMemberRecord; });
 
     selectedSortType = DEFAULT_SORT_TYPE;
     IsSortByAscending = DEFAULT_IS_SORT_BY_ASCENDING;

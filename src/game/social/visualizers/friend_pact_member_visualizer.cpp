@@ -112,21 +112,36 @@ void FriendPactMemberVisualizer::UnPreloadAtlas(Guid id) {
 
 void FriendPactMemberVisualizer::SpawnPactMemberCharacterSplashArt(const std::string& characterId,
                                                                    Callback<> callback) {
-    if (friendBGCanvas) {
-        if (!splashArtLoader) {
-            splashArtLoader = MakeOwned<SplashArtSimpleLoader>();
-            splashArtLoader->Init(friendBGCanvas->L2DHolder());
-        }
-        // Animated art shows the cadet alone, over this screen's own ground.
-        splashArtLoader->SpawnSplashArt(
-            characterId, friendBGCanvas->CharacterArt().Get(), nullptr, Bind(this, [](Ref<SceneObject> art) {
-                if (const auto controller = art ? art->GetComponent<UISplashArtControllerBase>() : nullptr)
-                    controller->PlayAnimation();
-            }));
+    if (!friendBGCanvas) {
+        if (callback)
+            callback();
+        return;
     }
-    // The caller goes on while the art loads; it shows when complete.
-    if (callback)
+    if (!splashArtLoader) {
+        splashArtLoader = MakeOwned<SplashArtSimpleLoader>();
+        splashArtLoader->Init(friendBGCanvas->L2DHolder());
+    }
+    const auto isReported = MakeShared<bool>(false);
+    // Animated art shows the cadet alone, over this screen's own ground.
+    splashArtLoader->SpawnSplashArt(characterId, friendBGCanvas->CharacterArt().Get(), nullptr,
+                                    Bind(this, [callback, isReported](Ref<SceneObject> art) {
+                                        *isReported = true;
+                                        if (art) {
+                                            if (const auto controller = art->GetComponent<UISplashArtControllerBase>())
+                                                controller->PlayAnimation();
+                                            else
+                                                LOG.Error("OnSplashArtSpawned: UISplashArtController is null");
+                                        }
+                                        if (callback)
+                                            callback();
+                                    }));
+    // A cadet without art to load (or none lent) reports nothing, so the caller goes on at once.
+    if (!*isReported && !splashArtLoader->IsLoading() && callback)
         callback();
+}
+
+bool FriendPactMemberVisualizer::IsSplashArtLoading() const {
+    return splashArtLoader && splashArtLoader->IsLoading();
 }
 
 void FriendPactMemberVisualizer::DespawnSplashArt() {

@@ -65,6 +65,7 @@ public:
     static CharacterStatInfoList GetSortedCharacters(const CharacterStatInfoList& characters,
                                                      CharacterSortTypeEnum sortType, bool isSortByAscending);
     const Ref<UIFriendPactMemberPanel>& Panel() const { return friendPactMemberPanel; }
+    bool IsSplashArtLoading() const;
 
 private:
     std::vector<UISquadCharacterSlotModel> GetSlotModels(const CharacterStatInfoList& sorted,
