@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/render/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
@@ -165,6 +166,35 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     EXPECT_EQ(Stored("crystal_fang_2"), fangsBefore + 5);
     EXPECT_EQ(Held("crystal_fang_2"), fangsBefore + 5);
     EXPECT_EQ(Stored("box_choice"), 0);
+}
+
+// A box with more contents than its row shows brings the chosen one whole into view.
+TEST_F(InventoryJourney, AChosenEntryOfALongBoxIsBroughtIntoView) {
+    OpenInventory();
+    OpenTab("consumableTab", InventoryGroupEnum::Consumable);
+    SelectItem("box_choice");
+    UseSelected();
+    const Ref<UIItemSelectionBoxPopup> popup = Find<UIItemSelectionBoxPopup>("SelectionBoxPopup");
+    std::vector<Shared<RewardItemData>> entries;
+    for (int i = 0; i < 14; i++)
+        entries.push_back(MakeShared<RewardItemData>(
+            RewardItemData{.ItemID = "crystal_fang_2", .Type = RewardTypeEnum::Material, .Amount = 5}));
+    popup->PopulateSelectableItemNodes(
+        Inventory().SelectionBoxVisualizer()->ConvertToUIInventoryItemNodeModelList(entries, ""));
+    Frames(2);
+    const RectTransform& viewport = Find<engine::ScrollView>("SelectionBoxPopup/scrollRect")->Viewport();
+    const auto isWhollyShown = [&](int index) {
+        const Rect view = viewport.ScreenRect(), node = popup->Nodes()[index]->ThisRectTransform().ScreenRect();
+        return node.x >= view.x - 0.5f && node.XMax() <= view.XMax() + 0.5f;
+    };
+    ASSERT_FALSE(isWhollyShown(13)) << "the last entry starts out of sight";
+    for (const int index : {13, 6, 0}) {
+        popup->SetSelectedNode(index);
+        Frames(2);
+        EXPECT_TRUE(isWhollyShown(index)) << index;
+        if (index == 13)
+            Picture("inventory-long-box");
+    }
 }
 
 // Hidden by the game rather than by its buttons, a box fades out before it lets go, and counts as closed.

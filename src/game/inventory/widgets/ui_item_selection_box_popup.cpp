@@ -1,5 +1,7 @@
 #include "game/inventory/widgets/ui_item_selection_box_popup.h"
 
+#include "engine/ui/scroll_view.h"
+#include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/ui/widgets/game_button.h"
@@ -8,6 +10,9 @@
 #include "game/ui/widgets/ui_holdable_button.h"
 
 namespace pellinor {
+namespace {
+constexpr Logger LOG("UIItemSelectionBoxPopup| ");
+} // namespace
 
 REGISTER_COMPONENT(UIItemSelectionBoxPopup);
 
@@ -17,6 +22,7 @@ void UIItemSelectionBoxPopup::Describe(Fields& fields) {
     fields("descriptionText", descriptionText);
     fields("nodeTemplate", nodeTemplate);
     fields("nodeParent", nodeParent);
+    fields("scrollRect", scrollRect);
     fields("itemBG", itemBG);
     fields("itemIcon", itemIcon);
     fields("itemNameText", itemNameText);
@@ -113,6 +119,19 @@ void UIItemSelectionBoxPopup::SetSelectedNode(int index) {
         nodes[i]->SetSelected(i == index);
         nodes[i]->SetDisabled(i != index);
     }
+    if (index >= 0 && index < Count(nodes) && nodes[index])
+        ScrollToElementInView(nodes[index]->ThisRectTransform());
+}
+
+void UIItemSelectionBoxPopup::ScrollToElementInView(const RectTransform& target) {
+    if (!scrollRect)
+        return;
+    if (!target.IsChildOf(nodeParent.Get())) {
+        LOG.Error("ScrollToElementInView: Target element is not part of the scroll content");
+        return;
+    }
+    // The contents run across, so the chosen one is brought whole into view along the row.
+    scrollRect->ScrollIntoView(target);
 }
 
 void UIItemSelectionBoxPopup::Depopulate() {

@@ -66,6 +66,9 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void ScrollToElementInView(const RectTransform& target);
+
+    Ref<engine::ScrollView> scrollRect;
     Ref<Text> popupHeaderText;
     Ref<Text> descriptionText;
     Ref<UIAlchemyItemNode> nodeTemplate;
