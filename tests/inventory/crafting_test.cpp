@@ -6,6 +6,8 @@
 #include "sandbox/sandbox.h"
 #include "support/backend_test.h"
 
+#include <limits>
+
 namespace pellinor {
 namespace {
 
@@ -88,6 +90,25 @@ TEST_F(CraftingTest, ARefusalOrALostReplyLeavesThePlayerAsTheyWere) {
         else
             EXPECT_TRUE(std::find(shown.begin(), shown.end(), "5120001") == shown.end());
     }
+}
+
+// A hoard of materials lets the count reach a cost past the int range: it reads as too dear, and nothing is sent.
+TEST_F(CraftingTest, ACostPastTheIntRangeIsNeverAffordable) {
+    Server().Give("tome_enforcer_1", 900000000);
+    RefreshPlayer();
+    constexpr int crafts = 300000000; // 9e10 currency, far past the int range
+    const std::optional<CraftingInfo> info = Crafting().TryGetCraftingRequirements(RECIPE, crafts);
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->CraftingMaterials.at("tome_enforcer_1").IsAmountEnough());
+    EXPECT_EQ(info->RequiredCurrency.RequiredAmount, std::numeric_limits<int>::max());
+    EXPECT_EQ(info->ResultMaterials.at("tome_enforcer_2").ResultAmount, crafts);
+    EXPECT_FALSE(info->IsReachRequirement);
+    const std::size_t sent = Server().RequestCount(CRAFT_PATH);
+    ExpectError("due to not meeting the requirements");
+    Crafting().Craft(RECIPE, crafts);
+    AwaitBackend();
+    EXPECT_EQ(answers, std::vector{false});
+    EXPECT_EQ(Server().RequestCount(CRAFT_PATH), sent);
 }
 
 TEST_F(CraftingTest, AMissingRecipeOrMaterialRecordCannotBeCrafted) {

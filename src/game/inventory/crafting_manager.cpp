@@ -10,10 +10,21 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| {1}", "CraftingManager");
+
+// A count the stepper allows times a recipe's amount can pass the int range (a recipe without materials sets no
+// upper bound on the count); it is held at the range's end, so that a cost too large to pay never reads as affordable.
+int ForCrafts(int perCraft, int craftCount) {
+    const long long total = static_cast<long long>(perCraft) * craftCount;
+    return static_cast<int>(
+        std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 } // namespace
 
@@ -55,14 +66,14 @@ std::optional<CraftingInfo> CraftingManager::TryGetCraftingRequirements(const st
         }
         UpgradeMaterialInfo entry;
         entry.OwnedAmount = inventory.GetOwnedAmount(materialId);
-        entry.RequiredAmount = count * craftCount;
+        entry.RequiredAmount = ForCrafts(count, craftCount);
         entry.UpgradeMaterialData = material;
         isMaterialEnough &= entry.IsAmountEnough();
         info.CraftingMaterials[materialId] = entry;
     }
 
     info.RequiredCurrency.OwnedAmount = user.GetPlayerWallet().GetPlayerCurrency(recipe->CurrencyType);
-    info.RequiredCurrency.RequiredAmount = recipe->CurrencyAmount * craftCount;
+    info.RequiredCurrency.RequiredAmount = ForCrafts(recipe->CurrencyAmount, craftCount);
     info.RequiredCurrency.CurrencyId = recipe->CurrencyType;
 
     for (const auto& [materialId, count] : recipe->Results) {
@@ -71,7 +82,8 @@ std::optional<CraftingInfo> CraftingManager::TryGetCraftingRequirements(const st
             LOG.Error(": gameData can't find upgrade material data for ID : {}", materialId);
             return std::nullopt;
         }
-        info.ResultMaterials[materialId] = {material, inventory.GetOwnedAmount(materialId), count * craftCount};
+        info.ResultMaterials[materialId] = {material, inventory.GetOwnedAmount(materialId),
+                                            ForCrafts(count, craftCount)};
     }
     info.IsReachRequirement = isMaterialEnough && info.RequiredCurrency.IsAmountEnough();
     return info;
