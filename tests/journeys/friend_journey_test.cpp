@@ -2,6 +2,8 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
+#include "game/backend/models/player_model.h"
+#include "game/backend/models/profile_models.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/services/localization/localization_helper.h"
@@ -324,6 +326,45 @@ TEST_F(FriendJourney, TheListGroupsSortsAndLeavesOutExpiredRequests) {
     EXPECT_EQ(codes(false), (std::vector<std::string>{"first", "second", "recent", "asked-young"}));
     ExpectError("can't get sortingTypeEnum from dropdown index 1");
     EXPECT_FALSE(list->GetDisplayingFriendModels(friends, list->DisplayingFriendStatuses(), 1, true).has_value());
+}
+
+// A row refreshed from a fetched profile keeps what it learned when the list recycles it on a scroll.
+TEST_F(FriendJourney, ARowRefreshedFromAProfileIsKeptForWhenTheListRentsItAgain) {
+    EnterLobby();
+    OpenFriends();
+    WaitUntil([this] { return Rows() == 2; }, "two friends");
+    const DateTime now = Require<TimeManager>().CurrentServerTime();
+    std::vector<Shared<FriendModel>> friends;
+    for (int i = 0; i < 14; ++i) {
+        auto model = MakeShared<FriendModel>();
+        model->Code = fmt::format("FRIEND{:02}", i);
+        model->Name = fmt::format("Friend {}", i);
+        model->AvatarId = "avatar_max";
+        model->Status = FriendStatusEnum::Accepted;
+        model->LastLogin = now;
+        friends.push_back(model);
+    }
+    const Owned<FriendMainVisualizer>& visualizer = FriendMenu().FriendMainVisualizer();
+    visualizer->PopulateFriendListNodes(FriendTabTypeEnum::FriendList, &friends, now, "", false, true, true, true);
+    WaitFor("nodeContent/FriendListNode-rented/text=Friend 0");
+    ASSERT_LT(Rows(), 14) << "the list rents only the rows it shows";
+
+    GetPlayerProfilesResponseModel reply;
+    reply.Code = "FRIEND00";
+    reply.Name = "Renamed";
+    reply.LastLogin = now;
+    reply.Avatar = MakeShared<AvatarModel>();
+    reply.Avatar->Id = "avatar_max";
+    reply.Title = MakeShared<PlayerTitleModel>();
+    reply.Title->TitleByType[TitleType::Prefix] = "";
+    reply.Title->TitleByType[TitleType::Suffix] = "";
+    visualizer->UpdateFriendListNode(reply, FriendTabTypeEnum::FriendList, FriendStatusEnum::Accepted, now);
+    WaitFor("nodeContent/FriendListNode-rented/text=Renamed");
+    // A row that the list rents again for that place is filled from the kept models.
+    const auto& kept = visualizer->FriendMainPanel()->ScrollRect()->FriendListNodeModels();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->front().Name, "Renamed");
+    EXPECT_EQ(Count(*kept), 14);
 }
 
 TEST_F(FriendJourney, TheFriendScreenReadsInThaiAndFitsAFourByThreeScreen) {

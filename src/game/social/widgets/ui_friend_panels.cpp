@@ -254,6 +254,11 @@ void UIFriendListScrollRect::UpdateFriendListNode(const UIFriendListNodeModel* m
     // A player whose row could not be built keeps the row that it had.
     if (!model)
         return;
+    // The kept model changes too, or a row rented again for that place after a scroll would show the old one.
+    if (friendListNodeModels)
+        for (UIFriendListNodeModel& kept : *friendListNodeModels)
+            if (kept.Code == model->Code)
+                kept = *model;
     const Ref<UIFriendListNode>* node = friendListNodeByCodeLookup.TryGet(model->Code);
     if (!node || !*node) {
         LIST_LOG.Error("UpdateFriendListNode: lookup collection can't find friend list node with code {0}",
