@@ -329,7 +329,7 @@ TEST_F(FriendJourney, TheListGroupsSortsAndLeavesOutExpiredRequests) {
 }
 
 // A row refreshed from a fetched profile keeps what it learned when the list recycles it on a scroll.
-TEST_F(FriendJourney, ARowRefreshedFromAProfileIsKeptForWhenTheListRentsItAgain) {
+TEST_F(FriendJourney, ARowRefreshedFromAProfileStaysFreshAfterItScrollsAwayAndBack) {
     EnterLobby();
     OpenFriends();
     WaitUntil([this] { return Rows() == 2; }, "two friends");
@@ -360,11 +360,18 @@ TEST_F(FriendJourney, ARowRefreshedFromAProfileIsKeptForWhenTheListRentsItAgain)
     reply.Title->TitleByType[TitleType::Suffix] = "";
     visualizer->UpdateFriendListNode(reply, FriendTabTypeEnum::FriendList, FriendStatusEnum::Accepted, now);
     WaitFor("nodeContent/FriendListNode-rented/text=Renamed");
-    // A row that the list rents again for that place is filled from the kept models.
-    const auto& kept = visualizer->FriendMainPanel()->ScrollRect()->FriendListNodeModels();
-    ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(kept->front().Name, "Renamed");
-    EXPECT_EQ(Count(*kept), 14);
+    const auto isRenamedShown = [this] { return !FindAll("nodeContent/FriendListNode-rented/text=Renamed").empty(); };
+    const auto scroll = [this](int notches) {
+        for (int notch = 0; notch < std::abs(notches); ++notch) {
+            Scroll("scrollRect", notches < 0 ? -1 : 1);
+            Seconds(0.6);
+        }
+    };
+    scroll(-6);
+    ASSERT_FALSE(isRenamedShown()) << "the row went back to the pool";
+    scroll(10);
+    EXPECT_TRUE(isRenamedShown()) << "the row rented again shows the fetched profile";
+    EXPECT_TRUE(FindAll("nodeContent/FriendListNode-rented/text=Friend 0").empty());
 }
 
 TEST_F(FriendJourney, TheFriendScreenReadsInThaiAndFitsAFourByThreeScreen) {

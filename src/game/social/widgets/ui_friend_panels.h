@@ -175,10 +175,6 @@ public:
     void Populate(const std::vector<UIFriendListNodeModel>& models, bool isEnableOnScrollEvent);
     void AddFriendListNodes(const std::vector<UIFriendListNodeModel>& models);
     void UpdateFriendListNode(const UIFriendListNodeModel* model);
-    /// What the rows are filled from, by place.
-    const std::optional<std::vector<UIFriendListNodeModel>>& FriendListNodeModels() const {
-        return friendListNodeModels;
-    }
 
 protected:
     void CleanupItems() override;
