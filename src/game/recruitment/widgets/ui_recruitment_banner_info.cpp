@@ -10,17 +10,6 @@ REGISTER_COMPONENT(UIRecruitmentRollButton);
 REGISTER_COMPONENT(UIRecruitmentDetailNode);
 REGISTER_COMPONENT(UIRecruitmentDetailBlock);
 
-namespace {
-
-void SetTextOrClear(Text* text, const std::string& key, const std::vector<std::string>& parameters = {}) {
-    if (key.empty())
-        LocalizationHelper::ClearLocalizedTextValues(text);
-    else
-        LocalizationHelper::SetLocalizedText(text, key, parameters);
-}
-
-} // namespace
-
 // ---- UIRecruitmentRollButton
 
 void UIRecruitmentRollButton::Describe(Fields& fields) {
@@ -115,7 +104,8 @@ void UIRecruitmentDetailBlock::Populate(const UIRecruitmentDetailBlockModel& mod
         UnsetNodes();
     isPopulated = true;
     LocalizationHelper::SetLocalizedText(bannerNameText, model.LocalizedDetailNameKey);
-    SetTextOrClear(remainingTimeText, model.LocalizedRemainingTimeKey, model.RemainingTimeParams);
+    LocalizationHelper::SetLocalizedTextOrClear(remainingTimeText, model.LocalizedRemainingTimeKey,
+                                                model.RemainingTimeParams);
     remainingTimeText->SetActive(model.IsShowingRemainingTime);
     detailButtonNoti->SetActive(model.IsShowingDetailButtonNoti);
     SetNodes(model.DetailNodes);

@@ -26,15 +26,6 @@ void LoadOrHide(UISimpleAtlasSpriteLoader& loader, const Ref<Image>& image, cons
         loader.LoadSprite(image, atlas, sprite);
 }
 
-/// An empty key empties the text, so that a reused row or node does not keep its last words.
-void SetOrClearLocalizedText(const Ref<Text>& text, const std::string& key,
-                             const std::vector<std::string>& params = {}) {
-    if (key.empty())
-        LocalizationHelper::ClearLocalizedTextValues(text);
-    else
-        LocalizationHelper::SetLocalizedText(text, key, params);
-}
-
 } // namespace
 
 // ---- Chance
@@ -63,8 +54,8 @@ void UIRecruitmentChanceNode::Populate(const UIRecruitmentChanceNodeModel& model
     LoadOrHide(spriteLoader, elementBackgroundImage, model.CharacterElementBGAtlas, model.CharacterElementBGSprite);
     LoadOrHide(spriteLoader, elementImage, model.CharacterElementAtlas, model.CharacterElementSprite);
     LoadOrHide(spriteLoader, roleImage, model.CharacterRoleIconAtlas, model.CharacterRoleIconSprite);
-    SetOrClearLocalizedText(nameText, model.NameKey);
-    SetOrClearLocalizedText(percentText, model.PercentKey, {model.PercentParam});
+    LocalizationHelper::SetLocalizedTextOrClear(nameText, model.NameKey);
+    LocalizationHelper::SetLocalizedTextOrClear(percentText, model.PercentKey, {model.PercentParam});
     iconButton->SetInteractable(!characterId.empty());
 }
 
@@ -123,7 +114,7 @@ void UIRecruitmentDetailLine::Describe(Fields& fields) {
 }
 
 void UIRecruitmentDetailLine::Populate(const std::string& key) {
-    SetOrClearLocalizedText(text, key);
+    LocalizationHelper::SetLocalizedTextOrClear(text, key);
 }
 
 void UIRecruitmentTabsDetails::Describe(Fields& fields) {
@@ -133,7 +124,7 @@ void UIRecruitmentTabsDetails::Describe(Fields& fields) {
 
 void UIRecruitmentTabsDetails::Populate(const UIRecruitmentTabsDetailsModel& model) {
     headerText->SetActive(!model.HeaderTextKey.empty());
-    SetOrClearLocalizedText(headerText, model.HeaderTextKey);
+    LocalizationHelper::SetLocalizedTextOrClear(headerText, model.HeaderTextKey);
     lines.Populate(model.DetailTextKeyList);
 }
 
@@ -148,9 +139,9 @@ void UIRecruitmentHistoryRow::Describe(Fields& fields) {
 
 void UIRecruitmentHistoryRow::Populate(const UIRecruitmentHistoryRowModel& model) {
     // A draw whose cadet or campaign has gone from the game data keeps its row, with that text empty.
-    SetOrClearLocalizedText(nameText, model.NameKey);
-    SetOrClearLocalizedText(typeText, model.TypeKey);
-    SetOrClearLocalizedText(timeText, model.TimeKey, model.TimeParams);
+    LocalizationHelper::SetLocalizedTextOrClear(nameText, model.NameKey);
+    LocalizationHelper::SetLocalizedTextOrClear(typeText, model.TypeKey);
+    LocalizationHelper::SetLocalizedTextOrClear(timeText, model.TimeKey, model.TimeParams);
     if (!defaultNameColor)
         defaultNameColor = nameText->GetColor();
     if (!defaultBackgroundColor)
@@ -195,7 +186,7 @@ void UIRecruitmentTabsHistory::SetHistoryRecordDisplay(const UIRecruitmentTabsHi
     tableContent->SetActive(hasRows);
     noRecordGroup->SetActive(!hasRows);
     pageText->SetActive(!model.CurrentPageKey.empty());
-    SetOrClearLocalizedText(pageText, model.CurrentPageKey, model.CurrentPageParams);
+    LocalizationHelper::SetLocalizedTextOrClear(pageText, model.CurrentPageKey, model.CurrentPageParams);
     previousPageButton->SetActive(model.IsPreviousPageButtonActive);
     nextPageButton->SetActive(model.IsNextPageButtonActive);
     SetPreviousButtonInteractable(true);

@@ -117,6 +117,14 @@ void LocalizationHelper::ClearLocalizedTextValues(SceneElement* label) {
         shown->SetText("");
 }
 
+void LocalizationHelper::SetLocalizedTextOrClear(SceneElement* label, std::string_view key,
+                                                 const std::vector<std::string>& parameters) {
+    if (key.empty())
+        ClearLocalizedTextValues(label);
+    else
+        SetLocalizedText(label, key, parameters);
+}
+
 void LocalizationHelper::SetLanguage(const std::string& language) {
     if (language.empty()) {
         LOG.Error("language cannot be null or empty for ChangeLanguage();");

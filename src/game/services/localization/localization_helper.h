@@ -64,6 +64,9 @@ public:
     static void SetLocalizedText(SceneElement* label, std::string_view key, std::vector<ParameterDetails> paramDetails,
                                  ParameterDetails::PostProcess finish = {});
     static void ClearLocalizedTextValues(SceneElement* label);
+    /// As `SetLocalizedText`, but an empty key empties the text, so that a reused row keeps none of its last words.
+    static void SetLocalizedTextOrClear(SceneElement* label, std::string_view key,
+                                        const std::vector<std::string>& parameters = {});
 
     static void SetLanguage(const std::string& language);
     static bool IsSettingLocalization();
