@@ -433,8 +433,8 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
 }
 
 // Twenty-one draws make three pages of history: each page runs from its latest draw down, page 2 carrying on where
-// page 1 stopped, and every row stands clear of the page buttons.
-TEST_F(RecruitmentJourney, TheHistoryPagesRunFromTheLatestDrawDownAndShowEveryRow) {
+// page 1 stopped, and every row stands clear of the page buttons. A refused page leaves the one shown in its place.
+TEST_F(RecruitmentJourney, TheHistoryPagesRunFromTheLatestDrawDownShowEveryRowAndKeepTheirPlaceAfterARefusal) {
     EnterLobby(R"({"Wallet": {"LimitGachaTicket": 21}})");
     OpenRecruitment();
     const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
@@ -484,6 +484,26 @@ TEST_F(RecruitmentJourney, TheHistoryPagesRunFromTheLatestDrawDownAndShowEveryRo
     EXPECT_GE(first.back(), second.front()) << "page 2 carries on where page 1 stopped";
     expectEveryRowClearOfThePager("page 2");
     Pictures("recruitment-history-page-2");
+
+    // A page that cannot be fetched leaves page 2 in place, and the next press asks for page 3 again.
+    Instantiate("ErrorPopupCanvas");
+    Server().InjectFault({.path = "/api/LootBox/search", .kind = sandbox::FaultKind::Refuse});
+    AllowError("9999999");
+    AllowError("NetworkBackendManager");
+    AllowError("Search loot box has failed");
+    Tap("Recruitment_TabsPopup/nextPageButton");
+    WaitFor("errorPopup/okButton");
+    Seconds(0.6);
+    Pictures("recruitment-history-refused");
+    while (IsVisible("errorPopup/okButton")) {
+        Press("errorPopup/okButton");
+        Seconds(0.6);
+    }
+    EXPECT_EQ(popup->TabsHistory()->PageText(), "2 / 3");
+    EXPECT_EQ(times(), second);
+    Tap("Recruitment_TabsPopup/nextPageButton");
+    WaitUntil([&] { return popup->TabsHistory()->PageText() == "3 / 3"; }, "page 3 after the refusal");
+    EXPECT_EQ(times().size(), 1u);
 }
 
 // Each featured cadet of the banner opens its preview over the recruitment screen; back brings the screen back.

@@ -240,6 +240,8 @@ void RecruitmentTabsHistoryState::OnLootBoxHistoryReceived(bool isSuccess,
         return;
     historyVisualizer->SetAllButtonsInteractable(true);
     if (!isSuccess) {
+        // The page shown stays, and the page buttons go on from it rather than from the page that was refused.
+        currentPage = cachedCurrentPagingModel ? cachedCurrentPagingModel->Page : 1;
         if (GameController)
             GameController->GetErrorMessageController()->ShowError(HISTORY_ERROR_CODE);
         return;
