@@ -97,6 +97,9 @@ TEST_F(FriendJourney, TheFriendListShowsFriendsAndRemovesOneOnBothSides) {
     EXPECT_FALSE(IsVisible("tabNameText"));
     FriendMenu().FriendMainVisualizer()->ShowFriendTabPanel();
     EXPECT_TRUE(IsVisible("tabNameText"));
+    // The pages are loaded once a visit; a second load only says why not.
+    ExpectError("Load: Can't perform loading process in Loaded state.");
+    FriendMenu().FriendMainVisualizer()->Load();
 
     const std::string removed = TextOf("nodeContent/FriendListNode-rented[0]/uidText");
     Press("nodeContent/FriendListNode-rented[0]/deleteFriendButton");

@@ -312,7 +312,9 @@ void FriendMainVisualizer::Init() {
 
 void FriendMainVisualizer::Load() {
     if (currentLoadProcessState != LoadProcessState::None) {
-        LOG.Error("{0}: Can't perform loading process in {1} state.", "Load", int(currentLoadProcessState));
+        constexpr std::string_view STATE_NAMES[] = {"None", "Loading", "Loaded"};
+        LOG.Error("{0}: Can't perform loading process in {1} state.", "Load",
+                  STATE_NAMES[int(currentLoadProcessState)]);
         return;
     }
     if (isLoadStarted) {
