@@ -4,6 +4,8 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/player_model.h"
 #include "game/backend/models/profile_models.h"
+#include "game/data/character/character_manager.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/services/localization/localization_helper.h"
@@ -375,6 +377,38 @@ TEST_F(FriendJourney, ARowRefreshedFromAProfileStaysFreshAfterItScrollsAwayAndBa
     scroll(10);
     EXPECT_TRUE(isRenamedShown()) << "the row rented again shows the fetched profile";
     EXPECT_TRUE(FindAll("nodeContent/FriendListNode-rented/text=Friend 0").empty());
+}
+
+// A lent cadet becomes a whole squad slot; a missing or unknown one becomes none, said in the log where it is a fault.
+TEST_F(FriendJourney, ALentCadetBecomesAWholeSlotAndAMissingOneNone) {
+    EnterLobby();
+    const FriendUIModelConverter converter(&Require<GameDataManager>(), &Require<CharacterManager>());
+    RentalCharacterModel lent;
+    lent.Id = "max";
+    lent.Quality = 2;
+    const std::optional<UISquadCharacterSlotModel> slot = converter.GetUISquadCharacterSlot(&lent);
+    ASSERT_TRUE(slot.has_value());
+    EXPECT_EQ(slot->Id, "max");
+    EXPECT_EQ(slot->Quality, 2);
+    EXPECT_GE(slot->Level, 1);
+    for (const std::string* name :
+         {&slot->CharacterIconAtlasName, &slot->CharacterIconSpriteName, &slot->CharacterRoleSpriteName,
+          &slot->ElementIconSpriteName, &slot->RarityIconSpriteName})
+        EXPECT_FALSE(name->empty());
+
+    RentalCharacterModel unknown;
+    unknown.Id = "nobody";
+    const std::pair<const RentalCharacterModel*, const char*> cases[] = {
+        {nullptr, "GetUISquadCharacterSlot: Fail to create ui model due to missing rentalCharacterModel"},
+        {&unknown, "GetUISquadCharacterSlot: Fail to find data of character nobody."}};
+    for (const auto& [rental, line] : cases) {
+        ExpectError(line);
+        EXPECT_FALSE(converter.GetUISquadCharacterSlot(rental).has_value()) << line;
+    }
+    const RentalCharacterModel none;
+    const int errorsBefore = CountLogged("GetUISquadCharacterSlot");
+    EXPECT_FALSE(converter.GetUISquadCharacterSlot(&none).has_value());
+    EXPECT_EQ(CountLogged("GetUISquadCharacterSlot"), errorsBefore) << "no cadet lent is no fault";
 }
 
 TEST_F(FriendJourney, TheFriendScreenReadsInThaiAndFitsAFourByThreeScreen) {
