@@ -694,5 +694,37 @@ TEST_F(InventoryRoadJourney, ARefusedBoxEndsInAnErrorThePlayerCanDismissAndKeeps
     WaitFor("SelectionBoxPopup/confirmButton");
 }
 
+// A refill that the server refuses raises nothing to wait for: its error shows, and the screen is free behind it.
+TEST_F(InventoryRoadJourney, ARefusedRefillTakesTheLoadingCircleAwayWithItsError) {
+    AllowError("NetworkBackendManager");
+    AllowError("NetworkBackendRequestBase");
+    AllowError("InventoryManager");
+    Server().EditStarter(R"({"items": {"vial_stable": 3}})");
+    FirstStart();
+    WaitForLobby();
+    Press("rightSideMenuButton");
+    Press("inventoryButton");
+    Press("consumableTab");
+    WaitFor("nodeContainer/button[0]");
+    for (int index = 0; TextOf("itemInformationGroup/headerText") != "Stable Anima Vial" && index < 8; index++) {
+        Press(fmt::format("nodeContainer/button[{0}]", index));
+        Seconds(0.3);
+    }
+    ASSERT_EQ(TextOf("itemInformationGroup/headerText"), "Stable Anima Vial");
+    Server().InjectFault({.path = "/api/stamina/refill_with_item", .kind = sandbox::FaultKind::Refuse});
+    Press("itemInformationGroup/footerButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5090001");
+    Picture("inventory-refill-refused");
+    Press("errorPopup/okButton");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("loadingCirclePanel")) << "the screen is the player's again";
+    Picture("inventory-refill-refused-after");
+    Press("consumableTab");
+    // Past the time the screen would have waited for an answer, nothing is still thought outstanding.
+    Seconds(20);
+    EXPECT_EQ(Server().ReadPlayer("/InventoryItems/vial_stable/Amount"), "3");
+}
+
 } // namespace
 } // namespace pellinor

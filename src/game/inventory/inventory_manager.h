@@ -107,6 +107,11 @@ public:
     void UnlockCharacterByShard(const std::string& characterID);
     void RefillStaminaWithItem(const std::string& refillItemId, int useCount,
                                const std::vector<std::string>& refillItemUniqueIds);
+    /// A refill of either kind is awaiting its answer. A failed refill raises no event; this tells that it is over.
+    bool IsRefillingStamina() const {
+        return staminaRefillWithItemBackendRequest.IsRequesting() ||
+               staminaRefillWithExpirableItemBackendRequest.IsRequesting();
+    }
     /// False when the claim is refused before it is sent; it then raises no claimed event.
     bool ClaimConsumableItem(const std::string& itemId, int rewardIndex, int amount);
     void SendCharacterShardConvertRequestToBackend(const std::string& playerId, const std::string& characterId,

@@ -191,6 +191,7 @@ void InventoryMenuState::OnExitState() {
     enterRoutine.Stop();
     holdRoutine.Stop();
     answerTimeoutRoutine.Stop();
+    refillAnswerRoutine.Stop();
     HideLoadingCircle();
     if (inventoryManager)
         inventoryManager->SaveItemSeenToPlayerPref();
@@ -692,6 +693,7 @@ void InventoryMenuState::OnButtonPressedInConsumablesMenu(int amount) {
         ShowLoadingCircle();
         inventoryManager->RefillStaminaWithItem(currentSelectedItemId, amount,
                                                 currentSelectedUniqueItemId.value_or(std::vector<std::string>{}));
+        refillAnswerRoutine.Restart(RefillAnswerRoutine());
         return;
     }
     const Shared<ConsumableItemData> box = gameDataManager->TryGetConsumableItemData(currentSelectedItemId);
@@ -850,6 +852,13 @@ Routine InventoryMenuState::AnswerTimeoutRoutine() {
     isLoadingCircleShown = false;
     if (inventoryVisualizer)
         inventoryVisualizer->SetUseButtonInteractable(true);
+}
+
+Routine InventoryMenuState::RefillAnswerRoutine() {
+    // A refill refused before it was sent, or one the server refused (whose error the manager shows), raises nothing:
+    // the screen is given back once no refill awaits an answer.
+    co_await WaitUntil([this] { return !inventoryManager || !inventoryManager->IsRefillingStamina(); });
+    HideLoadingCircle();
 }
 
 void InventoryMenuState::OnStaminaRefilled(int /*stamina*/) {

@@ -101,6 +101,7 @@ private:
     Routine EnterRoutine();
     Routine HoldRoutine(bool isIncrease);
     Routine AnswerTimeoutRoutine();
+    Routine RefillAnswerRoutine();
     void Subscribe();
     void Unsubscribe();
     void SetInitialValues();
@@ -199,6 +200,7 @@ private:
     RoutineSlot enterRoutine;
     RoutineSlot holdRoutine;
     RoutineSlot answerTimeoutRoutine;
+    RoutineSlot refillAnswerRoutine;
     bool isHoldingIncrease = false;
     bool isSubscribed = false;
     bool isShown = false;
