@@ -124,6 +124,7 @@ TEST_F(InboxJourney, MailWithoutATemplateIsNotListedAndEveryRowOpensItsOwnMail) 
     EXPECT_EQ(Count(Inbox()->CacheInboxList()), 3);
     EXPECT_EQ(TextOf("mailQTYText"), "Mail 3/100");
     EXPECT_EQ(TextOf("unreadMailText"), "Unread: 1") << "the unlisted mail is not counted unread";
+    Picture("inbox-unknown-mail-left-out");
     for (const auto& [row, id] : {std::pair{1, "m-notice"}, {2, "m-welcome"}, {0, "m-gift"}}) {
         Press(fmt::format("InboxPopup/mailNodeContainer/InboxMailNode[{}]", row));
         WaitUntil([this, id] { return Inbox()->SelectedInbox()->Id == id; }, id);
