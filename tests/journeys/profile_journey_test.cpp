@@ -101,6 +101,33 @@ TEST_F(ProfileJourney, ThePlayersOwnProfileShowsTheCardAndTheRecord) {
     EXPECT_FALSE(Handler().IsShown());
 }
 
+// The page's atlases are those of the avatar, the showcases and the background it shows; a part without an id takes
+// every one of its kind that the player owns.
+TEST_F(ProfileJourney, ThePagePreloadsTheAtlasesOfItsAvatarShowcasesAndBackground) {
+    EnterLobby();
+    OpenOwnProfile();
+    const auto unquoted = [this](std::string_view pointer) {
+        const std::string value = Stored(pointer);
+        return value.substr(1, value.size() - 2);
+    };
+    const std::vector<std::string> showcases{unquoted("/Profile/Layouts/Solo/ShowcaseIds/0")};
+    const std::vector<std::string> none;
+    struct Case {
+        const std::vector<std::string>* showcaseIds;
+        std::string backgroundId, avatarId;
+        std::vector<std::string> atlases;
+    };
+    const std::string background = unquoted("/Profile/Layouts/Solo/BackgroundId"), avatar = unquoted("/Avatar/Id");
+    const PlayerProfileVisualizer& page = *Handler().PlayerProfileVisualizer();
+    ExpectError("GetProfileBackgroundAtlasToPreload : background id no-such-background doesn't exist in gamedata");
+    for (const Case& c : std::initializer_list<Case>{
+             {&showcases, background, avatar, {"Portrait_Atlas", "FullBody_Atlas", "Ground_Atlas"}},
+             {&none, "", "", {"Portrait_Atlas", "Ground_Atlas"}},
+             {nullptr, "no-such-background", avatar, {"Portrait_Atlas", "FullBody_Atlas"}}})
+        EXPECT_EQ(page.GetAtlasesToPreload(c.showcaseIds, c.backgroundId, c.avatarId), c.atlases)
+            << c.backgroundId << " " << c.avatarId;
+}
+
 TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
     EnterLobby();
     OpenOwnProfile();

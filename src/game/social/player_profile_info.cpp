@@ -3,6 +3,8 @@
 #include "game/backend/models/character_models.h"
 #include "game/backend/models/player_model.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/data/records/config_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
@@ -117,6 +119,19 @@ ConvertGetPlayerProfilesResponseModelToPlayerProfileInfoModel(const GetPlayerPro
             info.CharacterInfos[character->CharacterID] = {character->CharacterID, character->XP, character->Quality,
                                                            character->LimitBreak, character->IsLocked};
     return info;
+}
+
+std::optional<std::vector<std::string>> TryGetOwnedIds(RewardTypeEnum type) {
+    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+    const auto items =
+        users ? users->UserData().GetPlayerInventory().TryGetAllInventoryItemWithType(type) : std::nullopt;
+    if (!items)
+        return std::nullopt;
+    std::vector<std::string> ids;
+    for (const Shared<InventoryModel>& item : *items)
+        if (item && item->Amount > 0)
+            ids.push_back(item->ItemId);
+    return ids;
 }
 
 } // namespace pellinor::PlayerProfileHelper

@@ -110,6 +110,9 @@ EditNameDescription GetEditNameDescription(bool isPass, bool isNameEmpty,
 /// Styled for the popup; empty when the name passes.
 std::string GetEditNameLocalizationDescription(bool isPass, bool isNameEmpty,
                                                NameVerificationErrorTypeEnum nameValidationErrorType);
+/// The ids of the signed-in player's items of a kind that are held at least once, in the inventory's order; none
+/// before the inventory has arrived.
+std::optional<std::vector<std::string>> TryGetOwnedIds(RewardTypeEnum type);
 
 } // namespace PlayerProfileHelper
 

@@ -200,20 +200,6 @@ void PlayerProfileAdjustmentPopupVisualizer::Dispose() {
     currentCharacterIconPopupMode = CharacterIconPopupModeEnum::None;
 }
 
-std::optional<std::vector<std::string>>
-PlayerProfileAdjustmentPopupVisualizer::TryGetOwnedIds(RewardTypeEnum type) const {
-    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
-    const auto items =
-        users ? users->UserData().GetPlayerInventory().TryGetAllInventoryItemWithType(type) : std::nullopt;
-    if (!items)
-        return std::nullopt;
-    std::vector<std::string> ids;
-    for (const Shared<InventoryModel>& item : *items)
-        if (item && item->Amount > 0)
-            ids.push_back(item->ItemId);
-    return ids;
-}
-
 Shared<ProfileData> PlayerProfileAdjustmentPopupVisualizer::TryGetRecord(RewardTypeEnum type,
                                                                          const std::string& id) const {
     switch (type) {
@@ -348,7 +334,7 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowTitleAdjustmentPopup(const std:
     cachedPrefixTitleNodeIds.clear();
     cachedSuffixTitleNodeIds.clear();
     UITitleSelectionPopupModel model;
-    const auto owned = TryGetOwnedIds(RewardTypeEnum::Title);
+    const auto owned = PlayerProfileHelper::TryGetOwnedIds(RewardTypeEnum::Title);
     if (!owned) {
         LOG.Error("ShowTitleAdjustmentPopup: Can't showing title adjustment popup cause can't get all titles in "
                   "inventory");
@@ -444,7 +430,7 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowCharacterIconAdjustmentPopup(
                               "layout");
     std::optional<UICharacterIconSelectionPopupModel> model;
     if (isCountMet) {
-        const auto owned = TryGetOwnedIds(type);
+        const auto owned = PlayerProfileHelper::TryGetOwnedIds(type);
         if (!owned)
             LOG.Error("{0} : can't get items with type {1} from player inventory", "ShowCharacterIconAdjustmentPopup",
                       int(type));
@@ -574,7 +560,7 @@ void PlayerProfileAdjustmentPopupVisualizer::ShowBackgroundOrMemory(const Profil
         return;
     const RewardTypeEnum type = isMemory ? RewardTypeEnum::ProfileMemory : RewardTypeEnum::ProfileBackground;
     cachedBackgroundIds.clear();
-    const auto owned = TryGetOwnedIds(type);
+    const auto owned = PlayerProfileHelper::TryGetOwnedIds(type);
     if (!owned) {
         LOG.Error("{0}: Can't populate {1} adjustment popup cause can't get background with {2} in inventory",
                   operation, kind, int(type));
@@ -630,7 +616,7 @@ PlayerProfileAdjustmentPopupVisualizer::GetAtlasesToPreload(AdjustmentPopupTypeE
     };
     // `missing` begins the line that an id without a record logs.
     const auto addOwned = [&](RewardTypeEnum rewardType, std::string_view method, std::string_view missing) {
-        const auto owned = TryGetOwnedIds(rewardType);
+        const auto owned = PlayerProfileHelper::TryGetOwnedIds(rewardType);
         if (!owned) {
             LOG.Error("{0} : can't get items with type {1} from player inventory", method, int(rewardType));
             return false;

@@ -41,8 +41,10 @@ std::optional<UIPlayerProfileDetailPactMemberInfoModel> ToPactMemberInfoModel(co
         return std::nullopt;
     const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
     const Shared<BaseCharacterAssetData> asset = gameData ? gameData->TryGetCharacterAssetData(characterId) : nullptr;
+    if (!asset)
+        return std::nullopt;
     UIPlayerProfileDetailPactMemberInfoModel model;
-    model.Name = asset ? LocalizationHelper::GetLocalizedString(asset->LocalizedNameKey) : characterId;
+    model.Name = LocalizationHelper::GetLocalizedString(asset->LocalizedNameKey);
     model.Quality = slot->Quality;
     model.QualityVFXToShowAmount = slot->QualityVFXToShowAmount;
     model.QualityVFXColor = slot->QualityVFXColor;
@@ -66,18 +68,6 @@ std::optional<UIPlayerProfileDetailPactMemberInfoModel> ToPactMemberInfoModel(co
 std::string TitleIdOf(const TitleInfoModel& titles, TitleType type) {
     const std::string* id = titles.TitleIdByType.TryGet(type);
     return id ? *id : std::string();
-}
-
-/// The avatars in the player's inventory, in its order.
-std::vector<std::string> OwnedAvatarIds(const GameDataManager& gameData) {
-    std::vector<std::string> ids;
-    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
-    if (!users)
-        return ids;
-    for (const auto& [id, item] : users->UserData().GetPlayerInventory().InventoryItems())
-        if (gameData.TryGetAvatarData(id) && users->UserData().GetPlayerInventory().GetOwnedAmount(id) > 0)
-            ids.push_back(id);
-    return ids;
 }
 
 } // namespace
@@ -208,29 +198,52 @@ void PlayerProfileVisualizer::ReleaseSplashArt(SplashSide& side) {
     side.LoadedIdLookUpByName.clear();
 }
 
-Guid PlayerProfileVisualizer::PreloadAtlas(const ProfileLayoutInfoModel& layout, const std::string& avatarId,
-                                           Callback<> callback) {
+std::vector<std::string> PlayerProfileVisualizer::GetAtlasesToPreload(const std::vector<std::string>* showcaseIds,
+                                                                      const std::string& backgroundId,
+                                                                      const std::string& avatarId) const {
     std::vector<std::string> atlases;
     const auto add = [&atlases](const std::string& atlas) {
         if (!atlas.empty() && std::ranges::find(atlases, atlas) == atlases.end())
             atlases.push_back(atlas);
     };
-    std::vector<std::string> avatars = OwnedAvatarIds(*gameDataManager);
-    if (!avatarId.empty())
-        avatars.insert(avatars.begin(), avatarId);
-    for (const std::string& id : avatars) {
+    // A part without an id of its own takes every one the player owns; a failed inventory read adds none.
+    const auto idsOf = [](const std::string* given, RewardTypeEnum type) {
+        if (given && !given->empty())
+            return std::vector<std::string>{*given};
+        std::optional<std::vector<std::string>> owned = PlayerProfileHelper::TryGetOwnedIds(type);
+        if (!owned)
+            LOG.Error("{0}: can't get all item in inventory with type {1}", "GetAtlasesToPreload", int(type));
+        return owned.value_or(std::vector<std::string>());
+    };
+    for (const std::string& id : idsOf(&avatarId, RewardTypeEnum::ProfileAvatar)) {
         if (const Shared<ProfileData> avatar = gameDataManager->TryGetAvatarData(id))
             add(avatar->IconAtlas);
         else
             LOG.Error("GetProfileAvatarAtlasToPreload : avatar id {0} doesn't exist in gamedata", id);
     }
-    for (const std::string& id : layout.ShowcaseIds) {
+    const std::vector<std::string> showcases =
+        showcaseIds ? *showcaseIds : idsOf(nullptr, RewardTypeEnum::ProfileShowcase);
+    for (const std::string& id : showcases) {
+        if (id.empty())
+            continue;
         if (const Shared<ProfileData> showcase = gameDataManager->TryGetProfileShowcaseData(id))
             add(showcase->AssetAtlas);
         else
             LOG.Error("GetProfileShowcaseAtlasesToPreLoad: profileShowcaseId {0} doesn't exist", id);
     }
-    return UISimpleAtlasSpriteHelper::PreloadAtlases(atlases, std::move(callback));
+    for (const std::string& id : idsOf(&backgroundId, RewardTypeEnum::ProfileBackground)) {
+        if (const Shared<ProfileData> background = gameDataManager->TryGetBackgroundData(id))
+            add(background->IconAtlas);
+        else
+            LOG.Error("GetProfileBackgroundAtlasToPreload : background id {0} doesn't exist in gamedata", id);
+    }
+    return atlases;
+}
+
+Guid PlayerProfileVisualizer::PreloadAtlas(const ProfileLayoutInfoModel& layout, const std::string& avatarId,
+                                           Callback<> callback) {
+    return UISimpleAtlasSpriteHelper::PreloadAtlases(
+        GetAtlasesToPreload(&layout.ShowcaseIds, layout.BackgroundId, avatarId), std::move(callback));
 }
 
 void PlayerProfileVisualizer::UnPreloadAtlas(Guid id) {
@@ -525,6 +538,8 @@ PlayerProfileVisualizer::GetPlayerProfileDetailModel(const PlayerProfileInfoMode
     const CharacterInfoModel& lent = profile.RentalCharacter;
     if (lent.CharacterId.empty()) {
         LOG.Error("GetPactMemberInfoModel : character info for pact member is null");
+    } else if (!gameDataManager->TryGetCharacterAssetData(lent.CharacterId)) {
+        LOG.Error("GetPactMemberInfoModel : gamedata can't get asset data from character Id {0}", lent.CharacterId);
     } else if (!gameDataManager->TryGetCharacterData(lent.CharacterId)) {
         LOG.Error("GetPactMemberInfoModel : gamedata can't get character data from character Id {0}", lent.CharacterId);
     } else {

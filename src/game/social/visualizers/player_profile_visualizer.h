@@ -40,7 +40,11 @@ public:
     void Dispose() override;
     void Show();
     void Hide();
-    /// The avatar's and the showcase's atlases, with those of every avatar the player owns for the avatar popup.
+    /// The atlases of the avatar, the showcases and the background; a part without an id (a list of showcases that is
+    /// absent) takes every one of its kind that the player owns. The memory's picture needs none.
+    std::vector<std::string> GetAtlasesToPreload(const std::vector<std::string>* showcaseIds,
+                                                 const std::string& backgroundId, const std::string& avatarId) const;
+    /// The layout's atlases and the avatar's, as above.
     Guid PreloadAtlas(const ProfileLayoutInfoModel& layout, const std::string& avatarId, Callback<> callback);
     void UnPreloadAtlas(Guid id);
     /// Puts the showcase's splash art under the page's splash holder and calls back once it stands there, or at once
@@ -223,7 +227,6 @@ private:
     Routine HidePopupRoutine(Ref<Component> popup);
     void DepopulatePopup();
     UISignatureAdjustmentPopupModel GetSignatureModel(const std::string& signature, bool isEmpty, bool isPass) const;
-    std::optional<std::vector<std::string>> TryGetOwnedIds(RewardTypeEnum type) const;
     Shared<ProfileData> TryGetRecord(RewardTypeEnum type, const std::string& id) const;
     void OnCharacterIconNodeClicked(int index);
     void OnBackgroundNodeClicked(int index);
