@@ -3,8 +3,11 @@
 #include "engine/render/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/backend/models/item_models.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/player_possessions.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/data/records/reward_data.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/inventory/material_finder_helper.h"
@@ -166,6 +169,26 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     EXPECT_EQ(Stored("crystal_fang_2"), fangsBefore + 5);
     EXPECT_EQ(Held("crystal_fang_2"), fangsBefore + 5);
     EXPECT_EQ(Stored("box_choice"), 0);
+}
+
+// A claim that cannot be sent, as for more boxes than are now held, leaves nothing to wait for behind it.
+TEST_F(InventoryJourney, AClaimRefusedBeforeItIsSentLeavesNothingOutstanding) {
+    OpenInventory();
+    OpenTab("consumableTab", InventoryGroupEnum::Consumable);
+    SelectItem("box_random");
+    UseSelected();
+    Press("SelectionBoxPopup/increaseButton");
+    WaitUntil([this] { return TextOf("SelectionBoxPopup/itemAmountText") == "2"; }, "two boxes");
+    // One of the two is spent elsewhere meanwhile.
+    Game().GetUserDataManager()->UserData().GetPlayerInventory().SetData(MakeShared<InventoryModel>(
+        InventoryModel{.ItemId = "box_random", .Type = RewardTypeEnum::Consumable, .Amount = 1}));
+    const std::size_t sent = Server().RequestCount("/api/ConsumableItem/claim-item");
+    Press("SelectionBoxPopup/confirmButton");
+    // Past the time the screen would have waited for an answer, nothing is still thought outstanding.
+    Seconds(20);
+    EXPECT_EQ(Server().RequestCount("/api/ConsumableItem/claim-item"), sent);
+    UseSelected();
+    EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x1");
 }
 
 // A box with more contents than its row shows brings the chosen one whole into view.

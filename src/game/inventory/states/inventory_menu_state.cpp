@@ -1161,7 +1161,9 @@ void InventoryMenuState::OnItemSelectionConfirmed() {
     if (cachedSelectedBoxItem)
         rewardIndex = IndexOf(*cachedItemSelectionList, cachedSelectedBoxItem);
     ShowLoadingCircle();
-    inventoryManager->ClaimConsumableItem(currentSelectedItemId, rewardIndex, cachedSelectedAmount);
+    // A claim refused before it is sent raises no answer to wait for.
+    if (!inventoryManager->ClaimConsumableItem(currentSelectedItemId, rewardIndex, cachedSelectedAmount))
+        HideLoadingCircle();
     ClearItemSelection();
 }
 
@@ -1265,7 +1267,8 @@ void InventoryMenuState::OnConfirmButtonClicked() {
     recruitmentCharacterSelectVisualizer->ClosePopup();
     EnableHeaderBar();
     ShowLoadingCircle();
-    inventoryManager->ClaimConsumableItem(currentSelectedItemId, rewardIndex, MINIMUM_SELECTED_AMOUNT);
+    if (!inventoryManager->ClaimConsumableItem(currentSelectedItemId, rewardIndex, MINIMUM_SELECTED_AMOUNT))
+        HideLoadingCircle();
 }
 
 void InventoryMenuState::OnCharacterSelectClosed() {
