@@ -45,6 +45,7 @@ public:
     using BaseTutorialSequence::HideSquareHighlightUI;
     using BaseTutorialSequence::RaiseEventSetLeftDialogBubbleActiveStatus;
     using BaseTutorialSequence::RaiseEventSetRightDialogBubbleActiveStatus;
+    using BaseTutorialSequence::RaiseEventSetRightDialogNodeActiveStatus;
     using BaseTutorialSequence::ShowSquareHighlightUI;
 
     bool canStart = true, isSetupFailing = false;
@@ -175,10 +176,23 @@ TEST_F(TutorialMachineTest, ADueSequenceRunsItsDialogAndCheckpointThenTheNextOne
     const std::string line = "Captain, your first expedition is waiting. Open Operations.";
     EXPECT_EQ(Dialog().Panel()->Node(DialogSide::Right).DialogText(), line);
     Picture("tutorial-dialog");
-    // The speaker's bubble can go and come back; the left speaker's bubble brings its node with it.
+    // The speaker's bubble can fade out and in again, its portrait staying; the left speaker's bubble brings its
+    // node with it.
     squad->RaiseEventSetRightDialogBubbleActiveStatus(false);
+    Seconds(0.3);
     EXPECT_FALSE(IsVisible("text=Captain, your first expedition"));
+    EXPECT_TRUE(IsVisible("rightDialogNode/characterImage"));
     squad->RaiseEventSetRightDialogBubbleActiveStatus(true);
+    Seconds(0.3);
+    EXPECT_TRUE(IsVisible("text=Captain, your first expedition"));
+    // The node fades out as a whole, and in again.
+    squad->RaiseEventSetRightDialogNodeActiveStatus(false);
+    Frames(2);
+    EXPECT_TRUE(IsVisible("rightDialogNode/characterImage")) << "the node fades rather than vanish";
+    Seconds(0.3);
+    EXPECT_FALSE(IsVisible("rightDialogNode/characterImage"));
+    squad->RaiseEventSetRightDialogNodeActiveStatus(true);
+    Seconds(0.3);
     EXPECT_TRUE(IsVisible("text=Captain, your first expedition"));
     squad->RaiseEventSetLeftDialogBubbleActiveStatus(true);
     EXPECT_TRUE(Dialog().Panel()->Node(DialogSide::Left).GetSceneObject()->IsActiveSelf());

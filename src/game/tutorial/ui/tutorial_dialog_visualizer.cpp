@@ -1,5 +1,6 @@
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/game_data_manager.h"
+#include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
@@ -24,6 +26,9 @@ namespace {
 
 constexpr Logger LOG = Logger("TutorialDialogVisualizer| ").On(LogChannel::All);
 constexpr Logger PANEL_LOG = Logger("UITutorialDialogPanel| ").On(LogChannel::All);
+/// The node animator's states after a hide: going, then gone.
+constexpr char STATE_HIDE[] = "Hide";
+constexpr char STATE_HIDDEN[] = "Hidden";
 
 std::string ReplaceWrittenLineBreaks(std::string text) {
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
@@ -42,6 +47,7 @@ void UITutorialDialogNode::Describe(Fields& fields) {
     fields("characterShadowImage", characterShadowImage);
     fields("dialogText", dialogText);
     fields("bubble", bubble);
+    fields("animator", animator);
 }
 
 void UITutorialDialogNode::Init() {
@@ -58,20 +64,28 @@ void UITutorialDialogNode::Dispose() {
 
 void UITutorialDialogNode::Show() {
     SetActive(true);
-    bubble->SetActive(true);
+    ResetAndSetTrigger(animator.Get(), SHOW_TRIGGER_HASH);
 }
 
 void UITutorialDialogNode::Hide() {
-    SetActive(false);
+    ResetAndSetTrigger(animator.Get(), HIDE_TRIGGER_HASH);
 }
 
 void UITutorialDialogNode::ShowBubble() {
     SetActive(true);
-    bubble->SetActive(true);
+    ResetAndSetTrigger(animator.Get(), SHOW_DIALOG_BUBBLE_TRIGGER_HASH);
 }
 
 void UITutorialDialogNode::HideBubble() {
-    bubble->SetActive(false);
+    ResetAndSetTrigger(animator.Get(), HIDE_DIALOG_BUBBLE_TRIGGER_HASH);
+}
+
+bool UITutorialDialogNode::IsShown() const {
+    if (!GetSceneObject()->IsActiveInHierarchy())
+        return false;
+    // A hide that the animator has not taken up yet counts as going.
+    return !animator || (!animator->GetBool(HIDE_TRIGGER_HASH) && !animator->IsInState(STATE_HIDE) &&
+                         !animator->IsInState(STATE_HIDDEN));
 }
 
 void UITutorialDialogNode::Populate(const UITutorialDialogModel& model) {
@@ -361,7 +375,8 @@ void UITutorialDialogPanel::PlaceContinueHint() {
     for (Ref<SceneObject>& shown : leftDialogNode->AreasToKeepClearOf())
         areas.push_back(std::move(shown));
     for (const UITutorialDialogNode* node : {leftDialogNode.Get(), rightDialogNode.Get()})
-        areas.push_back(node->GetSceneObject());
+        if (node->IsShown())
+            areas.push_back(node->GetSceneObject());
     const auto isOverAnArea = [&areas, hint] {
         const Rect own = hint->ScreenRect();
         return IsOverAControlBelow(own) || IsOverATappableBelow(own) ||

@@ -24,6 +24,11 @@ struct UITutorialDialogModel {
 /// stands beside it, and else shrinks to fit.
 class UITutorialDialogNode : public Component {
 public:
+    /// Triggers of the node's animator: the node comes in and goes, and its bubble alone comes and goes.
+    static constexpr char SHOW_TRIGGER_HASH[] = "show";
+    static constexpr char HIDE_TRIGGER_HASH[] = "hide";
+    static constexpr char SHOW_DIALOG_BUBBLE_TRIGGER_HASH[] = "showbubble";
+    static constexpr char HIDE_DIALOG_BUBBLE_TRIGGER_HASH[] = "hidebubble";
     /// Smallest scale that the node shrinks to in a band too short for it.
     static constexpr float MIN_KEEP_CLEAR_SCALE = 0.6f;
     /// Smallest share of its width that the node narrows to, to end before an area beside it.
@@ -34,10 +39,14 @@ public:
     void Describe(Fields& fields) override;
     void Init();
     void Dispose();
+    /// Activates the node and plays its coming in.
     void Show();
+    /// Plays its going; the node stays active, drawn at nothing once the animation has ended.
     void Hide();
     void ShowBubble();
     void HideBubble();
+    /// Active and neither going nor gone.
+    bool IsShown() const;
     void Populate(const UITutorialDialogModel& model);
     /// A written "\n" becomes a line break.
     void SetDialogText(const std::string& displayText);
@@ -56,6 +65,7 @@ private:
     Ref<Image> characterShadowImage;
     Ref<Text> dialogText;
     Ref<SceneObject> bubble;
+    Ref<Animator> animator;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     float xPos = 0;
     float yPos = 0;
