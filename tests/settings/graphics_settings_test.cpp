@@ -11,6 +11,8 @@
 #include "game/settings/graphics_sub_settings.h"
 #include "support/backend_test.h"
 
+#include <functional>
+
 namespace pellinor {
 namespace {
 
@@ -281,6 +283,36 @@ TEST_F(GraphicsSettingsTest, SceneObjectsFollowThePresetByMaskAndASubSettingByTe
                                                </object>)");
         Frame();
         EXPECT_EQ(prop->IsActiveSelf(), isShown) << level;
+    }
+}
+
+// A prop placed once follows the scenery level as the player changes it, by hand or through a preset.
+TEST_F(GraphicsSettingsTest, ATemplatedPropFollowsLaterChangesOfItsSubSetting) {
+    StartServices();
+    Mount(R"(
+      <GraphicSettingContextTemplate address="Context_LowOff" templateName="DisableSceneObjectOnLow"
+                                     graphicSettingName="Environment" defaultSettingBehaviors="EnableSceneObject">
+        <graphicsSettingContexts graphicQualityContext="Low" graphicQualityBehavior="DisableSceneObject"/>
+      </GraphicSettingContextTemplate>)");
+    Build(R"(<object><GraphicSettingContextManager contextTemplates="Context_LowOff"/></object>)");
+    const Ref<SceneObject> prop =
+        Build(R"(<object><GraphicSettingContextObject templateName="DisableSceneObjectOnLow"/></object>)");
+    Frame();
+    ASSERT_TRUE(prop->IsActiveSelf()) << "Medium scenery";
+    struct Step {
+        std::function<void()> change;
+        bool isShown;
+        const char* what;
+    };
+    const Step steps[] = {
+        {[this] { Graphics().SelectSubGraphicQuality("Environment", 0); }, false, "scenery Low by hand"},
+        {[this] { Graphics().SelectSubGraphicQuality("Environment", 2); }, true, "scenery High by hand"},
+        {[this] { Graphics().SelectMainGraphicQuality(Quality::Low); }, false, "the Low preset"},
+        {[this] { Graphics().SelectMainGraphicQuality(Quality::VeryHigh); }, true, "the VeryHigh preset"},
+        {[this] { Graphics().SelectSubGraphicQuality("Shader", 0); }, true, "another sub-setting"}};
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(prop->IsActiveSelf(), step.isShown) << step.what;
     }
 }
 

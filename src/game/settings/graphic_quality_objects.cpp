@@ -82,6 +82,9 @@ void GraphicSettingContextManager::Describe(Fields& fields) {
 void GraphicSettingContextManager::OnCreated() {
     SharedContext::Add(this);
     graphicSettingsManager = SharedContext::Get<GraphicSettingsManager>();
+    if (graphicSettingsManager)
+        graphicSettingsManager->EventSubGraphicSettingChanged.Add(
+            this, &GraphicSettingContextManager::OnSubGraphicSettingChanged);
     contextTemplateLookup.emplace();
     for (const Shared<GraphicSettingContextTemplate>& contextTemplate : contextTemplates) {
         if (!contextTemplate) {
@@ -100,6 +103,8 @@ void GraphicSettingContextManager::OnCreated() {
 void GraphicSettingContextManager::OnDestroyed() {
     contextTemplateLookup.reset();
     contextBehaviorLookup.clear();
+    if (graphicSettingsManager)
+        graphicSettingsManager->EventSubGraphicSettingChanged.Remove(this);
     graphicSettingsManager = nullptr;
     if (SharedContext::Get<GraphicSettingContextManager>() == this)
         SharedContext::Remove(this);
@@ -112,6 +117,15 @@ GraphicSettingContextManager::TryGetContextTemplate(GraphicQualityContextTemplat
         return nullptr;
     }
     return contextTemplateLookup->GetOr(name);
+}
+
+// A level that has no context (Custom belongs to the preset alone) is not passed on.
+void GraphicSettingContextManager::OnSubGraphicSettingChanged(const std::string& settingName, int,
+                                                              GraphicQualityEnum level) {
+    const auto name = TryParseEnumExactName<GraphicSettingsNameEnum>(settingName);
+    const auto context = TryParseEnumExactName<GraphicQualityContextEnum>(EnumName(level));
+    if (name && context)
+        EventGraphicSettingContextChanged(*name, *context);
 }
 
 GraphicQualityContextEnum GraphicSettingContextManager::GetQuality(GraphicQualityEnum quality) {

@@ -102,6 +102,7 @@ public:
 private:
     void OnCreated() override;
     void OnDestroyed() override;
+    void OnSubGraphicSettingChanged(const std::string& settingName, int index, GraphicQualityEnum level);
 
     std::vector<Shared<GraphicSettingContextTemplate>> contextTemplates;
     Ref<GraphicSettingsManager> graphicSettingsManager;

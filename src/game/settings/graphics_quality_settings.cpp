@@ -116,9 +116,11 @@ void GraphicsQualitySettings::ApplyPreset(const std::string& level) {
     isIgnoreManualSubSettingChanged = false;
 }
 
-void GraphicsQualitySettings::OnManualSubSettingChanged(const std::string&, int, const std::string&) {
+void GraphicsQualitySettings::OnManualSubSettingChanged(const std::string& name, int index, const std::string& value) {
     if (!isIgnoreManualSubSettingChanged)
         SelectSetting(std::string(Custom), true);
+    // Scene objects that follow a sub-setting hear of every change, so that they follow the settings menu at once.
+    EventSubQualitySettingChanged(name, index, value);
 }
 
 void GraphicsQualitySettings::LoadSetting() {

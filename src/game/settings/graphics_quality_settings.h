@@ -26,7 +26,7 @@ public:
         Map<std::string, std::string> Settings;
     };
 
-    /// Declared for the settings menu; the sub-settings report through the main events.
+    /// Raised after a sub-setting took a new level, by hand or from a preset (then before the preset's own event).
     Event<const std::string&, int, const std::string&> EventSubQualitySettingChanged;
 
     GraphicsQualitySettings();
