@@ -1,4 +1,5 @@
 #include "game/app/game_controller.h"
+#include "game/settings/states/settings_tab_states.h"
 #include "game/settings/visualizers/settings_tab_visualizers.h"
 #include "game/settings/visualizers/settings_visualizer.h"
 #include "ui/ui_kit_test.h"
@@ -106,6 +107,24 @@ TEST_F(SettingsTabModels, EachTabOfThePopupNamesItsStateAndAnUnknownOneFallsBack
     }
     ExpectError("SettingsVisualizer| OnTabButtonClicked: Invalid tab 7");
     EXPECT_EQ(SettingsVisualizer::ToStateType(static_cast<Tab>(7)), SettingsStateTypeEnum::Gameplay);
+}
+
+// The hub's connection id is base64 and may hold "+", "/" and "="; unescaped, the page read a "+" as a blank and a
+// "&" as the start of another parameter.
+TEST(SettingsRedeemCode, ThePlayersCodeAndConnectionReachThePageAsTheyAre) {
+    const std::string base = "https://pellinor.example/redeem";
+    struct Case {
+        std::string uid, connectionId, url;
+    };
+    const Case cases[] = {
+        {"142364878", "connection-1-a_b.c~d", base + "?UID=142364878&ConnectionId=connection-1-a_b.c~d"},
+        {"142364878", "Ab+c/d==", base + "?UID=142364878&ConnectionId=Ab%2Bc%2Fd%3D%3D"},
+        {"1&admin=1", "x y#z", base + "?UID=1%26admin%3D1&ConnectionId=x%20y%23z"},
+        {"142364878", "", base + "?UID=142364878&ConnectionId="},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(SettingsOthersState::GetRedeemCodeUrl(base, test.uid, test.connectionId), test.url)
+            << test.connectionId;
 }
 
 } // namespace

@@ -627,9 +627,13 @@ void SettingsOthersState::OnRedeemCodeButtonClicked() {
     const std::string uid = userDataManager && userDataManager->VerifyPlayerData()
                                 ? userDataManager->UserData().GetPlayerData().Code()
                                 : std::string();
-    const std::string url =
-        gameDataManager->GetPublisherUrl(URLEnum::RedeemCodeURL) + "?UID=" + uid + "&ConnectionId=" + GetConnectionId();
-    OpenWebview(LocalizationKeys::MainMenu::Settings::Others::REDEEM_CODE_BUTTON, url);
+    OpenWebview(LocalizationKeys::MainMenu::Settings::Others::REDEEM_CODE_BUTTON,
+                GetRedeemCodeUrl(gameDataManager->GetPublisherUrl(URLEnum::RedeemCodeURL), uid, GetConnectionId()));
+}
+
+std::string SettingsOthersState::GetRedeemCodeUrl(const std::string& baseUrl, std::string_view uid,
+                                                  std::string_view connectionId) {
+    return baseUrl + "?UID=" + PercentEncode(uid) + "&ConnectionId=" + PercentEncode(connectionId);
 }
 
 void SettingsOthersState::OpenURL(const std::string& url) {

@@ -182,6 +182,10 @@ public:
     void UpdateForceDisableStatus();
     /// Empty without a hub connection.
     std::string GetConnectionId() const;
+    /// The redeem page with the player's code and hub connection as its query; each value is escaped, so that a
+    /// "+", "&" or "=" in it reaches the page as it is and cannot add or end a parameter.
+    static std::string GetRedeemCodeUrl(const std::string& baseUrl, std::string_view uid,
+                                        std::string_view connectionId);
     /// The shared close handler under the name this tab gives it.
     void OnSettingCloseButtonClicked() { OnCloseButtonClicked(); }
 
