@@ -6,9 +6,11 @@
 #include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/data/records/profile_data.h"
 #include "game/services/assets/single_scene_object_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/social/player_profile_manager.h"
 #include "game/social/states/friend_menu_state.h"
 #include "game/social/states/player_profile_states.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
@@ -126,6 +128,28 @@ TEST_F(ProfileJourney, ThePagePreloadsTheAtlasesOfItsAvatarShowcasesAndBackgroun
              {nullptr, "no-such-background", avatar, {"Portrait_Atlas", "FullBody_Atlas"}}})
         EXPECT_EQ(page.GetAtlasesToPreload(c.showcaseIds, c.backgroundId, c.avatarId), c.atlases)
             << c.backgroundId << " " << c.avatarId;
+}
+
+// Every fetch answers every listener: a profile that another screen fetches while the page is open is not the page's,
+// and the page's own edits go on showing the player's own card.
+TEST_F(ProfileJourney, AnotherPlayersFetchedProfileDoesNotLandOnThePage) {
+    EnterLobby();
+    UserDataModel& user = Require<UserDataManager>().UserData();
+    const FriendTable& friends = user.GetPlayerFriend().Friends();
+    ASSERT_FALSE(friends.empty());
+    const std::string friendCode = friends.begin()->second->Code;
+    OpenOwnProfile();
+    Game().GetPlayerProfileManager()->GetPlayerProfiles(friendCode);
+    AwaitBackend();
+    LobbyJourney::Press("mainPanel/editNameButton");
+    WaitFor("nameAdjustmentPopup/nameInput");
+    Retype("nameInput", "Ysolde");
+    Seconds(0.6);
+    LobbyJourney::Press("nameConfirm");
+    AwaitBackend();
+    WaitUntil([this] { return TextOf("mainPanel/nameText") == "Ysolde"; }, "the new name on the page");
+    EXPECT_THAT(TextOf("mainPanel/uidText"), testing::HasSubstr(user.GetPlayerData().Code()));
+    Picture("profile-renamed-after-another-fetch");
 }
 
 TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {

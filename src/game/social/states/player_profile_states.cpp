@@ -302,8 +302,12 @@ ProfileLayoutInfoModel PlayerProfileMainState::GetCurrentPlayerProfileLayoutInfo
     return found ? *found : ProfileLayoutInfoModel();
 }
 
+// Every fetch answers every listener: a profile that another screen asked for is not the one this page waits for,
+// and would put another player on it.
 void PlayerProfileMainState::OnGetPlayerProfilesResponded(bool isSuccess,
                                                           const Shared<GetPlayerProfilesResponseModel>& reply) {
+    if (isSuccess && reply && PlayerProfileMenuHandler && reply->Code != PlayerProfileMenuHandler->PlayerCode())
+        return;
     isRequestGetPlayerProfiles = false;
     if (isSuccess && reply)
         playerProfileInfoModel =
