@@ -43,6 +43,11 @@ TEST(HangoutSortTest, EachOptionOrdersTheCandidatesAsThePlayerExpects) {
                                            {Sort::Name, true, {"max", "lily", "jeff", "anne"}},
                                            {Sort::Element, true, {"anne", "jeff", "lily", "max"}}})
         EXPECT_EQ(Sorted(nodes, c.sort, c.ascending), c.order) << c.sort.Value() << " " << c.ascending;
+    // Names read as a reader looks them up, whatever their case or accents, not as their bytes compare.
+    std::vector<UIHangoutCharacterSelectionNodeModel> named;
+    for (const char* name : {"Zed", "émile", "amy", "Bea"})
+        named.push_back(Node(name, 0, BondTypeEnum::Friend));
+    EXPECT_THAT(Sorted(named, Sort::Name, false), testing::ElementsAre("amy", "Bea", "émile", "Zed"));
 }
 
 /// The hangout page of a signed-in guest, with its result popup ready.

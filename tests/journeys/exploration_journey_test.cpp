@@ -207,6 +207,11 @@ TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {
     ASSERT_FALSE(met.empty());
     ASSERT_FALSE(partner.empty());
     EXPECT_NE(met, partner);
+    // The met cadet stands in its splash art, placed for the meeting: the cadet alone, without the art's ground.
+    const Ref<SceneObject> art = Find("metHolder/character");
+    ASSERT_TRUE(art && art->IsActiveInHierarchy()) << "the met cadet's splash art";
+    EXPECT_EQ(art->GetComponent<Image>()->GetSprite()->Name(), met);
+    EXPECT_FALSE(IsVisible("metHolder/bg"));
     const float bondBefore = Game()
                                  .GetUserDataManager()
                                  ->UserData()

@@ -1,5 +1,6 @@
 #include "game/exploration/visualizers/character_hangout_info_ui_model_converter.h"
 
+#include "engine/core/text_order.h"
 #include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
@@ -137,8 +138,8 @@ void CharacterHangoutInfoUIModelConverter::SortCharacterSelectionNodeModels(
         });
     if (sortType == HangoutCharacterSortingTypeEnum::Name)
         return StableSortBy(models, [&](const Node& a, const Node& b) {
-            return isSortAscending ? a.CharacterNameText > b.CharacterNameText
-                                   : a.CharacterNameText < b.CharacterNameText;
+            const int order = CompareForReading(a.CharacterNameText, b.CharacterNameText);
+            return isSortAscending ? order > 0 : order < 0;
         });
     if (sortType == HangoutCharacterSortingTypeEnum::Element)
         return StableSortBy(models, [&](const Node& a, const Node& b) {

@@ -9,8 +9,10 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/inventory/widgets/ui_item_sort.h"
+#include "game/services/assets/splash_art_loader.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
+#include "game/story/widgets/ui_splash_art.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 namespace pellinor {
@@ -195,24 +197,33 @@ void HangoutVisualizer::HideHangoutBalloon() {
 void HangoutVisualizer::SpawnHangoutTargetSplashArt(const std::string& characterId, Callback<> callback) {
     if (!uiHangoutCharacterSelectionPanel)
         return;
-    if (!splashArtLoader)
-        splashArtLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
-    const Shared<PlayableCharacterAssetData> asset =
-        gameDataManager ? gameDataManager->TryGetPlayableCharacterAssetData(characterId) : nullptr;
-    if (!asset) {
+    const Ref<UIHangoutInteractingCharacter>& met = uiHangoutCharacterSelectionPanel->HangoutInteractingCharacter();
+    if (!splashArtLoader) {
+        splashArtLoader = MakeOwned<SplashArtSimpleLoader>();
+        splashArtLoader->Init(met->L2DHolder().Get());
+    }
+    // A character without asset data has no art to wait for.
+    if (!gameDataManager || !gameDataManager->TryGetPlayableCharacterAssetData(characterId)) {
         if (callback)
             callback();
         return;
     }
-    splashArtLoader->LoadSprite(uiHangoutCharacterSelectionPanel->HangoutInteractingCharacter()->CharacterArt().Get(),
-                                asset->FullBodyCharacterAtlas, asset->FullBodyCharacterImageName, 1, 1,
-                                std::move(callback), true);
+    splashArtLoader->SpawnSplashArt(characterId, met->CharacterArt().Get(), nullptr,
+                                    Bind(this, [callback](Ref<SceneObject> spawned) {
+                                        if (spawned) {
+                                            if (const auto art = spawned->GetComponent<UISplashArtControllerBase>())
+                                                art->PlayAnimation();
+                                            else
+                                                LOG.Error("OnSplashArtSpawned: UISplashArtController is null");
+                                        }
+                                        if (callback)
+                                            callback();
+                                    }));
 }
 
 void HangoutVisualizer::DespawnSplashArt() {
     if (splashArtLoader)
-        splashArtLoader->Dispose();
-    splashArtLoader = nullptr;
+        std::exchange(splashArtLoader, nullptr)->Dispose();
 }
 
 void HangoutVisualizer::PopulateSorting(const std::vector<std::string>& dropDownTexts, int currentIndex,

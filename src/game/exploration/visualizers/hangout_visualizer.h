@@ -7,6 +7,7 @@
 namespace pellinor {
 
 class ExplorationCharacterController;
+class SplashArtSimpleLoader;
 class GameDataManager;
 class UIExplorationCanvas;
 class UIHangoutBalloonPanel;
@@ -94,7 +95,7 @@ private:
     Ref<UIHangoutConfirmPopup> uiHangoutConfirmPopup;
     Ref<UIHangoutResultPopup> uiHangoutResultPopup;
     Ref<GameDataManager> gameDataManager;
-    Owned<UISimpleAtlasSpriteLoader> splashArtLoader;
+    Owned<SplashArtSimpleLoader> splashArtLoader;
     std::unique_ptr<CharacterHangoutInfoUIModelConverter> uiModelConverter;
     RoutineSlot loadUIComponentRoutine;
     bool isLoadPageCalled = false;
