@@ -15,6 +15,7 @@
 #include "game/social/states/player_profile_states.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
 #include "game/social/widgets/ui_player_profile_panels.h"
+#include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
@@ -150,6 +151,22 @@ TEST_F(ProfileJourney, AnotherPlayersFetchedProfileDoesNotLandOnThePage) {
     WaitUntil([this] { return TextOf("mainPanel/nameText") == "Ysolde"; }, "the new name on the page");
     EXPECT_THAT(TextOf("mainPanel/uidText"), testing::HasSubstr(user.GetPlayerData().Code()));
     Picture("profile-renamed-after-another-fetch");
+}
+
+// A second opening before the first was hidden takes the first one's place: hiding then leaves no page behind.
+TEST_F(ProfileJourney, ASecondOpeningReplacesTheFirstAndHidingLeavesNoPageHeld) {
+    EnterLobby();
+    const UIPageLoader& pages = Require<UIPageLoader>();
+    const int held = pages.LoadCount();
+    const std::string code = Require<UserDataManager>().UserData().GetPlayerData().Code();
+    Handler().ShowPlayerProfile(code, true);
+    Frames(1);
+    Handler().ShowPlayerProfile(code, true);
+    WaitForProfile();
+    EXPECT_EQ(pages.LoadCount(), held + 1) << "one page for the one opening";
+    Handler().Hide();
+    Frames(2);
+    EXPECT_EQ(pages.LoadCount(), held) << "the page is let go";
 }
 
 TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {

@@ -642,6 +642,9 @@ void PlayerProfileMenuHandler::Init(Ref<pellinor::HeaderBarVisualizer> headerBar
 }
 
 void PlayerProfileMenuHandler::ShowPlayerProfile(const std::string& code, bool preview) {
+    // An opening that was not hidden first gives way: left alone its page would stay loaded and on screen for good.
+    if (playerProfileVisualizer)
+        DisposeOpening();
     if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetPelAnalyticsHandler())
         game->GetPelAnalyticsHandler()->SendGenericScreenVisit("playerProfile");
     isPreview = preview;
