@@ -32,13 +32,13 @@ void BaseUITextAdjustmentPopup::Describe(Fields& fields) {
 
 void BaseUITextAdjustmentPopup::Init() {
     Subscribe();
-    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    SpriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
 }
 
 void BaseUITextAdjustmentPopup::Dispose() {
-    if (spriteLoader)
-        spriteLoader->Dispose();
-    spriteLoader.Reset();
+    if (SpriteLoader)
+        SpriteLoader->Dispose();
+    SpriteLoader.Reset();
     Unsubscribe();
 }
 
@@ -54,8 +54,8 @@ void BaseUITextAdjustmentPopup::Unsubscribe() {
 }
 
 void BaseUITextAdjustmentPopup::Populate(const BaseUITextAdjustmentPopupModel& model) {
-    if (spriteLoader)
-        spriteLoader->LoadSprite(inputFieldBackground.Get(), model.InputFieldBackgroundAtlasName,
+    if (SpriteLoader)
+        SpriteLoader->LoadSprite(inputFieldBackground.Get(), model.InputFieldBackgroundAtlasName,
                                  model.InputFieldBackgroundSpriteName);
     if (model.ValidationDescriptionKey.empty() || !validationDescriptionText) {
         if (validationDescriptionText && validationDescriptionText->GetComponent<LocalizedText>())
@@ -78,8 +78,8 @@ void BaseUITextAdjustmentPopup::Populate(const BaseUITextAdjustmentPopupModel& m
 }
 
 void BaseUITextAdjustmentPopup::Depopulate() {
-    if (spriteLoader)
-        spriteLoader->UnloadSprite(inputFieldBackground.Get());
+    if (SpriteLoader)
+        SpriteLoader->UnloadSprite(inputFieldBackground.Get());
     if (validationDescriptionText)
         validationDescriptionText->GetSceneObject()->SetActive(false);
 }
@@ -109,10 +109,10 @@ void UINameAdjustmentPopup::Populate(const UINameAdjustmentPopupModel* model) {
     BaseUITextAdjustmentPopup::Populate(*model);
     const bool isShowIcon = !model->ValidationIconAtlasName.empty() && !model->ValidationIconSpriteName.empty();
     validationIcon->GetSceneObject()->SetActive(isShowIcon);
-    if (spriteLoader && isShowIcon)
-        spriteLoader->LoadSprite(validationIcon.Get(), model->ValidationIconAtlasName, model->ValidationIconSpriteName);
-    else if (spriteLoader)
-        spriteLoader->UnloadSprite(validationIcon.Get());
+    if (SpriteLoader && isShowIcon)
+        SpriteLoader->LoadSprite(validationIcon.Get(), model->ValidationIconAtlasName, model->ValidationIconSpriteName);
+    else if (SpriteLoader)
+        SpriteLoader->UnloadSprite(validationIcon.Get());
     confirmButton->SetInteractable(model->IsConfirmButtonInteractable);
     if (inputField && model->NameLengthLimit > 0)
         inputField->SetCharacterLimit(model->NameLengthLimit);
@@ -121,8 +121,8 @@ void UINameAdjustmentPopup::Populate(const UINameAdjustmentPopupModel* model) {
 void UINameAdjustmentPopup::Depopulate() {
     BaseUITextAdjustmentPopup::Depopulate();
     validationIcon->GetSceneObject()->SetActive(false);
-    if (spriteLoader)
-        spriteLoader->UnloadSprite(validationIcon.Get());
+    if (SpriteLoader)
+        SpriteLoader->UnloadSprite(validationIcon.Get());
     confirmButton->SetInteractable(false);
 }
 

@@ -87,7 +87,7 @@ protected:
     Ref<engine::InputField> inputField;
     Ref<Image> inputFieldBackground;
     Ref<Text> validationDescriptionText;
-    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    Owned<UISimpleAtlasSpriteLoader> SpriteLoader;
 };
 
 /// The player's name: the field, the check's icon and a confirm that waits for a name that passes.
