@@ -199,6 +199,29 @@ TEST_F(ExplorationJourney, TheCadetInReachIsOutlinedInItsOutlinesColourAndWidth)
     EXPECT_EQ(pixelsOf(magenta), 0) << "switched off, no outline is left";
 }
 
+// The candidates ride a wheel: a sort that sends the chosen partner to the far end of the list turns the wheel until
+// the partner stands in its window again.
+TEST_F(ExplorationJourney, TheCandidateWheelTurnsToTheChosenPartnerWhenTheListIsSortedAgain) {
+    EnterHeadquarters();
+    OpenHangout();
+    Press("partnerButton");
+    Seconds(0.5);
+    const auto partnerInWindow = [this] {
+        const Rect node = RectOf("candidates/text=Ashford");
+        const Rect window = RectOf("candidateWheel");
+        return node.x >= window.x && node.XMax() <= window.XMax();
+    };
+    EXPECT_TRUE(partnerInWindow()) << "the walker is the partner and leads the list";
+    Press("sortOptionButton");
+    Press("sortOptionButton");
+    ASSERT_EQ(TextOf("sortOptionText"), "Name");
+    Press("sortDirectionButton");
+    Seconds(1);
+    EXPECT_TRUE(partnerInWindow()) << "Z to A puts Ashford last, and the wheel turns to it";
+    Pictures("hangout-candidates-turned");
+    EXPECT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->SelectedCharacterId(), "ashford");
+}
+
 TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {
     EnterHeadquarters();
     OpenHangout();
