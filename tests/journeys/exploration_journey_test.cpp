@@ -15,6 +15,7 @@
 #include "game/exploration/states/exploration_state.h"
 #include "game/exploration/states/hangout_state.h"
 #include "game/exploration/visualizers/hangout_visualizer.h"
+#include "game/exploration/widgets/ui_exploration_widgets.h"
 #include "game/exploration/widgets/ui_hangout_popups.h"
 #include "game/exploration/widgets/ui_hangout_selection.h"
 #include "game/foundation/navigation/state_navigation.h"
@@ -150,6 +151,38 @@ TEST_F(ExplorationJourney, TheStickWalksTheCadetThroughTheHallAndTheCamerasFollo
         },
         "the headquarters again");
     EXPECT_LT(Distance(Walker().Position(), left), 0.5f);
+}
+
+// The stick belongs to the finger that pressed it: a second finger on its area neither moves it nor lets it go.
+TEST_F(ExplorationJourney, ASecondFingerOnTheSticksAreaLeavesTheFirstInCharge) {
+    EnterHeadquarters();
+    JoystickAreaController& area = *Find("joystickArea")->GetComponent<JoystickAreaController>();
+    const Vector2 centre = Reach("stickBase");
+    const auto finger = [](int id, Vector2 at) {
+        PointerEventData data;
+        data.pointerId = id;
+        data.position = data.pressPosition = at;
+        return data;
+    };
+    PointerEventData first = finger(1, centre);
+    area.OnPointerDown(first);
+    RectTransform& knob = *RectTransform::Of(Find("stickKnob").Get());
+    const Vector2 rest = knob.AnchoredPosition();
+    first.position = centre + Vector2{0, 60};
+    area.OnDrag(first);
+    const Vector2 held = knob.AnchoredPosition();
+    ASSERT_GT(held.y - rest.y, 20) << "the first finger pushes the stick up";
+
+    PointerEventData second = finger(2, centre + Vector2{150, 40});
+    area.OnPointerDown(second);
+    second.position = centre + Vector2{-120, -120};
+    area.OnDrag(second);
+    EXPECT_EQ(knob.AnchoredPosition(), held) << "the second finger does not move the stick";
+    area.OnPointerUp(second);
+    EXPECT_EQ(knob.AnchoredPosition(), held) << "nor does its release let the stick go";
+
+    area.OnPointerUp(first);
+    EXPECT_EQ(knob.AnchoredPosition(), rest) << "the first finger's release does";
 }
 
 // The cadet in reach is outlined in the outline's colour, as wide as its width, and the outline goes with the reach.
