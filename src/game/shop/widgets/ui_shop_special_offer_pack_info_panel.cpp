@@ -155,7 +155,8 @@ void UIShopSpecialOfferPackInfoPanel::OnPurchaseButtonClicked() {
 
 void UIShopSpecialOfferPackInfoPanel::OnInfoButtonClicked() {
     if (tooltipPanel && tooltipInfoModel && infoButton)
-        tooltipPanel->ShowTooltip(*tooltipInfoModel, infoButton->GetTransform(), UITooltipPlacementTypeEnum::Top);
+        tooltipPanel->ShowTooltip(*tooltipInfoModel, infoButton->GetTransform(), UITooltipPlacementTypeEnum::Left,
+                                  UITooltipAlignmentTypeEnum::Center);
 }
 
 void UIShopSpecialOfferPackInfoPanel::Depopulate() {

@@ -1,0 +1,72 @@
+#include "game/shop/widgets/ui_shop_special_offer_pack_info_panel.h"
+#include "ui/ui_kit_test.h"
+
+namespace pellinor {
+namespace {
+
+class SpecialOfferPackInfo : public UIKitTest {
+protected:
+    static UISpecialOfferPackInfoModel Pack(int rewardCount) {
+        UISpecialOfferPackInfoModel model{.PackProductId = "offer-lantern",
+                                          .PackNameString = "Lantern Pack",
+                                          .MaxLayoutHeight = 160,
+                                          .IsDisableExpirationTag = true};
+        model.RewardInfoNodeModels.emplace();
+        model.TooltipInfoModel.LocalizedStringList.emplace();
+        for (int index = 0; index < rewardCount; ++index) {
+            model.RewardInfoNodeModels->push_back({.DisplayString = fmt::format("Reward {}", index)});
+            model.TooltipInfoModel.LocalizedStringList->push_back(fmt::format(" • Reward {}", index));
+        }
+        model.ReachedMaxLayoutHeightLastRewardInfoModel.DisplayString = "And more";
+        model.PurchaseButtonModel = UIGenericSecondaryButtonModel::FromText("$4.99");
+        return model;
+    }
+    int ShownLines() const {
+        return int(std::ranges::count_if(pack->RewardInfoNodes(), [](const Ref<UIGenericTextWithIconNode>& node) {
+            return node->GetSceneObject()->IsActiveInHierarchy();
+        }));
+    }
+
+    Ref<SceneObject> screen;
+    Ref<UIShopSpecialOfferPackInfoPanel> pack;
+};
+
+// The lines are measured after a frame: those past the panel's height give way to "And more" and the info button, which
+// opens the whole list to the button's left; a later pack that fits hides the button again.
+TEST_F(SpecialOfferPackInfo, RewardsPastTheHeightEndInAndMoreWithTheFullListBesideTheInfoButton) {
+    screen = Build(R"(<canvas><panel anchor="center" size="1400 760"><use id="pack" template="OfferPackLayout"/></panel>
+        </canvas>)");
+    pack = screen->FindById("pack")->GetComponent<UIShopSpecialOfferPackInfoPanel>();
+    pack->Init();
+    const UISpecialOfferPackInfoModel crowded = Pack(8);
+    pack->Populate(&crowded);
+    Frames(3);
+    EXPECT_EQ(ShownLines(), 4) << "three lines of 44 and their gaps fit 160; the fourth says there is more";
+    EXPECT_TRUE(IsVisible("pack/text=Reward 2"));
+    EXPECT_TRUE(IsVisible("pack/text=And more"));
+    EXPECT_FALSE(IsVisible("pack/text=Reward 3"));
+    ASSERT_TRUE(IsVisible("pack/infoButton"));
+
+    PressButton("pack/infoButton");
+    Frames(2);
+    const Ref<UIGenericTooltip> box =
+        screen->FindById("packTooltip")->GetComponent<UIOperationTooltipPanel>()->CurrentDisplayTooltip();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetSceneObject()->Name(), "leftCenter");
+    EXPECT_EQ(box->LineCount(), 8);
+    Frames(3);
+    if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+        Shot()->SavePng(std::filesystem::path(folder) / "special-offer-pack-tooltip.png");
+
+    const UISpecialOfferPackInfoModel small = Pack(2);
+    pack->Populate(&small);
+    Frames(3);
+    EXPECT_EQ(ShownLines(), 2);
+    EXPECT_TRUE(IsVisible("pack/text=Reward 1"));
+    EXPECT_FALSE(IsVisible("pack/text=And more"));
+    EXPECT_FALSE(IsVisible("pack/infoButton"));
+    pack->Dispose();
+}
+
+} // namespace
+} // namespace pellinor
