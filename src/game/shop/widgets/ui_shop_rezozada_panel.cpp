@@ -55,14 +55,17 @@ void UIShopRezozadaProductNode::Show(const std::optional<UIShopRezozadaProductNo
     }
     productId = model->ProductInfoModel.ProductId;
     SetNode(*model);
+    GetSceneObject()->SetActive(true);
 }
 
+// A card without a pack leaves the row: it could not be bought and would show the texts of a pack no longer offered.
 void UIShopRezozadaProductNode::Hide() {
     productId.clear();
     if (spriteLoader) {
         spriteLoader->UnloadSprite(reflectImage.Get());
         spriteLoader->UnloadSprite(productImage.Get());
     }
+    GetSceneObject()->SetActive(false);
 }
 
 void UIShopRezozadaProductNode::SetNode(const UIShopRezozadaProductNodeModel& model) {
