@@ -68,5 +68,22 @@ TEST_F(SpecialOfferPackInfo, RewardsPastTheHeightEndInAndMoreWithTheFullListBesi
     pack->Dispose();
 }
 
+// The countdown never reads below zero: a pack whose time ran out, before or while it is shown, says it ends in 0s.
+TEST_F(SpecialOfferPackInfo, TheCountdownStopsAtZero) {
+    screen = Build(R"(<canvas><panel anchor="center" size="1400 760"><use id="pack" template="OfferPackLayout"/></panel>
+        </canvas>)");
+    pack = screen->FindById("pack")->GetComponent<UIShopSpecialOfferPackInfoPanel>();
+    pack->Init();
+    for (const TimeSpan left : {-TimeSpan::FromSeconds(5 * 60 + 3), TimeSpan::FromSeconds(1.5)}) {
+        UISpecialOfferPackInfoModel model = Pack(1);
+        model.IsDisableExpirationTag = false;
+        model.ExpirationTimeSpan = left;
+        pack->Populate(&model);
+        Seconds(3);
+        EXPECT_EQ(TextOf("pack/expirationDateText"), "Ends in 0s") << left.TotalSeconds();
+    }
+    pack->Dispose();
+}
+
 } // namespace
 } // namespace pellinor

@@ -132,10 +132,12 @@ Routine UIShopSpecialOfferPackInfoPanel::PopulateRewardInfoNodes(std::vector<UIG
         bannerContentCanvasGroup->SetAlpha(1);
 }
 
+// Time that has run out reads as none left.
 void UIShopSpecialOfferPackInfoPanel::ShowRemainingTime() {
+    const TimeSpan shown = std::max(remainingTimeSpan, TimeSpan());
     SetText(expirationDateText.Get(),
             LocalizationHelper::GetLocalizedString(LocalizationKeys::Shop::SpecialOffer::PACK_BANNER_EXPIRATION,
-                                                   {DateTimeHelper::GetGenericDateTimeFormat(remainingTimeSpan)}));
+                                                   {DateTimeHelper::GetGenericDateTimeFormat(shown)}));
 }
 
 Routine UIShopSpecialOfferPackInfoPanel::CountdownTimerRoutine() {
