@@ -185,13 +185,15 @@ TEST_F(TutorialMachineTest, ADueSequenceRunsItsDialogAndCheckpointThenTheNextOne
     squad->RaiseEventSetRightDialogBubbleActiveStatus(true);
     Seconds(0.3);
     EXPECT_TRUE(IsVisible("text=Captain, your first expedition"));
-    // The node fades out as a whole, and in again.
+    // The node goes as a whole, staying active for its animator, and fades in again.
     squad->RaiseEventSetRightDialogNodeActiveStatus(false);
     Frames(2);
-    EXPECT_TRUE(IsVisible("rightDialogNode/characterImage")) << "the node fades rather than vanish";
-    Seconds(0.3);
     EXPECT_FALSE(IsVisible("rightDialogNode/characterImage"));
+    EXPECT_TRUE(Dialog().Panel()->Node(DialogSide::Right).GetSceneObject()->IsActiveSelf());
+    EXPECT_FALSE(Dialog().Panel()->Node(DialogSide::Right).IsShown());
     squad->RaiseEventSetRightDialogNodeActiveStatus(true);
+    Frames(2);
+    EXPECT_TRUE(Dialog().Panel()->Node(DialogSide::Right).IsShown());
     Seconds(0.3);
     EXPECT_TRUE(IsVisible("text=Captain, your first expedition"));
     squad->RaiseEventSetLeftDialogBubbleActiveStatus(true);
