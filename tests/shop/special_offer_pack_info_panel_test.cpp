@@ -1,4 +1,5 @@
 #include "game/shop/widgets/ui_shop_special_offer_pack_info_panel.h"
+#include "game/shop/widgets/ui_special_offer_single_popup.h"
 #include "ui/ui_kit_test.h"
 
 namespace pellinor {
@@ -83,6 +84,33 @@ TEST_F(SpecialOfferPackInfo, TheCountdownStopsAtZero) {
         EXPECT_EQ(TextOf("pack/expirationDateText"), "Ends in 0s") << left.TotalSeconds();
     }
     pack->Dispose();
+}
+
+// The single-offer popup makes one panel per layout and keeps them; letting the popup go clears every one of them, not
+// only the pack shown last.
+TEST_F(SpecialOfferPackInfo, TheSingleOfferPopupClearsEveryPanelItMade) {
+    screen = Build(R"(<canvas><use id="popup" template="SingleSpecialOfferPopup"/></canvas>)");
+    UISpecialOfferSinglePopup& popup = *screen->FindById("popup")->GetComponent<UISpecialOfferSinglePopup>();
+    popup.Init();
+    popup.Show();
+    for (const auto& [layout, name] :
+         {std::pair{"OfferContentLayoutTypeA", "Lantern Pack"}, std::pair{"OfferContentLayoutTypeB", "Harbour Pack"}}) {
+        UISpecialOfferPackInfoModel model = Pack(1);
+        model.PackNameString = name;
+        popup.Populate({.TemplateAssetName = layout, .PackInfo = model});
+        WaitFor(std::string("text=") + name);
+    }
+    const auto namesShown = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Text>& text : screen->GetComponentsInChildren<Text>(true))
+            if (text->GetSceneObject()->Id() == "nameText" && !text->GetText().empty())
+                names.push_back(text->GetText());
+        return names;
+    };
+    EXPECT_EQ(namesShown().size(), 2u) << "the first layout's panel is kept, hidden";
+    popup.Depopulate();
+    EXPECT_TRUE(namesShown().empty());
+    popup.Dispose();
 }
 
 } // namespace

@@ -66,10 +66,12 @@ void UISpecialOfferSinglePopup::OnPurchaseButtonClicked(const std::string& produ
     EventPurchaseButtonClicked(productId, currentPack ? currentPack->RemainingTimeSpan() : TimeSpan());
 }
 
+// Every panel made is cleared, the hidden ones of earlier packs too, which would otherwise keep their art loaded.
 void UISpecialOfferSinglePopup::Depopulate() {
     loadRoutine.Stop();
-    if (currentPack)
-        currentPack->Depopulate();
+    for (const auto& [name, pack] : packs)
+        if (pack)
+            pack->Depopulate();
 }
 
 void UISpecialOfferSinglePopup::Dispose() {
