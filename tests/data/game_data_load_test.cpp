@@ -82,6 +82,23 @@ TEST_F(GameDataLoad, EveryKeyOfTheSampleGameIsRead) {
     EXPECT_EQ(Join(unread, "\n"), "");
 }
 
+// Each table read from the document, written and read again, writes the same: a row reads the same whichever members
+// it leaves out and in whatever order they come, as the rows of one table take turns in the reader's memory of shapes.
+TEST_F(GameDataLoad, EveryTableOfTheSampleGameReadsBackAsItWasWritten) {
+    const JsonValue document = JsonValue::Parse(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes);
+    GameDataTables read;
+    GameDataTables again;
+    const auto first = read.Bindings();
+    const auto second = again.Bindings();
+    for (size_t i = 0; i < first.size(); i++) {
+        SCOPED_TRACE(first[i].key);
+        first[i].apply(document[first[i].key]);
+        const std::string written = detail::WriteJson(first[i].address, first[i].type);
+        second[i].apply(JsonValue::Parse(written));
+        EXPECT_EQ(detail::WriteJson(second[i].address, second[i].type), written);
+    }
+}
+
 TEST_F(GameDataLoad, TheSampleGamesStagesAndSkillsLeadSomewhere) {
     Load(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes);
     for (const auto& [mode, acts] : data->GetAllRewardsActData()) {

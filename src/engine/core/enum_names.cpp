@@ -8,13 +8,24 @@
 namespace engine {
 namespace {
 
-std::string Fold(std::string_view name) {
-    std::string folded;
-    for (const unsigned char c : name) {
-        if (c != '-' && c != ' ')
-            folded += static_cast<char>(std::tolower(c));
+bool IsSkipped(unsigned char c) {
+    return c == '-' || c == ' ';
+}
+
+/// Whether the two names are equal ignoring case, dashes and spaces.
+bool FoldedEqual(std::string_view a, std::string_view b) {
+    size_t i = 0;
+    size_t j = 0;
+    for (;;) {
+        while (i < a.size() && IsSkipped(a[i]))
+            i++;
+        while (j < b.size() && IsSkipped(b[j]))
+            j++;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (std::tolower(static_cast<unsigned char>(a[i++])) != std::tolower(static_cast<unsigned char>(b[j++])))
+            return false;
     }
-    return folded;
 }
 
 } // namespace
@@ -48,9 +59,9 @@ std::optional<int64_t> EnumNames::TryParse(std::string_view text) const {
     value = 0;
     for (size_t start = 0; start <= text.size();) {
         const size_t separator = std::min(text.find_first_of("|,", start), text.size());
-        const std::string wanted = Fold(text.substr(start, separator - start));
+        const std::string_view wanted = text.substr(start, separator - start);
         const auto member =
-            std::ranges::find_if(members, [&](const Member& each) { return Fold(each.name) == wanted; });
+            std::ranges::find_if(members, [&](const Member& each) { return FoldedEqual(each.name, wanted); });
         if (member == members.end())
             return std::nullopt;
         value |= member->value;

@@ -205,7 +205,14 @@ RecordShape& ShapeOf(const RecordType& type, const json::object& object) {
         size_t oldest = 0;
     };
     thread_local std::unordered_map<const RecordType*, Kept> kept;
-    Kept& those = kept[&type];
+    // The rows of a table are of one type, so the last type's shapes are kept at hand.
+    thread_local const RecordType* lastType = nullptr;
+    thread_local Kept* lastKept = nullptr;
+    if (lastType != &type) {
+        lastKept = &kept[&type];
+        lastType = &type;
+    }
+    Kept& those = *lastKept;
     for (RecordShape& shape : those.shapes)
         if (!shape.isInUse && shape.HasKeysOf(object))
             return shape;

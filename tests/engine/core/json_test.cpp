@@ -84,6 +84,24 @@ TEST(Json, AFailureSaysWhere) {
         EXPECT_THAT([&] { FromJson<Coin>(text); }, ThrowsMessage<JsonError>(HasSubstr(place)));
 }
 
+TEST(Enums, ANameMatchesWhateverItsCaseDashesAndSpacesAndFlagsJoin) {
+    const std::pair<std::string_view, std::optional<Grade>> cases[] = {
+        {"Fine", Grade::Fine},
+        {"fINE", Grade::Fine},
+        {"f-i ne", Grade::Fine},
+        {" Best-", Grade::Best},
+        {"-1", Grade::Poor},
+        {"Fin", {}},
+        {"Finer", {}},
+        {"", {}},
+        {"-", {}},
+        {"Fine,Poor", Grade(3 | -1)},
+        {"Best|", {}},
+    };
+    for (const auto& [text, grade] : cases)
+        EXPECT_EQ(TryParseEnum<Grade>(text), grade) << text;
+}
+
 TEST(StringEnum, AnEmptyValueIsNotTheMemberNone) {
     EXPECT_EQ(Metal::FromString("None"), Metal::None);
     EXPECT_FALSE(Metal::FromString("none"));
