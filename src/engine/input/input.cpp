@@ -53,6 +53,7 @@ void Input::BeginFrame() {
         touch.deltaPosition = {0, 0};
     }
     releasedKeys.clear();
+    keysPressedThisFrame.clear();
     keystrokes.clear();
     wheelDelta = {0, 0};
     primaryPressBegan = primaryPressEnded = primaryPressCanceled = false;
@@ -76,7 +77,7 @@ bool Input::Apply(const RawEvent& event) {
     case RawEvent::Kind::MouseButton: return ApplyPointer(MOUSE_FINGER, mousePosition, event.isDown);
     case RawEvent::Kind::Touch: return ApplyPointer(event.fingerId, event.vector, event.isDown);
     case RawEvent::Kind::Wheel: wheelDelta += event.vector; return true;
-    case RawEvent::Kind::Key: ApplyKey(event.key, event.isDown); return true;
+    case RawEvent::Kind::Key: return ApplyKey(event.key, event.isDown);
     case RawEvent::Kind::Text: keystrokes.emplace_back(event.text); return true;
     case RawEvent::Kind::Cancel: return ApplyCancel();
     }
@@ -135,14 +136,20 @@ bool Input::ApplyCancel() {
     return true;
 }
 
-void Input::ApplyKey(Key key, bool isDown) {
+bool Input::ApplyKey(Key key, bool isDown) {
     if (!isDown) {
+        // A key let go in the frame that pressed it is held for that frame, so that a chord typed quicker than a
+        // frame (Control and A) still shows Control held with the A.
+        if (keysPressedThisFrame.contains(key))
+            return false;
         if (heldKeys.erase(key))
             releasedKeys.insert(key);
-        return;
+        return true;
     }
     heldKeys.insert(key);
+    keysPressedThisFrame.insert(key);
     keystrokes.emplace_back(key);
+    return true;
 }
 
 void Input::BuildTouches() {

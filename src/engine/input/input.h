@@ -159,7 +159,7 @@ private:
     bool Apply(const RawEvent& event);
     bool ApplyPointer(int fingerId, Vector2 position, bool isDown);
     bool ApplyCancel();
-    void ApplyKey(Key key, bool isDown);
+    bool ApplyKey(Key key, bool isDown);
     void BuildTouches();
     Touch* FindPointer(int fingerId);
 
@@ -167,7 +167,7 @@ private:
     std::vector<Touch> pointers;
     std::vector<Touch> touches;
     std::vector<Keystroke> keystrokes;
-    std::set<Key> heldKeys, releasedKeys;
+    std::set<Key> heldKeys, releasedKeys, keysPressedThisFrame;
     Vector2 mousePosition{0, 0};
     Vector2 pointerPosition{0, 0};
     Vector2 wheelDelta{0, 0};

@@ -52,12 +52,17 @@ void InputField::Set(std::string_view value, size_t newCaret, bool notify) {
 
 void InputField::MoveCaret(size_t offset) {
     caret = std::min(offset, text.size());
+    selectionAnchor = caret;
     caretMoveTime = Clock::RealTime();
     ShowText();
 }
 
+size_t InputField::LabelOffset(size_t offset) const {
+    return contentType == InputContent::Password ? Masked(text.substr(0, offset)).size() : offset;
+}
+
 Rect InputField::CaretArea() const {
-    return label->CharacterArea(contentType == InputContent::Password ? Masked(text.substr(0, caret)).size() : caret);
+    return label->CharacterArea(LabelOffset(caret));
 }
 
 void InputField::ShowText() {
@@ -144,7 +149,15 @@ bool InputField::ExceedsLineLimit(const std::string& candidate) {
     return lineCount > lineLimit;
 }
 
+void InputField::EraseSelection() {
+    const auto [from, to] = Selection();
+    Set(std::string(text).erase(from, to - from), from, true);
+    MoveCaret(from);
+}
+
 void InputField::Type(std::string_view typed) {
+    if (HasSelection() && !typed.empty())
+        EraseSelection();
     std::string edited = text;
     size_t position = caret;
     for (const char32_t character : DecodeUtf8(typed)) {
@@ -169,15 +182,38 @@ size_t InputField::Neighbour(int direction) const {
 
 void InputField::Press(Key key) {
     const auto erase = [&](size_t from, size_t to) { Set(std::string(text).erase(from, to - from), from, true); };
+    const bool control = Service<Input>().IsKeyHeld(Key::Control);
+    const bool secret = contentType == InputContent::Password;
     switch (key) {
-    case Key::Backspace: return erase(Neighbour(-1), caret);
-    case Key::Delete: return erase(caret, Neighbour(1));
-    case Key::Left: return MoveCaret(Neighbour(-1));
-    case Key::Right: return MoveCaret(Neighbour(1));
+    case Key::Backspace:
+        if (HasSelection())
+            return EraseSelection();
+        return erase(Neighbour(-1), caret);
+    case Key::Delete:
+        if (HasSelection())
+            return EraseSelection();
+        return erase(caret, Neighbour(1));
+    case Key::Left: return MoveCaret(HasSelection() ? Selection().first : Neighbour(-1));
+    case Key::Right: return MoveCaret(HasSelection() ? Selection().second : Neighbour(1));
     case Key::Home: return MoveCaret(0);
     case Key::End: return MoveCaret(text.size());
+    case Key::A:
+        if (control) {
+            MoveCaret(text.size());
+            selectionAnchor = 0;
+        }
+        return;
+    case Key::C:
+    case Key::X:
+        // A password is never put on the clipboard.
+        if (!control || !HasSelection() || secret)
+            return;
+        Service<Device>().SetClipboardText(text.substr(Selection().first, Selection().second - Selection().first));
+        if (key == Key::X)
+            EraseSelection();
+        return;
     case Key::V:
-        if (Service<Input>().IsKeyHeld(Key::Control))
+        if (control)
             Type(Service<Device>().ClipboardText());
         return;
     case Key::Escape: return DeactivateInputField();
@@ -197,6 +233,34 @@ void InputField::DrawOverChildren(DrawList& list, const DrawState& state) {
     if (const Image* image = GetImage())
         list.AddBox(rect.GetRect(),
                     {.fill = Color::CLEAR, .radii = image->Box().radii, .borderWidth = 3, .border = accent});
+    if (HasSelection()) {
+        // The selected characters are shaded a box per run of them on one line.
+        const auto [from, to] = Selection();
+        const auto toField = [&](Vector2 local) {
+            return Vector2(rect.InverseTransformPoint(label->GetTransform()->TransformPoint({local, 0})));
+        };
+        std::optional<Rect> run;
+        const auto shade = [&] {
+            if (run)
+                list.AddBox(*run, {.fill = accent.WithAlpha(0.35f)});
+            run.reset();
+        };
+        for (const size_t boundary : CharacterBoundaries(text)) {
+            if (boundary < from || boundary >= to)
+                continue;
+            const Rect area = label->CharacterArea(LabelOffset(boundary));
+            const Vector2 min = toField(area.Min()), max = toField(area.Max());
+            const Rect box{std::min(min.x, max.x), std::min(min.y, max.y), std::abs(max.x - min.x),
+                           std::abs(max.y - min.y)};
+            if (run && std::abs(box.y - run->y) > 0.5f)
+                shade();
+            if (!run)
+                run = box;
+            else
+                run->width = std::max(run->XMax(), box.XMax()) - run->x;
+        }
+        shade();
+    }
     if (std::fmod(Clock::RealTime() - caretMoveTime, BLINK_SECONDS) > BLINK_SECONDS / 2)
         return;
     const Rect area = CaretArea();

@@ -2,6 +2,9 @@
 
 #include "engine/ui/button.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
 
 class Text;
@@ -49,8 +52,15 @@ private:
     bool Accepts(char32_t character) const;
     bool ExceedsLineLimit(const std::string& candidate);
     void MoveCaret(size_t offset);
+    /// The selected bytes, from the anchor to the caret in either order; empty when nothing is selected.
+    std::pair<size_t, size_t> Selection() const { return std::minmax(selectionAnchor, caret); }
+    bool HasSelection() const { return selectionAnchor != caret; }
+    /// Takes the selection out, leaving the caret where it began.
+    void EraseSelection();
     /// The character boundary before or after the caret.
     size_t Neighbour(int direction) const;
+    /// The offset in the shown label of an offset in the text, which differ for a masked password.
+    size_t LabelOffset(size_t offset) const;
     Rect CaretArea() const;
     void ShowText();
 
@@ -65,6 +75,8 @@ private:
     bool isFocused = false;
     /// In bytes.
     size_t caret = 0;
+    /// In bytes; equal to the caret when nothing is selected.
+    size_t selectionAnchor = 0;
     double caretMoveTime = 0;
 };
 

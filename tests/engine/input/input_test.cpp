@@ -47,6 +47,22 @@ TEST(Input, TheWheelAndAControlDragPinchWithoutPressingAnythingExtra) {
     EXPECT_EQ(input.Pointers().size(), 1u);
 }
 
+TEST(Input, AChordTypedQuickerThanAFrameShowsItsModifierHeldWithTheKey) {
+    Input input;
+    input.FeedKey(Key::Control, true);
+    input.FeedKey(Key::A, true);
+    input.FeedKey(Key::A, false);
+    input.FeedKey(Key::Control, false);
+    input.BeginFrame();
+    EXPECT_EQ(input.Keystrokes().size(), 2u);
+    EXPECT_TRUE(input.IsKeyHeld(Key::Control));
+    input.BeginFrame();
+    EXPECT_TRUE(input.Keystrokes().empty());
+    EXPECT_FALSE(input.IsKeyHeld(Key::Control));
+    EXPECT_TRUE(input.WasKeyReleased(Key::A));
+    EXPECT_TRUE(input.WasKeyReleased(Key::Control));
+}
+
 TEST(Input, LosingTheFocusCancelsPressesAndKeys) {
     Input input;
     input.FeedTouch(1, {5, 5}, true);

@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/os/device.h"
 #include "engine/render/screen.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -100,6 +101,50 @@ TEST_F(Widget, AnInputFieldEditsWholeCharactersWithinItsLimit) {
     Frame();
     EXPECT_THAT(ended, ElementsAre("<b>!x"));
     EXPECT_EQ(field->GetText(), "<b>!x");
+}
+
+TEST_F(Widget, ControlASelectsTheWholeTextForTheNextKeyToReplaceCopyOrErase) {
+    Show(R"(<panel layout="column"><input id="name" width="400" characterLimit="12"/>
+              <input id="secret" width="400" contentType="Password"/></panel>)");
+    const Ref<InputField> field = Get<InputField>("name");
+    const auto withControl = [&](Key key) {
+        Service<Input>().FeedKey(Key::Control, true);
+        Press(key);
+        Service<Input>().FeedKey(Key::Control, false);
+    };
+    Tap("name");
+    Type("Ashford");
+    withControl(Key::A);
+    Type("Ysolde");
+    EXPECT_EQ(field->GetText(), "Ysolde");
+
+    withControl(Key::A);
+    withControl(Key::C);
+    Press(Key::Right);
+    withControl(Key::V);
+    EXPECT_EQ(field->GetText(), "YsoldeYsolde");
+    withControl(Key::A);
+    Press(Key::Backspace);
+    EXPECT_EQ(field->GetText(), "");
+
+    // A plain A is typed, and a selection that a caret move collapses is not replaced.
+    Type("ab");
+    withControl(Key::A);
+    Press(Key::Left);
+    Type("x");
+    EXPECT_EQ(field->GetText(), "xab");
+    withControl(Key::A);
+    withControl(Key::X);
+    EXPECT_EQ(field->GetText(), "");
+    EXPECT_EQ(Service<Device>().ClipboardText(), "xab");
+
+    Tap("secret");
+    Type("hunter2");
+    withControl(Key::A);
+    withControl(Key::C);
+    EXPECT_EQ(Service<Device>().ClipboardText(), "xab");
+    Press(Key::Delete);
+    EXPECT_EQ(Get<InputField>("secret")->GetText(), "");
 }
 
 TEST_F(Widget, AMultiLineFieldStopsAtItsLineLimit) {
