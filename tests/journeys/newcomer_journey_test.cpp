@@ -177,5 +177,70 @@ TEST_F(NewcomerJourney, TheOpeningBattlesFinishingCutsceneFramesRosettaAndHerTar
     watch.Expect("Rosetta's finishing cut-scene");
 }
 
+// The boss of the opening strikes through its own cut-scene twice: each frame holds it whole, its crown under the
+// picture's top, with the cadets that it strikes in view once the blow lands.
+TEST_F(NewcomerJourney, TheOpeningBosssOwnCutscenesHoldItWholeWithTheCadetsItStrikes) {
+    ReachTheSkipQuestion();
+    AnswerPlayIt();
+    WaitForLesson("tut-umbra-01");
+    const auto drawn = [] { Service<AnimationSystem>().ShowPoses(); };
+    const auto bossCutscene = [] {
+        const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+        const Ref<CharacterCutsceneController> playing =
+            battle ? battle->GetCharacterSkillCutsceneManager()->CurrentCutsceneCharacterController() : nullptr;
+        return playing && playing->IsActiveInHierarchy() && playing->OwnerCutsceneCharacter() &&
+                       playing->GetSceneObject()->Name().starts_with("Ultimate_")
+                   ? playing
+                   : nullptr;
+    };
+    int watched = 0;
+    FollowTheLessonUntil(
+        [&] { return watched == 2 || !IsRunning("tut-umbra-01"); }, "the boss's two cut-scenes", 600,
+        [&] {
+            drawn();
+            if (IsVisible("CombatTutorialPanel/rosettaDragGuide") && IsVisible("CombatTutorialPanel/rosettaAimTarget"))
+                DragAt(Reach("flashSkillPanel/slot3"), RectOf("CombatTutorialPanel/rosettaAimTarget").Center());
+            const Ref<CharacterCutsceneController> playing = bossCutscene();
+            if (!playing)
+                return;
+            ++watched;
+            const Ref<TimelinePlayer> timeline = playing->GetTimelinePlayer();
+            SceneObject& boss = *playing->OwnerCutsceneCharacter()->GetSceneObject();
+            std::vector<Ref<SceneObject>> targets;
+            for (const auto& [uid, target] : playing->VisibleCutsceneCharacters())
+                if (target && target != playing->OwnerCutsceneCharacter())
+                    targets.push_back(target->GetSceneObject());
+            EXPECT_FALSE(targets.empty()) << "the cadets struck stand in the cut-scene";
+            CutsceneFramingWatch watch;
+            std::optional<float> crownCut;
+            int frames = 0;
+            float nextPicture = 0.3f;
+            while (bossCutscene() && frames < 600) {
+                Frames(1);
+                drawn();
+                ++frames;
+                const float at = timeline->GetCurrentTime();
+                if (!bossCutscene() || at < 0.1f)
+                    continue;
+                const Ref<Camera> camera = Camera::Shown();
+                ASSERT_TRUE(camera);
+                watch.Watch(*camera, boss, targets, at, 1.5f);
+                if (FrameOf(*camera, boss).Max.y > 1.0f && !crownCut)
+                    crownCut = at;
+                if (at >= nextPicture) {
+                    if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+                        Shot(std::filesystem::path(folder) /
+                             fmt::format("opening-boss-cutscene-{}-{:.1f}.png", watched, at));
+                    nextPicture += 0.3f;
+                }
+            }
+            EXPECT_GT(frames, 60) << "the cut-scene was drawn for too few frames";
+            const std::string what = fmt::format("the boss's cut-scene {}", watched);
+            watch.Expect(what);
+            EXPECT_FALSE(crownCut) << what << " at " << crownCut.value_or(0) << ": the picture's top cuts the boss";
+        });
+    EXPECT_EQ(watched, 2);
+}
+
 } // namespace
 } // namespace pellinor
