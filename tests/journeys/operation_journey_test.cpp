@@ -288,6 +288,27 @@ TEST_F(OperationJourney, AMilestoneThatCannotBeClaimedYetShowsWhatItPaysAndWhatT
     EXPECT_EQ(Server().RequestCount("/api/GameplayProgression/claim_all_progression_rewards"), 0u);
 }
 
+// A drop that comes by chance tells its chance as the percentage that it is, and its tooltip holds all three lines.
+TEST_F(OperationJourney, AChanceDropsTooltipGivesItsChanceInPercentAndHoldsItsLines) {
+    EnterExpedition();
+    const size_t slots = FindAll("ActInfoRewardSlot-rented").size();
+    ASSERT_GE(slots, 2u);
+    Press(fmt::format("ActInfoRewardSlot-rented[{}]", slots - 1));
+    WaitFor("tooltipPanel/headerText");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("tooltipPanel/headerText"), "Helix Stone I");
+    std::string shown;
+    for (const char* box : {"topCenter", "topLeft", "topRight", "bottomCenter", "bottomLeft", "bottomRight"})
+        if (IsVisible(fmt::format("tooltipPanel/{}", box)))
+            shown = fmt::format("tooltipPanel/{}", box);
+    ASSERT_FALSE(shown.empty());
+    for (const char* line : {"text=Owned: ×12", "text=Chance: 50%", "text=Use: Skill level"}) {
+        ASSERT_TRUE(IsVisible(shown + "/" + line)) << line;
+        ExpectInside(shown + "/" + line, shown);
+    }
+    Picture("expedition-chance-tooltip");
+}
+
 TEST_F(OperationJourney, TooLittleStaminaIsRefusedWithItsMessageAndStartsNothing) {
     EnterExpedition(R"({"Stamina": {"Current": 2}})");
     Press("enterButton");
