@@ -207,6 +207,20 @@ TEST_F(BattleScreenJourney, TheScreenShowsTheSquadTheStageAndTheButtonsOverTheFi
     Picture("battle-combat-screen");
 }
 
+// The speed button shows one icon: a gauge at the normal speed, which a running fight's "play" would not tell, and
+// fast-forward while the fight runs faster.
+TEST_F(BattleScreenJourney, TheSpeedButtonShowsAGaugeAtTheNormalSpeedAndFastForwardWhileSpedUp) {
+    EnterCombat();
+    EXPECT_FALSE(IsVisible("settingsGroup/speedButton/icon")) << "the button's own icon stays under the speed's";
+    const Ref<engine::Text> icon = Find<engine::Text>("settingsGroup/speedButton/speedIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Glyph(), "speedometer");
+    Press("settingsGroup/speedButton");
+    EXPECT_EQ(icon->Glyph(), "fast-forward");
+    Press("settingsGroup/speedButton");
+    EXPECT_EQ(icon->Glyph(), "speedometer");
+}
+
 /// The sorting order that an element is drawn at: that of the nearest canvas above it that sorts on its own.
 int DrawOrderOf(const SceneObject& object) {
     for (const Transform* at = object.GetTransform(); at; at = at->Parent())

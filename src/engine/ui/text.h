@@ -32,6 +32,8 @@ public:
     const std::string& PlainText();
     /// Shows the pictogram of that name in place of a text.
     void SetGlyph(std::string_view name);
+    /// The name of the pictogram shown, empty for a text.
+    const std::string& Glyph() const { return glyph; }
     /// Off, tags show as they are written: for other players' words.
     void SetRichText(bool value);
 
