@@ -1446,6 +1446,32 @@ TEST_F(BattleScreenJourney, TheSquadTabWritesAnEffectsTimeLeftInTheLanguageOfThe
     SwitchLanguage("EN");
 }
 
+// The squad tab's cards keep each cadet's effects clear of the name under the portrait, and the portrait inside the
+// frame's rounded line.
+TEST_F(BattleScreenJourney, TheSquadTabsCardsKeepTheEffectsOffTheNameAndThePortraitInsideItsFrame) {
+    EnterCombat();
+    Seconds(4);
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("squadTabToggle");
+    Seconds(0.5);
+    for (int slot = 1; slot <= 4; slot++) {
+        const std::string card = fmt::format("toggle{}", slot);
+        const Rect name = RectOf(card + "/nameText"), effects = RectOf(card + "/statusRow");
+        EXPECT_TRUE(effects.YMax() <= name.y + 1 || effects.y >= name.YMax() - 1)
+            << card << ": the effects on the name";
+        const Rect frame = RectOf(card + "/frame"), portrait = RectOf(card + "/portraitClip");
+        EXPECT_GE(std::min({portrait.x - frame.x, portrait.y - frame.y, frame.XMax() - portrait.XMax(),
+                            frame.YMax() - portrait.YMax()}),
+                  3.0f)
+            << card;
+    }
+    Picture("battle-pause-squad");
+    Press("overviewTabToggle");
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
 // The machina tab shows the order of automatic use; a tap chooses a skill, the switches turn automatic use off for it
 // or for all, and a node dragged onto another swaps their places, the choice going with it.
 TEST_F(BattleScreenJourney, TheMachinaTabReordersAndSwitchesTheAutomaticUseOfMachinaSkills) {

@@ -140,6 +140,15 @@ TEST_F(SquadJourney, TheDisplayShowsTheActivePresetAsTwoPairsOverItsModels) {
     EXPECT_EQ(Squads().GetSceneVisualizer()->CurrentSquadCharacters().size(), 4u) << "a model on every stand";
     EXPECT_EQ(Squads().CurrentCharacterSlotIndex(), 0);
     EXPECT_FALSE(IsVisible("stageGroupObject")) << "the main menu's squads are for no stage";
+    // The portrait's art keeps inside the frame's rounded line, which a clip of the card's own box would leave open.
+    for (int card = 0; card < 4; ++card) {
+        const Rect frame = RectOf(fmt::format("display{}/frame", card));
+        const Rect portrait = RectOf(fmt::format("display{}/portraitClip", card));
+        EXPECT_GE(std::min({portrait.x - frame.x, portrait.y - frame.y, frame.XMax() - portrait.XMax(),
+                            frame.YMax() - portrait.YMax()}),
+                  3.0f)
+            << "card " << card;
+    }
     Picture("squad_display");
 
     Press("backButton");
