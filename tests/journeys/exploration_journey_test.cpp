@@ -153,6 +153,26 @@ TEST_F(ExplorationJourney, TheStickWalksTheCadetThroughTheHallAndTheCamerasFollo
     EXPECT_LT(Distance(Walker().Position(), left), 0.5f);
 }
 
+// The headquarters keep the lobby's task nodes, under the way back to the lobby and clear of the stick; a claimable
+// daily task leads to the tasks menu, and back to the lobby after it.
+TEST_F(ExplorationJourney, TheTaskNodesStandUnderTheLobbyButtonAndLeadToTheTasks) {
+    EnterHeadquarters();
+    ASSERT_TRUE(IsVisible("recurringTaskNode"));
+    EXPECT_EQ(TextOf("recurringTaskNode/taskTagText"), "Daily");
+    EXPECT_EQ(TextOf("recurringTaskNode/detailText"), "Task complete!");
+    EXPECT_FALSE(IsVisible("eventSlideShow")) << "the lobby's banners stay in the lobby";
+    AtEachShape([this] {
+        const Rect lobby = RectOf("lobbyButton"), node = RectOf("recurringTaskNode");
+        const Rect stick = RectOf("joystickArea"), last = RectOf("specialEventTaskNode");
+        EXPECT_LE(node.YMax(), lobby.y) << "the nodes stand under the lobby button";
+        EXPECT_GE(last.y, stick.YMax()) << "the stick's area takes no press meant for a node";
+    });
+    Press("recurringTaskNode");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby); }, "the lobby");
+    WaitFor("dailyToggle");
+    WaitFor("claimButton");
+}
+
 // The stick belongs to the finger that pressed it: a second finger on its area neither moves it nor lets it go.
 TEST_F(ExplorationJourney, ASecondFingerOnTheSticksAreaLeavesTheFirstInCharge) {
     EnterHeadquarters();
