@@ -82,20 +82,56 @@ TEST_F(GameDataLoad, EveryKeyOfTheSampleGameIsRead) {
     EXPECT_EQ(Join(unread, "\n"), "");
 }
 
-// Each table read from the document, written and read again, writes the same: a row reads the same whichever members
-// it leaves out and in whatever order they come, as the rows of one table take turns in the reader's memory of shapes.
-TEST_F(GameDataLoad, EveryTableOfTheSampleGameReadsBackAsItWasWritten) {
+/// Reads as the loader does, each field looked up by its name, with no memory of the rows before.
+void PlainRead(const JsonValue& json, const FieldType& type, void* address) {
+    switch (type.kind) {
+    case FieldKind::Nullable: {
+        const auto& nullable = type.As<NullableType>();
+        return json.IsNull() ? nullable.clear(address) : PlainRead(json, nullable.element(), nullable.emplace(address));
+    }
+    case FieldKind::List: {
+        const auto& list = type.As<ListType>();
+        list.clear(address);
+        for (const JsonValue& item : json.Elements())
+            list.append(address, [&](void* element) { PlainRead(item, list.element(), element); });
+        return;
+    }
+    case FieldKind::Map: {
+        const auto& map = type.As<MapType>();
+        map.clear(address);
+        for (const auto& [key, value] : json.Members())
+            PlainRead(value, map.element(), map.insert(address, key));
+        return;
+    }
+    case FieldKind::Record: {
+        const auto& record = type.As<RecordType>();
+        if (json.IsNull())
+            return record.clear(address);
+        for (const Field& field : ListFields([&](Fields& fields) { record.describe(address, fields); }))
+            if (json.Has(field.name))
+                PlainRead(json[field.name], *field.type, field.address);
+        record.afterRead(address);
+        return;
+    }
+    default: json.Read(address, type);
+    }
+}
+
+// The loader reads a row by the way that rows of the same members went before it; each table must come out as a plain
+// reading, field by field, makes it.
+TEST_F(GameDataLoad, EveryTableOfTheSampleGameReadsAsAPlainReadingOfItsFields) {
     const JsonValue document = JsonValue::Parse(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes);
-    GameDataTables read;
-    GameDataTables again;
-    const auto first = read.Bindings();
-    const auto second = again.Bindings();
-    for (size_t i = 0; i < first.size(); i++) {
-        SCOPED_TRACE(first[i].key);
-        first[i].apply(document[first[i].key]);
-        const std::string written = detail::WriteJson(first[i].address, first[i].type);
-        second[i].apply(JsonValue::Parse(written));
-        EXPECT_EQ(detail::WriteJson(second[i].address, second[i].type), written);
+    GameDataTables quick;
+    GameDataTables plain;
+    const auto read = quick.Bindings();
+    const auto expected = plain.Bindings();
+    for (size_t i = 0; i < read.size(); i++) {
+        SCOPED_TRACE(read[i].key);
+        const JsonValue table = document[read[i].key];
+        table.Read(read[i].address, read[i].type);
+        PlainRead(table, expected[i].type, expected[i].address);
+        EXPECT_EQ(detail::WriteJson(read[i].address, read[i].type),
+                  detail::WriteJson(expected[i].address, expected[i].type));
     }
 }
 
