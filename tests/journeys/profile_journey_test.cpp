@@ -339,6 +339,21 @@ TEST_F(ProfileJourney, ARefusedTitlePopupLeavesNothingToHide) {
     Seconds(1);
 }
 
+// A title reply that leaves the player without a last word is logged and changes nothing: no new title, no toast.
+TEST_F(ProfileJourney, ATitleUpdateThatLeavesAWordMissingChangesNothing) {
+    EnterLobby();
+    OpenOwnProfile();
+    const std::string shown = TextOf("mainPanel/playerTitle/titleText");
+    ASSERT_FALSE(shown.empty());
+    ExpectError("can't get selected suffix title from player");
+    Server().EditPlayer(R"({"Title": {"TitleByType": {"Suffix": null}}})");
+    RefreshPlayer();
+    Handler().PlayerProfileManager()->EventPlayerTitleUpdated();
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText")) << "no title was saved";
+    EXPECT_EQ(TextOf("mainPanel/playerTitle/titleText"), shown);
+}
+
 TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChosenAndSaved) {
     EnterLobby();
     OpenOwnProfile();

@@ -137,19 +137,27 @@ void PlayerProfileMainState::SetupVariables() {
     playerName = users->UserData().GetPlayerData().Name();
     playerSignature = users->UserData().GetPlayerProfile().Signature();
     selectedCharacterIconId = users->UserData().GetPlayerProfile().AvatarId();
+    ReadSelectedTitles();
+}
+
+bool PlayerProfileMainState::ReadSelectedTitles() {
+    const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
+    if (!users)
+        return false;
     const PlayerProfileData& profile = users->UserData().GetPlayerProfile();
     const std::optional<std::string> prefix = profile.TryGetTitleByType(TitleType::Prefix);
     if (!prefix) {
         LOG.Error("SetupVariables: can't get selected prefix title from player");
-        return;
+        return false;
     }
     selectedPrefixTitleId = *prefix;
     const std::optional<std::string> suffix = profile.TryGetTitleByType(TitleType::Suffix);
     if (!suffix) {
         LOG.Error("SetupVariables: can't get selected suffix title from player");
-        return;
+        return false;
     }
     selectedSuffixTitleId = *suffix;
+    return true;
 }
 
 void PlayerProfileMainState::Subscribe() {
@@ -184,10 +192,12 @@ void PlayerProfileMainState::Subscribe() {
             Repopulate(LocalizationKeys::MainMenu::PlayerProfile::PROFILE_IMAGE_UPDATED);
         });
         subscriptions.Add(manager->EventPlayerTitleUpdated, this, [this] {
-            SetupVariables();
+            // A reply that left the player without one of the two words changes nothing on the page.
+            if (!ReadSelectedTitles())
+                return;
             if (playerProfileInfoModel)
                 playerProfileInfoModel->TitleInfo.SetTitles(
-                    {{TitleType::Prefix, selectedPrefixTitleId}, {TitleType::Suffix, selectedSuffixTitleId}});
+                    *SharedContext::Get<UserDataManager>()->UserData().GetPlayerProfile().PlayerTitles());
             Repopulate(LocalizationKeys::MainMenu::PlayerProfile::TITLE_UPDATED);
         });
     }

@@ -81,6 +81,8 @@ protected:
 
 private:
     void SetupVariables();
+    /// Takes the player's equipped first and last words; false (logged) when the player data lacks one.
+    bool ReadSelectedTitles();
     void Subscribe();
     Routine MainRoutine();
     /// The current layout of the fetched profile, or an empty one.
