@@ -838,6 +838,16 @@ TEST_F(MenuTutorialJourney, TheSkillTabIsExplainedOnTheFlashSkillWithFramesAroun
     EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Tomes and scrolls make skills stronger.");
     ExpectOver("UITutorialLevelUp/skillButton", "skillColumn/flashSkill");
     EXPECT_EQ(TextOf("UITutorialLevelUp/skillButton/levelText"), TextOf("skillColumn/flashSkill/levelText"));
+    {
+        // The copy wears the skill's icon on the ground of the cadet's first element, as the real button does.
+        for (const char* part : {"icon", "element"}) {
+            const Ref<Image> copied = Find<Image>(std::string("UITutorialLevelUp/skillButton/") + part);
+            const Ref<Image> real = Find<Image>(std::string("skillColumn/flashSkill/") + part);
+            ASSERT_TRUE(copied && real && real->GetSprite()) << part;
+            ASSERT_TRUE(copied->GetSprite()) << part << " of the copy is bare";
+            EXPECT_EQ(copied->GetSprite()->Name(), real->GetSprite()->Name()) << part;
+        }
+    }
     Pictures("tutorial-skill-button", "tutorial/tut-skill-01/00");
     EXPECT_THROW(Reach("skillColumn/crossSkill/button"), DriveError);
     Tap("UITutorialLevelUp/skillButton/button");

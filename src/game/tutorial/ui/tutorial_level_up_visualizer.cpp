@@ -327,17 +327,28 @@ void TutorialLevelUpVisualizer::SetSkillButton(const std::string& characterId, C
     if (!skillAsset)
         return LogError(fmt::format("{}: Failed to get [{}] skill asset data of character[{}]",
                                     "TryGetCharacterSkillData", skillType.Value(), characterId));
-    if (!gameData->TryGetPlayableCharacterData(characterId))
+    const Shared<PlayableCharacterData> data = gameData->TryGetPlayableCharacterData(characterId);
+    if (!data)
         return LogError("TryGetCharacterData: Failed to get charcter[" + characterId + "] character data");
     if (!owned)
         return LogError("TryGetPlayerCharacterModel: Faield to get player character model with id [" + characterId +
                         "]");
     const std::string atlasName = asset->SkillIconAtlas, spriteName = skillAsset->GetSkillIconName();
+    // The ground behind the icon is that of the cadet's first element, as on the real skill button.
+    const std::string elementAtlasName(UISpriteAtlasEnum::ElementAtlas->AtlasName);
+    const std::string elementSpriteName =
+        data->ElementTypes.empty() ? std::string() : std::string(data->ElementTypes.front()->BgName);
+    std::vector<std::string> atlases = {atlasName};
+    if (!Contains(atlases, elementAtlasName))
+        atlases.push_back(elementAtlasName);
     skillAtlases.Load(
-        LoadSource::Atlases({atlasName}), Bind(this, [this, characterId, skillType, atlasName, spriteName] {
+        LoadSource::Atlases(std::move(atlases)),
+        Bind(this, [this, characterId, skillType, atlasName, spriteName, elementAtlasName, elementSpriteName] {
             if (!mainPanel)
                 return;
-            if (!UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(atlasName, spriteName))
+            if (!UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(atlasName, spriteName) ||
+                (!elementSpriteName.empty() &&
+                 !UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(elementAtlasName, elementSpriteName)))
                 return LogError("SetSkillButton: Fail to get sprite from atlases for character [" + characterId + "]");
             const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
             const Shared<PlayerCharacterModel> character =
@@ -354,6 +365,8 @@ void TutorialLevelUpVisualizer::SetSkillButton(const std::string& characterId, C
             UICharacterSkillImageInfoModel model;
             model.SkillAtlasName = atlasName;
             model.SkillSpriteName = spriteName;
+            model.ElementAtlasName = elementSpriteName.empty() ? std::string() : elementAtlasName;
+            model.ElementSpriteName = elementSpriteName;
             model.IsLocked = skill->IsLocked;
             model.UnlockAtQuality = CharacterHelper::GetQualityToUnlockSkill(skillType);
             model.IsNotified =
