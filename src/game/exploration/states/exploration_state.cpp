@@ -1,5 +1,6 @@
 #include "game/exploration/states/exploration_state.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
@@ -299,7 +300,7 @@ void ExplorationState::OnExplorationCharacterUpdated() {
 void ExplorationState::OnInteract(InteractObjectType type) {
     if (type == InteractObjectType::Hangout)
         return InteractNearestHangoutCharacter(true);
-    LogError(fmt::format("{} does not have interaction method", int(type)));
+    LogError(fmt::format("{} does not have interaction method", EnumName(type)));
 }
 
 void ExplorationState::InteractNearestHangoutCharacter(bool useAutoNavigate) {
