@@ -1,6 +1,7 @@
 #include "game/shop/widgets/ui_shop_panel.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/enums/color_style_enum.h"
@@ -82,13 +83,25 @@ void UIShopProductNode::Populate(const UIShopProductNodeModel& model) {
         if (!model.BgSpriteAtlas.empty() && !model.BgSpriteName.empty() && bgImage)
             spriteAtlasLoader->LoadSprite(bgImage.Get(), model.BgSpriteAtlas, model.BgSpriteName, 1, 0);
         if (itemIcon)
-            spriteAtlasLoader->LoadSprite(itemIcon.Get(), model.SpriteHolderName, model.ItemIconName, 1, 1);
+            SetItemSprite(model);
         if (purchaseCurrencyIcon)
             spriteAtlasLoader->LoadSprite(purchaseCurrencyIcon.Get(), model.PurchaseCurrencyAtlasName,
                                           model.PurchaseCurrencyIconName, 1, 1);
     }
     SetItemAmount(model.ItemAmountString);
     SetPrice(model.PurchasePriceString);
+}
+
+void UIShopProductNode::SetItemSprite(const UIShopProductNodeModel& model) {
+    switch (model.SpriteHolderType) {
+    case SpriteHolderTypeEnum::SpriteSheet:
+    case SpriteHolderTypeEnum::SpriteAtlas:
+        spriteAtlasLoader->LoadSprite(itemIcon.Get(), model.SpriteHolderName, model.ItemIconName, 1, 1);
+        return;
+    }
+    // A holder read from newer data than this build knows: the icon stays as it was.
+    Log::Error("{0} - {1} cannot set item of this type : {2}", "UIShopProductNode", "SetItemSprite",
+               static_cast<int>(model.SpriteHolderType));
 }
 
 void UIShopProductNode::DePopulate() {

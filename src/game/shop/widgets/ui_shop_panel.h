@@ -122,6 +122,8 @@ protected:
 private:
     void OnPurchaseClicked();
     void OnProductClicked();
+    /// Either kind of holder gives the icon by atlas and sprite name.
+    void SetItemSprite(const UIShopProductNodeModel& model);
 
     Ref<Image> bgImage;
     Ref<Image> itemIcon;
