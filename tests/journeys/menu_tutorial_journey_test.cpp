@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/campaign_data.h"
 #include "game/recruitment/loot_box_controller.h"
@@ -1197,6 +1198,24 @@ TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSq
     WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Your friends' cadets"); }, "list");
     Seconds(1);
     ExpectOver("TutorialBlitzSquadPactMemberPanel/listFrame", "SquadPactMemberPanel/listFrame");
+    {
+        // The lenders stand as in the real list under the copy, highest level first, and the first is chosen.
+        const auto texts = [this](const std::string& path) {
+            std::vector<std::string> found;
+            for (const Ref<SceneObject>& text : FindAll(path))
+                found.push_back(text->GetComponent<Text>()->PlainText());
+            return found;
+        };
+        const std::vector<std::string> lenders = texts("TutorialBlitzSquadPactMemberPanel/nodeGroup/playerNameText");
+        ASSERT_GE(Count(lenders), 2);
+        EXPECT_EQ(lenders, texts("SquadPactMemberPanel/nodeGroup/playerNameText"));
+        std::vector<int> levels;
+        for (const std::string& level : texts("TutorialBlitzSquadPactMemberPanel/nodeGroup/slot/levelText"))
+            levels.push_back(std::stoi(level.substr(level.find_first_of("0123456789"))));
+        EXPECT_TRUE(std::ranges::is_sorted(levels, std::greater<>())) << fmt::format("{}", fmt::join(levels, " "));
+        const std::vector<Ref<SceneObject>> marks = FindAll("TutorialBlitzSquadPactMemberPanel/nodeGroup/selectedMark");
+        ASSERT_EQ(Count(marks), 1);
+    }
     Pictures("tutorial-blitz-pact-member-list", "tutorial/tut-blitz-01/07");
     Tap("tabToContinue");
     WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Pick one"); }, "the last line");
