@@ -159,6 +159,18 @@ TEST_F(DebugPanelsTest, TheRecordEditorsFieldsCannotBeReadBackWhileFiltersAndFie
     EXPECT_EQ(raised([&] { UIDebugToolsHelper::GetComponetsByEnumType(*root); }),
               "This is debug tools method UIDebugToolsHelper : GetComponetsByEnumType, it should not be called in "
               "production environment!");
+    // Reading a component's property by its name raises in both forms, and so does building a button.
+    const std::string byName = "This is debug tools method UIDebugToolsHelper : GetValueOfComponentProperty, it should "
+                               "not be called in production environment!";
+    EXPECT_EQ(raised([&] { UIDebugToolsHelper::GetValueOfComponentProperty(std::any(root), "name"); }), byName);
+    EXPECT_EQ(raised([&] { (void)UIDebugToolsHelper::GetValueOfComponentProperty<int>(std::any(root), "name"); }),
+              byName);
+    EXPECT_EQ(raised([&] {
+                  UIDebugToolsHelper::CreateGameButtonWithText("Open", *root->GetTransform(),
+                                                               UIDebugToolsHelper::UIGameButtonProperty{});
+              }),
+              "This is debug tools method UIDebugToolsHelper : CreateGameButtonWithText, it should not be called in "
+              "production environment!");
     EXPECT_EQ(raised([&] { (void)root->AddComponent<UIGeneralDebugTools>()->GetSupportedScenes(); }),
               "This is debug tools method UIBaseDebugTools : GetSupportedScenes, it should not be called in "
               "production environment!");

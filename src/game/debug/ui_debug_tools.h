@@ -175,6 +175,11 @@ inline void AddGameButtonEvent(ButtonWithEvent&, const std::function<void()>&) {
 [[noreturn]] void CreateGameButtonWithText(const std::string& text, Transform& parent,
                                            const UIGameButtonProperty& property);
 [[noreturn]] void GetValueOfComponentProperty(const std::any& component, const std::string& propertyName);
+/// The typed form, raising as the untyped one does.
+template <class T>
+[[noreturn]] T GetValueOfComponentProperty(const std::any& component, const std::string& propertyName) {
+    GetValueOfComponentProperty(component, propertyName);
+}
 } // namespace UIDebugToolsHelper
 
 } // namespace pellinor
