@@ -40,7 +40,7 @@ protected:
             <scroll address="GuiScroll" layout="column" size="220 100"/>)");
         scene = Build(R"(<object>
             <object id="CharacterPosition1" position="-2 0 0"/><object id="CharacterPosition2" position="2 0 0"/>
-            <object id="EnemyPosition1" position="0 0 8"/>
+            <object id="EnemyPosition1" position="0 0 8"/><object id="EnemyScoutPosition1" position="4 0 8"/>
             <object id="all"><CameraTargetGroup/></object><object id="ahead"><CameraTargetGroup/></object>
             <object id="overview"><VirtualCamera/></object><object id="front"><VirtualCamera/></object>
             <object id="rear"><VirtualCamera/></object>
@@ -50,7 +50,8 @@ protected:
                 boxTemplate="GuiBox" scrollTemplate="GuiScroll"/></canvas>
             <BenchmarkCombatController mockupAllyVisualData="Allies" mockupEnemyVisualData="Enemies"
                 mockupPlayableCharacterData="Walkers" mockupGameConfig="BenchmarkConfig" benchmarkCameraController="self"
-                characterPosList="CharacterPosition1 CharacterPosition2 EnemyPosition1" gui="gui"
+                characterPosList="CharacterPosition1 CharacterPosition2 EnemyPosition1 EnemyScoutPosition1"
+                gui="gui"
                 testedAnimatorController="Trial"/></object>)");
         benchmark = scene->GetComponent<BenchmarkCombatController>();
         cameras = scene->GetComponent<BenchmarkCameraController>();
@@ -67,7 +68,8 @@ protected:
 TEST_F(BenchmarkCombatTest, CharactersSpawnOnTheirPositionsAndTheSelectionMovesOnWhenTheSelectedOneIsDeleted) {
     benchmark->SpawnAllyAllPosition();
     benchmark->SpawnEnemyAllPosition();
-    ASSERT_EQ(benchmark->Characters().size(), 3u);
+    ASSERT_EQ(benchmark->Characters().size(), 3u) << "a position named other than \"Enemy\" before its \"Position\" "
+                                                     "takes no enemy";
     EXPECT_EQ(benchmark->Characters().at(0).CharacterController->GetSceneObject()->Name(), "Knight")
         << "with fewer than four allies every position takes the first";
     EXPECT_EQ(benchmark->Characters().at(1).CharacterController->GetSceneObject()->Name(), "Knight");

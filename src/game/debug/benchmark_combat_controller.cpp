@@ -77,11 +77,13 @@ std::string BenchmarkCombatController::PositionName(int posIndex) const {
     return characterPosList[posIndex]->GetSceneObject()->Name();
 }
 
-std::vector<int> BenchmarkCombatController::PositionsNamed(std::string_view prefix) const {
+std::vector<int> BenchmarkCombatController::PositionsNamed(std::string_view prefix, bool isWhole) const {
     std::vector<int> found;
     for (int index = 0; index < Count(characterPosList); ++index) {
-        if (characterPosList[index] &&
-            NamePrefix(characterPosList[index]->GetSceneObject()->Name()).starts_with(prefix))
+        if (!characterPosList[index])
+            continue;
+        const std::string_view part = NamePrefix(characterPosList[index]->GetSceneObject()->Name());
+        if (isWhole ? part == prefix : part.starts_with(prefix))
             found.push_back(index);
     }
     return found;
@@ -212,7 +214,9 @@ void BenchmarkCombatController::SpawnAllyAllPosition() {
 }
 
 void BenchmarkCombatController::SpawnEnemyAllPosition() {
-    for (const int posIndex : PositionsNamed("Enemy"))
+    // Allies take every position whose name before "Position" starts with "Character"; enemies those where it is
+    // "Enemy".
+    for (const int posIndex : PositionsNamed("Enemy", true))
         SpawnEnemy(currentEnemySelectedIndex, posIndex);
 }
 

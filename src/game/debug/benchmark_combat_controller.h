@@ -97,7 +97,8 @@ private:
     Routine AutoRoundRoutine();
     Routine FadeRoutine();
     std::string PositionName(int posIndex) const;
-    std::vector<int> PositionsNamed(std::string_view prefix) const;
+    /// The positions whose name before "Position" starts with the prefix, or is it when `isWhole`.
+    std::vector<int> PositionsNamed(std::string_view prefix, bool isWhole = false) const;
 
     Shared<MockupCharacterVisualData> mockupAllyVisualData, mockupEnemyVisualData;
     Shared<Asset> mockupPlayableCharacterData; // a MockupPlayableCharacterData
