@@ -350,6 +350,7 @@ TEST_F(ProfileJourney, ATitleUpdateThatLeavesAWordMissingChangesNothing) {
     RefreshPlayer();
     Handler().PlayerProfileManager()->EventPlayerTitleUpdated();
     Seconds(0.5);
+    Picture("profile-title-word-missing");
     EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText")) << "no title was saved";
     EXPECT_EQ(TextOf("mainPanel/playerTitle/titleText"), shown);
 }
