@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/os/process_settings.h"
 #include "engine/render/screen.h"
 #include "game/exploration/hangout_models.h"
 #include "game/social/friend_manager.h"
@@ -39,6 +40,39 @@ TEST_F(MenuLessonFaults, TheFirstRecruitmentGivesTheCadetWhomTheLevelUpLessonTra
     PlayLevelUpLesson();
     EXPECT_FALSE(IsVisible("errorPopup"));
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
+}
+
+// The machina lesson's battle credits its song in the corner that the wheel leaves free; the hint that a tap goes on
+// finds a place that hides neither, at each shape.
+TEST_F(MenuLessonFaults, TheMachinaLessonsHintLeavesTheWheelAndTheSongCreditInSight) {
+    // The credit is for a player who hears the music; the tests play without sound, which leaves it out.
+    ProcessSettings& settings = Service<ProcessSettings>();
+    const AudioOutput heard = std::exchange(settings.audioOutput, AudioOutput::Buffer);
+    const auto restore = std::shared_ptr<void>(nullptr, [&settings, heard](void*) { settings.audioOutput = heard; });
+    Server().EditStarter("{" + TutorialsWithout({"tut-cb-03"}) + "}");
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    Press("expeditionButton/operationButton");
+    WaitFor("actTitleText");
+    Press("enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    WaitForLesson("tut-cb-03");
+    WaitUntil([this] { return !ShownLine().empty() && IsVisible("continueHint"); }, "the lesson's first line", 60);
+    Seconds(1);
+    ASSERT_TRUE(IsVisible("GameplayPanel/song/composerNameText"));
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.3);
+        ASSERT_TRUE(IsVisible("continueHint"));
+        const Rect hint = RectOf("continueHint");
+        for (const char* shown : {"GameplayPanel/song", "GameplayPanel/machinaPanel/wheel"})
+            EXPECT_FALSE(hint.Overlaps(RectOf(shown)))
+                << "the hint lies on " << shown << " at " << width << "x" << height;
+    }
+    Service<Screen>().SetSize(1280, 720);
+    Seconds(0.3);
+    Pictures("tutorial-machina-first-line");
 }
 
 // After the first recruitment the menu lessons follow one another as the newcomer goes through the menus and plays

@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
@@ -327,35 +328,51 @@ bool IsOverAControlBelow(const Rect& area) {
     return false;
 }
 
-/// Whether a shown control below `object` that takes taps, one that does not fill the screen, overlaps the area. The
-/// screen under a lesson may take no presses while the lesson runs, so its controls are found by walking it rather
+/// Whether a shown element below `object` that `isSought` picks, one that does not fill the screen, overlaps the area.
+/// The screen under a lesson may take no presses while the lesson runs, so its elements are found by walking it rather
 /// than by a ray.
-bool HasTappableOver(const SceneObject& object, const Rect& area, Vector2 screen) {
+template <typename Sought>
+bool HasShownOver(const SceneObject& object, const Rect& area, Vector2 screen, const Sought& isSought) {
     constexpr float FAINTEST = 0.01f;
     const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
     if (!object.IsActiveSelf() || object.IsBeingDestroyed() ||
         (group && group->IsEnabled() && group->Alpha() < FAINTEST))
         return false;
-    if (const RectTransform* rect = RectTransform::Of(&object); rect && object.GetComponent<IPointerClickHandler>()) {
+    if (const RectTransform* rect = RectTransform::Of(&object); rect && isSought(object)) {
         const Rect r = rect->ScreenRect();
         if (r.width > 0 && r.height > 0 && (r.width < screen.x - 1 || r.height < screen.y - 1) && r.Overlaps(area))
             return true;
     }
     for (const Transform* child : object.GetTransform()->Children())
-        if (HasTappableOver(*child->GetSceneObject(), area, screen))
+        if (HasShownOver(*child->GetSceneObject(), area, screen, isSought))
+            return true;
+    return false;
+}
+
+/// Whether an element of a screen under the tutorial layers that `isSought` picks lies under the area.
+template <typename Sought>
+bool IsOverAShownBelow(const Rect& area, const Sought& isSought) {
+    const Vector2 screen = Service<Screen>().Size();
+    for (Canvas* root : Service<CanvasSystem>().RootCanvases())
+        if (root->IsEnabled() && root->GetSceneObject()->IsActiveInHierarchy() &&
+            !root->GetSceneObject()->GetComponent<UITutorialCanvas>() &&
+            HasShownOver(*root->GetSceneObject(), area, screen, isSought))
             return true;
     return false;
 }
 
 /// Whether a control of a screen under the tutorial layers that takes taps lies under the area.
 bool IsOverATappableBelow(const Rect& area) {
-    const Vector2 screen = Service<Screen>().Size();
-    for (Canvas* root : Service<CanvasSystem>().RootCanvases())
-        if (root->IsEnabled() && root->GetSceneObject()->IsActiveInHierarchy() &&
-            !root->GetSceneObject()->GetComponent<UITutorialCanvas>() &&
-            HasTappableOver(*root->GetSceneObject(), area, screen))
-            return true;
-    return false;
+    return IsOverAShownBelow(
+        area, [](const SceneObject& object) { return object.GetComponent<IPointerClickHandler>() != nullptr; });
+}
+
+/// Whether a written line of a screen under the tutorial layers, as a battle's song credit, lies under the area.
+bool IsOverAWordBelow(const Rect& area) {
+    return IsOverAShownBelow(area, [](const SceneObject& object) {
+        const Ref<Text> text = object.GetComponent<Text>();
+        return text && text->IsEnabled() && !text->GetText().empty();
+    });
 }
 
 } // namespace
@@ -386,25 +403,32 @@ void UITutorialDialogPanel::PlaceContinueHint() {
                    return rect && rect->ScreenRect().Overlaps(own);
                });
     };
-    // Its own corner first, then the other corners of its edge, then those of the other edge.
-    for (const auto& [flipX, flipY] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
-        place({flipX ? 1 - hintAnchor.x : hintAnchor.x, flipY ? 1 - hintAnchor.y : hintAnchor.y},
-              {flipX ? 1 - hintPivot.x : hintPivot.x, flipY ? 1 - hintPivot.y : hintPivot.y},
-              {flipX ? -hintPosition.x : hintPosition.x, flipY ? -hintPosition.y : hintPosition.y});
-        if (!isOverAnArea())
-            return;
-    }
-    // Every corner lies over something: a place along its own edge, then along the other, between the corners.
-    constexpr int STEPS = 8;
-    for (const bool flipY : {false, true})
-        for (int step = 1; step < STEPS; ++step) {
-            const float share = hintAnchor.x < 0.5f ? step / float(STEPS) : 1 - step / float(STEPS);
-            const float y = flipY ? 1 - hintAnchor.y : hintAnchor.y, pivotY = flipY ? 1 - hintPivot.y : hintPivot.y;
-            place({share, y}, {share, pivotY},
-                  {hintPosition.x * std::abs(1 - 2 * share), flipY ? -hintPosition.y : hintPosition.y});
-            if (!isOverAnArea())
+    // A place that hides no words of the screen below is sought first; where there is none, words may be hidden
+    // rather than a control.
+    for (const bool sparesWords : {true, false}) {
+        const auto isTaken = [&isOverAnArea, &hint, sparesWords] {
+            return isOverAnArea() || (sparesWords && IsOverAWordBelow(hint->ScreenRect()));
+        };
+        // Its own corner first, then the other corners of its edge, then those of the other edge.
+        for (const auto& [flipX, flipY] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+            place({flipX ? 1 - hintAnchor.x : hintAnchor.x, flipY ? 1 - hintAnchor.y : hintAnchor.y},
+                  {flipX ? 1 - hintPivot.x : hintPivot.x, flipY ? 1 - hintPivot.y : hintPivot.y},
+                  {flipX ? -hintPosition.x : hintPosition.x, flipY ? -hintPosition.y : hintPosition.y});
+            if (!isTaken())
                 return;
         }
+        // Every corner lies over something: a place along its own edge, then along the other, between the corners.
+        constexpr int STEPS = 8;
+        for (const bool flipY : {false, true})
+            for (int step = 1; step < STEPS; ++step) {
+                const float share = hintAnchor.x < 0.5f ? step / float(STEPS) : 1 - step / float(STEPS);
+                const float y = flipY ? 1 - hintAnchor.y : hintAnchor.y, pivotY = flipY ? 1 - hintPivot.y : hintPivot.y;
+                place({share, y}, {share, pivotY},
+                      {hintPosition.x * std::abs(1 - 2 * share), flipY ? -hintPosition.y : hintPosition.y});
+                if (!isTaken())
+                    return;
+            }
+    }
     place(hintAnchor, hintPivot, hintPosition);
 }
 
