@@ -170,7 +170,9 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     ExpectOver("UITutorial3/recruitmentConfirmButton", "Recruitment_ConfirmPopup/confirmButton");
     // The academy pays for the first roll: nothing is spent, and the header counts the diamonds once.
     EXPECT_EQ(TextOf("Recruitment_ConfirmPopup/messageText"), "Recruit ×1 free of charge?");
-    EXPECT_EQ(TextOf("rollButton1/button"), "Recruit free");
+    // The free roll's button names the currency and a price of nothing, as recruit again does after it.
+    const std::string roll = TextOf("rollButton1/button");
+    EXPECT_TRUE(roll.starts_with("Recruit ") && roll.ends_with(" 0")) << roll;
     EXPECT_TRUE(IsVisible("headerBarPanel/currency1"));
     EXPECT_FALSE(IsVisible("headerBarPanel/currency2"));
     Pictures("tutorial-recruitment-confirm");

@@ -1,4 +1,5 @@
 #include "game/data/game_data_manager.h"
+#include "game/data/records/loot_box_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/visualizers/recruitment_main_visualizer.h"
@@ -64,6 +65,39 @@ TEST_F(RecruitmentMainVisualizerTest, EachCampaignBecomesTheBannerOfItsKindWithI
               additional.PlayerCurrencyById.GetOr(CurrencyId::BeginnerGachaTicket) < 8);
     for (const UIRecruitmentRollButtonModel& button : main->RollButtons)
         EXPECT_FALSE(button.ButtonModel.IsButtonDisabled);
+}
+
+// A roll that costs nothing still names its currency and its price where the campaign shows its currency, as the
+// result's recruit-again button names them; a campaign that hides its currency names neither, free or not.
+TEST_F(RecruitmentMainVisualizerTest, AFreeRollOfACampaignThatShowsItsCurrencyNamesTheCurrencyAndAPriceOfNothing) {
+    LootBoxDataByCampaign campaign = campaigns.at("lbc-rateup-0001");
+    ASSERT_TRUE(campaign.CampaignData->IsDisplayCurrency);
+    for (auto& [id, price] : campaign.PriceDataById) {
+        price = MakeShared<LootBoxPriceData>(*price);
+        price->Price = 0;
+    }
+    const auto free = visualizer.CreateBannerModel(campaign, additional, std::nullopt);
+    ASSERT_FALSE(free->RollButtons.empty());
+    for (const UIRecruitmentRollButtonModel& button : free->RollButtons) {
+        const Shared<LootBoxPriceData>* price = nullptr;
+        for (const auto& [id, entry] : campaign.PriceDataById)
+            if (entry->ButtonPos == button.ButtonPos)
+                price = &entry;
+        ASSERT_TRUE(price);
+        const std::vector<std::string> params{std::to_string((*price)->CurrencyID->SpriteIconIndex), "0"};
+        EXPECT_EQ(button.ButtonModel.ButtonTextKey, "recruitment/result/recruit-button") << button.ButtonPos;
+        EXPECT_EQ(button.ButtonModel.ButtonTextParam, params) << button.ButtonPos;
+        EXPECT_EQ(button.ButtonModel.DisabledButtonTextKey, "recruitment/result/recruit-button") << button.ButtonPos;
+        EXPECT_EQ(button.ButtonModel.DisabledButtonTextParam, params) << button.ButtonPos;
+    }
+
+    campaign.CampaignData = MakeShared<LootBoxCampaignData>(*campaign.CampaignData);
+    campaign.CampaignData->IsDisplayCurrency = false;
+    const auto hidden = visualizer.CreateBannerModel(campaign, additional, std::nullopt);
+    for (const UIRecruitmentRollButtonModel& button : hidden->RollButtons) {
+        EXPECT_EQ(button.ButtonModel.ButtonTextKey, "recruitment/result/recruit-button-no-currency");
+        EXPECT_TRUE(button.ButtonModel.ButtonTextParam.empty());
+    }
 }
 
 TEST_F(RecruitmentMainVisualizerTest, TheTimeLeftCountsDaysAndHoursUntilTheLongSettingAndThenSaysAlwaysAvailable) {

@@ -1,7 +1,11 @@
 #include "game/tutorial/tutorial_helper.h"
 #include "game/recruitment/recruitment_visualizer.h"
 #include "game/recruitment/states/recruitment_menu_state.h"
+#include "game/recruitment/visualizers/recruitment_main_visualizer.h"
+#include "game/recruitment/widgets/ui_recruitment_main_panel.h"
 #include "game/recruitment/widgets/ui_recruitment_result_panels.h"
+#include "game/services/localization/localized_components.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
@@ -207,6 +211,27 @@ Ref<SceneObject> TutorialHelper::TryGetHeaderBarCurrencies() {
     if (!currencies || !currencies->GetSceneObject()->IsActiveInHierarchy())
         return nullptr;
     return currencies->GetSceneObject();
+}
+
+const LocalizedText* TutorialHelper::TryGetRecruitmentRollButtonLabel(int buttonPos) {
+    const Ref<LobbyState> lobby = TryGetLoadedLobbyState();
+    const RecruitmentMenuState* recruitment = lobby ? As<RecruitmentMenuState>(lobby->GetCurrentState()) : nullptr;
+    const RecruitmentMainVisualizer* visualizer =
+        recruitment ? recruitment->RecruitmentMainVisualizer().Get() : nullptr;
+    const Ref<UIRecruitMainPanel> panel = visualizer ? visualizer->Panel() : nullptr;
+    if (!panel)
+        return nullptr;
+    for (const UIBaseRecruitmentBanner* banner :
+         {static_cast<const UIBaseRecruitmentBanner*>(panel->MainBanner().Get()),
+          static_cast<const UIBaseRecruitmentBanner*>(panel->BeginnerBanner().Get())}) {
+        if (!banner || !banner->GetSceneObject()->IsActiveInHierarchy())
+            continue;
+        for (const Ref<UIRecruitmentRollButton>& roll : banner->RollButtons())
+            if (roll && roll->ButtonPos() == buttonPos && roll->GetSceneObject()->IsActiveInHierarchy() &&
+                roll->Button() && roll->Button()->ShownButtonText())
+                return roll->Button()->ShownButtonText()->GetComponent<LocalizedText>().Get();
+    }
+    return nullptr;
 }
 
 std::optional<TutorialHelper::BlitzScoreInfo> TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationSelectionState() {

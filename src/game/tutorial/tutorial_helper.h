@@ -14,6 +14,7 @@ struct BlitzModel;
 class CadetMenuHandler;
 class GameStateController;
 class LobbyState;
+class LocalizedText;
 struct SquadInfo;
 struct AnimaHarvestActData;
 struct MissionModeActData;
@@ -71,6 +72,8 @@ public:
     [[nodiscard]] static const engine::RectTransform* TryGetCadetCharacterSelectNode(const std::string& characterId);
     /// The OK button of the recruitment result while the result's buttons are shown; null otherwise.
     [[nodiscard]] static const engine::RectTransform* TryGetRecruitmentResultOKButton();
+    /// The label that the shown banner's roll button of that price position shows; null when none shows.
+    [[nodiscard]] static const LocalizedText* TryGetRecruitmentRollButtonLabel(int buttonPos);
     /// The lobby header bar's currency figures while they are shown; null otherwise.
     [[nodiscard]] static Ref<engine::SceneObject> TryGetHeaderBarCurrencies();
     struct BlitzScoreInfo {

@@ -243,12 +243,11 @@ RecruitmentMainVisualizer::CreateBannerModel(const LootBoxDataByCampaign& campai
         const int* held = additionalData.PlayerCurrencyById.TryGet(price->CurrencyID);
         const bool canPay = additionalData.PlayerCurrencyById.empty() || (held && *held >= price->Price);
         const bool isEnabled = isUnlocked && (!isBeginner || canPay);
+        // A campaign that shows its currency names it and the price on each button, a price of nothing included.
         UIGenericSecondaryButtonModel button =
             !data.IsDisplayCurrency
                 ? UIGenericSecondaryButtonModel::FromKey(
                       LocalizationKeys::Recruitment::Button::RECRUIT_BUTTON_NO_CURRENCY, {}, !isEnabled)
-            : price->Price <= 0
-                ? UIGenericSecondaryButtonModel::FromKey("recruitment/result/recruit-button-free", {}, !isEnabled)
                 : UIGenericSecondaryButtonModel::FromKey(
                       LocalizationKeys::Recruitment::Button::RECRUIT_BUTTON,
                       {std::to_string(price->CurrencyID ? price->CurrencyID->SpriteIconIndex : 0),

@@ -17,6 +17,7 @@ public:
     void Populate(const UIRecruitmentRollButtonModel& model);
     void DePopulate();
     int ButtonPos() const { return buttonPos; }
+    const Ref<UIGenericSecondaryButton>& Button() const { return button; }
 
 protected:
     void OnCreated() override;

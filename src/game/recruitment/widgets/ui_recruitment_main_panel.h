@@ -250,6 +250,7 @@ public:
     void DePopulateBanner();
     const Ref<UIBannerArtHolder>& BannerArtHolder() const { return bannerArtHolder; }
     const Ref<UIRecruitmentMainBanner>& MainBanner() const { return mainBanner; }
+    const Ref<UIRecruitmentBeginnerBanner>& BeginnerBanner() const { return beginnerBanner; }
 
 protected:
     void OnCreated() override;

@@ -40,6 +40,10 @@ public:
     /// The parameters as the current language writes them.
     static std::vector<std::string> FinishParameters(const std::vector<ParameterDetails>& paramDetails);
     const std::string& LocalizationKey() const { return localizationKey; }
+    /// Shows what `other` shows, in each language as it does.
+    void CopyFrom(const LocalizedText& other) {
+        SetLocalizedText(other.localizationKey, other.cachedParamDetails, other.finishText);
+    }
     /// The label that it was given, or else the one beside it.
     Ref<Text> UIText() const { return uiText ? uiText : GetComponent<Text>(); }
     void SetUItext(Text* toSetText) { uiText = toSetText; }

@@ -83,6 +83,10 @@ Routine TutorialRecruitmentSequence::DoTutorialRecruitmentOneRoll() {
     co_await WaitSeconds(STEP_DELAY);
 
     RaiseEventSetBlackOverlayActiveStatus(true);
+    if (const LocalizedText* label = TutorialHelper::TryGetRecruitmentRollButtonLabel(ROLL_BUTTON_POSITION))
+        recruitmentVisualizer->CopyRecruitmentOneRollLabel(*label);
+    else
+        LogError("DoTutorialRecruitmentOneRoll: the recruitment menu shows no roll button to copy");
     recruitmentVisualizer->SetActiveRecruitmentOneRoll(true);
     co_await WaitUntil([this] { return isRecruitmentOneRollButtonClicked; });
     RaiseEventModule(recruitmentEventModule, Keys::Recruitment::TUTORIAL_ROLL_BUTTON_CLICKED, ROLL_BUTTON_POSITION);

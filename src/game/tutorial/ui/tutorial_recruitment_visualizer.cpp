@@ -18,6 +18,7 @@ REGISTER_COMPONENT(UITutorialRecruitmentPanel);
 void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("recruitmentShortcutButton", recruitmentShortcutButton);
     fields("recruitmentOneRollButton", recruitmentOneRollButton);
+    fields("recruitmentOneRollText", recruitmentOneRollText);
     fields("recruitmentTenRollButton", recruitmentTenRollButton);
     fields("recruitmentConfirmButton", recruitmentConfirmButton);
     fields("recruitmentResultButton", recruitmentResultButton);
@@ -60,6 +61,10 @@ std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Co
             {changePactMemberButton, &EventChangePactMemberButtonClicked},
             {refinementTabButton, &EventRefinementTabButtonClicked},
             {fragmentationTabButton, &EventFragmentationTabButtonClicked}};
+}
+
+void UITutorialRecruitmentPanel::CopyRecruitmentOneRollLabel(const LocalizedText& label) {
+    recruitmentOneRollText->CopyFrom(label);
 }
 
 void UITutorialRecruitmentPanel::PlaceRecruitmentResultOver(const RectTransform& button) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/localization/localized_components.h"
 #include "game/tutorial/ui/base_tutorial_page_visualizer.h"
 
 namespace pellinor {
@@ -48,6 +49,8 @@ public:
     void SetActiveRecruitmentResult(bool isActive) { recruitmentResultButton->SetActive(isActive); }
     /// Lays the result's OK copy exactly over the real OK button, wherever the result's row has put it.
     void PlaceRecruitmentResultOver(const RectTransform& button);
+    /// The recruit-one copy reads as the roll button that it stands over.
+    void CopyRecruitmentOneRollLabel(const LocalizedText& label);
     void SetActiveRecruitmentRerollResult(bool isActive) { recruitmentRerollResultButton->SetActive(isActive); }
     void SetActiveRecruitmentReroll(bool isActive) { recruitmentRerollButton->SetActive(isActive); }
     void SetActiveRecruitmentHome(bool isActive) { recruitmentHomeButton->SetActive(isActive); }
@@ -83,6 +86,7 @@ private:
 
     Ref<GameButton> recruitmentShortcutButton;
     Ref<GameButton> recruitmentOneRollButton;
+    Ref<LocalizedText> recruitmentOneRollText;
     Ref<GameButton> recruitmentTenRollButton;
     Ref<GameButton> recruitmentConfirmButton;
     Ref<GameButton> recruitmentResultButton;
@@ -166,6 +170,10 @@ public:
     }
     void SetActiveRecruitmentResult(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentResult, isActive);
+    }
+    void CopyRecruitmentOneRollLabel(const LocalizedText& label) {
+        if (mainPanel)
+            mainPanel->CopyRecruitmentOneRollLabel(label);
     }
     void PlaceRecruitmentResultOver(const RectTransform& button) {
         if (mainPanel)

@@ -38,6 +38,8 @@ public:
     void ClearAllEventButtonClicked() { EventButtonClicked.Clear(); }
 
     bool IsInteractable() const { return button->Interactable(); }
+    /// The label of the look that the button shows now, enabled or disabled.
+    const Ref<Text>& ShownButtonText() const { return IsInteractable() ? buttonText : disabledButtonText; }
     void SetInteractable(bool isInteractable, bool isUsingTextWithSpriteGroup = false);
     /// Without changing the look.
     void SetInteractableDirectly(bool isInteractable) { button->SetInteractable(isInteractable); }
