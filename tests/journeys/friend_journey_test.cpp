@@ -55,6 +55,24 @@ protected:
         return codes;
     }
     int Rows() const { return Count(FindAll("nodeContent/FriendListNode-rented")); }
+    /// That many accepted friends, "Friend 0" first, in place of the list shown; they stay alive with the fixture.
+    void ShowFriends(int count) {
+        const DateTime now = Require<TimeManager>().CurrentServerTime();
+        shownFriends.clear();
+        for (int i = 0; i < count; ++i) {
+            auto model = MakeShared<FriendModel>();
+            model->Code = fmt::format("FRIEND{:02}", i);
+            model->Name = fmt::format("Friend {}", i);
+            model->AvatarId = "avatar_max";
+            model->Status = FriendStatusEnum::Accepted;
+            model->LastLogin = now;
+            shownFriends.push_back(model);
+        }
+        FriendMenu().FriendMainVisualizer()->PopulateFriendListNodes(FriendTabTypeEnum::FriendList, &shownFriends, now,
+                                                                     "", false, true, true, true);
+        WaitFor("nodeContent/FriendListNode-rented/text=Friend 0");
+    }
+    std::vector<Shared<FriendModel>> shownFriends;
     std::string MyCode() const { return Require<UserDataManager>().UserData().GetPlayerData().Code(); }
     /// A relation that the other side has too, as the sandbox would have made it.
     void Relate(const std::string& other, int myStatus, int theirStatus) {
@@ -339,20 +357,9 @@ TEST_F(FriendJourney, ARowRefreshedFromAProfileStaysFreshAfterItScrollsAwayAndBa
     OpenFriends();
     WaitUntil([this] { return Rows() == 2; }, "two friends");
     const DateTime now = Require<TimeManager>().CurrentServerTime();
-    std::vector<Shared<FriendModel>> friends;
-    for (int i = 0; i < 14; ++i) {
-        auto model = MakeShared<FriendModel>();
-        model->Code = fmt::format("FRIEND{:02}", i);
-        model->Name = fmt::format("Friend {}", i);
-        model->AvatarId = "avatar_max";
-        model->Status = FriendStatusEnum::Accepted;
-        model->LastLogin = now;
-        friends.push_back(model);
-    }
-    const Owned<FriendMainVisualizer>& visualizer = FriendMenu().FriendMainVisualizer();
-    visualizer->PopulateFriendListNodes(FriendTabTypeEnum::FriendList, &friends, now, "", false, true, true, true);
-    WaitFor("nodeContent/FriendListNode-rented/text=Friend 0");
+    ShowFriends(14);
     ASSERT_LT(Rows(), 14) << "the list rents only the rows it shows";
+    const Owned<FriendMainVisualizer>& visualizer = FriendMenu().FriendMainVisualizer();
 
     GetPlayerProfilesResponseModel reply;
     reply.Code = "FRIEND00";
@@ -377,6 +384,43 @@ TEST_F(FriendJourney, ARowRefreshedFromAProfileStaysFreshAfterItScrollsAwayAndBa
     scroll(10);
     EXPECT_TRUE(isRenamedShown()) << "the row rented again shows the fetched profile";
     EXPECT_TRUE(FindAll("nodeContent/FriendListNode-rented/text=Friend 0").empty());
+}
+
+// However many notches a scroll down stops at, the first friends come back when the list goes back up, by the wheel
+// or by dragging.
+TEST_F(FriendJourney, TheFirstFriendsComeBackWhereverAScrollDownStops) {
+    EnterLobby();
+    OpenFriends();
+    WaitUntil([this] { return Rows() == 2; }, "two friends");
+    const auto isShown = [this](int row) {
+        return !FindAll(fmt::format("nodeContent/FriendListNode-rented/text=Friend {}", row)).empty();
+    };
+    const auto wheel = [this](int notches) {
+        for (int notch = 0; notch < std::abs(notches); ++notch) {
+            Scroll("scrollRect", notches < 0 ? -1 : 1);
+            Seconds(0.6);
+        }
+    };
+    for (const bool isBackByWheel : {true, false}) {
+        for (const int down : {3, 4, 5, 6}) {
+            SCOPED_TRACE(fmt::format("{} notches down, back by {}", down, isBackByWheel ? "the wheel" : "drags"));
+            ShowFriends(14);
+            wheel(-down);
+            if (down >= 4)
+                ASSERT_FALSE(isShown(0)) << "the first rows went back to the pool";
+            if (isBackByWheel) {
+                wheel(down + 4);
+            } else {
+                const Vector2 top = Reach("scrollRect") + Vector2(0, 120);
+                for (int pull = 0; pull < 3; ++pull) {
+                    DragAt(top, top - Vector2(0, 240));
+                    Seconds(0.6);
+                }
+            }
+            EXPECT_TRUE(isShown(0) && isShown(1)) << "the first friends are rented again";
+            WaitFor("nodeContent/FriendListNode-rented[0]/text=Friend 0");
+        }
+    }
 }
 
 // A lent cadet becomes a whole squad slot; a missing or unknown one becomes none, said in the log where it is a fault.

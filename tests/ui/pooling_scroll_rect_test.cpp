@@ -132,5 +132,72 @@ TEST_F(PoolingScrollRect, ADragRecyclesRowsUnderTheFinger) {
     EXPECT_EQ(list->FirstIndex() + 7, list->LastIndex());
 }
 
+// Wherever a scroll stops, the rows on either side of it come back when the list is scrolled that way again: a step
+// can leave the view on its first node or its last page, and moving on from there must still recycle.
+TEST_F(PoolingScrollRect, RowsComeBackWhereverAScrollStops) {
+    const auto wheel = [this](int notches) {
+        for (int notch = 0; notch < std::abs(notches); ++notch)
+            Scroll("view", notches < 0 ? -1 : 1);
+    };
+    const auto drag = [this](float rows) {
+        const Vector2 start = Center("view");
+        Touch(start, true);
+        const int steps = int(std::ceil(std::abs(rows) * 4));
+        for (int step = 1; step <= steps; ++step)
+            Touch(start + Vector2(0, 100 * rows * float(step) / float(steps)), true);
+        Touch(start + Vector2(0, 100 * rows), false);
+        Frames(30);
+    };
+    struct Case {
+        int entries;
+        std::vector<int> notches; // each a run of wheel notches, down when negative
+        std::vector<float> drags; // then drags, by rows, forward when positive
+        bool isBackByWheel;       // else by drags
+    };
+    const Case cases[] = {
+        {14, {-1}, {}, true},        {14, {-2}, {}, true},
+        {14, {-3}, {}, true},        {14, {-4}, {}, true},
+        {14, {-4}, {}, false},       {14, {-5}, {}, true},
+        {14, {-5}, {}, false},       {14, {-6}, {}, true},
+        {14, {-7}, {}, false},       {14, {-8}, {}, true},
+        {10, {-2}, {}, false},       {20, {-7}, {}, true},
+        {20, {-9}, {}, false},       {20, {-10}, {}, true},
+        {20, {-6, 2}, {}, true},     {20, {-10, 3}, {}, false},
+        {20, {-5, 1, -3}, {}, true}, {14, {}, {2.4f}, true},
+        {14, {}, {4.4f}, false},     {20, {}, {2.4f, 1.6f, 3.0f}, true},
+        {14, {-4}, {-1.5f}, false},  {20, {-9, 4}, {2.0f}, true},
+    };
+    const auto dragToTheTop = [&](int entries) {
+        for (int pull = 0; pull < entries && list->FirstIndex() > 0; ++pull)
+            drag(-4.0f);
+        drag(-4.0f);
+    };
+    for (const Case& c : cases) {
+        ShowList(c.entries);
+        std::string trace =
+            "entries " + std::to_string(c.entries) + (c.isBackByWheel ? ", back by the wheel:" : ", back by drags:");
+        for (const int notches : c.notches) {
+            wheel(notches);
+            trace += " wheel " + std::to_string(notches);
+        }
+        for (const float rows : c.drags) {
+            drag(rows);
+            trace += " drag " + std::to_string(rows);
+        }
+        SCOPED_TRACE(trace);
+        ASSERT_EQ(Entries().back() - Entries().front(), 7);
+
+        c.isBackByWheel ? wheel(c.entries) : dragToTheTop(c.entries);
+        EXPECT_EQ(TopEntry(), 0) << "back at the top";
+        EXPECT_EQ(list->FirstIndex(), 0);
+        wheel(-c.entries * 2);
+        EXPECT_EQ(TopEntry(), c.entries - 5) << "down to the end by the wheel";
+        EXPECT_EQ(list->LastIndex(), c.entries - 1);
+        dragToTheTop(c.entries);
+        EXPECT_EQ(TopEntry(), 0) << "back up by drags from the end";
+        EXPECT_EQ(list->rented - list->returned, 8);
+    }
+}
+
 } // namespace
 } // namespace pellinor

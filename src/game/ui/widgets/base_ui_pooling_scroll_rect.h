@@ -48,10 +48,12 @@ public:
         EvaluateScrollEnded();
         if (!isEnableOnScrollEvent)
             return;
+        const float delta = isHorizontal ? eventData.scrollDelta.x : eventData.scrollDelta.y;
         if (const int index = NewIndex(); index != currentIndex) {
             currentIndex = index;
-            const float delta = isHorizontal ? eventData.scrollDelta.x : eventData.scrollDelta.y;
             delta < 0 ? MoveItemsForward() : MoveItemsBackward();
+        } else if (delta != 0) {
+            MoveItemsAtEnd(delta < 0);
         }
         settleRoutine.Restart(SettleWheel(), this);
     }
@@ -63,6 +65,7 @@ public:
         settleRoutine.Stop();
     }
     void OnDrag(PointerEventData& eventData) override {
+        const Vector2 before = Content() ? Content()->AnchoredPosition() : Vector2(0, 0);
         ScrollView::OnDrag(eventData);
         EvaluateScrollEnded();
         if (!isEnableOnScrollEvent || !Content())
@@ -71,6 +74,8 @@ public:
             const bool isForward = index > currentIndex;
             currentIndex = index;
             isForward ? MoveItemsForward() : MoveItemsBackward();
+        } else if (const float travel = Dot(Content()->AnchoredPosition() - before, -Forward()); travel != 0) {
+            MoveItemsAtEnd(travel > 0);
         }
     }
 
@@ -173,6 +178,16 @@ private:
         while (Magnitude(Velocity()) > VELOCITY_THRESHOLD)
             co_await NextFrame();
         contentShiftVector = {0, 0};
+    }
+
+    /// The index cannot pass the first node, nor the last page of nodes: once a step has left it there, moving on
+    /// towards that end changes no index, and the data beyond it would never be rented again. Moving that way from
+    /// there recycles as reaching it would have.
+    void MoveItemsAtEnd(bool isForward) {
+        if (isForward && currentIndex >= std::max(0, int(Items.size()) - childAmountPerPage))
+            MoveItemsForward();
+        else if (!isForward && currentIndex == 0)
+            MoveItemsBackward();
     }
 
     void MoveItemsForward() {
