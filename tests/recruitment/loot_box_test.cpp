@@ -1,3 +1,4 @@
+#include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "game/backend/requests/loot_box_requests.h"
 #include "game/data/player/user_data_manager.h"
@@ -42,6 +43,25 @@ protected:
     std::vector<int> pages;
     RewardDataContainer last;
 };
+
+// A campaign that names none of its art shows the house art: the button icon and the banner that the tables fall back
+// to, and only these take a default.
+TEST(LootBoxCampaignData, ACampaignThatNamesNoArtTakesTheDefaultArt) {
+    const auto campaign = FromJson<LootBoxCampaignData>(R"({"id": "lbc-plain", "banner_type": "Standard"})");
+    EXPECT_EQ(campaign.ButtonBannerAtlas, "Banner_ArtIcon_Default_Atlas");
+    EXPECT_EQ(campaign.ButtonBannerSprite, "004_Ruvozoda_BannerIcon");
+    EXPECT_EQ(campaign.MainBannerBGAtlas, "Banner_ArtBG_Ruvozoda_Atlas");
+    EXPECT_EQ(campaign.MainBannerBGSprite, "004_Ruvozoda_BannerBG");
+    EXPECT_EQ(campaign.MainBannerAtlas, "Banner_ArtCharacter_Ruvozoda_Atlas");
+    EXPECT_EQ(campaign.MainBannerSprite, "004_Ruvozoda_BannerCharacter");
+    EXPECT_EQ(campaign.MainBannerPrefab, "Ruvozoda_BannerArtPrefab");
+    EXPECT_TRUE(campaign.LocalizationNameKey.empty());
+    EXPECT_FALSE(campaign.IsDisplayCurrency);
+    EXPECT_FALSE(campaign.GuaranteeCount.has_value());
+
+    const auto named = FromJson<LootBoxCampaignData>(R"({"id": "lbc-art", "main_banner_prefab": "BannerArt_momiji"})");
+    EXPECT_EQ(named.MainBannerPrefab, "BannerArt_momiji");
+}
 
 TEST_F(LootBoxTest, DrawsReachTheGuaranteeOfTheChosenLegendAndBothSidesAgree) {
     Server().PublishGameData(R"({"loot_box_rate": {"rate-standard": {"legen_rate": 0}},

@@ -32,7 +32,7 @@ struct LootBoxCampaignData {
     std::string MainBannerBGSprite = "004_Ruvozoda_BannerBG";
     std::string MainBannerAtlas = "Banner_ArtCharacter_Ruvozoda_Atlas";
     std::string MainBannerSprite = "004_Ruvozoda_BannerCharacter";
-    std::string MainBannerPrefab = "Ruvozoda_BannerArtAssetName";
+    std::string MainBannerPrefab = "Ruvozoda_BannerArtPrefab";
     std::string BannerVideo;
     std::string ButtonLocalizationNameKey;
     bool IsEvent = false;
