@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/exploration/visualizers/character_hangout_info_ui_model_converter.h"
@@ -68,8 +69,11 @@ protected:
         LobbyJourney::TearDown();
     }
 
-    void ShowResult(float from, float to) {
+    void ShowResult(float from, float to, std::vector<StatGainTextModel> stats = {}, std::string story = "",
+                    double wait = 2.5) {
         UIHangoutResultPopupModel model;
+        model.StatGainTextModels = std::move(stats);
+        model.UnlockedStageNameKey = std::move(story);
         model.BondInitialXp = from;
         model.BondTargetXp = to;
         model.BondXpRequirements = Game().GetGameDataManager()->GetBondXPData();
@@ -80,7 +84,7 @@ protected:
         view->EventResultPopupCompleted.Add(listener.Get(), [this] { ++ended; });
         view->EventResultLevelUpShown.Add(listener.Get(), [this] { ++levelUps; });
         view->PopulateAndShowHangoutResultPopup(model);
-        Seconds(2.5);
+        Seconds(wait);
     }
     HangoutResultPopupState State() const { return view->ResultPopup()->CurrentState(); }
     void TapResult() {
@@ -116,6 +120,39 @@ TEST_F(HangoutScreenTest, AResultAcrossALevelShowsTheLevelsBeforeAndAfter) {
     EXPECT_EQ(TextOf("levelAfter"), "2");
     TapResult();
     EXPECT_EQ(ended, 1);
+}
+
+// The stats gained fade in whole before the side story or the hint to close follows them. A page that never made a stat
+// line goes straight on; once it has made some, their step plays on every later result, with the lines it does not need
+// off.
+TEST_F(HangoutScreenTest, TheStatsGainedPlayTheirStepBeforeTheHintToClose) {
+    struct Case {
+        std::vector<StatGainTextModel> stats;
+        std::string story;
+        std::vector<std::string> steps;
+    };
+    const std::vector<Case> cases = {{{}, "", {"Show", "Step4"}},
+                                     {{}, "chapter-1", {"Show", "Step3", "Step4"}},
+                                     {{{"Attack", "+3"}, {"Health", "+40"}}, "", {"Show", "Step2", "Step4"}},
+                                     {{{"Attack", "+3"}}, "chapter-1", {"Show", "Step2", "Step3", "Step4"}},
+                                     {{}, "", {"Show", "Step2", "Step4"}}};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        ShowResult(25, 45, cases[i].stats, cases[i].story, 0);
+        const Ref<Animator> animator = view->ResultPopup()->GetComponent<Animator>();
+        std::vector<std::string> seen;
+        for (double passed = 0; passed < 3; passed += FRAME) {
+            Frame();
+            for (const char* step : {"Show", "Step2", "Step3", "Step4"})
+                if (animator->IsInState(step) && (seen.empty() || seen.back() != step))
+                    seen.push_back(step);
+        }
+        EXPECT_EQ(seen, cases[i].steps);
+        TapResult();
+        EXPECT_EQ(State(), HangoutResultPopupState::Idle);
+        view->EventResultPopupCompleted.Remove(listener.Get());
+        view->EventResultLevelUpShown.Remove(listener.Get());
+    }
 }
 
 TEST_F(HangoutScreenTest, ThePickerRowShowsTheCharactersNameAndLevel) {

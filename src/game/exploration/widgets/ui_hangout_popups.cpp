@@ -277,9 +277,12 @@ void UIHangoutResultPopup::OnAnimationEventShowCompleted() {
     bondXpUI->PlayXpIncrementAnimation(Bind(this, [this] {
         if (!IsShowingSteps())
             return;
-        if (!bondStatGainUI->IsEmpty())
-            Fire(SHOW_STATS_ANIMATION_KEY);
-        Fire(isNewStoryUnlocked ? SHOW_STORY_UNLOCK_ANIMATION_KEY : SHOW_TAP_TO_CLOSE_ANIMATION_KEY);
+        const int next = isNewStoryUnlocked ? SHOW_STORY_UNLOCK_ANIMATION_KEY : SHOW_TAP_TO_CLOSE_ANIMATION_KEY;
+        if (bondStatGainUI->IsEmpty())
+            return Fire(next);
+        // Both stay set: the next step waits for the stats' clip to end.
+        Fire(SHOW_STATS_ANIMATION_KEY);
+        animator->SetTrigger(next);
     }));
 }
 
