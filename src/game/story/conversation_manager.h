@@ -11,9 +11,8 @@ class CoroutineHelper;
 class GameDataManager;
 struct DialogueData;
 
-/// Receives the dialogue package's notifications on its controller object, and raises them as events.
-class ConversationEventsHandler : public Component, public engine::IDialogueReceiver {
-public:
+/// What a conversation tells as it runs: the controller object's handler raises these, and the manager relays them.
+struct ConversationEvents {
     Event<Transform*> EventConversationStart;
     Event<Transform*> EventConversationEnd;
     Event<Transform*> EventConversationCanceled;
@@ -24,7 +23,11 @@ public:
     Event<const std::vector<const engine::DialogueEntry*>&> EventConversationResponseMenu;
     Event<> EventConversationEnginePause;
     Event<> EventConversationEngineUnpause;
+};
 
+/// Receives the dialogue package's notifications on its controller object, and raises them as events.
+class ConversationEventsHandler : public Component, public engine::IDialogueReceiver, public ConversationEvents {
+public:
     void OnConversationStart(Transform* actor) override { EventConversationStart(actor); }
     void OnConversationEnd(Transform* actor) override { EventConversationEnd(actor); }
     void OnConversationCancelled(Transform* actor) override { EventConversationCanceled(actor); }
@@ -114,7 +117,7 @@ private:
 /// The one service over the dialogue package. For a record of "dialogue_data" it loads the database and the controller
 /// object, localizes lines and names, tells the dialogue scene what the conversation shows, plays it and relays every
 /// notification as its own event, keeping the history of the lines shown.
-class ConversationManager : public Object {
+class ConversationManager : public Object, public ConversationEvents {
 public:
     static constexpr std::string_view CONVERSATION_CONTROLLER_ASSET_NAME = "DialogueManager";
     static constexpr std::string_view PLAYER_NAME_VARIABLE = "PlayerName";
@@ -122,16 +125,6 @@ public:
     static constexpr std::string_view DISPLAY_NAME_FIELD = "Display Name";
 
     Event<const DialogueAssetModel&> EventConversationPreload;
-    Event<Transform*> EventConversationStart;
-    Event<Transform*> EventConversationEnd;
-    Event<Transform*> EventConversationCanceled;
-    Event<const engine::DialogueEntry&> EventPrepareConversationLine;
-    Event<const Shared<engine::DialogueSubtitle>&> EventConversationLineStart;
-    Event<const Shared<engine::DialogueSubtitle>&> EventConversationLineEnd;
-    Event<const Shared<engine::DialogueSubtitle>&> EventConversationLineCanceled;
-    Event<const std::vector<const engine::DialogueEntry*>&> EventConversationResponseMenu;
-    Event<> EventConversationEnginePause;
-    Event<> EventConversationEngineUnpause;
     /// A preparation stopped on a load that failed; the conversation cannot start.
     Event<const std::string&> EventConversationPreloadFailed;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/guid.h"
 #include "game/modes/blitz/visualizers/blitz_ui_model_converter.h"
+#include "game/modes/blitz/widgets/blitz_main_page_events.h"
 #include "game/ui/pages/page_handle.h"
 
 namespace pellinor {
@@ -10,19 +11,9 @@ class UIBlitzMainPanel;
 
 /// The blitz page's view: it loads the page "Blitz" with the element icons, relays the page's buttons to the blitz
 /// state and fills the page's two faces from the state's snapshot through `BlitzUIModelConverter`.
-class BlitzMainVisualizer : public Object {
+class BlitzMainVisualizer : public Object, public BlitzMainPageEvents {
 public:
     Event<DifficultyEnum> EventDifficultySelectionButtonClicked;
-    Event<int> EventIntensityOptionToggleButtonClicked;
-    Event<> EventSelectAllIntensityToggleButtonClicked;
-    Event<> EventLeaderBoardButtonClicked;
-    Event<> EventRewardButtonClicked;
-    Event<int> EventSquadSettingButtonClicked;
-    Event<> EventEnemyInfoButtonClicked;
-    Event<> EventIntensityLevelButtonClicked;
-    Event<> EventEnterButtonClicked;
-    Event<> EventBackButtonClicked;
-    Event<> EventMainMenuButtonClicked;
 
     void Init();
     /// Calls `action` once the page and the element atlas are ready; a page that does not load calls `onFailed`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/time/date_time_helper.h"
+#include "game/modes/blitz/widgets/blitz_main_page_events.h"
 #include "game/modes/blitz/widgets/ui_blitz_room_panels.h"
 #include "game/operation/widgets/ui_generic_act_selection_models.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -98,23 +99,13 @@ struct UIBlitzMainPanelModel {
 
 /// The blitz page: the five difficulties, the score panel and the season's modifiers on its main face, the intensity
 /// choice on its other face, the two rooms with their squads, and the enter button.
-class UIBlitzMainPanel : public BaseUIPageWithAnimation {
+class UIBlitzMainPanel : public BaseUIPageWithAnimation, public BlitzMainPageEvents {
 public:
     Event<> EventEasyDifficultySelectionButtonClicked;
     Event<> EventNormalDifficultySelectionButtonClicked;
     Event<> EventHardDifficultySelectionButtonClicked;
     Event<> EventNightmareDifficultySelectionButtonClicked;
     Event<> EventApocalypseDifficultySelectionButtonClicked;
-    Event<int> EventIntensityOptionToggleButtonClicked;
-    Event<> EventSelectAllIntensityToggleButtonClicked;
-    Event<> EventLeaderBoardButtonClicked;
-    Event<> EventRewardButtonClicked;
-    Event<int> EventSquadSettingButtonClicked;
-    Event<> EventEnemyInfoButtonClicked;
-    Event<> EventIntensityLevelButtonClicked;
-    Event<> EventEnterButtonClicked;
-    Event<> EventBackButtonClicked;
-    Event<> EventMainMenuButtonClicked;
 
     void Describe(Fields& fields) override;
     void Init();
