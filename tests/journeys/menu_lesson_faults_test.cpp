@@ -1,11 +1,20 @@
 #include "engine/core/service.h"
+#include "engine/core/text.h"
 #include "engine/os/process_settings.h"
 #include "engine/render/screen.h"
+#include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/states/character_stat_info_state.h"
+#include "game/cadet/visualizers/character_stat_info_visualizer.h"
+#include "game/cadet/widgets/ui_character_stat_info_panels.h"
+#include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/skills/handlers/cutscene_skill_handlers.h"
+#include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/exploration/hangout_models.h"
 #include "game/social/friend_manager.h"
 #include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "journeys/menu_lessons.h"
+#include "journeys/newcomer_journey.h"
 #include "sandbox/sandbox.h"
 
 #include <regex>
@@ -40,6 +49,115 @@ TEST_F(MenuLessonFaults, TheFirstRecruitmentGivesTheCadetWhomTheLevelUpLessonTra
     PlayLevelUpLesson();
     EXPECT_FALSE(IsVisible("errorPopup"));
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
+}
+
+// What the level-up lesson's auto pick shows is what the server takes, and the page counts what the server holds after.
+TEST_F(MenuLessonFaults, TheLevelUpLessonsPickIsWhatTheServerTakesAndThePageCountsWhatIsLeft) {
+    Server().EditStarter(
+        "{" + TutorialsWithout({"tut-levelup-01"}) +
+        R"(, "characters": ["ruvozoda", "ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan"]})");
+    FirstStart();
+    WaitForLobby();
+    const auto held = [this](const std::string& id) {
+        return TryParseInt(Server().ReadPlayer("/InventoryItems/" + id + "/Amount")).value_or(0);
+    };
+    const int smallBefore = held("card_cadet_1"), largeBefore = held("card_cadet_2");
+    WaitForLesson("tut-levelup-01");
+    ReadLines(2);
+    Take("UITutorialLevelUp/shortcutCadetButton");
+    WaitFor("UITutorialLevelUp/characterSelectNode");
+    Seconds(0.6);
+    Take("UITutorialLevelUp/characterSelectNode");
+    Take("UITutorialLevelUp/levelUpButton");
+    Take("UITutorialLevelUp/autoSelectButton");
+    auto& cadets = *Lobby().GetCadetMenuHandler();
+    auto& stats = dynamic_cast<CharacterStatInfoState&>(*cadets.GetSubstateController()->CurrentTab());
+    const UIUpgradeStatInfoPanel& panel = *stats.Visualizer()->PlayerPanel()->UpgradePanel();
+    Map<std::string, int> shown;
+    for (const auto& node : panel.MaterialNodes())
+        shown[node->MaterialID()] = node->UsingCount();
+    const int usedSmall = stats.UpgradeLevelMaterialUsages().at("card_cadet_1").UsingCount;
+    const int usedLarge = stats.UpgradeLevelMaterialUsages().at("card_cadet_2").UsingCount;
+    EXPECT_EQ(shown["card_cadet_1"], usedSmall) << "the tile shows the pick that is sent";
+    EXPECT_EQ(shown["card_cadet_2"], usedLarge) << "the tile shows the pick that is sent";
+    const int coinsBefore = TryParseInt(Server().ReadPlayer("/Wallet/SoftCurrency")).value_or(0);
+    const int price = stats.LevelUpPrice();
+    EXPECT_EQ(price, (usedSmall * 100 + usedLarge * 500) * 7) << "below the cap every picked point is paid for";
+    Take("UITutorialLevelUp/confirmLevelUpButton");
+    WaitFor("AdvanceRarityNotificationPanel/noteClose");
+    EXPECT_EQ(held("card_cadet_2"), largeBefore - usedLarge) << "the server takes the whole pick";
+    EXPECT_EQ(coinsBefore - TryParseInt(Server().ReadPlayer("/Wallet/SoftCurrency")).value_or(0), price);
+    Take("AdvanceRarityNotificationPanel/noteClose");
+    Take("UITutorialLevelUp/backButton");
+    WaitForLessonEnd();
+    // The server takes the whole pick; the lesson's own reward, paid as its notification shows, is five of the
+    // smallest card, which the player then holds.
+    EXPECT_EQ(held("card_cadet_1"), smallBefore - usedSmall + 5);
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Seconds(0.4);
+    for (const auto& [id, usage] : stats.UpgradeLevelMaterialUsages())
+        EXPECT_EQ(usage.InventoryCount, held(id)) << id << ": the page counts what the server holds";
+    for (const auto& node : panel.MaterialNodes())
+        EXPECT_EQ(node->InventoryCount(), held(node->MaterialID())) << node->MaterialID();
+}
+
+// After the machina lesson's skill the battle is the player's: every flash or cross skill of the squad builds points.
+TEST_F(NewcomerJourney, AfterTheMachinaLessonTheSquadsSkillsBuildMachinaPoints) {
+    Server().EditStarter("{" + TutorialsWithout({"tut-cb-03"}) + "}");
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    Press("expeditionButton/operationButton");
+    WaitFor("actTitleText");
+    Press("enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    WaitForLesson("tut-cb-03");
+    FollowTheLessonUntil([this] { return IsVisible("CombatTutorialPanel3/machinaWheelHandGuiding"); },
+                         "the wheel's prompt", 300);
+    Seconds(1);
+    Input& input = Service<Input>();
+    const Vector2 wheel = Reach("CombatTutorialPanel3/wheel");
+    input.FeedMouseMove(wheel);
+    input.FeedMouseButton(true);
+    Frames(10);
+    const Vector2 skill = Reach("CombatTutorialPanel3/tutorialSkill");
+    for (int step = 1; step <= 12; ++step) {
+        input.FeedMouseMove(Lerp(wheel, skill, float(step) / 12));
+        Frames(1);
+    }
+    Frames(10);
+    input.FeedMouseButton(false);
+    WaitUntil([this] { return IsVisible("machinaCutinPanel/text=Rally"); }, "the machina skill's cut-in", 10);
+    WaitUntil([this] { return HasTutorial("tut-cb-03"); }, "the machina lesson's checkpoint", 60);
+    GameplayController& fight =
+        *static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::GamePlaying))
+             .GameplayController();
+    int ownSkills = 0, gained = 0;
+    int last = fight.GetMachinaPointHandler()->CurrentMachinaPoint();
+    EXPECT_EQ(last, 0) << "the lesson's skill spends the three points that the battle starts with";
+    const auto count = [&](ISkillUser* user) {
+        if (user && user->GetGameplayFaction() == GameplayFactionEnum::Player)
+            ++ownSkills;
+    };
+    Object listener;
+    fight.GetFlashSkillHandler()->EventSkillPrestart.Add(&listener, count);
+    fight.GetCrossSkillHandler()->EventSkillPrestart.Add(&listener, count);
+    WaitUntil(
+        [&] {
+            for (const char* slot : {"flashSkillPanel/slot1", "flashSkillPanel/slot2", "flashSkillPanel/slot3"})
+                if (!Result())
+                    Offer(slot);
+            const int now = fight.GetMachinaPointHandler()->CurrentMachinaPoint();
+            gained += std::max(0, now - last);
+            last = now;
+            return Result() && Result()->IsResultPanelShown();
+        },
+        "the result", 600);
+    fight.GetFlashSkillHandler()->EventSkillPrestart.Remove(&listener);
+    fight.GetCrossSkillHandler()->EventSkillPrestart.Remove(&listener);
+    EXPECT_GT(ownSkills, 0) << "the squad's flash skills are used after the lesson";
+    EXPECT_EQ(gained, ownSkills) << "a point for every flash or cross skill of the squad";
 }
 
 // The machina lesson's battle credits its song in the corner that the wheel leaves free; the hint that a tap goes on

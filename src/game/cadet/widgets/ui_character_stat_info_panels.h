@@ -250,6 +250,7 @@ public:
     void SetUsingCount(int usingCount);
     const std::string& MaterialID() const { return materialId; }
     int UsingCount() const { return usingCount; }
+    int InventoryCount() const { return inventoryCount; }
     bool IsIncreaseAvailable() const;
 
 private:
