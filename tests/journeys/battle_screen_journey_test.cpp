@@ -230,10 +230,9 @@ int DrawOrderOf(const SceneObject& object) {
     return 0;
 }
 
-TEST_F(BattleScreenJourney, DamageNumbersPassUnderTheTopBarAndTheBossNameButOverTheFightersBars) {
+TEST_F(BattleScreenJourney, DamageNumbersStopUnderTheTimerAndPassUnderTheBossNameButOverTheFightersBars) {
     EnterCombat();
     const Ref<BaseCharacterController> enemy = Fight().EnemyCharacters().at(0);
-    // A blow to a figure as high on the screen as the timer.
     const Ref<engine::Camera> camera = CameraHelper::TryGetPriorityCamera();
     ASSERT_TRUE(camera);
     const float depth = camera->WorldToScreenPoint(enemy->GetTransform()->Position()).z;
@@ -243,17 +242,22 @@ TEST_F(BattleScreenJourney, DamageNumbersPassUnderTheTopBarAndTheBossNameButOver
     high->GetTransform()->SetPosition(camera->ScreenToWorldPoint({centre, depth}));
     UICombatActionValueDisplayPanel& numbers = *Host().CombatActionValueVisualizer()->Panel();
     numbers.ShowNormalDamageText(98765, high->GetTransform(), true, false, false, false);
-    Frame();
+    ASSERT_FALSE(numbers.ActionValueTexts().empty());
+    // A blow to a figure so high that, left where it rises, the number would stand on the timer.
+    const Vector3 offset = numbers.ActionValueTexts().back()->OffsetVector();
+    high->GetTransform()->SetPosition(camera->ScreenToWorldPoint({centre, depth}) - offset);
     const std::vector<Ref<SceneObject>> shown = FindAll("textContainer/actionValueText");
     ASSERT_FALSE(shown.empty());
     const Ref<SceneObject>& number = shown.back();
-    // The number rises from its figure: the figure is lowered by as much, so the number stands on the timer.
-    const Rect first = RectTransform::Of(number.Get())->ScreenRect();
-    const Vector2 rise = Vector2{first.x + first.width / 2, first.y + first.height / 2} - centre;
-    high->GetTransform()->SetPosition(camera->ScreenToWorldPoint({centre - rise, depth}));
-    Frame();
-    EXPECT_TRUE(RectTransform::Of(number.Get())->ScreenRect().Overlaps(timer)) << "the number stands on the timer";
-    Picture("battle-number-under-top-bar");
+    // Through its whole rise the number stays under the timer, near its figure.
+    for (int frame = 0; frame < 40 && number->IsActiveInHierarchy(); ++frame) {
+        Frame();
+        const Rect at = RectTransform::Of(number.Get())->ScreenRect();
+        ASSERT_FALSE(at.Overlaps(timer)) << "frame " << frame;
+        EXPECT_GT(at.y + at.height, timer.y - 200) << "frame " << frame;
+        if (frame == 4)
+            Picture("battle-number-under-top-bar");
+    }
 
     const int numberOrder = DrawOrderOf(*number);
     for (const char* top : {"timer/timerText", "stageDataGroupObject", "remainingEnemy", "settingsGroup/pauseButton"})

@@ -1,5 +1,6 @@
 #include "game/combat/states/gameplay_combat_state.h"
 
+#include "engine/ui/rect_transform.h"
 #include "game/app/game_controller.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -18,6 +19,9 @@
 #include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/presentation/widgets/ui_combat_action_value.h"
+#include "game/combat/presentation/widgets/ui_main_combat.h"
+#include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_auto_handler.h"
@@ -109,8 +113,15 @@ void GameplayCombatState::OnEnterState() {
     GameplayController->EnableCharactersMovementLogic(GameplayController->EnemyCharacters());
     if (mainCombatVisualizer && gameplaySettingManager)
         mainCombatVisualizer->UpdateSkipCutsceneButtonStatus(gameplaySettingManager->CurrentCutscenePlayMode());
-    if (host && host->CombatActionValueVisualizer())
+    if (host && host->CombatActionValueVisualizer()) {
         host->CombatActionValueVisualizer()->ShowUIComponents();
+        // The timer is drawn over the fight: the numbers that rise from a high figure stop under it.
+        const Ref<UICombatActionValueDisplayPanel>& numbers = host->CombatActionValueVisualizer()->Panel();
+        if (numbers && mainCombatVisualizer && mainCombatVisualizer->HasUIMainCombat() &&
+            mainCombatVisualizer->GetUIMainCombat()->GameplayTimer())
+            numbers->SetKeepOutArea(
+                RectTransform::Of(mainCombatVisualizer->GetUIMainCombat()->GameplayTimer()->GetSceneObject()));
+    }
     SetupMainCombat();
 }
 

@@ -180,6 +180,18 @@ void UICombatActionValueText::UpdateLogic(float frameTime) {
         return;
     targetScreenPosition = Vector2(camera->WorldToScreenPoint(targetTransform->Position() + offsetVector));
     GetTransform()->SetPosition({targetScreenPosition, 0});
+    if (!keepOutArea || !keepOutArea->GetSceneObject()->IsActiveInHierarchy())
+        return;
+    const Ref<RectTransform> own = RectTransform::Of(GetSceneObject());
+    if (!own)
+        return;
+    // The text's box, raised by the most its content drifts up while it shows.
+    const Rect box = own->ScreenRect();
+    const float top = box.y + box.height + maxRandYDiff * Service<Screen>().Size().y;
+    const Rect area = keepOutArea->ScreenRect();
+    const bool across = box.x < area.x + area.width && box.x + box.width > area.x;
+    if (across && top > area.y && box.y < area.y + area.height)
+        GetTransform()->SetPosition({targetScreenPosition.x, targetScreenPosition.y - (top - area.y), 0});
 }
 
 void UICombatActionValueText::Clear() {
@@ -207,6 +219,7 @@ void UICombatActionValueText::Dispose() {
     Clear();
     contentRect = nullptr;
     contentGroup = nullptr;
+    keepOutArea = nullptr;
 }
 
 void UICombatActionValueText::OnReturned() {
@@ -264,6 +277,7 @@ Ref<UICombatActionValueText> UICombatActionValueDisplayPanel::Rent(Transform* ta
     const Ref<UICombatActionValueText> text =
         uiCombatActionValueTextTemplate->Rent(Vector3{0, 0, 0}, Quaternion{1, 0, 0, 0}, textContainer.Get());
     text->Init(target);
+    text->SetKeepOutArea(keepOutArea);
     text->GetTransform()->SetLocalScale({1, 1, 1});
     return text;
 }
@@ -356,6 +370,13 @@ void UICombatActionValueDisplayPanel::UpdateLogic(float deltaTime) {
     for (const Ref<UICombatActionValueText>& text : std::vector(actionValueTexts))
         if (text)
             text->UpdateLogic(deltaTime);
+}
+
+void UICombatActionValueDisplayPanel::SetKeepOutArea(Ref<RectTransform> area) {
+    keepOutArea = std::move(area);
+    for (const Ref<UICombatActionValueText>& text : actionValueTexts)
+        if (text)
+            text->SetKeepOutArea(keepOutArea);
 }
 
 void UICombatActionValueDisplayPanel::OnActionValueDisplayCompleted(UICombatActionValueText* text) {

@@ -78,6 +78,8 @@ public:
     void SetHealingText(const std::string& value, float size, Color color, const TextOutlineStyle& outline,
                         const TextColorGradient& gradient);
     Vector3 SetOffsetPosition(Vector3 previousOffset, bool isDOT);
+    /// A text that would rise into `area` (the battle's timer) from below stands under it instead.
+    void SetKeepOutArea(Ref<RectTransform> area) { keepOutArea = std::move(area); }
     void UpdateLogic(float frameTime);
     void Clear();
     void Dispose();
@@ -119,6 +121,7 @@ private:
     Vector3 offsetVector{0, 0, 0};
     Ref<Transform> targetTransform;
     Vector2 targetScreenPosition{0, 0};
+    Ref<RectTransform> keepOutArea;
     float deltaTime = 0;
     RoutineSlot movementRoutine;
 };
@@ -138,6 +141,8 @@ public:
                                    bool isResist, bool isWeak, bool isPlayerCharacter);
     void ShowHealingText(float healingValue, Transform* target, bool isFromSkill, bool isHealOverTime);
     void UpdateLogic(float deltaTime);
+    /// The screen area that no text may cover: the battle's timer, drawn over the fight.
+    void SetKeepOutArea(Ref<RectTransform> area);
     void OnActionValueDisplayCompleted(UICombatActionValueText* text);
     void Clear();
     void Dispose();
@@ -162,6 +167,7 @@ private:
     std::optional<TextColorGradient> weakColorGradient;
     std::optional<TextColorGradient> playerColorGradient;
     Map<Ref<Transform>, Vector3> previousValueTextPositionLookup;
+    Ref<RectTransform> keepOutArea;
     bool hasSubscribed = false;
 };
 
