@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "game/app/visualizers/loading_screen_visualizers.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -476,6 +477,10 @@ TEST_F(ArenaJourney, BetweenSeasonsTheArenaCountsToTheNextAndTurnsItsAttackAndBo
     EXPECT_EQ(TextOf("Arena_MainPanel/countDownText").substr(0, 2), "1d");
     EXPECT_FALSE(IsVisible("Arena_MainPanel/attackTeam/defaultGroup"));
     EXPECT_TRUE(IsVisible("Arena_MainPanel/attackTeam/lockedGroup"));
+    // The season modifiers' card leaves with its frame: nothing of it is drawn.
+    for (const Ref<engine::Graphic>& drawn :
+         Find("Arena_MainPanel/stageBonus")->GetTransform()->GetComponentsInChildren<engine::Graphic>())
+        ADD_FAILURE() << "drawn between seasons: " << drawn->GetSceneObject()->Name();
     Pictures("arena-main-off-season");
 
     const struct {
