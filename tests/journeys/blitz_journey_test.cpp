@@ -3,6 +3,7 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/backend/models/leaderboard_models.h"
 #include "game/backend/models/squad_models.h"
@@ -332,6 +333,18 @@ TEST_F(BlitzJourney, TheRoomsEnemiesTheLeaderboardAndTheSeasonEndAreOneTapAway) 
     EXPECT_EQ(Find<UIOperationCharacterInfoCardPanel>("BlitzEnemyInfoPopup/enemyListPanel")->GroupCount(), 2)
         << "a group for each room";
     Pictures("blitz-enemies");
+    // Each enemy's art keeps within its rarity frame, which is square: the art's box is the frame's.
+    const std::vector<Ref<SceneObject>> arts = FindAll("BlitzEnemyInfoPopup/characterImage");
+    const std::vector<Ref<SceneObject>> frames = FindAll("BlitzEnemyInfoPopup/characterRarityFrame");
+    ASSERT_EQ(arts.size(), frames.size());
+    ASSERT_FALSE(arts.empty());
+    for (size_t i = 0; i < arts.size(); ++i) {
+        const Rect art = RectTransform::Of(arts[i].Get())->ScreenRect();
+        const Rect frame = RectTransform::Of(frames[i].Get())->ScreenRect();
+        EXPECT_NEAR(art.width, art.height, 0.5f) << "the art runs past the frame's sides, card " << i;
+        EXPECT_NEAR(art.x, frame.x, 0.5f) << i;
+        EXPECT_NEAR(art.width, frame.width, 0.5f) << i;
+    }
     Press("BlitzEnemyInfoPopup/closeButton");
     WaitUntilGone("BlitzEnemyInfoPopup");
 
