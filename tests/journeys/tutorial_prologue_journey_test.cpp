@@ -300,6 +300,28 @@ TEST_F(PrologueTutorialJourney, TheSecondActsBattleEndsOnItsVictoryAloneThenTheA
     WaitForLobby();
 }
 
+// The act's objective card comes in only after the loading cover with the game's logo has faded away.
+TEST_F(PrologueTutorialJourney, TheSecondActsObjectiveCardWaitsForTheLoadingLogoToGo) {
+    StartNewAccount(STARTER, FIRST_ACT_PLAYED);
+    WaitUntil([this] { return IsRunning("tut-prologue-story-02"); }, "the second prologue act");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the act's first line", 60);
+    SkipConversation();
+    WaitUntil([this] { return TutorialBattle() != nullptr; }, "the act's battle", 60);
+    bool sawCard = false, sawLogo = false;
+    for (int frame = 0; frame < 60 * 40 && !sawCard; ++frame) {
+        Frame();
+        const bool logo = IsVisible("loadingScreenTransitionPanel");
+        sawLogo = sawLogo || logo;
+        if (IsVisible("defaultObjectivePanel/storyGroup")) {
+            sawCard = true;
+            EXPECT_FALSE(logo) << "the objective card shows while the logo is still fading over it";
+            Picture("tutorial-prologue-second-objective");
+        }
+    }
+    EXPECT_TRUE(sawLogo) << "the act's battle loads behind the cover";
+    EXPECT_TRUE(sawCard) << "the act's objective card";
+}
+
 // Outside its battle the tutorial state holds nothing that a restart must wait for: an error that restarts the game,
 // raised during the act's conversation, shows at once and its button starts the game again.
 TEST_F(PrologueTutorialJourney, AnErrorThatRestartsTheGameDuringAnActsConversationShowsAndRestarts) {

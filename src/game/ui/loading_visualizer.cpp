@@ -130,6 +130,11 @@ void LoadingVisualizer::DisableLoadingTransitionScreen() {
         PlayTransitionSFX();
 }
 
+bool LoadingVisualizer::IsLoadingTransitionScreenHiding() const {
+    const auto canvas = SharedContext::Get<ILoadingCanvas>();
+    return canvas && canvas->IsTransitioning();
+}
+
 void LoadingVisualizer::PlayTransitionSFX() {
     if (IsTransitionSFXPlaying() || transitionSound.IsLoading())
         return;

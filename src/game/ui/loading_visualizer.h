@@ -45,6 +45,8 @@ public:
     void EnableLoadingTransitionScreen() { Call(&ILoadingCanvas::EnableLoadingTransitionScreen); }
     /// With the page-flip sound.
     void DisableLoadingTransitionScreen();
+    /// True while the transition cover is still fading away (false without a canvas).
+    bool IsLoadingTransitionScreenHiding() const;
     void ShowLoadingTransition() override { EnableLoadingTransitionScreen(); }
     void HideLoadingTransition() override { DisableLoadingTransitionScreen(); }
     void PlayTransitionSFX();

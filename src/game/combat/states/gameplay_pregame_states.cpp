@@ -138,9 +138,17 @@ Routine GameplayPregameState::ShowPrecombatRoutine() {
     // A start that came while the page was loading has already sent its panel away.
     if (isHideObjectivePanel || hasStartedGame)
         co_return;
+    // The objective card comes in once the loading cover (and its logo) has faded away, not through it.
+    co_await WaitUntil([this] { return !IsLoadingCoverHiding(); });
+    if (isHideObjectivePanel || hasStartedGame)
+        co_return;
     RestartAutoStartCombat();
     if (precombatVisualizer)
         precombatVisualizer->ShowUIObjectivePanel();
+}
+
+bool GameplayPregameState::IsLoadingCoverHiding() const {
+    return loadingVisualizer && loadingVisualizer->IsLoadingTransitionScreenHiding();
 }
 
 bool GameplayPregameState::IsObjectivePanelHidden() const {
@@ -208,6 +216,8 @@ void GameplayPregameState::OnModuleObjectivePopupActiveStatusChanged(const std::
 
 Routine GameplayPregameState::SetObjectivePanelActiveStatusRoutine(bool isActive) {
     co_await WaitUntil([this] { return isLoadPreCombatPanelCompleted; });
+    if (isActive)
+        co_await WaitUntil([this] { return !IsLoadingCoverHiding(); });
     if (isActive) {
         RestartAutoStartCombat();
         if (precombatVisualizer)

@@ -44,6 +44,7 @@ private:
     void RestartAutoStartCombat();
     /// Without a pregame page there is no objective panel to wait for.
     bool IsObjectivePanelHidden() const;
+    bool IsLoadingCoverHiding() const;
 
     RoutineSlot getUIPrecombatRoutine;
     RoutineSlot loadPrecombatRoutine;
