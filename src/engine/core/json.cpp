@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <unordered_map>
 
@@ -127,19 +128,38 @@ void Expect(bool holds, const json::value& value, std::string_view what) {
 /// The member that each field of a record type found in the last object read as one, and that object's keys. The rows
 /// of a table have the same keys, so that a row finds its fields without a search.
 struct RecordShape {
+    /// The first `keyCount` are the object's; the texts past them keep their memory for the next object learnt.
     std::vector<std::string> keys;
-    /// A field's name and its member, or -1.
+    size_t keyCount = 0;
+    /// A field's name and its member, or -1; the first `fieldCount` are learnt, as `keys`.
     std::vector<std::pair<std::string, ptrdiff_t>> fields;
+    size_t fieldCount = 0;
     /// By a reader of an object that holds one of the same type, which then reads without the shape.
     bool isInUse = false;
 
     bool HasKeysOf(const json::object& object) const {
-        if (object.size() != keys.size())
+        if (object.size() != keyCount)
             return false;
-        for (size_t i = 0; i < keys.size(); i++)
+        for (size_t i = 0; i < keyCount; i++)
             if (object.begin()[i].key() != keys[i])
                 return false;
         return true;
+    }
+    void Learn(const json::object& object) {
+        if (keys.size() < object.size())
+            keys.resize(object.size());
+        keyCount = 0;
+        for (const json::key_value_pair& member : object)
+            keys[keyCount++].assign(member.key());
+        fieldCount = 0;
+    }
+    /// The fields read so far go another way, so this shape is learnt again next time.
+    void Forget() { keyCount = fieldCount = 0; }
+    void AddField(std::string_view name, ptrdiff_t member) {
+        if (fieldCount == fields.size())
+            fields.emplace_back();
+        fields[fieldCount].first.assign(name);
+        fields[fieldCount++].second = member;
     }
 };
 
@@ -151,12 +171,8 @@ public:
             return;
         shape->isInUse = true;
         isReplaying = shape->HasKeysOf(object);
-        if (isReplaying)
-            return;
-        shape->keys.clear();
-        for (const json::key_value_pair& member : object)
-            shape->keys.emplace_back(member.key());
-        shape->fields.clear();
+        if (!isReplaying)
+            shape->Learn(object);
     }
     ~RecordReader() {
         if (shape)
@@ -174,7 +190,7 @@ private:
 
     /// As `FindMember` would find it from where the search stands, which a replay follows.
     const json::value* FindField(std::string_view name) {
-        if (isReplaying && visited < shape->fields.size() && shape->fields[visited].first == name) {
+        if (isReplaying && visited < shape->fieldCount && shape->fields[visited].first == name) {
             const ptrdiff_t index = shape->fields[visited].second;
             if (index < 0)
                 return nullptr;
@@ -182,10 +198,10 @@ private:
             return &object.begin()[index].value();
         }
         if (std::exchange(isReplaying, false))
-            shape->keys.clear(); // these fields go another way, so this shape is learnt again next time
+            shape->Forget();
         const json::value* const member = FindMember(object, name, next);
-        if (shape && !shape->keys.empty() && visited == shape->fields.size())
-            shape->fields.emplace_back(name, member ? ptrdiff_t(next - 1) : -1);
+        if (shape && shape->keyCount > 0 && visited == shape->fieldCount)
+            shape->AddField(name, member ? ptrdiff_t(next - 1) : -1);
         return member;
     }
 
@@ -254,7 +270,10 @@ void ReadValue(const json::value& value, void* address, const ValueType& type) {
     case FieldKind::Real: return Expect(ReadReal(value, address, type), value, "a number");
     case FieldKind::String:
         Expect(value.is_primitive(), value, "text");
-        Cast<std::string>(address) = TextOf(value);
+        if (value.is_string()) // into the field's own memory, with no text between
+            Cast<std::string>(address).assign(value.get_string().data(), value.get_string().size());
+        else
+            Cast<std::string>(address) = TextOf(value);
         return;
     case FieldKind::StringEnum:
         Expect(value.is_string(), value, "text");
@@ -272,13 +291,40 @@ void ReadValue(const json::value& value, void* address, const ValueType& type) {
     Expect(value.is_string() && type.parse(address, value.get_string()), value, "well-formed text");
 }
 
+/// A list of plain numbers or texts, the commonest kinds, filled in place: its room taken at once, and each element
+/// read where it lies.
+template <class T>
+void ReadPlainList(const json::array& items, std::vector<T>& list, const FieldType& elementType) {
+    list.reserve(items.size());
+    size_t index = 0;
+    for (const json::value& item : items) {
+        AtStep({}, index++, [&] {
+            if constexpr (std::is_same_v<T, std::string>) {
+                if (item.is_string())
+                    return (void)list.emplace_back(item.get_string().data(), item.get_string().size());
+            } else if constexpr (std::is_same_v<T, int>) {
+                if (item.is_int64() && item.get_int64() >= INT_MIN && item.get_int64() <= INT_MAX)
+                    return (void)list.push_back(static_cast<int>(item.get_int64()));
+            }
+            Read(item, &list.emplace_back(), elementType);
+        });
+    }
+}
+
 void ReadList(const json::value& value, void* address, const ListType& type) {
     type.clear(address);
     if (value.is_null())
         return;
     Expect(value.is_array(), value, "a list");
+    const json::array& items = value.get_array();
+    if (*type.id == typeid(std::vector<std::string>))
+        return ReadPlainList(items, Cast<std::vector<std::string>>(address), type.element());
+    if (*type.id == typeid(std::vector<int>))
+        return ReadPlainList(items, Cast<std::vector<int>>(address), type.element());
+    if (*type.id == typeid(std::vector<float>))
+        return ReadPlainList(items, Cast<std::vector<float>>(address), type.element());
     size_t index = 0;
-    for (const json::value& item : value.get_array())
+    for (const json::value& item : items)
         AtStep({}, index++, [&] { type.append(address, [&](void* element) { Read(item, element, type.element()); }); });
 }
 

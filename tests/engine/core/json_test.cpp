@@ -70,6 +70,31 @@ TEST(Json, EachRowFindsItsOwnMembersWhateverTheRowsBeforeIt) {
                                                      "9[9] 10[9] 11[9] ", "12[9] 13[6] ", "14[7] "));
 }
 
+/// A record whose fields depend on what it read before them.
+struct Gauge {
+    void Describe(Fields& fields) {
+        fields("wide", wide);
+        if (wide)
+            fields("span", span);
+        else
+            fields("width", width);
+    }
+
+    bool wide = false;
+    int width = -1;
+    int span = -1;
+};
+
+// A row whose fields go another way than those of the row before it unlearns the rows' members, and an empty row
+// after it then finds none of them.
+TEST(Json, ARowAfterOneWhoseFieldsWentAnotherWayFindsOnlyItsOwnMembers) {
+    const auto gauges = FromJson<std::vector<Gauge>>(
+        R"([{"wide":false,"width":1},{"wide":true,"width":2},{},{"wide":true,"span":3},{"wide":false,"width":4}])");
+    EXPECT_THAT(
+        Select(gauges, [](const Gauge& gauge) { return fmt::format("{} {} {}", gauge.wide, gauge.width, gauge.span); }),
+        ElementsAre("false 1 -1", "true -1 -1", "false -1 -1", "true -1 3", "false 4 -1"));
+}
+
 TEST(Json, AFailureSaysWhere) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"id":1,)", "byte 8"},
