@@ -92,18 +92,19 @@ public:
             lists.search = 1;
         }
         for (const Vector3& corner : direct.corners) {
-            AddNode(corner);
+            AddNode(corner, NO_RING);
         }
     }
 
     void Avoid(const BlockedDisc& disc) {
+        const auto ring = uint32_t(lists.avoided.size());
         lists.avoided.push_back(disc);
         lists.avoidedBoxes.push_back(BoxOf(disc));
         const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
         for (int i = 0; i < RING_CORNERS; ++i) {
             const Vector3 corner = OnRim(disc, radius, float(i) / RING_CORNERS);
             if (const auto onMesh = mesh.TryGetNearestPoint(corner, STOREY_HEIGHT)) {
-                AddNode(*onMesh);
+                AddNode(*onMesh, ring);
             }
         }
     }
@@ -172,13 +173,16 @@ private:
         /// The straight distance to the goal.
         float estimate = 0;
         uint32_t previous = 0;
+        /// The disc, by its place in `avoided`, whose ring the node is a corner of; `NO_RING` for the direct path's.
+        uint32_t ring = 0;
     };
+    static constexpr uint32_t NO_RING = UINT32_MAX;
 
     /// What is known of the way from one node to another. A search in a crowd holds some hundred thousand of these,
     /// so they are packed small.
     struct Way {
         float length = -1;
-        /// The discs before this one in `avoided` leave it clear.
+        /// The discs before this one in `avoided` leave it clear, or one of them crosses it.
         uint32_t clearOfDiscs = 0;
         bool isCrossed = false;
         /// Unknown until asked of the mesh. Plain values keep the whole of a way plain, to be laid down in bulk.
@@ -227,10 +231,10 @@ private:
         return lists;
     }
 
-    void AddNode(Vector3 point) {
+    void AddNode(Vector3 point, uint32_t ring) {
         // The goal is the last of the direct path's corners, which come first.
         const Vector3 goalPoint = lists.nodes.size() > goal ? lists.nodes[goal].point : direct.corners[goal];
-        lists.nodes.push_back({point, FLOAT_INFINITY, Distance(point, goalPoint)});
+        lists.nodes.push_back({point, FLOAT_INFINITY, Distance(point, goalPoint), 0, ring});
     }
 
     bool IsDone(size_t node) const { return (lists.done[node / BITS] >> (node % BITS)) & 1; }
@@ -395,15 +399,8 @@ private:
     [[gnu::always_inline]] bool IsOpen(size_t from, size_t to, Way& way) {
         const Vector3 a = lists.nodes[from].point, b = lists.nodes[to].point;
         if (!way.isCrossed && way.clearOfDiscs < lists.avoided.size()) {
-            const FlatBox box = BoxOf(a, b);
-            uint32_t disc = way.clearOfDiscs;
-            for (; disc < lists.avoided.size(); ++disc) {
-                if (box.Meets(lists.avoidedBoxes[disc]) && Crosses(lists.avoided[disc], a, b)) {
-                    way.isCrossed = true;
-                    break;
-                }
-            }
-            way.clearOfDiscs = disc;
+            way.isCrossed = IsCrossed(from, to, way.clearOfDiscs);
+            way.clearOfDiscs = uint32_t(lists.avoided.size());
         }
         if (way.isCrossed) {
             Close(from, to);
@@ -423,6 +420,32 @@ private:
         return true;
     }
 
+    /// Whether one of the discs avoided from `first` on crosses the way between two nodes.
+    ///
+    /// In a crowd most of the ways asked are crossed, and nine in ten of those by the disc that one of their ends lies
+    /// on a ring round: from a corner of a ring, about half of the other nodes lie beyond its own disc. So those two
+    /// discs are asked first, and the others, by their boxes, only when neither crosses.
+    bool IsCrossed(size_t from, size_t to, uint32_t first) const {
+        const Node* const nodes = lists.nodes.data();
+        const BlockedDisc* const avoided = lists.avoided.data();
+        const size_t count = lists.avoided.size();
+        const Vector3 a = nodes[from].point, b = nodes[to].point;
+        const uint32_t ownFrom = nodes[from].ring, ownTo = nodes[to].ring;
+        for (const uint32_t disc : {ownFrom, ownTo}) {
+            if (disc >= first && disc < count && Crosses(avoided[disc], a, b)) {
+                return true;
+            }
+        }
+        const FlatBox box = BoxOf(a, b);
+        const FlatBox* const boxes = lists.avoidedBoxes.data();
+        for (size_t disc = first; disc < count; ++disc) {
+            if (disc != ownFrom && disc != ownTo && box.Meets(boxes[disc]) && Crosses(avoided[disc], a, b)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void Close(size_t from, size_t to) { lists.closed[from * lists.rowWords + to / BITS] |= Bits(1) << (to % BITS); }
 
     NavigationPath Trace(size_t last, PathStatus status) const {
@@ -440,6 +463,20 @@ private:
     const size_t goal;
     SearchLists& lists;
 };
+
+/// The first disc that a leg of the path crosses, the first leg first, with the discs' boxes alongside.
+const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, std::span<const FlatBox> boxes,
+                                  std::span<const Vector3> corners) {
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const FlatBox box = BoxOf(corners[i - 1], corners[i]);
+        for (size_t disc = 0; disc < discs.size(); ++disc) {
+            if (box.Meets(boxes[disc]) && Crosses(discs[disc], corners[i - 1], corners[i])) {
+                return &discs[disc];
+            }
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -480,14 +517,20 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
 
 NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
     const NavigationPath direct = mesh.FindPath(from, to);
-    const BlockedDisc* disc = FindDiscAcross(direct.corners);
+    // The boxes of the discs, for every leg of every run; one search is made at a time, so they keep their room.
+    static std::vector<FlatBox> boxes;
+    boxes.clear();
+    for (const BlockedDisc& disc : discs) {
+        boxes.push_back(BoxOf(disc));
+    }
+    const BlockedDisc* disc = FindDiscAcross(discs, boxes, direct.corners);
     if (!disc) {
         return direct;
     }
     // Only the discs that turn out to be in the way join the search, which keeps it small in a crowd.
     BypassSearch search(mesh, direct);
     NavigationPath path;
-    for (; disc; disc = FindDiscAcross(path.corners)) {
+    for (; disc; disc = FindDiscAcross(discs, boxes, path.corners)) {
         search.Avoid(*disc);
         path = search.Run();
     }
@@ -516,18 +559,6 @@ Vector3 WalkableArea::SlideOneStep(Vector3 from, Vector3 to) const {
     const bool isWedged = std::ranges::any_of(
         discs, [&](const BlockedDisc& disc) { return Contains(disc, reached) && Contains(shrunk(disc), reached); });
     return isWedged ? from : reached;
-}
-
-const BlockedDisc* WalkableArea::FindDiscAcross(std::span<const Vector3> corners) const {
-    for (size_t i = 1; i < corners.size(); ++i) {
-        const FlatBox box = BoxOf(corners[i - 1], corners[i]);
-        for (const BlockedDisc& disc : discs) {
-            if (box.Meets(BoxOf(disc)) && Crosses(disc, corners[i - 1], corners[i])) {
-                return &disc;
-            }
-        }
-    }
-    return nullptr;
 }
 
 } // namespace engine

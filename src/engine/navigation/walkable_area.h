@@ -28,7 +28,6 @@ public:
     Vector3 Slide(Vector3 from, Vector3 to) const;
 
 private:
-    const BlockedDisc* FindDiscAcross(std::span<const Vector3> corners) const;
     Vector3 SlideOneStep(Vector3 from, Vector3 to) const;
 
     const NavigationMesh& mesh;
