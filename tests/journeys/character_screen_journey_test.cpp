@@ -251,6 +251,34 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_TRUE(Cadets().SelectedCharacterId().empty());
 }
 
+// A bond four levels deep raises four statistics: their rows fill the bonus, and the next level's box still stands
+// inside the stat panel at every shape, under the rows rather than over the partner list.
+TEST_F(CharacterScreenJourney, ADeepBondKeepsItsNextLevelInsideThePanel) {
+    EnterLobby(R"({"Bonds": {"ashford": {"max": 90}, "max": {"ashford": 90}}})");
+    Press("cadetButton");
+    WaitUntilShown();
+    OpenTab("bondTab", CadetMenuSubstateTypeEnum::Bond);
+    ASSERT_EQ(Bond().Visualizer()->Converter().CurrentCharacterSelectionNodeModelList().front().CharacterId, "max")
+        << "the deepest bond leads the partners";
+    Press("partnerList/nodeButton");
+    WaitUntil([this] { return Bond().IsInPartnerInfoState(); }, "the pair");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("levelGroup/levelText"), "Lv.4");
+    EXPECT_EQ(FindAll("statRows/statName").size(), 4u) << "attack, crit rate, assist rate, crit damage";
+    EXPECT_TRUE(IsVisible("nextGroup"));
+    Pictures("character-screen-bond-deep");
+    AtEachShape([this] {
+        const Rect next = RectOf("nextGroup"), panel = RectOf("statPanel");
+        EXPECT_TRUE(next.x >= panel.x && next.y >= panel.y && next.XMax() <= panel.XMax() &&
+                    next.YMax() <= panel.YMax())
+            << "the next level's box (" << next.x << ", " << next.y << " to " << next.XMax() << ", " << next.YMax()
+            << ") runs out of the stat panel (" << panel.x << ", " << panel.y << " to " << panel.XMax() << ", "
+            << panel.YMax() << ")";
+        EXPECT_FALSE(next.Overlaps(RectOf("partnerPanel"))) << "the next level's box lies over the partner list";
+        EXPECT_THAT(OverlappingTexts("statPanel"), testing::IsEmpty());
+    });
+}
+
 // The full-body art follows the mouse: a drag pans it, the wheel and a drag with Control held zoom it, and a
 // double tap or the reset button put it back.
 TEST_F(CharacterScreenJourney, TheFullBodyArtPansZoomsAndResets) {

@@ -242,7 +242,10 @@ TEST_F(GearTabJourney, AGearLevelledWithTicketsToItsCapIsLimitBroken) {
 
     // At the cap: the limit break with the second tier's stones and coins.
     EXPECT_EQ(TextOf("upgradeCurrent"), "I - 10");
-    EXPECT_EQ(TextOf("upgradeNext"), "II - 1") << "at the cap the next tier's first level";
+    // The advance keeps the gear's experience: the preview names the level and bonus the gear then has, not the
+    // second tier's level 1 (whose "Attack +9" would read as a loss).
+    EXPECT_EQ(TextOf("upgradeNext"), "II - 10") << "at the cap the same level in the next tier";
+    EXPECT_EQ(TextOf("upgradeNextLines"), "Attack +36 Crit Damage +4.8%");
     EXPECT_TRUE(IsVisible("gearLimitBreakButton"));
     EXPECT_FALSE(IsVisible("gearLevelUpButton"));
     EXPECT_EQ(TextOf("upgradePrice"), "6,000");
@@ -268,7 +271,10 @@ TEST_F(GearTabJourney, AGearLevelledWithTicketsToItsCapIsLimitBroken) {
     EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 6000);
     EXPECT_EQ(SoftOnClient(), coinsBefore - 6000);
     EXPECT_EQ(TextOf("offensiveGear/gearTier"), "II");
-    EXPECT_EQ(TextOf("upgradeCurrent"), "II - 10");
+    EXPECT_EQ(TextOf("upgradeCurrent"), "II - 10") << "as the preview said";
+    EXPECT_THAT(TextOf("upgradeTotalLines"),
+                testing::AllOf(testing::HasSubstr("Attack +36"), testing::HasSubstr("Crit Damage +4.8%")))
+        << "the bonus that the preview promised";
     EXPECT_TRUE(IsVisible("gearLevelUpButton")) << "the new tier levels on with tickets";
     Seconds(0.3);
     Pictures("gear-upgrade-advanced");

@@ -306,9 +306,12 @@ void CharacterAnimaGearInfoState::PopulateUpgradePanel() {
         nextProgressionLevel = std::min(level.Level + 1, tierData->MaxLevel);
         next = GetAnimaGearBonusStat(nextProgressionLevel, gear.Tier);
     } else if (gear.Tier < maxTier) {
+        // The advance keeps the gear's experience, so the gear stands in the next tier at the level that experience
+        // reaches there, with that level's bonus: what the tab shows once the advance is done.
         nextProgressionTier = nextTier;
-        nextProgressionLevel = ANIMA_GEAR_MIN_LEVEL;
-        next = GetAnimaGearBonusStat(ANIMA_GEAR_MIN_LEVEL, nextTier);
+        nextProgressionLevel =
+            std::max(ANIMA_GEAR_MIN_LEVEL, characters->GetAnimaGearLevel(gear.XP, nextTierData->MaxLevel).Level);
+        next = GetAnimaGearBonusStat(nextProgressionLevel, nextTier);
     }
     const std::string id = selectedCharacterID();
     const std::optional<UpgradeRequirements> requirements =
