@@ -993,6 +993,31 @@ TEST_F(BattleJourney, ADefeatByEnemiesFarAboveTheSquadLaysItsAdviceOutBelowTheTe
     Picture("battle-result-defeat-far-under");
 }
 
+// The skill card weighs the squad's summed skill levels (five skills of each cadet) against the stage's advice, so the
+// advice counts the whole squad: a fresh squad, every skill at level 1, counts 20 and falls short of the first hard
+// act's 60 instead of showing a full gauge under "Recommended 3".
+TEST_F(BattleJourney, AFreshSquadLosingTheFirstHardActIsToldItsSkillsFallShort) {
+    std::string cleared;
+    for (int act = 1; act <= 5; ++act)
+        cleared += fmt::format(
+            R"({}"exped_01_n_{:02}": {{"CompletedObjectives": ["obj-clear", "obj-time-90", "obj-no-death"]}})",
+            act > 1 ? ", " : "", act);
+    EnterLobby(fmt::format(R"({{"GameProgressions": {{"Missions": {{"ActProgression": {{{}}}}}}}}})", cleared));
+    StartBattle("exped_01_h_01");
+    WaitForBattleState(GameplayStateType::Result, 300);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::LOSE);
+    WaitFor("retryButton");
+    Seconds(0.8);
+    ASSERT_TRUE(IsVisible("retryPanel/skillLevelCard")) << "the advice is offered";
+    EXPECT_EQ(TextOf("skillLevelCard/recommendLevelText"), "60");
+    EXPECT_TRUE(IsVisible("skillLevelCard/criticalCardBorder")) << "20 of 60 is short of the advice";
+    EXPECT_EQ(TextOf("memberLevelCard/recommendLevelText"), "17");
+    EXPECT_TRUE(IsVisible("memberLevelCard/criticalCardBorder"));
+    Picture("battle-result-defeat-hard-skills-short");
+}
+
 TEST_F(BattleJourney, WithDownloadedContentAWonBattleShowsItsMvpsArtAndLoadsItsVictoryLine) {
     EnterLobby();
     Game().SetRemoteAssetReady();
