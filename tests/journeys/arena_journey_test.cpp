@@ -393,6 +393,36 @@ TEST_F(ArenaJourney, ANavigationToTheAttackScreenPassesTheArenaAndOffersOpponent
         << "the arena's back leads to the hub";
 }
 
+// An opponent's cadets show their stars and level under their faces, not across them; the own squads on the main
+// screen, which show neither, keep the whole card for the portrait.
+TEST_F(ArenaJourney, TheOpponentsCadetsShowTheirStarsAndLevelUnderTheirFaces) {
+    EnterArena();
+    EnterAttack();
+    int checked = 0;
+    for (int opponent = 0; opponent < 3; ++opponent)
+        for (int pair = 0; pair < 2; ++pair)
+            for (int slot = 1; slot <= 2; ++slot) {
+                const std::string card = fmt::format("opponent{}/pair{}/characterSlot{}", opponent, pair, slot);
+                const Rect face = RectOf(card + "/characterIcon");
+                for (const char* part : {"rarityStarGroup", "characterLevelComponent"}) {
+                    ASSERT_TRUE(IsVisible(card + "/" + part)) << card << " " << part;
+                    // Rectangles count from the bottom: what stands lower has the smaller y.
+                    EXPECT_LE(RectOf(card + "/" + part).YMax(), face.y + 0.5f) << card << ": " << part;
+                }
+                ++checked;
+            }
+    EXPECT_EQ(checked, 12);
+    Picture("arena-attack-opponents");
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
+              "the arena's main screen", 30);
+    WaitFor("Arena_MainPanel/attackTeam/button");
+    Seconds(0.6);
+    const std::string own = "Arena_MainPanel/attackTeam/characterGroup1/characterSlot1";
+    EXPECT_FALSE(IsVisible(own + "/characterLevelComponent"));
+    EXPECT_NEAR(RectOf(own + "/characterIcon").height, RectOf(own + "/rarityBGIcon").height, 0.5f);
+}
+
 // An opponent offered without the squad that the backend should have sent cannot be fought: deploying against them
 // is refused, and the loading screen that the deploy raised goes down again on the squad screen.
 TEST_F(ArenaJourney, ADeployAgainstAnOpponentWithoutASquadLeavesThePlayerOnTheSquadScreen) {
