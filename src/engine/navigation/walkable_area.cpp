@@ -425,7 +425,7 @@ private:
     /// In a crowd most of the ways asked are crossed, and nine in ten of those by the disc that one of their ends lies
     /// on a ring round: from a corner of a ring, about half of the other nodes lie beyond its own disc. So those two
     /// discs are asked first, and the others, by their boxes, only when neither crosses.
-    bool IsCrossed(size_t from, size_t to, uint32_t first) const {
+    [[gnu::always_inline]] bool IsCrossed(size_t from, size_t to, uint32_t first) const {
         const Node* const nodes = lists.nodes.data();
         const BlockedDisc* const avoided = lists.avoided.data();
         const size_t count = lists.avoided.size();
