@@ -1,8 +1,12 @@
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine/engine_test.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace engine {
 namespace {
@@ -58,6 +62,133 @@ TEST_F(PhysicsTest, TriggersReportEntriesExitsAndOverlapsOnReactivation) {
     Frames(5);
     EXPECT_FALSE(body);
     EXPECT_EQ(probe->heard.size(), 5u);
+}
+
+/// Writes what it hears into a log that every collider of a crowd shares.
+class SharedLogProbe : public Component, public ITriggerListener {
+public:
+    void OnTriggerEnter(Collider* other) override {
+        log->push_back(GetSceneObject()->Name() + "+" + other->GetSceneObject()->Name());
+    }
+    void OnTriggerExit(Collider* other) override {
+        log->push_back(GetSceneObject()->Name() + "-" + other->GetSceneObject()->Name());
+    }
+
+    std::vector<std::string>* log = nullptr;
+};
+REGISTER_COMPONENT(SharedLogProbe);
+
+// A seeded crowd of solids and triggers of every kind, most of them standing still while a few move, some switched
+// off and on: each step's entries and exits are those of a plain test of every pair in the order of enabling (exits
+// first, each pair by its earlier collider, then the later), to the letter.
+TEST_F(PhysicsTest, ACrowdsContactsAreThoseOfEveryPairTestedInTheOrderOfEnabling) {
+    constexpr const char* SHAPES[] = {R"(<SphereCollider radius="1.2"/>)", R"(<BoxCollider size="3 1 1.5"/>)",
+                                      R"(<CapsuleCollider radius="0.6" height="2.5"/>)",
+                                      R"(<CylinderCollider radius="0.8" height="1"/>)",
+                                      R"(<BoxCollider size="14 2 0.5"/>)"};
+    RandomStream random(29);
+    std::vector<std::string> log;
+    struct Member {
+        Ref<SceneObject> object;
+        bool isTrigger;
+    };
+    std::vector<Member> crowd;
+    const auto place = [&](const Ref<SceneObject>& object) {
+        object->GetTransform()->SetPosition(
+            {random.Range(-8.0f, 8.0f), random.Range(-1.0f, 1.0f), random.Range(-8.0f, 8.0f)});
+        object->GetTransform()->SetRotation(FromEuler(0, random.Range(0.0f, 360.0f), random.Range(0.0f, 30.0f)));
+    };
+    for (int index = 0; index < 70; ++index) {
+        const bool isTrigger = random.Value() < 0.4f;
+        std::string shape = SHAPES[random.Range(0, 5)];
+        if (isTrigger) {
+            shape.insert(shape.find(' '), R"( isTrigger="true")");
+        }
+        const Ref<SceneObject> object =
+            Build(fmt::format(R"(<object name="{}">{}<SharedLogProbe/></object>)", index, shape));
+        object->GetComponent<SharedLogProbe>()->log = &log;
+        place(object);
+        crowd.push_back({object, isTrigger});
+    }
+    // In the order of enabling.
+    std::vector<int> enabled;
+    for (int index = 0; index < 70; ++index) {
+        enabled.push_back(index);
+    }
+    std::set<std::pair<int, int>> touchedBefore;
+    int switches = 0, heard = 0;
+    for (int step = 0; step < 150; ++step) {
+        if (step > 0) {
+            for (int moves = random.Range(0, 6); moves > 0; --moves) {
+                const int index = random.Range(0, 70);
+                if (crowd[index].object->IsActiveSelf()) {
+                    const Vector3 at = crowd[index].object->GetTransform()->Position();
+                    crowd[index].object->GetTransform()->SetPosition(
+                        at + Vector3(random.Range(-1.0f, 1.0f), 0, random.Range(-1.0f, 1.0f)));
+                }
+            }
+            if (random.Value() < 0.15f) {
+                const int index = random.Range(0, 70);
+                const bool isActive = crowd[index].object->IsActiveSelf();
+                crowd[index].object->SetActive(!isActive);
+                std::erase(enabled, index);
+                if (!isActive) {
+                    enabled.push_back(index);
+                }
+                // One that leaves hears of no exit, nor do those it touched.
+                std::erase_if(touchedBefore,
+                              [&](const auto& pair) { return pair.first == index || pair.second == index; });
+                ++switches;
+            }
+        }
+        std::set<std::pair<int, int>> touching;
+        std::vector<std::pair<int, int>> inOrder;
+        for (size_t a = 0; a < enabled.size(); ++a) {
+            for (size_t b = a + 1; b < enabled.size(); ++b) {
+                const Member& earlier = crowd[enabled[a]];
+                const Member& later = crowd[enabled[b]];
+                const Collider& first = *earlier.object->GetComponent<Collider>();
+                const Collider& second = *later.object->GetComponent<Collider>();
+                const bool isAsked = earlier.isTrigger || later.isTrigger;
+                const Bounds& one = first.GetBounds();
+                const Bounds& two = second.GetBounds();
+                const bool isNear = glm::all(glm::lessThanEqual(one.Min(), two.Max())) &&
+                                    glm::all(glm::lessThanEqual(two.Min(), one.Max()));
+                if (isAsked && isNear &&
+                    (earlier.isTrigger ? first.Shape().Overlaps(second.Shape())
+                                       : second.Shape().Overlaps(first.Shape()))) {
+                    touching.insert({enabled[a], enabled[b]});
+                    inOrder.push_back({enabled[a], enabled[b]});
+                }
+            }
+        }
+        std::vector<std::pair<int, int>> before(touchedBefore.begin(), touchedBefore.end());
+        const auto position = [&](int index) { return std::ranges::find(enabled, index) - enabled.begin(); };
+        std::ranges::sort(before, [&](const auto& x, const auto& y) {
+            return std::pair(position(x.first), position(x.second)) < std::pair(position(y.first), position(y.second));
+        });
+        std::vector<std::string> expected;
+        for (const auto& [earlier, later] : before) {
+            if (!touching.contains({earlier, later})) {
+                expected.push_back(fmt::format("{}-{}", earlier, later));
+                expected.push_back(fmt::format("{}-{}", later, earlier));
+            }
+        }
+        for (const auto& [earlier, later] : inOrder) {
+            if (!touchedBefore.contains({earlier, later})) {
+                expected.push_back(fmt::format("{}+{}", earlier, later));
+                expected.push_back(fmt::format("{}+{}", later, earlier));
+            }
+        }
+        log.clear();
+        Frame(Clock::FixedDeltaTime());
+        ASSERT_EQ(log, expected) << "at step " << step;
+        heard += static_cast<int>(log.size());
+        touchedBefore = touching;
+    }
+    // The crowd is busy enough to mean something.
+    EXPECT_GT(switches, 10);
+    EXPECT_GT(heard, 300);
 }
 
 TEST_F(PhysicsTest, RaysAndSweepsListTheirHitsNearestFirst) {

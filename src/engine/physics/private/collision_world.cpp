@@ -4,6 +4,8 @@
 #include "engine/scene/main_loop.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -17,11 +19,11 @@ void CollisionWorld::Remove(const Collider* collider) {
 }
 
 void CollisionWorld::Step() {
-    std::swap(contacts, previousContacts);
+    std::swap(touching, touchedBefore);
     FindContacts();
-    if (contacts != previousContacts) {
-        NotifyOfDifference(previousContacts, contacts, &ITriggerListener::OnTriggerExit);
-        NotifyOfDifference(contacts, previousContacts, &ITriggerListener::OnTriggerEnter);
+    if (touching != touchedBefore) {
+        NotifyOfDifference(touchedBefore, touching, &ITriggerListener::OnTriggerExit);
+        NotifyOfDifference(touching, touchedBefore, &ITriggerListener::OnTriggerEnter);
     }
 }
 
@@ -33,90 +35,134 @@ bool IsSame(const CollisionShape& a, const CollisionShape& b) {
     return std::memcmp(&a, &b, sizeof(CollisionShape)) == 0;
 }
 
+constexpr uint32_t GONE = UINT32_MAX;
+
 } // namespace
 
 void CollisionWorld::FindContacts() {
     extents.clear();
-    triggers.clear();
-    // Both lists are in the order of serials, so one walk finds each entry's state of the last search.
+    moved.clear();
+    still.clear();
+    // Both lists are in the order of serials, so one walk finds each entry's state of the last search, and where
+    // each entry of the last search stands now.
+    places.assign(lastStates.size(), GONE);
     auto last = lastStates.begin();
     for (const Entry& entry : entries) {
         const Bounds& bounds = entry.collider->GetBounds();
         const CollisionShape& shape = entry.collider->Shape();
         const bool isTrigger = entry.collider->IsTrigger();
-        if (isTrigger) {
-            triggers.push_back(static_cast<uint32_t>(extents.size()));
-        }
         while (last != lastStates.end() && last->serial < entry.serial) {
             ++last;
         }
-        const bool isAsBefore = last != lastStates.end() && last->serial == entry.serial &&
-                                last->isTrigger == isTrigger && IsSame(last->shape, shape);
+        const bool isKnown = last != lastStates.end() && last->serial == entry.serial;
+        if (isKnown) {
+            places[last - lastStates.begin()] = static_cast<uint32_t>(extents.size());
+        }
+        const bool isAsBefore = isKnown && last->isTrigger == isTrigger && IsSame(last->shape, shape);
+        (isAsBefore ? still : moved).push_back(static_cast<uint32_t>(extents.size()));
         extents.push_back({bounds.Min(), bounds.Max(), isTrigger, isAsBefore, &shape});
     }
+    const size_t count = extents.size();
+    const size_t words = (count + 63) / 64;
+    const size_t wordsBefore = (lastStates.size() + 63) / 64;
+    // The last contacts, between those still here, in the places of now; a pair with one that left notifies no one.
+    const bool isSameEntries =
+        lastStates.size() == count &&
+        std::ranges::all_of(places, [&, place = uint32_t{0}](uint32_t at) mutable { return at == place++; });
+    if (!isSameEntries) {
+        rows.assign(count * words, 0);
+        for (size_t i = 0; i < lastStates.size(); ++i) {
+            for (size_t word = 0; word < wordsBefore; ++word) {
+                for (uint64_t bits = touchedBefore[i * wordsBefore + word]; bits != 0; bits &= bits - 1) {
+                    const size_t j = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+                    if (places[i] != GONE && places[j] != GONE) {
+                        rows[places[i] * words + places[j] / 64] |= uint64_t{1} << (places[j] % 64);
+                    }
+                }
+            }
+        }
+        std::swap(rows, touchedBefore);
+    }
     lastStates.clear();
-    for (size_t i = 0; i < entries.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         lastStates.push_back({entries[i].serial, *extents[i].shape, extents[i].isTrigger});
     }
-    contacts.clear();
-    // The entries are in the order of their serials, so the pairs come out sorted: each with a later entry, by the
-    // earlier one. A pair counts when either of the two is a trigger; the trigger is asked, or the earlier one. So an
-    // entry that is no trigger is only paired with the later triggers. Two that are as they were in the last search
-    // touch if they touched then, which the last contacts, sorted the same way, tell in one walk.
-    auto before = previousContacts.begin();
-    auto nextTrigger = triggers.begin();
-    for (size_t i = 0; i < extents.size(); ++i) {
-        const Extent& a = extents[i];
-        while (nextTrigger != triggers.end() && *nextTrigger <= i) {
-            ++nextTrigger;
+    // The pairs that touch, as a row of bits for each entry with a bit for each later entry that it touches. Two that
+    // are as they were in the last search touch if they touched then: those pairs are never measured.
+    unchanged.assign(words, 0);
+    for (const uint32_t index : still) {
+        unchanged[index / 64] |= uint64_t{1} << (index % 64);
+    }
+    touching.assign(count * words, 0);
+    for (const uint32_t i : still) {
+        for (size_t word = 0; word < words; ++word) {
+            touching[i * words + word] = touchedBefore[i * words + word] & unchanged[word];
         }
-        const auto consider = [&](size_t j) __attribute__((always_inline)) {
-            const Extent& b = extents[j];
-            if (a.isAsBefore && b.isAsBefore) {
-                const Contact pair(entries[i].serial, entries[j].serial);
-                while (before != previousContacts.end() && *before < pair) {
-                    ++before;
-                }
-                if (before != previousContacts.end() && *before == pair) {
-                    contacts.push_back(pair);
-                }
-                return;
-            }
-            if (a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y ||
-                b.min.y > a.max.y) {
-                return;
-            }
-            const Collider& earlier = *entries[i].collider;
-            const Collider& later = *entries[j].collider;
-            const CollisionShape& first = a.isTrigger ? *a.shape : *b.shape;
-            const CollisionShape& second = a.isTrigger ? *b.shape : *a.shape;
-            if (earlier.GetSceneObject() != later.GetSceneObject() && first.Overlaps(second)) {
-                contacts.emplace_back(entries[i].serial, entries[j].serial);
-            }
-        };
-        if (a.isTrigger) {
-            for (size_t j = i + 1; j < extents.size(); ++j) {
-                consider(j);
-            }
-        } else {
-            for (auto trigger = nextTrigger; trigger != triggers.end(); ++trigger) {
-                consider(*trigger);
-            }
+    }
+    // The rest, each with one that moved or is new, by a sweep along x: the moved in the order of their lowest x,
+    // each measured against the moved met before it whose x range still reaches it, and against the unchanged, sorted
+    // the same way, whose x range begins before its own ends. A pair counts when either of the two is a trigger.
+    // A bound that is not a number sorts first, so that the order stays whole.
+    const auto lowestX = [&](uint32_t index) {
+        return std::isnan(extents[index].min.x) ? -FLOAT_INFINITY : extents[index].min.x;
+    };
+    const auto byLowestX = [&](uint32_t a, uint32_t b) {
+        return lowestX(a) < lowestX(b) || (lowestX(a) == lowestX(b) && a < b);
+    };
+    std::ranges::sort(moved, byLowestX);
+    std::ranges::sort(still, byLowestX);
+    const auto measure = [&](uint32_t p, uint32_t q) __attribute__((always_inline)) {
+        const uint32_t i = std::min(p, q);
+        const uint32_t j = std::max(p, q);
+        const Extent& a = extents[i];
+        const Extent& b = extents[j];
+        if ((!a.isTrigger && !b.isTrigger) || a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x ||
+            b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y) {
+            return;
+        }
+        // The trigger is asked, or the earlier of two.
+        const CollisionShape& asked = a.isTrigger ? *a.shape : *b.shape;
+        const CollisionShape& other = a.isTrigger ? *b.shape : *a.shape;
+        if (entries[i].collider->GetSceneObject() != entries[j].collider->GetSceneObject() && asked.Overlaps(other)) {
+            touching[i * words + j / 64] |= uint64_t{1} << (j % 64);
+        }
+    };
+    reaching.clear();
+    stillReaching.clear();
+    auto nextStill = still.begin();
+    for (const uint32_t index : moved) {
+        const Extent& extent = extents[index];
+        // Those that end before this one begins end before every later one begins.
+        std::erase_if(reaching, [&](uint32_t met) { return extents[met].max.x < extent.min.x; });
+        for (const uint32_t met : reaching) {
+            measure(met, index);
+        }
+        reaching.push_back(index);
+        for (; nextStill != still.end() && lowestX(*nextStill) <= lowestX(index); ++nextStill) {
+            stillReaching.push_back(*nextStill);
+        }
+        std::erase_if(stillReaching, [&](uint32_t met) { return extents[met].max.x < extent.min.x; });
+        for (const uint32_t met : stillReaching) {
+            measure(met, index);
+        }
+        for (auto later = nextStill; later != still.end() && lowestX(*later) <= extent.max.x; ++later) {
+            measure(*later, index);
         }
     }
 }
 
-void CollisionWorld::NotifyOfDifference(const std::vector<Contact>& present, const std::vector<Contact>& absent,
+void CollisionWorld::NotifyOfDifference(const std::vector<uint64_t>& present, const std::vector<uint64_t>& absent,
                                         Notification notification) {
-    // Both are sorted: one walk through the two finds what only the first has, in its order.
-    auto other = absent.begin();
-    for (const Contact& contact : present) {
-        while (other != absent.end() && *other < contact) {
-            ++other;
-        }
-        if (other == absent.end() || *other != contact) {
-            Notify(contact.first, contact.second, notification);
-            Notify(contact.second, contact.first, notification);
+    // Row by row and bit by bit: the pairs in the order of serials, each by its earlier one.
+    const size_t count = lastStates.size();
+    const size_t words = (count + 63) / 64;
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t word = 0; word < words; ++word) {
+            for (uint64_t bits = present[i * words + word] & ~absent[i * words + word]; bits != 0; bits &= bits - 1) {
+                const size_t j = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+                Notify(lastStates[i].serial, lastStates[j].serial, notification);
+                Notify(lastStates[j].serial, lastStates[i].serial, notification);
+            }
         }
     }
 }

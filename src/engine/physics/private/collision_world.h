@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// The enabled colliders and the contacts between them. A stage has some dozens, so a scan of their bounds in the order
-/// of enabling is both the quickest search and one whose order never varies.
+/// The enabled colliders and the contacts between them. Most of a stage's colliders stand still, so a search measures
+/// only the pairs with one that moved, found by a sweep of their bounds along x; the contacts are kept in the order of
+/// enabling, whatever the order in which they were found.
 class CollisionWorld : public Object {
 public:
     struct Entry {
@@ -23,8 +24,6 @@ public:
     const std::vector<Entry>& Entries() const { return entries; }
 
 private:
-    /// Two serials, the lower first.
-    using Contact = std::pair<uint64_t, uint64_t>;
     using Notification = void (ITriggerListener::*)(Collider*);
 
     struct Extent {
@@ -38,15 +37,14 @@ private:
 
     void Step();
     void FindContacts();
-    void NotifyOfDifference(const std::vector<Contact>& present, const std::vector<Contact>& absent,
+    /// Of two tables of contacts in the places of the last search.
+    void NotifyOfDifference(const std::vector<uint64_t>& present, const std::vector<uint64_t>& absent,
                             Notification notification);
     void Notify(uint64_t listening, uint64_t other, Notification notification);
     Collider* Find(uint64_t serial) const;
 
     std::vector<Entry> entries;
     uint64_t lastSerial = 0;
-    /// Both sorted.
-    std::vector<Contact> contacts, previousContacts;
     std::vector<Extent> extents;
     /// What each entry was in the last search, in the order of serials.
     struct State {
@@ -55,8 +53,17 @@ private:
         bool isTrigger;
     };
     std::vector<State> lastStates;
-    /// The places in `extents` of the triggers, in order.
-    std::vector<uint32_t> triggers;
+    /// The places in `extents` of the moved or new and of the unchanged, each in the order of their lowest x.
+    std::vector<uint32_t> moved, still;
+    /// The places of those met by the sweep whose x range may still reach the next.
+    std::vector<uint32_t> reaching, stillReaching;
+    /// The contacts of this search and the last: for each entry in the order of serials, a row of bits with one for
+    /// each later entry that it touches.
+    std::vector<uint64_t> touching, touchedBefore, rows;
+    /// Where each entry of the last search stands in this one.
+    std::vector<uint32_t> places;
+    /// A bit for each entry as it was in the last search.
+    std::vector<uint64_t> unchanged;
 };
 
 } // namespace engine
