@@ -70,28 +70,38 @@ glm::uvec3 ComputeShader::GetKernelThreadGroupSizes(int kernel) const {
 
 void ComputeShader::SetBuffer(int kernel, const std::string& name, GraphicsBufferPtr buffer) {
     GetKernelThreadGroupSizes(kernel);
-    buffers[name] = std::move(buffer);
+    Own().buffers[name] = std::move(buffer);
 }
 
 std::optional<float> ComputeShader::TryGetFloat(const std::string& name) const {
-    return Find(floats, name);
+    return Find(state->floats, name);
 }
 
 std::optional<int> ComputeShader::TryGetInt(const std::string& name) const {
-    return Find(ints, name);
+    return Find(state->ints, name);
 }
 
 std::optional<Vector4> ComputeShader::TryGetVector(const std::string& name) const {
-    return Find(vectors, name);
+    return Find(state->vectors, name);
 }
 
 std::vector<Vector4> ComputeShader::GetVectorArray(const std::string& name) const {
-    return Find(vectorArrays, name).value_or(std::vector<Vector4>{});
+    return Find(state->vectorArrays, name).value_or(std::vector<Vector4>{});
 }
 
 GraphicsBufferPtr ComputeShader::GetBuffer(int kernel, const std::string& name) const {
     GetKernelThreadGroupSizes(kernel);
-    return Find(buffers, name).value_or(nullptr);
+    return Find(state->buffers, name).value_or(nullptr);
+}
+
+ComputeShader::Values& ComputeShader::Own() {
+    if (state.use_count() > 1) {
+        // The dispatches of earlier frames are done with: once they are let go, they need no copy.
+        Service<RenderWorld>().QueuedDispatches();
+        if (state.use_count() > 1)
+            state = std::make_shared<Values>(*state);
+    }
+    return *state;
 }
 
 void ComputeShader::Dispatch(int kernel, int groupsX, int groupsY, int groupsZ) {

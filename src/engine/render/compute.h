@@ -83,12 +83,12 @@ public:
     /// The threads of one group along x, y and z.
     glm::uvec3 GetKernelThreadGroupSizes(int kernel) const;
 
-    void SetFloat(const std::string& name, float value) { floats[name] = value; }
-    void SetInt(const std::string& name, int value) { ints[name] = value; }
-    void SetVector(const std::string& name, Vector4 value) { vectors[name] = value; }
-    void SetMatrix(const std::string& name, const Matrix4& value) { matrices[name] = value; }
+    void SetFloat(const std::string& name, float value) { Own().floats[name] = value; }
+    void SetInt(const std::string& name, int value) { Own().ints[name] = value; }
+    void SetVector(const std::string& name, Vector4 value) { Own().vectors[name] = value; }
+    void SetMatrix(const std::string& name, const Matrix4& value) { Own().matrices[name] = value; }
     void SetVectorArray(const std::string& name, std::vector<Vector4> values) {
-        vectorArrays[name] = std::move(values);
+        Own().vectorArrays[name] = std::move(values);
     }
     void SetBuffer(int kernel, const std::string& name, GraphicsBufferPtr buffer);
 
@@ -101,20 +101,28 @@ public:
     /// Queues the kernel with what is set now, for `groups` thread groups.
     void Dispatch(int kernel, int groupsX, int groupsY, int groupsZ);
 
-    const Map<std::string, float>& Floats() const { return floats; }
-    const Map<std::string, int>& Ints() const { return ints; }
-    const Map<std::string, Vector4>& Vectors() const { return vectors; }
-    const Map<std::string, Matrix4>& Matrices() const { return matrices; }
-    const Map<std::string, std::vector<Vector4>>& VectorArrays() const { return vectorArrays; }
+    const Map<std::string, float>& Floats() const { return state->floats; }
+    const Map<std::string, int>& Ints() const { return state->ints; }
+    const Map<std::string, Vector4>& Vectors() const { return state->vectors; }
+    const Map<std::string, Matrix4>& Matrices() const { return state->matrices; }
+    const Map<std::string, std::vector<Vector4>>& VectorArrays() const { return state->vectorArrays; }
 
 private:
+    struct Values {
+        Map<std::string, float> floats;
+        Map<std::string, int> ints;
+        Map<std::string, Vector4> vectors;
+        Map<std::string, Matrix4> matrices;
+        Map<std::string, std::vector<Vector4>> vectorArrays;
+        Map<std::string, GraphicsBufferPtr> buffers;
+    };
+
+    /// The values, this shader's alone: a copy shares them until either changes them, so that a dispatch costs no
+    /// copy of them.
+    Values& Own();
+
     std::string program = "grass";
-    Map<std::string, float> floats;
-    Map<std::string, int> ints;
-    Map<std::string, Vector4> vectors;
-    Map<std::string, Matrix4> matrices;
-    Map<std::string, std::vector<Vector4>> vectorArrays;
-    Map<std::string, GraphicsBufferPtr> buffers;
+    std::shared_ptr<Values> state = std::make_shared<Values>();
 };
 
 /// A compute program with an address.

@@ -1,5 +1,8 @@
+#include "engine/core/service.h"
+#include "engine/render/compute.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
+#include "engine/render/render_world.h"
 #include "engine/render/sprite.h"
 #include "support/engine/engine_test.h"
 
@@ -44,6 +47,39 @@ TEST_F(DrawListTest, ASpriteIsPaintedOnlyWhenItsPixelsAreNeededAndNearSizesShare
     EXPECT_GT(texture->GetPixel(100, 50).a, 0.9) << "the placeholder shows";
     broken.Rasterize({400, 200})->Pixels();
     EXPECT_EQ(CountLogged("broken"), 1);
+}
+
+// A dispatch keeps the values that it was given, whatever the shader, its copies or the asset it was copied from are
+// given after it, in the same frame or the next.
+TEST_F(DrawListTest, AQueuedDispatchAndEveryCopyOfAComputeShaderKeepTheirOwnValues) {
+    ComputeShader asset;
+    asset.SetFloat("_Wind", 1);
+    ComputeShader shader = asset;
+    shader.SetFloat("_Wind", 2);
+    shader.SetInt("_Count", 7);
+    shader.Dispatch(0, 1, 1, 1);
+    shader.SetFloat("_Wind", 3);
+    shader.SetBuffer(0, "_Points", std::make_shared<GraphicsBuffer>(GraphicsBuffer::Target::Structured, 4, 4));
+    shader.Dispatch(0, 2, 1, 1);
+    const ComputeShader copy = shader;
+    shader.SetFloat("_Wind", 4);
+
+    const std::vector<ComputeDispatch>& queued = Service<RenderWorld>().QueuedDispatches();
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].shader.TryGetFloat("_Wind"), 2);
+    EXPECT_EQ(queued[0].shader.TryGetInt("_Count"), 7);
+    EXPECT_EQ(queued[0].shader.GetBuffer(0, "_Points"), nullptr);
+    EXPECT_EQ(queued[1].shader.TryGetFloat("_Wind"), 3);
+    EXPECT_NE(queued[1].shader.GetBuffer(0, "_Points"), nullptr);
+    EXPECT_EQ(copy.TryGetFloat("_Wind"), 3);
+    EXPECT_EQ(asset.TryGetFloat("_Wind"), 1);
+    EXPECT_EQ(asset.TryGetInt("_Count"), std::nullopt);
+
+    Frame();
+    shader.SetFloat("_Wind", 5);
+    EXPECT_TRUE(Service<RenderWorld>().QueuedDispatches().empty());
+    EXPECT_EQ(copy.TryGetFloat("_Wind"), 3);
+    EXPECT_EQ(shader.TryGetFloat("_Wind"), 5);
 }
 
 TEST(MeshTest, SolidShapesAreClosedAndFaceOutwards) {
