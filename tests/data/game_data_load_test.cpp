@@ -1,6 +1,7 @@
 #include "game_data_test.h"
 
 #include "engine/core/json.h"
+#include "engine/core/json_document.h"
 #include "engine/core/text.h"
 #include "game/backend/enums/character_enums.h"
 #include "game/data/game_data_mockups.h"
@@ -132,6 +133,24 @@ TEST_F(GameDataLoad, EveryTableOfTheSampleGameReadsAsAPlainReadingOfItsFields) {
         PlainRead(table, expected[i].type, expected[i].address);
         EXPECT_EQ(detail::WriteJson(read[i].address, read[i].type),
                   detail::WriteJson(expected[i].address, expected[i].type));
+    }
+}
+
+// The loader parses the document for reading alone; each table must come out as it reads from a `JsonValue`.
+TEST_F(GameDataLoad, EveryTableOfTheSampleGameReadsFromTheLoadersDocumentAsFromAValue) {
+    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes;
+    const JsonDocument document(text);
+    const JsonValue value = JsonValue::Parse(text);
+    GameDataTables loaded;
+    GameDataTables expected;
+    const auto read = loaded.Bindings();
+    const auto plain = expected.Bindings();
+    for (size_t i = 0; i < read.size(); i++) {
+        SCOPED_TRACE(read[i].key);
+        ASSERT_TRUE(document.Has(read[i].key));
+        read[i].apply([&](void* address, const FieldType& type) { document.ReadMember(read[i].key, address, type); });
+        plain[i].apply([&](void* address, const FieldType& type) { value[read[i].key].Read(address, type); });
+        EXPECT_EQ(detail::WriteJson(read[i].address, read[i].type), detail::WriteJson(plain[i].address, plain[i].type));
     }
 }
 

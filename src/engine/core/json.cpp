@@ -1,9 +1,11 @@
 #include "engine/core/json.h"
+#include "engine/core/json_document.h"
 
 #include "engine/core/math.h"
 #include "engine/core/text.h"
 
 #include <boost/json.hpp>
+#include <boost/json/basic_parser_impl.hpp>
 
 #include <array>
 #include <climits>
@@ -79,10 +81,11 @@ json::value ParseDocument(std::string_view text, json::storage_ptr storage) {
 }
 
 /// Members usually come in the order declared, so the search starts after the previous match.
-const json::value* FindMember(const json::object& object, std::string_view name, size_t& next) {
+template <class Object>
+auto FindMember(const Object& object, std::string_view name, size_t& next) -> decltype(&object.begin()->value()) {
     const size_t count = object.size();
     for (size_t step = 0, position = next; step < count; ++step, ++position) {
-        const json::key_value_pair& member = object.begin()[position < count ? position : position - count];
+        const auto& member = object.begin()[position < count ? position : position - count];
         const std::string_view key = member.key();
         if (key.size() == name.size() && (key == name || EqualsIgnoreCase(key, name))) {
             next = &member - object.begin() + 1;
@@ -92,14 +95,325 @@ const json::value* FindMember(const json::object& object, std::string_view name,
     return nullptr;
 }
 
-std::string TextOf(const json::value& value) {
+/// A document parsed only to be read into fields. Its values lie side by side in a few large blocks, objects with their
+/// members in order and without an index, and a text without escapes is a view of the parsed text, which outlives it.
+namespace flat {
+
+struct Value;
+struct Member;
+
+struct Text {
+    const char* data;
+    size_t size;
+};
+
+struct Array {
+    const Value* items;
+    size_t count;
+
+    size_t size() const { return count; }
+    const Value* begin() const { return items; }
+    const Value* end() const;
+};
+
+struct Object {
+    const Member* items;
+    size_t count;
+
+    size_t size() const { return count; }
+    const Member* begin() const { return items; }
+    const Member* end() const;
+};
+
+/// As much of a `json::value` as reading into fields asks of it.
+struct Value {
+    json::kind k = json::kind::null;
+    union {
+        bool b;
+        int64_t i;
+        uint64_t u;
+        double d;
+        Text s;
+        Array a;
+        Object o;
+    };
+
+    Value() : s{} {}
+
+    json::kind kind() const { return k; }
+    bool is_null() const { return k == json::kind::null; }
+    bool is_bool() const { return k == json::kind::bool_; }
+    bool is_int64() const { return k == json::kind::int64; }
+    bool is_double() const { return k == json::kind::double_; }
+    bool is_number() const { return k == json::kind::int64 || k == json::kind::uint64 || k == json::kind::double_; }
+    bool is_string() const { return k == json::kind::string; }
+    bool is_array() const { return k == json::kind::array; }
+    bool is_object() const { return k == json::kind::object; }
+    bool is_primitive() const { return k != json::kind::object && k != json::kind::array; }
+    bool get_bool() const { return b; }
+    int64_t get_int64() const { return i; }
+    double get_double() const { return d; }
+    std::string_view get_string() const { return {s.data, s.size}; }
+    const Array& get_array() const { return a; }
+    const Object& get_object() const { return o; }
+    template <class T>
+    T to_number() const {
+        static_assert(std::is_same_v<T, double>);
+        return k == json::kind::int64 ? static_cast<double>(i) : k == json::kind::uint64 ? static_cast<double>(u) : d;
+    }
+};
+
+struct Member {
+    Text k;
+    Value v;
+
+    std::string_view key() const { return {k.data, k.size}; }
+    const Value& value() const { return v; }
+};
+
+inline const Value* Array::end() const {
+    return items + count;
+}
+inline const Member* Object::end() const {
+    return items + count;
+}
+
+/// Memory handed out in order and given back all at once.
+class Arena {
+public:
+    template <class T>
+    T* Allocate(size_t count) {
+        static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
+        const size_t bytes = (count * sizeof(T) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+        if (bytes > left) {
+            const size_t size = std::max(bytes, BLOCK);
+            blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+            next = blocks.back().get();
+            left = size;
+        }
+        left -= bytes;
+        return reinterpret_cast<T*>(std::exchange(next, next + bytes));
+    }
+
+private:
+    static constexpr size_t BLOCK = 1 << 20;
+
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::byte* next = nullptr;
+    size_t left = 0;
+};
+
+/// Builds the values from what the parser finds, each container once its elements are all there.
+class Builder {
+public:
+    // As the parser of `json::value` allows.
+    static constexpr size_t max_object_size = json::object::max_size();
+    static constexpr size_t max_array_size = json::array::max_size();
+    static constexpr size_t max_key_size = json::string::max_size();
+    static constexpr size_t max_string_size = json::string::max_size();
+
+    Builder(std::string_view text, Arena& arena) : text(text), arena(arena) {}
+
+    Value Root() const { return values.empty() ? Value() : values.back(); }
+
+    bool on_document_begin(json::error_code&) { return true; }
+    bool on_document_end(json::error_code&) { return true; }
+    bool on_object_begin(json::error_code&) { return true; }
+    bool on_array_begin(json::error_code&) { return true; }
+    bool on_number_part(json::string_view, json::error_code&) { return true; }
+    bool on_comment_part(json::string_view, json::error_code&) { return true; }
+    bool on_comment(json::string_view, json::error_code&) { return true; }
+
+    bool on_object_end(size_t count, json::error_code&) {
+        Member* const members = arena.Allocate<Member>(count);
+        const Text* const names = keys.data() + keys.size() - count;
+        const Value* const items = values.data() + values.size() - count;
+        const size_t kept = KeepLastOfEachKey(names, items, count, members);
+        keys.resize(keys.size() - count);
+        values.resize(values.size() - count);
+        Value object;
+        object.k = json::kind::object;
+        object.o = {members, kept};
+        values.push_back(object);
+        return true;
+    }
+    bool on_array_end(size_t count, json::error_code&) {
+        Value* const items = arena.Allocate<Value>(count);
+        std::copy(values.end() - count, values.end(), items);
+        values.resize(values.size() - count);
+        Value array;
+        array.k = json::kind::array;
+        array.a = {items, count};
+        values.push_back(array);
+        return true;
+    }
+    bool on_key_part(json::string_view part, size_t, json::error_code&) {
+        pending.append(part.data(), part.size());
+        return true;
+    }
+    bool on_key(json::string_view last, size_t, json::error_code&) {
+        keys.push_back(Keep(last));
+        return true;
+    }
+    bool on_string_part(json::string_view part, size_t, json::error_code&) {
+        pending.append(part.data(), part.size());
+        return true;
+    }
+    bool on_string(json::string_view last, size_t, json::error_code&) {
+        Value text;
+        text.k = json::kind::string;
+        text.s = Keep(last);
+        values.push_back(text);
+        return true;
+    }
+    bool on_int64(int64_t number, json::string_view, json::error_code&) {
+        Value value;
+        value.k = json::kind::int64;
+        value.i = number;
+        values.push_back(value);
+        return true;
+    }
+    bool on_uint64(uint64_t number, json::string_view, json::error_code&) {
+        Value value;
+        value.k = json::kind::uint64;
+        value.u = number;
+        values.push_back(value);
+        return true;
+    }
+    bool on_double(double number, json::string_view, json::error_code&) {
+        Value value;
+        value.k = json::kind::double_;
+        value.d = number;
+        values.push_back(value);
+        return true;
+    }
+    bool on_bool(bool truth, json::error_code&) {
+        Value value;
+        value.k = json::kind::bool_;
+        value.b = truth;
+        values.push_back(value);
+        return true;
+    }
+    bool on_null(json::error_code&) {
+        values.emplace_back();
+        return true;
+    }
+
+private:
+    static constexpr size_t FEW_MEMBERS = 16;
+
+    /// A view of the parsed text where it holds the text as it stands, else a copy of the parts.
+    Text Keep(json::string_view last) {
+        const auto start = reinterpret_cast<uintptr_t>(last.data());
+        const auto begin = reinterpret_cast<uintptr_t>(text.data());
+        if (pending.empty() && start >= begin && start + last.size() <= begin + text.size())
+            return {last.data(), last.size()};
+        pending.append(last.data(), last.size());
+        char* const copy = arena.Allocate<char>(pending.size());
+        std::memcpy(copy, pending.data(), pending.size());
+        const Text kept{copy, pending.size()};
+        pending.clear();
+        return kept;
+    }
+
+    /// As `json::object` does: a key met again keeps its first place and takes the last value.
+    size_t KeepLastOfEachKey(const Text* names, const Value* items, size_t count, Member* members) {
+        size_t kept = 0;
+        if (count <= FEW_MEMBERS) {
+            for (size_t i = 0; i < count; i++) {
+                const std::string_view name(names[i].data, names[i].size);
+                size_t place = 0;
+                while (place < kept && members[place].key() != name)
+                    place++;
+                if (place == kept)
+                    members[kept++].k = names[i];
+                members[place].v = items[i];
+            }
+            return kept;
+        }
+        // Open addressing over a table at least twice the members, each slot the place of a kept member plus one.
+        size_t slots = 2;
+        while (slots < 2 * count)
+            slots *= 2;
+        places.assign(slots, 0);
+        for (size_t i = 0; i < count; i++) {
+            const std::string_view name(names[i].data, names[i].size);
+            size_t slot = std::hash<std::string_view>()(name) & (slots - 1);
+            while (places[slot] && members[places[slot] - 1].key() != name)
+                slot = (slot + 1) & (slots - 1);
+            if (!places[slot]) {
+                members[kept].k = names[i];
+                places[slot] = ++kept;
+            }
+            members[places[slot] - 1].v = items[i];
+        }
+        return kept;
+    }
+
+    std::string_view text;
+    Arena& arena;
+    std::vector<Value> values;
+    std::vector<Text> keys;
+    std::string pending;
+    std::vector<size_t> places;
+};
+
+json::value ToValue(const Value& value) {
+    switch (value.kind()) {
+    case json::kind::bool_: return value.b;
+    case json::kind::int64: return value.i;
+    case json::kind::uint64: return value.u;
+    case json::kind::double_: return value.d;
+    case json::kind::string: return json::string_view(value.s.data, value.s.size);
+    case json::kind::array: {
+        json::array items;
+        items.reserve(value.a.size());
+        for (const Value& item : value.a)
+            items.push_back(ToValue(item));
+        return items;
+    }
+    case json::kind::object: {
+        json::object members;
+        members.reserve(value.o.size());
+        for (const Member& member : value.o)
+            members.emplace(member.key(), ToValue(member.v));
+        return members;
+    }
+    default: return nullptr;
+    }
+}
+
+struct Document {
+    Arena arena;
+    Value root;
+};
+
+} // namespace flat
+
+std::string Serialize(const json::value& value) {
+    return json::serialize(value);
+}
+std::string Serialize(const flat::Value& value) {
+    return json::serialize(flat::ToValue(value));
+}
+
+template <class V>
+std::string TextOf(const V& value) {
     switch (value.kind()) {
     case json::kind::null: return {};
     case json::kind::string: return std::string(value.get_string());
     case json::kind::bool_: return value.get_bool() ? "True" : "False";
     case json::kind::double_: return fmt::format("{}", value.get_double());
-    default: return json::serialize(value);
+    default: return Serialize(value);
     }
+}
+
+/// A value of its own, as a `JsonValue` field holds it.
+JsonValue Own(const json::value& value) {
+    return JsonNode::Own(json::value(value, json::storage_ptr()));
+}
+JsonValue Own(const flat::Value& value) {
+    return JsonNode::Own(flat::ToValue(value));
 }
 
 /// A failure on its way up, collecting the path to where it happened.
@@ -108,7 +422,8 @@ struct Mismatch {
     std::string path;
 };
 
-void Read(const json::value& value, void* address, const FieldType& type);
+template <class V>
+void Read(const V& value, void* address, const FieldType& type);
 
 template <class Action>
 void AtStep(std::string_view member, size_t index, Action action) {
@@ -120,7 +435,8 @@ void AtStep(std::string_view member, size_t index, Action action) {
     }
 }
 
-void Expect(bool holds, const json::value& value, std::string_view what) {
+template <class V>
+void Expect(bool holds, const V& value, std::string_view what) {
     if (!holds) // the value itself stays out of the message, since it may be a secret
         throw Mismatch{fmt::format("expected {}, found {}", what, std::string_view(json::to_string(value.kind())))};
 }
@@ -137,7 +453,8 @@ struct RecordShape {
     /// By a reader of an object that holds one of the same type, which then reads without the shape.
     bool isInUse = false;
 
-    bool HasKeysOf(const json::object& object) const {
+    template <class Object>
+    bool HasKeysOf(const Object& object) const {
         if (object.size() != keyCount)
             return false;
         for (size_t i = 0; i < keyCount; i++)
@@ -145,11 +462,12 @@ struct RecordShape {
                 return false;
         return true;
     }
-    void Learn(const json::object& object) {
+    template <class Object>
+    void Learn(const Object& object) {
         if (keys.size() < object.size())
             keys.resize(object.size());
         keyCount = 0;
-        for (const json::key_value_pair& member : object)
+        for (const auto& member : object)
             keys[keyCount++].assign(member.key());
         fieldCount = 0;
     }
@@ -163,9 +481,12 @@ struct RecordShape {
     }
 };
 
+template <class V>
 class RecordReader final : public Fields {
+    using Object = std::remove_cvref_t<decltype(std::declval<const V&>().get_object())>;
+
 public:
-    explicit RecordReader(const json::object& object, RecordShape* shape = nullptr)
+    explicit RecordReader(const Object& object, RecordShape* shape = nullptr)
         : object(object), shape(shape && !shape->isInUse ? shape : nullptr) {
         if (!this->shape)
             return;
@@ -183,13 +504,13 @@ public:
 
 private:
     void Visit(const Field& field) override {
-        if (const json::value* member = FindField(field.name))
+        if (const V* member = FindField(field.name))
             AtStep(field.name, 0, [&] { Read(*member, field.address, *field.type); });
         visited++;
     }
 
     /// As `FindMember` would find it from where the search stands, which a replay follows.
-    const json::value* FindField(std::string_view name) {
+    const V* FindField(std::string_view name) {
         if (isReplaying && visited < shape->fieldCount && shape->fields[visited].first == name) {
             const ptrdiff_t index = shape->fields[visited].second;
             if (index < 0)
@@ -199,13 +520,13 @@ private:
         }
         if (std::exchange(isReplaying, false))
             shape->Forget();
-        const json::value* const member = FindMember(object, name, next);
+        const V* const member = FindMember(object, name, next);
         if (shape && shape->keyCount > 0 && visited == shape->fieldCount)
             shape->AddField(name, member ? ptrdiff_t(next - 1) : -1);
         return member;
     }
 
-    const json::object& object;
+    const Object& object;
     RecordShape* const shape;
     bool isReplaying = false;
     size_t next = 0;
@@ -214,7 +535,8 @@ private:
 
 /// The rows of a table come in a few shapes, as members are left out; the one with the object's keys, else the one
 /// used longest ago, to learn.
-RecordShape& ShapeOf(const RecordType& type, const json::object& object) {
+template <class Object>
+RecordShape& ShapeOf(const RecordType& type, const Object& object) {
     constexpr size_t KEPT = 4;
     struct Kept {
         std::array<RecordShape, KEPT> shapes;
@@ -240,7 +562,8 @@ RecordShape& ShapeOf(const RecordType& type, const json::object& object) {
     return those.shapes[0];
 }
 
-bool ReadInteger(const json::value& value, void* address, const ValueType& type) {
+template <class V>
+bool ReadInteger(const V& value, void* address, const ValueType& type) {
     if (value.is_int64())
         return type.setInteger(address, value.get_int64());
     if (value.is_bool())
@@ -250,17 +573,19 @@ bool ReadInteger(const json::value& value, void* address, const ValueType& type)
     return value.is_string() && type.parse(address, value.get_string());
 }
 
-bool ReadReal(const json::value& value, void* address, const ValueType& type) {
+template <class V>
+bool ReadReal(const V& value, void* address, const ValueType& type) {
     if (!value.is_number())
         return value.is_string() && type.parse(address, value.get_string());
     if (*type.id == typeid(float))
-        Cast<float>(address) = static_cast<float>(value.to_number<double>());
+        Cast<float>(address) = static_cast<float>(value.template to_number<double>());
     else
-        Cast<double>(address) = value.to_number<double>();
+        Cast<double>(address) = value.template to_number<double>();
     return true;
 }
 
-void ReadValue(const json::value& value, void* address, const ValueType& type) {
+template <class V>
+void ReadValue(const V& value, void* address, const ValueType& type) {
     if (value.is_null())
         return type.assign(address, nullptr);
     switch (type.kind) {
@@ -279,11 +604,11 @@ void ReadValue(const json::value& value, void* address, const ValueType& type) {
         Expect(value.is_string(), value, "text");
         type.parse(address, value.get_string()); // an unknown text leaves it empty
         return;
-    case FieldKind::Json: Cast<JsonValue>(address) = JsonNode::Own(json::value(value, json::storage_ptr())); return;
+    case FieldKind::Json: Cast<JsonValue>(address) = Own(value); return;
     default: break;
     }
     if (type.kind == FieldKind::Vector && value.is_object()) {
-        RecordReader reader(value.get_object());
+        RecordReader<V> reader(value.get_object());
         for (int axis = 0; axis < AxisCount(type); ++axis)
             reader(AXES[axis], static_cast<float*>(address)[axis]);
         return;
@@ -293,11 +618,11 @@ void ReadValue(const json::value& value, void* address, const ValueType& type) {
 
 /// A list of plain numbers or texts, the commonest kinds, filled in place: its room taken at once, and each element
 /// read where it lies.
-template <class T>
-void ReadPlainList(const json::array& items, std::vector<T>& list, const FieldType& elementType) {
+template <class Array, class T>
+void ReadPlainList(const Array& items, std::vector<T>& list, const FieldType& elementType) {
     list.reserve(items.size());
     size_t index = 0;
-    for (const json::value& item : items) {
+    for (const auto& item : items) {
         AtStep({}, index++, [&] {
             if constexpr (std::is_same_v<T, std::string>) {
                 if (item.is_string())
@@ -311,12 +636,13 @@ void ReadPlainList(const json::array& items, std::vector<T>& list, const FieldTy
     }
 }
 
-void ReadList(const json::value& value, void* address, const ListType& type) {
+template <class V>
+void ReadList(const V& value, void* address, const ListType& type) {
     type.clear(address);
     if (value.is_null())
         return;
     Expect(value.is_array(), value, "a list");
-    const json::array& items = value.get_array();
+    const auto& items = value.get_array();
     if (*type.id == typeid(std::vector<std::string>))
         return ReadPlainList(items, Cast<std::vector<std::string>>(address), type.element());
     if (*type.id == typeid(std::vector<int>))
@@ -324,16 +650,17 @@ void ReadList(const json::value& value, void* address, const ListType& type) {
     if (*type.id == typeid(std::vector<float>))
         return ReadPlainList(items, Cast<std::vector<float>>(address), type.element());
     size_t index = 0;
-    for (const json::value& item : items)
+    for (const V& item : items)
         AtStep({}, index++, [&] { type.append(address, [&](void* element) { Read(item, element, type.element()); }); });
 }
 
-void ReadMap(const json::value& value, void* address, const MapType& type) {
+template <class V>
+void ReadMap(const V& value, void* address, const MapType& type) {
     type.clear(address);
     if (value.is_null())
         return;
     Expect(value.is_object(), value, "an object");
-    for (const json::key_value_pair& member : value.get_object()) {
+    for (const auto& member : value.get_object()) {
         AtStep(member.key(), 0, [&] {
             void* const element = type.insert(address, member.key());
             if (!element)
@@ -343,11 +670,12 @@ void ReadMap(const json::value& value, void* address, const MapType& type) {
     }
 }
 
-void ReadRecord(const json::value& value, void* address, const RecordType& type) {
+template <class V>
+void ReadRecord(const V& value, void* address, const RecordType& type) {
     if (value.is_null())
         return type.clear(address);
     Expect(value.is_object(), value, "an object");
-    RecordReader reader(value.get_object(), &ShapeOf(type, value.get_object()));
+    RecordReader<V> reader(value.get_object(), &ShapeOf(type, value.get_object()));
     type.describe(address, reader);
     try {
         type.afterRead(address);
@@ -356,7 +684,8 @@ void ReadRecord(const json::value& value, void* address, const RecordType& type)
     }
 }
 
-void Read(const json::value& value, void* address, const FieldType& type) {
+template <class V>
+void Read(const V& value, void* address, const FieldType& type) {
     switch (type.kind) {
     case FieldKind::List: return ReadList(value, address, type.As<ListType>());
     case FieldKind::Map: return ReadMap(value, address, type.As<MapType>());
@@ -371,12 +700,40 @@ void Read(const json::value& value, void* address, const FieldType& type) {
     }
 }
 
-void ReadRoot(const json::value& value, void* address, const FieldType& type) {
+template <class V>
+void ReadRoot(const V& value, void* address, const FieldType& type) {
     try {
         Read(value, address, type);
     } catch (const Mismatch& mismatch) {
         throw JsonError(fmt::format("At ${}: {}", mismatch.path, mismatch.reason));
     }
+}
+
+/// Accepts what `ParseDocument` accepts, with the same values.
+void ParseFlat(std::string_view text, flat::Document& document) {
+    const std::string_view whole = text;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    json::parse_options options;
+    options.max_depth = MAXIMUM_DEPTH;
+    json::basic_parser<flat::Builder> parser(options, text, document.arena);
+    json::error_code error;
+    const size_t position = parser.write_some(false, text.data(), text.size(), error);
+    if (error || position < text.size()) {
+        ParseDocument(whole, {}); // which says why in its words
+        throw JsonError(fmt::format("Not JSON at byte {}", position));
+    }
+    document.root = parser.handler().Root();
+}
+
+/// The last member of this exact name, which is the one that a `json::object` keeps.
+const flat::Value* TopMember(const flat::Value& root, std::string_view name) {
+    if (!root.is_object())
+        return nullptr;
+    for (const flat::Member& member : root.get_object())
+        if (member.key() == name)
+            return &member.value();
+    return nullptr;
 }
 
 class Writer final : public Fields {
@@ -476,6 +833,35 @@ std::string detail::WriteJson(const void* address, const FieldType& type) {
     Writer writer;
     writer.Write(const_cast<void*>(address), type);
     return std::move(writer.text);
+}
+
+struct JsonDocument::Parsed {
+    flat::Document document;
+};
+
+JsonDocument::JsonDocument(std::string_view text) : parsed(std::make_unique<Parsed>()) {
+    ParseFlat(text, parsed->document);
+}
+JsonDocument::~JsonDocument() = default;
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
+
+bool JsonDocument::IsObject() const {
+    return parsed->document.root.is_object();
+}
+
+bool JsonDocument::Has(std::string_view name) const {
+    return TopMember(parsed->document.root, name) != nullptr;
+}
+
+void JsonDocument::ReadMember(std::string_view name, void* address, const FieldType& type) const {
+    if (const flat::Value* const member = TopMember(parsed->document.root, name))
+        ReadRoot(*member, address, type);
+}
+
+std::string JsonDocument::MemberJson(std::string_view name) const {
+    const flat::Value* const member = TopMember(parsed->document.root, name);
+    return member ? Serialize(*member) : "null";
 }
 
 JsonValue JsonValue::Parse(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "game/data/game_data_manager.h"
 
 #include "engine/core/json.h"
+#include "engine/core/json_document.h"
 #include "engine/core/log.h"
 #include "engine/scene/asset.h"
 #include "game/backend/config/remote_config_controller.h"
@@ -105,27 +106,26 @@ bool GameDataManager::LoadDocument(std::string_view jsonText) {
 }
 
 bool GameDataManager::ParseAndApplyGameDataFromJson(std::string_view jsonText) {
-    JsonValue document;
+    std::optional<JsonDocument> document;
     try {
-        document = JsonValue::Parse(jsonText);
+        document.emplace(jsonText);
     } catch (const JsonError& error) {
         DATA_LOG.Error("{}", error.what());
     }
-    if (!document.IsObject()) {
+    if (!document || !document->IsObject()) {
         DATA_LOG.Error("The game data is not a JSON object.");
         return false;
     }
-    const Map<std::string, JsonValue> members = document.Members(); // unlike a record's, these keys match by case
     for (const GameDataTables::Binding& binding : tables->Bindings()) {
-        const JsonValue* const json = members.TryGet(binding.key);
-        if (!json)
+        if (!document->Has(binding.key)) // unlike a record's, these keys match by case
             continue;
         try {
-            binding.apply(*json);
+            binding.apply(
+                [&](void* address, const FieldType& type) { document->ReadMember(binding.key, address, type); });
             Log::Info("Set data[{}] successfully", binding.memberName);
         } catch (const JsonError&) {
             Log::CurrentException(binding.key);
-            DATA_LOG.Error("Error parsing data: {}, {}", binding.memberName, json->ToJson());
+            DATA_LOG.Error("Error parsing data: {}, {}", binding.memberName, document->MemberJson(binding.key));
         }
     }
     return true;

@@ -34,8 +34,10 @@ void DropNullRows(auto&) {}
 
 template <class T>
 GameDataTables::Binding BindTable(std::string_view key, std::string_view memberName, T& table) {
-    return {key, memberName, FieldTypeOf<T>(), &table, [&table](const JsonValue& json) {
-                table = json.To<T>();
+    return {key, memberName, FieldTypeOf<T>(), &table, [&table](const GameDataTables::Binding::Reader& read) {
+                T fresh{};
+                read(&fresh, FieldTypeOf<T>());
+                table = std::move(fresh);
                 DropNullRows(table);
             }};
 }

@@ -17,8 +17,10 @@ struct GameDataTables {
         std::string_view memberName;
         const FieldType& type;
         void* address;
-        /// Replaces the table; throws and leaves it alone when the JSON does not fit.
-        std::function<void(const JsonValue&)> apply;
+        /// Fills a fresh value of the table's type at `address`, throwing when the JSON does not fit.
+        using Reader = std::function<void(void* address, const FieldType& type)>;
+        /// Replaces the table with what `read` fills; throws and leaves it alone when the JSON does not fit.
+        std::function<void(const Reader& read)> apply;
     };
 
     GameDataTables();

@@ -1,4 +1,5 @@
 #include "engine/core/json.h"
+#include "engine/core/json_document.h"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -107,6 +108,95 @@ TEST(Json, AFailureSaysWhere) {
     };
     for (const auto& [text, place] : cases)
         EXPECT_THAT([&] { FromJson<Coin>(text); }, ThrowsMessage<JsonError>(HasSubstr(place)));
+}
+
+struct Leaf {
+    void Describe(Fields& fields) {
+        fields("name", name);
+        fields("tags", tags);
+        fields("counts", counts);
+        fields("weight", weight);
+        fields("extra", extra);
+        fields("leaves", leaves);
+        fields("coin", coin);
+    }
+
+    std::string name = "?";
+    std::vector<std::string> tags;
+    Map<std::string, int> counts;
+    double weight = 0;
+    JsonValue extra;
+    std::vector<Leaf> leaves;
+    std::optional<Coin> coin;
+};
+
+std::string ReadAsAValueWould(std::string_view text, std::string_view name, auto& target) {
+    const JsonValue member = JsonValue::Parse(text).Members().GetOr(std::string(name));
+    member.ReadInto(target);
+    return member.ToJson();
+}
+
+// The game's data is read from a document parsed for reading alone; a member must read as the same member of a
+// `JsonValue` reads, whatever its texts, numbers, repeated keys and mismatches.
+TEST(JsonDocument, AMemberReadsAsTheSameMemberOfAValue) {
+    const std::string wide = [] {
+        std::string members;
+        for (int i = 0; i < 40; i++)
+            members += fmt::format(R"("k{}":{},)", i % 30, i);
+        return "{" + members + R"("k3":"last"})";
+    }();
+    const std::string text = "\xEF\xBB\xBF" + fmt::format(R"({{
+        "leaves": [{{"name":"caf\u00e9 \"\ud83d\ude00\"\n","tags":["a","b\tc",7,true,null,1.5],"counts":{{"x":1,"x":2,"X":3}},
+                    "weight":3,"extra":{{"k":1,"k":[2,{{}}],"K":"\u0041"}}}},
+                   {{"NAME":"upper","name":"lower","weight":1e400,"leaves":[{{"name":18446744073709551615}}]}},
+                   {{"name":-9223372036854775808,"tags":[],"coin":{{"id":9007199254740993,"marks":[1,"2",-3]}}}},
+                   {{"name":42,"tags":[2.5e-3,"\\u00ff"],"extra":{{}},"counts":{{}}}}, {{}}, null],
+        "twice": [{{"name":"first"}}], "Twice": [{{"name":"other case"}}], "twice": [{{"name":"second"}}],
+        "wrong": [{{"coin":{{"marks":[3000000000]}}}}], "worse": [{{"name":{{"a":[1]}}}}], "nothing": null, "wide": {}}})",
+                                                          wide);
+    const JsonDocument document(text);
+    ASSERT_TRUE(document.IsObject());
+    for (const std::string_view name : {"leaves", "twice", "Twice", "nothing"}) {
+        SCOPED_TRACE(name);
+        std::vector<Leaf> expected, read;
+        EXPECT_EQ(document.MemberJson(name), ReadAsAValueWould(text, name, expected));
+        EXPECT_TRUE(document.Has(name));
+        document.ReadMember(name, &read, FieldTypeOf<decltype(read)>());
+        EXPECT_EQ(ToJson(read), ToJson(expected));
+        for (size_t i = 0; i < read.size() && i < expected.size(); i++)
+            EXPECT_TRUE(read[i].extra == expected[i].extra);
+    }
+    Map<std::string, JsonValue> expectedWide, readWide;
+    EXPECT_EQ(document.MemberJson("wide"), ReadAsAValueWould(text, "wide", expectedWide));
+    document.ReadMember("wide", &readWide, FieldTypeOf<decltype(readWide)>());
+    EXPECT_EQ(ToJson(readWide), ToJson(expectedWide));
+    EXPECT_EQ(readWide.size(), 30u);
+    EXPECT_FALSE(document.Has("TWICE"));
+    EXPECT_EQ(document.MemberJson("TWICE"), "null");
+    for (const std::string_view name : {"wrong", "worse"}) {
+        std::vector<Leaf> leaves;
+        std::string expected;
+        try {
+            ReadAsAValueWould(text, name, leaves);
+        } catch (const JsonError& error) {
+            expected = error.what();
+        }
+        EXPECT_THAT(expected, HasSubstr("At $["));
+        EXPECT_THAT([&] { document.ReadMember(name, &leaves, FieldTypeOf<decltype(leaves)>()); },
+                    ThrowsMessage<JsonError>(expected));
+    }
+    for (const std::string& bad : std::vector<std::string>{"", R"({"a":1,})", R"({"a":1} x)", "[\"\xFF\"]",
+                                                           std::string(200, '['), "{\"a\":\"\\x\"}"}) {
+        std::string expected;
+        try {
+            JsonValue::Parse(bad);
+        } catch (const JsonError& error) {
+            expected = error.what();
+        }
+        EXPECT_THAT([&] { JsonDocument{bad}; }, ThrowsMessage<JsonError>(expected)) << bad;
+    }
+    EXPECT_FALSE(JsonDocument("[1]").IsObject());
+    EXPECT_FALSE(JsonDocument("[1]").Has("1"));
 }
 
 TEST(Enums, ANameMatchesWhateverItsCaseDashesAndSpacesAndFlagsJoin) {
