@@ -19,6 +19,8 @@
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
+#include <tuple>
+
 namespace pellinor {
 namespace {
 
@@ -432,6 +434,40 @@ TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughTheP
     WaitUntil([this] { return IsTab(ShopStateTypeEnum::DevadiDaily); }, "the daily cache again");
     Seconds(0.8);
     Picture("shop-devadi-4x3-thai");
+}
+
+// The cache's packs hold crowns, cards, vials and invitations, not diamonds, so their pictures show parcels, not the
+// diamond that the shop draws for its own currency: hardly any of a pack's picture is the diamond's cyan.
+TEST_F(ShopJourney, TheDevadiCachesPacksAreNotDrawnAsDiamonds) {
+    EnterLobby();
+    Press("shopButton");
+    WaitForShop();
+    Press("devadiCacheGroup");
+    Seconds(1);
+    const Color diamond = Color::FromHex(0x5BD6F2);
+    for (const auto& [tab, state, products] : {std::tuple{"devadiDailyTab", ShopStateTypeEnum::DevadiDaily, 2},
+                                               std::tuple{"devadiWeeklyTab", ShopStateTypeEnum::DevadiWeekly, 1},
+                                               std::tuple{"devadiMonthlyTab", ShopStateTypeEnum::DevadiMonthly, 1}}) {
+        Press(tab);
+        WaitUntil([&] { return IsTab(state); }, tab);
+        Seconds(0.8);
+        const TexturePtr picture = Shot();
+        for (int card = 0; card < products; ++card) {
+            const Rect icon = RectOf(fmt::format("devadiTemplate[{}]/image", card));
+            int cyan = 0, all = 0;
+            for (int y = int(icon.y); y < int(icon.YMax()); ++y)
+                for (int x = int(icon.x); x < int(icon.XMax()); ++x, ++all) {
+                    const Color pixel = picture->GetPixel(x, y);
+                    cyan +=
+                        std::abs(pixel.r - diamond.r) + std::abs(pixel.g - diamond.g) + std::abs(pixel.b - diamond.b) <
+                        0.12f;
+                }
+            ASSERT_GT(all, 0) << tab << " " << card;
+            EXPECT_LT(cyan, all / 50) << tab << ": card " << card << " has " << cyan << " of " << all
+                                      << " pixels in the diamond's cyan";
+        }
+    }
+    Picture("shop-devadi-packs");
 }
 
 // A pack whose price the wallet does not cover says so at the confirm, sends nothing, and leads to the shop.
