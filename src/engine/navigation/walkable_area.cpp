@@ -1,6 +1,7 @@
 #include "engine/navigation/walkable_area.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <functional>
 #include <type_traits>
@@ -83,6 +84,7 @@ public:
     BypassSearch(const NavigationMesh& mesh, const NavigationPath& direct)
         : mesh(mesh), direct(direct), goal(direct.corners.size() - 1), lists(Lists()) {
         lists.nodes.clear();
+        lists.ownDiscs.clear();
         lists.avoided.clear();
         lists.avoidedBoxes.clear();
         lists.wayCount = 0;
@@ -101,8 +103,17 @@ public:
         lists.avoided.push_back(disc);
         lists.avoidedBoxes.push_back(BoxOf(disc));
         const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
+        // The ring's directions are the same for every disc, so they are worked out once.
+        static const std::array<Vector3, RING_CORNERS> directions = [] {
+            std::array<Vector3, RING_CORNERS> turns;
+            for (int i = 0; i < RING_CORNERS; ++i) {
+                const float turn = float(i) / RING_CORNERS;
+                turns[i] = Vector3(std::cos(2 * PI * turn), 0, std::sin(2 * PI * turn));
+            }
+            return turns;
+        }();
         for (int i = 0; i < RING_CORNERS; ++i) {
-            const Vector3 corner = OnRim(disc, radius, float(i) / RING_CORNERS);
+            const Vector3 corner = disc.center + directions[i] * radius;
             if (const auto onMesh = mesh.TryGetNearestPoint(corner, STOREY_HEIGHT)) {
                 AddNode(*onMesh, ring);
             }
@@ -202,8 +213,17 @@ private:
     using Bits = uint64_t;
     static constexpr size_t BITS = 64;
 
+    /// Of a node and the disc whose ring it is a corner of.
+    struct OwnDisc {
+        Vector2 toCenter{0, 0};
+        /// How near the centre a line from the node must pass, squared.
+        float reachSquared = 0;
+    };
+
     struct SearchLists {
         std::vector<Node> nodes;
+        /// By node.
+        std::vector<OwnDisc> ownDiscs;
         std::vector<BlockedDisc> avoided;
         std::vector<FlatBox> avoidedBoxes;
         /// By the node that a way leaves from, then the one it goes to, `stride` to a row; the first `wayCount` of
@@ -235,6 +255,15 @@ private:
         // The goal is the last of the direct path's corners, which come first.
         const Vector3 goalPoint = lists.nodes.size() > goal ? lists.nodes[goal].point : direct.corners[goal];
         lists.nodes.push_back({point, FLOAT_INFINITY, Distance(point, goalPoint), 0, ring});
+        if (ring != NO_RING) {
+            // What `Crosses` works out of the node and its own disc, for every way that leaves the node.
+            const BlockedDisc& disc = lists.avoided[ring];
+            const Vector2 toCenter = Flat(disc.center - point);
+            const float reach = std::min(disc.radius, glm::length(toCenter)) - CLEARANCE;
+            lists.ownDiscs.push_back({toCenter, reach * reach});
+        } else {
+            lists.ownDiscs.emplace_back();
+        }
     }
 
     bool IsDone(size_t node) const { return (lists.done[node / BITS] >> (node % BITS)) & 1; }
@@ -431,10 +460,11 @@ private:
         const size_t count = lists.avoided.size();
         const Vector3 a = nodes[from].point, b = nodes[to].point;
         const uint32_t ownFrom = nodes[from].ring, ownTo = nodes[to].ring;
-        for (const uint32_t disc : {ownFrom, ownTo}) {
-            if (disc >= first && disc < count && Crosses(avoided[disc], a, b)) {
-                return true;
-            }
+        if (ownFrom >= first && ownFrom < count && CrossesOwnDisc(from, b)) {
+            return true;
+        }
+        if (ownTo >= first && ownTo < count && Crosses(avoided[ownTo], a, b)) {
+            return true;
         }
         const FlatBox box = BoxOf(a, b);
         const FlatBox* const boxes = lists.avoidedBoxes.data();
@@ -444,6 +474,21 @@ private:
             }
         }
         return false;
+    }
+
+    /// `Crosses` of the disc whose ring the node is a corner of and the line from the node, with what it works out of
+    /// the two alone already at hand.
+    bool CrossesOwnDisc(size_t from, Vector3 to) const {
+        const Vector3 point = lists.nodes[from].point;
+        const OwnDisc& own = lists.ownDiscs[from];
+        const Vector2 line = Flat(to - point);
+        const float along = glm::dot(own.toCenter, line);
+        if (along <= 0) {
+            return false;
+        }
+        const Vector3 nearest = point + (to - point) * std::min(along / glm::dot(line, line), 1.0f);
+        const Vector3 offset = nearest - lists.avoided[lists.nodes[from].ring].center;
+        return offset.x * offset.x + offset.z * offset.z < own.reachSquared && std::abs(offset.y) < STOREY_HEIGHT;
     }
 
     void Close(size_t from, size_t to) { lists.closed[from * lists.rowWords + to / BITS] |= Bits(1) << (to % BITS); }
@@ -465,15 +510,23 @@ private:
 };
 
 /// The first disc that a leg of the path crosses, the first leg first, with the discs' boxes alongside.
+/// The legs found clear of every disc, which the later runs of a search often take again.
+using Leg = std::pair<Vector3, Vector3>;
+
 const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, std::span<const FlatBox> boxes,
-                                  std::span<const Vector3> corners) {
+                                  std::span<const Vector3> corners, std::vector<Leg>& clearLegs) {
     for (size_t i = 1; i < corners.size(); ++i) {
-        const FlatBox box = BoxOf(corners[i - 1], corners[i]);
+        const Leg leg{corners[i - 1], corners[i]};
+        if (std::ranges::find(clearLegs, leg) != clearLegs.end()) {
+            continue;
+        }
+        const FlatBox box = BoxOf(leg.first, leg.second);
         for (size_t disc = 0; disc < discs.size(); ++disc) {
-            if (box.Meets(boxes[disc]) && Crosses(discs[disc], corners[i - 1], corners[i])) {
+            if (box.Meets(boxes[disc]) && Crosses(discs[disc], leg.first, leg.second)) {
                 return &discs[disc];
             }
         }
+        clearLegs.push_back(leg);
     }
     return nullptr;
 }
@@ -519,18 +572,20 @@ NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
     const NavigationPath direct = mesh.FindPath(from, to);
     // The boxes of the discs, for every leg of every run; one search is made at a time, so they keep their room.
     static std::vector<FlatBox> boxes;
+    static std::vector<Leg> clearLegs;
     boxes.clear();
+    clearLegs.clear();
     for (const BlockedDisc& disc : discs) {
         boxes.push_back(BoxOf(disc));
     }
-    const BlockedDisc* disc = FindDiscAcross(discs, boxes, direct.corners);
+    const BlockedDisc* disc = FindDiscAcross(discs, boxes, direct.corners, clearLegs);
     if (!disc) {
         return direct;
     }
     // Only the discs that turn out to be in the way join the search, which keeps it small in a crowd.
     BypassSearch search(mesh, direct);
     NavigationPath path;
-    for (; disc; disc = FindDiscAcross(discs, boxes, path.corners)) {
+    for (; disc; disc = FindDiscAcross(discs, boxes, path.corners, clearLegs)) {
         search.Avoid(*disc);
         path = search.Run();
     }
