@@ -56,6 +56,64 @@ TEST(CollisionShape, ARayMeetsAWideFloorAtItsExactHeight) {
 
 // The overlap test decides plain pairs without measuring them; a sweep of no length measures every pair, and the two
 // agree for every kind against every kind, deep inside, far apart and right at the surface.
+// A bounded sweep of a ball is the unbounded sweep cut at its distance, to the bit, however near its way passes a
+// shape: the unbounded one takes every step, so the quick refusal of a ball that passes far from the target refuses
+// only what the steps would have refused.
+TEST(CollisionShape, ABoundedSweepOfABallIsTheUnboundedSweepCutAtItsDistance) {
+    RandomStream random(29);
+    int hits = 0, misses = 0, nearMisses = 0, grazes = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        const Vector3 centre(random.Range(-5.0f, 5.0f), random.Range(-1.0f, 1.0f), random.Range(-5.0f, 5.0f));
+        const Quaternion turn =
+            FromEuler(random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f));
+        const Vector3 size(random.Range(0.1f, 7.0f), random.Range(0.1f, 2.0f), random.Range(0.1f, 2.0f));
+        const CollisionShape targets[] = {CollisionShape::Box(centre, size, turn),
+                                          CollisionShape::Sphere(centre, size.y),
+                                          CollisionShape::Capsule(centre, size.y / 2, size.x, turn),
+                                          CollisionShape::Cylinder(centre, size.y, size.x, turn)};
+        const int kind = random.Range(0, 4);
+        const CollisionShape& target = targets[kind];
+        const float radius = random.Value() < 0.5f ? 0 : random.Range(0.0f, 1.0f);
+        Vector3 start = random.OnUnitSphere() * random.Range(3.0f, 25.0f);
+        // Aimed at a point near the target, so that many ways graze it; one in four passes along its side, within a
+        // hair of touching or just beyond.
+        Vector3 direction = Normalize(centre + random.OnUnitSphere() * random.Range(0.0f, 6.0f) - start);
+        if (trial % 4 == 0) {
+            const float side = kind == 0 ? size.x : kind == 1 ? size.y : kind == 2 ? size.y / 2 : size.y;
+            const float hair = random.Range(-2.0f, 4.0f) * 1e-4f;
+            const Quaternion frame = kind == 1 ? QUATERNION_IDENTITY : turn;
+            start = centre + frame * Vector3(side + radius + hair, 0, -random.Range(1.0f, 20.0f));
+            direction = frame * VECTOR_FORWARD;
+        }
+        const float maxDistance = random.Value() < 0.1f ? random.Range(-1.0f, 0.0f) : random.Range(0.0f, 30.0f);
+        const CollisionShape ball = CollisionShape::Sphere(start, radius);
+
+        const std::optional<ShapeContact> bounded = TrySweep(ball, direction, maxDistance, target);
+        std::optional<ShapeContact> expected = TrySweep(ball, direction, FLOAT_INFINITY, target);
+        // One that touches at its start meets at 0, however short its way.
+        if (expected && expected->distance > std::max(maxDistance, 0.0f)) {
+            expected.reset();
+        }
+        SCOPED_TRACE(trial);
+        ASSERT_EQ(bounded.has_value(), expected.has_value());
+        if (bounded) {
+            EXPECT_EQ(bounded->distance, expected->distance);
+            EXPECT_EQ(bounded->point, expected->point);
+            EXPECT_EQ(bounded->normal, expected->normal);
+            ++hits;
+            grazes += trial % 4 == 0;
+        } else {
+            ++misses;
+            const std::optional<ShapeContact> beyond = TrySweep(ball, direction, FLOAT_INFINITY, target);
+            nearMisses += beyond && beyond->distance < std::max(maxDistance, 0.0f) + 1;
+        }
+    }
+    EXPECT_GT(hits, 3000);
+    EXPECT_GT(misses, 3000);
+    EXPECT_GT(nearMisses, 100);
+    EXPECT_GT(grazes, 500);
+}
+
 TEST(CollisionShape, AnOverlapIsWhatTheMeasuredGapSays) {
     RandomStream random(29);
     const auto shapeOf = [&](int kind, Vector3 center) {

@@ -5,6 +5,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace engine {
@@ -128,6 +129,42 @@ bool HoldsCentre(const CollisionShape& box, const CollisionShape& other) {
     return local.x <= inner.x && local.y <= inner.y && local.z <= inner.z;
 }
 
+/// Whether a sphere that moves `distance` along `direction` (of length 1, or zero) passes within `margin` of the
+/// target's box, or of the ball that holds the target, along the way.
+bool PassesNear(const CollisionShape& sphere, Vector3 direction, float distance, float margin,
+                const CollisionShape& target) {
+    const float reach = sphere.extents.x + margin;
+    if (target.kind != Kind::Box) {
+        const Vector3 toCentre = target.center - sphere.center;
+        const Vector3 nearest = direction * std::clamp(glm::dot(toCentre, direction), 0.0f, distance);
+        const float limit = BoundingRadius(target) + reach;
+        const Vector3 offset = toCentre - nearest;
+        return glm::dot(offset, offset) <= limit * limit;
+    }
+    // The part of the way inside the box grown by the reach, axis by axis in the box's own frame.
+    const Quaternion inverse = glm::conjugate(target.rotation);
+    const Vector3 start = inverse * (sphere.center - target.center);
+    const Vector3 way = inverse * direction;
+    const Vector3 half = target.extents + reach;
+    float enter = 0, leave = distance;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (std::abs(start[axis]) > half[axis]) {
+                return false;
+            }
+            continue;
+        }
+        const float first = (-half[axis] - start[axis]) / way[axis];
+        const float second = (half[axis] - start[axis]) / way[axis];
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+        if (enter > leave) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 CollisionShape CollisionShape::Sphere(Vector3 center, float radius) {
@@ -185,6 +222,15 @@ bool CollisionShape::Overlaps(const CollisionShape& other) const {
 // far.
 std::optional<ShapeContact> TrySweep(CollisionShape moving, Vector3 direction, float maxDistance,
                                      const CollisionShape& target) {
+    // A contact is found where the gap is within touching, or else after every step, each as long as the gap at least:
+    // then one of them began within a step's share of the way. A ball whose way never comes that near finds none,
+    // and is not measured.
+    if (moving.kind == Kind::Sphere && std::isfinite(maxDistance)) {
+        const float way = std::max(maxDistance, 0.0f);
+        if (!PassesNear(moving, direction, way, way / MAX_SWEEP_STEPS + TOUCH_DISTANCE + SURE_MARGIN, target)) {
+            return std::nullopt;
+        }
+    }
     const Vector3 start = moving.center;
     ShapeContact contact{.normal = -direction};
     for (int step = 0; step < MAX_SWEEP_STEPS; ++step) {
