@@ -42,7 +42,10 @@ constexpr uint32_t GONE = UINT32_MAX;
 void CollisionWorld::FindContacts() {
     extents.clear();
     moved.clear();
-    still.clear();
+    for (SweepList& list : still) {
+        list.sorted.clear();
+        list.reaching.clear();
+    }
     // Both lists are in the order of serials, so one walk finds each entry's state of the last search, and where
     // each entry of the last search stands now.
     places.assign(lastStates.size(), GONE);
@@ -59,7 +62,7 @@ void CollisionWorld::FindContacts() {
             places[last - lastStates.begin()] = static_cast<uint32_t>(extents.size());
         }
         const bool isAsBefore = isKnown && last->isTrigger == isTrigger && IsSame(last->shape, shape);
-        (isAsBefore ? still : moved).push_back(static_cast<uint32_t>(extents.size()));
+        (isAsBefore ? still[isTrigger].sorted : moved).push_back(static_cast<uint32_t>(extents.size()));
         extents.push_back({bounds.Min(), bounds.Max(), isTrigger, isAsBefore, &shape});
     }
     const size_t count = extents.size();
@@ -90,18 +93,23 @@ void CollisionWorld::FindContacts() {
     // The pairs that touch, as a row of bits for each entry with a bit for each later entry that it touches. Two that
     // are as they were in the last search touch if they touched then: those pairs are never measured.
     unchanged.assign(words, 0);
-    for (const uint32_t index : still) {
-        unchanged[index / 64] |= uint64_t{1} << (index % 64);
+    for (const SweepList& list : still) {
+        for (const uint32_t index : list.sorted) {
+            unchanged[index / 64] |= uint64_t{1} << (index % 64);
+        }
     }
     touching.assign(count * words, 0);
-    for (const uint32_t i : still) {
-        for (size_t word = 0; word < words; ++word) {
-            touching[i * words + word] = touchedBefore[i * words + word] & unchanged[word];
+    for (const SweepList& list : still) {
+        for (const uint32_t i : list.sorted) {
+            for (size_t word = 0; word < words; ++word) {
+                touching[i * words + word] = touchedBefore[i * words + word] & unchanged[word];
+            }
         }
     }
     // The rest, each with one that moved or is new, by a sweep along x: the moved in the order of their lowest x,
     // each measured against the moved met before it whose x range still reaches it, and against the unchanged, sorted
-    // the same way, whose x range begins before its own ends. A pair counts when either of the two is a trigger.
+    // the same way, whose x range begins before its own ends. A pair counts when either of the two is a trigger, so the
+    // solids and the triggers are kept apart, and a solid is measured against triggers alone.
     // A bound that is not a number sorts first, so that the order stays whole.
     const auto lowestX = [&](uint32_t index) {
         return std::isnan(extents[index].min.x) ? -FLOAT_INFINITY : extents[index].min.x;
@@ -110,7 +118,10 @@ void CollisionWorld::FindContacts() {
         return lowestX(a) < lowestX(b) || (lowestX(a) == lowestX(b) && a < b);
     };
     std::ranges::sort(moved, byLowestX);
-    std::ranges::sort(still, byLowestX);
+    for (SweepList& list : still) {
+        std::ranges::sort(list.sorted, byLowestX);
+        list.next = 0;
+    }
     const auto measure = [&](uint32_t p, uint32_t q) __attribute__((always_inline)) {
         const uint32_t i = std::min(p, q);
         const uint32_t j = std::max(p, q);
@@ -127,27 +138,32 @@ void CollisionWorld::FindContacts() {
             touching[i * words + j / 64] |= uint64_t{1} << (j % 64);
         }
     };
-    reaching.clear();
-    stillReaching.clear();
-    auto nextStill = still.begin();
+    for (std::vector<uint32_t>& list : reaching) {
+        list.clear();
+    }
     for (const uint32_t index : moved) {
         const Extent& extent = extents[index];
         // Those that end before this one begins end before every later one begins.
-        std::erase_if(reaching, [&](uint32_t met) { return extents[met].max.x < extent.min.x; });
-        for (const uint32_t met : reaching) {
-            measure(met, index);
+        const auto hasEnded = [&](uint32_t met) { return extents[met].max.x < extent.min.x; };
+        for (int isTrigger = 1; isTrigger >= int(!extent.isTrigger); --isTrigger) {
+            std::erase_if(reaching[isTrigger], hasEnded);
+            for (const uint32_t met : reaching[isTrigger]) {
+                measure(met, index);
+            }
+            SweepList& list = still[isTrigger];
+            for (; list.next < list.sorted.size() && lowestX(list.sorted[list.next]) <= lowestX(index); ++list.next) {
+                list.reaching.push_back(list.sorted[list.next]);
+            }
+            std::erase_if(list.reaching, hasEnded);
+            for (const uint32_t met : list.reaching) {
+                measure(met, index);
+            }
+            for (size_t later = list.next; later < list.sorted.size() && lowestX(list.sorted[later]) <= extent.max.x;
+                 ++later) {
+                measure(list.sorted[later], index);
+            }
         }
-        reaching.push_back(index);
-        for (; nextStill != still.end() && lowestX(*nextStill) <= lowestX(index); ++nextStill) {
-            stillReaching.push_back(*nextStill);
-        }
-        std::erase_if(stillReaching, [&](uint32_t met) { return extents[met].max.x < extent.min.x; });
-        for (const uint32_t met : stillReaching) {
-            measure(met, index);
-        }
-        for (auto later = nextStill; later != still.end() && lowestX(*later) <= extent.max.x; ++later) {
-            measure(*later, index);
-        }
+        reaching[extent.isTrigger].push_back(index);
     }
 }
 

@@ -53,10 +53,18 @@ private:
         bool isTrigger;
     };
     std::vector<State> lastStates;
-    /// The places in `extents` of the moved or new and of the unchanged, each in the order of their lowest x.
-    std::vector<uint32_t> moved, still;
-    /// The places of those met by the sweep whose x range may still reach the next.
-    std::vector<uint32_t> reaching, stillReaching;
+    /// The places in `extents` of the moved or new, in the order of their lowest x.
+    std::vector<uint32_t> moved;
+    /// Of the moved, the solids and the triggers met by the sweep whose x range may still reach the next.
+    std::vector<uint32_t> reaching[2];
+    /// The unchanged, solids and triggers apart: in the order of their lowest x, the next that the sweep has not met,
+    /// and those met whose x range may still reach the next.
+    struct SweepList {
+        std::vector<uint32_t> sorted;
+        size_t next = 0;
+        std::vector<uint32_t> reaching;
+    };
+    SweepList still[2];
     /// The contacts of this search and the last: for each entry in the order of serials, a row of bits with one for
     /// each later entry that it touches.
     std::vector<uint64_t> touching, touchedBefore, rows;
