@@ -368,6 +368,7 @@ TEST_F(StatTabJourney, AutoSelectReachesTheCapAndTheLimitBreakFollows) {
     EXPECT_EQ(usages.at("card_cadet_3").UsingCount, 8) << "15,590 XP to the cap: eight of 2,000";
     EXPECT_EQ(usages.at("card_cadet_1").UsingCount, 0);
     EXPECT_EQ(Stats().LevelUpPrice(), 15590 * 7) << "only the XP up to the cap is paid";
+    EXPECT_EQ(TextOf("levelUpPanel/matXp[2]"), "+2,000 XP") << "grouped as the price under it is";
     Tap("matPlus");
     EXPECT_EQ(usages.at("card_cadet_1").UsingCount, 0) << "no more at the cap";
     const int smallCardsBefore = ServerOwned("card_cadet_1");
@@ -626,9 +627,12 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     Seconds(0.3);
     EXPECT_TRUE(nodes[1]->IsTooltipShown());
     Pictures("stat-tab-advance-skill-tooltip");
-    Tap("closeAdvanceTooltips");
+    // The description opens over the character; a tap on the character beside it closes it, as one anywhere does.
+    const Rect list = RectOf("listColumn"), panel = RectOf("advancePanel");
+    TapAt({(list.XMax() + panel.x) / 2, panel.y + panel.height / 4});
     Seconds(0.2);
-    EXPECT_FALSE(nodes[1]->IsTooltipShown());
+    EXPECT_FALSE(nodes[1]->IsTooltipShown()) << "a tap on the character leaves the description open";
+    EXPECT_FALSE(IsVisible("closeAdvanceTooltips"));
     // The stat-up tooltip says what the next star does, until a tap anywhere closes it.
     Tap("statUpTooltipButton");
     Seconds(0.3);

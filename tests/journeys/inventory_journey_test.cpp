@@ -140,6 +140,8 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     UseSelected();
     EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "1");
     EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x2");
+    EXPECT_EQ(TextOf("SelectionBoxPopup/nodeParent/itemCountText"), "x5,000")
+        << "the coins it may give, grouped as the rewards it gives are";
     EXPECT_THAT(BadgesOffScreen(*this, "SelectionBoxPopup"), testing::IsEmpty());
     Picture("inventory-random-box");
     Press("SelectionBoxPopup/increaseButton");

@@ -514,7 +514,7 @@ void UIUpgradeMaterialNode::Populate(const std::string& id, const std::string& a
     isReachMaxLevel = isAtMaxLevel;
     if (!atlasName.empty() && !spriteName.empty())
         spriteLoader.LoadSprite(iconImage.Get(), atlasName, spriteName, 1, 1, {}, true);
-    xpText->SetText(LocalizationHelper::GetLocalizedString("cadet/levelup/material-xp", {xpAmount}));
+    xpText->SetText(LocalizationHelper::GetLocalizedString("cadet/levelup/material-xp", {ToText(xpAmount, "N0")}));
     SetUsingCount(using_);
 }
 
@@ -522,7 +522,7 @@ void UIUpgradeMaterialNode::SetUsingCount(int value) {
     usingCount = value;
     usingText->SetText(std::to_string(value));
     usingText->GetTransform()->Parent()->GetSceneObject()->SetActive(value > 0);
-    inventoryText->SetText(fmt::format("{}", inventoryCount - value));
+    inventoryText->SetText(ToText(inventoryCount - value, "N0"));
     increaseButton->SetInteractable(!isReachMaxLevel && value < inventoryCount, false);
     decreaseButton->SetInteractable(value > 0, false);
 }

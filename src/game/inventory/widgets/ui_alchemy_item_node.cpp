@@ -1,6 +1,7 @@
 #include "game/inventory/widgets/ui_alchemy_item_node.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/format.h"
 
 namespace pellinor {
 
@@ -88,7 +89,7 @@ void UIAlchemyItemNode::DisableTierStars() {
 void UIAlchemyItemNode::SetItemCount(std::optional<int> count) {
     itemCountText->GetSceneObject()->SetActive(count.has_value());
     itemCountUnderline->SetActive(count && *count > 0);
-    itemCountText->SetText(count && *count > 0 ? "x" + std::to_string(*count) : "");
+    itemCountText->SetText(count && *count > 0 ? "x" + ToText(*count, "N0") : "");
 }
 
 void UIAlchemyItemNode::DePopulate() {
