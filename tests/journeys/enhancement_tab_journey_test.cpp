@@ -126,6 +126,7 @@ TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
     const int open = Tab().AvailableSlotCount();
     ASSERT_EQ(open, 3) << "three slots are open from the start";
     EXPECT_EQ(TextOf("enhanceCostText"), "1");
+    EXPECT_EQ(TextOf("enhanceCoinCostText"), "1,000") << "the coins it takes besides the tag";
     EXPECT_EQ(TextOf("enhanceView/enhanceButton/buttonText"), "Enhance");
     EXPECT_THAT(TextOf("slotList/emptyText[3]"), testing::HasSubstr("Unlocks at 6"));
     EXPECT_FALSE(IsVisible("chooseBonusButton/buttonText")) << "nothing to choose from yet";
@@ -163,6 +164,7 @@ TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
     Frames(2);
     EXPECT_THAT(Tab().LockSlots(), testing::ElementsAre(1));
     EXPECT_EQ(TextOf("enhanceCostText"), "2") << "one lock costs the second step";
+    EXPECT_EQ(TextOf("enhanceCoinCostText"), "2,000");
     // Two of the three open slots may be kept.
     Press("slotList/lockButton[0]");
     Frames(2);
@@ -171,8 +173,10 @@ TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
     Frames(2);
     EXPECT_THAT(Tab().LockSlots(), testing::UnorderedElementsAre(0, 1)) << "the lockable count is reached";
     EXPECT_EQ(TextOf("enhanceCostText"), "3");
+    EXPECT_EQ(TextOf("enhanceCoinCostText"), "3,000");
     Seconds(0.3);
     Pictures("enhance-tab-locked");
+    const int coinsBeforeLocked = ServerInt("/Wallet/SoftCurrency");
 
     Press("enhanceView/enhanceButton");
     if (IsVisible("ConfirmPopup/confirmButton"))
@@ -184,6 +188,7 @@ TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
     EXPECT_EQ(Server().ReadPlayer(std::string(ASHFORD_SLOTS) + "0"), kept);
     EXPECT_EQ(ServerInt("/InventoryItems/misc_tag/Amount"), tagsBefore - 4);
     EXPECT_EQ(OwnedOnClient("misc_tag"), tagsBefore - 4);
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBeforeLocked - 3000) << "the coins that showed";
     EXPECT_THAT(Tab().LockSlots(), testing::UnorderedElementsAre(0, 1)) << "the locks stay for the next enhance";
     ExpectSlotsAgreeWithTheSandbox();
 

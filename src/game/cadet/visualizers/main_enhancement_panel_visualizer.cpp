@@ -246,9 +246,15 @@ MainEnhancementPanelVisualizer::GetEnhanceButtonModel(const PlayerCharacterModel
         }
     }
     const bool isReached = !requirements || requirements->IsReachRequirement;
-    return {atlasName, iconName, costText,
-            std::string(isEnhanced ? ENHANCE_BUTTON_ENHANCED_KEY : ENHANCE_BUTTON_EMPTY_KEY),
-            !(isEnhanceable && isReached)};
+    UIEnhancementPanelEnhanceButtonModel model{
+        atlasName, iconName, costText, std::string(isEnhanced ? ENHANCE_BUTTON_ENHANCED_KEY : ENHANCE_BUTTON_EMPTY_KEY),
+        !(isEnhanceable && isReached)};
+    if (requirements) {
+        const auto coins = requirements->Currencies.find(std::string(CurrencyId(CurrencyId::SoftCurrency).Value()));
+        if (coins != requirements->Currencies.end() && coins->second.RequiredAmount > 0)
+            model.CoinCostText = ToText(coins->second.RequiredAmount, "N0");
+    }
+    return model;
 }
 
 UIEnhancementPanelModel MainEnhancementPanelVisualizer::GetUIEnhancementPanelModel(

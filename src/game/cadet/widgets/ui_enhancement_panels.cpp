@@ -334,6 +334,8 @@ void UIEnhancementPanel::Describe(Fields& fields) {
     fields("disableEnhanceItemIcon", disableEnhanceItemIcon);
     fields("disableEnhanceCostText", disableEnhanceCostText);
     fields("infoText", infoText);
+    fields.Optional("coinCostGroup", coinCostGroup);
+    fields.Optional("coinCostText", coinCostText);
 }
 
 void UIEnhancementPanel::LogError(std::string_view message) const {
@@ -374,6 +376,11 @@ void UIEnhancementPanel::UpdateEnhanceButton(const UIEnhancementPanelEnhanceButt
             spriteLoader->LoadSprite(icon.Get(), model.MaterialIconAtlasName, model.MaterialIconAssetName, 1, 0);
     defaultEnhanceCostText->SetText(model.CostText);
     disableEnhanceCostText->SetText(model.CostText);
+    // The button holds one price; the coins beside the material are spent as well, so they show too.
+    if (coinCostGroup && coinCostText) {
+        coinCostGroup->SetActive(!model.CoinCostText.empty());
+        coinCostText->SetText(model.CoinCostText);
+    }
     enhanceButton->Populate(model);
 }
 

@@ -57,6 +57,8 @@ struct UIEnhancementPanelEnhanceButtonModel : UIGenericSecondaryButtonModel {
     std::string MaterialIconAtlasName;
     std::string MaterialIconAssetName;
     std::string CostText;
+    /// The coins an enhance takes besides the material, grouped; empty when it takes none.
+    std::string CoinCostText;
 };
 
 struct UIEnhancementPanelModel {
@@ -265,6 +267,9 @@ private:
     Ref<Image> disableEnhanceItemIcon;
     Ref<Text> disableEnhanceCostText;
     Ref<Text> infoText;
+    /// Where the page shows the coins an enhance takes, when it has the place.
+    Ref<SceneObject> coinCostGroup;
+    Ref<Text> coinCostText;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     std::vector<Ref<UILockableStatEnhancementSlot>> slots;
     bool isInitialized = false;
