@@ -147,9 +147,10 @@ public:
         lists.picks.clear();
         lists.lowered.clear();
         bool isReplaying = known > 0;
+        leastOfNewNodes = FLOAT_INFINITY;
         for (size_t pick = 0; isReplaying && pick < lists.lastPicks.size(); ++pick) {
             const Pick& last = lists.lastPicks[pick];
-            if (IsPassedByANewNode(last.node, known)) {
+            if (IsPassedByANewNode(last.node)) {
                 break;
             }
             if (last.node == goal) {
@@ -232,6 +233,8 @@ private:
         /// A bit for each way known to be closed, crossed by a disc or off the mesh, `rowWords` words to a row. Ways
         /// only close as discs join, so an expansion passes over these without looking at them again.
         std::vector<Bits> closed;
+        /// The words of a row that hold the columns of the nodes new to a run, and those columns' bits in them.
+        std::vector<std::pair<size_t, Bits>> newColumns;
         /// A bit for each node that the running search is done with.
         std::vector<Bits> done;
         size_t stride = 0;
@@ -289,17 +292,23 @@ private:
             lists.stride = stride;
             lists.rowWords = rowWords;
         }
+        // The new nodes' columns lie in the same words of every row.
+        std::vector<std::pair<size_t, Bits>>& columns = lists.newColumns;
+        columns.clear();
+        for (size_t to = known; to < count;) {
+            const size_t end = std::min(count, (to / BITS + 1) * BITS);
+            columns.emplace_back(to / BITS, (end - to == BITS ? ~Bits(0) : ((Bits(1) << (end - to)) - 1))
+                                                << (to % BITS));
+            to = end;
+        }
         for (size_t from = 0; from < count; ++from) {
             Bits* const row = &lists.closed[from * lists.rowWords];
             if (from >= known) {
                 std::fill_n(row, lists.rowWords, 0);
                 continue;
             }
-            for (size_t to = known; to < count;) {
-                const size_t end = std::min(count, (to / BITS + 1) * BITS);
-                const Bits bits = (end - to == BITS ? ~Bits(0) : ((Bits(1) << (end - to)) - 1)) << (to % BITS);
-                row[to / BITS] &= ~bits;
-                to = end;
+            for (const auto& [word, bits] : columns) {
+                row[word] &= ~bits;
             }
         }
         lists.wayCount = count;
@@ -328,16 +337,9 @@ private:
         return std::nullopt;
     }
 
-    /// Whether a fresh search would pick one of the new nodes, from `known` on, before the last run's pick.
-    bool IsPassedByANewNode(size_t pick, size_t known) const {
-        const Node* const nodes = lists.nodes.data();
-        const float least = nodes[pick].cost + nodes[pick].estimate;
-        for (size_t node = known; node < lists.nodes.size(); ++node) {
-            if (nodes[node].cost + nodes[node].estimate < least) {
-                return true;
-            }
-        }
-        return false;
+    /// Whether a fresh search would pick one of the nodes new to this run before the last run's pick.
+    bool IsPassedByANewNode(size_t pick) const {
+        return leastOfNewNodes < lists.nodes[pick].cost + lists.nodes[pick].estimate;
     }
 
     /// Expands a pick of the last run, asking again only the ways that lowered a cost then, and those to the new
@@ -372,6 +374,7 @@ private:
             const float cost = costSoFar + way.length;
             if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way)) {
                 Lower(from, to, cost);
+                leastOfNewNodes = std::min(leastOfNewNodes, nodes[to].cost + nodes[to].estimate);
             }
         }
         pick.end = uint32_t(lists.lowered.size());
@@ -495,17 +498,24 @@ private:
 
     NavigationPath Trace(size_t last, PathStatus status) const {
         const std::vector<Node>& nodes = lists.nodes;
-        NavigationPath path{status, {nodes[last].point}};
+        // Counted first, so that the corners are written once, from the last back, in room made once.
+        size_t count = 1;
         for (size_t i = last; i != 0; i = nodes[i].previous) {
-            path.corners.push_back(nodes[nodes[i].previous].point);
+            ++count;
         }
-        std::ranges::reverse(path.corners);
+        NavigationPath path{status, std::vector<Vector3>(count)};
+        for (size_t i = last; count > 0; i = nodes[i].previous) {
+            path.corners[--count] = nodes[i].point;
+        }
         return path;
     }
 
     const NavigationMesh& mesh;
     const NavigationPath& direct;
     const size_t goal;
+    /// While a run takes up the last one's picks, the least of the new nodes' costs and estimates. Costs only fall, so
+    /// the least of those they have had is the least they have.
+    float leastOfNewNodes = FLOAT_INFINITY;
     SearchLists& lists;
 };
 
