@@ -276,10 +276,11 @@ protected:
         Seconds(1);
         ExpectStepFits({chapterCopy});
         Tap(chapterCopy);
-        ReadLine();
+        // The line asks for an act of the row, which it leaves in sight with what the act asks and pays.
+        ReadLine({"actSelection", "actInfo"});
         WaitFor("UITutorialSquad/enterExpeditionButton");
         Seconds(1);
-        ExpectStepFits({"UITutorialSquad/enterExpeditionButton"});
+        ExpectStepFits({"UITutorialSquad/enterExpeditionButton", "actSelection", "actInfo"});
         Tap("UITutorialSquad/enterExpeditionButton");
         WaitForLessonEnd();
     }

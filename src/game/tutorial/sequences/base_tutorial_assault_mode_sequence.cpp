@@ -3,6 +3,8 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/operation/player_progression_helper.h"
 #include "game/operation/states/operation_selection_state.h"
+#include "game/operation/widgets/ui_generic_act_info.h"
+#include "game/operation/widgets/ui_generic_act_selection.h"
 #include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
 #include "game/tutorial/ui/tutorial_squad_visualizer.h"
@@ -99,13 +101,20 @@ Routine BaseTutorialAssaultModeSequence::DoTutorialEnterActSelection() {
     if (!CanAffordAct(cost))
         co_return;
     RaiseEventSetContinueButtonActiveStatus(true);
+    // The line asks for an act of the page's row, which it leaves in sight while it stays, with what the act asks
+    // and pays.
+    const Ref<UIGenericActSelection> acts = FindComponent<UIGenericActSelection>();
+    const Ref<UIGenericActInfo> info = FindComponent<UIGenericActInfo>();
+    const Ref<SceneObject> actRow = acts ? acts->GetSceneObject() : nullptr;
+    const Ref<SceneObject> actInfo = info ? info->GetSceneObject() : nullptr;
+    RaiseEventKeepDialogClearOf({actRow, actInfo});
     co_await WaitDialog();
     RaiseEventSetContinueButtonActiveStatus(false);
     cameraCanvasVisualizer->ShowBlackOverlay();
     mainVisualizer->SetupEnterActButton(cost, keys.GameMode);
     SetHeaderBarDimmed(true);
     mainVisualizer->SetEnterActButton(true);
-    RaiseEventKeepDialogClearOf({mainVisualizer->EnterActButtonObject()});
+    RaiseEventKeepDialogClearOf({actRow, actInfo, mainVisualizer->EnterActButtonObject()});
     co_await WaitUntil([this] { return isEnterAct; });
     RaiseEventKeepDialogClearOf({});
     mainVisualizer->SetEnterActButton(false);
