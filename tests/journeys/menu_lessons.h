@@ -604,7 +604,8 @@ protected:
     /// squads and the pact member list.
     void PlayBlitzLesson() {
         WaitForLesson("tut-blitz-01");
-        ReadLines(2);
+        // The first lines speak of blitz's card on the board.
+        ReadLines(2, {"OperationsCanvas/blitzButton"});
         Take("TutorialCameraCanvas/blitzButton");
         WaitFor("Blitz_Default_Panel/room1/squadSettingButton");
         WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("A blitz has two rooms"); }, "rooms");

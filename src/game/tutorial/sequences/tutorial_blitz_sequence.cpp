@@ -95,16 +95,21 @@ Routine TutorialBlitzSequence::DoTutorialEnterOperation() {
     RaiseEventSetBlackOverlayActiveStatus(false);
     RaiseEventSetDialogActiveStatus(true);
     RaiseEventSetContinueButtonActiveStatus(true);
-    co_await WaitDialog();
-    co_await WaitDialog();
+    // The lines speak of blitz's card: the board is at its page first, and the card's copy shows under the tap that
+    // goes on, so that the lines keep clear of it.
     co_await WaitOperationScrollContentSnapped(GameModeEnum::Blitz,
                                                TutorialCameraCanvasVisualizer::GetUIConfiguration());
+    cameraCanvasVisualizer->SetActiveBlitzButton(true);
+    co_await WaitDialog();
+    co_await WaitDialog();
 
     RaiseEventSetContinueButtonActiveStatus(false);
     cameraCanvasVisualizer->ShowBlackOverlay();
-    cameraCanvasVisualizer->SetActiveBlitzButton(true);
+    // The last line stays while the copy waits, clear of it.
+    RaiseEventKeepDialogClearOf(cameraCanvasVisualizer->ShownCopies());
     SetHeaderBarDimmed(true);
     co_await WaitUntil([this] { return isBlitzButtonClicked; });
+    RaiseEventKeepDialogClearOf({});
     cameraCanvasVisualizer->HideBlackOverlay();
     cameraCanvasVisualizer->SetActiveBlitzButton(false);
     SetHeaderBarDimmed(false);
