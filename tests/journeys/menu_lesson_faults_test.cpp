@@ -18,6 +18,7 @@
 #include "sandbox/sandbox.h"
 
 #include <regex>
+#include <set>
 
 namespace pellinor {
 namespace {
@@ -100,6 +101,39 @@ TEST_F(MenuLessonFaults, TheLevelUpLessonsPickIsWhatTheServerTakesAndThePageCoun
         EXPECT_EQ(usage.InventoryCount, held(id)) << id << ": the page counts what the server holds";
     for (const auto& node : panel.MaterialNodes())
         EXPECT_EQ(node->InventoryCount(), held(node->MaterialID())) << node->MaterialID();
+}
+
+/// Notes news of a task that comes up over a running lesson, or stays over one longer than it takes to hurry away.
+class LessonToastFaults : public MenuLessons {
+protected:
+    void Frame(double seconds) override {
+        MenuLessons::Frame(seconds);
+        const bool isShown = IsVisible("ToastPopup_Panel/messageText");
+        const bool isLesson = Tutorials().HasActiveTutorialSequence();
+        overLesson = isShown && isLesson ? overLesson + seconds : 0;
+        if (isShown && isLesson && (!wasShown || overLesson > 1))
+            toastsOverLessons.insert(TextOf("ToastPopup_Panel/messageText"));
+        wasShown = isShown;
+    }
+    std::set<std::string> toastsOverLessons;
+    bool wasShown = false;
+    double overLesson = 0;
+};
+
+// The level up progresses the Freshman Course; its news waits until no lesson runs, instead of lying over the lesson's
+// copies, and a line already up when the next lesson starts hurries away instead of lying over its first line.
+TEST_F(LessonToastFaults, NewsOfATaskWaitsWhileALessonRuns) {
+    Server().EditStarter(
+        "{" + TutorialsWithout({"tut-levelup-01", "tut-squad-02"}) +
+        R"(, "characters": ["ruvozoda", "ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan"]})");
+    FirstStart();
+    WaitForLobby();
+    PlayLevelUpLesson();
+    GoHome();
+    WaitForLesson("tut-squad-02");
+    ReadLine();
+    Seconds(3);
+    EXPECT_TRUE(toastsOverLessons.empty()) << "over a lesson: " << *toastsOverLessons.begin();
 }
 
 // After the machina lesson's skill the battle is the player's: every flash or cross skill of the squad builds points.

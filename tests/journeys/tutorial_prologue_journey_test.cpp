@@ -1,9 +1,11 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/app/game_controller.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
+#include "game/data/records/config_data.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/story/conversation_manager.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
@@ -222,6 +224,47 @@ TEST_F(PrologueTutorialJourney, TheFirstActAsksForANameChecksItSavesItAndIsNotPl
 }
 
 // The naming act has no battle: the conversation, the name and the act's end come one after another.
+// The field stops at the longest name the game takes; the popup says so as it fills, with the count of what is typed
+// beside the check, warning once the field is full.
+TEST_F(PrologueTutorialJourney, TheNameFieldCountsWhatIsTypedAgainstTheLongestName) {
+    StartNewAccount(FIRST_ACT_DUE, OPENING_PLAYED);
+    WaitUntil([this] { return IsRunning("tut-prologue-story-01"); }, "the first prologue act");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the act's first line", 60);
+    SkipConversation();
+    WaitFor("TutorialEditName_Default_Canvas/nameAdjustmentPopup/nameInput");
+    Seconds(0.6);
+    const int limit = Require<GameDataManager>().GetGameConfig()->MaxPlayerName;
+    ASSERT_GT(limit, 6);
+    const auto count = [&](size_t typed) { return std::to_string(typed) + "/" + std::to_string(limit); };
+    ASSERT_TRUE(IsVisible("nameAdjustmentPopup/nameCount")) << "the count shows with the saved name";
+    EXPECT_EQ(TextOf("nameCount"), count(TextOf("nameInput").size()));
+
+    Retype("nameInput", "Ysolde");
+    Seconds(0.3);
+    EXPECT_EQ(TextOf("nameCount"), count(6));
+    EXPECT_TRUE(IsVisible("nameAdjustmentPopup/nameValidationIcon")) << "the check's tick stands beside the count";
+    const Rect tick = RectOf("nameValidationIcon"), figure = RectOf("nameCount");
+    EXPECT_LE(std::abs(tick.Center().y - figure.Center().y), 4.f) << "the count is on the tick's line";
+    EXPECT_LE(figure.Max().x, RectOf("nameFieldFrame").Max().x + 1) << "the count ends under the field";
+    const auto isWarned = [this] {
+        const Ref<Text> text = Find("nameCount")->GetComponent<Text>();
+        return text->GetText() != text->PlainText();
+    };
+    EXPECT_FALSE(isWarned()) << "a field with room left is told plainly";
+
+    Retype("nameInput", "YsoldeOfTheNorthernWatch");
+    Seconds(0.3);
+    EXPECT_EQ(TextOf("nameInput"), std::string("YsoldeOfTheNorthernWatch").substr(0, limit));
+    EXPECT_EQ(TextOf("nameCount"), count(limit));
+    EXPECT_TRUE(isWarned()) << "a full field is told in the warning colour";
+    Pictures("tutorial-prologue-name-full");
+
+    ScreenTest::Press(Key::Backspace);
+    Seconds(0.3);
+    EXPECT_EQ(TextOf("nameCount"), count(limit - 1));
+    EXPECT_FALSE(isWarned());
+}
+
 TEST_F(PrologueTutorialJourney, TheNamingActAfterTheCrossSkillBattleStopsAnAutoPlayingConversationForTheName) {
     OfferAlso<TutorialCrossSkillStorySequence>();
     StartNewAccount(NAMING_ACT_DUE, PROLOGUE_PLAYED);

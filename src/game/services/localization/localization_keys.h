@@ -276,6 +276,7 @@ inline constexpr auto ADJUST_IMAGE_CONFIRM_BUTTON = "player-profile/popup/adjust
 inline constexpr auto NAME_EMPTY = "player-profile/popup/adjust-name/validate-desc/empty-name";
 inline constexpr auto NAME_RESTRICTED_WORD = "player-profile/popup/adjust-name/validate-desc/restricted-word";
 inline constexpr auto NAME_RESTRICTED_CHARACTER = "player-profile/popup/adjust-name/validate-desc/restricted-character";
+inline constexpr auto NAME_CHARACTER_COUNT = "player-profile/popup/adjust-name/character-count";
 inline constexpr auto NO_TITLE = "player-profile/popup/adjust-title/no-title";
 inline constexpr auto SIGNATURE_CHARACTER_COUNT = "player-profile/popup/adjust-signature/character-count";
 inline constexpr auto SIGNATURE_EMPTY = "player-profile/popup/adjust-signature/validate-desc/empty-signature";

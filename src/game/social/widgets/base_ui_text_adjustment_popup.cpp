@@ -1,7 +1,10 @@
 #include "game/social/widgets/base_ui_text_adjustment_popup.h"
 
+#include "engine/core/text.h"
 #include "engine/ui/input_field.h"
 #include "game/foundation/logging.h"
+#include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localized_components.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -99,6 +102,35 @@ REGISTER_COMPONENT(BaseUITextAdjustmentPopup);
 void UINameAdjustmentPopup::Describe(Fields& fields) {
     BaseUITextAdjustmentPopup::Describe(fields);
     fields("validationIcon", validationIcon);
+    fields("characterCountText", characterCountText);
+}
+
+void UINameAdjustmentPopup::Subscribe() {
+    BaseUITextAdjustmentPopup::Subscribe();
+    inputField->EventValueChanged.Add(this, [this](const std::string&) { RefreshCharacterCount(); });
+}
+
+void UINameAdjustmentPopup::SetDefaultInputFieldText(const std::string& value) {
+    BaseUITextAdjustmentPopup::SetDefaultInputFieldText(value);
+    RefreshCharacterCount();
+}
+
+void UINameAdjustmentPopup::RefreshCharacterCount() {
+    if (!characterCountText)
+        return;
+    if (nameLengthLimit <= 0 || !inputField) {
+        characterCountText->GetSceneObject()->SetActive(false);
+        return;
+    }
+    // The field counts as it limits, so the figure reaches the limit exactly when the field stops taking letters.
+    const int length = Utf16Length(inputField->GetText());
+    std::string count = LocalizationHelper::GetLocalizedString(
+        LocalizationKeys::MainMenu::PlayerProfile::NAME_CHARACTER_COUNT,
+        std::vector<std::string>{std::to_string(length), std::to_string(nameLengthLimit)});
+    if (length >= nameLengthLimit)
+        TextStyleUtilities::ApplyStyleToString(count, "ColorStatusWarningText");
+    characterCountText->GetSceneObject()->SetActive(true);
+    characterCountText->SetText(count);
 }
 
 void UINameAdjustmentPopup::Populate(const UINameAdjustmentPopupModel* model) {
@@ -116,6 +148,8 @@ void UINameAdjustmentPopup::Populate(const UINameAdjustmentPopupModel* model) {
     confirmButton->SetInteractable(model->IsConfirmButtonInteractable);
     if (inputField && model->NameLengthLimit > 0)
         inputField->SetCharacterLimit(model->NameLengthLimit);
+    nameLengthLimit = model->NameLengthLimit;
+    RefreshCharacterCount();
 }
 
 void UINameAdjustmentPopup::Depopulate() {
@@ -124,6 +158,9 @@ void UINameAdjustmentPopup::Depopulate() {
     if (SpriteLoader)
         SpriteLoader->UnloadSprite(validationIcon.Get());
     confirmButton->SetInteractable(false);
+    nameLengthLimit = 0;
+    if (characterCountText)
+        characterCountText->GetSceneObject()->SetActive(false);
 }
 
 REGISTER_COMPONENT(UINameAdjustmentPopup);

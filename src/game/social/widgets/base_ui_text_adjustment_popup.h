@@ -78,7 +78,7 @@ public:
     void Unsubscribe() override;
     void Populate(const BaseUITextAdjustmentPopupModel& model);
     virtual void Depopulate();
-    void SetDefaultInputFieldText(const std::string& value);
+    virtual void SetDefaultInputFieldText(const std::string& value);
 
     const std::string& InputText() const;
     const Ref<engine::InputField>& InputField() const { return inputField; }
@@ -90,15 +90,25 @@ protected:
     Owned<UISimpleAtlasSpriteLoader> SpriteLoader;
 };
 
-/// The player's name: the field, the check's icon and a confirm that waits for a name that passes.
+/// The player's name: the field, the check's icon, the count of what is typed against the longest name, and a
+/// confirm that waits for a name that passes. The count follows every change of the field, so the player sees the
+/// limit coming instead of a field that stops taking letters.
 class UINameAdjustmentPopup : public BaseUITextAdjustmentPopup {
 public:
     void Describe(Fields& fields) override;
+    void Subscribe() override;
     void Populate(const UINameAdjustmentPopupModel* model);
     void Depopulate() override;
+    void SetDefaultInputFieldText(const std::string& value) override;
+
+    const Ref<Text>& CharacterCountText() const { return characterCountText; }
 
 private:
+    void RefreshCharacterCount();
+
     Ref<Image> validationIcon;
+    Ref<Text> characterCountText;
+    int nameLengthLimit = 0;
 };
 
 /// The profile's signature: a field of a few lines, held to its limits, with the count of what is typed.

@@ -1,10 +1,12 @@
 #include "game/ui/popups/toast_popup_visualizer.h"
 
+#include "game/app/game_controller.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/config_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localized_components.h"
+#include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/ui/popups/popup.h"
 #include "game/ui/popups/ui_popup_canvas.h"
 #include "game/ui/popups/ui_toast_popup.h"
@@ -13,6 +15,18 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("ToastPopupVisualizer| ");
+
+/// A lesson speaks over a dimmed screen and points at what it names; news of tasks would lie over its lines and its
+/// copies, so it waits, as every other popup does while a lesson runs.
+bool IsLessonRunning() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const TutorialStateController* tutorial = game ? game->GetTutorialStateController().Get() : nullptr;
+    return tutorial && tutorial->HasActiveTutorialSequence();
+}
+
+bool IsAnythingOver() {
+    return ScreenOverlays::IsAnyUp() || IsLessonRunning();
+}
 
 } // namespace
 
@@ -79,8 +93,7 @@ Routine ToastPopupVisualizer::DeliverMessages(float delay, Callback<> callback) 
         co_await WaitSeconds(delay);
     while (!messageQueue.empty()) {
         co_await WaitUntil([this] {
-            return currentToastMessageAmount < maxToastMessageAmount &&
-                   !(isWaitingForOverlays && ScreenOverlays::IsAnyUp());
+            return currentToastMessageAmount < maxToastMessageAmount && !(isWaitingForOverlays && IsAnythingOver());
         });
         ToastText message = std::move(messageQueue.front());
         messageQueue.pop_front();
@@ -117,7 +130,7 @@ Routine ToastPopupVisualizer::ShowToastMessageRoutine(ToastText message, Callbac
 }
 
 Routine ToastPopupVisualizer::HurryBeforeOverlays() {
-    co_await WaitUntil([this] { return currentToastMessageAmount == 0 || ScreenOverlays::IsAnyUp(); });
+    co_await WaitUntil([this] { return currentToastMessageAmount == 0 || IsAnythingOver(); });
     if (currentToastMessageAmount > 0 && toastPopup)
         toastPopup->Hurry(this);
 }

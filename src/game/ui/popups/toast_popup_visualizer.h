@@ -32,8 +32,8 @@ public:
     /// The local canvas needs nothing downloaded. Messages before this call and after `Dispose` are dropped.
     void Init(bool useLocalAsset = false);
     void Dispose();
-    /// For notices that answer nothing the player just did: the queue waits while a popup or a full-screen scene is
-    /// up, whose top a toast would cover.
+    /// For notices that answer nothing the player just did: the queue waits while a popup, a full-screen scene or a
+    /// lesson is up, whose top a toast would cover.
     void SetWaitsForOverlays(bool isWaiting) { isWaitingForOverlays = isWaiting; }
 
     void ShowToastMessage(std::string_view localizationKey, const std::vector<std::string>& localizationParams = {},
@@ -50,7 +50,7 @@ private:
     Routine DeliverMessages(float delay, Callback<> callback);
     Routine ShowToastMessageRoutine(ToastText message, Callback<> callback);
     Routine ObtainToastPopup();
-    /// Lines already on screen go when a popup or a full-screen scene comes up.
+    /// Lines already on screen go when a popup, a full-screen scene or a lesson comes up.
     Routine HurryBeforeOverlays();
     void OnMessageFinished(const Object* sender);
 
