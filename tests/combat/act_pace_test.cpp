@@ -6,6 +6,8 @@
 #include "game/data/records/act_data.h"
 #include "game/data/records/progression_data.h"
 
+#include <fmt/ranges.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <regex>
@@ -19,7 +21,37 @@ constexpr float SHORTEST_ACT = 40;
 constexpr float LONGEST_ACT = 120;
 /// A Hard act is lost on auto by a squad this many levels under its recommended level.
 constexpr int HARD_MARGIN = 3;
-constexpr uint64_t SEED = 31;
+
+/// A squad that a player has at some point of the expedition, the acts it plays (those whose id starts so), and a
+/// seed of the battle's draw.
+struct PaceCase {
+    const char* name;
+    std::vector<std::string> squad;
+    std::string_view acts;
+    uint64_t seed;
+    /// Whether the Hard acts are played three levels under as well, to be lost.
+    bool isPlayedUnder = false;
+};
+/// The starter squad; the squad that the squad lesson leaves (Vistamaria in the second place), which a newcomer
+/// keeps until the lesson on the automatic formation, through the first chapter's Normal acts at most; and the squad
+/// that the automatic formation builds from the roster after the first recruitment (Ruvozoda owned, all at one level).
+const std::vector<std::string> STARTER = {"ashford", "lily", "max", "anne"};
+const std::vector<std::string> AFTER_SQUAD_LESSON = {"ashford", "vistamaria", "max", "anne"};
+const std::vector<std::string> AUTO_FORMATION = {"vistamaria", "lily", "max", "anne"};
+const PaceCase CASES[] = {
+    {"Starter31", STARTER, "exped_", 31, true},
+    {"Starter7", STARTER, "exped_", 7},
+    {"Starter4242", STARTER, "exped_", 4242},
+    {"SquadLesson31", AFTER_SQUAD_LESSON, "exped_01_n_", 31},
+    {"SquadLesson7", AFTER_SQUAD_LESSON, "exped_01_n_", 7},
+    {"SquadLesson4242", AFTER_SQUAD_LESSON, "exped_01_n_", 4242},
+    {"AutoFormation31", AUTO_FORMATION, "exped_", 31},
+    {"AutoFormation7", AUTO_FORMATION, "exped_", 7},
+    {"AutoFormation4242", AUTO_FORMATION, "exped_", 4242},
+};
+void PrintTo(const PaceCase& paceCase, std::ostream* out) {
+    *out << paceCase.name;
+}
 
 struct ActPace {
     std::string actId;
@@ -28,12 +60,18 @@ struct ActPace {
     float seconds = 0;
 };
 
-/// The starter squad, every member at one level, plays expedition acts on auto with the seeded draw.
-class ActPaceRun : public BattleRun {
+/// A squad of the table, every member at one level, plays expedition acts on auto with the case's seeded draw. The
+/// battle is stepped without its states, so no cut-scene skill is played: neither the squad's flash and cross skills
+/// nor the enemies' cut-scene skills, nor the machina skills. The times are those of basic attacks and combat skills
+/// alone, longer than a played act takes.
+class ActPaceRun : public BattleRun, public testing::WithParamInterface<PaceCase> {
 protected:
     void SetUp() override {
         BattleRun::SetUp();
         FinishTutorials();
+        Server().EditStarter(fmt::format(R"({{"characters": ["ashford", "max", "anne", "lily", "vicky", "naru", "jeff",
+                                             "lan", "vistamaria", "ruvozoda"], "squad": ["{}"]}})",
+                                         fmt::join(GetParam().squad, R"(", ")")));
         SignIn();
         // Every act open, with stamina for all of them.
         std::string acts;
@@ -65,7 +103,7 @@ protected:
                                         characters, actId));
         RefreshPlayer();
 
-        EnterBattle(GameModeEnum::Mission, actId, SEED);
+        EnterBattle(GameModeEnum::Mission, actId, GetParam().seed);
         if (hasLoadFailed)
             throw std::runtime_error("the act did not load: " + actId);
         if (!Fight())
@@ -89,26 +127,30 @@ protected:
 
 } // namespace
 
-// The sample game's pace, act by act: at its recommended level an act is won on auto in 40 to 120 s, and three levels
-// under, a Hard act is lost. PRINT_ACT_PACE prints the table.
-TEST_F(ActPaceRun, EachActLastsLikeARealFightAtItsLevelAndTheHardActsOutclassASquadThreeLevelsUnder) {
+// The sample game's pace, act by act, for each squad and seed of the table: at its recommended level an act is won on
+// auto in 40 to 120 s; three levels under, the starter squad loses each Hard act on the first seed (with PRINT_ACT_PACE
+// every row plays the Hard acts under as well, and prints its times).
+TEST_P(ActPaceRun, EachActLastsLikeARealFightAtItsLevelAndTheHardActsOutclassASquadThreeLevelsUnder) {
     const bool isPrinted = std::getenv("PRINT_ACT_PACE") != nullptr;
     for (const char* chapter : {"01", "02"})
         for (const char* difficulty : {"n", "h", "m"})
             for (int number = 1; number <= 5; ++number) {
                 const std::string actId = fmt::format("exped_{}_{}_0{}", chapter, difficulty, number);
+                if (!actId.starts_with(GetParam().acts))
+                    continue;
                 const int level = RecommendedLevel(actId);
                 const ActPace atLevel = Play(actId, level);
                 EXPECT_TRUE(atLevel.isWon) << actId << " lost at level " << level;
                 EXPECT_GE(atLevel.seconds, SHORTEST_ACT) << actId << " at level " << level;
                 EXPECT_LE(atLevel.seconds, LONGEST_ACT) << actId << " at level " << level;
                 std::optional<ActPace> under;
-                if (std::string_view(difficulty) == "h") {
+                if (std::string_view(difficulty) == "h" && (GetParam().isPlayedUnder || isPrinted)) {
                     under = Play(actId, level - HARD_MARGIN);
-                    EXPECT_FALSE(under->isWon) << actId << " won at level " << under->squadLevel;
+                    if (GetParam().isPlayedUnder)
+                        EXPECT_FALSE(under->isWon) << actId << " won at level " << under->squadLevel;
                 }
                 if (isPrinted)
-                    std::cout << fmt::format("{} level {}: {} in {:.1f} s", actId, level,
+                    std::cout << fmt::format("{} {} level {}: {} in {:.1f} s", GetParam().name, actId, level,
                                              atLevel.isWon ? "won" : "lost", atLevel.seconds)
                               << (under ? fmt::format("; level {}: {} in {:.1f} s", under->squadLevel,
                                                       under->isWon ? "won" : "lost", under->seconds)
@@ -116,5 +158,7 @@ TEST_F(ActPaceRun, EachActLastsLikeARealFightAtItsLevelAndTheHardActsOutclassASq
                               << "\n";
             }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ActPaceRun, testing::ValuesIn(CASES), [](const auto& info) { return info.param.name; });
 
 } // namespace pellinor

@@ -65,7 +65,9 @@ Routine MaxPassiveSkillController::CheckCooldownRoutine() {
     // This first step runs inside the damage event, so further hits of the same moment find the cool-down running.
     cooldownRemaining = cooldown;
     TriggerSkill();
-    DisplayAllAction();
+    // A hit that lands when no opponent is left to taunt (the last one has just fallen) leaves nothing to show.
+    if (SkillActionResults().TryGet(std::string(TAUNT_ACTION_ID)))
+        DisplayAllAction();
     float lastTime = gameplayController ? gameplayController->GetGameTime() : 0;
     while (cooldownRemaining > 0) {
         const float now = gameplayController ? gameplayController->GetGameTime() : lastTime;
