@@ -230,7 +230,7 @@ int DrawOrderOf(const SceneObject& object) {
     return 0;
 }
 
-TEST_F(BattleScreenJourney, DamageNumbersStopUnderTheTimerAndPassUnderTheBossNameButOverTheFightersBars) {
+TEST_F(BattleScreenJourney, DamageNumbersStopUnderTheTimerAndStayUnderTheTopLayersButOverTheFightersBars) {
     EnterCombat();
     const Ref<BaseCharacterController> enemy = Fight().EnemyCharacters().at(0);
     const Ref<engine::Camera> camera = CameraHelper::TryGetPriorityCamera();
@@ -265,6 +265,48 @@ TEST_F(BattleScreenJourney, DamageNumbersStopUnderTheTimerAndPassUnderTheBossNam
     // The boss bar, with its name, is put in this layer when the boss comes.
     EXPECT_GT(DrawOrderOf(*Find("bossCharacterBarPanel")), numberOrder) << "the boss's name and bar";
     EXPECT_LT(DrawOrderOf(*Find("characterBarPanel/track")), numberOrder) << "numbers stay over the bars";
+}
+
+// Once the boss's name and bar are up, a number rising from a figure under them stops below them, as under the timer,
+// at 16:9 and at 4:3.
+TEST_F(BattleScreenJourney, DamageNumbersStopUnderTheBossesNameAndBar) {
+    EnterLobby();
+    MakeTheLastWaveABoss();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 120);
+    BossCombatHandler& bosses = *Battle()->GetBossCombatHandler();
+    WaitUntil(
+        [&] {
+            return BattleState() == GameplayStateType::Combat->TypeIndex && bosses.IsInBossCombat() &&
+                   IsVisible("bossCharacterBarPanel/plate");
+        },
+        "the boss's bar", 180);
+    const Ref<engine::Camera> camera = CameraHelper::TryGetPriorityCamera();
+    ASSERT_TRUE(camera);
+    UICombatActionValueDisplayPanel& numbers = *Host().CombatActionValueVisualizer()->Panel();
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        Service<engine::Screen>().SetSize(width, height);
+        Seconds(0.5);
+        const Rect bar = RectOf("bossCharacterBarPanel/plate");
+        const float depth = camera->WorldToScreenPoint(bosses.CurrentBossInCombat()->GetWorldPosition()).z;
+        // A blow to a figure that stands, on the screen, right under the boss's name.
+        const Vector2 underTheName{bar.x + bar.width * 0.4f, bar.y + bar.height * 0.5f};
+        const Ref<SceneObject> high = SceneObject::Create("high figure");
+        high->GetTransform()->SetPosition(camera->ScreenToWorldPoint({underTheName, depth}));
+        numbers.ShowNormalDamageText(98765, high->GetTransform(), true, false, false, false);
+        ASSERT_FALSE(numbers.ActionValueTexts().empty());
+        const Vector3 offset = numbers.ActionValueTexts().back()->OffsetVector();
+        high->GetTransform()->SetPosition(camera->ScreenToWorldPoint({underTheName, depth}) - offset);
+        const Ref<SceneObject> number = FindAll("textContainer/actionValueText").back();
+        for (int frame = 0; frame < 40 && number->IsActiveInHierarchy(); ++frame) {
+            Frame();
+            const Rect at = RectTransform::Of(number.Get())->ScreenRect();
+            ASSERT_FALSE(at.Overlaps(RectOf("bossCharacterBarPanel/plate"))) << "frame " << frame << " at " << width;
+            EXPECT_GT(at.y + at.height, bar.y - 200) << "frame " << frame << " at " << width << ": near its figure";
+            if (frame == 4)
+                Picture(fmt::format("battle-number-under-boss-bar-{}x{}", width, height));
+        }
+    }
 }
 
 TEST_F(BattleScreenJourney, TheButtonsAndThePortraitsFadeOutAndBackOnTheirOwn) {

@@ -19,6 +19,7 @@
 #include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/presentation/widgets/ui_boss_character_bar.h"
 #include "game/combat/presentation/widgets/ui_combat_action_value.h"
 #include "game/combat/presentation/widgets/ui_main_combat.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
@@ -78,8 +79,15 @@ void GameplayCombatState::UpdateLogic(float deltaTime) {
     BaseGameplayState::UpdateLogic(deltaTime);
     const float gameDelta = timeController ? timeController->UpdateLogic(deltaTime) : deltaTime;
     GameplayController->UpdateLogic(gameDelta);
-    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CombatActionValueVisualizer())
+    if (const Ref<BaseGameplayingState> host = ParentState(); host && host->CombatActionValueVisualizer()) {
+        // The boss's name and bar come with the boss, once the fight is on; like the timer, they are drawn over the
+        // numbers, which stop under them.
+        const Ref<UICombatActionValueDisplayPanel>& numbers = host->CombatActionValueVisualizer()->Panel();
+        if (numbers && host->CharacterBarVisualizer() && host->CharacterBarVisualizer()->BossCharacterBar())
+            numbers->AddKeepOutArea(
+                RectTransform::Of(host->CharacterBarVisualizer()->BossCharacterBar()->GetSceneObject()));
         host->CombatActionValueVisualizer()->UpdateLogic(gameDelta);
+    }
 }
 
 void GameplayCombatState::OnEnterState() {
@@ -115,7 +123,8 @@ void GameplayCombatState::OnEnterState() {
         mainCombatVisualizer->UpdateSkipCutsceneButtonStatus(gameplaySettingManager->CurrentCutscenePlayMode());
     if (host && host->CombatActionValueVisualizer()) {
         host->CombatActionValueVisualizer()->ShowUIComponents();
-        // The timer is drawn over the fight: the numbers that rise from a high figure stop under it.
+        // The timer is drawn over the fight: the numbers that rise from a high figure stop under it (and under the
+        // boss's bar, added once it is there).
         const Ref<UICombatActionValueDisplayPanel>& numbers = host->CombatActionValueVisualizer()->Panel();
         if (numbers && mainCombatVisualizer && mainCombatVisualizer->HasUIMainCombat() &&
             mainCombatVisualizer->GetUIMainCombat()->GameplayTimer())

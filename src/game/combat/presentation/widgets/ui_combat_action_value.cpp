@@ -180,18 +180,33 @@ void UICombatActionValueText::UpdateLogic(float frameTime) {
         return;
     targetScreenPosition = Vector2(camera->WorldToScreenPoint(targetTransform->Position() + offsetVector));
     GetTransform()->SetPosition({targetScreenPosition, 0});
-    if (!keepOutArea || !keepOutArea->GetSceneObject()->IsActiveInHierarchy())
+    if (keepOutAreas.empty())
         return;
     const Ref<RectTransform> own = RectTransform::Of(GetSceneObject());
     if (!own)
         return;
-    // The text's box, raised by the most its content drifts up while it shows.
+    // The text's box, raised by the most its content drifts up while it shows; pushed under one area, it may reach
+    // into another below it, so the areas are gone through until none is reached.
     const Rect box = own->ScreenRect();
-    const float top = box.y + box.height + maxRandYDiff * Service<Screen>().Size().y;
-    const Rect area = keepOutArea->ScreenRect();
-    const bool across = box.x < area.x + area.width && box.x + box.width > area.x;
-    if (across && top > area.y && box.y < area.y + area.height)
-        GetTransform()->SetPosition({targetScreenPosition.x, targetScreenPosition.y - (top - area.y), 0});
+    const float rise = maxRandYDiff * Service<Screen>().Size().y;
+    float lowered = 0;
+    for (std::size_t pass = 0, moved = 1; moved && pass <= keepOutAreas.size(); ++pass) {
+        moved = 0;
+        for (const Ref<RectTransform>& keptOut : keepOutAreas) {
+            if (!keptOut || !keptOut->GetSceneObject() || !keptOut->GetSceneObject()->IsActiveInHierarchy())
+                continue;
+            const Rect area = keptOut->ScreenRect();
+            const float bottom = box.y - lowered;
+            const float top = box.y + box.height + rise - lowered;
+            const bool across = box.x < area.x + area.width && box.x + box.width > area.x;
+            if (across && top > area.y && bottom < area.y + area.height) {
+                lowered += top - area.y;
+                moved = 1;
+            }
+        }
+    }
+    if (lowered > 0)
+        GetTransform()->SetPosition({targetScreenPosition.x, targetScreenPosition.y - lowered, 0});
 }
 
 void UICombatActionValueText::Clear() {
@@ -219,7 +234,7 @@ void UICombatActionValueText::Dispose() {
     Clear();
     contentRect = nullptr;
     contentGroup = nullptr;
-    keepOutArea = nullptr;
+    keepOutAreas.clear();
 }
 
 void UICombatActionValueText::OnReturned() {
@@ -277,7 +292,7 @@ Ref<UICombatActionValueText> UICombatActionValueDisplayPanel::Rent(Transform* ta
     const Ref<UICombatActionValueText> text =
         uiCombatActionValueTextTemplate->Rent(Vector3{0, 0, 0}, Quaternion{1, 0, 0, 0}, textContainer.Get());
     text->Init(target);
-    text->SetKeepOutArea(keepOutArea);
+    text->SetKeepOutAreas(keepOutAreas);
     text->GetTransform()->SetLocalScale({1, 1, 1});
     return text;
 }
@@ -373,10 +388,17 @@ void UICombatActionValueDisplayPanel::UpdateLogic(float deltaTime) {
 }
 
 void UICombatActionValueDisplayPanel::SetKeepOutArea(Ref<RectTransform> area) {
-    keepOutArea = std::move(area);
+    keepOutAreas.clear();
+    AddKeepOutArea(std::move(area));
+}
+
+void UICombatActionValueDisplayPanel::AddKeepOutArea(Ref<RectTransform> area) {
+    if (!area || std::ranges::find(keepOutAreas, area) != keepOutAreas.end())
+        return;
+    keepOutAreas.push_back(std::move(area));
     for (const Ref<UICombatActionValueText>& text : actionValueTexts)
         if (text)
-            text->SetKeepOutArea(keepOutArea);
+            text->SetKeepOutAreas(keepOutAreas);
 }
 
 void UICombatActionValueDisplayPanel::OnActionValueDisplayCompleted(UICombatActionValueText* text) {

@@ -78,8 +78,9 @@ public:
     void SetHealingText(const std::string& value, float size, Color color, const TextOutlineStyle& outline,
                         const TextColorGradient& gradient);
     Vector3 SetOffsetPosition(Vector3 previousOffset, bool isDOT);
-    /// A text that would rise into `area` (the battle's timer) from below stands under it instead.
-    void SetKeepOutArea(Ref<RectTransform> area) { keepOutArea = std::move(area); }
+    /// A text that would rise into one of `areas` (the battle's timer, the boss's name and bar) from below stands under
+    /// it instead; an area switched off keeps nothing out.
+    void SetKeepOutAreas(std::vector<Ref<RectTransform>> areas) { keepOutAreas = std::move(areas); }
     void UpdateLogic(float frameTime);
     void Clear();
     void Dispose();
@@ -121,7 +122,7 @@ private:
     Vector3 offsetVector{0, 0, 0};
     Ref<Transform> targetTransform;
     Vector2 targetScreenPosition{0, 0};
-    Ref<RectTransform> keepOutArea;
+    std::vector<Ref<RectTransform>> keepOutAreas;
     float deltaTime = 0;
     RoutineSlot movementRoutine;
 };
@@ -143,6 +144,10 @@ public:
     void UpdateLogic(float deltaTime);
     /// The screen area that no text may cover: the battle's timer, drawn over the fight.
     void SetKeepOutArea(Ref<RectTransform> area);
+    /// A further area that no text may cover while it shows, such as the boss's name and bar; one given already is
+    /// not given twice.
+    void AddKeepOutArea(Ref<RectTransform> area);
+    const std::vector<Ref<RectTransform>>& KeepOutAreas() const { return keepOutAreas; }
     void OnActionValueDisplayCompleted(UICombatActionValueText* text);
     void Clear();
     void Dispose();
@@ -167,7 +172,7 @@ private:
     std::optional<TextColorGradient> weakColorGradient;
     std::optional<TextColorGradient> playerColorGradient;
     Map<Ref<Transform>, Vector3> previousValueTextPositionLookup;
-    Ref<RectTransform> keepOutArea;
+    std::vector<Ref<RectTransform>> keepOutAreas;
     bool hasSubscribed = false;
 };
 
