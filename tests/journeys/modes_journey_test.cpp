@@ -349,6 +349,22 @@ TEST_F(ModesJourney, AGauntletBossFoughtOnAutoChargesItsTicketAndComesBackToItsD
     EXPECT_EQ(acts()->CurrentActData->ID, "regius-gauntlet_01");
     EXPECT_EQ(TextOf("Operation_GauntletPanel/difficulty1/difficultyText"), "Grade I");
     EXPECT_TRUE(IsVisible("Operation_GauntletPanel/difficulty3/lockedIndicator")) << "the third grade needs level 38";
+    // The boss's bust, cut square, stands in a gold-framed card with its corners inside the frame's rounding.
+    const Rect frame = RectOf("Operation_GauntletPanel/enemyPortraitFrame");
+    const Rect art = RectOf("Operation_GauntletPanel/enemyPortraitImage");
+    EXPECT_TRUE(frame.x + 4 <= art.x && art.XMax() <= frame.XMax() - 4 && frame.y + 4 <= art.y &&
+                art.YMax() <= frame.YMax() - 4)
+        << "the art inside its frame";
+    const TexturePtr drawn = Shot();
+    const Color gold = Color::FromHex(0xF2C25B);
+    for (const auto& [x, y] : {std::pair{frame.x + 1.5f, frame.y + frame.height / 2},
+                               {frame.XMax() - 1.5f, frame.y + frame.height / 2},
+                               {frame.x + frame.width / 2, frame.y + 1.5f},
+                               {frame.x + frame.width / 2, frame.YMax() - 1.5f}}) {
+        const Color pixel = drawn->GetPixel(int(x), int(y));
+        EXPECT_LT(std::abs(pixel.r - gold.r) + std::abs(pixel.g - gold.g) + std::abs(pixel.b - gold.b), 0.4f)
+            << "the frame's edge at " << x << ", " << y;
+    }
     Picture("gauntlet-acts-16x9");
     Service<Screen>().SetSize(1440, 1080);
     Frames(2);
