@@ -283,6 +283,12 @@ TEST_F(ShopJourney, TheRezozadaTabSellsPacksAndTheFirstTimeBonusIsBoughtOnce) {
     EXPECT_EQ(TextOf("rezozadaTemplate[0]/extraAmount"), "20,000");
     EXPECT_EQ(TextOf("rezozadaTemplate[0]/limit"), "1/1 First Purchase");
     EXPECT_TRUE(IsVisible("rezozadaTemplate[0]/bonusTag"));
+    // The bonus reads "+100%", one figure, not "+ 100 %".
+    EXPECT_EQ(TextOf("rezozadaTemplate[0]/bonus"), "100");
+    const Rect sign = RectOf("rezozadaTemplate[0]/bonusSign"), number = RectOf("rezozadaTemplate[0]/bonus"),
+               percent = RectOf("rezozadaTemplate[0]/bonusPercent");
+    EXPECT_NEAR(sign.XMax(), number.x, 0.5f);
+    EXPECT_NEAR(number.XMax(), percent.x, 0.5f);
     Picture("shop-rezozada");
 
     Press("rezozadaTemplate[0]/purchaseButton");
