@@ -555,6 +555,25 @@ TEST_F(SpecialEventJourney, ALetterIsOpenedFromTheSeasonalCalendarAndTheSandboxT
     EXPECT_FALSE(IsVisible("claimButton/disabledButton")) << "one letter is left";
 }
 
+// A claimed day of the winter lights that gave two rewards keeps both amounts readable: the tick stands clear of them.
+TEST_F(SpecialEventJourney, AClaimedDayOfTwoRewardsKeepsBothAmountsInViewBesideItsTick) {
+    EnterLobby(R"({"EventLoginStatus": {"login-seasonal-01": {"ClaimedRewardIds": ["login-seasonal-01-day-01",
+        "login-seasonal-01-day-02"], "CurrentClaimDay": 3}}})");
+    Press("eventsButton");
+    WaitForMenu();
+    Select("winter_lights_01");
+    ASSERT_TRUE(ShownPanel<UISeasonalLoginEventPanel>());
+    const std::string day = "rewardContainer/SpecialEventSeasonalLoginDay[1]";
+    ASSERT_TRUE(IsVisible(day + "/claimedObject")) << "the second day is claimed";
+    ASSERT_TRUE(IsVisible(day + "/topRewardContent"));
+    const Rect tick = RectOf(day + "/claimedTick");
+    for (const char* amount : {"topAmount", "bottomAmount"}) {
+        EXPECT_FALSE(TextOf(day + "/" + amount).empty()) << amount;
+        EXPECT_FALSE(tick.Overlaps(RectOf(day + "/" + amount))) << "the tick over the " << amount;
+    }
+    Pictures("special-event-winter-lights-claimed-pair");
+}
+
 /// The whole game, from start-up, so that errors show their popup.
 class SpecialEventErrorJourney : public RoadJourney {
 protected:
