@@ -18,6 +18,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace pellinor {
@@ -102,49 +103,73 @@ private:
     GameRun run;
 };
 
-/// Milliseconds that `frames` drawn frames take, after a few to upload what they need.
-double DrawMilliseconds(int frames, const std::function<void()>& step) {
+/// Milliseconds of processor time that `clock` has counted.
+double CpuMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) * 1e-6;
+}
+
+/// What a frame took: the time on the wall, and the processor time of the calling thread and of the whole process
+/// (the difference is what the graphics driver's own threads spent). The processor times move less with the load of
+/// the machine than the wall time does, though cores shared with other work slow them too.
+struct FrameCost {
+    double wallMilliseconds = 0, mainCpuMilliseconds = 0, processCpuMilliseconds = 0;
+};
+
+/// What each of `frames` drawn frames takes, after a few to upload what they need.
+FrameCost DrawCost(int frames, const std::function<void()>& step) {
     for (int i = 0; i < 5; i++) {
         step();
         ScreenDriver::Display().Present();
     }
     const auto start = std::chrono::steady_clock::now();
+    const double mainStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double processStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     for (int i = 0; i < frames; i++) {
         step();
         ScreenDriver::Display().Present();
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames,
+            (CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainStart) / frames,
+            (CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStart) / frames};
 }
 
 /// What this machine's graphics take for four full-screen blended textured quads, the unit of `x_fill`.
-double FillMilliseconds() {
+FrameCost FillCost() {
     AssetLibrary::MountFile("bench-fill.xml", R"(<assets><canvas address="BenchFill" order="5000">
         <image sprite="ground_title" anchor="fill" alpha="0.5"/><image sprite="ground_title" anchor="fill" alpha="0.5"/>
         <image sprite="ground_title" anchor="fill" alpha="0.5"/><image sprite="ground_title" anchor="fill" alpha="0.5"/>
     </canvas></assets>)");
     const Ref<SceneObject> quads = Instantiate("BenchFill");
-    const double milliseconds = DrawMilliseconds(30, [] {});
+    const FrameCost cost = DrawCost(30, [] {});
     Destroy(quads);
-    return milliseconds;
+    return cost;
 }
 
 /// Draws the game's frames, and reports them against four full-screen quads drawn alone before the game started.
-void MeasureFrames(benchmark::State& state, BenchmarkGame& game, double fillMilliseconds) {
-    double frameMilliseconds = 0;
+void MeasureFrames(benchmark::State& state, BenchmarkGame& game, const FrameCost& fill) {
+    FrameCost cost;
     for (auto _ : state) {
-        frameMilliseconds = DrawMilliseconds(60, [&] { game.StepFrame(); });
-        state.SetIterationTime(frameMilliseconds / 1000);
+        cost = DrawCost(60, [&] { game.StepFrame(); });
+        state.SetIterationTime(cost.wallMilliseconds / 1000);
     }
-    state.counters["ms_per_frame"] = frameMilliseconds;
-    state.counters["fill_ms"] = fillMilliseconds;
-    state.counters["x_fill"] = fillMilliseconds > 0 ? frameMilliseconds / fillMilliseconds : 0;
+    state.counters["ms_per_frame"] = cost.wallMilliseconds;
+    state.counters["fill_ms"] = fill.wallMilliseconds;
+    state.counters["x_fill"] = fill.wallMilliseconds > 0 ? cost.wallMilliseconds / fill.wallMilliseconds : 0;
+    // The same in processor time, which a loaded machine moves less than the wall time.
+    state.counters["main_cpu_ms"] = cost.mainCpuMilliseconds;
+    state.counters["driver_cpu_ms"] = cost.processCpuMilliseconds - cost.mainCpuMilliseconds;
+    state.counters["fill_cpu_ms"] = fill.processCpuMilliseconds;
+    state.counters["x_fill_cpu"] =
+        fill.processCpuMilliseconds > 0 ? cost.processCpuMilliseconds / fill.processCpuMilliseconds : 0;
     state.counters["draw_calls"] = ScreenDriver::Display().GetStatistics().drawCalls;
 }
 
 /// The lobby on the "Medium" preset: `x_fill` is a frame over four full-screen blended quads.
 void LobbyFrame(benchmark::State& state) {
     BenchmarkGame game;
-    const double fill = FillMilliseconds();
+    const FrameCost fill = FillCost();
     game.FirstStart();
     game.UseMediumGraphics();
     MeasureFrames(state, game, fill);
@@ -154,7 +179,7 @@ BENCHMARK(LobbyFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisec
 /// The first expedition battle on auto, on the "Medium" preset.
 void BattleFrame(benchmark::State& state) {
     BenchmarkGame game;
-    const double fill = FillMilliseconds();
+    const FrameCost fill = FillCost();
     game.FirstStart();
     game.UseMediumGraphics();
     game.EnterFirstBattle();
