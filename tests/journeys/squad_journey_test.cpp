@@ -233,6 +233,38 @@ TEST_F(SquadJourney, BorrowingAPactMemberPutsTheLentCadetInTheFourthSlotAndStore
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 }
 
+// A host that asks for the squad screen while it is up (the blitz lesson's copy of a room's squad button, tapped
+// after the room's own button) gets one screen, for its own request, that goes on working: no second context, no
+// pages left behind, and the pact member list comes up rather than a wait that never ends.
+TEST_F(SquadJourney, ASecondRequestWhileTheScreenIsUpOpensItAgainForThatRequest) {
+    OpenSquadMenu();
+    Squads().EventHideSquadMenu.Clear();
+    for (const char* line :
+         {"LobbyLightManager| RegisterLight", "LobbyLightManager| UnregisterLight", "LobbyLightManager| ChangeLight"})
+        AllowError(line);
+    Squads().Hide();
+    for (int room = 0; room < 2; ++room) {
+        Squads().Show(SquadMenuHandler::SquadMenuHandlerParams(SquadTypeEnum::Blitz, GameModeEnum::Blitz, {}, {}, {},
+                                                               {}, nullptr, {}, room, false));
+        WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the blitz squad display");
+        WaitUntil([this] { return !Squads().GetSceneVisualizer()->IsLoadingAny(); }, "the squad's models");
+        Seconds(0.6);
+    }
+    EXPECT_EQ(Count(FindAll("SquadDisplayPanel")), 1);
+    EXPECT_TRUE(IsVisible("SquadDisplayPanel/blitz1/selected")) << "the second request's squad";
+    WaitUntil([this] { return !IsVisible("loadingScreenTransitionPanel"); }, "the transition screen to go", 5);
+    Press("pactMemberButton");
+    WaitUntil([this] { return PactMember() && PactMember()->IsPanelShown(); }, "the pact member panel", 10);
+    Seconds(0.6);
+    Press("SquadPactMemberPanel/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again", 10);
+    Squads().Hide();
+    Frames(2);
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel"));
+    EXPECT_TRUE(FindAll("SquadDisplayPanel").empty()) << "no page of the first screen is left";
+}
+
 // The info button of a lender opens that player's profile over the squad screen, without edit controls, and closing
 // it shows the same list again; a second lender's profile opens after the first has closed.
 TEST_F(SquadJourney, ALendersProfileOpensOverThePactMemberListAndClosesBackToIt) {

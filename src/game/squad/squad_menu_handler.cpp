@@ -79,6 +79,10 @@ void SquadMenuHandler::Dispose() {
 }
 
 void SquadMenuHandler::Show(SquadMenuHandlerParams shownParameters) {
+    // A request while the screen is up opens it afresh for that request: building a second screen over the first
+    // would leave the first one's pages, context and sub-states behind with nothing to close them.
+    if (isShown)
+        Hide();
     pelAnalyticsHandler = SharedContext::Get<PelAnalyticsHandler>();
     if (pelAnalyticsHandler)
         pelAnalyticsHandler->SendGenericScreenVisit(ANALYTIC_SCREEN_NAME);
