@@ -148,6 +148,31 @@ protected:
         }
         StepPictures();
     }
+    /// Each of the texts lies inside the frame that the step shows, clear of the frame's border, where it is read
+    /// whole.
+    void ExpectFramedWhole(const std::vector<std::string>& texts) {
+        constexpr float BORDER = 5;
+        ASSERT_TRUE(IsVisible("squareHighlightContainer")) << steppedLesson << ": no frame";
+        const float scale = RectTransform::Of(Find("squareHighlightContainer").Get())->RootCanvas()->ScaleFactor();
+        const std::vector<RectTransform*> frames =
+            RectTransform::Of(Find("squareHighlightContainer").Get())->ActiveChildRects();
+        for (const std::string& text : texts) {
+            if (!IsVisible(text))
+                continue;
+            const Rect shown = RectOf(text);
+            const bool isWhole = std::ranges::any_of(frames, [&](RectTransform* frame) {
+                const Rect r = frame->ScreenRect();
+                const float inset = BORDER * scale;
+                return shown.x >= r.x + inset && shown.XMax() <= r.XMax() - inset && shown.y >= r.y + inset &&
+                       shown.YMax() <= r.YMax() - inset;
+            });
+            EXPECT_TRUE(isWhole) << steppedLesson << " at " << Service<Screen>().Width() << "x"
+                                 << Service<Screen>().Height() << ": \"" << TextOf(text) << "\" ["
+                                 << fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", shown.x, shown.y, shown.width,
+                                                shown.height)
+                                 << "] reaches the frame's border or past it";
+        }
+    }
     /// The key of the line shown, found among the running lesson's lines by its English text.
     std::string ShownLineKey() {
         const BaseTutorialSequence* lesson = Tutorials().ActiveTutorialSequence().Get();
@@ -302,6 +327,7 @@ protected:
         WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Here is"); }, "the details line");
         Seconds(1);
         ExpectStepFits({"skillPanel/skillName"});
+        ExpectFramedWhole({"skillPanel/skillName", "skillPanel/skillDescription", "skillPanel/nextLevel"});
         Tap("tabToContinue");
         Take("UITutorialLevelUp/skillUpgradeButton");
         WaitFor("skillPanel/upgradeGroup");

@@ -861,13 +861,17 @@ TEST_F(MenuTutorialJourney, TheSkillTabIsExplainedOnTheFlashSkillWithFramesAroun
     Seconds(1);
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     {
-        // The details are the skill's panel above its row of buttons, 104 high and 10 below them.
+        // The details are the skill's panel above its row of buttons, 104 high and 10 below them; the frame stands
+        // 12 out from them into the column's padding, so that its border lies clear of their text.
         const Rect frame = ShownFrame(), panel = RectOf("skillPanel"), button = RectOf("skillPanel/skillLevelUpButton");
-        const float unit = Service<Screen>().Height() / 1080.0f;
-        EXPECT_NEAR(frame.x, panel.x, 1);
-        EXPECT_NEAR(frame.width, panel.width, 1);
-        EXPECT_NEAR(frame.y + frame.height, panel.y + panel.height, 1);
-        EXPECT_NEAR(frame.y, button.y + button.height + 14 * unit, 1);
+        const Rect column = RectOf("skillColumn");
+        const float unit = Service<Screen>().Height() / 1080.0f, out = 12 * unit;
+        EXPECT_NEAR(frame.x, panel.x - out, 1);
+        EXPECT_NEAR(frame.width, panel.width + 2 * out, 1);
+        EXPECT_NEAR(frame.y + frame.height, panel.y + panel.height + out, 1);
+        EXPECT_NEAR(frame.y, button.y + button.height + 14 * unit - out, 1);
+        EXPECT_GE(frame.x, column.x);
+        EXPECT_LE(frame.XMax(), column.XMax());
     }
     Pictures("tutorial-skill-details", "tutorial/tut-skill-01/01");
     Tap("tabToContinue");
