@@ -454,7 +454,9 @@ protected:
     /// Alchemy: the synthesis explained, then the copies of the refinement and fragmentation rows.
     void PlayAlchemyLesson() {
         WaitForLesson("tut-alchemy-01");
-        ReadLines(2);
+        ReadLine();
+        // The second line speaks of the recipes, which a frame holds.
+        ReadLine({"UITutorial3/nightbloodObject"});
         Take("UITutorial3/refinementTabButton");
         WaitFor("typeList/refineRow/selected");
         ReadLine();

@@ -68,7 +68,10 @@ Routine TutorialAlchemySequence::DoTutorialSynthesisTab() {
     RaiseEventSetBlackOverlayActiveStatus(true);
     mainVisualizer->SetActiveNightbloodObject(true);
     SetHeaderBarDimmed(true);
+    // The line speaks of the recipes that the frame holds, and leaves them in sight.
+    RaiseEventKeepDialogClearOf({mainVisualizer->NightbloodObject()});
     co_await WaitDialog();
+    RaiseEventKeepDialogClearOf({});
     mainVisualizer->SetActiveNightbloodObject(false);
     RaiseEventSetBlackOverlayActiveStatus(false);
     SetHeaderBarDimmed(false);

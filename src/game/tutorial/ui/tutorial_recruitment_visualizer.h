@@ -72,6 +72,7 @@ public:
     void SetActiveNightbloodObject(bool isActive) { nightbloodObject->SetActive(isActive); }
     RectTransform* GetTaskHighlightArea() const { return RectTransform::Of(taskHighlightArea.Get()); }
     Ref<SceneObject> TaskTabsArea() const { return taskTabsArea; }
+    Ref<SceneObject> NightbloodObject() const { return nightbloodObject; }
     RectTransform* GetBeginnerTaskDetailHighlightArea() const {
         return RectTransform::Of(beginnerTaskDetailHighlightArea.Get());
     }
@@ -149,6 +150,7 @@ public:
     RectTransform* GetTaskHighlightArea() const { return mainPanel ? mainPanel->GetTaskHighlightArea() : nullptr; }
     /// Where the task menu shows its tabs, which the line on its list speaks of too; null without a page.
     Ref<SceneObject> TaskTabsArea() const { return mainPanel ? mainPanel->TaskTabsArea() : nullptr; }
+    Ref<SceneObject> NightbloodObject() const { return mainPanel ? mainPanel->NightbloodObject() : nullptr; }
     RectTransform* GetBeginnerTaskDetailHighlightArea() const {
         return mainPanel ? mainPanel->GetBeginnerTaskDetailHighlightArea() : nullptr;
     }
