@@ -12,8 +12,10 @@
 #include "game/combat/skills/skill_action_result_model.h"
 #include "game/combat/skills/summons/summon_manager.h"
 #include "game/combat/skills/targeting/targeting_behavior.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/skill_data.h"
+#include "game/services/assets/asset_manager.h"
 
 namespace pellinor {
 namespace {
@@ -210,6 +212,27 @@ TEST_F(SkillCutscene, ASkippedCutsceneFinishesTheSkillAtOnceAndAPreparedOneGives
     EXPECT_FALSE(model->IsRented());
     EXPECT_FALSE(cutscene->OwnerCutsceneCharacter());
     EXPECT_EQ(cutscene->VisibleCharacterCount() + cutscene->InvisibleCharacterCount(), 0);
+    LeaveBattle();
+}
+
+// A skill's cut-scene shows the foes it strikes in their own actors; every foe of the game brings one that loads.
+TEST_F(SkillCutscene, EveryFoeBringsAnActorForTheCutscenesThatStrikeIt) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Ref<GameDataManager> data = Game().GetGameDataManager();
+    const Ref<AssetManager> assets = SharedContext::Get<AssetManager>();
+    ASSERT_TRUE(assets);
+    const Table<EnemyCharacterData> foes = data->GetAllActiveEnemyCharacterData();
+    ASSERT_FALSE(foes.empty());
+    for (const auto& [id, foe] : foes) {
+        const Shared<EnemyCharacterAssetData> look = data->TryGetEnemyCharacterAssetData(id);
+        ASSERT_TRUE(look) << id;
+        EXPECT_FALSE(look->CutsceneCharacterModelPath.empty()) << id << " has no cut-scene actor";
+        if (look->CutsceneCharacterModelPath.empty())
+            continue;
+        const auto actor = assets->LoadComponentAsync<CutsceneCharacter>(look->CutsceneCharacterModelPath);
+        ASSERT_TRUE(RunUntil([&] { return actor->IsDone() || !actor->IsValid(); })) << id;
+        EXPECT_TRUE(actor->Component()) << id << ": " << look->CutsceneCharacterModelPath << " does not load";
+    }
     LeaveBattle();
 }
 
