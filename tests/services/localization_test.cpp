@@ -137,6 +137,26 @@ TEST_F(Localization, EveryKeyConstantHasATextInBothLanguages) {
     }
 }
 
+// The friends' pact member is lent into squads and blitz rooms: every text that names it in English names it in Thai
+// by the friends menu's word, so that the squad's button and the lessons read as the menu does.
+TEST(LocalizedTexts, ThePactMemberHasOneNameInThai) {
+    const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
+    const std::regex named("pact member", std::regex::icase);
+    const std::string thaiName = "สมาชิกพันธสัญญา";
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::canonical(AssetsDir()) / "texts")) {
+        std::ifstream in(file.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found)
+            if (std::regex_search(found->str(2), named)) {
+                ++count;
+                EXPECT_NE(found->str(3).find(thaiName), std::string::npos)
+                    << found->str(1) << " reads \"" << found->str(3) << "\"";
+            }
+    }
+    EXPECT_GT(count, 10);
+}
+
 // A label's words come from the texts, so that they follow the language; a template gives only numbers, signs and
 // names. The dialogue databases' lines are stand-ins for their keys, and the credits' own labels are people's names.
 TEST(LocalizedTemplates, NoLabelIsWrittenInEnglishIntoItsTemplate) {
