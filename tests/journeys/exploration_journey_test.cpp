@@ -380,9 +380,13 @@ TEST_P(HangoutTour, TheHeadquartersAndAMeetingFitEveryShapeFromTheLobbyAndBack) 
     WaitFor("lobbyButton");
     Seconds(1);
     look("headquarters", "Exploration_Default_Canvas");
-    // The balloons draw under the main menu's canvas: none that shows may reach under its header, and those of
-    // cadets out of view stay hidden rather than waiting in a corner.
-    AtEachShape([this] {
+    // The balloons draw under the main menu's canvas: none that shows may reach under its header or meet its task
+    // nodes and buttons, and those of cadets out of view stay hidden rather than waiting in a corner. A few steps into
+    // the hall bring some cadets to the middle of the screen, clear of them.
+    PushStick({0.6f, 0.4f});
+    Seconds(1);
+    int shownAtAnyShape = 0;
+    AtEachShape([&] {
         const float headerBottom = RectOf("MainmenuCanvas/playerInfoPanel").Min().y;
         int shown = 0;
         for (; IsVisible(fmt::format("Exploration_Default_Canvas/emojiImage[{}]", shown)); ++shown) {
@@ -390,9 +394,17 @@ TEST_P(HangoutTour, TheHeadquartersAndAMeetingFitEveryShapeFromTheLobbyAndBack) 
             const Rect rect = RectOf(balloon);
             EXPECT_LE(rect.YMax(), headerBottom + 1) << balloon << " reaches under the header";
             EXPECT_TRUE(rect.x >= -1 && rect.y >= -1) << balloon << " stands past the screen's corner";
+            // Nor over the page's task nodes and buttons, which it would hide or seem to belong to.
+            for (const char* part : {"lobbyButton", "recurringTaskNode", "specialEventTaskNode", "hangoutButton",
+                                     "hangoutCharacterPanel"}) {
+                const std::string path = fmt::format("MainmenuCanvas/{}", part);
+                if (IsVisible(path))
+                    EXPECT_FALSE(rect.Overlaps(RectOf(path))) << balloon << " stands over " << part;
+            }
         }
-        EXPECT_GT(shown, 0);
+        shownAtAnyShape += shown;
     });
+    EXPECT_GT(shownAtAnyShape, 0) << "no balloon shows at any shape";
     OpenHangout();
     // The meeting's start button stands where the hangout button does, which waits until the meeting is left.
     EXPECT_FALSE(IsVisible("MainmenuCanvas/hangoutButton"));

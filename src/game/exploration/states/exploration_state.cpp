@@ -122,6 +122,7 @@ void ExplorationState::OnMainMenuPageLoaded() {
     UpdateCurrencyBar();
     explorationVisualizer->Subscribe();
     explorationVisualizer->ShowHeadquarterPanel();
+    hangoutVisualizer->SetBalloonCoveringRects(explorationVisualizer->HeadquarterCoveringRects());
     explorationVisualizer->ResetJoystick();
     explorationController->OnMainMenuLoadComplete(explorationVisualizer->GetGraphicRaycaster());
 }

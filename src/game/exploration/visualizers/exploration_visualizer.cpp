@@ -51,6 +51,11 @@ void ExplorationVisualizer::ShowHeadquarterPanel() {
         page->ShowHeadquarterPanel();
 }
 
+std::vector<Ref<RectTransform>> ExplorationVisualizer::HeadquarterCoveringRects() const {
+    const Ref<UIMainMenu> page = MainMenuPanel();
+    return page ? page->HeadquarterCoveringRects() : std::vector<Ref<RectTransform>>{};
+}
+
 void ExplorationVisualizer::ShowHangoutCharacterPanel() {
     if (const Ref<UIMainMenu> page = MainMenuPanel())
         page->ShowHangoutCharacterPanel();

@@ -3,6 +3,10 @@
 #include "engine/core/guid.h"
 #include "game/lobby/visualizers/lobby_main_visualizer.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace pellinor {
 
 struct HangoutCharacterInfoModel;
@@ -26,6 +30,8 @@ public:
     void Unsubscribe() override;
 
     void ShowHeadquarterPanel();
+    /// The parts of the headquarters' face that the balloons must not stand over; empty without the main page.
+    std::vector<Ref<RectTransform>> HeadquarterCoveringRects() const;
     void ShowHangoutCharacterPanel();
     void HideHangoutCharacterPanel();
     void ShowHangoutButton();

@@ -69,7 +69,14 @@ void HangoutVisualizer::OnHangoutPageLoaded() {
 void HangoutVisualizer::OnExplorationPageLoaded() {
     uiExplorationCanvas = explorationPage.Get();
     if (!(uiHangoutBalloonPanel = uiExplorationCanvas->HangoutBalloonPanel()))
-        LOG.Error("LoadUIComponentProcess: Hangout balloon panel can not be null.");
+        return LOG.Error("LoadUIComponentProcess: Hangout balloon panel can not be null.");
+    uiHangoutBalloonPanel->SetCoveringRects(balloonCoveringRects);
+}
+
+void HangoutVisualizer::SetBalloonCoveringRects(std::vector<Ref<RectTransform>> rects) {
+    balloonCoveringRects = std::move(rects);
+    if (uiHangoutBalloonPanel)
+        uiHangoutBalloonPanel->SetCoveringRects(balloonCoveringRects);
 }
 
 void HangoutVisualizer::SubscribeWidgets() {

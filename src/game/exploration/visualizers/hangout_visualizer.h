@@ -4,6 +4,10 @@
 #include "game/exploration/visualizers/character_hangout_info_ui_model_converter.h"
 #include "game/ui/pages/page_handle.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace pellinor {
 
 class ExplorationCharacterController;
@@ -50,6 +54,9 @@ public:
     void PopulateHangoutBalloonPanel(const std::vector<Ref<ExplorationCharacterController>>& characterControllers);
     void ShowHangoutBalloon();
     void HideHangoutBalloon();
+    /// The parts of the pages over the scene that the balloons hide under while they meet them; kept for a balloon
+    /// panel that loads later.
+    void SetBalloonCoveringRects(std::vector<Ref<RectTransform>> rects);
     void SpawnHangoutTargetSplashArt(const std::string& characterId, Callback<> callback);
     void DespawnSplashArt();
     void PopulateSorting(const std::vector<std::string>& dropDownTexts, int currentIndex, bool isSortAscending);
@@ -91,6 +98,7 @@ private:
     Ref<UIHangoutCanvas> uiHangoutCanvas;
     Ref<UIExplorationCanvas> uiExplorationCanvas;
     Ref<UIHangoutBalloonPanel> uiHangoutBalloonPanel;
+    std::vector<Ref<RectTransform>> balloonCoveringRects;
     Ref<UIHangoutCharacterSelectionPanel> uiHangoutCharacterSelectionPanel;
     Ref<UIHangoutConfirmPopup> uiHangoutConfirmPopup;
     Ref<UIHangoutResultPopup> uiHangoutResultPopup;

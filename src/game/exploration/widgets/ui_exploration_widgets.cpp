@@ -123,6 +123,7 @@ void UIHangoutBalloonPanel::PopulateHangoutBalloonNodes(const std::vector<Ref<Tr
             balloonNodeTemplate->Rent(VECTOR_ZERO, QUATERNION_IDENTITY, balloonContainer.Get())
                 .As<UIHangoutBalloonNode>();
         node->GetTransform()->SetLocalScale({1, 1, 1});
+        node->SetCoveringRects(coveringRects);
         node->Populate(target.Get(), true);
         std::erase_if(hangoutBalloonNodes, [&target](const auto& entry) { return entry.first == target; });
         hangoutBalloonNodes.emplace_back(target, node);
@@ -138,6 +139,7 @@ void UIHangoutBalloonPanel::PopulateHangoutBalloonTexts(const std::vector<UIHang
             balloonTextTemplate->Rent(VECTOR_ZERO, QUATERNION_IDENTITY, balloonContainer.Get())
                 .As<UIHangoutBalloonText>();
         text->GetTransform()->SetLocalScale({1, 1, 1});
+        text->SetCoveringRects(coveringRects);
         text->Populate(model, true);
         std::erase_if(hangoutBalloonTexts,
                       [&model](const auto& entry) { return entry.first == model.TargetTransform; });
@@ -168,6 +170,16 @@ void UIHangoutBalloonPanel::UpdateBalloonTextMessage(Transform* target, const st
         return BALLOON_LOG.Error("UpdateBalloonTextMessage: can't get hangout balloon text with targetTransform of {}",
                                  target ? target->GetSceneObject()->Name() : "");
     text->SetMessageText(localizedMessage);
+}
+
+void UIHangoutBalloonPanel::SetCoveringRects(const std::vector<Ref<RectTransform>>& rects) {
+    coveringRects = rects;
+    for (const auto& [target, node] : hangoutBalloonNodes)
+        if (node)
+            node->SetCoveringRects(rects);
+    for (const auto& [target, text] : hangoutBalloonTexts)
+        if (text)
+            text->SetCoveringRects(rects);
 }
 
 void UIHangoutBalloonPanel::Show() {

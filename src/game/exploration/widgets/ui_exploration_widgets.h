@@ -84,6 +84,8 @@ public:
                             const std::string& emojiIconName);
     void UpdateBalloonEmojiText(Transform* targetTransform, const std::string& emojiString);
     void UpdateBalloonTextMessage(Transform* targetTransform, const std::string& localizedMessage);
+    /// The parts of the pages over the scene that every balloon, of now and later, hides under while it meets them.
+    void SetCoveringRects(const std::vector<Ref<RectTransform>>& rects);
     void Show();
     void Hide();
     void Depopulate();
@@ -98,6 +100,7 @@ private:
     Ref<Transform> balloonContainer;
     std::vector<std::pair<Ref<Transform>, Ref<UIHangoutBalloonNode>>> hangoutBalloonNodes;
     std::vector<std::pair<Ref<Transform>, Ref<UIHangoutBalloonText>>> hangoutBalloonTexts;
+    std::vector<Ref<RectTransform>> coveringRects;
 };
 
 /// One of the day's characters in the collapsible panel of the headquarters.

@@ -1,6 +1,7 @@
 #include "game/lobby/widgets/ui_main_menu.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_component.h"
 #include "game/exploration/widgets/ui_exploration_widgets.h"
 #include "game/foundation/animation/animator_helpers.h"
@@ -173,6 +174,17 @@ void UIMainMenu::ShowHeadquarterPanel() {
     lobbyPanel->InteractButton()->SetActive(false);
     lobbyPanel->SetActive(false);
     SetTrigger(ANIM_HASH_TRIGGER_SHOW_HEADQUARTER);
+}
+
+std::vector<Ref<RectTransform>> UIMainMenu::HeadquarterCoveringRects() const {
+    std::vector<Ref<RectTransform>> rects;
+    for (const Component* part :
+         std::initializer_list<const Component*>{lobbyButton.Get(), recurringTaskNode.Get(), specialEventTaskNode.Get(),
+                                                 hangoutButton.Get(), hangoutCharacterPanel.Get()})
+        if (part)
+            if (RectTransform* rect = RectTransform::Of(part->GetSceneObject()))
+                rects.emplace_back(rect);
+    return rects;
 }
 
 void UIMainMenu::ShowRightSideMenu() {

@@ -81,6 +81,9 @@ public:
     /// Transparent and deaf to touches; plays nothing.
     void HideLobbyPanel();
     void ShowHeadquarterPanel();
+    /// The parts of the headquarters' face that the scene's balloons must not stand over: the way back to the lobby,
+    /// the task nodes, the hangout button and the list of the day's cadets.
+    std::vector<Ref<RectTransform>> HeadquarterCoveringRects() const;
     void ShowRightSideMenu();
     void HideRightSideMenu();
     void ShowRightSideMenuButton() { lobbyPanel->RightSideMenuButton()->SetActive(true); }

@@ -38,8 +38,8 @@ void BaseUIFollowObject::UpdatePosition() {
         return;
     const Vector2 point(camera->WorldToScreenPoint(targetTransform->TransformPoint(localOffset)));
     const Vector2 screen = Service<Screen>().Size();
-    const bool isOnScreen = point.x >= 0 && point.x <= screen.x && point.y >= 0 && point.y <= screen.y &&
-                            !ReachesCoveredBand(point, screen);
+    const bool isOnScreen =
+        point.x >= 0 && point.x <= screen.x && point.y >= 0 && point.y <= screen.y && !IsCovered(point, screen);
     content->SetAlpha(isOnScreen ? SHOW_BAR_ALPHA : HIDE_BAR_ALPHA);
     if (!isOnScreen)
         return;
@@ -47,8 +47,8 @@ void BaseUIFollowObject::UpdatePosition() {
     GetTransform()->SetPosition({Lerp(current, point + pixelOffset, lerpSpeed * Clock::DeltaTime()), 0});
 }
 
-bool BaseUIFollowObject::ReachesCoveredBand(Vector2 point, Vector2 screen) const {
-    if (coveredInsets == Insets())
+bool BaseUIFollowObject::IsCovered(Vector2 point, Vector2 screen) const {
+    if (coveredInsets == Insets() && coveringRects.empty())
         return false;
     const RectTransform* rect = RectTransform::Of(GetSceneObject());
     if (!rect)
@@ -57,10 +57,16 @@ bool BaseUIFollowObject::ReachesCoveredBand(Vector2 point, Vector2 screen) const
     const float scale = canvas ? canvas->ScaleFactor() : 1;
     const Vector2 size = rect->Size() * scale, anchor = point + pixelOffset;
     const Vector2 min = anchor - size * rect->Pivot(), max = anchor + size * (Vector2(1) - rect->Pivot());
-    return (coveredInsets.left > 0 && min.x < coveredInsets.left * scale) ||
-           (coveredInsets.bottom > 0 && min.y < coveredInsets.bottom * scale) ||
-           (coveredInsets.right > 0 && max.x > screen.x - coveredInsets.right * scale) ||
-           (coveredInsets.top > 0 && max.y > screen.y - coveredInsets.top * scale);
+    if ((coveredInsets.left > 0 && min.x < coveredInsets.left * scale) ||
+        (coveredInsets.bottom > 0 && min.y < coveredInsets.bottom * scale) ||
+        (coveredInsets.right > 0 && max.x > screen.x - coveredInsets.right * scale) ||
+        (coveredInsets.top > 0 && max.y > screen.y - coveredInsets.top * scale))
+        return true;
+    const Rect box = Rect::FromMinMax(min, max);
+    for (const Ref<RectTransform>& covering : coveringRects)
+        if (covering && covering->IsActiveInHierarchy() && box.Overlaps(covering->ScreenRect()))
+            return true;
+    return false;
 }
 
 } // namespace pellinor

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/ui_types.h"
 #include "game/foundation/scene/pool.h"
 
 namespace engine {
 class CanvasGroup;
-}
+class RectTransform;
+} // namespace engine
 
 namespace pellinor {
 
 /// A pooled element of an overlay canvas that glides after a point of the world, and hides while that is off screen or
-/// while the element, standing at that point, would reach into a band of the screen's edge that other canvases cover.
+/// while the element, standing at that point, would reach into a band of the screen's edge that other canvases cover or
+/// meet one of the parts of other pages that are set as covering it.
 class BaseUIFollowObject : public PoolObject<BaseUIFollowObject> {
 public:
     static constexpr float SHOW_BAR_ALPHA = 1;
@@ -19,6 +23,9 @@ public:
     void Describe(Fields& fields) override;
     void SetUpdatePositionStatus(bool isFollowing);
     void SetTargetTransform(Transform* transform) { targetTransform = transform; }
+    /// Parts of pages drawn near the element, such as buttons: it hides while its box meets one of those that are
+    /// active.
+    void SetCoveringRects(std::vector<Ref<RectTransform>> rects) { coveringRects = std::move(rects); }
 
 protected:
     void OnCreated() override;
@@ -36,10 +43,12 @@ protected:
 
 private:
     void UpdatePosition();
-    bool ReachesCoveredBand(Vector2 point, Vector2 screen) const;
+    /// Whether the element, standing at `point`, reaches into a covered band or meets a covering part.
+    bool IsCovered(Vector2 point, Vector2 screen) const;
 
     bool isEnable = false;
     Vector2 pixelOffset{0, 0};
+    std::vector<Ref<RectTransform>> coveringRects;
 };
 
 } // namespace pellinor
