@@ -10,6 +10,8 @@
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/exploration/hangout_models.h"
+#include "game/lobby/menu_state_controller.h"
+#include "game/lobby/states/lobby_state.h"
 #include "game/social/friend_manager.h"
 #include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
 #include "game/ui/pages/ui_page_loader.h"
@@ -305,6 +307,35 @@ TEST_F(MenuLessonFaults, ARefusedLevelUpLeavesTheMenusFreeOnceTheLessonsWayOutIs
     Press("bondTab");
     Press("headerBarPanel/backButton");
     WaitForLobby();
+}
+
+// A lesson left by a quit starts again on the next day's launch, as the day's login reward opens the events by
+// themselves: the lesson's line and its tap-to-go-on layer wait till the player has closed them, and then come.
+TEST_F(MenuLessonFaults, ALessonThatStartsAsTheDaysEventsOpenByThemselvesWaitsTillTheyAreClosed) {
+    const auto isMenu = [](MenuStateTypeEnum menu) {
+        const Ref<LobbyState> lobby = TutorialHelper::TryGetLobbyState();
+        return lobby && lobby->GetMenuStateController() && lobby->GetMenuStateController()->IsCurrentState(menu);
+    };
+    Server().EditStarter("{" + TutorialsWithout({"tut-squad-02"}) + "}");
+    FirstStart();
+    WaitForLobby();
+    WaitForLesson("tut-squad-02");
+    RestartGame();
+    Server().EditPlayer(R"({"EventLoginStatus": {"login-daily-01": {
+        "LastClaimedDateTime": "2000-01-01T00:00:00Z", "IsTodayClaimed": false}}})");
+    WaitForState(GameStateType::PressStart);
+    PressStart();
+    WaitUntil([&] { return isMenu(MenuStateTypeEnum::SpecialEvent); }, "the events by themselves");
+    WaitFor("GenericRewardPopup/closeButton");
+    Seconds(0.8);
+    EXPECT_FALSE(IsVisible("tutorialDialogPanel/continueHint")) << "a hint with no line over the events";
+    Tap("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    Seconds(1);
+    Press("closeButton");
+    WaitUntil([&] { return isMenu(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    WaitForLesson("tut-squad-02");
+    WaitUntil([this] { return !ShownLine().empty(); }, "the lesson's first line");
 }
 
 // The copies of the recruitment lessons' page that no lesson shows yet stand on their controls, read as they do and

@@ -120,10 +120,12 @@ Routine BaseTutorialMainMenuSequence::WaitBackendRequest() {
     co_await WaitUntil([isFinished] { return *isFinished; });
 }
 
+// The dialog and its tap-to-go-on layer come once the main menu is there: a menu that the lobby opened by itself, such
+// as the day's events, is closed by the player first, and the layer would stand over its close button for good.
 Routine BaseTutorialMainMenuSequence::WaitMainMenuAvailable() {
+    co_await WaitUntil([] { return TutorialHelper::IsMainMenuAvailable(); });
     RaiseEventSetDialogActiveStatus(true);
     RaiseEventSetContinueButtonActiveStatus(true);
-    co_await WaitUntil([] { return TutorialHelper::IsMainMenuAvailable(); });
     RaiseMainMenuEventModule(Keys::MainMenu::MAIN_MENU_DISABLE_INTERACTION);
     RaiseExplorationEventModule(Keys::Exploration::TUTORIAL_SET_ENABLED_CHARACTER_MOVEMENT, false);
     co_await WaitSeconds(DELAY_PROCESS_DURATION);
