@@ -212,7 +212,7 @@ TEST_F(NewcomerJourney, TheOpeningBosssOwnCutscenesHoldItWholeWithTheCadetsItStr
                     targets.push_back(target->GetSceneObject());
             EXPECT_FALSE(targets.empty()) << "the cadets struck stand in the cut-scene";
             CutsceneFramingWatch watch;
-            std::optional<float> crownCut;
+            std::optional<float> crownCut, cadetCut;
             int frames = 0;
             float nextPicture = 0.3f;
             while (bossCutscene() && frames < 600) {
@@ -227,6 +227,14 @@ TEST_F(NewcomerJourney, TheOpeningBosssOwnCutscenesHoldItWholeWithTheCadetsItStr
                 watch.Watch(*camera, boss, targets, at, 1.5f);
                 if (FrameOf(*camera, boss).Max.y > 1.0f && !crownCut)
                     crownCut = at;
+                // A cadet in the picture stands in it whole, not as a back that fills a corner.
+                for (const Ref<SceneObject>& target : targets) {
+                    const Framed seen = FrameOf(*camera, *target);
+                    const bool isShown =
+                        !seen.IsBehind && seen.Max.x > 0 && seen.Min.x < 1 && seen.Max.y > 0 && seen.Min.y < 1;
+                    if (isShown && (seen.Min.x < 0 || seen.Min.y < 0 || seen.Max.x > 1) && !cadetCut)
+                        cadetCut = at;
+                }
                 if (at >= nextPicture) {
                     if (const char* folder = std::getenv("PELLINOR_PICTURES"))
                         Shot(std::filesystem::path(folder) /
@@ -238,6 +246,8 @@ TEST_F(NewcomerJourney, TheOpeningBosssOwnCutscenesHoldItWholeWithTheCadetsItStr
             const std::string what = fmt::format("the boss's cut-scene {}", watched);
             watch.Expect(what);
             EXPECT_FALSE(crownCut) << what << " at " << crownCut.value_or(0) << ": the picture's top cuts the boss";
+            EXPECT_FALSE(cadetCut) << what << " at " << cadetCut.value_or(0)
+                                   << ": the picture's edges cut a cadet that it strikes";
         });
     EXPECT_EQ(watched, 2);
 }
