@@ -289,6 +289,39 @@ TEST_F(GameDataReferences, EverythingTheSampleGameNamesIsThere) {
     }
 }
 
+// A boss or mini-boss of a mode's room stands in its wave's front place: the camera that introduces it comes up from
+// the squad's side, so an enemy in front of it would fill that picture, and from the back row it would stand under its
+// own health bar.
+TEST(EnemyWaves, PutTheirBossInTheFrontPlaceInTheModesRooms) {
+    const fs::path folder = AssetsDir() / "gamedata";
+    std::set<std::string> elites;
+    for (const fs::path& file : JsonFilesUnder(folder / "enemies"))
+        for (const auto& [table, rows] : JsonValue::Parse(ReadText(file)).Members())
+            for (const auto& [id, row] : rows.Members())
+                if (row.Has("character_type") &&
+                    (row["character_type"].Text() == "boss" || row["character_type"].Text() == "mini_boss"))
+                    elites.insert(id);
+    ASSERT_TRUE(elites.contains("shiyan_enemy"));
+    int bossWaves = 0;
+    for (const fs::path& file : JsonFilesUnder(folder / "modes"))
+        for (const auto& [table, rows] : JsonValue::Parse(ReadText(file)).Members()) {
+            if (!rows.IsObject())
+                continue;
+            for (const auto& [id, row] : rows.Members()) {
+                if (!row.IsObject() || !row.Has("enemy_ids") || !row.Has("enemy_spawn_indices"))
+                    continue;
+                const std::vector<JsonValue> enemies = row["enemy_ids"].Elements();
+                const std::vector<JsonValue> places = row["enemy_spawn_indices"].Elements();
+                for (std::size_t i = 0; i < enemies.size() && i < places.size(); ++i)
+                    if (elites.contains(enemies[i].Text())) {
+                        ++bossWaves;
+                        EXPECT_EQ(places[i].To<int>(), 0) << id << ": " << enemies[i].Text();
+                    }
+            }
+        }
+    EXPECT_GT(bossWaves, 10);
+}
+
 // A name of the game is written one way in Thai wherever an English text uses it: the spelling that the texts use
 // most, never a second one beside it.
 TEST(ThaiTexts, WriteEachNameOfTheGameOneWay) {
