@@ -4,8 +4,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/ui_test.h"
 #include "window/virtual_display.h"
+
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -49,6 +54,34 @@ TEST_F(WindowTest, ShowsAPanelOverAFigureAndTakesARealClickAndAResize) {
 
     ASSERT_EQ(std::system("xdotool search --name '^Test$' windowsize 500 300"), 0);
     EXPECT_TRUE(showUntil([] { return Service<Screen>().Size() == Vector2(500, 300); }));
+}
+
+// xdotool's chord comes as four events at once: Control and A pressed, then Control let go before A.
+TEST_F(UITest, ControlATypedAsOneChordSelectsTheFieldsText) {
+    if (!VirtualDisplay::IsInstalled())
+        GTEST_SKIP() << VirtualDisplay::MISSING;
+    const VirtualDisplay display(WIDTH, HEIGHT);
+    Window window({"Test", WIDTH, HEIGHT});
+    const auto showUntil = [&](const std::function<bool()>& condition, double seconds = 5) {
+        return RunUntil(
+            [&] {
+                // As slow as a game's frame, so that the chord's four events come in one frame.
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                window.PumpEvents();
+                window.Present();
+                return condition();
+            },
+            seconds);
+    };
+    Show(R"(<input id="name" width="400" height="200"/>)");
+    const Ref<InputField> field = Get<InputField>("name");
+    field->ActivateInputField();
+    ASSERT_EQ(std::system("xdotool type Ashford"), 0);
+    ASSERT_TRUE(showUntil([&] { return field->GetText() == "Ashford"; })) << field->GetText();
+    ASSERT_EQ(std::system("xdotool key ctrl+a"), 0);
+    showUntil([] { return false; }, 0.5);
+    ASSERT_EQ(std::system("xdotool type Ysolde"), 0);
+    EXPECT_TRUE(showUntil([&] { return field->GetText() == "Ysolde"; })) << field->GetText();
 }
 
 } // namespace

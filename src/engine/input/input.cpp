@@ -138,9 +138,10 @@ bool Input::ApplyCancel() {
 
 bool Input::ApplyKey(Key key, bool isDown) {
     if (!isDown) {
-        // A key let go in the frame that pressed it is held for that frame, so that a chord typed quicker than a
-        // frame (Control and A) still shows Control held with the A.
-        if (keysPressedThisFrame.contains(key))
+        // A key let go after another key was pressed in this frame is held for the frame, so that a chord typed
+        // quicker than a frame (Control and A, in whichever order they are let go, and whether Control came down in
+        // this frame or an earlier one) still shows Control held with the A.
+        if (!keysPressedThisFrame.empty())
             return false;
         if (heldKeys.erase(key))
             releasedKeys.insert(key);

@@ -48,19 +48,36 @@ TEST(Input, TheWheelAndAControlDragPinchWithoutPressingAnythingExtra) {
 }
 
 TEST(Input, AChordTypedQuickerThanAFrameShowsItsModifierHeldWithTheKey) {
-    Input input;
-    input.FeedKey(Key::Control, true);
-    input.FeedKey(Key::A, true);
-    input.FeedKey(Key::A, false);
-    input.FeedKey(Key::Control, false);
-    input.BeginFrame();
-    EXPECT_EQ(input.Keystrokes().size(), 2u);
-    EXPECT_TRUE(input.IsKeyHeld(Key::Control));
-    input.BeginFrame();
-    EXPECT_TRUE(input.Keystrokes().empty());
-    EXPECT_FALSE(input.IsKeyHeld(Key::Control));
-    EXPECT_TRUE(input.WasKeyReleased(Key::A));
-    EXPECT_TRUE(input.WasKeyReleased(Key::Control));
+    // Control and A pressed and let go before a frame reads them, in either order of letting go (a chord sent at
+    // once lets go of Control first), and with Control coming down in the frame or in the one before.
+    struct Chord {
+        const char* name;
+        bool isControlDownAFrameEarlier;
+        bool isControlLetGoFirst;
+    };
+    for (const Chord chord : {Chord{"in one frame", false, false},
+                              {"in one frame, Control let go first", false, true},
+                              {"Control a frame earlier", true, false},
+                              {"Control a frame earlier and let go first", true, true}}) {
+        SCOPED_TRACE(chord.name);
+        Input input;
+        input.FeedKey(Key::Control, true);
+        if (chord.isControlDownAFrameEarlier)
+            input.BeginFrame();
+        input.FeedKey(Key::A, true);
+        input.FeedKey(chord.isControlLetGoFirst ? Key::Control : Key::A, false);
+        input.FeedKey(chord.isControlLetGoFirst ? Key::A : Key::Control, false);
+        input.BeginFrame();
+        ASSERT_FALSE(input.Keystrokes().empty());
+        EXPECT_EQ(input.Keystrokes().back(), Keystroke(Key::A));
+        EXPECT_TRUE(input.IsKeyHeld(Key::Control));
+        input.BeginFrame();
+        EXPECT_TRUE(input.Keystrokes().empty());
+        EXPECT_FALSE(input.IsKeyHeld(Key::Control));
+        EXPECT_FALSE(input.IsKeyHeld(Key::A));
+        EXPECT_TRUE(input.WasKeyReleased(Key::A));
+        EXPECT_TRUE(input.WasKeyReleased(Key::Control));
+    }
 }
 
 TEST(Input, LosingTheFocusCancelsPressesAndKeys) {
