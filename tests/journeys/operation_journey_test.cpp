@@ -312,7 +312,7 @@ TEST_F(OperationJourney, AChanceDropsTooltipGivesItsChanceInPercentAndHoldsItsLi
 TEST_F(OperationJourney, TooLittleStaminaIsRefusedWithItsMessageAndStartsNothing) {
     EnterExpedition(R"({"Stamina": {"Current": 2}})");
     Press("enterButton");
-    WaitFor("ConfirmPopup/text=Not Enough Anima Power");
+    WaitFor("ConfirmPopup/text=Not enough: Anima Power");
     Seconds(0.5);
     Picture("expedition-no-stamina");
     AwaitBackend();

@@ -207,6 +207,8 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     // With no tickets left, recruiting again offers the plain not-enough-currency popup, which the player can leave.
     Press("ResultRecruitOverlayCanvas/recruitButton");
     WaitFor("CurrencyInsufficientPopup/closeButton");
+    // The item's name stands on its own, so a name of one ticket reads right however many are short.
+    EXPECT_EQ(TextOf("CurrencyInsufficientPopup/titleText"), "Not enough: Gilded Invitation");
     Seconds(0.6);
     Pictures("recruitment-short");
     Tap("CurrencyInsufficientPopup/closeButton");

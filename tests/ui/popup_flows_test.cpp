@@ -150,7 +150,10 @@ TEST_F(PopupFlows, AShortCurrencySaysWhatIsNeededAndTheLastPressAnswers) {
     insufficient.ShowPopup(CurrencyId::HardCurrency, 30, 50, true);
     insufficient.ShowPopup(CurrencyId::SoftCurrency, 1, 2, true);
     const std::string gems = LocalizationHelper::GetLocalizedString(CurrencyId::HardCurrency->LocalizationNameKey);
-    WaitFor("CurrencyInsufficientPopup/text=Not Enough " + gems);
+    // The item's name stands on its own in both lines, so a name of one item reads right however many are short.
+    WaitFor("CurrencyInsufficientPopup/text=Not enough: " + gems);
+    EXPECT_EQ(TextOf("CurrencyInsufficientPopup/descriptionText"),
+              gems + ": you do not have enough. This costs \uFFFC 50.");
     EXPECT_EQ(succeeded, 1);
     EXPECT_FALSE(IsVisible("CurrencyInsufficientPopup/cancelButton"));
     EXPECT_TRUE(IsVisible("CurrencyInsufficientPopup/confirmButton/text=" + gems));
