@@ -431,12 +431,13 @@ protected:
         ReadLine();
         WaitFor("UITutorialHangout/characterSelectionButton");
         Seconds(1);
-        ExpectStepFits({"UITutorialHangout/characterSelectionButton", "startButton"});
+        // The lines speak of the partner: its panel's title and label stay in sight.
+        ExpectStepFits({"UITutorialHangout/characterSelectionButton", "startButton", "partnerPanel"});
         Take("UITutorialHangout/characterSelectionButton");
         WaitFor("candidateList");
         WaitUntil([this] { return !ShownLine().empty() && ShownLine() != lineSeen; }, "the line on the list");
         Seconds(1);
-        ExpectStepFits({"candidateList", "startButton"});
+        ExpectStepFits({"candidateList", "startButton", "partnerPanel"});
         ReadLine();
         WaitForLessonEnd();
         // The hangout is written again in a new language.

@@ -14,6 +14,7 @@ REGISTER_COMPONENT(UITutorialHangoutPanel);
 void UITutorialHangoutPanel::Describe(Fields& fields) {
     fields("characterSelectionButton", characterSelectionButton);
     fields.Optional("candidateListArea", candidateListArea);
+    fields.Optional("partnerArea", partnerArea);
 }
 
 std::vector<Ref<SceneObject>> UITutorialHangoutPanel::PointedAreas() const {
@@ -22,6 +23,9 @@ std::vector<Ref<SceneObject>> UITutorialHangoutPanel::PointedAreas() const {
         areas.push_back(characterSelectionButton->GetSceneObject());
     if (candidateListArea)
         areas.push_back(candidateListArea);
+    // The lines speak of the partner, so they leave the title and label above the button in sight too.
+    if (partnerArea)
+        areas.push_back(partnerArea);
     return areas;
 }
 

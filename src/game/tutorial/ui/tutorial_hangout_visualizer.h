@@ -26,6 +26,8 @@ private:
 
     Ref<UIHangoutCharacterSelectionButton> characterSelectionButton;
     Ref<SceneObject> candidateListArea;
+    /// The partner panel's title, label and button, where the real menu shows them.
+    Ref<SceneObject> partnerArea;
 };
 
 /// The hangout tutorial's page over the shared tutorial canvas, loaded in whichever screen shape the caller names.
