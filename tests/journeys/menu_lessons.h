@@ -463,8 +463,9 @@ protected:
         ReadLine();
         Take("UITutorial3/fragmentationTabButton");
         WaitFor("typeList/fragmentRow/selected");
-        // The closing lines speak of the recipes the grid lists, and leave the purse above it in sight.
-        ReadLines(2, {"craftingList", "HeaderBarCanvas/currencyPanel"});
+        // The closing lines speak of the recipes the grid lists and of their materials, and leave the purse above it
+        // in sight.
+        ReadLines(2, {"craftingList", "HeaderBarCanvas/currencyPanel", "materialCalculator/material1"});
         WaitForLessonEnd();
     }
 

@@ -24,6 +24,18 @@ Ref<SceneObject> RecipeGrid() {
     return panel && panel->CraftingList() ? Ref<SceneObject>(panel->CraftingList()->GetSceneObject()) : nullptr;
 }
 
+/// The slots of the selected item's materials, of which the closing lines speak too.
+std::vector<Ref<SceneObject>> MaterialSlots() {
+    const auto* menu = dynamic_cast<AlchemyMenuState*>(TutorialHelper::CurrentMenuState().Get());
+    const Ref<UIAlchemyPanel> panel = menu && menu->Visualizer() ? menu->Visualizer()->MainPanel() : nullptr;
+    std::vector<Ref<SceneObject>> slots;
+    if (const Ref<UIAlchemyMaterialCalculator> calculator = panel ? panel->MaterialCalculator() : nullptr)
+        for (const Ref<UIAlchemyCraftingItemNode>& node : calculator->CraftingNodes())
+            if (node)
+                slots.push_back(node->GetSceneObject());
+    return slots;
+}
+
 } // namespace
 
 TutorialAlchemySequence::~TutorialAlchemySequence() = default;
@@ -107,8 +119,12 @@ Routine TutorialAlchemySequence::DoTutorialFragmentationTab() {
     SetHeaderBarDimmed(false);
     ++CurrentDialogIndex;
     co_await WaitSeconds(STEP_DELAY);
-    // The closing lines speak of the recipes, so they leave the grid in sight, and the purse above it.
-    RaiseEventKeepDialogClearOf({RecipeGrid(), TutorialHelper::TryGetHeaderBarCurrencies()});
+    // The closing lines speak of the recipes and their materials, so they leave the grid and the selected item's
+    // material slots in sight, and the purse above the grid.
+    std::vector<Ref<SceneObject>> kept = MaterialSlots();
+    kept.push_back(RecipeGrid());
+    kept.push_back(TutorialHelper::TryGetHeaderBarCurrencies());
+    RaiseEventKeepDialogClearOf(std::move(kept));
     co_await WaitDialog();
     co_await WaitDialog();
     RaiseEventKeepDialogClearOf({});
