@@ -29,14 +29,14 @@ namespace {
 
 constexpr Logger LOG("{0}| ", "EnemySpawner");
 
-/// For each key, the largest sum of its counts over two waves in a row (or the one wave of a single-wave stage).
+/// For each key, the largest sum of its counts over three waves in a row (or over the waves of a shorter stage).
 template <typename Key>
-Map<Key, int> LargestOverTwoWavesInARow(const std::vector<Map<Key, int>>& waves) {
+Map<Key, int> LargestOverThreeWavesInARow(const std::vector<Map<Key, int>>& waves) {
     Map<Key, int> largest;
     for (size_t index = 0; index < waves.size(); ++index) {
         Map<Key, int> together = waves[index];
-        if (index + 1 < waves.size())
-            for (const auto& [key, count] : waves[index + 1])
+        for (size_t next = index + 1; next < std::min(index + 3, waves.size()); ++next)
+            for (const auto& [key, count] : waves[next])
                 together[key] += count;
         for (const auto& [key, count] : together) {
             int& wanted = largest[key];
@@ -146,8 +146,9 @@ Routine EnemySpawner::PreloadEnemies(std::vector<Shared<SubstageData>> substages
         co_return;
     }
     // The next wave comes on as soon as the last enemy of a wave falls, while the fallen still play out their
-    // deaths: they keep their instances and skill indicators until then. So the pools hold as many of each as two
-    // waves in a row can have out at once.
+    // deaths: they keep their instances and skill indicators until then. A wave that a cut-scene skill sweeps away
+    // still lies there when the one after it falls as fast, so the pools hold as many of each as three waves in a row
+    // can have out at once.
     std::vector<Map<Shared<BaseCharacterData>, int>> charactersByWave;
     std::vector<Map<std::string, int>> indicatorsByWave;
     for (const Shared<EnemyWaveData>& wave : waves) {
@@ -168,14 +169,14 @@ Routine EnemySpawner::PreloadEnemies(std::vector<Shared<SubstageData>> substages
     if (indicatorPool) {
         // The instances kept from before a restart count.
         std::vector<std::string> indicatorIds;
-        for (const auto& [indicatorId, wanted] : LargestOverTwoWavesInARow(indicatorsByWave))
+        for (const auto& [indicatorId, wanted] : LargestOverThreeWavesInARow(indicatorsByWave))
             for (int count = indicatorPool->IdleCount(indicatorId); count < wanted; ++count)
                 indicatorIds.push_back(indicatorId);
         if (!indicatorIds.empty())
             co_await indicatorPool->PreloadSkillIndicators(std::move(indicatorIds));
     }
     if (characterPool)
-        co_await characterPool->PreloadCharacters(LargestOverTwoWavesInARow(charactersByWave));
+        co_await characterPool->PreloadCharacters(LargestOverThreeWavesInARow(charactersByWave));
 }
 
 std::vector<std::string> EnemySpawner::EnemyIndicatorIds(const BaseCharacterData& data) const {
