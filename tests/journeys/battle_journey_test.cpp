@@ -1,6 +1,8 @@
 #include "engine/animation/animation_system.h"
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "game/app/visualizers/loading_screen_visualizers.h"
 #include "game/backend/models/squad_models.h"
@@ -74,6 +76,35 @@ protected:
         LobbyJourney::Frame(seconds);
         if (machine)
             machine->UpdateLogic(static_cast<float>(seconds));
+        if (isWatchingFighters)
+            WatchFighters();
+    }
+
+    /// On each frame where a skill's cut-in or outcome shows over the battlefield, every living fighter's figure is
+    /// drawn: its model renderer on and in the shown camera's mask. A frame that misses one is noted once per fighter.
+    void WatchFighters() {
+        const int state = BattleState();
+        if (state != GameplayStateType::PreCutscene->TypeIndex && state != GameplayStateType::PostCutscene->TypeIndex &&
+            state != GameplayStateType::POCSkipCutscene->TypeIndex)
+            return;
+        const Ref<Camera> camera = Camera::Shown();
+        const Ref<GameplayController> battle = Host().GameplayController();
+        if (!camera || !battle)
+            return;
+        ++watchedSkillFrames;
+        CharacterList fighters = battle->PlayerCharacters();
+        AppendAll(fighters, battle->EnemyCharacters());
+        for (const Ref<BaseCharacterController>& fighter : fighters) {
+            if (!fighter || !fighter->GetSceneObject()->IsActiveInHierarchy() || fighter->IsDead() ||
+                (fighter->StatsController()->StatsModel() && fighter->StatsController()->StatsModel()->IsDead()))
+                continue;
+            bool isDrawn = false;
+            for (const Ref<ModelRenderer>& figure : fighter->GetSceneObject()->GetComponentsInChildren<ModelRenderer>())
+                isDrawn |= figure->IsEnabled() && camera->CullingMask().Contains(figure->GetSceneObject()->Layer());
+            const std::string what = fmt::format("{} in battle state {}", fighter->GetGameDataID(), state);
+            if (!isDrawn && std::ranges::find(undrawnFighters, what) == undrawnFighters.end())
+                undrawnFighters.push_back(what);
+        }
     }
 
     BaseGameplayingState& Host() const {
@@ -133,6 +164,9 @@ protected:
     }
 
     std::vector<int> visited;
+    bool isWatchingFighters = false;
+    int watchedSkillFrames = 0;
+    std::vector<std::string> undrawnFighters;
 };
 
 std::vector<int> Types(std::initializer_list<GameplayStateType> types) {
@@ -686,6 +720,7 @@ TEST_F(BattleJourney, AFlashSkillCutsInItsCasterPlaysItsCutsceneAndLandsItsHitsB
     auto& combat = BattleStateOf<GameplayCombatState>(GameplayStateType::Combat);
     const Guid someone = Host().GameplayController()->PlayerCharacters().front()->CharacterUId();
     WaitForBattleState(GameplayStateType::PreCutscene);
+    isWatchingFighters = true;
     TimeController& clock = *SharedContext::Get<TimeController>();
     EXPECT_EQ(clock.CurrentGameSpeedEnum(), GameSpeedEnum::Cutscene) << "the fight stands still";
     const Ref<UITransitionOverlayCanvas> overlay = Battle()->GetCutsceneTransitionVisualizer()->Overlay();
@@ -715,7 +750,13 @@ TEST_F(BattleJourney, AFlashSkillCutsInItsCasterPlaysItsCutsceneAndLandsItsHitsB
     EXPECT_EQ(held.CachedCount(CharacterVisualActionTypeEnum::CharacterBar), 0);
     EXPECT_EQ(held.CachedCount(CharacterVisualActionTypeEnum::CombatValue), heldNumbers);
     WaitForBattleState(GameplayStateType::PostCutscene, 30);
+    Seconds(0.2);
+    Picture("battle-after-cutscene");
     WaitForBattleState(GameplayStateType::Combat, 10);
+    isWatchingFighters = false;
+    EXPECT_GT(watchedSkillFrames, 10);
+    EXPECT_THAT(undrawnFighters, testing::IsEmpty())
+        << "the fighters stay drawn through the cut-in and after the cut-scene";
     EXPECT_EQ(clock.CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
     EXPECT_FALSE(Host().PostCutsceneActionHandler()->IsWaitForSkillCutscene());
     EXPECT_EQ(Host().PostCutsceneActionHandler()->CachedCount(CharacterVisualActionTypeEnum::CombatValue), 0)
@@ -771,10 +812,14 @@ TEST_F(BattleJourney, ASkippedCutsceneShowsOnlyTheCutinAndTheOutcomeOnTheBattlef
     Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
     StartBattle();
     WaitForBattleState(GameplayStateType::PreCutscene);
+    isWatchingFighters = true;
     WaitForBattleState(GameplayStateType::PostCutscene, 5);
     Seconds(0.2);
     Picture("battle-skipped-cutscene");
     WaitForBattleState(GameplayStateType::Combat, 10);
+    isWatchingFighters = false;
+    EXPECT_GT(watchedSkillFrames, 10);
+    EXPECT_THAT(undrawnFighters, testing::IsEmpty()) << "the fighters stay drawn through the cut-in and the outcome";
     EXPECT_EQ(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
     EXPECT_EQ(std::count(visited.begin(), visited.end(), GameplayStateType::Cutscene->TypeIndex), 0)
         << "no cut-scene plays";

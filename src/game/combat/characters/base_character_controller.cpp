@@ -531,6 +531,10 @@ void BaseCharacterController::SetCombatSkillIndicators(
 void BaseCharacterController::SetVisibleComponentActiveStatus(bool isActive) {
     if (modelController)
         modelController->SetModelVisibleComponentActiveStatus(isActive);
+    SetEffectRendererActiveStatus(isActive);
+}
+
+void BaseCharacterController::SetEffectRendererActiveStatus(bool isActive) {
     if (vfxController)
         vfxController->SetRendererActiveStatus(isActive);
     if (combatController)

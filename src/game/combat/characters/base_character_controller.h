@@ -132,6 +132,8 @@ public:
     void SetVFXSpeed(float speed) override;
     void SetAnimatorSpeed(float speed) override;
     void SetVisibleComponentActiveStatus(bool isActive) override;
+    /// Shows or hides only the character's effects and projectiles; its figure stays as it is.
+    void SetEffectRendererActiveStatus(bool isActive);
     virtual void PauseHitOnTargetVFX();
     virtual void ResumeHitOnTargetVFX(float speed);
     virtual void PauseProjectileVFX();

@@ -747,9 +747,10 @@ void StageManager::DisableCharactersOnStage(const CharacterList& charactersToKee
     }
 }
 
+// Only the effects: the fighters themselves stay drawn through the cut-in and the skill's outcome.
 void StageManager::SetCharactersVfxActive(bool isActive) {
     for (const Ref<BaseCharacterController>& character : SquadAndWave())
-        character->SetVisibleComponentActiveStatus(isActive);
+        character->SetEffectRendererActiveStatus(isActive);
 }
 
 } // namespace pellinor
