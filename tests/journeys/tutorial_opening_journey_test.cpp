@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 namespace pellinor {
 namespace {
@@ -450,6 +451,10 @@ TEST_F(OpeningTutorialJourney, WinningTheActThatUnlocksTheRerollRecordsItOnTheRe
     FirstStart();
     WaitForLobby();
     Server().EditPlayer(FOUR_ACTS_CLEARED);
+    // The squad has grown to the fifth act's recommended level (700 experience), as a player who cleared the four.
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 700)");
+    Server().EditPlayer(R"({"Characters": )" + characters + "}");
     RestartGame();
     WaitForState(GameStateType::PressStart);
     WaitFor("welcomePanel/startButton");
