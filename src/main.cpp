@@ -4,7 +4,6 @@
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/os/process_settings.h"
-#include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/main_loop.h"
 #include "engine/scene/scenes.h"
@@ -21,7 +20,8 @@ namespace {
 
 struct Launch {
     ProcessSettings settings;
-    Window::Options window{.title = "Pellinor"};
+    /// Without a size asked for, the window fits the screen.
+    Window::Options window{.title = "Pellinor", .isFittedToDisplay = true};
     std::optional<uint64_t> seed;
     bool isMuted = false;
     bool isVerbose = false;
@@ -34,8 +34,12 @@ void DescribeOptions(CLI::App& app, Launch& launch) {
         ->capture_default_str();
     app.add_option("--assets-dir", launch.settings.assetsDir, "The game's assets")->check(CLI::ExistingDirectory);
     app.add_option_function<std::pair<int, int>>(
-           "--size", [&](const auto& size) { std::tie(launch.window.width, launch.window.height) = size; },
-           "The window's size, such as 1280x720")
+           "--size",
+           [&](const auto& size) {
+               std::tie(launch.window.width, launch.window.height) = size;
+               launch.window.isFittedToDisplay = false;
+           },
+           "The window's size, such as 1280x720; without it 1280x720, or smaller of that shape on a smaller screen")
         ->delimiter('x')
         ->check(CLI::Range(64, 8192))
         ->type_name("WxH");
@@ -70,7 +74,6 @@ void Play(Launch launch) {
     settings.hasDesktop = true;
     settings.graphicsDeviceName = window.GraphicsName();
     Service<ProcessSettings>() = settings;
-    Service<Screen>().SetSize(launch.window.width, launch.window.height);
     if (launch.seed)
         Random::Seed(*launch.seed);
 

@@ -412,6 +412,18 @@ TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughTheP
     EXPECT_FALSE(IsVisible("devadiTemplate[" + std::to_string(freeCard) + "]/dot"));
     Picture("shop-devadi-claimed");
 
+    // The claimed card's cover takes the presses on its button: a press there asks the server for nothing, so no
+    // "Purchase failed" follows.
+    const std::string claimedButton = "devadiTemplate[" + std::to_string(freeCard) + "]/purchaseButton";
+    EXPECT_ANY_THROW(Reach(claimedButton)) << "the claimed parcel's button still takes presses";
+    Seconds(0.6);
+    TapAt(RectOf(claimedButton).Center());
+    AwaitBackend();
+    Seconds(0.6);
+    EXPECT_FALSE(IsVisible("errorPopup/okButton")) << "a sold-out parcel was bought again";
+    EXPECT_EQ(Bought("cache-free"), 1);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/SoftCurrency"), "2000");
+
     // A priced pack opens the pack popup; two buys of two, and the third is refused.
     const int energy = 1 - freeCard;
     Press("devadiTemplate[" + std::to_string(energy) + "]/purchaseButton");

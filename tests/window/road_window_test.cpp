@@ -184,11 +184,18 @@ std::vector<RoadStep> PlanTheRoad(const std::filesystem::path& folder) {
 /// The real program, in a window on the virtual display, with its log in a file.
 class Game {
 public:
-    explicit Game(const std::filesystem::path& folder) : log(folder / "game.log") {
-        const std::string size = fmt::format("{}x{}", WIDTH, HEIGHT), seed = std::to_string(SEED),
+    /// Without a size the window takes the one that the game chooses for the screen.
+    explicit Game(const std::filesystem::path& folder, bool isSized = true) : log(folder / "game.log") {
+        const std::string size = fmt::format("--size={}x{}", WIDTH, HEIGHT), seed = std::to_string(SEED),
                           dataDir = (folder / "game").string(), program = Beside("pellinor").string();
-        const char* arguments[] = {program.c_str(), "--size",        size.c_str(), "--seed", seed.c_str(),
-                                   "--data-dir",    dataDir.c_str(), "--mute",     nullptr};
+        const char* arguments[] = {program.c_str(),
+                                   "--seed",
+                                   seed.c_str(),
+                                   "--data-dir",
+                                   dataDir.c_str(),
+                                   "--mute",
+                                   isSized ? size.c_str() : nullptr,
+                                   nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -303,6 +310,37 @@ TEST(RoadWindowJourney, ANewcomerSignsInWithTheMouseReachesTheDrawnLobbyAndQuits
     EXPECT_EQ(game.Quit(), 0);
     EXPECT_THAT(game.Complaints(), testing::IsEmpty());
     EXPECT_EQ(game.Lines(), game.Complaints()) << "the terminal shows what went wrong, not the running log";
+    std::filesystem::remove_all(folder);
+}
+
+// A player who starts the game with no size on a screen smaller than the usual window sees the whole window, in the
+// game's shape.
+TEST(RoadWindowJourney, WithNoSizeAskedForTheWindowFitsASmallerScreen) {
+    if (!VirtualDisplay::IsInstalled())
+        GTEST_SKIP() << VirtualDisplay::MISSING;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("pellinor-fitted-window-{}", getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const VirtualDisplay display(1024, 768);
+    Game game(folder, false);
+    int width = 0, height = 0;
+    for (auto waited = 0ms; waited < 60s && game.IsRunning() && !width; waited += 200ms) {
+        std::this_thread::sleep_for(200ms);
+        FILE* answer = popen("xdotool search --name '^Pellinor$' getwindowgeometry --shell 2>/dev/null", "r");
+        for (char line[128]; answer && std::fgets(line, sizeof line, answer);) {
+            std::sscanf(line, "WIDTH=%d", &width);
+            std::sscanf(line, "HEIGHT=%d", &height);
+        }
+        if (answer)
+            pclose(answer);
+    }
+    ASSERT_GT(width, 0) << "no window opened";
+    EXPECT_LE(width, display.Width());
+    EXPECT_LE(height, display.Height());
+    EXPECT_NEAR(double(width) / height, double(WIDTH) / HEIGHT, 0.01) << width << "x" << height;
+    EXPECT_GE(width, display.Width() / 2) << "the window is no smaller than it needs to be";
+    EXPECT_EQ(game.Quit(), 0);
     std::filesystem::remove_all(folder);
 }
 

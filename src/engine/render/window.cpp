@@ -16,6 +16,21 @@ constexpr int MIN_WIDTH = 480, MIN_HEIGHT = 270;
 
 Window* current = nullptr;
 
+/// Of the display's usable area, the share that a window too big for it takes: the player's desktop keeps room
+/// round it, as at the game's medium resolution.
+constexpr double FITTED_SHARE = 0.8;
+
+/// The size asked for when it fits the display's usable area, else the largest of the same shape within the share of
+/// that area above.
+glm::ivec2 FittedSize(glm::ivec2 asked) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0 ||
+        (asked.x <= usable.w && asked.y <= usable.h))
+        return asked;
+    const double scale = std::min(FITTED_SHARE * usable.w / asked.x, FITTED_SHARE * usable.h / asked.y);
+    return {std::max(int(asked.x * scale), MIN_WIDTH), std::max(int(asked.y * scale), MIN_HEIGHT)};
+}
+
 Key ToKey(SDL_Keycode code) {
     static const std::map<SDL_Keycode, Key> NAMED = {
         {SDLK_ESCAPE, Key::Escape},  {SDLK_RETURN, Key::Enter},
@@ -121,15 +136,23 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    state->window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const glm::ivec2 size = options.isFittedToDisplay && !options.isOffscreen
+                                ? FittedSize({options.width, options.height})
+                                : glm::ivec2(options.width, options.height);
+    state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                     size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state->window)
         state->context = SDL_GL_CreateContext(state->window);
     if (!state->context)
         throw DisplayError("The graphics driver does not offer OpenGL ES 3.1, which the game needs.");
 
     SDL_SetWindowMinimumSize(state->window, MIN_WIDTH, MIN_HEIGHT);
+    if (!options.isOffscreen) {
+        // What is laid out before the first events is laid out for the window as it opened.
+        glm::ivec2 drawn;
+        SDL_GL_GetDrawableSize(state->window, &drawn.x, &drawn.y);
+        Service<Screen>().SetSize(drawn.x, drawn.y);
+    }
     SDL_GL_SetSwapInterval(1);
     SDL_StartTextInput();
     state->device.emplace();

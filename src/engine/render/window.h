@@ -24,6 +24,8 @@ public:
         int width = 1280, height = 720;
         /// Draws with no display, for `Capture` alone.
         bool isOffscreen = false;
+        /// Makes a window that would not fit the display's usable area smaller, of the same shape.
+        bool isFittedToDisplay = false;
     };
 
     struct Statistics {
