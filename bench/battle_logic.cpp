@@ -23,8 +23,9 @@ public:
         clock = SharedContext::Get<TimeController>();
     }
 
-    /// Game seconds stepped, and the CPU seconds they cost.
-    std::pair<double, double> Step(int steps) {
+    /// Game seconds stepped, and the CPU seconds they cost. Kept out of line, so that a profile can be collected over
+    /// the steps alone.
+    [[gnu::noinline]] std::pair<double, double> Step(int steps) {
         double gameSeconds = 0;
         const double start = CpuSeconds();
         for (int step = 0; step < steps && !battle->IsStageCompleted(); ++step) {

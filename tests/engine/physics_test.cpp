@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <set>
 
 namespace engine {
@@ -207,6 +208,60 @@ TEST_F(PhysicsTest, RaysAndSweepsListTheirHitsNearestFirst) {
                 ElementsAre("around", "near", "aside", "far"));
     EXPECT_THAT(NamesOf(Physics::BoxCastAll(VECTOR_ZERO, {0.5f, 0.5f, 3}, {0, 0, 7})),
                 ElementsAre("near", "around", "far"));
+}
+
+// A sweep asked after one collider finds what the sweep of them all lists for it, to the bit, and nothing for one that
+// is switched off or on another layer.
+TEST_F(PhysicsTest, ASweepAtOneColliderFindsWhatTheSweepOfAllListsForIt) {
+    constexpr const char* SHAPES[] = {R"(<SphereCollider radius="1.2"/>)", R"(<BoxCollider size="3 1 1.5"/>)",
+                                      R"(<CapsuleCollider radius="0.6" height="2.5"/>)",
+                                      R"(<CylinderCollider radius="0.8" height="1" isTrigger="true"/>)"};
+    RandomStream random(31);
+    std::vector<Ref<Collider>> colliders;
+    for (int index = 0; index < 40; ++index) {
+        const Ref<SceneObject> object =
+            Build(fmt::format(R"(<object name="{}" layer="{}" active="{}">{}</object>)", index,
+                              random.Value() < 0.3f ? "Stage" : "Default", random.Value() < 0.15f ? "false" : "true",
+                              SHAPES[random.Range(0, 4)]));
+        object->GetTransform()->SetPosition(
+            {random.Range(-8.0f, 8.0f), random.Range(-1.0f, 1.0f), random.Range(-8.0f, 8.0f)});
+        object->GetTransform()->SetRotation(FromEuler(0, random.Range(0.0f, 360.0f), random.Range(0.0f, 30.0f)));
+        colliders.push_back(object->GetComponent<Collider>());
+    }
+    const auto bits = [](const ShapeContact& contact) {
+        return fmt::format("{} {} {} {} {} {} {}", std::bit_cast<uint32_t>(contact.distance), contact.point.x,
+                           contact.point.y, contact.point.z, contact.normal.x, contact.normal.y, contact.normal.z);
+    };
+    int hits = 0, misses = 0;
+    for (int sweep = 0; sweep < 300; ++sweep) {
+        const Vector3 start(random.Range(-10.0f, 10.0f), random.Range(-1.0f, 1.0f), random.Range(-10.0f, 10.0f));
+        const CollisionShape shape =
+            random.Value() < 0.5f
+                ? CollisionShape::Sphere(start, random.Value() < 0.3f ? 0 : random.Range(0.1f, 1.0f))
+                : CollisionShape::Box(start, {random.Range(0.1f, 1.0f), 0.5f, random.Range(0.5f, 4.0f)},
+                                      FromEuler(0, random.Range(0.0f, 360.0f), 0));
+        const Vector3 direction =
+            random.Value() < 0.05f ? VECTOR_ZERO : Vector3(random.Range(-1.0f, 1.0f), 0, random.Range(-1.0f, 1.0f));
+        const float way = random.Value() < 0.4f ? FLOAT_INFINITY : random.Range(0.0f, 12.0f);
+        const LayerMask layers = random.Value() < 0.3f ? LayerMask::Of({"Stage"}) : LayerMask::Everything();
+        const std::vector<RaycastHit> all = Physics::SweepAll(shape, direction, way, layers);
+        for (const Ref<Collider>& collider : colliders) {
+            const auto listed = std::ranges::find(all, collider, &RaycastHit::collider);
+            const std::optional<RaycastHit> one = Physics::TrySweepOne(shape, direction, *collider, way, layers);
+            ASSERT_EQ(one.has_value(), listed != all.end())
+                << "sweep " << sweep << " at " << collider->GetSceneObject()->Name();
+            if (one) {
+                EXPECT_EQ(one->collider, collider);
+                EXPECT_EQ(bits(*one), bits(*listed)) << "sweep " << sweep;
+                ++hits;
+            } else {
+                ++misses;
+            }
+        }
+    }
+    // Enough of both to mean something.
+    EXPECT_GT(hits, 500);
+    EXPECT_GT(misses, 500);
 }
 
 } // namespace

@@ -34,32 +34,62 @@ std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance, LayerMas
     return hits;
 }
 
+namespace {
+
+/// A sweep as every collider is asked about it: its direction of length 1, and the box that it passes through, grown
+/// by more than a sweep's steps could ever cover before it gives up (each step goes at least as far as the gap). A
+/// collider outside that box cannot be hit, and is not measured.
+struct SweepPath {
+    [[gnu::always_inline]] SweepPath(const CollisionShape& shape, Vector3 towards, float maxDistance)
+        : shape(shape), direction(Normalize(towards)), maxDistance(maxDistance),
+          isBounded(std::isfinite(maxDistance) && maxDistance >= 0), swept(shape.GetBounds()) {
+        if (isBounded) {
+            swept.Encapsulate(Bounds{swept.center + direction * maxDistance, swept.extents});
+            swept.extents += Vector3(maxDistance / MAX_SWEEP_STEPS + SWEEP_MARGIN);
+        }
+    }
+
+    [[gnu::always_inline]] std::optional<ShapeContact> TryHit(const Collider& collider, LayerMask layers) const {
+        if (!layers.Contains(collider.GetSceneObject()->Layer()) ||
+            (isBounded && !AreTouching(swept, collider.GetBounds()))) {
+            return std::nullopt;
+        }
+        return TrySweep(shape, direction, maxDistance, collider.Shape());
+    }
+
+    const CollisionShape& shape;
+    Vector3 direction;
+    float maxDistance;
+    bool isBounded;
+    Bounds swept;
+};
+
+} // namespace
+
 std::vector<RaycastHit> Physics::SweepAll(const CollisionShape& shape, Vector3 direction, float maxDistance,
                                           LayerMask layers) {
-    direction = Normalize(direction);
-    // The box that the sweep passes through, grown by more than a sweep's steps could ever cover before it gives up
-    // (each step goes at least as far as the gap): a collider outside it cannot be hit, and is not measured.
-    const Bounds start = shape.GetBounds();
-    Bounds swept = start;
-    const bool isBounded = std::isfinite(maxDistance) && maxDistance >= 0;
-    if (isBounded) {
-        swept.Encapsulate(Bounds{start.center + direction * maxDistance, start.extents});
-        swept.extents += Vector3(maxDistance / MAX_SWEEP_STEPS + SWEEP_MARGIN);
-    }
+    const SweepPath path(shape, direction, maxDistance);
     std::vector<RaycastHit> hits;
     // The enabled colliders in their order, as `Colliders` lists them, without the list.
     for (const CollisionWorld::Entry& entry : Service<CollisionWorld>().Entries()) {
-        Collider* const collider = entry.collider;
-        if (!layers.Contains(collider->GetSceneObject()->Layer()) ||
-            (isBounded && !AreTouching(swept, collider->GetBounds()))) {
-            continue;
-        }
-        if (const std::optional<ShapeContact> contact = TrySweep(shape, direction, maxDistance, collider->Shape())) {
-            hits.push_back({*contact, collider});
+        if (const std::optional<ShapeContact> contact = path.TryHit(*entry.collider, layers)) {
+            hits.push_back({*contact, entry.collider});
         }
     }
     std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
     return hits;
+}
+
+std::optional<RaycastHit> Physics::TrySweepOne(const CollisionShape& shape, Vector3 direction, const Collider& collider,
+                                               float maxDistance, LayerMask layers) {
+    const std::vector<CollisionWorld::Entry>& entries = Service<CollisionWorld>().Entries();
+    const auto entry =
+        std::ranges::find_if(entries, [&](const CollisionWorld::Entry& each) { return each.collider == &collider; });
+    if (entry == entries.end()) {
+        return std::nullopt;
+    }
+    const std::optional<ShapeContact> contact = SweepPath(shape, direction, maxDistance).TryHit(collider, layers);
+    return contact ? std::optional(RaycastHit{*contact, entry->collider}) : std::nullopt;
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(Vector3 center, float radius, Vector3 direction, float maxDistance,

@@ -26,6 +26,12 @@ public:
     static std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vector3 direction,
                                             float maxDistance = FLOAT_INFINITY,
                                             LayerMask layers = LayerMask::Everything());
+    /// The hit on one collider that `SweepAll` lists, if it lists one: for a sweep that asks after a single collider,
+    /// without measuring every other.
+    [[nodiscard]] static std::optional<RaycastHit> TrySweepOne(const CollisionShape& shape, Vector3 direction,
+                                                               const Collider& collider,
+                                                               float maxDistance = FLOAT_INFINITY,
+                                                               LayerMask layers = LayerMask::Everything());
     static std::vector<RaycastHit> SphereCastAll(Vector3 center, float radius, Vector3 direction,
                                                  float maxDistance = FLOAT_INFINITY,
                                                  LayerMask layers = LayerMask::Everything());

@@ -234,14 +234,13 @@ void ProjectileAttack::OnDestinationReached(Vector3 newPosition) {
         return;
     const Vector3 centre = (startPosition + targetPosition) * 0.5f;
     const Vector3 halfExtents(BOX_CAST_SIZE, BOX_CAST_SIZE, Distance(startPosition, centre) + DISTANCE_THRESHOLD);
-    if (hasStats && target) {
-        const std::vector<RaycastHit> hits = Physics::BoxCastAll(centre, halfExtents, targetPosition - startPosition);
-        for (const RaycastHit& hit : hits) {
-            if (IsTargetCollider(hit.collider.Get())) {
-                isTargetHit = true;
-                HitTarget();
-                break;
-            }
+    // Only the target's own collider counts, so the box is swept against it alone.
+    if (hasStats && target && target->CharacterUId() == targetUId) {
+        if (const Ref<Collider> collider = target->CharacterCollider();
+            collider && Physics::TrySweepOne(CollisionShape::Box(centre, halfExtents, QUATERNION_IDENTITY),
+                                             targetPosition - startPosition, *collider)) {
+            isTargetHit = true;
+            HitTarget();
         }
     }
     returningToPoolRoutine.Restart(ReturnToPool());
