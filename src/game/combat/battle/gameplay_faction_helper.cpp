@@ -7,20 +7,28 @@
 namespace pellinor {
 namespace {
 
+/// Those of `characters` on the asked side, in their order, in room reserved once.
+CharacterList OfSide(const BaseCharacterController& character, const CharacterList& characters, bool isAlly) {
+    CharacterList kept;
+    kept.reserve(characters.size());
+    for (const Ref<BaseCharacterController>& other : characters) {
+        if (other && character.IsAlly(other.Get()) == isAlly)
+            kept.push_back(other);
+    }
+    return kept;
+}
+
 CharacterList OfSide(const BaseCharacterController* character, const CharacterList* sampleTargets, bool isAlly) {
     if (!character)
         return {};
-    const auto isOfSide = [character, isAlly](const Ref<BaseCharacterController>& other) {
-        return other && character->IsAlly(other.Get()) == isAlly;
-    };
     if (sampleTargets)
-        return Filter(*sampleTargets, isOfSide);
+        return OfSide(*character, *sampleTargets, isAlly);
     // In a battle every fighter asks this of the stage's list many times a step, so it is read where it is instead
     // of through a copy of the characters around.
     const Ref<GameplayController>& gameplay = character->GetGameplayController();
     if (gameplay && gameplay->GetStageManager())
-        return Filter(gameplay->GetStageManager()->CharactersOnStage(), isOfSide);
-    return Filter(character->CharactersAround(), isOfSide);
+        return OfSide(*character, gameplay->GetStageManager()->CharactersOnStage(), isAlly);
+    return OfSide(*character, character->CharactersAround(), isAlly);
 }
 
 } // namespace

@@ -236,9 +236,18 @@ void BaseCharacterController::UpdateLogic(float deltaTime) {
         targetingBehaviorContainer->UpdateLogic(deltaTime);
     if (projectileController && !isDisposed)
         projectileController->UpdateLogic(deltaTime);
-    for (const Shared<BaseCombatSkillController>& skill : std::vector(combatSkillControllers))
-        if (skill && !isDisposed)
-            skill->UpdateLogic(deltaTime);
+    {
+        // The skills as they stand before the first one runs, which may add or drop one, in room kept from step to
+        // step; a step within a step takes its own.
+        thread_local std::vector<Shared<BaseCombatSkillController>> spare;
+        std::vector<Shared<BaseCombatSkillController>> skills = std::exchange(spare, {});
+        skills.assign(combatSkillControllers.begin(), combatSkillControllers.end());
+        for (const Shared<BaseCombatSkillController>& skill : skills)
+            if (skill && !isDisposed)
+                skill->UpdateLogic(deltaTime);
+        skills.clear();
+        spare = std::move(skills);
+    }
     if (isDisposed)
         return;
     if (isCoolDownAfterCombat && animationController && animationController->IsPlayingIdleAnimation())

@@ -211,15 +211,18 @@ Ref<TargetingBehavior> TargetingBehaviorContainer::TryGetTargetingBehavior(const
 }
 
 void TargetingBehaviorContainer::UpdateLogic(float deltaTime) {
-    // The behaviours as they stand before the first one runs, which may add or drop one.
-    std::vector<Shared<TargetingBehavior>> behaviors;
-    behaviors.reserve(targetingBehaviors.size());
+    // The behaviours as they stand before the first one runs, which may add or drop one, in room kept from step to
+    // step; a step within a step takes its own.
+    thread_local std::vector<Shared<TargetingBehavior>> spare;
+    std::vector<Shared<TargetingBehavior>> behaviors = std::exchange(spare, {});
     for (const auto& [skillId, behavior] : targetingBehaviors)
         behaviors.push_back(behavior);
     for (const Shared<TargetingBehavior>& behavior : behaviors) {
         if (behavior)
             behavior->UpdateLogic(deltaTime);
     }
+    behaviors.clear();
+    spare = std::move(behaviors);
 }
 
 void TargetingBehaviorContainer::OnCharacterDied() {
