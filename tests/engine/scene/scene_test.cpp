@@ -1,9 +1,12 @@
+#include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/xml.h"
 #include "support/engine/engine_test.h"
+
+#include <functional>
 
 namespace engine {
 namespace {
@@ -167,6 +170,99 @@ TEST_F(Scene, MalformedXmlIsAnErrorThatSaysWhere) {
     }
     for (const std::string& xml : {"\n" + deep, std::string("<a>\n</b>"), std::string("\n<a x='1' x='2'/>")})
         EXPECT_THAT([&] { XmlNode::Parse(xml, "bad.xml"); }, ThrowsMessage<AssetError>(HasSubstr("bad.xml:2: ")));
+}
+
+// Kinds of components for the searches below: an interface beside the base, a class below another, and a final one.
+class ISearchedFor {
+public:
+    virtual ~ISearchedFor() = default;
+};
+struct PlainPart : Component {};
+struct SearchedPart : Component, ISearchedFor {};
+struct LowerSearchedPart : SearchedPart {};
+struct SealedPart final : Component {};
+
+// A search by kind lists what asking each component after that kind lists, whatever kinds were asked after before and
+// on whatever mix of classes.
+TEST_F(Scene, ASearchByKindFindsWhatAskingEachComponentFinds) {
+    RandomStream random(17);
+    const Ref<SceneObject> root = SceneObject::Create("root");
+    std::vector<Ref<SceneObject>> objects{root};
+    for (int index = 0; index < 40; ++index) {
+        const Ref<SceneObject> object =
+            SceneObject::Create(fmt::format("{}", index), objects[random.Range(0, Count(objects))]->GetTransform());
+        for (int parts = random.Range(0, 5); parts > 0; --parts) {
+            switch (random.Range(0, 4)) {
+            case 0: object->AddComponent<PlainPart>(); break;
+            case 1: object->AddComponent<SearchedPart>(); break;
+            case 2: object->AddComponent<LowerSearchedPart>(); break;
+            default: object->AddComponent<SealedPart>(); break;
+            }
+        }
+        objects.push_back(object);
+    }
+    // Asked of each component of the object and, for the children's search, of its whole subtree in walk order.
+    const auto plain = [](auto kind, const SceneObject& object, bool isChildren) {
+        using T = typename decltype(kind)::type;
+        std::vector<Component*> found;
+        std::function<void(const SceneObject&)> walk = [&](const SceneObject& each) {
+            for (const Owned<Component>& component : each.Components()) {
+                if (dynamic_cast<T*>(component.Get()))
+                    found.push_back(component.Get());
+            }
+            if (isChildren) {
+                for (const Transform* child : each.GetTransform()->Children())
+                    walk(*child->GetSceneObject());
+            }
+        };
+        walk(object);
+        return found;
+    };
+    const auto listed = [](const auto& refs) {
+        std::vector<Component*> found;
+        for (const auto& ref : refs)
+            found.push_back(dynamic_cast<Component*>(ref.Get()));
+        return found;
+    };
+    int seen = 0;
+    for (int ask = 0; ask < 400; ++ask) {
+        const SceneObject& object = *objects[random.Range(0, Count(objects))];
+        const bool isChildren = random.Value() < 0.3f;
+        std::vector<Component*> expected, found;
+        switch (random.Range(0, 5)) {
+        case 0:
+            expected = plain(std::type_identity<ISearchedFor>(), object, isChildren);
+            found = listed(isChildren ? object.GetComponentsInChildren<ISearchedFor>()
+                                      : object.GetComponents<ISearchedFor>());
+            break;
+        case 1:
+            expected = plain(std::type_identity<SearchedPart>(), object, isChildren);
+            found = listed(isChildren ? object.GetComponentsInChildren<SearchedPart>()
+                                      : object.GetComponents<SearchedPart>());
+            break;
+        case 2:
+            expected = plain(std::type_identity<LowerSearchedPart>(), object, isChildren);
+            found = listed(isChildren ? object.GetComponentsInChildren<LowerSearchedPart>()
+                                      : object.GetComponents<LowerSearchedPart>());
+            break;
+        case 3:
+            expected = plain(std::type_identity<SealedPart>(), object, isChildren);
+            found =
+                listed(isChildren ? object.GetComponentsInChildren<SealedPart>() : object.GetComponents<SealedPart>());
+            break;
+        default: {
+            expected = plain(std::type_identity<PlainPart>(), object, false);
+            expected.resize(std::min<size_t>(expected.size(), 1));
+            const Ref<PlainPart> first = object.GetComponent<PlainPart>();
+            if (first)
+                found.push_back(first.Get());
+            break;
+        }
+        }
+        ASSERT_EQ(found, expected) << "ask " << ask << " of " << object.Name();
+        seen += Count(found);
+    }
+    EXPECT_GT(seen, 400) << "the searches find enough to mean something";
 }
 
 } // namespace
