@@ -67,6 +67,8 @@ struct ActPace {
 /// alone, longer than a played act takes.
 class ActPaceRun : public BattleRun, public testing::WithParamInterface<PaceCase> {
 protected:
+    ActPaceRun() : BattleRun(false) {}
+
     void SetUp() override {
         BattleRun::SetUp();
         FinishTutorials();

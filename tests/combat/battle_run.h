@@ -15,12 +15,20 @@
 #include "game/foundation/text/json_helper.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "support/backend_test.h"
+#include "support/test_courtyard.h"
 
 namespace pellinor {
 
-/// A whole battle against the sandbox, with nothing drawn: it does what the battle's states do, in their order.
+/// A whole battle against the sandbox, with nothing drawn: it does what the battle's states do, in their order. The
+/// expedition's first act plays the tests' own stage (`TEST_COURTYARD`), unless the fixture is made to play the sample
+/// game's acts as they stand.
 class BattleRun : public BackendTest {
 protected:
+    explicit BattleRun(bool isOnTestCourtyard = true) {
+        if (isOnTestCourtyard)
+            PublishTestCourtyard(Server());
+    }
+
     /// Signs in, selects the act of the mode, starts the stage on the server and loads the battle up to its start.
     /// `beforeLoad` runs once the battle scene is there, before its stage loads.
     Ref<GameplayController> EnterBattle(GameModeEnum mode, const std::string& actId, std::optional<uint64_t> seed = {},

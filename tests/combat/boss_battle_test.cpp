@@ -11,7 +11,7 @@ class BossBattle : public BattleRun {
 protected:
     void EnterBossBattle() {
         SignIn();
-        for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+        for (const char* wave : TEST_COURTYARD_WAVES) {
             Wave(wave).EnemyIDs = {"regius_umbra"};
             Wave(wave).EnemySpawnIndices = {0};
             Wave(wave).EnemyLevel = {1};

@@ -19,7 +19,7 @@ protected:
 
     void EnterBossStage() {
         SignIn();
-        for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+        for (const char* wave : TEST_COURTYARD_WAVES) {
             Wave(wave).EnemyIDs = {BOSS};
             Wave(wave).EnemySpawnIndices = {0};
             Wave(wave).EnemyLevel = {1};

@@ -20,7 +20,7 @@ protected:
         Server().EditStarter(
             R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");
         SignIn();
-        for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+        for (const char* wave : TEST_COURTYARD_WAVES) {
             Wave(wave).EnemyIDs = {bossId};
             Wave(wave).EnemySpawnIndices = {0};
             Wave(wave).EnemyLevel = {1};

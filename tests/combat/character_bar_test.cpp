@@ -284,7 +284,7 @@ TEST_F(CharacterBarWidgets, TheBossBarWritesRealHealthAndItsGauge) {
 // read the clock of a battle that has gone.
 TEST_F(BattleScreen, ABossBarStillEasingStopsWithTheBattle) {
     SignIn();
-    for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+    for (const char* wave : TEST_COURTYARD_WAVES) {
         Wave(wave).EnemyIDs = {"regius_umbra"};
         Wave(wave).EnemySpawnIndices = {0};
         Wave(wave).EnemyLevel = {1};

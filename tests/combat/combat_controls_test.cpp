@@ -6,7 +6,7 @@ namespace pellinor {
 
 TEST_F(BattleScreen, TheControlsShowTheirLocksAndTheTimerRunsDown) {
     SignIn();
-    Stage("exped_01_n_01").TimeLimit = 90;
+    Stage(TEST_COURTYARD).TimeLimit = 90;
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
     ShowBattle();
     const Ref<SceneObject> top = Build(R"(<canvas order="40"><use template="GameplaySettingsGroup"/>

@@ -9,8 +9,9 @@
 
 namespace pellinor {
 
-/// The first expedition act with its waves replaced: the starter squad of four against `enemies` imps and archers of
-/// level 2, on a seeded draw, with no time limit. The benchmarks step these battles, and a test holds their outcomes.
+/// The tests' own stage, entered through the first expedition act, with its waves replaced: the starter squad of four
+/// against `enemies` imps and archers of level 2, on a seeded draw, with no time limit. The benchmarks step these
+/// battles, and a test holds their outcomes.
 class FixedBattle : public BattleRun {
 protected:
     void EnterFixedBattle(int enemies, uint64_t seed = 7) {
@@ -25,7 +26,7 @@ protected:
             levels.push_back(2);
             skillLevels.push_back(1);
         }
-        for (const char* waveId : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+        for (const char* waveId : TEST_COURTYARD_WAVES) {
             EnemyWaveData& wave = Wave(waveId);
             wave.EnemyIDs = ids;
             wave.EnemySpawnIndices = points;
@@ -35,7 +36,7 @@ protected:
             wave.Resistances.clear();
             wave.StartHPs.clear();
         }
-        Stage("exped_01_n_01").TimeLimit = 100000;
+        Stage(TEST_COURTYARD).TimeLimit = 100000;
         EnterBattle(GameModeEnum::Mission, "exped_01_n_01", seed);
         battle->EventCharacterDamageTaken.Add(&listener, [this](BaseCharacterController* defender,
                                                                 const DamageTakenInfo& damage) {

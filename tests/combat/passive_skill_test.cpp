@@ -441,7 +441,7 @@ protected:
         Server().EditStarter(
             R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");
         SignIn();
-        for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+        for (const char* wave : TEST_COURTYARD_WAVES) {
             Wave(wave).EnemyIDs = {boss};
             Wave(wave).EnemySpawnIndices = {0};
             Wave(wave).EnemyLevel = {1};
@@ -504,7 +504,7 @@ TEST_F(PassiveBattle, ShiyansBlessingFollowsHerCursesAndEndsWithThem) {
     Server().EditStarter(
         R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");
     SignIn();
-    for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+    for (const char* wave : TEST_COURTYARD_WAVES) {
         Wave(wave).EnemyIDs = {"shiyan_enemy", "vesper_brute"};
         Wave(wave).EnemySpawnIndices = {0, 1};
         Wave(wave).EnemyLevel = {1, 1};

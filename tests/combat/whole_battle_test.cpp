@@ -27,6 +27,12 @@ namespace pellinor {
 /// The last act of the expedition's hardest chapter.
 constexpr const char* LAST_ACT = "exped_02_m_05";
 
+/// Battles of the sample game's acts as they stand, the first one included.
+class SampleActRun : public BattleRun {
+protected:
+    SampleActRun() : BattleRun(false) {}
+};
+
 TEST_F(BattleRun, AnExpeditionActIsFoughtToItsEndAndReported) {
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
     EXPECT_EQ(battle->PlayerCharacters().size(), 4u);
@@ -69,7 +75,7 @@ TEST_F(BattleRun, TheStagesPreloadLeavesItsBattleNothingToCreate) {
 
 // The sample game's balance, on auto with the starter squad: the first act is won within a minute of game time, and
 // the last act of the expedition is beyond it.
-TEST_F(BattleRun, TheStarterSquadWinsTheFirstActOnAutoWithinAMinute) {
+TEST_F(SampleActRun, TheStarterSquadWinsTheFirstActOnAutoWithinAMinute) {
     SignIn();
     Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
@@ -79,7 +85,7 @@ TEST_F(BattleRun, TheStarterSquadWinsTheFirstActOnAutoWithinAMinute) {
     LeaveBattle();
 }
 
-TEST_F(BattleRun, TheStarterSquadLosesTheLastActOnAuto) {
+TEST_F(SampleActRun, TheStarterSquadLosesTheLastActOnAuto) {
     // The starter squad as it is, with the act before the last one cleared.
     SignIn();
     Server().EditPlayer(
@@ -191,7 +197,7 @@ TEST_F(BattleRun, TheCurrentWaveIsCountedDownAsItsEnemiesFall) {
 
 TEST_F(BattleRun, AWaveThatPutsNobodyOnTheStageEndsItsSpawnInsteadOfHanging) {
     SignIn();
-    Wave("exped_01_n_01_w1").EnemyLevel = {1, 1};
+    Wave(TEST_COURTYARD_WAVES[0]).EnemyLevel = {1, 1};
     ExpectError("Enemy ID amount is not matched with enemy level amount");
     ExpectError("DoSpawnEnemiesProcess: the wave put nobody on the stage");
     AllowError("not found in characters list");
@@ -228,7 +234,7 @@ TEST_F(BattleRun, AStageThatCannotBeSetUpReportsTheSubstageFailure) {
 
 TEST_F(BattleRun, ASquadOutmatchedLosesWhenItsLastMemberFalls) {
     SignIn();
-    for (const char* wave : {"exped_01_n_01_w1", "exped_01_n_01_w2"})
+    for (const char* wave : TEST_COURTYARD_WAVES)
         Wave(wave).EnemyLevel.assign(Wave(wave).EnemyIDs.size(), 60);
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
     ASSERT_TRUE(Fight());
@@ -242,7 +248,7 @@ TEST_F(BattleRun, ASquadOutmatchedLosesWhenItsLastMemberFalls) {
 
 TEST_F(BattleRun, TheClockEndsABattleThatOutlastsItsLimit) {
     SignIn();
-    Stage("exped_01_n_01").TimeLimit = 3;
+    Stage(TEST_COURTYARD).TimeLimit = 3;
     std::vector<float> ticks;
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
     battle->EventTimerElapseUpdated.Add(&listener, [&](float left) { ticks.push_back(left); });
@@ -330,7 +336,7 @@ TEST_F(BattleRun, ACircleSkillReachesTheOpponentsWithinItsWidthOfItsAim) {
 TEST_F(BattleRun, TheSameSeedFightsTheSameBattle) {
     SignIn();
     // A lost battle changes nothing but stamina, so the second fight starts where the first did.
-    Stage("exped_01_n_01").TimeLimit = 8;
+    Stage(TEST_COURTYARD).TimeLimit = 8;
     std::string reports[2];
     for (std::string& report : reports) {
         EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 1234);

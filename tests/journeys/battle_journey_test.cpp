@@ -61,6 +61,7 @@
 #include "game/ui/loading_screen.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
+#include "support/test_courtyard.h"
 
 namespace pellinor {
 namespace {
@@ -68,9 +69,12 @@ namespace {
 constexpr const char* FIRST_ACT = "exped_01_n_01";
 constexpr double BATTLE_LIMIT = 900;
 
-/// A battle started from the lobby as the squad step starts it, with nothing of the battle drawn.
+/// A battle started from the lobby as the squad step starts it, with nothing of the battle drawn. The first act plays
+/// the tests' own stage.
 class BattleJourney : public LobbyJourney {
 protected:
+    BattleJourney() { PublishTestCourtyard(Server()); }
+
     /// The machine of this test stands in for the game's own, so it is ticked here as the game ticks that one.
     void Frame(double seconds = FRAME) override {
         LobbyJourney::Frame(seconds);
@@ -495,7 +499,7 @@ TEST_F(BattleJourney, TheSpeedButtonTogglesTwoSpeedsAndAnEventOfAnotherStateIsDr
 
 TEST_F(BattleJourney, AMiniBossIntroductionHoldsFlashSkillsAndEndsWithTheBattle) {
     EnterLobby();
-    Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1")->EnemyIDs[1] =
+    Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[0])->EnemyIDs[1] =
         "shiyan_enemy";
     StartBattle();
     WaitForBattleState(GameplayStateType::Combat, 60);
@@ -519,7 +523,7 @@ TEST_F(BattleJourney, AMiniBossIntroductionHoldsFlashSkillsAndEndsWithTheBattle)
 // screen, so the pause button cannot be pressed into it; the screen and the speed come back when it ends.
 TEST_F(BattleJourney, AMiniBossIntroductionHidesTheCombatScreenAndGivesBackTheFight) {
     EnterLobby();
-    Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1")->EnemyIDs[1] =
+    Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[0])->EnemyIDs[1] =
         "shiyan_enemy";
     Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
     Game().GetGameplaySettingManager()->SetAutoMachinaStatus(true);
@@ -554,7 +558,7 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
     EnterLobby();
     GameDataManager& data = *Game().GetGameDataManager();
     // Two waves of three, a boss in each, so that the first boss has fallen before the second comes on.
-    for (const char* id : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+    for (const char* id : TEST_COURTYARD_WAVES) {
         EnemyWaveData& wave = *data.TryGetEnemyWaveData(GameModeEnum::Mission, id);
         wave.EnemyIDs = {"vesper_imp", "vesper_imp", "vesper_archer"};
         wave.EnemySpawnIndices = {0, 1, 3};
@@ -563,8 +567,8 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
         wave.Weaknesses.clear();
         wave.Resistances.clear();
     }
-    data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1")->EnemyIDs[1] = "magus";
-    data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2")->EnemyIDs[2] = "lady_hina_2";
+    data.TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[0])->EnemyIDs[1] = "magus";
+    data.TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[1])->EnemyIDs[2] = "lady_hina_2";
     // Only one boss bar is shown per attempt: the second boss fights without one.
     AllowError("doesn't supported load multiple bosses character bar yet");
     // The first opening is held after it has loaded, as a tutorial holds it.
@@ -635,7 +639,8 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
 
 TEST_F(BattleJourney, ABossThatFallsLastClosesTheBattleInBlackBeforeTheResult) {
     EnterLobby();
-    EnemyWaveData& last = *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2");
+    EnemyWaveData& last =
+        *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[1]);
     const auto keepFirst = [](auto& values) { values.resize(std::min<std::size_t>(values.size(), 1)); };
     keepFirst(last.EnemySpawnIndices);
     keepFirst(last.EnemyLevel);
@@ -774,8 +779,8 @@ TEST_F(BattleJourney, ACutsceneBlowThatKillsTheLastEnemyGoesStraightOnToTheOutco
     EnterLobby();
     // One sub-stage of one wave of one enemy, which the first flash skill finishes.
     GameDataManager& data = *Game().GetGameDataManager();
-    data.TryGetMissionStageData(FIRST_ACT)->StartSubstageID.clear();
-    EnemyWaveData& wave = *data.TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2");
+    data.TryGetMissionStageData(TEST_COURTYARD)->StartSubstageID.clear();
+    EnemyWaveData& wave = *data.TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[1]);
     wave.EnemyIDs = {"vesper_imp"};
     wave.EnemySpawnIndices = {0};
     wave.EnemyLevel = {1};
@@ -952,7 +957,7 @@ TEST_F(BattleJourney, AWonActOpensItsBattleReportWhoseButtonsSwitchTheStatistic)
 
 TEST_F(BattleJourney, ALostActOffersUpgradeSuggestionsAndARetryThatStartsItAgain) {
     EnterLobby();
-    Game().GetGameDataManager()->TryGetMissionStageData(FIRST_ACT)->TimeLimit = 3;
+    Game().GetGameDataManager()->TryGetMissionStageData(TEST_COURTYARD)->TimeLimit = 3;
     StartBattle();
     WaitForBattleState(GameplayStateType::Result);
     auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
@@ -985,7 +990,7 @@ TEST_F(BattleJourney, ADefeatAfterAVictoryShowsNothingOfTheVictory) {
     StartBattle();
     Continue();
     WaitForLobby();
-    Game().GetGameDataManager()->TryGetMissionStageData(FIRST_ACT)->TimeLimit = 3;
+    Game().GetGameDataManager()->TryGetMissionStageData(TEST_COURTYARD)->TimeLimit = 3;
     StartBattle();
     WaitForBattleState(GameplayStateType::Result);
     auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
@@ -1004,7 +1009,7 @@ TEST_F(BattleJourney, ADefeatAfterAVictoryShowsNothingOfTheVictory) {
 // level, the refund and the advice one under the other below the stage's name, as the page's column has them.
 TEST_F(BattleJourney, ADefeatByEnemiesFarAboveTheSquadLaysItsAdviceOutBelowTheTeamLevel) {
     EnterLobby();
-    for (const char* id : {"exped_01_n_01_w1", "exped_01_n_01_w2"}) {
+    for (const char* id : TEST_COURTYARD_WAVES) {
         EnemyWaveData& wave = *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, id);
         wave.EnemyLevel.assign(wave.EnemyIDs.size(), 40);
     }

@@ -89,6 +89,7 @@
 #include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
+#include "support/test_courtyard.h"
 
 #include <gmock/gmock.h>
 
@@ -97,9 +98,12 @@ namespace {
 
 constexpr const char* FIRST_ACT = "exped_01_n_01";
 
-/// A battle started from the lobby and played through its combat screen, with real taps and drags.
+/// A battle started from the lobby and played through its combat screen, with real taps and drags. The first act plays
+/// the tests' own stage.
 class BattleScreenJourney : public LobbyJourney {
 protected:
+    BattleScreenJourney() { PublishTestCourtyard(Server()); }
+
     void Frame(double seconds = FRAME) override {
         LobbyJourney::Frame(seconds);
         if (machine)
@@ -166,7 +170,7 @@ protected:
     /// The first act's last wave becomes the boss alone.
     void MakeTheLastWaveABoss() {
         EnemyWaveData& last =
-            *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w2");
+            *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[1]);
         const auto keepFirst = [](auto& values) { values.resize(std::min<std::size_t>(values.size(), 1)); };
         keepFirst(last.EnemySpawnIndices);
         keepFirst(last.EnemyLevel);
@@ -180,7 +184,7 @@ protected:
     /// The first wave as three imps, which the starter squad outlasts however long a test holds the fight.
     void MakeTheFirstWaveThreeImps() {
         EnemyWaveData& first =
-            *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, "exped_01_n_01_w1");
+            *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[0]);
         first.EnemyIDs = {"vesper_imp", "vesper_imp", "vesper_imp"};
         first.EnemySpawnIndices = {0, 1, 2};
         first.EnemyLevel = {1, 1, 1};
