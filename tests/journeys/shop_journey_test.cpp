@@ -323,7 +323,7 @@ TEST_F(ShopJourney, TheRezozadaTabSellsPacksAndTheFirstTimeBonusIsBoughtOnce) {
 }
 
 TEST_F(ShopJourney, TheArenaTabGroupsItsCampaignsAndBuysWithArenaCoins) {
-    EnterLobby(R"({"Wallet": {"ArenaCurrency": 200}})");
+    EnterLobby(R"({"Wallet": {"ArenaCurrency": 200, "SoftCurrency": 12345}})");
     Press("shopButton");
     WaitForShop();
     OpenExchangeTab("pvpTab");
@@ -365,6 +365,17 @@ TEST_F(ShopJourney, TheArenaTabGroupsItsCampaignsAndBuysWithArenaCoins) {
     EXPECT_EQ(Held(CurrencyId::ArenaCurrency), 140);
     EXPECT_EQ(Bought("arena-vial-stable"), 1);
     EXPECT_EQ(TextOf(vial + "/amount"), "2/3") << "the group shows the purchases left again";
+
+    // Crowns are held in the wallet: their popup counts what the wallet holds, without the stamina's mark.
+    ASSERT_EQ(panel.Groups()[0]->ProductNodes()[3]->ProductID(), "arena-softcurrency");
+    Press("arenaGroup0/cardTemplate[3]/tile");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("DefaultPurchasePopup/currentCurrencyText"), "12,345");
+    EXPECT_FALSE(IsVisible("DefaultPurchasePopup/currentCurrencyGlyph"));
+    Picture("shop-arena-crowns-popup");
+    Press("DefaultPurchasePopup/cancelButton");
+    WaitUntilGone("DefaultPurchasePopup");
 
     // A product of the second group is bought within its own campaign.
     ASSERT_EQ(panel.Groups()[1]->ProductNodes()[1]->ProductID(), "arena-bounty-vial");

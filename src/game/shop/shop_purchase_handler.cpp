@@ -89,6 +89,11 @@ std::optional<std::pair<CurrencyId, int>> ShopPurchaseHandler::TryGetUnitPrice()
 }
 
 int ShopPurchaseHandler::HeldAmount() const {
+    // A currency is held in the wallet, not as a stack of the inventory: counting stacks would show none held.
+    if (purchaseProductRewardType == RewardTypeEnum::Currency) {
+        const CurrencyId currency = CurrencyId::FromString(purchaseItemId);
+        return currency ? userDataManager->UserData().GetPlayerWallet().GetPlayerCurrency(currency) : 0;
+    }
     const Shared<InventoryModel> held =
         userDataManager->UserData().GetPlayerInventory().TryGetInventoryItem(purchaseItemId);
     return held ? held->Amount : 0;

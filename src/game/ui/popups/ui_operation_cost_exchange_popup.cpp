@@ -22,6 +22,7 @@ void UIOperationCostExchangePopup::Describe(Fields& fields) {
     fields("itemAmountText", itemAmountText);
     fields("currentCurrencyText", currentCurrencyText);
     fields("currentCurrency", currentCurrency);
+    fields("currentCurrencyGlyph", currentCurrencyGlyph);
     fields("beforePurchaseAmountText", beforePurchaseAmountText);
     fields("afterPurchaseAmountText", afterPurchaseAmountText);
     fields("arrowIcon", arrowIcon);
@@ -69,6 +70,8 @@ void UIOperationCostExchangePopup::Populate(const UIOperationCostPopupModel& dat
     purchaseCountLabel->SetActive(!isStamina);
     afterPurchaseAmountText->SetActive(isStamina);
     currentCurrency->SetActive(!purchaseType->IsShopPopup);
+    if (currentCurrencyGlyph)
+        currentCurrencyGlyph->SetActive(isStamina);
     itemDescriptionText->SetActive(!purchaseType->IsShopPopup);
     currentInventory->SetActive(purchaseType == PopupTypeEnum::ShopMaterial ||
                                 purchaseType == PopupTypeEnum::ShopStamina);

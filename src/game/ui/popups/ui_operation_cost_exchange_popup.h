@@ -109,6 +109,8 @@ private:
     Ref<Text> itemNameText, itemDescriptionText, itemAmountText;
     Ref<Text> currentCurrencyText;
     Ref<SceneObject> currentCurrency;
+    /// The stamina's mark beside the amount held, which only the stamina's refill counts.
+    Ref<SceneObject> currentCurrencyGlyph;
     Ref<Text> beforePurchaseAmountText, afterPurchaseAmountText;
     Ref<SceneObject> arrowIcon, rechargeTab, purchaseCountLabel;
     Ref<Text> nextRechargeTimerText, fullRechargeTimerText, purchaseAmountText;
