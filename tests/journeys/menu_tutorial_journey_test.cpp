@@ -970,6 +970,47 @@ TEST_F(MenuTutorialJourney, TheBondTabOpensTheFirstPartnersBondThroughARoundHigh
     ExpectNotOfferedAfterARestart("tut-bond-01");
 }
 
+TEST_F(MenuTutorialJourney, TheBondLessonBringsItsTabBackAndItsHighlightFollowsThePartnerListAcrossTheTabs) {
+    Server().EditStarter(StarterWithout("tut-bond-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("cadetButton");
+    WaitFor("bondTab");
+    Seconds(0.5);
+    // Gear is tapped while the lesson loads: its first lines speak of the bond tab, which comes back.
+    Press("bondTab");
+    Tap("gearTab");
+    WaitUntil([this] { return IsRunning("tut-bond-01"); }, "the bond tutorial");
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("partnerList/nodeButton[0]")) << "the bond tab is back under the first line";
+    Tap("tabToContinue");
+
+    const Ref<UITutorialOverlayCanvas> canvas = Tutorials().GetTutorialSequenceHandler().DialogVisualizer().Canvas();
+    const auto expectRingOnTheFirstPartner = [&](std::string_view when) {
+        WaitUntil([&] { return canvas->ShownHighlightCount(false) == 1; }, "the highlight over the first partner");
+        Seconds(1);
+        const std::vector<RectTransform*> rings =
+            RectTransform::Of(Find("highlightContainer").Get())->ActiveChildRects();
+        ASSERT_EQ(rings.size(), 1u) << when;
+        const Rect ring = rings[0]->ScreenRect(), node = RectOf("partnerList/nodeButton[0]");
+        EXPECT_NEAR(ring.x + ring.width / 2, node.x + node.width / 2, 2) << when;
+        EXPECT_NEAR(ring.y + ring.height / 2, node.y + node.height / 2, 2) << when;
+    };
+    expectRingOnTheFirstPartner("after the tab came back");
+
+    // The rail stays free while the highlight waits: on another tab there is no partner to ring.
+    Tap("gearTab");
+    Seconds(1);
+    EXPECT_EQ(canvas->ShownHighlightCount(false), 0) << "a ring over the gear tab";
+    Tap("bondTab");
+    expectRingOnTheFirstPartner("back on the bond tab");
+    const Rect ring = RectTransform::Of(Find("highlightContainer").Get())->ActiveChildRects().at(0)->ScreenRect();
+    TapAt(Vector2(ring.x + ring.width / 2, ring.y + ring.height / 2));
+    WaitFor("UITutorialLevelUp/bondTypeGroup");
+    EXPECT_TRUE(IsVisible("statPanel/leftName")) << "the pair's bond opened";
+}
+
 TEST_F(MenuTutorialJourney, TheFirstMeetingOpensTheListOfPartnersThroughACopyOfThePartnerButton) {
     Server().EditStarter(StarterWithout("tut-hangout-01"));
     FirstStart();

@@ -178,6 +178,16 @@ std::optional<Vector3> TutorialHelper::TryGetBondCharacterSelectionNodeTransform
     return worldPos;
 }
 
+bool TutorialHelper::ReturnToCadetBondTab() {
+    const Ref<CadetMenuHandler> cadet = TryGetLoadedLobbyState() ? TryGetCadetMenuHandler() : nullptr;
+    const Ref<CadetMenuVisualizer> menu = cadet ? cadet->GetCadetMenuVisualizer() : nullptr;
+    if (!menu || cadet->CurrentCadetMode() != CadetMode::Player)
+        return false;
+    if (!As<CharacterBondInfoState>(cadet->GetCurrentState()))
+        menu->EventBondInfoButtonPressed();
+    return true;
+}
+
 const RectTransform* TutorialHelper::TryGetCadetCharacterSelectNode(const std::string& characterId) {
     const Ref<CadetMenuHandler> cadet = TryGetLoadedLobbyState() ? TryGetCadetMenuHandler() : nullptr;
     const Ref<CadetMenuVisualizer> menu = cadet ? cadet->GetCadetMenuVisualizer() : nullptr;

@@ -68,6 +68,9 @@ public:
     /// Empty when the character screen shows no one.
     [[nodiscard]] static std::string TryGetCurrentCadetSelectedCharacterId();
     [[nodiscard]] static std::optional<Vector3> TryGetBondCharacterSelectionNodeTransformByIndex(int index);
+    /// Opens the bond tab of the owned character shown, as a tap on the tab does, when another tab is up; false
+    /// off the character screen.
+    static bool ReturnToCadetBondTab();
     /// The character list's tile of the character, null when the character screen lists no such tile.
     [[nodiscard]] static const engine::RectTransform* TryGetCadetCharacterSelectNode(const std::string& characterId);
     /// The OK button of the recruitment result while the result's buttons are shown; null otherwise.

@@ -40,6 +40,8 @@ Routine TutorialBondSequence::DoLessonRoutine() {
 }
 
 Routine TutorialBondSequence::DoTutorialEnterCadetBond() {
+    // A tap on another tab may have come while the lesson was loading: its lines speak of the bond tab.
+    co_await WaitPartnerListShown();
     RaiseEventSetContinueButtonActiveStatus(true);
     RaiseEventSetDialogActiveStatus(true);
     RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
@@ -53,12 +55,30 @@ Routine TutorialBondSequence::DoTutorialEnterCadetBond() {
         RaiseEventShowDialog(TutorialDialogList.at(CurrentDialogIndex),
                              Bind(this, [this] { IsCurrentDialogFinished = true; }));
     RaiseEventSetContinueButtonActiveStatus(false);
-    RaiseEventSetHighlightOverlayActiveStatus(HighlightInfoModel(
-        true, true, true, std::vector{GetBondCharacterSelectionNodePositionByIndex(PARTNER_LIST_INDEX)},
-        HIGHLIGHT_SIZE));
+    co_await WaitPartnerListShown();
+    std::optional<Vector3> highlighted = GetBondCharacterSelectionNodePositionByIndex(PARTNER_LIST_INDEX);
+    RaiseEventSetHighlightOverlayActiveStatus(
+        HighlightInfoModel(true, true, true, std::vector{*highlighted}, HIGHLIGHT_SIZE));
     RaiseEventModule(cadetEventModule, Keys::Cadet::SET_IS_BOND_CURVE_LAYOUT_DISABLE, true);
     RaiseLobbySetHeaderBarCanvasGroupAlpha(BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA);
-    co_await WaitUntil([this] { return isHighlightButtonClicked; });
+    // The rail stays free while the highlight waits: the highlight leaves with the partner list and comes back on it.
+    while (!isHighlightButtonClicked) {
+        co_await NextFrame();
+        const std::optional<Vector3> partner =
+            TutorialHelper::TryGetBondCharacterSelectionNodeTransformByIndex(PARTNER_LIST_INDEX);
+        if (partner == highlighted)
+            continue;
+        if (!partner) {
+            RaiseEventSetHighlightOverlayActiveStatus(
+                HighlightInfoModel(false, false, false, std::nullopt, std::nullopt));
+        } else {
+            RaiseEventSetHighlightOverlayActiveStatus(
+                HighlightInfoModel(true, true, true, std::vector{*partner}, HIGHLIGHT_SIZE));
+            if (!highlighted)
+                RaiseEventModule(cadetEventModule, Keys::Cadet::SET_IS_BOND_CURVE_LAYOUT_DISABLE, true);
+        }
+        highlighted = partner;
+    }
 
     RaiseEventModule(cadetEventModule, Keys::Cadet::BOND_CHARACTER_INDEX_SELECTED, PARTNER_LIST_INDEX);
     co_await WaitUntil([this] { return isBondCharacterSelectionNodeClicked; });
@@ -102,6 +122,17 @@ Routine TutorialBondSequence::DoTutorialEnterCadetBondPartnerInfo() {
     co_await WaitSeconds(STEP_DELAY);
     RaiseEventSetContinueButtonActiveStatus(false);
     CloseAllDialog();
+}
+
+Routine TutorialBondSequence::WaitPartnerListShown() {
+    const auto isShown = [] {
+        return TutorialHelper::TryGetBondCharacterSelectionNodeTransformByIndex(PARTNER_LIST_INDEX).has_value();
+    };
+    if (isShown())
+        co_return;
+    TutorialHelper::ReturnToCadetBondTab();
+    for (double waited = 0; waited < PARTNER_LIST_WAIT && !isShown(); waited += PARTNER_LIST_POLL)
+        co_await WaitSeconds(PARTNER_LIST_POLL);
 }
 
 void TutorialBondSequence::OnBondCharacterSelected(const std::any& value) {

@@ -11,6 +11,8 @@ public:
     static constexpr float STEP_DELAY = 0.5f;
     /// The partner that the tutorial selects, whoever the player would like.
     static constexpr int PARTNER_LIST_INDEX = 0;
+    /// How long the lesson waits for the bond tab's partner list after bringing the tab back, and how often it looks.
+    static constexpr double PARTNER_LIST_WAIT = 5, PARTNER_LIST_POLL = 0.1;
 
     explicit TutorialBondSequence(pellinor::GameController& gameController);
 
@@ -29,6 +31,8 @@ protected:
 private:
     Routine DoTutorialEnterCadetBond();
     Routine DoTutorialEnterCadetBondPartnerInfo();
+    /// Brings the bond tab back when another tab is up, and waits until its partner list can be pointed at.
+    Routine WaitPartnerListShown();
     void OnBondCharacterSelected(const std::any& value);
 
     /// In canvas units.
