@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/core/text.h"
 #include "engine/os/preferences.h"
 #include "engine/render/quality.h"
 #include "game/data/records/skill_data.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 
 namespace pellinor {
@@ -155,6 +157,55 @@ TEST(LocalizedTexts, ThePactMemberHasOneNameInThai) {
             }
     }
     EXPECT_GT(count, 10);
+}
+
+// The cadets' gear goes by one Thai word wherever the English names it: the tab, its title, the items that raise it
+// and the tasks that count it.
+TEST(LocalizedTexts, TheGearHasOneNameInThai) {
+    const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
+    const std::regex named(R"(\bgears?\b)", std::regex::icase);
+    const std::string thaiName = "เกียร์";
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::canonical(AssetsDir()) / "texts")) {
+        std::ifstream in(file.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found)
+            if (std::regex_search(found->str(2), named)) {
+                ++count;
+                EXPECT_NE(found->str(3).find(thaiName), std::string::npos)
+                    << found->str(1) << " reads \"" << found->str(3) << "\"";
+            }
+    }
+    EXPECT_GT(count, 20);
+}
+
+// A line that sends the player to a tab of the cadet screen calls the tab what its button says.
+TEST(LocalizedTexts, ALineThatNamesACadetTabCallsItAsItsButtonDoes) {
+    const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
+    std::map<std::string, std::string> tabs;
+    std::vector<std::string> sources;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::canonical(AssetsDir()) / "texts")) {
+        std::ifstream in(file.path());
+        sources.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const std::string& source : sources)
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found)
+            if (found->str(1).starts_with("cadet/tab/"))
+                tabs[engine::ToLower(found->str(2))] = found->str(3);
+    ASSERT_EQ(tabs.size(), 6u);
+    const std::regex sending(R"(\b(stats|skills|gear|enhance|bonds|profile) tab\b)", std::regex::icase);
+    int count = 0;
+    for (const std::string& source : sources)
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found) {
+            const std::string english = found->str(2);
+            std::smatch tab;
+            if (!std::regex_search(english, tab, sending))
+                continue;
+            ++count;
+            EXPECT_NE(found->str(3).find(tabs.at(engine::ToLower(tab.str(1)))), std::string::npos)
+                << found->str(1) << " reads \"" << found->str(3) << "\"";
+        }
+    EXPECT_GT(count, 0);
 }
 
 // A label's words come from the texts, so that they follow the language; a template gives only numbers, signs and
