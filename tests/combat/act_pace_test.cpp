@@ -20,6 +20,9 @@ namespace {
 /// acts take longer, up to some 140 s, and a squad at the act's level may fall before the last enemy does.
 constexpr float SHORTEST_ACT = 40;
 constexpr float LONGEST_ACT = 150;
+/// A Hard act is a race that a squad at its level wins only with every skill played, against a clock; without the
+/// cut-scene skills the squad falls, some 30 s in on the first chapter's acts.
+constexpr float SHORTEST_HARD_ACT = 25;
 /// A Hard act is lost on auto by a squad this many levels under its recommended level.
 constexpr int HARD_MARGIN = 3;
 
@@ -131,8 +134,9 @@ protected:
 } // namespace
 
 // The sample game's pace without cut-scene skills, act by act, for each squad and seed of the table: at its recommended
-// level an act ends on auto in 40 to 150 s; three levels under, the starter squad loses each Hard act on the first seed
-// (with PRINT_ACT_PACE every row plays the Hard acts under as well, and prints its times).
+// level an act ends on auto in 40 to 150 s (a Hard act in 25 s or more); three levels under, the starter squad loses
+// each Hard act on the first seed (with PRINT_ACT_PACE every row plays the Hard acts under as well, and prints its
+// times).
 TEST_P(ActPaceRun, EachActLastsLikeARealFightAtItsLevelAndTheHardActsOutclassASquadThreeLevelsUnder) {
     const bool isPrinted = std::getenv("PRINT_ACT_PACE") != nullptr;
     for (const char* chapter : {"01", "02"})
@@ -143,7 +147,8 @@ TEST_P(ActPaceRun, EachActLastsLikeARealFightAtItsLevelAndTheHardActsOutclassASq
                     continue;
                 const int level = RecommendedLevel(actId);
                 const ActPace atLevel = Play(actId, level);
-                EXPECT_GE(atLevel.seconds, SHORTEST_ACT) << actId << " at level " << level;
+                EXPECT_GE(atLevel.seconds, std::string_view(difficulty) == "h" ? SHORTEST_HARD_ACT : SHORTEST_ACT)
+                    << actId << " at level " << level;
                 EXPECT_LE(atLevel.seconds, LONGEST_ACT) << actId << " at level " << level;
                 std::optional<ActPace> under;
                 if (std::string_view(difficulty) == "h" && (GetParam().isPlayedUnder || isPrinted)) {

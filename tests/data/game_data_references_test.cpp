@@ -289,10 +289,10 @@ TEST_F(GameDataReferences, EverythingTheSampleGameNamesIsThere) {
     }
 }
 
-// A boss or mini-boss of a mode's room stands in its wave's front place: the camera that introduces it comes up from
-// the squad's side, so an enemy in front of it would fill that picture, and from the back row it would stand under its
-// own health bar.
-TEST(EnemyWaves, PutTheirBossInTheFrontPlaceInTheModesRooms) {
+// A boss or mini-boss of a mode's room or an expedition act stands in its wave's front place: the camera that
+// introduces it comes up from the squad's side, so an enemy in front of it would fill that picture, and from the back
+// row it would stand under its own health bar.
+TEST(EnemyWaves, PutTheirBossInTheFrontPlaceInTheModesRoomsAndTheExpeditionActs) {
     const fs::path folder = AssetsDir() / "gamedata";
     std::set<std::string> elites;
     for (const fs::path& file : JsonFilesUnder(folder / "enemies"))
@@ -303,22 +303,23 @@ TEST(EnemyWaves, PutTheirBossInTheFrontPlaceInTheModesRooms) {
                     elites.insert(id);
     ASSERT_TRUE(elites.contains("shiyan_enemy"));
     int bossWaves = 0;
-    for (const fs::path& file : JsonFilesUnder(folder / "modes"))
-        for (const auto& [table, rows] : JsonValue::Parse(ReadText(file)).Members()) {
-            if (!rows.IsObject())
-                continue;
-            for (const auto& [id, row] : rows.Members()) {
-                if (!row.IsObject() || !row.Has("enemy_ids") || !row.Has("enemy_spawn_indices"))
+    for (const char* kind : {"modes", "expedition"})
+        for (const fs::path& file : JsonFilesUnder(folder / kind))
+            for (const auto& [table, rows] : JsonValue::Parse(ReadText(file)).Members()) {
+                if (!rows.IsObject())
                     continue;
-                const std::vector<JsonValue> enemies = row["enemy_ids"].Elements();
-                const std::vector<JsonValue> places = row["enemy_spawn_indices"].Elements();
-                for (std::size_t i = 0; i < enemies.size() && i < places.size(); ++i)
-                    if (elites.contains(enemies[i].Text())) {
-                        ++bossWaves;
-                        EXPECT_EQ(places[i].To<int>(), 0) << id << ": " << enemies[i].Text();
-                    }
+                for (const auto& [id, row] : rows.Members()) {
+                    if (!row.IsObject() || !row.Has("enemy_ids") || !row.Has("enemy_spawn_indices"))
+                        continue;
+                    const std::vector<JsonValue> enemies = row["enemy_ids"].Elements();
+                    const std::vector<JsonValue> places = row["enemy_spawn_indices"].Elements();
+                    for (std::size_t i = 0; i < enemies.size() && i < places.size(); ++i)
+                        if (elites.contains(enemies[i].Text())) {
+                            ++bossWaves;
+                            EXPECT_EQ(places[i].To<int>(), 0) << id << ": " << enemies[i].Text();
+                        }
+                }
             }
-        }
     EXPECT_GT(bossWaves, 10);
 }
 

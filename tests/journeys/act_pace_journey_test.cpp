@@ -6,6 +6,7 @@
 #include "game/combat/battle/mission_report_controller.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/characters/base_character_controller.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -73,6 +74,8 @@ void PrintTo(const PaceRow& row, std::ostream* out) {
 struct ActPace {
     bool isWon = false;
     float seconds = 0;
+    /// The cadets still standing at the end.
+    int standing = 0;
 };
 
 /// A finished account whose squad plays expedition acts on auto through the battle's own states, from the lobby to the
@@ -175,7 +178,10 @@ protected:
                            .seconds = SharedContext::Get<GameplayController>()
                                           ->GetMissionReportController()
                                           ->GetGameplayReportModel()
-                                          ->ClearTime};
+                                          ->ClearTime,
+                           .standing = static_cast<int>(std::ranges::count_if(
+                               SharedContext::Get<GameplayController>()->PlayerCharacters(),
+                               [](const auto& character) { return character && !character->IsDead(); }))};
         WaitFor("continueButton");
         Seconds(0.6);
         Tap("continueButton");
@@ -217,17 +223,16 @@ TEST_P(ActPaceJourney, EachActLastsLikeARealFightAtItsLevelAndTheHardActsOutclas
             EXPECT_LE(pace.seconds, LONGEST_ACT) << actId << " at level " << level;
         }
         if (isPrinted)
-            std::cout << fmt::format("PACE {} {} level {}: {} in {:.1f} s\n", row.name, actId, level,
-                                     pace.isWon ? "won" : "lost", pace.seconds);
+            std::cout << fmt::format("PACE {} {} level {}: {} in {:.1f} s, {} standing\n", row.name, actId, level,
+                                     pace.isWon ? "won" : "lost", pace.seconds, pace.standing);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActPaceJourney, testing::ValuesIn(PaceRows(false)),
                          [](const auto& info) { return info.param.name; });
-// Three levels under, a squad still wins most Hard acts on auto: these rows are played, and checked, only with
-// PRINT_ACT_PACE, until the Hard acts outclass such a squad.
-INSTANTIATE_TEST_SUITE_P(Under, ActPaceJourney,
-                         testing::ValuesIn(std::getenv("PRINT_ACT_PACE") ? PaceRows(true) : std::vector<PaceRow>{}),
+// Each Hard act is a race against its clock that a squad at the act's level wins on auto with every skill played, and
+// that a squad three levels under loses, to the enemies or to the clock: these rows play the Hard acts so.
+INSTANTIATE_TEST_SUITE_P(Under, ActPaceJourney, testing::ValuesIn(PaceRows(true)),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace pellinor
