@@ -330,11 +330,17 @@ void CharacterStatusEffectHandler::UpdateActiveEffect(float deltaTime) {
     isActiveStatusEffectUpdating = true;
     // A tick may kill and so reach the battle, which queues its changes instead of making them here; the walk goes
     // over a copy all the same, so that even a disposal of this handler cannot pull the lists from under it.
-    const Map<std::string, StatusEffectList> snapshot = activeStatusEffectContainer;
-    for (const auto& [id, stacks] : snapshot)
-        for (const Shared<BaseStatusEffect>& effect : stacks)
-            if (!effect->IsDisposed())
-                effect->UpdateLogic(deltaTime);
+    // The copy is of the effects alone, in their order, in room kept from step to step; a tick within a tick takes
+    // its own.
+    thread_local std::vector<Shared<BaseStatusEffect>> spare;
+    std::vector<Shared<BaseStatusEffect>> snapshot = std::exchange(spare, {});
+    for (const auto& [id, stacks] : activeStatusEffectContainer)
+        snapshot.insert(snapshot.end(), stacks.begin(), stacks.end());
+    for (const Shared<BaseStatusEffect>& effect : snapshot)
+        if (!effect->IsDisposed())
+            effect->UpdateLogic(deltaTime);
+    snapshot.clear();
+    spare = std::move(snapshot);
     isActiveStatusEffectUpdating = false;
 }
 

@@ -265,6 +265,7 @@ CharacterList SkillTargetGroupHelper::ApplyTargetGroupFilter(TargetGroupFilterEn
         return {};
     BaseCharacterController* const user = CharacterOf(skillUser);
     CharacterList kept;
+    kept.reserve(candidates.size());
     for (const Ref<BaseCharacterController>& candidate : candidates) {
         const bool isUser = user && candidate == user;
         const bool passes = (filter->IsTargetSelf && isUser) ||
