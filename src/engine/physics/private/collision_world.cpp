@@ -43,7 +43,8 @@ void CollisionWorld::FindContacts() {
     extents.clear();
     moved.clear();
     for (SweepList& list : still) {
-        list.sorted.clear();
+        std::swap(list.members, list.lastMembers);
+        list.members.clear();
         list.reaching.clear();
     }
     // Both lists are in the order of serials, so one walk finds each entry's state of the last search, and where
@@ -62,7 +63,7 @@ void CollisionWorld::FindContacts() {
             places[last - lastStates.begin()] = static_cast<uint32_t>(extents.size());
         }
         const bool isAsBefore = isKnown && last->isTrigger == isTrigger && IsSame(last->shape, shape);
-        (isAsBefore ? still[isTrigger].sorted : moved).push_back(static_cast<uint32_t>(extents.size()));
+        (isAsBefore ? still[isTrigger].members : moved).push_back(static_cast<uint32_t>(extents.size()));
         extents.push_back({bounds.Min(), bounds.Max(), isTrigger, isAsBefore, &shape});
     }
     const size_t count = extents.size();
@@ -94,13 +95,13 @@ void CollisionWorld::FindContacts() {
     // are as they were in the last search touch if they touched then: those pairs are never measured.
     unchanged.assign(words, 0);
     for (const SweepList& list : still) {
-        for (const uint32_t index : list.sorted) {
+        for (const uint32_t index : list.members) {
             unchanged[index / 64] |= uint64_t{1} << (index % 64);
         }
     }
     touching.assign(count * words, 0);
     for (const SweepList& list : still) {
-        for (const uint32_t i : list.sorted) {
+        for (const uint32_t i : list.members) {
             for (size_t word = 0; word < words; ++word) {
                 touching[i * words + word] = touchedBefore[i * words + word] & unchanged[word];
             }
@@ -118,8 +119,12 @@ void CollisionWorld::FindContacts() {
         return lowestX(a) < lowestX(b) || (lowestX(a) == lowestX(b) && a < b);
     };
     std::ranges::sort(moved, byLowestX);
+    // The unchanged of the same places as in the last search have the same bounds as then, and so the same order.
     for (SweepList& list : still) {
-        std::ranges::sort(list.sorted, byLowestX);
+        if (!isSameEntries || list.members != list.lastMembers) {
+            list.sorted = list.members;
+            std::ranges::sort(list.sorted, byLowestX);
+        }
         list.next = 0;
     }
     const auto measure = [&](uint32_t p, uint32_t q) __attribute__((always_inline)) {

@@ -57,9 +57,10 @@ private:
     std::vector<uint32_t> moved;
     /// Of the moved, the solids and the triggers met by the sweep whose x range may still reach the next.
     std::vector<uint32_t> reaching[2];
-    /// The unchanged, solids and triggers apart: in the order of their lowest x, the next that the sweep has not met,
-    /// and those met whose x range may still reach the next.
+    /// The unchanged, solids and triggers apart: in the order of places, and of the last search; in the order of their
+    /// lowest x, the next that the sweep has not met, and those met whose x range may still reach the next.
     struct SweepList {
+        std::vector<uint32_t> members, lastMembers;
         std::vector<uint32_t> sorted;
         size_t next = 0;
         std::vector<uint32_t> reaching;
