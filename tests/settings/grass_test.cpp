@@ -67,8 +67,14 @@ TEST_F(GrassTest, AFieldSendsOnlyThePointsInLeavesThatTheCameraSeesAndDrawsThemO
               (std::vector<uint32_t>{0, 1, 0, 0, 0}));
     ASSERT_EQ(World().QueuedProceduralDraws().size(), 1u);
     const ProceduralDraw& draw = World().QueuedProceduralDraws().front();
-    EXPECT_EQ(draw.material.GetBuffer("_DrawTriangles"), dispatch.shader.GetBuffer(0, "_DrawTriangles"));
-    EXPECT_EQ(draw.material.GetVector("_BottomTint"), Vector4(0, 0, 1, 1));
+    EXPECT_EQ(draw.material->GetBuffer("_DrawTriangles"), dispatch.shader.GetBuffer(0, "_DrawTriangles"));
+    EXPECT_EQ(draw.material->GetVector("_BottomTint"), Vector4(0, 0, 1, 1));
+    // A change to the field's material after its draw was queued is the next draw's alone.
+    field->InstantiatedMaterial()->SetVector("_BottomTint", Vector4(1, 0, 0, 1));
+    EXPECT_EQ(draw.material->GetVector("_BottomTint"), Vector4(0, 0, 1, 1));
+    Frame();
+    ASSERT_EQ(World().QueuedProceduralDraws().size(), 1u);
+    EXPECT_EQ(World().QueuedProceduralDraws().front().material->GetVector("_BottomTint"), Vector4(1, 0, 0, 1));
 
     camera->GetTransform()->SetPosition({20, 20, 20});
     Frame();

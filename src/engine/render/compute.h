@@ -139,9 +139,10 @@ struct ComputeDispatch {
 };
 
 /// Triangles that a kernel wrote, drawn with counts that a kernel left in `arguments`. The material's shader reads
-/// them from its buffer "_DrawTriangles".
+/// them from its buffer "_DrawTriangles". The material is shared with the one who queued the draw, who copies it before
+/// changing it while a draw holds it.
 struct ProceduralDraw {
-    Material material;
+    std::shared_ptr<const Material> material;
     Bounds bounds;
     GraphicsBufferPtr arguments;
     int argumentsOffset = 0;

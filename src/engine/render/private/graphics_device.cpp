@@ -358,8 +358,11 @@ void GraphicsDevice::DrawProcedurals(const View& view) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     for (const ProceduralDraw& draw : view.procedurals) {
-        const GraphicsBufferPtr triangles = draw.material.GetBuffer("_DrawTriangles");
-        if (draw.material.shader != Shader::Grass || !triangles || !draw.arguments)
+        if (!draw.material)
+            continue;
+        const Material& material = *draw.material;
+        const GraphicsBufferPtr triangles = material.GetBuffer("_DrawTriangles");
+        if (material.shader != Shader::Grass || !triangles || !draw.arguments)
             continue;
         const gl::Program& program = UseProgram(shaders::GRASS_VERTEX, shaders::GRASS_FRAGMENT, "");
         const Lighting& lighting = view.lighting;
@@ -369,17 +372,17 @@ void GraphicsDevice::DrawProcedurals(const View& view) {
         program.Set("fogRange", lighting.fogRange);
         program.Set("fogAtEye", (Dot(view.position, view.forward) + lighting.fogRange.x) * lighting.fogRange.y);
         program.Set("fog", lighting.fog);
-        program.Set("tipTint", Vector3(draw.material.GetVector("_TopTint")) * shade);
-        program.Set("root", Vector3(draw.material.GetVector("_BottomTint")) * shade);
-        const TexturePtr terrain = draw.material.GetTexture("_TerrainDiffuse");
+        program.Set("tipTint", Vector3(material.GetVector("_TopTint")) * shade);
+        program.Set("root", Vector3(material.GetVector("_BottomTint")) * shade);
+        const TexturePtr terrain = material.GetTexture("_TerrainDiffuse");
         const bool hasTerrain = terrain && terrain->Width() > 0;
         if (hasTerrain) {
             // The map is drawn from above by an orthographic camera whose half height is the size.
             const TextureCache::Slot slot = textures.Find(terrain);
             glBindTexture(GL_TEXTURE_2D, slot.name);
-            const Vector2 center(draw.material.GetVector("_OrthographicCamPosTerrain").x,
-                                 draw.material.GetVector("_OrthographicCamPosTerrain").z);
-            const float across = std::max(draw.material.GetFloat("_OrthographicCamSizeTerrain") * 2, 1e-4f);
+            const Vector2 center(material.GetVector("_OrthographicCamPosTerrain").x,
+                                 material.GetVector("_OrthographicCamPosTerrain").z);
+            const float across = std::max(material.GetFloat("_OrthographicCamSizeTerrain") * 2, 1e-4f);
             const Vector2 scale = slot.scale / across;
             program.Set("terrainFromWorld", Vector4(scale, (0.5f - center / across) * slot.scale + slot.offset));
         }

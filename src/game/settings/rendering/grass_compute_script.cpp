@@ -141,7 +141,7 @@ void GrassComputeScript::MainSetup(bool full) {
     empty.assign(size_t(points), -1);
     m_Initialized = true;
     m_InstantiatedComputeShader = static_cast<const ComputeShader&>(*currentPresets->shaderToUse);
-    m_InstantiatedMaterial = static_cast<const Material&>(*currentPresets->materialToUse);
+    m_InstantiatedMaterial = std::make_shared<Material>(static_cast<const Material&>(*currentPresets->materialToUse));
 
     using Target = GraphicsBuffer::Target;
     m_SourceVertBuffer = std::make_shared<GraphicsBuffer>(Target::Structured, points, SOURCE_VERT_STRIDE);
@@ -157,7 +157,7 @@ void GrassComputeScript::MainSetup(bool full) {
     shader.SetBuffer(m_IdGrassKernel, "_DrawTriangles", m_DrawBuffer);
     shader.SetBuffer(m_IdGrassKernel, "_IndirectArgsBuffer", m_ArgsBuffer);
     shader.SetBuffer(m_IdGrassKernel, "_VisibleIDBuffer", m_VisibleIDBuffer);
-    m_InstantiatedMaterial->SetBuffer("_DrawTriangles", m_DrawBuffer);
+    OwnMaterial().SetBuffer("_DrawTriangles", m_DrawBuffer);
     shader.SetInt("_NumSourceVertices", points);
 
     threadGroupSize = shader.GetKernelThreadGroupSizes(m_IdGrassKernel).x;
@@ -197,8 +197,9 @@ void GrassComputeScript::SetGrassDataBase(bool full) {
     shader.SetFloat("_MinWidth", settings.MinWidth);
     shader.SetFloat("_MaxHeight", settings.MaxHeight);
     shader.SetFloat("_MaxWidth", settings.MaxWidth);
-    m_InstantiatedMaterial->SetVector("_TopTint", settings.topTint.ToVector());
-    m_InstantiatedMaterial->SetVector("_BottomTint", settings.bottomTint.ToVector());
+    Material& material = OwnMaterial();
+    material.SetVector("_TopTint", settings.topTint.ToVector());
+    material.SetVector("_BottomTint", settings.bottomTint.ToVector());
 }
 
 void GrassComputeScript::ComputeBounds() {
@@ -264,6 +265,16 @@ void GrassComputeScript::SetPerFrameData() {
         shader.SetVector("_CameraPositionWS", Vector4(m_MainCamera->GetTransform()->Position(), 0));
 }
 
+Material& GrassComputeScript::OwnMaterial() {
+    if (m_InstantiatedMaterial.use_count() > 1) {
+        // The draws of earlier frames are done with: once they are let go, they need no copy.
+        Service<RenderWorld>().QueuedProceduralDraws();
+        if (m_InstantiatedMaterial.use_count() > 1)
+            m_InstantiatedMaterial = std::make_shared<Material>(*m_InstantiatedMaterial);
+    }
+    return *m_InstantiatedMaterial;
+}
+
 void GrassComputeScript::OnUpdate() {
     if (!m_Initialized)
         return;
@@ -277,8 +288,8 @@ void GrassComputeScript::OnUpdate() {
     if (m_DispatchSize < 1)
         return;
     m_InstantiatedComputeShader->Dispatch(m_IdGrassKernel, m_DispatchSize, 1, 1);
-    Service<RenderWorld>().DrawProceduralIndirect({*m_InstantiatedMaterial, bounds, m_ArgsBuffer, 0,
-                                                   currentPresets->castShadow, true, GetSceneObject()->Layer()});
+    Service<RenderWorld>().DrawProceduralIndirect(
+        {m_InstantiatedMaterial, bounds, m_ArgsBuffer, 0, currentPresets->castShadow, true, GetSceneObject()->Layer()});
 }
 
 void GrassComputeScript::Reset() {

@@ -112,8 +112,8 @@ public:
     void Reset();
     void ResetFaster();
 
-    /// Empty until a set-up has copied the material.
-    Material* InstantiatedMaterial() { return m_InstantiatedMaterial ? &*m_InstantiatedMaterial : nullptr; }
+    /// Empty until a set-up has copied the material. The draws already queued keep the values they were queued with.
+    Material* InstantiatedMaterial() { return m_InstantiatedMaterial ? &OwnMaterial() : nullptr; }
     const std::vector<GrassData>& SetGrassPaintedDataList() const { return grassData; }
     void SetGrassPaintedDataList(std::vector<GrassData> data) { grassData = std::move(data); }
     void SetCamera(Camera* camera);
@@ -134,6 +134,8 @@ private:
     void UpdateFrustumCulling();
     void SetPerFrameData();
     Vector3 WorldPositionOf(int index) const;
+    /// The material, this script's alone: a queued draw shares it until either changes it.
+    Material& OwnMaterial();
 
     bool isTesting = false;
     bool autoUpdate = false;
@@ -147,7 +149,7 @@ private:
     bool m_Initialized = false;
     GraphicsBufferPtr m_SourceVertBuffer, m_DrawBuffer, m_ArgsBuffer, m_VisibleIDBuffer;
     std::optional<ComputeShader> m_InstantiatedComputeShader;
-    std::optional<Material> m_InstantiatedMaterial;
+    std::shared_ptr<Material> m_InstantiatedMaterial;
     int m_IdGrassKernel = -1;
     int m_DispatchSize = 0;
     unsigned threadGroupSize = 1;
