@@ -236,5 +236,60 @@ TEST_F(NavigationMeshTest, APathThroughACrowdIsThePlainSearchsPathToTheBit) {
     EXPECT_GT(partial, 20);
 }
 
+// What the area keeps of the discs from one search to the next must be what each search would find afresh: a dense
+// crowd that mostly stands while some of its discs move, even by the least step a float can take, shrink, leave and
+// come back, over many more discs than are kept at once, and over a mesh that is built again in between.
+TEST_F(NavigationMeshTest, PathsThroughACrowdThatShiftsBetweenSearchesAreThePlainSearchsPathsToTheBit) {
+    const auto pillar = CollisionShape::Box({4, 1.5f, 8}, {1, 1.5f, 1});
+    const auto block = CollisionShape::Box({-3, 1.5f, -6}, {1.5f, 1.5f, 1});
+    mesh.Build({FLOOR, WALL, pillar}, {});
+    std::mt19937 random(31);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto anyDisc = [&] { return BlockedDisc{Vector3(uniform(-6, 6), 0, uniform(-12, 12)), uniform(0.3f, 0.8f)}; };
+    std::vector<BlockedDisc> left;
+    for (int i = 0; i < 80; ++i) {
+        discs.push_back(anyDisc());
+    }
+    int bypasses = 0, partial = 0;
+    for (int round = 0; round < 70; ++round) {
+        for (BlockedDisc& disc : discs) {
+            const int change = std::uniform_int_distribution(0, 19)(random);
+            if (change == 0) {
+                disc.center.x = std::nextafter(disc.center.x, FLOAT_INFINITY);
+            } else if (change == 1) {
+                disc.radius = std::nextafter(disc.radius, 0.0f);
+            } else if (change == 2) {
+                disc.center += Vector3(uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f));
+            } else if (change == 3) {
+                left.push_back(disc);
+                disc = left.size() > 4 && round % 2 ? left[left.size() / 2] : anyDisc();
+            }
+        }
+        if (round % 30 == 29) {
+            mesh.Build(round % 60 == 29 ? std::vector{FLOOR, WALL, pillar, block} : std::vector{FLOOR, WALL, pillar},
+                       {});
+        }
+        PlainBypassSearch plain(mesh, discs);
+        for (int walk = 0; walk < 6; ++walk) {
+            const auto from = mesh.TryGetNearestPoint({uniform(-7.5f, 7.5f), 0, uniform(-19, 19)}, 2);
+            const auto to = mesh.TryGetNearestPoint({uniform(-7.5f, 7.5f), 0, uniform(-19, 19)}, 2);
+            if (!from || !to) {
+                continue;
+            }
+            const NavigationPath expected = plain.FindPath(*from, *to);
+            const NavigationPath found = Area().FindPath(*from, *to);
+            ASSERT_EQ(found.status, expected.status) << "round " << round << ", walk " << walk;
+            ASSERT_EQ(found.corners, expected.corners) << "round " << round << ", walk " << walk;
+            bypasses += found.corners != mesh.FindPath(*from, *to).corners;
+            partial += found.status == PathStatus::Partial;
+        }
+    }
+    // Most walks go round the crowd, and some find no way through it.
+    EXPECT_GT(bypasses, 250);
+    EXPECT_GT(partial, 20);
+}
+
 } // namespace
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <unordered_map>
 
@@ -66,6 +67,11 @@ private:
     std::unordered_map<Key, Answer, KeyHash> answers;
 };
 
+uint64_t NextBuildSerial() {
+    static std::atomic<uint64_t> serial = 0;
+    return ++serial;
+}
+
 } // namespace
 
 class NavigationMesh::Baked {
@@ -121,7 +127,7 @@ float NavigationPath::Length() const {
     return length;
 }
 
-NavigationMesh::NavigationMesh() = default;
+NavigationMesh::NavigationMesh() : buildSerial(NextBuildSerial()) {}
 NavigationMesh::~NavigationMesh() = default;
 
 bool NavigationMesh::Build(std::vector<CollisionShape> newSolids, const NavigationSettings& newSettings) {
@@ -132,6 +138,7 @@ bool NavigationMesh::Build(std::vector<CollisionShape> newSolids, const Navigati
     baked = result.polygons ? std::make_unique<Baked>(std::move(result)) : nullptr;
     solids = std::move(newSolids);
     settings = newSettings;
+    buildSerial = NextBuildSerial();
     return true;
 }
 

@@ -39,6 +39,8 @@ public:
     /// Returns false, having done nothing, when the mesh was built from the same input.
     bool Build(std::vector<CollisionShape> solids, const NavigationSettings& settings);
     const NavigationSettings& Settings() const { return settings; }
+    /// Different for every build of every mesh, so that what was worked out of one build is never taken for another's.
+    uint64_t BuildSerial() const { return buildSerial; }
 
     [[nodiscard]] std::optional<Vector3> TryGetNearestPoint(Vector3 point, float maxDistance) const;
     /// Both ends must lie on the mesh, or within a step of it.
@@ -53,6 +55,7 @@ private:
     std::vector<CollisionShape> solids;
     NavigationSettings settings;
     std::unique_ptr<Baked> baked;
+    uint64_t buildSerial;
 };
 
 } // namespace engine

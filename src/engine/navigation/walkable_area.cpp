@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <new>
+#include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -72,6 +77,143 @@ FlatBox BoxOf(const BlockedDisc& disc) {
     return {disc.center.x - reach, disc.center.x + reach, disc.center.z - reach, disc.center.z + reach};
 }
 
+/// The ring's directions are the same for every disc, so they are worked out once.
+const std::array<Vector3, RING_CORNERS>& RingDirections() {
+    static const std::array<Vector3, RING_CORNERS> directions = [] {
+        std::array<Vector3, RING_CORNERS> turns;
+        for (int i = 0; i < RING_CORNERS; ++i) {
+            const float turn = float(i) / RING_CORNERS;
+            turns[i] = Vector3(std::cos(2 * PI * turn), 0, std::sin(2 * PI * turn));
+        }
+        return turns;
+    }();
+    return directions;
+}
+
+/// What stays true of the rings round the discs from one search to the next, for as long as the mesh is the same build.
+///
+/// A crowd's discs mostly stay put while the fighters round them search, and every search that meets a disc lays the
+/// same ring round it and asks the same ways between its corners and those of the other rings. So each disc that a
+/// search avoids is given a slot, found by the exact bits of its centre and radius: the slot keeps the ring's corners
+/// on the mesh and, for each way from one of its corners to a corner of another slot's ring (or its own), whether the
+/// disc of either end crosses it and whether the mesh lets it through. Each of those is worked out from those bits and
+/// the mesh alone, the first time a search asks it, exactly as the search would work it out; so a later search reads
+/// what it would have found. A slot is given to another disc only when no earlier knowledge of it is left standing:
+/// its ways, both from and to its corners, are forgotten then.
+class RingMemo {
+public:
+    static constexpr uint16_t NO_CORNER = UINT16_MAX;
+    /// What is known of a way, in bits: whether the discs of its ends cross it, and whether the mesh lets it through.
+    static constexpr uint8_t OWN_DISCS_CROSS = 1, OWN_DISCS_CLEAR = 2, ON_MESH = 4, OFF_MESH = 8;
+    /// A way known to be closed, whatever else a search knows of it.
+    static constexpr uint8_t CLOSED = OWN_DISCS_CROSS | OFF_MESH;
+
+    static RingMemo& Get() {
+        static RingMemo memo;
+        return memo;
+    }
+
+    RingMemo() {
+        if (!ways) {
+            throw std::bad_alloc();
+        }
+    }
+
+    /// Starts a search over the mesh, forgetting everything when the mesh is not the build the memo was made over.
+    void Begin(const NavigationMesh& mesh) {
+        if (mesh.BuildSerial() != meshSerial) {
+            meshSerial = mesh.BuildSerial();
+            // Only the rows of the slots in use hold anything.
+            std::fill_n(ways.get(), slots.size() * RING_CORNERS * CORNERS, 0);
+            slots.clear();
+            bySlotDisc.clear();
+        }
+        ++search;
+    }
+
+    /// The first corner of the disc's ring, the others following it; `NO_CORNER` when every slot is held by a disc
+    /// of this search. The corners that are not on the mesh are `std::nullopt`.
+    uint16_t RingOf(const BlockedDisc& disc, const NavigationMesh& mesh) {
+        const DiscKey key = KeyOf(disc);
+        const auto found = bySlotDisc.find(key);
+        size_t slot = found != bySlotDisc.end() ? found->second : TakeSlot(key);
+        if (slot == NO_SLOT) {
+            return NO_CORNER;
+        }
+        Slot& held = slots[slot];
+        held.lastSearch = search;
+        if (found == bySlotDisc.end()) {
+            const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
+            for (int i = 0; i < RING_CORNERS; ++i) {
+                held.corners[i] = mesh.TryGetNearestPoint(disc.center + RingDirections()[i] * radius, STOREY_HEIGHT);
+            }
+        }
+        return uint16_t(slot * RING_CORNERS);
+    }
+
+    const std::optional<Vector3>& Corner(uint16_t corner) const {
+        return slots[corner / RING_CORNERS].corners[corner % RING_CORNERS];
+    }
+
+    /// What is known of the ways from a corner, by the corner that they go to.
+    uint8_t* WaysFrom(uint16_t corner) { return &ways[size_t(corner) * CORNERS]; }
+
+private:
+    static constexpr size_t SLOTS = 64, CORNERS = SLOTS * RING_CORNERS, NO_SLOT = SIZE_MAX;
+    using DiscKey = std::array<uint32_t, 4>;
+    struct KeyHash {
+        size_t operator()(const DiscKey& key) const {
+            uint64_t hash = 0xcbf29ce484222325;
+            for (const uint32_t word : key) {
+                hash = (hash ^ word) * 0x100000001b3;
+                hash ^= hash >> 29;
+            }
+            return hash;
+        }
+    };
+    struct Slot {
+        DiscKey disc;
+        uint64_t lastSearch = 0;
+        std::array<std::optional<Vector3>, RING_CORNERS> corners;
+    };
+
+    static DiscKey KeyOf(const BlockedDisc& disc) {
+        return {std::bit_cast<uint32_t>(disc.center.x), std::bit_cast<uint32_t>(disc.center.y),
+                std::bit_cast<uint32_t>(disc.center.z), std::bit_cast<uint32_t>(disc.radius)};
+    }
+
+    /// A free slot, or else the one whose disc has gone longest unsearched, its ways forgotten.
+    size_t TakeSlot(const DiscKey& key) {
+        size_t slot = slots.size();
+        if (slot == SLOTS) {
+            slot = std::ranges::min_element(slots, {}, &Slot::lastSearch) - slots.begin();
+            if (slots[slot].lastSearch == search) {
+                return NO_SLOT;
+            }
+            bySlotDisc.erase(slots[slot].disc);
+            const size_t first = slot * RING_CORNERS;
+            std::fill_n(&ways[first * CORNERS], RING_CORNERS * CORNERS, 0);
+            for (size_t from = 0; from < slots.size() * RING_CORNERS; ++from) {
+                std::fill_n(&ways[from * CORNERS + first], RING_CORNERS, 0);
+            }
+        } else {
+            slots.emplace_back();
+        }
+        slots[slot].disc = key;
+        bySlotDisc.emplace(key, slot);
+        return slot;
+    }
+
+    uint64_t meshSerial = 0;
+    uint64_t search = 0;
+    std::vector<Slot> slots;
+    std::unordered_map<DiscKey, size_t, KeyHash> bySlotDisc;
+    /// By the corner that a way leaves from, then the one it goes to. Taken as fresh zeroed memory, which costs no
+    /// writing.
+    std::unique_ptr<uint8_t[], decltype(&std::free)> ways{static_cast<uint8_t*>(std::calloc(CORNERS * CORNERS, 1)),
+                                                          &std::free};
+};
+
 /// A search for the shortest way among a path's own corners and the corners of rings laid round some discs.
 ///
 /// It runs again each time a disc joins. A disc only closes ways, and nodes only join, so what is known of a way
@@ -82,7 +224,8 @@ FlatBox BoxOf(const BlockedDisc& disc) {
 class BypassSearch {
 public:
     BypassSearch(const NavigationMesh& mesh, const NavigationPath& direct)
-        : mesh(mesh), direct(direct), goal(direct.corners.size() - 1), lists(Lists()) {
+        : mesh(mesh), direct(direct), goal(direct.corners.size() - 1), lists(Lists()), memo(RingMemo::Get()) {
+        memo.Begin(mesh);
         lists.nodes.clear();
         lists.ownDiscs.clear();
         lists.avoided.clear();
@@ -94,7 +237,7 @@ public:
             lists.search = 1;
         }
         for (const Vector3& corner : direct.corners) {
-            AddNode(corner, NO_RING);
+            AddNode(corner, NO_RING, RingMemo::NO_CORNER);
         }
     }
 
@@ -102,20 +245,19 @@ public:
         const auto ring = uint32_t(lists.avoided.size());
         lists.avoided.push_back(disc);
         lists.avoidedBoxes.push_back(BoxOf(disc));
-        const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
-        // The ring's directions are the same for every disc, so they are worked out once.
-        static const std::array<Vector3, RING_CORNERS> directions = [] {
-            std::array<Vector3, RING_CORNERS> turns;
-            for (int i = 0; i < RING_CORNERS; ++i) {
-                const float turn = float(i) / RING_CORNERS;
-                turns[i] = Vector3(std::cos(2 * PI * turn), 0, std::sin(2 * PI * turn));
+        if (const uint16_t first = memo.RingOf(disc, mesh); first != RingMemo::NO_CORNER) {
+            for (uint16_t corner = first; corner < first + RING_CORNERS; ++corner) {
+                if (const std::optional<Vector3>& onMesh = memo.Corner(corner)) {
+                    AddNode(*onMesh, ring, corner);
+                }
             }
-            return turns;
-        }();
+            return;
+        }
+        const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
         for (int i = 0; i < RING_CORNERS; ++i) {
-            const Vector3 corner = disc.center + directions[i] * radius;
+            const Vector3 corner = disc.center + RingDirections()[i] * radius;
             if (const auto onMesh = mesh.TryGetNearestPoint(corner, STOREY_HEIGHT)) {
-                AddNode(*onMesh, ring);
+                AddNode(*onMesh, ring, RingMemo::NO_CORNER);
             }
         }
     }
@@ -187,6 +329,8 @@ private:
         uint32_t previous = 0;
         /// The disc, by its place in `avoided`, whose ring the node is a corner of; `NO_RING` for the direct path's.
         uint32_t ring = 0;
+        /// The corner in the memo, `RingMemo::NO_CORNER` for the direct path's and where the memo had no room.
+        uint16_t corner = RingMemo::NO_CORNER;
     };
     static constexpr uint32_t NO_RING = UINT32_MAX;
 
@@ -254,10 +398,10 @@ private:
         return lists;
     }
 
-    void AddNode(Vector3 point, uint32_t ring) {
+    void AddNode(Vector3 point, uint32_t ring, uint16_t corner) {
         // The goal is the last of the direct path's corners, which come first.
         const Vector3 goalPoint = lists.nodes.size() > goal ? lists.nodes[goal].point : direct.corners[goal];
-        lists.nodes.push_back({point, FLOAT_INFINITY, Distance(point, goalPoint), 0, ring});
+        lists.nodes.push_back({point, FLOAT_INFINITY, Distance(point, goalPoint), 0, ring, corner});
         if (ring != NO_RING) {
             // What `Crosses` works out of the node and its own disc, for every way that leaves the node.
             const BlockedDisc& disc = lists.avoided[ring];
@@ -361,7 +505,12 @@ private:
                 isAlike = false;
             }
         }
+        const uint8_t* const knownWays = MemoRow(from);
         for (size_t to = known; to < lists.nodes.size(); ++to) {
+            if (IsKnownClosed(knownWays, to)) {
+                Close(from, to);
+                continue;
+            }
             Way& way = row[to];
             if (way.search != lists.search) {
                 way = Way{};
@@ -396,6 +545,7 @@ private:
         const float costSoFar = nodes[from].cost;
         Way* const row = &lists.ways[from * lists.stride];
         const Bits* const closedRow = &lists.closed[from * lists.rowWords];
+        const uint8_t* const knownWays = MemoRow(from);
         // Node 0 is the start, which no way leads back to.
         for (size_t word = 0; word * BITS < count; ++word) {
             Bits candidates = ~(closedRow[word] | lists.done[word]);
@@ -407,6 +557,10 @@ private:
             }
             for (; candidates; candidates &= candidates - 1) {
                 const size_t to = word * BITS + std::countr_zero(candidates);
+                if (IsKnownClosed(knownWays, to)) {
+                    Close(from, to);
+                    continue;
+                }
                 Node& next = nodes[to];
                 Way& way = row[to];
                 if (way.search != lists.search) {
@@ -443,7 +597,15 @@ private:
             return true;
         }
         if (way.walkable == Way::Walkable::Unknown) {
-            way.walkable = mesh.IsWalkableLine(a, b) ? Way::Walkable::Yes : Way::Walkable::No;
+            uint8_t* const known = KnownWay(from, to);
+            if (known && (*known & (RingMemo::ON_MESH | RingMemo::OFF_MESH))) {
+                way.walkable = *known & RingMemo::ON_MESH ? Way::Walkable::Yes : Way::Walkable::No;
+            } else {
+                way.walkable = mesh.IsWalkableLine(a, b) ? Way::Walkable::Yes : Way::Walkable::No;
+                if (known) {
+                    *known |= way.walkable == Way::Walkable::Yes ? RingMemo::ON_MESH : RingMemo::OFF_MESH;
+                }
+            }
         }
         if (way.walkable == Way::Walkable::No) {
             Close(from, to);
@@ -457,17 +619,28 @@ private:
     /// In a crowd most of the ways asked are crossed, and nine in ten of those by the disc that one of their ends lies
     /// on a ring round: from a corner of a ring, about half of the other nodes lie beyond its own disc. So those two
     /// discs are asked first, and the others, by their boxes, only when neither crosses.
-    [[gnu::always_inline]] bool IsCrossed(size_t from, size_t to, uint32_t first) const {
+    [[gnu::always_inline]] bool IsCrossed(size_t from, size_t to, uint32_t first) {
         const Node* const nodes = lists.nodes.data();
         const BlockedDisc* const avoided = lists.avoided.data();
         const size_t count = lists.avoided.size();
         const Vector3 a = nodes[from].point, b = nodes[to].point;
         const uint32_t ownFrom = nodes[from].ring, ownTo = nodes[to].ring;
-        if (ownFrom >= first && ownFrom < count && CrossesOwnDisc(from, b)) {
-            return true;
-        }
-        if (ownTo >= first && ownTo < count && Crosses(avoided[ownTo], a, b)) {
-            return true;
+        // A way is first asked of every disc that has joined, its ends' own among them, and the memo knows what
+        // those two make of it.
+        uint8_t* const known = first == 0 ? KnownWay(from, to) : nullptr;
+        if (known && (*known & (RingMemo::OWN_DISCS_CROSS | RingMemo::OWN_DISCS_CLEAR))) {
+            if (*known & RingMemo::OWN_DISCS_CROSS) {
+                return true;
+            }
+        } else {
+            const bool isCrossedByOwn = (ownFrom >= first && ownFrom < count && CrossesOwnDisc(from, b)) ||
+                                        (ownTo >= first && ownTo < count && Crosses(avoided[ownTo], a, b));
+            if (known) {
+                *known |= isCrossedByOwn ? RingMemo::OWN_DISCS_CROSS : RingMemo::OWN_DISCS_CLEAR;
+            }
+            if (isCrossedByOwn) {
+                return true;
+            }
         }
         const FlatBox box = BoxOf(a, b);
         const FlatBox* const boxes = lists.avoidedBoxes.data();
@@ -494,6 +667,25 @@ private:
         return offset.x * offset.x + offset.z * offset.z < own.reachSquared && std::abs(offset.y) < STOREY_HEIGHT;
     }
 
+    /// What the memo knows of the ways from a node, by their end's corner; none for a node that is not a corner.
+    uint8_t* MemoRow(size_t from) {
+        const uint16_t corner = lists.nodes[from].corner;
+        return corner == RingMemo::NO_CORNER ? nullptr : memo.WaysFrom(corner);
+    }
+
+    /// Whether the memo knows the way to be closed. A way that is closed stays closed for the rest of the search, so
+    /// it is closed at once, whether or not it would lower the cost of its end.
+    bool IsKnownClosed(const uint8_t* knownWays, size_t to) const {
+        const uint16_t corner = lists.nodes[to].corner;
+        return knownWays && corner != RingMemo::NO_CORNER && (knownWays[corner] & RingMemo::CLOSED);
+    }
+
+    uint8_t* KnownWay(size_t from, size_t to) {
+        uint8_t* const row = MemoRow(from);
+        const uint16_t corner = lists.nodes[to].corner;
+        return row && corner != RingMemo::NO_CORNER ? &row[corner] : nullptr;
+    }
+
     void Close(size_t from, size_t to) { lists.closed[from * lists.rowWords + to / BITS] |= Bits(1) << (to % BITS); }
 
     NavigationPath Trace(size_t last, PathStatus status) const {
@@ -517,6 +709,7 @@ private:
     /// the least of those they have had is the least they have.
     float leastOfNewNodes = FLOAT_INFINITY;
     SearchLists& lists;
+    RingMemo& memo;
 };
 
 /// The first disc that a leg of the path crosses, the first leg first, with the discs' boxes alongside.
