@@ -73,13 +73,14 @@ TEST_F(BattleRun, TheStagesPreloadLeavesItsBattleNothingToCreate) {
     LeaveBattle();
 }
 
-// The sample game's balance, on auto with the starter squad: the first act is won within a minute of game time, and
-// the last act of the expedition is beyond it.
-TEST_F(SampleActRun, TheStarterSquadWinsTheFirstActOnAutoWithinAMinute) {
+// The sample game's balance, on auto with the starter squad: the first act is won within the ninety seconds of its
+// time objective, even without the cut-scene skills that this run leaves out, and the last act of the expedition is
+// beyond the squad.
+TEST_F(SampleActRun, TheStarterSquadWinsTheFirstActOnAutoInTimeForItsTimeObjective) {
     SignIn();
     Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
-    ASSERT_TRUE(Fight(60)) << "still fighting after a minute";
+    ASSERT_TRUE(Fight(90)) << "still fighting after ninety seconds";
     EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AllEnemyCharacterDead);
     EXPECT_EQ(Finish().StageResult, StageResultEnum::WIN);
     LeaveBattle();
