@@ -34,7 +34,6 @@ constexpr float SHORTEST_ACT = 40;
 constexpr float LONGEST_ACT = 120;
 /// A Hard act is lost on auto by a squad this many levels under its recommended level.
 constexpr int HARD_MARGIN = 3;
-constexpr const char* FIRST_ACT = "exped_01_n_01";
 
 /// The starter squad, and the squad that the automatic formation builds from the roster after the first recruitment
 /// (Ruvozoda owned, all at one level).
@@ -216,10 +215,7 @@ TEST_P(ActPaceJourney, EachActLastsLikeARealFightAtItsLevelAndTheHardActsOutclas
             EXPECT_FALSE(pace.isWon) << actId << " won at level " << level << " in " << pace.seconds << " s";
         } else {
             EXPECT_TRUE(pace.isWon) << actId << " lost at level " << level;
-            // The first act's two waves are those that the fixed battles of the benchmarks are built on, and it is
-            // the machina lesson's act: it keeps its short pace.
-            if (actId != FIRST_ACT)
-                EXPECT_GE(pace.seconds, SHORTEST_ACT) << actId << " at level " << level;
+            EXPECT_GE(pace.seconds, SHORTEST_ACT) << actId << " at level " << level;
             EXPECT_LE(pace.seconds, LONGEST_ACT) << actId << " at level " << level;
         }
         if (isPrinted)
