@@ -221,7 +221,21 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     Pictures("arena-pause-overview");
     Press("buttonGroup/resumeButton");
     WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "resumed", 5);
-    WaitUntil([this] { return IsBattleState(GameplayStateType::Result); }, "the result", 900);
+    // The sides' bars stay over the fight to its end, also after a machina skill, whose state hands back to the
+    // fight from inside its own start.
+    int framesOfFightWithoutBars = 0, machinaSkills = 0;
+    Host().GetGameplayStateController()->OnStarted.Add(&listener, [&](BaseState& state) {
+        machinaSkills += state.Type() == GameplayStateType::MachinaSkill->TypeIndex;
+    });
+    WaitUntil(
+        [&] {
+            if (IsBattleState(GameplayStateType::Combat) && !IsVisible("MatchFactionInfoGroup/playerTeamBar"))
+                ++framesOfFightWithoutBars;
+            return IsBattleState(GameplayStateType::Result);
+        },
+        "the result", 900);
+    EXPECT_GT(machinaSkills, 0) << "the squad's machina skills are fired on auto";
+    EXPECT_EQ(framesOfFightWithoutBars, 0);
     EXPECT_FALSE(IsVisible("MatchFactionInfoGroup")) << "the sides' bars are only over the fight";
     auto& result = static_cast<GameplayResultState&>(
         *Host().GetGameplayStateController()->TryGetStateByIndex(GameplayStateType::Result));

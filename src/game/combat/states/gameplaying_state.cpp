@@ -473,10 +473,12 @@ void BaseGameplayingState::ShowFactionHP(const std::optional<FactionHP>& side, b
         matchFactionInfoVisualizer->OnDamageTaken(side->RemainingHP, side->Faction);
 }
 
-void BaseGameplayingState::OnBattleStateStarted(BaseState& state) {
+// A state that goes on from inside its own entry, as the machina skill's does back to the fight, reports its start
+// after the fight's: the sides' bars follow the state that is current, not the one that reports.
+void BaseGameplayingState::OnBattleStateStarted(BaseState&) {
     if (!matchFactionInfoVisualizer || !matchFactionInfoVisualizer->Group())
         return;
-    if (state.Type() == GameplayStateType::Combat->TypeIndex) {
+    if (gameplayStateController && gameplayStateController->IsCurrentState(GameplayStateType::Combat)) {
         matchFactionInfoVisualizer->ShowUIComponents();
         // The sides' bars take the place of the stage's name and enemy count.
         const Owned<MainCombatVisualizer>& screen = gameplayStateController->GetMainCombatVisualizer();
