@@ -119,6 +119,8 @@ constexpr ValueType MakeValueType() {
 
 std::vector<Field> ListFields(const std::function<void(Fields&)>& describe) {
     FieldCollector collector;
+    // Most kinds list a few fields; a component or a record lists some tens, and grows its room once or twice.
+    collector.fields.reserve(16);
     describe(collector);
     return std::move(collector.fields);
 }
