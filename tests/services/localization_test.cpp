@@ -208,6 +208,21 @@ TEST(LocalizedTexts, ALineThatNamesACadetTabCallsItAsItsButtonDoes) {
     EXPECT_GT(count, 0);
 }
 
+// The cadet screen's level-up buttons and title say one thing: in English as in Thai, the same words.
+TEST(LocalizedTexts, EveryLevelUpButtonReadsAlike) {
+    const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "เพิ่มเลเวล"\})re");
+    std::map<std::string, std::string> english;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::canonical(AssetsDir()) / "texts")) {
+        std::ifstream in(file.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found)
+            english[found->str(1)] = found->str(2);
+    }
+    ASSERT_GT(english.size(), 2u);
+    for (const auto& [key, text] : english)
+        EXPECT_EQ(text, english.at("cadet/stat/level-up")) << key;
+}
+
 // A label's words come from the texts, so that they follow the language; a template gives only numbers, signs and
 // names. The dialogue databases' lines are stand-ins for their keys, and the credits' own labels are people's names.
 TEST(LocalizedTemplates, NoLabelIsWrittenInEnglishIntoItsTemplate) {
