@@ -421,6 +421,9 @@ TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughTheP
     const int freeCard = panel.ProductNodes()[0]->ProductId() == "cache-free" ? 0 : 1;
     EXPECT_TRUE(IsVisible("devadiTemplate[" + std::to_string(freeCard) + "]/soldOut"));
     EXPECT_FALSE(IsVisible("devadiTemplate[" + std::to_string(freeCard) + "]/dot"));
+    const std::string claimedCard = "devadiTemplate[" + std::to_string(freeCard) + "]";
+    EXPECT_FALSE(RectOf(claimedCard + "/soldOut").Overlaps(RectOf(claimedCard + "/name")))
+        << "the sold-out mark hides the parcel's name";
     Picture("shop-devadi-claimed");
 
     // The claimed card's cover takes the presses on its button: a press there asks the server for nothing, so no
