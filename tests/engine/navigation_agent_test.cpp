@@ -85,6 +85,43 @@ TEST_F(NavigationAgentTest, MovesAndWarpsOnlyOnTheMeshAndStepsOutOfObstacles) {
     EXPECT_FALSE(agent->SetDestination(VECTOR_ZERO));
 }
 
+// The area that questions are put to is kept while the obstacles stand, so each way an obstacle can move or change must
+// show in the next question.
+TEST_F(NavigationAgentTest, EachQuestionMeetsTheObstaclesWhereTheyStandThen) {
+    const auto isFree = [](Vector3 point) { return Navigation::TrySamplePosition(point, 0.1f).has_value(); };
+    Transform* const guard = stage->FindById("guard")->GetTransform();
+    const Ref<NavigationObstacle> obstacle = stage->GetComponentInChildren<NavigationObstacle>();
+    // The obstacle's radius of 1 and the walker's of 0.3.
+    EXPECT_FALSE(isFree({1.1f, 0, 0}));
+    EXPECT_TRUE(isFree({1.4f, 0, 0}));
+
+    guard->SetPosition({3, 0, 0});
+    EXPECT_TRUE(isFree({1.1f, 0, 0}));
+    EXPECT_FALSE(isFree({3, 0, 0}));
+    guard->SetLocalScale(Vector3(2));
+    EXPECT_FALSE(isFree({0.9f, 0, 0}));
+    guard->SetLocalScale(Vector3(1));
+    EXPECT_TRUE(isFree({0.9f, 0, 0}));
+
+    // Moved with its parent, and off its object's centre as that object turns.
+    const Ref<SceneObject> holder = Build(R"(<object id="holder"/>)");
+    guard->SetParent(holder->GetTransform(), false);
+    holder->GetTransform()->SetPosition({0, 0, -3});
+    EXPECT_FALSE(isFree({3, 0, -3}));
+    EXPECT_TRUE(isFree({3, 0, 0}));
+    obstacle->SetEnabled(false);
+    EXPECT_TRUE(isFree({3, 0, -3}));
+    obstacle->SetEnabled(true);
+    EXPECT_FALSE(isFree({3, 0, -3}));
+    const Ref<SceneObject> post = Build(R"(<object position="0 0 8"><NavigationObstacle center="2 0 0"/></object>)");
+    EXPECT_FALSE(isFree({2, 0, 8}));
+    post->GetTransform()->SetRotation(FromEuler(0, 90, 0));
+    EXPECT_TRUE(isFree({2, 0, 8}));
+    EXPECT_NE(isFree({0, 0, 6}), isFree({0, 0, 10}));
+    DestroyImmediate(post);
+    EXPECT_TRUE(isFree({0, 0, 6}) && isFree({0, 0, 10}));
+}
+
 TEST_F(NavigationAgentTest, OnlyChangedGeometryIsBuiltAgain) {
     stage->FindById("first")->SetActive(false);
     stage->FindById("first")->SetActive(true);

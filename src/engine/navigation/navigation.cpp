@@ -72,10 +72,10 @@ BlockedDisc NavigationObstacle::Disc() const {
 }
 
 void NavigationObstacle::OnEnabled() {
-    Service<NavigationWorld>().obstacles.push_back(this);
+    Service<NavigationWorld>().AddObstacle(this);
 }
 void NavigationObstacle::OnDisabled() {
-    std::erase(Service<NavigationWorld>().obstacles, this);
+    Service<NavigationWorld>().RemoveObstacle(this);
 }
 
 REGISTER_COMPONENT(NavigationSurface);

@@ -506,9 +506,11 @@ private:
             }
         }
         const uint8_t* const knownWays = MemoRow(from);
-        for (size_t to = known; to < lists.nodes.size(); ++to) {
-            if (IsKnownClosed(knownWays, to)) {
-                Close(from, to);
+        Bits* const closedRow = &lists.closed[from * lists.rowWords];
+        const size_t count = lists.nodes.size();
+        for (size_t to = known; to < count; ++to) {
+            if (knownWays && IsKnownClosed(knownWays, nodes[to].corner)) {
+                closedRow[to / BITS] |= Bits(1) << (to % BITS);
                 continue;
             }
             Way& way = row[to];
@@ -544,7 +546,7 @@ private:
         const Vector3 point = nodes[from].point;
         const float costSoFar = nodes[from].cost;
         Way* const row = &lists.ways[from * lists.stride];
-        const Bits* const closedRow = &lists.closed[from * lists.rowWords];
+        Bits* const closedRow = &lists.closed[from * lists.rowWords];
         const uint8_t* const knownWays = MemoRow(from);
         // Node 0 is the start, which no way leads back to.
         for (size_t word = 0; word * BITS < count; ++word) {
@@ -557,11 +559,11 @@ private:
             }
             for (; candidates; candidates &= candidates - 1) {
                 const size_t to = word * BITS + std::countr_zero(candidates);
-                if (IsKnownClosed(knownWays, to)) {
-                    Close(from, to);
+                Node& next = nodes[to];
+                if (knownWays && IsKnownClosed(knownWays, next.corner)) {
+                    closedRow[word] |= candidates & -candidates;
                     continue;
                 }
-                Node& next = nodes[to];
                 Way& way = row[to];
                 if (way.search != lists.search) {
                     way = Way{};
@@ -673,11 +675,10 @@ private:
         return corner == RingMemo::NO_CORNER ? nullptr : memo.WaysFrom(corner);
     }
 
-    /// Whether the memo knows the way to be closed. A way that is closed stays closed for the rest of the search, so
-    /// it is closed at once, whether or not it would lower the cost of its end.
-    bool IsKnownClosed(const uint8_t* knownWays, size_t to) const {
-        const uint16_t corner = lists.nodes[to].corner;
-        return knownWays && corner != RingMemo::NO_CORNER && (knownWays[corner] & RingMemo::CLOSED);
+    /// Whether the memo knows the way from a corner to another node to be closed. A way that is closed stays closed
+    /// for the rest of the search, so it is closed at once, whether or not it would lower the cost of its end.
+    static bool IsKnownClosed(const uint8_t* knownWays, uint16_t to) {
+        return to != RingMemo::NO_CORNER && (knownWays[to] & RingMemo::CLOSED);
     }
 
     uint8_t* KnownWay(size_t from, size_t to) {

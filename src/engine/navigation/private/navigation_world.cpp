@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/main_loop.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -20,11 +21,40 @@ void NavigationWorld::Build(std::vector<CollisionShape> solids, const Navigation
 }
 
 WalkableArea NavigationWorld::Area() {
-    discs.clear();
-    for (const NavigationObstacle* obstacle : obstacles) {
-        discs.emplace_back(obstacle->Disc()).radius += mesh.Settings().agentRadius;
+    if (!AreDiscsCurrent()) {
+        discs.clear();
+        discPoseVersions.clear();
+        for (const NavigationObstacle* obstacle : obstacles) {
+            discs.emplace_back(obstacle->Disc()).radius += mesh.Settings().agentRadius;
+            discPoseVersions.push_back(obstacle->GetTransform()->PoseVersion());
+        }
+        areDiscsOfTheObstacles = true;
+        discsMeshBuild = mesh.BuildSerial();
     }
     return {mesh, discs};
+}
+
+void NavigationWorld::AddObstacle(NavigationObstacle* obstacle) {
+    obstacles.push_back(obstacle);
+    areDiscsOfTheObstacles = false;
+}
+
+void NavigationWorld::RemoveObstacle(const NavigationObstacle* obstacle) {
+    std::erase(obstacles, obstacle);
+    areDiscsOfTheObstacles = false;
+}
+
+// An obstacle's disc follows only its transform's pose, as `NavigationObstacle::Disc` does.
+bool NavigationWorld::AreDiscsCurrent() const {
+    if (!areDiscsOfTheObstacles || discsMeshBuild != mesh.BuildSerial()) {
+        return false;
+    }
+    for (size_t i = 0; i < obstacles.size(); ++i) {
+        if (obstacles[i]->GetTransform()->PoseVersion() != discPoseVersions[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void NavigationWorld::Step() {

@@ -15,6 +15,8 @@ public:
     void Build(std::vector<CollisionShape> solids, const NavigationSettings& settings);
     /// With the obstacles where they stand now. It is good until the next call.
     WalkableArea Area();
+    void AddObstacle(NavigationObstacle* obstacle);
+    void RemoveObstacle(const NavigationObstacle* obstacle);
 
     NavigationMesh mesh;
     int buildCount = 0;
@@ -24,8 +26,16 @@ public:
 
 private:
     void Step();
+    /// Whether the discs are still those of the obstacles: none has joined or left, none has moved, and the mesh's
+    /// walker is the one they were widened for.
+    bool AreDiscsCurrent() const;
 
+    /// The obstacles' discs, kept from one question to the next while they stand: a step asks for them many times.
     std::vector<BlockedDisc> discs;
+    /// Each obstacle's pose version when its disc was taken.
+    std::vector<uint32_t> discPoseVersions;
+    bool areDiscsOfTheObstacles = false;
+    uint64_t discsMeshBuild = 0;
 };
 
 } // namespace engine
