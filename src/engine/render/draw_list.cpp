@@ -79,11 +79,19 @@ private:
         return AddOutline(grow, [color](Vector2) { return color; }, shift);
     }
 
+    /// Leaves out a triangle with two corners at one place (the steps of a sharp corner all lie there), which covers
+    /// no pixel but would still be set up for drawing.
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+        const Vector2 pa = corners[a].position, pb = corners[b].position, pc = corners[c].position;
+        if (pa != pb && pb != pc && pc != pa)
+            triangles.insert(triangles.end(), {a, b, c});
+    }
+
     uint32_t Join(uint32_t inner, uint32_t outer) {
         for (uint32_t i = 0; i < OutlineSize(); i++) {
             const uint32_t next = (i + 1) % OutlineSize();
-            triangles.insert(triangles.end(),
-                             {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
+            AddTriangle(inner + i, outer + i, outer + next);
+            AddTriangle(inner + i, outer + next, inner + next);
         }
         return outer;
     }
@@ -100,7 +108,8 @@ private:
         const uint32_t first = AddOutline(-edge, [this](Vector2 point) { return FillAt(point); });
         // A zigzag between the two halves avoids the long slivers of a fan.
         for (uint32_t low = first, high = first + OutlineSize() - 1; low + 1 < high; low++, high--) {
-            triangles.insert(triangles.end(), {low, low + 1, high, low + 1, high - 1, high});
+            AddTriangle(low, low + 1, high);
+            AddTriangle(low + 1, high - 1, high);
         }
         if (edge > 0)
             Join(first, AddOutline(edge, Color::CLEAR));

@@ -33,6 +33,35 @@ TEST_F(DrawListTest, NestedClipsCutShapesAndTheirTextureCoordinates) {
         EXPECT_LT(Distance(vertex.uv * 100.0f, Vector2(vertex.position)), 0.01);
 }
 
+TEST_F(DrawListTest, ABoxHasNoTriangleWithTwoCornersAtOnePlaceAndStillCoversItsArea) {
+    // A sharp corner's steps all lie at one place. The areas are those of boxes with hard edges (0 for none known).
+    const struct {
+        const char* name;
+        BoxStyle style;
+        float area;
+    } CASES[] = {
+        {"sharp", {}, 100 * 40},
+        {"sharp, bordered", {.borderWidth = 3, .border = Color::BLACK}, 100 * 40 + (100 * 40 - 94 * 34)},
+        {"one corner cut", {.radii{0, 0, 10, 0}, .cut = true}, 0},
+        {"two corners rounded, bordered, shadowed",
+         {.radii{12, 0, 12, 0}, .borderWidth = 2, .border = Color::BLACK, .shadowSize = 6, .shadow = Color::BLACK},
+         0},
+    };
+    for (const auto& [name, style, area] : CASES) {
+        DrawList list;
+        list.AddBox({0, 0, 100, 40}, style);
+        size_t degenerate = 0;
+        for (size_t i = 0; i < list.Indices().size(); i += 3) {
+            const auto at = [&](size_t k) { return list.Vertices()[list.Indices()[i + k]].position; };
+            degenerate += at(0) == at(1) || at(1) == at(2) || at(2) == at(0);
+        }
+        EXPECT_EQ(degenerate, 0) << name;
+        EXPECT_FALSE(list.Indices().empty()) << name;
+        if (area > 0)
+            EXPECT_NEAR(CoveredArea(list), area, 0.01) << name;
+    }
+}
+
 TEST_F(DrawListTest, ASpriteIsPaintedOnlyWhenItsPixelsAreNeededAndNearSizesShareThem) {
     const Sprite broken("broken", R"(<svg viewBox="0 0 40 20" data-border="4"><oops</svg>)");
     EXPECT_EQ(broken.Size(), Vector2(40, 20));
