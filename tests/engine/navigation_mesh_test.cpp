@@ -249,11 +249,11 @@ TEST_F(NavigationMeshTest, PathsThroughACrowdThatShiftsBetweenSearchesAreThePlai
     };
     const auto anyDisc = [&] { return BlockedDisc{Vector3(uniform(-6, 6), 0, uniform(-12, 12)), uniform(0.3f, 0.8f)}; };
     std::vector<BlockedDisc> left;
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 110; ++i) {
         discs.push_back(anyDisc());
     }
     int bypasses = 0, partial = 0;
-    for (int round = 0; round < 70; ++round) {
+    for (int round = 0; round < 40; ++round) {
         for (BlockedDisc& disc : discs) {
             const int change = std::uniform_int_distribution(0, 19)(random);
             if (change == 0) {
@@ -267,12 +267,12 @@ TEST_F(NavigationMeshTest, PathsThroughACrowdThatShiftsBetweenSearchesAreThePlai
                 disc = left.size() > 4 && round % 2 ? left[left.size() / 2] : anyDisc();
             }
         }
-        if (round % 30 == 29) {
-            mesh.Build(round % 60 == 29 ? std::vector{FLOOR, WALL, pillar, block} : std::vector{FLOOR, WALL, pillar},
+        if (round % 10 == 9) {
+            mesh.Build(round % 20 == 9 ? std::vector{FLOOR, WALL, pillar, block} : std::vector{FLOOR, WALL, pillar},
                        {});
         }
         PlainBypassSearch plain(mesh, discs);
-        for (int walk = 0; walk < 6; ++walk) {
+        for (int walk = 0; walk < 8; ++walk) {
             const auto from = mesh.TryGetNearestPoint({uniform(-7.5f, 7.5f), 0, uniform(-19, 19)}, 2);
             const auto to = mesh.TryGetNearestPoint({uniform(-7.5f, 7.5f), 0, uniform(-19, 19)}, 2);
             if (!from || !to) {
@@ -287,7 +287,7 @@ TEST_F(NavigationMeshTest, PathsThroughACrowdThatShiftsBetweenSearchesAreThePlai
         }
     }
     // Most walks go round the crowd, and some find no way through it.
-    EXPECT_GT(bypasses, 250);
+    EXPECT_GT(bypasses, 200);
     EXPECT_GT(partial, 20);
 }
 

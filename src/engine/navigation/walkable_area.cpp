@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -96,10 +94,12 @@ const std::array<Vector3, RING_CORNERS>& RingDirections() {
 /// same ring round it and asks the same ways between its corners and those of the other rings. So each disc that a
 /// search avoids is given a slot, found by the exact bits of its centre and radius: the slot keeps the ring's corners
 /// on the mesh and, for each way from one of its corners to a corner of another slot's ring (or its own), whether the
-/// disc of either end crosses it and whether the mesh lets it through. Each of those is worked out from those bits and
-/// the mesh alone, the first time a search asks it, exactly as the search would work it out; so a later search reads
-/// what it would have found. A slot is given to another disc only when no earlier knowledge of it is left standing:
-/// its ways, both from and to its corners, are forgotten then.
+/// disc of either end crosses it, whether the mesh lets it through, and another slot whose disc was found to cross it.
+/// Each of those is worked out from those bits and the mesh alone, the first time a search asks it, exactly as the
+/// search would work it out; so a later search reads what it would have found, and a way that a disc of the search
+/// is known to cross is closed whichever disc the search would have found first. A slot is given to another disc
+/// only when no earlier knowledge of it is left standing: its ways, both from and to its corners, and the ways that
+/// it was found to cross, are forgotten then.
 class RingMemo {
 public:
     static constexpr uint16_t NO_CORNER = UINT16_MAX;
@@ -107,24 +107,21 @@ public:
     static constexpr uint8_t OWN_DISCS_CROSS = 1, OWN_DISCS_CLEAR = 2, ON_MESH = 4, OFF_MESH = 8;
     /// A way known to be closed, whatever else a search knows of it.
     static constexpr uint8_t CLOSED = OWN_DISCS_CROSS | OFF_MESH;
+    struct KnownWay {
+        uint8_t facts;
+        /// One more than the slot of a disc that crosses the way; 0 for none known.
+        uint8_t crossedBy;
+    };
 
     static RingMemo& Get() {
         static RingMemo memo;
         return memo;
     }
 
-    RingMemo() {
-        if (!ways) {
-            throw std::bad_alloc();
-        }
-    }
-
     /// Starts a search over the mesh, forgetting everything when the mesh is not the build the memo was made over.
     void Begin(const NavigationMesh& mesh) {
         if (mesh.BuildSerial() != meshSerial) {
             meshSerial = mesh.BuildSerial();
-            // Only the rows of the slots in use hold anything.
-            std::fill_n(ways.get(), slots.size() * RING_CORNERS * CORNERS, 0);
             slots.clear();
             bySlotDisc.clear();
         }
@@ -151,15 +148,28 @@ public:
         return uint16_t(slot * RING_CORNERS);
     }
 
+    /// Whether the slot holds a disc that this search avoids.
+    bool IsAvoided(size_t slot) const { return slots[slot].lastSearch == search; }
+
+    /// Whether the way is closed to this search, by what the memo knows.
+    bool IsClosed(const KnownWay& way) const {
+        return (way.facts & CLOSED) || (way.crossedBy && IsAvoided(way.crossedBy - 1));
+    }
+
     const std::optional<Vector3>& Corner(uint16_t corner) const {
         return slots[corner / RING_CORNERS].corners[corner % RING_CORNERS];
     }
 
     /// What is known of the ways from a corner, by the corner that they go to.
-    uint8_t* WaysFrom(uint16_t corner) { return &ways[size_t(corner) * CORNERS]; }
+    KnownWay* WaysFrom(uint16_t corner) { return &ways[size_t(corner) * CORNERS]; }
+
+    /// The slot of the disc at the first corner, `NO_SLOT` for none.
+    static size_t SlotOf(uint16_t first) { return first == NO_CORNER ? NO_SLOT : first / RING_CORNERS; }
+    static constexpr size_t NO_SLOT = SIZE_MAX;
 
 private:
-    static constexpr size_t SLOTS = 64, CORNERS = SLOTS * RING_CORNERS, NO_SLOT = SIZE_MAX;
+    static constexpr size_t SLOTS = 64, CORNERS = SLOTS * RING_CORNERS;
+    static_assert(SLOTS < UINT8_MAX);
     using DiscKey = std::array<uint32_t, 4>;
     struct KeyHash {
         size_t operator()(const DiscKey& key) const {
@@ -191,13 +201,24 @@ private:
                 return NO_SLOT;
             }
             bySlotDisc.erase(slots[slot].disc);
-            const size_t first = slot * RING_CORNERS;
-            std::fill_n(&ways[first * CORNERS], RING_CORNERS * CORNERS, 0);
-            for (size_t from = 0; from < slots.size() * RING_CORNERS; ++from) {
-                std::fill_n(&ways[from * CORNERS + first], RING_CORNERS, 0);
+            const auto witness = uint8_t(slot + 1);
+            for (size_t from = 0; from < CORNERS; ++from) {
+                KnownWay* const row = &ways[from * CORNERS];
+                for (size_t to = 0; to < CORNERS; ++to) {
+                    if (row[to].crossedBy == witness) {
+                        row[to].crossedBy = 0;
+                    }
+                }
             }
         } else {
             slots.emplace_back();
+        }
+        // The rows of the slots in use hold what is known; those of a slot that is taken, and its columns in the
+        // others, start empty. So a slot starts empty however its memory was left.
+        const size_t first = slot * RING_CORNERS, used = slots.size() * RING_CORNERS;
+        std::fill_n(&ways[first * CORNERS], RING_CORNERS * CORNERS, KnownWay{});
+        for (size_t from = 0; from < used; ++from) {
+            std::fill_n(&ways[from * CORNERS + first], RING_CORNERS, KnownWay{});
         }
         slots[slot].disc = key;
         bySlotDisc.emplace(key, slot);
@@ -208,10 +229,8 @@ private:
     uint64_t search = 0;
     std::vector<Slot> slots;
     std::unordered_map<DiscKey, size_t, KeyHash> bySlotDisc;
-    /// By the corner that a way leaves from, then the one it goes to. Taken as fresh zeroed memory, which costs no
-    /// writing.
-    std::unique_ptr<uint8_t[], decltype(&std::free)> ways{static_cast<uint8_t*>(std::calloc(CORNERS * CORNERS, 1)),
-                                                          &std::free};
+    /// By the corner that a way leaves from, then the one it goes to. Only the rows of the slots in use are written.
+    std::unique_ptr<KnownWay[]> ways = std::make_unique_for_overwrite<KnownWay[]>(CORNERS * CORNERS);
 };
 
 /// A search for the shortest way among a path's own corners and the corners of rings laid round some discs.
@@ -230,6 +249,7 @@ public:
         lists.ownDiscs.clear();
         lists.avoided.clear();
         lists.avoidedBoxes.clear();
+        lists.avoidedSlots.clear();
         lists.wayCount = 0;
         // A way left from an earlier search is stale; once the count wraps, every way is made stale by hand.
         if (++lists.search == 0) {
@@ -245,7 +265,9 @@ public:
         const auto ring = uint32_t(lists.avoided.size());
         lists.avoided.push_back(disc);
         lists.avoidedBoxes.push_back(BoxOf(disc));
-        if (const uint16_t first = memo.RingOf(disc, mesh); first != RingMemo::NO_CORNER) {
+        const uint16_t first = memo.RingOf(disc, mesh);
+        lists.avoidedSlots.push_back(RingMemo::SlotOf(first));
+        if (first != RingMemo::NO_CORNER) {
             for (uint16_t corner = first; corner < first + RING_CORNERS; ++corner) {
                 if (const std::optional<Vector3>& onMesh = memo.Corner(corner)) {
                     AddNode(*onMesh, ring, corner);
@@ -371,6 +393,8 @@ private:
         std::vector<OwnDisc> ownDiscs;
         std::vector<BlockedDisc> avoided;
         std::vector<FlatBox> avoidedBoxes;
+        /// The memo's slot of each, `RingMemo::NO_SLOT` where it had none.
+        std::vector<size_t> avoidedSlots;
         /// By the node that a way leaves from, then the one it goes to, `stride` to a row; the first `wayCount` of
         /// each row and rows are in use.
         std::vector<Way> ways;
@@ -505,7 +529,7 @@ private:
                 isAlike = false;
             }
         }
-        const uint8_t* const knownWays = MemoRow(from);
+        const RingMemo::KnownWay* const knownWays = MemoRow(from);
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
         const size_t count = lists.nodes.size();
         for (size_t to = known; to < count; ++to) {
@@ -547,7 +571,7 @@ private:
         const float costSoFar = nodes[from].cost;
         Way* const row = &lists.ways[from * lists.stride];
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
-        const uint8_t* const knownWays = MemoRow(from);
+        const RingMemo::KnownWay* const knownWays = MemoRow(from);
         // Node 0 is the start, which no way leads back to.
         for (size_t word = 0; word * BITS < count; ++word) {
             Bits candidates = ~(closedRow[word] | lists.done[word]);
@@ -599,13 +623,13 @@ private:
             return true;
         }
         if (way.walkable == Way::Walkable::Unknown) {
-            uint8_t* const known = KnownWay(from, to);
-            if (known && (*known & (RingMemo::ON_MESH | RingMemo::OFF_MESH))) {
-                way.walkable = *known & RingMemo::ON_MESH ? Way::Walkable::Yes : Way::Walkable::No;
+            RingMemo::KnownWay* const known = KnownWay(from, to);
+            if (known && (known->facts & (RingMemo::ON_MESH | RingMemo::OFF_MESH))) {
+                way.walkable = known->facts & RingMemo::ON_MESH ? Way::Walkable::Yes : Way::Walkable::No;
             } else {
                 way.walkable = mesh.IsWalkableLine(a, b) ? Way::Walkable::Yes : Way::Walkable::No;
                 if (known) {
-                    *known |= way.walkable == Way::Walkable::Yes ? RingMemo::ON_MESH : RingMemo::OFF_MESH;
+                    known->facts |= way.walkable == Way::Walkable::Yes ? RingMemo::ON_MESH : RingMemo::OFF_MESH;
                 }
             }
         }
@@ -629,25 +653,31 @@ private:
         const uint32_t ownFrom = nodes[from].ring, ownTo = nodes[to].ring;
         // A way is first asked of every disc that has joined, its ends' own among them, and the memo knows what
         // those two make of it.
-        uint8_t* const known = first == 0 ? KnownWay(from, to) : nullptr;
-        if (known && (*known & (RingMemo::OWN_DISCS_CROSS | RingMemo::OWN_DISCS_CLEAR))) {
-            if (*known & RingMemo::OWN_DISCS_CROSS) {
+        RingMemo::KnownWay* const known = first == 0 ? KnownWay(from, to) : nullptr;
+        if (known && (known->facts & (RingMemo::OWN_DISCS_CROSS | RingMemo::OWN_DISCS_CLEAR))) {
+            if (known->facts & RingMemo::OWN_DISCS_CROSS) {
                 return true;
             }
         } else {
             const bool isCrossedByOwn = (ownFrom >= first && ownFrom < count && CrossesOwnDisc(from, b)) ||
                                         (ownTo >= first && ownTo < count && Crosses(avoided[ownTo], a, b));
             if (known) {
-                *known |= isCrossedByOwn ? RingMemo::OWN_DISCS_CROSS : RingMemo::OWN_DISCS_CLEAR;
+                known->facts |= isCrossedByOwn ? RingMemo::OWN_DISCS_CROSS : RingMemo::OWN_DISCS_CLEAR;
             }
             if (isCrossedByOwn) {
                 return true;
             }
         }
+        if (known && known->crossedBy && memo.IsAvoided(known->crossedBy - 1)) {
+            return true;
+        }
         const FlatBox box = BoxOf(a, b);
         const FlatBox* const boxes = lists.avoidedBoxes.data();
         for (size_t disc = first; disc < count; ++disc) {
             if (disc != ownFrom && disc != ownTo && box.Meets(boxes[disc]) && Crosses(avoided[disc], a, b)) {
+                if (known && lists.avoidedSlots[disc] != RingMemo::NO_SLOT) {
+                    known->crossedBy = uint8_t(lists.avoidedSlots[disc] + 1);
+                }
                 return true;
             }
         }
@@ -670,19 +700,19 @@ private:
     }
 
     /// What the memo knows of the ways from a node, by their end's corner; none for a node that is not a corner.
-    uint8_t* MemoRow(size_t from) {
+    RingMemo::KnownWay* MemoRow(size_t from) {
         const uint16_t corner = lists.nodes[from].corner;
         return corner == RingMemo::NO_CORNER ? nullptr : memo.WaysFrom(corner);
     }
 
     /// Whether the memo knows the way from a corner to another node to be closed. A way that is closed stays closed
     /// for the rest of the search, so it is closed at once, whether or not it would lower the cost of its end.
-    static bool IsKnownClosed(const uint8_t* knownWays, uint16_t to) {
-        return to != RingMemo::NO_CORNER && (knownWays[to] & RingMemo::CLOSED);
+    bool IsKnownClosed(const RingMemo::KnownWay* knownWays, uint16_t to) const {
+        return to != RingMemo::NO_CORNER && memo.IsClosed(knownWays[to]);
     }
 
-    uint8_t* KnownWay(size_t from, size_t to) {
-        uint8_t* const row = MemoRow(from);
+    RingMemo::KnownWay* KnownWay(size_t from, size_t to) {
+        RingMemo::KnownWay* const row = MemoRow(from);
         const uint16_t corner = lists.nodes[to].corner;
         return row && corner != RingMemo::NO_CORNER ? &row[corner] : nullptr;
     }
