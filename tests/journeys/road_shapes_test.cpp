@@ -73,6 +73,7 @@ protected:
         Look("settingsGroup/pauseButton");
         ExpectGaugesDarkenOnlyTheMissingEnergy();
         // The first act raises the team's level, whose popup goes by itself before the result's buttons show.
+        WaitUntil([this] { return IsVisible("levelUpPopup/closeButton"); }, "the team's level-up", BATTLE_LIMIT);
         Look("levelUpPopup/closeButton", "levelUpPopup");
         WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", BATTLE_LIMIT);
         Look("ResultPanel/continueButton");
