@@ -46,6 +46,13 @@ protected:
         return static_cast<MainStoryActSelectionState&>(*MainStory().GetStateController()->CurrentState())
             .IsLoadCompleted();
     }
+    GameplayStateController* Battle() const {
+        if (!machine->IsCurrentState(GameStateType::GamePlaying))
+            return nullptr;
+        return static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying))
+            .GetGameplayStateController()
+            .Get();
+    }
     GameplayResultState* Result() const {
         if (!machine->IsCurrentState(GameStateType::GamePlaying))
             return nullptr;
@@ -207,6 +214,17 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
     Press("deployButton");
     WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
     EXPECT_EQ(Server().RequestCount("/api/Story/End"), 0u);
+
+    // Paused, the overview names the act's goal under its header, as the squad screen's act did.
+    WaitUntil([this] { return Battle() && Battle()->IsCurrentState(GameplayStateType::Combat); }, "the fight", 60);
+    Press("settingsGroup/pauseButton");
+    WaitUntil([this] { return Battle()->IsCurrentState(GameplayStateType::Pause); }, "the pause", 5);
+    WaitFor("pausePopup/overviewPanel");
+    EXPECT_EQ(TextOf("overviewPanel/objectiveTitleText"), "OBJECTIVE");
+    EXPECT_TRUE(IsVisible("overviewPanel/text=Defeat every enemy")) << "the story act's goal";
+    Seconds(0.4);
+    Picture("main-story-pause-overview");
+    Press("buttonGroup/resumeButton");
 
     // The won battle's closing dialogue plays back in the lobby, and the act list comes back with the next act open.
     WaitUntil(

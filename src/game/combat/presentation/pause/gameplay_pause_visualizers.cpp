@@ -1,12 +1,14 @@
 #include "game/combat/presentation/pause/gameplay_pause_visualizers.h"
 
 #include "game/app/game_controller.h"
+#include "game/backend/models/battle_report_models.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/mission_report_controller.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
-#include "game/combat/battle/objective_localization_helper.h"
 #include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/presentation/visualizers/gameplay_objective_model_converter.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -117,6 +119,7 @@ void GameplayPauseOverviewVisualizer::Init() {
     blitzModifierUIModelConverter = MakeShared<BlitzModifierUIModelConverter>(
         gameDataManager, users ? &users->UserData().GetPlayerBlitz() : nullptr);
     towerModifierModelConverter = MakeShared<TowerModifierUIModelConverter>(gameDataManager);
+    objectiveModelConverter = MakeShared<GameplayObjectiveModelConverter>();
 }
 
 void GameplayPauseOverviewVisualizer::Dispose() {
@@ -130,6 +133,9 @@ void GameplayPauseOverviewVisualizer::Dispose() {
     if (towerModifierModelConverter)
         towerModifierModelConverter->Dispose();
     towerModifierModelConverter = nullptr;
+    if (objectiveModelConverter)
+        objectiveModelConverter->Dispose();
+    objectiveModelConverter = nullptr;
 }
 
 void GameplayPauseOverviewVisualizer::SetUIComponent(UIPausePopupPanel* uiPausePanel) {
@@ -212,12 +218,24 @@ UIPausePopupOverviewPanelModel GameplayPauseOverviewVisualizer::CreateModel() co
             model.ElementNodes.emplace_back(std::string(ELEMENT_ATLAS_NAME), std::string(element->IconName));
     model.ObjectiveHeaderKey = mode == GameModeEnum::Story ? LocalizationKeys::Gameplay::Objective::STORY_TITLE
                                                            : LocalizationKeys::Gameplay::Objective::MISSION_TITLE;
-    if (const auto objectives = act->TryGetGameplayObjectiveInfos())
-        for (const Shared<ObjectiveInfo>& objective : *objectives)
-            if (objective)
-                model.ObjectiveInfos.push_back({.LocalizationDesc = ObjectiveLocalizationHelper::GetLocalizedObjective(
-                                                    objective->ObjectiveType, objective->ObjectiveParams),
-                                                .IsCompleted = objective->HasPassed});
+    // The same lines as before the fight and on the result: a story act's goal, or the stage's objectives as the
+    // fight so far meets them.
+    if (!selected || !objectiveModelConverter)
+        return model;
+    const Owned<MissionReportController>& reports = gameplayController->GetMissionReportController();
+    const Shared<GameplayReportModel> report = reports ? reports->GetGameplayReportModel() : nullptr;
+    const std::optional<UIObjectiveInfoModel> objectives = objectiveModelConverter->CreateUIObjectiveInfoModel(
+        mode, *selected, report ? *report : GameplayReportModel{}, false);
+    if (objectives)
+        for (const UIObjectivePairSlotModel& line : objectives->ObjectiveModels) {
+            const std::optional<UIGenericActObjectiveModel>& shown =
+                line.OverrideObjectiveModel ? line.OverrideObjectiveModel : line.ObjectiveModel;
+            if (shown)
+                model.ObjectiveInfos.push_back({.LocalizationDesc = shown->LocalizationDesc,
+                                                .IsCompleted = shown->IsCompleted,
+                                                .IsFailed = line.IsFailed,
+                                                .IsShowIcon = line.IsShowIcon});
+        }
     return model;
 }
 

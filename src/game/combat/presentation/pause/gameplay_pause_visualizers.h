@@ -17,6 +17,7 @@ class UIPausePopupPanel;
 class ArenaModifierModelConverter;
 class BlitzModifierUIModelConverter;
 class TowerModifierUIModelConverter;
+class GameplayObjectiveModelConverter;
 
 /// The common part of the visualizers of the pause popup's tabs: their panel, and the atlases that a tab preloads
 /// so that it opens without loading.
@@ -61,6 +62,7 @@ private:
     Shared<ArenaModifierModelConverter> arenaModifierModelConverter;
     Shared<BlitzModifierUIModelConverter> blitzModifierUIModelConverter;
     Shared<TowerModifierUIModelConverter> towerModifierModelConverter;
+    Shared<GameplayObjectiveModelConverter> objectiveModelConverter;
 };
 
 } // namespace pellinor
