@@ -250,6 +250,9 @@ public:
         lists.avoided.clear();
         lists.avoidedBoxes.clear();
         lists.avoidedSlots.clear();
+        // The closed bits are cleared once a search, after it, rather than column by column as nodes join: a search
+        // closes only ways between its own nodes, so the rows of the last search's nodes hold all it closed.
+        std::fill_n(lists.closed.begin(), lists.wayCount * lists.rowWords, 0);
         lists.wayCount = 0;
         // A way left from an earlier search is stale; once the count wraps, every way is made stale by hand.
         if (++lists.search == 0) {
@@ -325,11 +328,15 @@ public:
             }
             isReplaying = ExpandAgain(last, known);
         }
+        // The offers are made together and heaped once: each offer is its own, so the heap yields them in the same
+        // order however it was laid.
         for (size_t node = 0; node < nodes.size(); ++node) {
-            if (!IsDone(node)) {
-                Open(node);
+            const float estimate = nodes[node].cost + nodes[node].estimate;
+            if (!IsDone(node) && estimate < FLOAT_INFINITY) {
+                lists.open.emplace_back(estimate, node);
             }
         }
+        std::ranges::make_heap(lists.open, std::greater<>());
         while (const std::optional<size_t> current = TryPickNext()) {
             if (*current == goal) {
                 return Trace(goal, direct.status);
@@ -401,8 +408,6 @@ private:
         /// A bit for each way known to be closed, crossed by a disc or off the mesh, `rowWords` words to a row. Ways
         /// only close as discs join, so an expansion passes over these without looking at them again.
         std::vector<Bits> closed;
-        /// The words of a row that hold the columns of the nodes new to a run, and those columns' bits in them.
-        std::vector<std::pair<size_t, Bits>> newColumns;
         /// A bit for each node that the running search is done with.
         std::vector<Bits> done;
         size_t stride = 0;
@@ -441,7 +446,7 @@ private:
 
     /// Gives every pair of nodes room for a way, keeping what is known of the ways between the nodes of the last run.
     /// The ways to and from the new nodes are still those of an earlier search, and are cleared as they are reached;
-    /// their closed bits are cleared here.
+    /// their closed bits are clear already.
     void MakeWays() {
         const size_t count = lists.nodes.size(), known = lists.wayCount;
         if (count > lists.stride) {
@@ -459,25 +464,6 @@ private:
             lists.done.assign(rowWords, 0);
             lists.stride = stride;
             lists.rowWords = rowWords;
-        }
-        // The new nodes' columns lie in the same words of every row.
-        std::vector<std::pair<size_t, Bits>>& columns = lists.newColumns;
-        columns.clear();
-        for (size_t to = known; to < count;) {
-            const size_t end = std::min(count, (to / BITS + 1) * BITS);
-            columns.emplace_back(to / BITS, (end - to == BITS ? ~Bits(0) : ((Bits(1) << (end - to)) - 1))
-                                                << (to % BITS));
-            to = end;
-        }
-        for (size_t from = 0; from < count; ++from) {
-            Bits* const row = &lists.closed[from * lists.rowWords];
-            if (from >= known) {
-                std::fill_n(row, lists.rowWords, 0);
-                continue;
-            }
-            for (const auto& [word, bits] : columns) {
-                row[word] &= ~bits;
-            }
         }
         lists.wayCount = count;
     }
