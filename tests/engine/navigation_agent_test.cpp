@@ -94,6 +94,11 @@ TEST_F(NavigationAgentTest, EachQuestionMeetsTheObstaclesWhereTheyStandThen) {
     // The obstacle's radius of 1 and the walker's of 0.3.
     EXPECT_FALSE(isFree({1.1f, 0, 0}));
     EXPECT_TRUE(isFree({1.4f, 0, 0}));
+    // A point inside it is answered with the nearest free one, which moves with it.
+    const auto freePointNear = [] { return Navigation::TrySamplePosition({0.2f, 0, 0}, 2).value_or(VECTOR_ZERO); };
+    EXPECT_NEAR(freePointNear().x, 1.3f, 0.01f);
+    guard->SetPosition({-0.5f, 0, 0});
+    EXPECT_NEAR(freePointNear().x, 0.8f, 0.01f);
 
     guard->SetPosition({3, 0, 0});
     EXPECT_TRUE(isFree({1.1f, 0, 0}));
