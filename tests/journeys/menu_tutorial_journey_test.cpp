@@ -1011,6 +1011,34 @@ TEST_F(MenuTutorialJourney, TheBondLessonBringsItsTabBackAndItsHighlightFollowsT
     EXPECT_TRUE(IsVisible("statPanel/leftName")) << "the pair's bond opened";
 }
 
+TEST_F(MenuTutorialJourney, TheBondLessonLeftWithTheCharacterScreenAsItLoadsEndsUnsavedAndComesBackOnTheBondTab) {
+    Server().EditStarter(StarterWithout("tut-bond-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("cadetButton");
+    WaitFor("bondTab");
+    Seconds(0.5);
+    // The back key leaves for the lobby while the lesson loads: its lines and highlight would speak of a tab that is
+    // gone.
+    Press("bondTab");
+    Tap("backButton");
+    WaitForLobby();
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the lesson's end off the character screen");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    EXPECT_FALSE(IsVisible("leftDialogNode/dialogText"));
+    EXPECT_EQ(Server().ReadPlayer("/Tutorials").find("tut-bond-01"), std::string::npos) << "no checkpoint was stored";
+
+    Press("cadetButton");
+    WaitFor("bondTab");
+    Press("bondTab");
+    WaitUntil([this] { return IsRunning("tut-bond-01"); }, "the bond tutorial again");
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("partnerList/nodeButton[0]"));
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Friends protect each other, and rivals hit harder.");
+}
+
 TEST_F(MenuTutorialJourney, TheFirstMeetingOpensTheListOfPartnersThroughACopyOfThePartnerButton) {
     Server().EditStarter(StarterWithout("tut-hangout-01"));
     FirstStart();

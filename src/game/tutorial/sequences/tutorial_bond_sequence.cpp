@@ -32,6 +32,13 @@ void TutorialBondSequence::OnStarting() {
 
 Routine TutorialBondSequence::DoLessonRoutine() {
     co_await DoTutorialEnterCadetBond();
+    // A player who left the character screen before the partner list came has not had the lesson: it ends without its
+    // checkpoint and comes again on the next visit to the bond tab.
+    if (hasLeftTheBondTab) {
+        CloseAllDialog();
+        Cleanup();
+        co_return;
+    }
     co_await DoTutorialEnterCadetBondPartnerInfo();
     co_await WaitBackendRequest();
     if (PelAnalyticsHandler)
@@ -42,6 +49,8 @@ Routine TutorialBondSequence::DoLessonRoutine() {
 Routine TutorialBondSequence::DoTutorialEnterCadetBond() {
     // A tap on another tab may have come while the lesson was loading: its lines speak of the bond tab.
     co_await WaitPartnerListShown();
+    if (hasLeftTheBondTab)
+        co_return;
     RaiseEventSetContinueButtonActiveStatus(true);
     RaiseEventSetDialogActiveStatus(true);
     RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
@@ -56,6 +65,8 @@ Routine TutorialBondSequence::DoTutorialEnterCadetBond() {
                              Bind(this, [this] { IsCurrentDialogFinished = true; }));
     RaiseEventSetContinueButtonActiveStatus(false);
     co_await WaitPartnerListShown();
+    if (hasLeftTheBondTab)
+        co_return;
     std::optional<Vector3> highlighted = GetBondCharacterSelectionNodePositionByIndex(PARTNER_LIST_INDEX);
     RaiseEventSetHighlightOverlayActiveStatus(
         HighlightInfoModel(true, true, true, std::vector{*highlighted}, HIGHLIGHT_SIZE));
@@ -130,9 +141,14 @@ Routine TutorialBondSequence::WaitPartnerListShown() {
     };
     if (isShown())
         co_return;
-    TutorialHelper::ReturnToCadetBondTab();
+    // Off the character screen there is no tab to bring back.
+    if (!TutorialHelper::ReturnToCadetBondTab()) {
+        hasLeftTheBondTab = true;
+        co_return;
+    }
     for (double waited = 0; waited < PARTNER_LIST_WAIT && !isShown(); waited += PARTNER_LIST_POLL)
         co_await WaitSeconds(PARTNER_LIST_POLL);
+    hasLeftTheBondTab = !isShown();
 }
 
 void TutorialBondSequence::OnBondCharacterSelected(const std::any& value) {
@@ -152,6 +168,7 @@ void TutorialBondSequence::ListenToCadetModule() {
 void TutorialBondSequence::ResetLesson() {
     isHighlightButtonClicked = false;
     isBondCharacterSelectionNodeClicked = false;
+    hasLeftTheBondTab = false;
     selectedCharacterId.clear();
     partnerCharacterId.clear();
 }

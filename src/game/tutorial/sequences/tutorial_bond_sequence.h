@@ -31,7 +31,8 @@ protected:
 private:
     Routine DoTutorialEnterCadetBond();
     Routine DoTutorialEnterCadetBondPartnerInfo();
-    /// Brings the bond tab back when another tab is up, and waits until its partner list can be pointed at.
+    /// Brings the bond tab back when another tab is up, and waits until its partner list can be pointed at; off the
+    /// character screen, or when the list does not come, marks the bond tab left.
     Routine WaitPartnerListShown();
     void OnBondCharacterSelected(const std::any& value);
 
@@ -41,6 +42,7 @@ private:
     std::string partnerCharacterId;
     bool isHighlightButtonClicked = false;
     bool isBondCharacterSelectionNodeClicked = false;
+    bool hasLeftTheBondTab = false;
 };
 
 } // namespace pellinor
