@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/app/game_state_controller.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -114,6 +115,11 @@ TEST_F(MainStoryJourney, TheChapterListShowsEachChapterWithItsLockAndTheLatestOp
     EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[0]/selectedFrame")) << "the last open chapter";
     EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[1]/lockedIcon")) << "the second chapter waits for the first";
     EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[1]/requiredLevelIcon")) << "no level stands in its way";
+    // One lock stands on the locked cover: its plate's, with nothing of another peeking out beside it.
+    int locks = 0;
+    for (const Ref<Text>& text : Find("MainStoryChapterNode-rented[1]")->GetComponentsInChildren<Text>())
+        locks += text->Glyph() == "lock";
+    EXPECT_EQ(locks, 1) << "lock glyphs shown on the locked chapter";
     EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[1]/notificationIcon"));
     EXPECT_FALSE(IsVisible("operationCanvas")) << "the hub's panel is switched off";
     const Rect latest = RectOf("MainStoryChapterNode-rented[0]"), row = RectOf("chapterSelectionArea");
