@@ -79,19 +79,30 @@ private:
         return AddOutline(grow, [color](Vector2) { return color; }, shift);
     }
 
-    /// Leaves out a triangle with two corners at one place (the steps of a sharp corner all lie there), which covers
-    /// no pixel but would still be set up for drawing.
+    /// The steps of a sharp corner all lie at one place. A triangle with two corners there covers no pixel but would
+    /// still be set up for drawing, so only corners that lie apart are joined.
+    bool IsApart(uint32_t from, uint32_t to) const { return corners[from].position != corners[to].position; }
+
+    /// Makes room for `count` more triangles, so that each can be added without a check.
+    void Reserve(uint32_t count) {
+        if (const size_t needed = triangles.size() + 3 * size_t(count); needed > triangles.capacity())
+            triangles.reserve(std::max(needed, 2 * triangles.capacity()));
+    }
+
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
-        const Vector2 pa = corners[a].position, pb = corners[b].position, pc = corners[c].position;
-        if (pa != pb && pb != pc && pc != pa)
-            triangles.insert(triangles.end(), {a, b, c});
+        triangles.push_back(a);
+        triangles.push_back(b);
+        triangles.push_back(c);
     }
 
     uint32_t Join(uint32_t inner, uint32_t outer) {
+        Reserve(2 * OutlineSize());
         for (uint32_t i = 0; i < OutlineSize(); i++) {
             const uint32_t next = (i + 1) % OutlineSize();
-            AddTriangle(inner + i, outer + i, outer + next);
-            AddTriangle(inner + i, outer + next, inner + next);
+            if (IsApart(outer + i, outer + next))
+                AddTriangle(inner + i, outer + i, outer + next);
+            if (IsApart(inner + i, inner + next))
+                AddTriangle(inner + i, outer + next, inner + next);
         }
         return outer;
     }
@@ -107,9 +118,12 @@ private:
     void AddFill(float edge) {
         const uint32_t first = AddOutline(-edge, [this](Vector2 point) { return FillAt(point); });
         // A zigzag between the two halves avoids the long slivers of a fan.
+        Reserve(OutlineSize());
         for (uint32_t low = first, high = first + OutlineSize() - 1; low + 1 < high; low++, high--) {
-            AddTriangle(low, low + 1, high);
-            AddTriangle(low + 1, high - 1, high);
+            if (IsApart(low, low + 1))
+                AddTriangle(low, low + 1, high);
+            if (IsApart(high - 1, high))
+                AddTriangle(low + 1, high - 1, high);
         }
         if (edge > 0)
             Join(first, AddOutline(edge, Color::CLEAR));
