@@ -56,6 +56,18 @@ TEST_F(LobbySidebarJourney, TheSidebarShowsTheFeaturedPackAndLastTheTileOfTheRun
     Picture("lobby-offers-4x3");
 }
 
+// The offers tile's time keeps to one line, as long as the Thai words for it are, and stays whole.
+TEST_F(LobbySidebarJourney, TheOffersTileKeepsItsTimeOnOneLineInThai) {
+    EnterLobbyWithAnOffer();
+    SwitchLanguage("TH");
+    Seconds(0.5);
+    EXPECT_THAT(TextOf("popupPackage/text"), testing::HasSubstr("ชม."));
+    EXPECT_NEAR(RectOf("popupPackage/text").height, RectOf("popupPackage/tileLabel").height, 2.0f)
+        << "the time stands on one line, as the tile's label does";
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
+    Picture("lobby-offers-thai");
+}
+
 TEST_F(LobbySidebarJourney, TheOffersTileOpensTheRunningPacksAPageEach) {
     EnterLobbyWithAnOffer();
     OpenOffersPopup();
