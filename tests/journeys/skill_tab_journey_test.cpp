@@ -348,6 +348,24 @@ TEST_F(SkillTabJourney, AnUpgradeViewShowsADurationAsATime) {
                 testing::StrCaseEq(LocalizationHelper::GetLocalizedString("cadet/status/time")));
     EXPECT_THAT(TextOf("statList/StatTextNode-rented[1]/statNowValue"), testing::Not(testing::HasSubstr("%")));
     EXPECT_EQ(Page().StatInfoNodes()[1]->Icon()->Name(), CharacterSkillInfoVisualizer::TIME_STAT_ICON_ASSET_NAME);
+    // Both values of the time read in seconds, as the skill's description writes them, in either language.
+    const auto expectSeconds = [this] {
+        const std::string unit = LocalizationHelper::GetLocalizedString("cadet/status/seconds", {""});
+        ASSERT_FALSE(unit.empty());
+        for (const char* value : {"statNowValue", "statNextValue"})
+            EXPECT_THAT(TextOf(fmt::format("statList/StatTextNode-rented[1]/{}", value)),
+                        testing::MatchesRegex("[0-9]+\\.[0-9]" + unit))
+                << value;
+    };
+    expectSeconds();
+    LocalizationHelper::SetLanguage("TH");
+    Press("PlayerCharacterSkillPanel/skillCancelButton");
+    Frames(2);
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    Frames(2);
+    expectSeconds();
+    ExpectNoOverlappingTexts();
+    LocalizationHelper::SetLanguage("EN");
     Pictures("skill-tab-anne-machina-upgrade");
     if (std::getenv("PELLINOR_PICTURES")) {
         Find<ScrollView>("PlayerCharacterSkillPanel/skillScroll")->SetVerticalNormalizedPosition(0);

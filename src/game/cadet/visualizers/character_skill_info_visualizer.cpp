@@ -33,10 +33,15 @@ Logger VisualizerLog() {
 }
 
 /// What a row shows for one skill action: the statistic's name key, its icon and whether it is a percentage.
+/// A time in seconds, as the skill descriptions write it; its parameter is the number.
+constexpr auto SECONDS_FORMAT = "cadet/status/seconds";
+
 struct SkillActionStatInfo {
     std::string NameKey;
     std::string IconName;
     bool IsPercent = false;
+    /// Empty for a bare number or a percentage.
+    std::string UnitFormatKey;
 };
 
 std::optional<SkillActionStatInfo> TryGetUpgradableStatTypeInfo(std::string_view actionId) {
@@ -77,7 +82,8 @@ std::optional<SkillActionStatInfo> TryGetUpgradableStatTypeInfo(std::string_view
     // A crowd control lasts a fixed time, shown like a utility's.
     if (group == StatusEffectGroupEnum::CombatUtilityEffect || group == StatusEffectGroupEnum::CrowdControlEffect)
         return SkillActionStatInfo{LocalizationKeys::Cadet::Skill::STATUS_TIME,
-                                   std::string(CharacterSkillInfoVisualizer::TIME_STAT_ICON_ASSET_NAME), false};
+                                   std::string(CharacterSkillInfoVisualizer::TIME_STAT_ICON_ASSET_NAME), false,
+                                   SECONDS_FORMAT};
     VisualizerLog().Error("{0}: skill stat info doesn't support status effect type: {1}.",
                           "TryGetUpgradableStatTypeInfo", group.Value());
     return std::nullopt;
@@ -404,7 +410,7 @@ CharacterSkillInfoVisualizer::ConvertToUICharacterSkillStatInfoModel(std::string
         const std::optional<SkillActionStatInfo> info =
             field == "duration" || field == "interval"
                 ? SkillActionStatInfo{LocalizationKeys::Cadet::Skill::STATUS_TIME,
-                                      std::string(TIME_STAT_ICON_ASSET_NAME), false}
+                                      std::string(TIME_STAT_ICON_ASSET_NAME), false, SECONDS_FORMAT}
                 : TryGetUpgradableStatTypeInfo(actionId);
         if (!info) {
             VisualizerLog().Error("ConvertToUICharacterSkillStatInfoModel: unable to get upgradable stat type info "
@@ -419,7 +425,8 @@ CharacterSkillInfoVisualizer::ConvertToUICharacterSkillStatInfoModel(std::string
             UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(STATS_ICON_ATLAS_NAME, info->IconName);
         if (!icon)
             continue;
-        rows.push_back({info->NameKey, std::move(icon), (*values[0])[i], (*values[1])[i], info->IsPercent, isMaxLevel});
+        rows.push_back({info->NameKey, std::move(icon), (*values[0])[i], (*values[1])[i], info->IsPercent, isMaxLevel,
+                        info->UnitFormatKey});
     }
     return rows;
 }

@@ -186,6 +186,7 @@ void UICharacterSkillDescriptionPanel::PopulateStatInfos(const std::vector<UICha
         else
             row->SetStatInfo(stat.StatName, stat.StatIcon, stat.CurrentStatValue, stat.IsPercent, false,
                              stat.NextStatValue, false, 1);
+        row->SetValueUnit(stat.UnitFormatKey);
     }
     UIStatInfoNode::FormatInfoListStyle(statInfoNodes);
 }

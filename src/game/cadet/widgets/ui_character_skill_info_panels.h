@@ -29,6 +29,8 @@ struct UICharacterSkillStatInfoModel {
     bool IsPercent = false;
     /// Only the current value is shown.
     bool IsMaxLevel = false;
+    /// The format that writes the values in their unit, such as seconds; empty for a bare number or a percentage.
+    std::string UnitFormatKey;
 };
 
 /// What one skill button shows.

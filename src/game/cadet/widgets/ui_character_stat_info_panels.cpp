@@ -1441,6 +1441,7 @@ void UIAdvanceQualityNotificationPanel::SetStatInfo(const std::vector<UICharacte
         transform->SetLocalScale(Vector3{1, 1, 1});
         row->SetStatInfo(stat.StatName, stat.StatIcon, stat.CurrentStatValue, stat.IsPercent, false, stat.NextStatValue,
                          false, 1);
+        row->SetValueUnit(stat.UnitFormatKey);
         row->SetBackgroundAlpha(0);
         uiMainStatInfoList.push_back(row);
     }

@@ -363,6 +363,14 @@ void UIStatInfoNode::SetMaxStatValue(const std::string& statName, Shared<Sprite>
         maxStatValue->SetText(NumberText(value, isPercent, false, 0));
 }
 
+void UIStatInfoNode::SetValueUnit(std::string_view formatKey) {
+    if (formatKey.empty())
+        return;
+    for (const Ref<Text>& text : {statValue, nextStatValue, maxStatValue})
+        if (text && !text->GetText().empty())
+            text->SetText(LocalizationHelper::GetLocalizedString(formatKey, std::vector{text->GetText()}));
+}
+
 void UIStatInfoNode::FormatInfoListStyle(const std::vector<Ref<UIStatInfoNode>>& infoList) {
     for (size_t index = 1; index < infoList.size(); index += 2)
         if (infoList[index])

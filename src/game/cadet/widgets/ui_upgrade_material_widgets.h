@@ -169,6 +169,8 @@ public:
     void SetStatName(const std::string& statName);
     void SetHighlightState(bool isHighlight);
     void SetMaxStatValue(const std::string& statName, Shared<Sprite> statIcon, float statValue, bool isPercent);
+    /// Writes the values set last in a unit through the format of `formatKey` ("{0} s"); an empty key leaves them.
+    void SetValueUnit(std::string_view formatKey);
     /// The second, fourth, sixth ... rows lose their ground.
     static void FormatInfoListStyle(const std::vector<Ref<UIStatInfoNode>>& infoList);
     void PlayUpgradeEffect();
