@@ -2,6 +2,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -383,12 +384,16 @@ TEST_F(MenuTutorialJourney, TheBeginnerTasksAreOpenedThroughTheEventsCopyAndThei
     Seconds(1);
     EXPECT_EQ(TextOf("SpecialEventCanvas/titleText"), "Freshman Course");
     const Rect details = ShownFrame();
+    // Clear of the frame's border too, which would otherwise cut the title's first letter.
+    const float border = 5 * RectTransform::Of(Find("squareHighlightContainer").Get())->RootCanvas()->ScaleFactor();
     for (const std::string_view text : {"SpecialEventCanvas/titleText", "SpecialEventCanvas/headerTabScrollRect"}) {
         const Rect inside = RectOf(text);
-        EXPECT_TRUE(details.x <= inside.x && details.y <= inside.y &&
-                    inside.x + inside.width <= details.x + details.width &&
-                    inside.y + inside.height <= details.y + details.height)
-            << text << " lies in the frame";
+        EXPECT_TRUE(details.x + border <= inside.x && details.y + border <= inside.y &&
+                    inside.x + inside.width <= details.x + details.width - border &&
+                    inside.y + inside.height <= details.y + details.height - border)
+            << text << " [" << inside.x << "," << inside.y << " " << inside.width << "x" << inside.height
+            << "] lies in the frame [" << details.x << "," << details.y << " " << details.width << "x" << details.height
+            << "], clear of its border";
     }
     Pictures("tutorial-beginner-task-details", "tutorial/tut-beginner-task-01/02");
     Tap("tabToContinue");
