@@ -301,10 +301,29 @@ TEST_F(SpecialEventJourney, TwoWaitingLoginRewardsAreClaimedOneAfterTheOther) {
     // The second day is claimed and keeps its reward in view under the mark.
     EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventMonthlyLoginDay[1]/claimedObject"));
     EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventMonthlyLoginDay[1]/bannerRewardIcon"));
+    // Today is the day just claimed and the next day is the third: each tag stands on one day only.
+    EXPECT_EQ(FindAll("rewardContainer/TodayTag").size(), 1u);
+    EXPECT_EQ(FindAll("rewardContainer/NextTag").size(), 1u);
+    EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventMonthlyLoginDay[1]/TodayTag"));
+    EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventMonthlyLoginDay[2]/NextTag"));
     ExpectWalletAgrees();
     Pictures("special-event-monthly-login");
     Press("closeButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+
+    // Opened again on the same day, the calendar is drawn from the claimed day: today is still the second day, and
+    // the third, claimed next, has the next tag and the focus.
+    Press("eventsButton");
+    WaitForMenu();
+    Scroll("buttonParent", -10);
+    Seconds(0.5);
+    Select("monthly_login_01");
+    EXPECT_EQ(FindAll("rewardContainer/TodayTag").size(), 1u);
+    EXPECT_EQ(FindAll("rewardContainer/NextTag").size(), 1u);
+    EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventMonthlyLoginDay[1]/TodayTag"));
+    EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventMonthlyLoginDay[2]/NextTag"));
+    EXPECT_TRUE(IsVisible("rewardContainer/SpecialEventMonthlyLoginDay[2]/FocusTag"));
+    Pictures("special-event-monthly-login-reopened");
 }
 
 /// A Lantern Club membership bought yesterday, with its first day not yet paid.
