@@ -7,6 +7,7 @@
 #include "engine/render/private/view_builder.h"
 #include "engine/render/quality.h"
 #include "engine/scene/element.h"
+#include "engine/scene/private/world.h"
 
 namespace engine {
 namespace {
@@ -111,14 +112,18 @@ void ParticleSystem::OnDisabled() {
 
 // Nothing is emitted before the next late update, by when a pooled effect has been moved into place.
 void ParticleSystem::Restart() {
+    detail::World::Get().SetLateUpdating(this, true);
     isEmitting = isBurstDue = true;
     time = -delay;
     owed = 0;
 }
 
 void ParticleSystem::OnLateUpdate() {
+    // Only a restart makes an idle system play again, so it leaves the late updates until then.
+    if (!IsPlaying())
+        return detail::World::Get().SetLateUpdating(this, false);
     const float seconds = Clock::DeltaTime() * simulationSpeed;
-    if (!IsPlaying() || !(seconds > 0))
+    if (!(seconds > 0))
         return;
     if (prewarm && loop && isBurstDue && time <= 0) {
         constexpr int STEPS = 30;

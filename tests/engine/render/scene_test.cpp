@@ -202,6 +202,52 @@ TEST_F(RenderTest, ParticlesFreezeAtSpeedZeroAndOutliveAStop) {
     EXPECT_EQ(system->ParticleCount(), 5);
 }
 
+/// Plays a system again on its second late update without particles, after the system's own late update of the same
+/// pass has found it idle.
+class Replayer : public Component {
+public:
+    Ref<ParticleSystem> system;
+    bool hasPlayed = false;
+
+private:
+    void OnLateUpdate() override {
+        idleUpdates = system->IsPlaying() ? 0 : idleUpdates + 1;
+        if (idleUpdates == 2 && !std::exchange(hasPlayed, true))
+            system->Play();
+    }
+    int idleUpdates = 0;
+};
+
+// An idle system leaves the late updates until it plays again, and it then runs once a frame whatever woke it: a play
+// (the reference), an enable with its autoplay, a play while disabled followed by the enable, or a play in the pass
+// that found it idle.
+TEST_F(RenderTest, AnIdleSystemPlaysAgainOnceAFrameWhateverWakesIt) {
+    const auto build = [&](bool autoPlay) {
+        return Build(std::string("<particles duration='0.1' rate='100' life='0.5' autoPlay='") +
+                     (autoPlay ? "true" : "false") + "'/>")
+            ->GetComponent<ParticleSystem>();
+    };
+    const auto enabled = build(true), enabledAfter = build(false), reference = build(true);
+    const auto replayed = build(true);
+    const auto replayer = replayed->GetSceneObject()->AddComponent<Replayer>();
+    replayer->system = replayed;
+    for (int i = 0; i < 120 && !replayer->hasPlayed; i++)
+        Frame();
+    ASSERT_TRUE(replayer->hasPlayed);
+    reference->Play();
+    enabled->SetEnabled(false);
+    enabled->SetEnabled(true);
+    enabledAfter->SetEnabled(false);
+    enabledAfter->Play();
+    EXPECT_FALSE(enabledAfter->IsActiveAndEnabled());
+    enabledAfter->SetEnabled(true);
+    for (int i = 0; i < 3; i++)
+        Frame();
+    EXPECT_GT(reference->ParticleCount(), 2);
+    for (const auto& system : {enabled, enabledAfter, replayed})
+        EXPECT_EQ(system->ParticleCount(), reference->ParticleCount());
+}
+
 TEST_F(RenderTest, ParticlesOnAUIElementAreDrawnInCanvasUnits) {
     Mount(R"(<barerect address='Sparks' anchoredPosition='600 0'>
         <ParticleSystem burst='1' speed='0' life='2' size='240' stamp='square' color='#F00' additive='false'/>

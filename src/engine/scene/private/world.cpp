@@ -312,6 +312,19 @@ void World::RunTicks(std::vector<Ref<Component>>& list, Component::Tick tick, Ho
     });
 }
 
+void World::SetLateUpdating(Component* component, bool isLateUpdating) {
+    // A left tick counts as one the component does not use, which takes it off the list when the list is trimmed.
+    if (!isLateUpdating) {
+        component->unusedTicks |= Component::LATE_UPDATE;
+        return;
+    }
+    component->unusedTicks &= ~Component::LATE_UPDATE;
+    if (component->isRunning && !(component->listedTicks & Component::LATE_UPDATE)) {
+        component->listedTicks |= Component::LATE_UPDATE;
+        lateUpdating.emplace_back(component);
+    }
+}
+
 void World::Announce(const std::function<void(Component*)>& call) {
     for (const Ref<Component>& component : FindComponents<Component>()) {
         if (component->isRunning)

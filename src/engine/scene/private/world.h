@@ -37,6 +37,9 @@ public:
     void RunFixedUpdates() { RunTicks(fixedUpdating, Component::FIXED_UPDATE, &Component::OnFixedUpdate); }
     void RunUpdates() { RunTicks(updating, Component::UPDATE, &Component::OnUpdate); }
     void RunLateUpdates() { RunTicks(lateUpdating, Component::LATE_UPDATE, &Component::OnLateUpdate); }
+    /// A component whose late update has nothing to do leaves the list until it has again; it keeps its place if it
+    /// comes back before the list is next trimmed, and joins its end otherwise.
+    void SetLateUpdating(Component* component, bool isLateUpdating);
     void AnnounceFocus(bool hasFocus);
     void AnnouncePause(bool isPaused);
     void AnnounceQuit();
