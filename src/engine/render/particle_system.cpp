@@ -139,12 +139,19 @@ float ParticleSystem::Scale() const {
 
 void ParticleSystem::Simulate(float seconds) {
     const float fall = gravity * (isLocal ? 1 : Scale()) * seconds, slowing = std::exp(-drag * seconds);
+    // One pass moves the particles and keeps, in their order, those still alive.
+    Particle* kept = particles.data();
     for (Particle& particle : particles) {
         particle.age += seconds;
+        if (particle.age >= particle.life)
+            continue;
         particle.velocity = particle.velocity * slowing + VECTOR_DOWN * fall;
         particle.position += particle.velocity * seconds;
+        if (kept != &particle)
+            *kept = particle;
+        ++kept;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    particles.resize(kept - particles.data());
     if (!isEmitting)
         return;
 
@@ -165,6 +172,8 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
+    if (count <= 0 || ParticleCount() >= MAX_PARTICLES)
+        return;
     RandomStream& random = Random::Cosmetic();
     const Matrix4 toSpace = isLocal ? Matrix4(1) : GetTransform()->LocalToWorld();
     for (int i = 0; i < count && ParticleCount() < MAX_PARTICLES; i++) {

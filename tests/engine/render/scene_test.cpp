@@ -202,6 +202,28 @@ TEST_F(RenderTest, ParticlesFreezeAtSpeedZeroAndOutliveAStop) {
     EXPECT_EQ(system->ParticleCount(), 5);
 }
 
+// A particle moves each frame by its velocity, which drag slows and gravity pulls down: the picture puts it where the
+// plain step by step sum does, and not where it would be without drag or without the move.
+TEST_F(RenderTest, AParticleMovesAsItsDragAndGravityDecide) {
+    AddCamera();
+    Build("<particles burst='1' life='10' speed='8' drag='1' gravity='2' emitter='cone' spread='0' size='0.4' "
+          "stamp='square' color='#F00' additive='false'/>");
+    constexpr int FRAMES = 60;
+    const float seconds = float(FRAME), slowing = std::exp(-1 * seconds);
+    float height = 0, speed = 8;
+    // Emitted in the first frame, moved in each later one.
+    for (int i = 1; i < FRAMES; i++) {
+        speed = speed * slowing - 2 * seconds;
+        height += speed * seconds;
+    }
+    Frames(FRAMES);
+    EXPECT_GT(height, 4.1f);
+    EXPECT_LT(height, 4.4f);
+    EXPECT_THAT(PixelAt(0, height), IsNear(Color::RED));
+    for (const float elsewhere : {height - 0.5f, height + 0.5f})
+        EXPECT_LT(PixelAt(0, elsewhere).r, 0.2) << elsewhere;
+}
+
 /// Plays a system again on its second late update without particles, after the system's own late update of the same
 /// pass has found it idle.
 class Replayer : public Component {
