@@ -3,6 +3,8 @@
 #include "engine/physics/collision_shape.h"
 #include "engine/scene/component.h"
 
+#include <utility>
+
 namespace engine {
 
 class Collider;
@@ -31,6 +33,8 @@ public:
     /// In the world, as the transform stands now.
     const CollisionShape& Shape() const;
     const Bounds& GetBounds() const;
+    /// Both of the above, brought up to date once for the two.
+    std::pair<const CollisionShape&, const Bounds&> ShapeAndBounds() const { return {Shape(), bounds}; }
     Vector3 ClosestPoint(Vector3 point) const { return Shape().ClosestPoint(point); }
 
 protected:

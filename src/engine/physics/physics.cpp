@@ -50,11 +50,12 @@ struct SweepPath {
     }
 
     [[gnu::always_inline]] std::optional<ShapeContact> TryHit(const Collider& collider, LayerMask layers) const {
-        if (!layers.Contains(collider.GetSceneObject()->Layer()) ||
-            (isBounded && !AreTouching(swept, collider.GetBounds()))) {
+        if (!layers.Contains(collider.GetSceneObject()->Layer()))
             return std::nullopt;
-        }
-        return TrySweep(shape, direction, maxDistance, collider.Shape());
+        const auto [colliderShape, bounds] = collider.ShapeAndBounds();
+        if (isBounded && !AreTouching(swept, bounds))
+            return std::nullopt;
+        return TrySweep(shape, direction, maxDistance, colliderShape);
     }
 
     const CollisionShape& shape;

@@ -52,8 +52,7 @@ void CollisionWorld::FindContacts() {
     places.assign(lastStates.size(), GONE);
     auto last = lastStates.begin();
     for (const Entry& entry : entries) {
-        const Bounds& bounds = entry.collider->GetBounds();
-        const CollisionShape& shape = entry.collider->Shape();
+        const auto [shape, bounds] = entry.collider->ShapeAndBounds();
         const bool isTrigger = entry.collider->IsTrigger();
         while (last != lastStates.end() && last->serial < entry.serial) {
             ++last;
