@@ -162,10 +162,16 @@ void CharacterVFXController::ClearVFXList() {
 }
 
 void CharacterVFXController::UpdateLogic(float deltaTime) {
-    for (const Ref<VFXContainer>& effect : std::vector<Ref<VFXContainer>>(aliveVFXList)) {
+    // An effect may change the list while it updates, so a copy is walked. The copy takes the room kept from the last
+    // step; a step begun inside this one finds none kept and makes its own.
+    std::vector<Ref<VFXContainer>> updating = std::move(updatingVFX);
+    updating.assign(aliveVFXList.begin(), aliveVFXList.end());
+    for (const Ref<VFXContainer>& effect : updating) {
         if (effect)
             effect->UpdateLogic(deltaTime);
     }
+    updating.clear();
+    updatingVFX = std::move(updating);
     std::erase_if(aliveVFXList, [](const Ref<VFXContainer>& effect) { return !effect || !effect->IsRented(); });
     UpdateIndicators(deltaTime);
 }

@@ -150,6 +150,8 @@ private:
     float vfxSpeed = DEFAULT_VFX_SPEED;
     Map<BasicAttackTypeEnum, BasicAttack> basicAttacks;
     std::vector<Ref<VFXContainer>> aliveVFXList;
+    /// Room for the step's copy of the list above, kept from step to step.
+    std::vector<Ref<VFXContainer>> updatingVFX;
     /// The game time for which each flash of a hit has run.
     std::vector<float> damageIndicatorTimes;
     Vector3 displaceVFXStartPos{0, 0, 0};
