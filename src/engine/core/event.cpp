@@ -1,6 +1,7 @@
 #include "engine/core/event.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace detail {
@@ -87,6 +88,15 @@ void EventBase::Raise(const void* const* arguments) const {
         return;
     if (list->listeners.size() == 1)
         return detail::Call(list->listeners.front(), arguments);
+    // A listener may add or remove listeners, so a copy of the list is walked: on the stack while the list is short.
+    constexpr size_t FEW = 8;
+    if (const size_t count = list->listeners.size(); count <= FEW) {
+        std::array<ListenerHold, FEW> held;
+        std::ranges::copy(list->listeners, held.begin());
+        for (size_t i = 0; i < count; ++i)
+            detail::Call(held[i], arguments);
+        return;
+    }
     for (const ListenerHold& listener : std::vector(list->listeners))
         detail::Call(listener, arguments);
 }

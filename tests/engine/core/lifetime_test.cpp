@@ -82,6 +82,32 @@ TEST_F(Lifetime, ARaiseSurvivesItsSenderAndSkipsListenersDroppedMeanwhile) {
     EXPECT_THAT(last.heard, ElementsAre(7));
 }
 
+// A raise reaches those that listened when it began, short list or long: one removed meanwhile still hears it, one
+// added meanwhile hears only the next.
+TEST_F(Lifetime, ARaiseReachesTheListenersOfItsStartWhileOneOfThemChangesTheList) {
+    for (const int count : {3, 12}) {
+        Actor sender, added;
+        std::vector<Owned<Actor>> hearers;
+        for (int i = 0; i < count; ++i)
+            hearers.push_back(MakeOwned<Actor>());
+        sender.EventSpoke.Add(&listener, [&] {
+            sender.EventSpoke.Remove(hearers.front().Get());
+            sender.EventSpoke.Add(&added, &Actor::Hear);
+        });
+        for (const Owned<Actor>& hearer : hearers)
+            sender.EventSpoke.Add(hearer.Get(), &Actor::Hear);
+        sender.EventSpoke(5);
+        for (const Owned<Actor>& hearer : hearers)
+            EXPECT_THAT(hearer->heard, ElementsAre(5)) << count;
+        EXPECT_TRUE(added.heard.empty()) << count;
+        sender.EventSpoke.Remove(&listener);
+        sender.EventSpoke(6);
+        EXPECT_THAT(hearers.front()->heard, ElementsAre(5)) << count;
+        EXPECT_THAT(hearers.back()->heard, ElementsAre(5, 6)) << count;
+        EXPECT_THAT(added.heard, ElementsAre(6)) << count;
+    }
+}
+
 TEST_F(Lifetime, MethodsAndRelaysJoinOnceAndLeaveByOwnerOrGroup) {
     Actor sender, middle, receiver;
     Subscriptions group;
