@@ -475,4 +475,25 @@ TEST_F(GameDataLookup, RefusedConditionsLogTheirLine) {
 
 } // namespace
 
+// A side story that opens on a hangout names its cadets in its conditions' gameplay and itself in the group's id.
+TEST_F(GameDataLookup, AHangoutOpensTheSideStoryOfTheGroupThatHoldsThePairsHangout) {
+    Load(R"({"story_mode_chapter": {
+            "side-story_04": {"story_chapter": "side-story_04", "localization_name": "story/side-story_04/name", "type": "side"},
+            "side-story_05": {"story_chapter": "side-story_05", "localization_name": "story/side-story_05/name", "type": "side"}},
+        "game_condition_group": {
+            "side-story_04": {"id": "side-story_04", "conditions": [
+                {"gameplay_id": "jeff", "gameplay_type": "side_story", "unlock_condition": "RequireCharacters", "unlock_condition_param": ["jeff", "lan"]},
+                {"gameplay_id": "jeff", "gameplay_type": "side_story", "unlock_condition": "HasHangoutHistory", "unlock_condition_param": ["jeff", "lan"]}]},
+            "side-story_05": {"id": "side-story_05", "conditions": [
+                {"gameplay_id": "sara", "gameplay_type": "side_story", "unlock_condition": "RequireCharacters", "unlock_condition_param": ["sara", "oswald"]}]}}})");
+    for (const auto& [met, partner] : {std::pair{"jeff", "lan"}, std::pair{"lan", "jeff"}}) {
+        const Shared<StoryModeChapterData> chapter = data->TryGetHangoutSideStoryChapterForCharacterPair(met, partner);
+        ASSERT_TRUE(chapter) << met << " with " << partner;
+        EXPECT_EQ(chapter->LocalizationName, "story/side-story_04/name");
+    }
+    // A story that only asks for both cadets, or a pair that no story names, opens nothing.
+    EXPECT_FALSE(data->TryGetHangoutSideStoryChapterForCharacterPair("sara", "oswald"));
+    EXPECT_FALSE(data->TryGetHangoutSideStoryChapterForCharacterPair("jeff", "sara"));
+}
+
 } // namespace pellinor

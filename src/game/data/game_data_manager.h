@@ -423,6 +423,11 @@ public:
     [[nodiscard]] Shared<GameConditionGroupData>
     TryGetHangoutSideStoryUnlockConditionForCharacterPair(std::string_view characterId,
                                                           std::string_view anotherCharacterId) const;
+    /// The side story whose conditions a hangout of the pair meets: the chapter of the group's id, which names the
+    /// story, not of a condition's gameplay, which names a cadet.
+    [[nodiscard]] Shared<StoryModeChapterData>
+    TryGetHangoutSideStoryChapterForCharacterPair(std::string_view characterId,
+                                                  std::string_view anotherCharacterId) const;
     [[nodiscard]] Rows<CanonCharacterCondition> TryGetCanonCharacterConditionsByBondID(std::string_view bondID) const;
 
     // Profile, tutorials, dialogue, sound and messages

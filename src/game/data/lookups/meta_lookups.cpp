@@ -65,6 +65,14 @@ GameDataManager::TryGetHangoutSideStoryUnlockConditionForCharacterPair(std::stri
                       [&](const GameConditionGroupData& group) { return HoldsCondition(group, isOfPair); });
 }
 
+Shared<StoryModeChapterData>
+GameDataManager::TryGetHangoutSideStoryChapterForCharacterPair(std::string_view characterId,
+                                                               std::string_view anotherCharacterId) const {
+    const Shared<GameConditionGroupData> group =
+        TryGetHangoutSideStoryUnlockConditionForCharacterPair(characterId, anotherCharacterId);
+    return group ? TryGetStoryChapterDataByID(group->ID) : nullptr;
+}
+
 Rows<CanonCharacterCondition> GameDataManager::TryGetCanonCharacterConditionsByBondID(std::string_view bondID) const {
     return AllWith(tables->canonCharacterConditionData, &CanonCharacterCondition::BondID, bondID);
 }

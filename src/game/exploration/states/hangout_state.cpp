@@ -446,12 +446,11 @@ std::optional<UIHangoutResultPopupModel> HangoutState::CreateHangoutResultPopupM
         return std::nullopt;
     }
     if (!cachedHasHungout && cachedConditionGroup && GameConditionHelper::IsPassGameCondition(cachedConditionGroup)) {
-        const std::vector<Shared<GameConditionData>>& conditions = cachedConditionGroup->Conditions.value();
-        const std::string chapterId = conditions.empty() ? "" : conditions.front()->GameplayID;
-        const Shared<StoryModeChapterData> chapter = gameDataManager->TryGetStoryChapterDataByID(chapterId);
+        const Shared<StoryModeChapterData> chapter =
+            gameDataManager->TryGetHangoutSideStoryChapterForCharacterPair(hangoutCharacterId, selectedCharacterId);
         if (!chapter) {
             LogError(fmt::format("{}| {}: failed to get stage data from stage id : {}", ClassName(),
-                                 "CreateHangoutResultPopupModel", chapterId));
+                                 "CreateHangoutResultPopupModel", cachedConditionGroup->ID));
             return std::nullopt;
         }
         model.UnlockedStageNameKey = chapter->LocalizationName;
