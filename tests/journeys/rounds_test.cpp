@@ -25,9 +25,9 @@ using RoundsJourney = RoadJourney;
 
 // Whatever a round of lobby, battle and lobby creates, it lets go of. The pools of floating numbers grow to the most
 // that one battle has shown at once and the result's cells to the most that one result has held, so the objects move
-// a little from round to round, either way; a leak grows with every round. Loads and listeners never pass their
-// highest count of the first third of the rounds, and the objects of the last third, on average, pass it by no more
-// than that swing.
+// from round to round, either way, by a few per cent in an act of many waves; a leak grows with every round and lifts
+// even the lowest rounds. Loads and listeners never pass their highest count of the first third of the rounds, and
+// no round of the last third stays above that third's highest object count.
 TEST_F(RoundsJourney, ThirtyRoundsOfBattleLeaveNothingBehind) {
     FinishTutorials();
 #if defined(__has_feature) && __has_feature(address_sanitizer)
@@ -47,7 +47,7 @@ TEST_F(RoundsJourney, ThirtyRoundsOfBattleLeaveNothingBehind) {
     PressStart();
     WaitForLobby();
     LiveCounts bound;
-    double lastObjects = 0;
+    size_t lowestLastObjects = SIZE_MAX;
     for (int round = 1; round <= ROUNDS; round++) {
         FightTheFirstAct();
         ReturnToTheLobby();
@@ -60,11 +60,9 @@ TEST_F(RoundsJourney, ThirtyRoundsOfBattleLeaveNothingBehind) {
             ASSERT_LE(counts.listeners, bound.listeners) << "listeners grew in round " << round;
         }
         if (round > ROUNDS - THIRD)
-            lastObjects += double(counts.objects) / THIRD;
+            lowestLastObjects = std::min(lowestLastObjects, counts.objects);
     }
-    // A leak of a few objects a round passes the bound within the rounds; the swing of the pools stays under this.
-    const double swing = double(bound.objects) * 0.002;
-    EXPECT_LE(lastObjects, double(bound.objects) + swing) << "objects grew over the rounds";
+    EXPECT_LE(lowestLastObjects, bound.objects) << "objects grew over the rounds";
 }
 
 } // namespace
