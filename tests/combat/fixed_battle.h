@@ -14,6 +14,8 @@ namespace pellinor {
 /// battles, and a test holds their outcomes.
 class FixedBattle : public BattleRun {
 protected:
+    explicit FixedBattle(bool isOnTestCourtyard = true) : BattleRun(isOnTestCourtyard) {}
+
     void EnterFixedBattle(int enemies, uint64_t seed = 7) {
         Server().EditStarter(R"({"characters": ["ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan"],
                                  "squad": ["ashford", "lily", "max", "anne"]})");
@@ -37,7 +39,20 @@ protected:
             wave.StartHPs.clear();
         }
         Stage(TEST_COURTYARD).TimeLimit = 100000;
-        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", seed);
+        EnterRecordedBattle(GameModeEnum::Mission, "exped_01_n_01", seed);
+    }
+
+    /// Enters a battle as `EnterBattle` does, with what an earlier battle recorded forgotten, ready to record its
+    /// outcome.
+    void EnterRecordedBattle(GameModeEnum mode, const std::string& actId, uint64_t seed,
+                             const std::function<void()>& beforeStart = {}) {
+        isRecording = false;
+        names.clear();
+        kindCounts.clear();
+        tallies.clear();
+        EnterBattle(mode, actId, seed, beforeStart);
+        if (hasLoadFailed)
+            throw std::runtime_error("the battle did not load: " + actId);
         battle->EventCharacterDamageTaken.Add(&listener, [this](BaseCharacterController* defender,
                                                                 const DamageTakenInfo& damage) {
             if (!isRecording)

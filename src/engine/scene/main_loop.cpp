@@ -72,6 +72,10 @@ Event<>& MainLoop::On(Phase phase) {
     return State().phases[static_cast<size_t>(phase)];
 }
 
+void MainLoop::RestartFixedSteps() {
+    State().unsimulatedTime = 0;
+}
+
 void MainLoop::Post(Callback<> callback) {
     State().posted.push_back(std::move(callback));
 }

@@ -32,6 +32,10 @@ public:
     static Event<>& On(Phase phase);
     /// Calls back early in the next frame. For the main thread only.
     static void Post(Callback<> callback);
+    /// The fixed steps start again from a whole step, as at the program's start: their phase among the frames then
+    /// depends on nothing that ran before, which keeps what runs at fixed steps (the physics) the same from one start
+    /// to the next.
+    static void RestartFixedSteps();
 
     static void SetFocus(bool hasFocus);
     static void SetPaused(bool isPaused);

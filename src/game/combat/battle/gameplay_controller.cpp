@@ -2,6 +2,7 @@
 
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
+#include "engine/scene/main_loop.h"
 #include "game/app/game_controller.h"
 #include "game/combat/battle/battle_report_controller.h"
 #include "game/combat/battle/gameplay_modifier_manager.h"
@@ -367,6 +368,9 @@ void GameplayController::DeployCharacters(const CharacterList& characters) {
 
 void GameplayController::StartGameplay() {
     isGameStarted = true;
+    // A seeded battle must end the same way whatever the process ran before it: the physics' fixed steps fall on the
+    // same frames of every battle.
+    MainLoop::RestartFixedSteps();
     if (stageManager && stageManager->GetStageData())
         stageTime = stageManager->GetStageData()->TimeLimit;
     if (gameplayHandler) {
