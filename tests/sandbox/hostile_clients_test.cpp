@@ -263,11 +263,15 @@ TEST(SandboxFlood, AtTheDescriptorLimitItWaitsCalmlyAndAnswersOnceIdleConnection
     EXPECT_EQ(answer.status, 200);
     EXPECT_LT(waited, TIMEOUT + 5s);
     EXPECT_LE(share, 0.1);
+    // It says so once each time it runs out, not at every try: the tries come ten times a second. When the idle
+    // connections time out over more than one tick, the first descriptors freed go to the flood still queued, so it
+    // may run out once more before the newcomer's turn.
     std::size_t lines = 0;
     for (std::size_t at = 0; (at = text.find("no descriptor", at)) != text.npos; ++at) {
         ++lines;
     }
-    EXPECT_EQ(lines, 1) << text;
+    EXPECT_GE(lines, 1) << text;
+    EXPECT_LE(lines, 3) << text;
 }
 
 } // namespace sandbox::test
