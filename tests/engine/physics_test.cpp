@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <functional>
 #include <set>
 
 namespace engine {
@@ -79,6 +80,57 @@ public:
 };
 REGISTER_COMPONENT(SharedLogProbe);
 
+/// The contacts of a plain test of every pair, in the order given, which is that of enabling: each pair by its earlier
+/// collider, measured when either is a trigger, the two are of different objects and their bounds meet, and asking the
+/// trigger (or the earlier of two).
+std::vector<std::pair<int, int>> PlainContacts(const std::vector<Ref<Collider>>& colliders,
+                                               const std::vector<int>& enabled) {
+    std::vector<std::pair<int, int>> inOrder;
+    for (size_t a = 0; a < enabled.size(); ++a) {
+        for (size_t b = a + 1; b < enabled.size(); ++b) {
+            const Collider& first = *colliders[enabled[a]];
+            const Collider& second = *colliders[enabled[b]];
+            const bool isAsked = first.IsTrigger() || second.IsTrigger();
+            const Bounds& one = first.GetBounds();
+            const Bounds& two = second.GetBounds();
+            const bool isNear = glm::all(glm::lessThanEqual(one.Min(), two.Max())) &&
+                                glm::all(glm::lessThanEqual(two.Min(), one.Max()));
+            if (isAsked && isNear && first.GetSceneObject() != second.GetSceneObject() &&
+                (first.IsTrigger() ? first.Shape().Overlaps(second.Shape()) : second.Shape().Overlaps(first.Shape()))) {
+                inOrder.push_back({enabled[a], enabled[b]});
+            }
+        }
+    }
+    return inOrder;
+}
+
+/// What a step between two sets of contacts reports, each pair's listener named as `name` names it: the exits in the
+/// order of enabling, then the entries, each pair by its earlier collider and then the later.
+std::vector<std::string> PlainEvents(const std::set<std::pair<int, int>>& touchedBefore,
+                                     const std::vector<std::pair<int, int>>& inOrder, const std::vector<int>& enabled,
+                                     const std::function<std::string(int, int)>& name) {
+    const std::set<std::pair<int, int>> touching(inOrder.begin(), inOrder.end());
+    std::vector<std::pair<int, int>> before(touchedBefore.begin(), touchedBefore.end());
+    const auto position = [&](int index) { return std::ranges::find(enabled, index) - enabled.begin(); };
+    std::ranges::sort(before, [&](const auto& x, const auto& y) {
+        return std::pair(position(x.first), position(x.second)) < std::pair(position(y.first), position(y.second));
+    });
+    std::vector<std::string> expected;
+    for (const auto& [earlier, later] : before) {
+        if (!touching.contains({earlier, later})) {
+            expected.push_back(name(earlier, later) + "-" + name(later, earlier));
+            expected.push_back(name(later, earlier) + "-" + name(earlier, later));
+        }
+    }
+    for (const auto& [earlier, later] : inOrder) {
+        if (!touchedBefore.contains({earlier, later})) {
+            expected.push_back(name(earlier, later) + "+" + name(later, earlier));
+            expected.push_back(name(later, earlier) + "+" + name(earlier, later));
+        }
+    }
+    return expected;
+}
+
 // A seeded crowd of solids and triggers of every kind, most of them standing still while a few move, some switched
 // off and on: each step's entries and exits are those of a plain test of every pair in the order of enabling (exits
 // first, each pair by its earlier collider, then the later), to the letter.
@@ -142,45 +194,14 @@ TEST_F(PhysicsTest, ACrowdsContactsAreThoseOfEveryPairTestedInTheOrderOfEnabling
                 ++switches;
             }
         }
-        std::set<std::pair<int, int>> touching;
-        std::vector<std::pair<int, int>> inOrder;
-        for (size_t a = 0; a < enabled.size(); ++a) {
-            for (size_t b = a + 1; b < enabled.size(); ++b) {
-                const Member& earlier = crowd[enabled[a]];
-                const Member& later = crowd[enabled[b]];
-                const Collider& first = *earlier.object->GetComponent<Collider>();
-                const Collider& second = *later.object->GetComponent<Collider>();
-                const bool isAsked = earlier.isTrigger || later.isTrigger;
-                const Bounds& one = first.GetBounds();
-                const Bounds& two = second.GetBounds();
-                const bool isNear = glm::all(glm::lessThanEqual(one.Min(), two.Max())) &&
-                                    glm::all(glm::lessThanEqual(two.Min(), one.Max()));
-                if (isAsked && isNear &&
-                    (earlier.isTrigger ? first.Shape().Overlaps(second.Shape())
-                                       : second.Shape().Overlaps(first.Shape()))) {
-                    touching.insert({enabled[a], enabled[b]});
-                    inOrder.push_back({enabled[a], enabled[b]});
-                }
-            }
+        std::vector<Ref<Collider>> colliders;
+        for (const Member& member : crowd) {
+            colliders.push_back(member.object->GetComponent<Collider>());
         }
-        std::vector<std::pair<int, int>> before(touchedBefore.begin(), touchedBefore.end());
-        const auto position = [&](int index) { return std::ranges::find(enabled, index) - enabled.begin(); };
-        std::ranges::sort(before, [&](const auto& x, const auto& y) {
-            return std::pair(position(x.first), position(x.second)) < std::pair(position(y.first), position(y.second));
-        });
-        std::vector<std::string> expected;
-        for (const auto& [earlier, later] : before) {
-            if (!touching.contains({earlier, later})) {
-                expected.push_back(fmt::format("{}-{}", earlier, later));
-                expected.push_back(fmt::format("{}-{}", later, earlier));
-            }
-        }
-        for (const auto& [earlier, later] : inOrder) {
-            if (!touchedBefore.contains({earlier, later})) {
-                expected.push_back(fmt::format("{}+{}", earlier, later));
-                expected.push_back(fmt::format("{}+{}", later, earlier));
-            }
-        }
+        const std::vector<std::pair<int, int>> inOrder = PlainContacts(colliders, enabled);
+        const std::set<std::pair<int, int>> touching(inOrder.begin(), inOrder.end());
+        const std::vector<std::string> expected =
+            PlainEvents(touchedBefore, inOrder, enabled, [](int index, int) { return std::to_string(index); });
         log.clear();
         Frame(Clock::FixedDeltaTime());
         ASSERT_EQ(log, expected) << "at step " << step;
@@ -190,6 +211,100 @@ TEST_F(PhysicsTest, ACrowdsContactsAreThoseOfEveryPairTestedInTheOrderOfEnabling
     // The crowd is busy enough to mean something.
     EXPECT_GT(switches, 10);
     EXPECT_GT(heard, 300);
+}
+
+// A battle's crowd: fighters that nearly all move at every step, each with a wide sighting range that follows it and
+// holds most of the others, some carrying a small trigger of their own, and probes set down at a hair either side of
+// where a range's quick tests stop deciding. Each step's entries and exits are those of the plain test of every pair,
+// to the letter and in order.
+TEST_F(PhysicsTest, AMovingCrowdInWideRangesMeetsWhatThePlainTestOfEveryPairMeets) {
+    RandomStream random(61);
+    std::vector<std::string> log;
+    std::vector<Ref<Collider>> colliders;
+    std::vector<Ref<SceneObject>> fighters, ranges, probes;
+    const auto add = [&](const std::string& name, const std::string& body) {
+        const Ref<SceneObject> object =
+            Build(fmt::format(R"(<object name="{}">{}<SharedLogProbe/></object>)", name, body));
+        object->GetComponent<SharedLogProbe>()->log = &log;
+        for (const Ref<Collider>& collider : object->GetComponents<Collider>()) {
+            colliders.push_back(collider);
+        }
+        return object;
+    };
+    const auto anywhere = [&] {
+        return Vector3(random.Range(-12.0f, 12.0f), random.Range(-0.5f, 0.5f), random.Range(-12.0f, 12.0f));
+    };
+    constexpr const char* BODIES[] = {
+        R"(<CapsuleCollider radius="0.4" height="1.8"/>)",
+        R"(<CapsuleCollider radius="0.5" height="2"/><SphereCollider isTrigger="true" radius="0.7"/>)",
+        R"(<CylinderCollider radius="0.6" height="1.5"/>)", R"(<BoxCollider size="1 2 1"/>)",
+        R"(<CapsuleCollider radius="0.4" height="1.8" isTrigger="true"/>)"};
+    for (int index = 0; index < 36; ++index) {
+        fighters.push_back(add(fmt::format("f{}", index), BODIES[random.Range(0, 5)]));
+        fighters.back()->GetTransform()->SetPosition(anywhere());
+        fighters.back()->GetTransform()->SetRotation(FromEuler(0, random.Range(0.0f, 360.0f), 0));
+        if (random.Value() < 0.7f) {
+            ranges.push_back(
+                add(fmt::format("r{}", index),
+                    fmt::format(R"(<SphereCollider isTrigger="true" radius="{}"/>)", random.Range(4.0f, 14.0f))));
+        }
+    }
+    // Still ranges, with probes set down where their tests of the centre and of the ball round a probe stop deciding.
+    constexpr float RANGE = 6;
+    constexpr float PROBE = 0.9f; // the bounding radius of the capsules below
+    for (const Vector3& at : {Vector3(-6, 0, -6), Vector3(6, 0.2f, 5)}) {
+        add("still", fmt::format(R"(<SphereCollider isTrigger="true" radius="{}"/>)", RANGE))
+            ->GetTransform()
+            ->SetPosition(at);
+    }
+    for (int index = 0; index < 16; ++index) {
+        probes.push_back(add(fmt::format("p{}", index), index % 2 == 0
+                                                            ? R"(<CapsuleCollider radius="0.4" height="1.8"/>)"
+                                                            : R"(<SphereCollider radius="0"/>)"));
+    }
+    std::vector<int> enabled;
+    for (int index = 0; index < static_cast<int>(colliders.size()); ++index) {
+        enabled.push_back(index);
+    }
+    const auto name = [&](int index, int) { return colliders[index]->GetSceneObject()->Name(); };
+    std::set<std::pair<int, int>> touchedBefore;
+    int heard = 0;
+    for (int step = 0; step < 120; ++step) {
+        for (size_t index = 0; index < fighters.size(); ++index) {
+            if (random.Value() < 0.85f) {
+                Transform& transform = *fighters[index]->GetTransform();
+                transform.SetPosition(transform.Position() +
+                                      Vector3(random.Range(-0.6f, 0.6f), 0, random.Range(-0.6f, 0.6f)));
+            }
+        }
+        for (size_t index = 0; index < ranges.size(); ++index) {
+            const std::string& of = ranges[index]->Name();
+            const auto fighter = std::ranges::find_if(
+                fighters, [&](const Ref<SceneObject>& each) { return each->Name().substr(1) == of.substr(1); });
+            ranges[index]->GetTransform()->SetPosition((*fighter)->GetTransform()->Position());
+        }
+        for (size_t index = 0; index < probes.size(); ++index) {
+            const Ref<SceneObject>& probe = probes[index];
+            const Vector3 centre = random.Value() < 0.5f ? Vector3(-6, 0, -6) : Vector3(6, 0.2f, 5);
+            // A point touches where the range ends.
+            const float reach = index % 2 == 0 ? PROBE : 0;
+            const float edges[] = {RANGE - CollisionShape::SURE_MARGIN, RANGE + reach,
+                                   RANGE + reach + CollisionShape::TOUCH_DISTANCE + CollisionShape::SURE_MARGIN};
+            const float edge = edges[random.Range(0, 3)];
+            const float angle = random.Range(0.0f, 2 * PI);
+            probe->GetTransform()->SetPosition(centre + Vector3(std::cos(angle), 0, std::sin(angle)) *
+                                                            (edge + random.Range(-0.003f, 0.003f)));
+        }
+        const std::vector<std::pair<int, int>> inOrder = PlainContacts(colliders, enabled);
+        const std::vector<std::string> expected = PlainEvents(touchedBefore, inOrder, enabled, name);
+        log.clear();
+        Frame(Clock::FixedDeltaTime());
+        ASSERT_EQ(log, expected) << "at step " << step;
+        heard += static_cast<int>(log.size());
+        touchedBefore = std::set(inOrder.begin(), inOrder.end());
+    }
+    // Busy enough to mean something: the crowd comes and goes across the ranges.
+    EXPECT_GT(heard, 2000);
 }
 
 TEST_F(PhysicsTest, RaysAndSweepsListTheirHitsNearestFirst) {

@@ -13,10 +13,8 @@ namespace {
 
 using Kind = CollisionShape::Kind;
 
-constexpr float TOUCH_DISTANCE = 1e-4f;
-/// Far more than the rounding of a measured gap, so that a pair decided by the quick tests is decided as the measure
-/// would have decided it.
-constexpr float SURE_MARGIN = 1e-3f;
+constexpr float TOUCH_DISTANCE = CollisionShape::TOUCH_DISTANCE;
+constexpr float SURE_MARGIN = CollisionShape::SURE_MARGIN;
 
 /// The shortest way from one shape to another. Only the distance means anything once they overlap.
 struct Gap {
@@ -95,33 +93,6 @@ Vector3 ClosestLocalPoint(const CollisionShape& shape, Vector3 point) {
                                                                  : onAxis + Normalize(point - onAxis) * extents.x;
 }
 
-/// The radius of a ball round the shape's centre that holds the whole shape.
-float BoundingRadius(const CollisionShape& shape) {
-    switch (shape.kind) {
-    case Kind::Sphere: return shape.extents.x;
-    case Kind::Capsule: return shape.extents.y;
-    case Kind::Cylinder: return std::sqrt(shape.extents.x * shape.extents.x + shape.extents.y * shape.extents.y);
-    case Kind::Box: break;
-    }
-    return glm::length(shape.extents);
-}
-
-/// Decides a sphere against another shape without measuring the gap, where the answer is plain: the other's centre lies
-/// well inside the sphere, or the ball that holds the other lies well outside it. Every shape holds its own centre.
-std::optional<bool> TryDecideOverlap(const CollisionShape& sphere, const CollisionShape& other) {
-    const Vector3 offset = other.center - sphere.center;
-    const float squared = glm::dot(offset, offset);
-    const float inner = sphere.extents.x - SURE_MARGIN;
-    if (inner > 0 && squared <= inner * inner) {
-        return true;
-    }
-    const float outer = sphere.extents.x + BoundingRadius(other) + TOUCH_DISTANCE + SURE_MARGIN;
-    if (squared > outer * outer) {
-        return false;
-    }
-    return std::nullopt;
-}
-
 /// A box holds the other shape's centre well inside: a stage's areas hold the fighters that stand in them.
 bool HoldsCentre(const CollisionShape& box, const CollisionShape& other) {
     const Vector3 local = glm::abs(glm::conjugate(box.rotation) * (other.center - box.center));
@@ -137,7 +108,7 @@ bool PassesNear(const CollisionShape& sphere, Vector3 direction, float distance,
     if (target.kind != Kind::Box) {
         const Vector3 toCentre = target.center - sphere.center;
         const Vector3 nearest = direction * std::clamp(glm::dot(toCentre, direction), 0.0f, distance);
-        const float limit = BoundingRadius(target) + reach;
+        const float limit = target.BoundingRadius() + reach;
         const Vector3 offset = toCentre - nearest;
         return glm::dot(offset, offset) <= limit * limit;
     }
@@ -198,6 +169,16 @@ Bounds CollisionShape::GetBounds() const {
     return {center, glm::abs(axes[0]) * extents.x + up * extents.y + glm::abs(axes[2]) * extents.z};
 }
 
+float CollisionShape::BoundingRadius() const {
+    switch (kind) {
+    case Kind::Sphere: return extents.x;
+    case Kind::Capsule: return extents.y;
+    case Kind::Cylinder: return std::sqrt(extents.x * extents.x + extents.y * extents.y);
+    case Kind::Box: break;
+    }
+    return glm::length(extents);
+}
+
 Vector3 CollisionShape::ClosestPoint(Vector3 point) const {
     const Vector3 local = glm::conjugate(rotation) * (point - center);
     const Vector3 nearest = ClosestLocalPoint(*this, local);
@@ -208,7 +189,9 @@ bool CollisionShape::Overlaps(const CollisionShape& other) const {
     // A battle asks this of every sighting range against every fighter at every step, and most pairs are plain.
     const CollisionShape* const sphere = kind == Kind::Sphere ? this : other.kind == Kind::Sphere ? &other : nullptr;
     if (sphere) {
-        if (const std::optional<bool> decided = TryDecideOverlap(*sphere, sphere == this ? other : *this)) {
+        const CollisionShape& nonSphere = sphere == this ? other : *this;
+        if (const std::optional<bool> decided = TryDecideSphereOverlap(sphere->center, sphere->extents.x,
+                                                                       nonSphere.center, nonSphere.BoundingRadius())) {
             return *decided;
         }
     }

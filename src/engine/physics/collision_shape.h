@@ -10,6 +10,12 @@ namespace engine {
 struct CollisionShape {
     enum class Kind { Sphere, Box, Capsule, Cylinder };
 
+    /// Two shapes this near count as touching.
+    static constexpr float TOUCH_DISTANCE = 1e-4f;
+    /// Far more than the rounding of a measured gap, so that a pair decided by the quick tests is decided as the
+    /// measure would have decided it.
+    static constexpr float SURE_MARGIN = 1e-3f;
+
     Kind kind = Kind::Sphere;
     Vector3 center{0, 0, 0};
     Quaternion rotation{1, 0, 0, 0};
@@ -25,9 +31,28 @@ struct CollisionShape {
                                    Quaternion rotation = QUATERNION_IDENTITY);
 
     Bounds GetBounds() const;
+    /// The radius of a ball round the centre that holds the whole shape.
+    float BoundingRadius() const;
     /// The point itself when it lies inside.
     Vector3 ClosestPoint(Vector3 point) const;
     bool Overlaps(const CollisionShape& other) const;
+    /// What `Overlaps` answers for a sphere and another shape without measuring the gap, where the answer is plain:
+    /// the other's centre lies well inside the sphere, or the ball that holds the other lies well outside it. Asks only
+    /// the centres and `BoundingRadius`, so that a caller that keeps them decides most pairs without the shapes.
+    [[nodiscard, gnu::always_inline]] static std::optional<bool>
+    TryDecideSphereOverlap(Vector3 sphereCenter, float sphereRadius, Vector3 otherCenter, float otherRadius) {
+        const Vector3 offset = otherCenter - sphereCenter;
+        const float squared = glm::dot(offset, offset);
+        const float inner = sphereRadius - SURE_MARGIN;
+        if (inner > 0 && squared <= inner * inner) {
+            return true;
+        }
+        const float outer = sphereRadius + otherRadius + TOUCH_DISTANCE + SURE_MARGIN;
+        if (squared > outer * outer) {
+            return false;
+        }
+        return std::nullopt;
+    }
 
     bool operator==(const CollisionShape&) const = default;
 };

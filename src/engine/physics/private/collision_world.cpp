@@ -63,7 +63,9 @@ void CollisionWorld::FindContacts() {
         }
         const bool isAsBefore = isKnown && last->isTrigger == isTrigger && IsSame(last->shape, shape);
         (isAsBefore ? still[isTrigger].members : moved).push_back(static_cast<uint32_t>(extents.size()));
-        extents.push_back({bounds.Min(), bounds.Max(), isTrigger, isAsBefore, &shape});
+        extents.push_back({bounds.Min(), bounds.Max(), isTrigger, isAsBefore,
+                           shape.kind == CollisionShape::Kind::Sphere, shape.center, shape.BoundingRadius(),
+                           entry.collider->GetSceneObject(), &shape});
     }
     const size_t count = extents.size();
     const size_t words = (count + 63) / 64;
@@ -135,10 +137,20 @@ void CollisionWorld::FindContacts() {
             b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y) {
             return;
         }
-        // The trigger is asked, or the earlier of two.
-        const CollisionShape& asked = a.isTrigger ? *a.shape : *b.shape;
-        const CollisionShape& other = a.isTrigger ? *b.shape : *a.shape;
-        if (entries[i].collider->GetSceneObject() != entries[j].collider->GetSceneObject() && asked.Overlaps(other)) {
+        if (a.object == b.object) {
+            return;
+        }
+        // The trigger is asked, or the earlier of two. A pair with a sphere is mostly plain, and decided here as the
+        // shape's own test decides it first.
+        const Extent& asked = a.isTrigger ? a : b;
+        const Extent& other = a.isTrigger ? b : a;
+        const std::optional<bool> decided =
+            asked.isSphere
+                ? CollisionShape::TryDecideSphereOverlap(asked.center, asked.radius, other.center, other.radius)
+            : other.isSphere
+                ? CollisionShape::TryDecideSphereOverlap(other.center, other.radius, asked.center, asked.radius)
+                : std::nullopt;
+        if (decided ? *decided : asked.shape->Overlaps(*other.shape)) {
             touching[i * words + j / 64] |= uint64_t{1} << (j % 64);
         }
     };

@@ -31,6 +31,12 @@ private:
         bool isTrigger;
         /// Its shape and kind are those of the last search.
         bool isAsBefore;
+        bool isSphere;
+        /// The shape's centre and `BoundingRadius`, which decide most pairs with a sphere without the shape.
+        Vector3 center;
+        float radius;
+        /// Two colliders of one object never touch.
+        const SceneObject* object;
         /// The collider's shape, current for the whole search: nothing moves during it.
         const CollisionShape* shape;
     };
