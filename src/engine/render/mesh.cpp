@@ -44,6 +44,7 @@ public:
         if (options.sides > 0 || options.shape == Shape::Rock)
             Facet();
         FindOutwardDirections();
+        JoinCoincidentVertices();
         return std::move(geometry);
     }
 
@@ -226,6 +227,50 @@ private:
             const auto& found = normals[place(vertex.position)];
             vertex.outward = Normalize(std::accumulate(found.begin(), found.end(), vertex.normal * 0.001f));
         }
+    }
+
+    /// The lathe repeats the point at a pole in every column and a whole column along its seam, a float's rounding
+    /// apart, and hard edges repeat some points whole. Each such group becomes its first vertex, so that the graphics
+    /// driver, which shades a vertex once for each time it is listed in a draw, shades it once.
+    void JoinCoincidentVertices() {
+        constexpr float APART = 1e-6f, CELL = 1e5f;
+        const auto isNear = [](Vector3 a, Vector3 b) {
+            return glm::all(glm::lessThanEqual(glm::abs(a - b), Vector3(APART)));
+        };
+        std::map<std::array<int, 9>, std::vector<uint16_t>> byPlace;
+        std::vector<Mesh::Vertex> kept;
+        std::vector<uint16_t> keptIndex(geometry.vertices.size());
+        for (size_t i = 0; i < geometry.vertices.size(); i++) {
+            const Mesh::Vertex& vertex = geometry.vertices[i];
+            std::array<int, 9> cell{};
+            for (int axis = 0; axis < 3; axis++) {
+                cell[axis] = RoundToInt(vertex.position[axis] * CELL);
+                cell[axis + 3] = RoundToInt(vertex.normal[axis] * CELL);
+                cell[axis + 6] = RoundToInt(vertex.outward[axis] * CELL);
+            }
+            std::vector<uint16_t>& near = byPlace[cell];
+            const auto found = std::ranges::find_if(near, [&](uint16_t k) {
+                return isNear(kept[k].position, vertex.position) && isNear(kept[k].normal, vertex.normal) &&
+                       isNear(kept[k].outward, vertex.outward);
+            });
+            if (found != near.end()) {
+                keptIndex[i] = *found;
+                continue;
+            }
+            keptIndex[i] = uint16_t(kept.size());
+            near.push_back(keptIndex[i]);
+            kept.push_back(vertex);
+        }
+        std::vector<uint16_t> indices;
+        indices.reserve(geometry.indices.size());
+        for (size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+            const uint16_t a = keptIndex[geometry.indices[i]], b = keptIndex[geometry.indices[i + 1]],
+                           c = keptIndex[geometry.indices[i + 2]];
+            if (a != b && b != c && a != c)
+                indices.insert(indices.end(), {a, b, c});
+        }
+        geometry.vertices = std::move(kept);
+        geometry.indices = std::move(indices);
     }
 
     const ShapeOptions& options;

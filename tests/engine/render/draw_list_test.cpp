@@ -134,5 +134,48 @@ TEST(MeshTest, SolidShapesAreClosedAndFaceOutwards) {
     }
 }
 
+// The driver shades a vertex once for each time a draw lists it, so a point listed twice is shaded twice for nothing.
+TEST(MeshTest, NoTwoVerticesOfAShapeShareTheirPlaceAndDirections) {
+    const ShapeOptions SHAPES[] = {
+        {Shape::Box},
+        {Shape::RoundedBox},
+        {Shape::Sphere},
+        {Shape::Dome},
+        {Shape::Capsule, {1, 2, 1}},
+        {Shape::Cylinder},
+        {Shape::Cone},
+        {Shape::Torus},
+        {Shape::Plane},
+        {Shape::Disc},
+        {Shape::Ring},
+        {Shape::Wedge},
+        {Shape::Gem},
+        {Shape::Rock},
+        {Shape::Star},
+        {.shape = Shape::Cylinder, .taper = 0.5f},
+        {.shape = Shape::Sphere, .arc = 180},
+        {.shape = Shape::Cylinder, .sides = 6},
+    };
+    const auto isNear = [](Vector3 a, Vector3 b) { return Magnitude(a - b) < 1e-5f; };
+    for (const ShapeOptions& options : SHAPES) {
+        for (int level = 0; level < Mesh::LEVELS; level++) {
+            const Mesh::Geometry& mesh = Mesh::Of(options).AtLevel(level);
+            std::vector<bool> isUsed(mesh.vertices.size());
+            for (const uint16_t index : mesh.indices)
+                isUsed.at(index) = true;
+            int repeats = 0;
+            for (size_t i = 0; i < mesh.vertices.size(); i++) {
+                for (size_t j = i + 1; j < mesh.vertices.size(); j++) {
+                    const Mesh::Vertex &a = mesh.vertices[i], &b = mesh.vertices[j];
+                    repeats +=
+                        isNear(a.position, b.position) && isNear(a.normal, b.normal) && isNear(a.outward, b.outward);
+                }
+            }
+            EXPECT_EQ(repeats, 0) << EnumName(options.shape) << " at level " << level;
+            EXPECT_EQ(std::ranges::count(isUsed, false), 0) << EnumName(options.shape) << " at level " << level;
+        }
+    }
+}
+
 } // namespace
 } // namespace engine
