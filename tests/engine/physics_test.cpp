@@ -379,5 +379,59 @@ TEST_F(PhysicsTest, ASweepAtOneColliderFindsWhatTheSweepOfAllListsForIt) {
     EXPECT_GT(misses, 500);
 }
 
+// Rays among the colliders of a layer, listed once, find what a ray at that layer finds, to the bit and in order, also
+// from the very surface of a collider, and pass over those switched off or destroyed since the list was made.
+TEST_F(PhysicsTest, RaysAmongTheCollidersOfALayerFindWhatARayAtThatLayerFinds) {
+    constexpr const char* SHAPES[] = {R"(<SphereCollider radius="1.2"/>)", R"(<BoxCollider size="3 1 1.5"/>)",
+                                      R"(<CapsuleCollider radius="0.6" height="2.5"/>)",
+                                      R"(<CylinderCollider radius="0.8" height="1" isTrigger="true"/>)"};
+    RandomStream random(37);
+    std::vector<Ref<SceneObject>> objects;
+    for (int index = 0; index < 40; ++index) {
+        objects.push_back(Build(fmt::format(R"(<object name="{}" layer="{}">{}</object>)", index,
+                                            random.Value() < 0.4f ? "Stage" : "Default", SHAPES[random.Range(0, 4)])));
+        objects.back()->GetTransform()->SetPosition(
+            {random.Range(-8.0f, 8.0f), random.Range(-1.0f, 1.0f), random.Range(-8.0f, 8.0f)});
+        objects.back()->GetTransform()->SetRotation(
+            FromEuler(0, random.Range(0.0f, 360.0f), random.Range(0.0f, 30.0f)));
+    }
+    const LayerMask stage = LayerMask::Of({"Stage"});
+    const std::vector<Ref<Collider>> listed = Physics::Colliders(stage);
+    const auto bits = [](const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> written;
+        for (const RaycastHit& hit : hits) {
+            written.push_back(fmt::format("{} {} {} {} {} {} {} {}", hit.collider->GetSceneObject()->Name(),
+                                          std::bit_cast<uint32_t>(hit.distance), hit.point.x, hit.point.y, hit.point.z,
+                                          hit.normal.x, hit.normal.y, hit.normal.z));
+        }
+        return written;
+    };
+    int hits = 0, fromSurfaces = 0;
+    for (int ray = 0; ray < 400; ++ray) {
+        if (ray == 200) {
+            listed[5]->GetSceneObject()->SetActive(false);
+        }
+        if (ray == 300) {
+            DestroyImmediate(listed[3]->GetSceneObject());
+        }
+        Vector3 origin(random.Range(-10.0f, 10.0f), random.Range(-1.0f, 1.0f), random.Range(-10.0f, 10.0f));
+        if (ray % 5 == 0) {
+            // Onto the surface of one of the layer's colliders.
+            const Ref<Collider>& on = listed[random.Range(0, static_cast<int>(listed.size()))];
+            if (on.IsLive()) {
+                origin = on->ClosestPoint(origin);
+                ++fromSurfaces;
+            }
+        }
+        const Vector3 direction(random.Range(-1.0f, 1.0f), random.Range(-0.2f, 0.2f), random.Range(-1.0f, 1.0f));
+        const float way = random.Value() < 0.3f ? FLOAT_INFINITY : random.Range(0.0f, 14.0f);
+        const std::vector<RaycastHit> all = Physics::RaycastAll({origin, direction}, way, stage);
+        ASSERT_EQ(bits(Physics::RaycastAmong({origin, direction}, way, listed)), bits(all)) << "ray " << ray;
+        hits += static_cast<int>(all.size());
+    }
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(fromSurfaces, 60);
+}
+
 } // namespace
 } // namespace engine

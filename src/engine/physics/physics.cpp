@@ -25,12 +25,21 @@ std::optional<RaycastHit> Physics::TryRaycast(Ray ray, float maxDistance, LayerM
     return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance, LayerMask layers) {
-    std::vector<RaycastHit> hits = SphereCastAll(ray.origin, 0, ray.direction, maxDistance, layers);
-    // One that starts on the very surface still counts: characters stand exactly on the ground.
+namespace {
+
+/// Leaves out what a ray starts in, but not what it starts on the very surface of: characters stand exactly on the
+/// ground.
+void PassOverWhatTheRayStartsIn(Ray ray, std::vector<RaycastHit>& hits) {
     const Vector3 behind = ray.origin - Normalize(ray.direction) * 0.001f;
     std::erase_if(
         hits, [&](const RaycastHit& hit) { return hit.distance == 0 && hit.collider->ClosestPoint(behind) == behind; });
+}
+
+} // namespace
+
+std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance, LayerMask layers) {
+    std::vector<RaycastHit> hits = SphereCastAll(ray.origin, 0, ray.direction, maxDistance, layers);
+    PassOverWhatTheRayStartsIn(ray, hits);
     return hits;
 }
 
@@ -78,6 +87,23 @@ std::vector<RaycastHit> Physics::SweepAll(const CollisionShape& shape, Vector3 d
         }
     }
     std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    return hits;
+}
+
+std::vector<RaycastHit> Physics::RaycastAmong(Ray ray, float maxDistance, std::span<const Ref<Collider>> among) {
+    const CollisionShape point = CollisionShape::Sphere(ray.origin, 0);
+    const SweepPath path(point, ray.direction, maxDistance);
+    std::vector<RaycastHit> hits;
+    for (const Ref<Collider>& collider : among) {
+        if (!collider.IsLive() || !collider->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (const std::optional<ShapeContact> contact = path.TryHit(*collider, LayerMask::Everything())) {
+            hits.push_back({*contact, collider});
+        }
+    }
+    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    PassOverWhatTheRayStartsIn(ray, hits);
     return hits;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/layer.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,10 @@ public:
                                                               LayerMask layers = LayerMask::Everything());
     static std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance = FLOAT_INFINITY,
                                               LayerMask layers = LayerMask::Everything());
+    /// What `RaycastAll` lists among the colliders given, which `Colliders` listed: for many rays at the colliders of a
+    /// few layers, without asking every other collider's layer for each ray. Those switched off or destroyed since are
+    /// passed over.
+    static std::vector<RaycastHit> RaycastAmong(Ray ray, float maxDistance, std::span<const Ref<Collider>> among);
 
     /// What a sweep overlaps at its start is hit at distance 0. With a zero direction it finds only that.
     static std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vector3 direction,

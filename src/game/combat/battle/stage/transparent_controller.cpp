@@ -118,6 +118,8 @@ void TransparentController::CheckVision() {
     if (!sourceTransform || targetTransforms.empty())
         return;
     const Vector3 origin = sourceTransform->Position();
+    // Fading what stands in the way changes only its look: the colliders that the rays may hit are listed once for all.
+    const std::vector<Ref<Collider>> seeThrough = Physics::Colliders(RAYCAST_TRANSPARENT_LAYER_MASK);
     std::vector<Ref<TransparentObjectController>> inTheWay;
     for (const Ref<Transform>& target : std::vector<Ref<Transform>>(targetTransforms)) {
         if (!target)
@@ -127,7 +129,7 @@ void TransparentController::CheckVision() {
         if (distance <= 0.00001f)
             continue;
         std::vector<RaycastHit> hits =
-            Physics::RaycastAll(Ray{origin, (aim - origin) / distance}, distance, RAYCAST_TRANSPARENT_LAYER_MASK);
+            Physics::RaycastAmong(Ray{origin, (aim - origin) / distance}, distance, seeThrough);
         if (Count(hits) > MAX_OVERLAP)
             hits.resize(MAX_OVERLAP);
         for (const RaycastHit& hit : hits) {
