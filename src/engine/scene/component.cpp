@@ -3,8 +3,6 @@
 #include "engine/core/service.h"
 #include "engine/scene/private/world.h"
 
-#include <array>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
@@ -47,28 +45,6 @@ bool Walk(const SceneObject* object, Search search, bool includeInactive, const 
     return false;
 }
 
-/// Whether a component is of the kind that `test` asks after. A test answers after the component's class alone (it is
-/// `IsA` of a kind), so its answer for one component holds for every component of that class: answers are kept by test
-/// and class, and a search over many components walks a class's tree of bases once instead of once a component.
-bool IsOfKind(detail::ComponentTest test, Component* component) {
-    if (!component)
-        return test(component);
-    struct Answer {
-        detail::ComponentTest test = nullptr;
-        const std::type_info* type = nullptr;
-        bool isOfKind = false;
-    };
-    constexpr size_t SLOTS = 1024;
-    thread_local std::array<Answer, SLOTS> answers;
-    const std::type_info* const type = &typeid(*component);
-    uint64_t key = reinterpret_cast<uintptr_t>(test) * 0x9E3779B97F4A7C15u ^ reinterpret_cast<uintptr_t>(type);
-    key ^= key >> 29;
-    Answer& answer = answers[(key * 0xBF58476D1CE4E5B9u >> 40) % SLOTS];
-    if (answer.test != test || answer.type != type)
-        answer = {test, type, test(component)};
-    return answer.isOfKind;
-}
-
 } // namespace
 
 bool detail::RegisterComponent(std::string_view name, ComponentFactory factory) {
@@ -106,14 +82,14 @@ bool SceneElement::AcceptsRoutines() const {
 Component* SceneElement::FindFirst(Search search, bool includeInactive, detail::ComponentTest test) const {
     Component* found = nullptr;
     Walk(sceneObject, search, includeInactive,
-         [&](Component* component) { return IsOfKind(test, component) && (found = component); });
+         [&](Component* component) { return test(component) && (found = component); });
     return found;
 }
 
 std::vector<Component*> SceneElement::FindAll(Search search, bool includeInactive, detail::ComponentTest test) const {
     std::vector<Component*> found;
     Walk(sceneObject, search, includeInactive, [&](Component* component) {
-        if (IsOfKind(test, component))
+        if (test(component))
             found.push_back(component);
         return false;
     });

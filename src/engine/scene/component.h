@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -176,13 +177,28 @@ private:
 /// The factory of a registered component class, or null.
 ComponentFactory FindComponentFactory(std::string_view className);
 
-/// A final class has no kind below it, so its type alone answers, without the walk up the tree of bases.
+/// Whether a component is a `T`. A final class has no kind below it, so its type alone answers. Otherwise the answer
+/// rests on the component's class alone, so each kind keeps its last answers by class: a search over many components
+/// walks a class's tree of bases once instead of once a component.
 template <class T>
 bool detail::IsA(Component* component) {
-    if constexpr (std::is_final_v<T>)
-        return typeid(*component) == typeid(T);
-    else
-        return dynamic_cast<T*>(component) != nullptr;
+    if (!component)
+        return false;
+    const std::type_info& type = typeid(*component);
+    if constexpr (std::is_final_v<T>) {
+        return type == typeid(T);
+    } else {
+        struct Answer {
+            const std::type_info* type = nullptr;
+            bool isOfKind = false;
+        };
+        // Eight slots, chosen by the top three bits of the class's hash.
+        thread_local Answer answers[8];
+        Answer& answer = answers[reinterpret_cast<uintptr_t>(&type) * 0x9E3779B97F4A7C15u >> 61];
+        if (answer.type != &type)
+            answer = {&type, dynamic_cast<T*>(component) != nullptr};
+        return answer.isOfKind;
+    }
 }
 
 } // namespace engine

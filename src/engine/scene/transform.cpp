@@ -123,11 +123,6 @@ void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
-Quaternion Transform::Rotation() const {
-    Refresh();
-    return worldRotation;
-}
-
 void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
 }
@@ -146,19 +141,9 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
         SetRotation(LookRotation(point - Position(), up));
 }
 
-const Matrix4& Transform::LocalToWorld() const {
-    Refresh();
-    return localToWorld;
-}
-
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     return DivideByScale(Inverse(localRotation) * (inParent - localPosition), localScale);
-}
-
-uint32_t Transform::PoseVersion() const {
-    Refresh();
-    return poseVersion;
 }
 
 // A transform is refreshed only after its parent, so the descendants of a moved one are all marked already.
@@ -169,9 +154,7 @@ void Transform::MarkMoved() {
         child->MarkMoved();
 }
 
-void Transform::Refresh() const {
-    if (!hasMoved)
-        return;
+void Transform::Recompose() const {
     localToWorld = Compose(localPosition, localRotation, localScale);
     worldRotation = localRotation;
     if (parent) {

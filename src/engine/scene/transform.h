@@ -43,7 +43,10 @@ public:
 
     Vector3 Position() const { return Vector3(LocalToWorld()[3]); }
     void SetPosition(Vector3 position);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        Refresh();
+        return worldRotation;
+    }
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     Vector3 EulerAngles() const { return ToEuler(Rotation()); }
@@ -57,21 +60,32 @@ public:
     /// Does nothing when the point is the transform's own position.
     void LookAt(Vector3 point, Vector3 up = VECTOR_UP);
 
-    const Matrix4& LocalToWorld() const;
+    const Matrix4& LocalToWorld() const {
+        Refresh();
+        return localToWorld;
+    }
     Vector3 TransformPoint(Vector3 local) const { return MultiplyPoint(LocalToWorld(), local); }
     /// An axis scaled by 0 is taken as unscaled.
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Inverse(Rotation()) * world; }
     /// Differs from its last answer whenever the world pose may have changed since.
-    uint32_t PoseVersion() const;
+    uint32_t PoseVersion() const {
+        Refresh();
+        return poseVersion;
+    }
 
 private:
     friend class SceneElement;
     friend class detail::World;
 
     void MarkMoved();
-    void Refresh() const;
+    // Asked for far more often than the pose changes, so the unchanged case costs one test where it is asked.
+    void Refresh() const {
+        if (hasMoved)
+            Recompose();
+    }
+    void Recompose() const;
     void NotifyParentChanged();
     void NotifyChildrenChanged();
 
