@@ -190,8 +190,9 @@ bool CollisionShape::Overlaps(const CollisionShape& other) const {
     const CollisionShape* const sphere = kind == Kind::Sphere ? this : other.kind == Kind::Sphere ? &other : nullptr;
     if (sphere) {
         const CollisionShape& nonSphere = sphere == this ? other : *this;
-        if (const std::optional<bool> decided = TryDecideSphereOverlap(sphere->center, sphere->extents.x,
-                                                                       nonSphere.center, nonSphere.BoundingRadius())) {
+        const Vector3 offset = nonSphere.center - sphere->center;
+        if (const std::optional<bool> decided =
+                TryDecideSphereOverlap(glm::dot(offset, offset), sphere->extents.x, nonSphere.BoundingRadius())) {
             return *decided;
         }
     }

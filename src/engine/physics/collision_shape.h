@@ -38,17 +38,16 @@ struct CollisionShape {
     bool Overlaps(const CollisionShape& other) const;
     /// What `Overlaps` answers for a sphere and another shape without measuring the gap, where the answer is plain:
     /// the other's centre lies well inside the sphere, or the ball that holds the other lies well outside it. Asks only
-    /// the centres and `BoundingRadius`, so that a caller that keeps them decides most pairs without the shapes.
+    /// the square of the distance from the sphere's centre to the other's, and the radii of the sphere and of the
+    /// other's `BoundingRadius`, so that a caller that keeps them decides most pairs without the shapes.
     [[nodiscard, gnu::always_inline]] static std::optional<bool>
-    TryDecideSphereOverlap(Vector3 sphereCenter, float sphereRadius, Vector3 otherCenter, float otherRadius) {
-        const Vector3 offset = otherCenter - sphereCenter;
-        const float squared = glm::dot(offset, offset);
+    TryDecideSphereOverlap(float squaredDistance, float sphereRadius, float otherRadius) {
         const float inner = sphereRadius - SURE_MARGIN;
-        if (inner > 0 && squared <= inner * inner) {
+        if (inner > 0 && squaredDistance <= inner * inner) {
             return true;
         }
         const float outer = sphereRadius + otherRadius + TOUCH_DISTANCE + SURE_MARGIN;
-        if (squared > outer * outer) {
+        if (squaredDistance > outer * outer) {
             return false;
         }
         return std::nullopt;

@@ -63,7 +63,8 @@ void CollisionWorld::FindContacts() {
         }
         const bool isAsBefore = isKnown && last->isTrigger == isTrigger && IsSame(last->shape, shape);
         (isAsBefore ? still[isTrigger].members : moved).push_back(static_cast<uint32_t>(extents.size()));
-        extents.push_back({bounds.Min(), bounds.Max(), isTrigger, isAsBefore,
+        const Vector3 min = bounds.Min();
+        extents.push_back({min, bounds.Max(), std::isnan(min.x) ? -FLOAT_INFINITY : min.x, isTrigger, isAsBefore,
                            shape.kind == CollisionShape::Kind::Sphere, shape.center, shape.BoundingRadius(),
                            entry.collider->GetSceneObject(), &shape});
     }
@@ -112,10 +113,7 @@ void CollisionWorld::FindContacts() {
     // each measured against the moved met before it whose x range still reaches it, and against the unchanged, sorted
     // the same way, whose x range begins before its own ends. A pair counts when either of the two is a trigger, so the
     // solids and the triggers are kept apart, and a solid is measured against triggers alone.
-    // A bound that is not a number sorts first, so that the order stays whole.
-    const auto lowestX = [&](uint32_t index) {
-        return std::isnan(extents[index].min.x) ? -FLOAT_INFINITY : extents[index].min.x;
-    };
+    const auto lowestX = [&](uint32_t index) { return extents[index].lowestX; };
     const auto byLowestX = [&](uint32_t a, uint32_t b) {
         return lowestX(a) < lowestX(b) || (lowestX(a) == lowestX(b) && a < b);
     };
@@ -128,28 +126,27 @@ void CollisionWorld::FindContacts() {
         }
         list.next = 0;
     }
+    // Of each pair measured, one is a trigger.
     const auto measure = [&](uint32_t p, uint32_t q) __attribute__((always_inline)) {
         const uint32_t i = std::min(p, q);
         const uint32_t j = std::max(p, q);
         const Extent& a = extents[i];
         const Extent& b = extents[j];
-        if ((!a.isTrigger && !b.isTrigger) || a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x ||
-            b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y) {
-            return;
-        }
-        if (a.object == b.object) {
+        if (a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y ||
+            b.min.y > a.max.y || a.object == b.object) {
             return;
         }
         // The trigger is asked, or the earlier of two. A pair with a sphere is mostly plain, and decided here as the
         // shape's own test decides it first.
         const Extent& asked = a.isTrigger ? a : b;
         const Extent& other = a.isTrigger ? b : a;
-        const std::optional<bool> decided =
-            asked.isSphere
-                ? CollisionShape::TryDecideSphereOverlap(asked.center, asked.radius, other.center, other.radius)
-            : other.isSphere
-                ? CollisionShape::TryDecideSphereOverlap(other.center, other.radius, asked.center, asked.radius)
-                : std::nullopt;
+        std::optional<bool> decided;
+        if (asked.isSphere || other.isSphere) {
+            const Extent& sphere = asked.isSphere ? asked : other;
+            const Extent& nonSphere = asked.isSphere ? other : asked;
+            const Vector3 offset = nonSphere.center - sphere.center;
+            decided = CollisionShape::TryDecideSphereOverlap(glm::dot(offset, offset), sphere.radius, nonSphere.radius);
+        }
         if (decided ? *decided : asked.shape->Overlaps(*other.shape)) {
             touching[i * words + j / 64] |= uint64_t{1} << (j % 64);
         }

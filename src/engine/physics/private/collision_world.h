@@ -28,6 +28,8 @@ private:
 
     struct Extent {
         Vector3 min, max;
+        /// The lowest x, or minus infinity where it is not a number, so that the order by it stays whole.
+        float lowestX;
         bool isTrigger;
         /// Its shape and kind are those of the last search.
         bool isAsBefore;
