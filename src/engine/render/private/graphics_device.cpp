@@ -171,8 +171,22 @@ void GraphicsDevice::DrawScaled(const View& view, const Frame& frame, const gl::
                    frame.antialiasing == Antialiasing::Multisample);
     DrawView(view, scaled);
     scaled.Resolve();
-    const char* filter = frame.antialiasing == Antialiasing::Fast ? "#define SMOOTH" : "";
-    DrawScreenPass(filter, scaled, destination, 1.0f / Vector2(scaled.Size()));
+    const Vector2 texel = 1.0f / Vector2(scaled.Size());
+    if (frame.antialiasing != Antialiasing::Fast)
+        return DrawScreenPass("", scaled, destination, texel);
+    // Most pixels are left as they are: a first pass copies them all and marks the others, which the smoothing then
+    // draws alone, behind a depth test that skips the rest before any of its work.
+    const std::string sameSize = scaled.Size() == destination.Size() ? "#define SAME_SIZE\n" : "";
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    DrawScreenPass(sameSize + "#define SMOOTH\n#define FIND_EDGES", scaled, destination, texel, true);
+    // The quad lies at the middle depth, in front of the marks alone.
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_FALSE);
+    DrawScreenPass(sameSize + "#define SMOOTH", scaled, destination, texel, true);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void GraphicsDevice::DrawEffects(const ScreenEffects& effects, const gl::Target& destination) {
@@ -194,13 +208,14 @@ void GraphicsDevice::DrawEffects(const ScreenEffects& effects, const gl::Target&
     drawCalls++;
 }
 
-void GraphicsDevice::DrawScreenPass(const char* define, const gl::Target& source, const gl::Target& destination,
-                                    Vector2 texel) {
+void GraphicsDevice::DrawScreenPass(const std::string& defines, const gl::Target& source, const gl::Target& destination,
+                                    Vector2 texel, bool isDepthTested) {
     destination.Bind();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    UseProgram(shaders::SCREEN_VERTEX, shaders::SCREEN_FRAGMENT, define).Set("texel", texel);
+    if (!isDepthTested)
+        glDisable(GL_DEPTH_TEST);
+    UseProgram(shaders::SCREEN_VERTEX, shaders::SCREEN_FRAGMENT, defines).Set("texel", texel);
     glBindTexture(GL_TEXTURE_2D, source.Texture());
     glBindVertexArray(emptyLayout);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

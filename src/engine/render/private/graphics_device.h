@@ -44,7 +44,9 @@ private:
     void DrawBlended(const View& view);
     void DrawScaled(const View& view, const Frame& frame, const gl::Target& destination);
     void DrawEffects(const ScreenEffects& effects, const gl::Target& destination);
-    void DrawScreenPass(const char* define, const gl::Target& source, const gl::Target& destination, Vector2 texel);
+    /// Over the whole of `destination`; the depth test stays as it was set when `isDepthTested`, else it is off.
+    void DrawScreenPass(const std::string& defines, const gl::Target& source, const gl::Target& destination,
+                        Vector2 texel, bool isDepthTested = false);
 
     void UseMeshProgram(const View& view, const char* fragment, const std::string& defines);
     void UseSurfaceProgram(const View& view, const MeshDraw::Key& key);

@@ -57,18 +57,29 @@ out vec4 result;
 vec3 At(vec2 offset) { return textureLod(picture, vUv + offset * texel, 0.0).rgb; }
 
 void main() {
+#ifdef SAME_SIZE
+    // The picture has the destination's size, so each pixel stands on one texel and reads it unfiltered.
+    vec3 color = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb;
+#else
     vec3 color = At(vec2(0.0));
+#endif
 #if defined(BLUR)
     color = color * 0.227 + (At(vec2(1.385)) + At(vec2(-1.385))) * 0.3162 + (At(vec2(3.23)) + At(vec2(-3.23))) * 0.0703;
 #elif defined(SMOOTH)
     // Where neighbouring pixels differ, averages along the edge between them.
     float brightness = dot(color, vec3(0.3, 0.5, 0.2));
     vec2 slope = vec2(dFdx(brightness), dFdy(brightness));
+#ifdef FIND_EDGES
+    // Copies the picture and marks in the depth buffer the pixels that the smoothing changes, so that its taps along
+    // the edges, which a software rasteriser would run for every pixel, run only where the marks let them through.
+    gl_FragDepth = abs(slope.x) + abs(slope.y) > 0.06 ? 1.0 : 0.0;
+#else
     if (abs(slope.x) + abs(slope.y) > 0.06) {
         vec2 along = normalize(vec2(-slope.y, slope.x));
         vec2 reach = along * 0.9 + vec2(along.y, -along.x) * 0.2;
         color = color * 0.34 + (At(reach) + At(-reach)) * 0.33;
     }
+#endif
 #endif
     result = vec4(color, 1.0);
 })";
