@@ -23,15 +23,19 @@ CharacterList OfSide(const BaseCharacterController* character, const CharacterLi
         return {};
     if (sampleTargets)
         return OfSide(*character, *sampleTargets, isAlly);
-    // In a battle every fighter asks this of the stage's list many times a step, so it is read where it is instead
-    // of through a copy of the characters around.
-    const Ref<GameplayController>& gameplay = character->GetGameplayController();
-    if (gameplay && gameplay->GetStageManager())
-        return OfSide(*character, gameplay->GetStageManager()->CharactersOnStage(), isAlly);
+    if (const CharacterList* const onStage = GameplayFactionHelper::CharactersOnStage(character))
+        return OfSide(*character, *onStage, isAlly);
     return OfSide(*character, character->CharactersAround(), isAlly);
 }
 
 } // namespace
+
+const CharacterList* GameplayFactionHelper::CharactersOnStage(const BaseCharacterController* character) {
+    // In a battle every fighter asks for its sides many times a step, so the stage's list is read where it is instead
+    // of through a copy of the characters around.
+    const Ref<GameplayController>& gameplay = character->GetGameplayController();
+    return gameplay && gameplay->GetStageManager() ? &gameplay->GetStageManager()->CharactersOnStage() : nullptr;
+}
 
 CharacterList GameplayFactionHelper::GetAllies(const BaseCharacterController* character,
                                                const CharacterList* sampleTargets) {

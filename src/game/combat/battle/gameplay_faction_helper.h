@@ -12,6 +12,9 @@ public:
                                    const CharacterList* sampleTargets = nullptr);
     static CharacterList GetOpponents(const BaseCharacterController* character,
                                       const CharacterList* sampleTargets = nullptr);
+    /// The list that both choose from without one, where it is: the characters on the battle's stage, or null
+    /// outside a battle.
+    static const CharacterList* CharactersOnStage(const BaseCharacterController* character);
 };
 
 } // namespace pellinor

@@ -1,5 +1,6 @@
 #include "game/combat/skills/targeting/targeting_helper.h"
 
+#include "game/combat/battle/gameplay_faction_helper.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_sighting_range_trigger.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
@@ -11,6 +12,25 @@ namespace {
 
 bool IsAliveEntry(const Ref<BaseCharacterController>& character) {
     return character && character->StatsController() && !character->StatsController()->IsDead();
+}
+
+/// The earliest of the closest living `characters` that `isCandidate` keeps, as `GetClosestTarget` chooses.
+template <class IsCandidate>
+Ref<BaseCharacterController> Closest(Vector3 searchPosition, const CharacterList& characters, bool allowDetected,
+                                     const IsCandidate& isCandidate) {
+    const Ref<BaseCharacterController>* closest = nullptr;
+    float closestDistance = 0;
+    for (const Ref<BaseCharacterController>& character : characters) {
+        if (!isCandidate(character) || !IsAliveEntry(character) || (allowDetected && !character->TargetSighted()))
+            continue;
+        const float distance = glm::distance(searchPosition, character->ReferencePositionAsTarget());
+        // Only a strictly closer one replaces the choice, so ties go to the earlier entry.
+        if (!closest || distance < closestDistance) {
+            closest = &character;
+            closestDistance = distance;
+        }
+    }
+    return closest ? *closest : nullptr;
 }
 
 } // namespace
@@ -28,25 +48,23 @@ void TargetingHelper::SetClosestTarget(BaseCharacterController* character, bool 
         character->SetTarget(nullptr);
         return;
     }
-    character->SetTarget(
-        GetClosestTarget(character->ReferencePositionAsTarget(), character->GetOpponents(), allowDetected));
+    character->SetTarget(GetClosestOpponent(*character, character->ReferencePositionAsTarget(), allowDetected));
+}
+
+Ref<BaseCharacterController> TargetingHelper::GetClosestOpponent(const BaseCharacterController& character,
+                                                                 Vector3 searchPosition, bool allowDetected) {
+    // Every fighter asks this every step, so the stage's list is read where it is instead of through a copy of the
+    // opponents in it.
+    if (const CharacterList* const onStage = GameplayFactionHelper::CharactersOnStage(&character))
+        return Closest(searchPosition, *onStage, allowDetected, [&](const Ref<BaseCharacterController>& other) {
+            return other && !character.IsAlly(other.Get());
+        });
+    return GetClosestTarget(searchPosition, character.GetOpponents(), allowDetected);
 }
 
 Ref<BaseCharacterController> TargetingHelper::GetClosestTarget(Vector3 searchPosition, const CharacterList& characters,
                                                                bool allowDetected) {
-    Ref<BaseCharacterController> closest;
-    float closestDistance = 0;
-    for (const Ref<BaseCharacterController>& character : characters) {
-        if (!IsAliveEntry(character) || (allowDetected && !character->TargetSighted()))
-            continue;
-        const float distance = glm::distance(searchPosition, character->ReferencePositionAsTarget());
-        // Only a strictly closer one replaces the choice, so ties go to the earlier entry.
-        if (!closest || distance < closestDistance) {
-            closest = character;
-            closestDistance = distance;
-        }
-    }
-    return closest;
+    return Closest(searchPosition, characters, allowDetected, [](const Ref<BaseCharacterController>&) { return true; });
 }
 
 CharacterList TargetingHelper::GetClosestTargets(BaseCharacterController* character, Vector3 searchPosition,

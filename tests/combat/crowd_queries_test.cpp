@@ -1,0 +1,63 @@
+#include "fixed_battle.h"
+
+#include "engine/core/random.h"
+#include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/skills/targeting/targeting_helper.h"
+
+namespace pellinor {
+namespace {
+
+/// The big fixed battle, asked the fighters' questions about one another at every frame as it is fought: each answer
+/// must be the one that the plain form (a copy of the side's list, searched in order) gives.
+class CrowdQueries : public FixedBattle {
+protected:
+    /// Calls `ask` for every fighter on the stage at every frame of the battle; answers how many frames there were.
+    int AtEveryFrame(const std::function<void(const BaseCharacterController&)>& ask) {
+        EnterFixedBattle(60);
+        const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+        int frames = 0;
+        for (; frames < 600 * 60 && !battle->IsStageCompleted(); ++frames) {
+            const CharacterList onStage = battle->GetStageManager()->CharactersOnStage();
+            for (const Ref<BaseCharacterController>& character : onStage) {
+                if (character)
+                    ask(*character);
+            }
+            battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+            Frame();
+        }
+        LeaveBattle();
+        return frames;
+    }
+};
+
+// From the fighter's own place and from places around it, with and without the wish for opponents that have sighted
+// someone: the same opponent, or none, as the closest of its opponent list.
+TEST_F(CrowdQueries, TheClosestOpponentIsTheClosestOfTheOpponentList) {
+    RandomStream random(29);
+    int asked = 0, found = 0, sightedOnly = 0;
+    const int frames = AtEveryFrame([&](const BaseCharacterController& character) {
+        const Vector3 own = character.ReferencePositionAsTarget();
+        const Vector3 around = own + Vector3(random.Range(-8.0f, 8.0f), 0, random.Range(-8.0f, 8.0f));
+        for (const Vector3& position : {own, around}) {
+            for (const bool allowDetected : {false, true}) {
+                const Ref<BaseCharacterController> plain =
+                    TargetingHelper::GetClosestTarget(position, character.GetOpponents(), allowDetected);
+                const Ref<BaseCharacterController> closest =
+                    TargetingHelper::GetClosestOpponent(character, position, allowDetected);
+                ASSERT_EQ(closest.Get(), plain.Get()) << character.GetName() << " at " << position.x << ", "
+                                                      << position.z << " with allowDetected " << allowDetected;
+                ++asked;
+                found += plain != nullptr;
+                sightedOnly += allowDetected && plain != nullptr;
+            }
+        }
+    });
+    EXPECT_GT(frames, 200);
+    EXPECT_GT(asked, 50'000);
+    // The battle's answers are mostly someone, and the sighted ones are a real choice too.
+    EXPECT_GT(found, asked / 2);
+    EXPECT_GT(sightedOnly, asked / 8);
+}
+
+} // namespace
+} // namespace pellinor
