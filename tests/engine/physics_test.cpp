@@ -214,9 +214,9 @@ TEST_F(PhysicsTest, ACrowdsContactsAreThoseOfEveryPairTestedInTheOrderOfEnabling
 }
 
 // A battle's crowd: fighters that nearly all move at every step, each with a wide sighting range that follows it and
-// holds most of the others, some carrying a small trigger of their own, and probes set down at a hair either side of
-// where a range's quick tests stop deciding. Each step's entries and exits are those of the plain test of every pair,
-// to the letter and in order.
+// holds most of the others, some carrying a small trigger of their own, half the ranges switched off for a while and a
+// few taken far off while the rest stand, and probes set down at a hair either side of where a range's quick tests stop
+// deciding. Each step's entries and exits are those of the plain test of every pair, to the letter and in order.
 TEST_F(PhysicsTest, AMovingCrowdInWideRangesMeetsWhatThePlainTestOfEveryPairMeets) {
     RandomStream random(61);
     std::vector<std::string> log;
@@ -270,8 +270,21 @@ TEST_F(PhysicsTest, AMovingCrowdInWideRangesMeetsWhatThePlainTestOfEveryPairMeet
     std::set<std::pair<int, int>> touchedBefore;
     int heard = 0;
     for (int step = 0; step < 120; ++step) {
+        // Fewer ranges for a while, and then the same again, as newcomers.
+        if (step == 40 || step == 80) {
+            for (size_t index = 0; index < ranges.size(); index += 2) {
+                ranges[index]->SetActive(step == 80);
+                const int at = static_cast<int>(std::ranges::find(colliders, ranges[index]->GetComponent<Collider>()) -
+                                                colliders.begin());
+                std::erase(enabled, at);
+                if (step == 80) {
+                    enabled.push_back(at);
+                }
+                std::erase_if(touchedBefore, [&](const auto& pair) { return pair.first == at || pair.second == at; });
+            }
+        }
         for (size_t index = 0; index < fighters.size(); ++index) {
-            if (random.Value() < 0.85f) {
+            if (random.Value() < 0.85f && (step < 100 || step >= 110)) {
                 Transform& transform = *fighters[index]->GetTransform();
                 transform.SetPosition(transform.Position() +
                                       Vector3(random.Range(-0.6f, 0.6f), 0, random.Range(-0.6f, 0.6f)));
@@ -281,7 +294,13 @@ TEST_F(PhysicsTest, AMovingCrowdInWideRangesMeetsWhatThePlainTestOfEveryPairMeet
             const std::string& of = ranges[index]->Name();
             const auto fighter = std::ranges::find_if(
                 fighters, [&](const Ref<SceneObject>& each) { return each->Name().substr(1) == of.substr(1); });
-            ranges[index]->GetTransform()->SetPosition((*fighter)->GetTransform()->Position());
+            // While the crowd stands still, a few keep stirring and go far off for a while, where the rounding of
+            // their bounds grows.
+            const bool isStirring = step >= 100 && step < 110 && index < 16;
+            const Vector3 far = !isStirring                 ? VECTOR_ZERO
+                                : step >= 103 && step < 106 ? Vector3(5000, 0, 0)
+                                                            : Vector3(0.01f * static_cast<float>(step % 2), 0, 0);
+            ranges[index]->GetTransform()->SetPosition((*fighter)->GetTransform()->Position() + far);
         }
         for (size_t index = 0; index < probes.size(); ++index) {
             const Ref<SceneObject>& probe = probes[index];

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace engine {
 
@@ -37,11 +38,32 @@ bool IsSame(const CollisionShape& a, const CollisionShape& b) {
 
 constexpr uint32_t GONE = UINT32_MAX;
 
+/// A sphere of a smaller radius, whose centre lies nearer the origin than this less its radius, has bounds rounded by
+/// far less than `CollisionShape::SURE_MARGIN`; so a centre that its quick test finds well inside it also lies inside
+/// its bounds, whatever their rounding.
+constexpr float NEAR_REACH = 2048;
+constexpr float NEAR_RADIUS = 512;
+
+bool IsNear(const CollisionShape& sphere) {
+    const Vector3 reach = glm::abs(sphere.center) + sphere.extents.x;
+    return sphere.extents.x < NEAR_RADIUS && reach.x < NEAR_REACH && reach.y < NEAR_REACH && reach.z < NEAR_REACH;
+}
+
+/// How many colliders, in the order of their lowest x, are tried at once against a near sphere.
+constexpr size_t RUN = 8;
+/// How many near spheres make a crowd worth trying in runs.
+constexpr size_t CROWD = 24;
+
+bool IsFinite(Vector3 vector) {
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
+
 } // namespace
 
 void CollisionWorld::FindContacts() {
     extents.clear();
     moved.clear();
+    nearSpheres.clear();
     for (SweepList& list : still) {
         std::swap(list.members, list.lastMembers);
         list.members.clear();
@@ -63,10 +85,22 @@ void CollisionWorld::FindContacts() {
         }
         const bool isAsBefore = isKnown && last->isTrigger == isTrigger && IsSame(last->shape, shape);
         (isAsBefore ? still[isTrigger].members : moved).push_back(static_cast<uint32_t>(extents.size()));
+        const bool isNearSphere = isTrigger && shape.kind == CollisionShape::Kind::Sphere && IsNear(shape);
+        if (isNearSphere) {
+            nearSpheres.push_back(static_cast<uint32_t>(extents.size()));
+        }
         const Vector3 min = bounds.Min();
         extents.push_back({min, bounds.Max(), std::isnan(min.x) ? -FLOAT_INFINITY : min.x, isTrigger, isAsBefore,
-                           shape.kind == CollisionShape::Kind::Sphere, shape.center, shape.BoundingRadius(),
-                           entry.collider->GetSceneObject(), &shape});
+                           shape.kind == CollisionShape::Kind::Sphere, isNearSphere, shape.center,
+                           shape.BoundingRadius(), entry.collider->GetSceneObject(), &shape});
+    }
+    // A few spheres are cheaper in the sweep.
+    const bool isCrowded = nearSpheres.size() >= CROWD;
+    if (!isCrowded) {
+        for (const uint32_t index : nearSpheres) {
+            extents[index].isNearSphere = false;
+        }
+        nearSpheres.clear();
     }
     const size_t count = extents.size();
     const size_t words = (count + 63) / 64;
@@ -109,10 +143,6 @@ void CollisionWorld::FindContacts() {
             }
         }
     }
-    // The rest, each with one that moved or is new, by a sweep along x: the moved in the order of their lowest x,
-    // each measured against the moved met before it whose x range still reaches it, and against the unchanged, sorted
-    // the same way, whose x range begins before its own ends. A pair counts when either of the two is a trigger, so the
-    // solids and the triggers are kept apart, and a solid is measured against triggers alone.
     const auto lowestX = [&](uint32_t index) { return extents[index].lowestX; };
     const auto byLowestX = [&](uint32_t a, uint32_t b) {
         return lowestX(a) < lowestX(b) || (lowestX(a) == lowestX(b) && a < b);
@@ -120,16 +150,24 @@ void CollisionWorld::FindContacts() {
     std::ranges::sort(moved, byLowestX);
     // The unchanged of the same places as in the last search have the same bounds as then, and so the same order.
     for (SweepList& list : still) {
-        if (!isSameEntries || list.members != list.lastMembers) {
+        if (!isSameEntries || list.members != list.lastMembers || isCrowded != wasCrowded) {
             list.sorted = list.members;
             std::ranges::sort(list.sorted, byLowestX);
+            list.swept.clear();
+            if (isCrowded) {
+                std::ranges::copy_if(list.sorted, std::back_inserter(list.swept),
+                                     [&](uint32_t index) { return !extents[index].isNearSphere; });
+            }
         }
         list.next = 0;
     }
-    // Of each pair measured, one is a trigger.
+    // Of each pair measured, one is a trigger. A pair may be measured twice.
     const auto measure = [&](uint32_t p, uint32_t q) __attribute__((always_inline)) {
         const uint32_t i = std::min(p, q);
         const uint32_t j = std::max(p, q);
+        if (touching[i * words + j / 64] >> (j % 64) & 1) {
+            return;
+        }
         const Extent& a = extents[i];
         const Extent& b = extents[j];
         if (a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y ||
@@ -151,11 +189,81 @@ void CollisionWorld::FindContacts() {
             touching[i * words + j / 64] |= uint64_t{1} << (j % 64);
         }
     };
+    // The near trigger spheres, such as the fighters' wide sighting ranges, each against the moved in runs of their
+    // lowest x, and a moved one also against the unchanged in runs: a run whose bounds all lie apart from the sphere's
+    // meets it nowhere; one whose centres' box lies well inside the sphere, as its quick test decides (the distance to
+    // the box's far corner, rounded step by step as each centre's is, is at least each centre's), touches it wherever
+    // the sphere is the one that the shape's own test asks and the two are of different objects, for the centre of each
+    // lies inside its own bounds and, the sphere being near, inside the sphere's. The rest of a run is measured.
+    runs.clear();
+    const auto addRuns = [&](std::span<const uint32_t> members) {
+        for (size_t first = 0; first < members.size(); first += RUN) {
+            Run run{members.subspan(first, std::min(RUN, members.size() - first))};
+            const Extent& lead = extents[run.members[0]];
+            run.low = run.high = lead.center;
+            run.min = lead.min;
+            run.max = lead.max;
+            for (const uint32_t index : run.members) {
+                const Extent& extent = extents[index];
+                run.isPlaced = run.isPlaced && IsFinite(extent.center) && IsFinite(extent.min) && IsFinite(extent.max);
+                run.low = glm::min(run.low, extent.center);
+                run.high = glm::max(run.high, extent.center);
+                run.min = glm::min(run.min, extent.min);
+                run.max = glm::max(run.max, extent.max);
+            }
+            runs.push_back(run);
+        }
+    };
+    if (isCrowded) {
+        addRuns(moved);
+    }
+    const size_t movedRuns = runs.size();
+    for (const SweepList& list : still) {
+        if (isCrowded) {
+            addRuns(list.sorted);
+        }
+    }
+    wasCrowded = isCrowded;
+    for (const uint32_t at : nearSpheres) {
+        const Extent& sphere = extents[at];
+        for (const Run& run : std::span(runs).first(sphere.isAsBefore ? movedRuns : runs.size())) {
+            if (run.isPlaced && (sphere.min.z > run.max.z || run.min.z > sphere.max.z || sphere.min.x > run.max.x ||
+                                 run.min.x > sphere.max.x || sphere.min.y > run.max.y || run.min.y > sphere.max.y)) {
+                continue;
+            }
+            const Vector3 far = glm::max(glm::abs(run.low - sphere.center), glm::abs(run.high - sphere.center));
+            const bool isHeld =
+                run.isPlaced &&
+                CollisionShape::TryDecideSphereOverlap(glm::dot(far, far), sphere.radius, 0).value_or(false);
+            for (const uint32_t index : run.members) {
+                const Extent& other = extents[index];
+                if (index == at) {
+                    continue;
+                }
+                // Of two trigger spheres, the earlier is asked.
+                if (isHeld && other.object != sphere.object && !(other.isTrigger && other.isSphere && index < at)) {
+                    const uint32_t i = std::min(at, index);
+                    const uint32_t j = std::max(at, index);
+                    touching[i * words + j / 64] |= uint64_t{1} << (j % 64);
+                } else {
+                    measure(at, index);
+                }
+            }
+        }
+    }
+    // The rest, without the near spheres, each pair with one that moved or is new, by a sweep along x: the moved in
+    // the order of their lowest x, each measured against the moved met before it whose x range still reaches it, and
+    // against the unchanged, sorted the same way, whose x range begins before its own ends. A pair counts when either
+    // of the two is a trigger, so the solids and the triggers are kept apart, and a solid is measured against triggers
+    // alone.
     for (std::vector<uint32_t>& list : reaching) {
         list.clear();
     }
     for (const uint32_t index : moved) {
         const Extent& extent = extents[index];
+        if (extent.isNearSphere) {
+            continue;
+        }
         // Those that end before this one begins end before every later one begins.
         const auto hasEnded = [&](uint32_t met) { return extents[met].max.x < extent.min.x; };
         for (int isTrigger = 1; isTrigger >= int(!extent.isTrigger); --isTrigger) {
@@ -164,16 +272,16 @@ void CollisionWorld::FindContacts() {
                 measure(met, index);
             }
             SweepList& list = still[isTrigger];
-            for (; list.next < list.sorted.size() && lowestX(list.sorted[list.next]) <= lowestX(index); ++list.next) {
-                list.reaching.push_back(list.sorted[list.next]);
+            const std::vector<uint32_t>& swept = isCrowded ? list.swept : list.sorted;
+            for (; list.next < swept.size() && lowestX(swept[list.next]) <= lowestX(index); ++list.next) {
+                list.reaching.push_back(swept[list.next]);
             }
             std::erase_if(list.reaching, hasEnded);
             for (const uint32_t met : list.reaching) {
                 measure(met, index);
             }
-            for (size_t later = list.next; later < list.sorted.size() && lowestX(list.sorted[later]) <= extent.max.x;
-                 ++later) {
-                measure(list.sorted[later], index);
+            for (size_t later = list.next; later < swept.size() && lowestX(swept[later]) <= extent.max.x; ++later) {
+                measure(swept[later], index);
             }
         }
         reaching[extent.isTrigger].push_back(index);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -34,6 +35,8 @@ private:
         /// Its shape and kind are those of the last search.
         bool isAsBefore;
         bool isSphere;
+        /// A trigger sphere near enough the origin that the contact search tries it against runs of others at once.
+        bool isNearSphere;
         /// The shape's centre and `BoundingRadius`, which decide most pairs with a sphere without the shape.
         Vector3 center;
         float radius;
@@ -63,6 +66,21 @@ private:
     std::vector<State> lastStates;
     /// The places in `extents` of the moved or new, in the order of their lowest x.
     std::vector<uint32_t> moved;
+    /// The trigger spheres whose every point lies near enough the origin for the rounding of their bounds to stay far
+    /// under the margin of the quick tests.
+    std::vector<uint32_t> nearSpheres;
+    /// A few colliders of the moved or of the unchanged, next in the order of their lowest x, with the box of their
+    /// centres and of their bounds.
+    struct Run {
+        std::span<const uint32_t> members;
+        Vector3 low, high;
+        Vector3 min, max;
+        /// Every centre and bound is a number.
+        bool isPlaced = true;
+    };
+    std::vector<Run> runs;
+    /// Whether the last search tried its near spheres in runs, leaving them out of the sweep.
+    bool wasCrowded = false;
     /// Of the moved, the solids and the triggers met by the sweep whose x range may still reach the next.
     std::vector<uint32_t> reaching[2];
     /// The unchanged, solids and triggers apart: in the order of places, and of the last search; in the order of their
@@ -70,6 +88,8 @@ private:
     struct SweepList {
         std::vector<uint32_t> members, lastMembers;
         std::vector<uint32_t> sorted;
+        /// The sorted without the near spheres, which the sweep of a crowd leaves out.
+        std::vector<uint32_t> swept;
         size_t next = 0;
         std::vector<uint32_t> reaching;
     };
