@@ -30,6 +30,9 @@ namespace {
 /// Leaves out what a ray starts in, but not what it starts on the very surface of: characters stand exactly on the
 /// ground.
 void PassOverWhatTheRayStartsIn(Ray ray, std::vector<RaycastHit>& hits) {
+    if (std::ranges::none_of(hits, [](const RaycastHit& hit) { return hit.distance == 0; })) {
+        return;
+    }
     const Vector3 behind = ray.origin - Normalize(ray.direction) * 0.001f;
     std::erase_if(
         hits, [&](const RaycastHit& hit) { return hit.distance == 0 && hit.collider->ClosestPoint(behind) == behind; });
@@ -102,7 +105,9 @@ std::vector<RaycastHit> Physics::RaycastAmong(Ray ray, float maxDistance, std::s
             hits.push_back({*contact, collider});
         }
     }
-    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    if (hits.size() > 1) {
+        std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    }
     PassOverWhatTheRayStartsIn(ray, hits);
     return hits;
 }
