@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -329,6 +330,9 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
         const ComputeShader& shader = dispatch.shader;
         if (shader.Program() != "grass")
             continue;
+        const auto segments = shader.Ints().find("_MaxSegmentsPerBlade");
+        // As the kernel clamps it.
+        const int bladeSegments = std::clamp(segments == shader.Ints().end() ? 0 : segments->second, 1, 8);
         const gl::Program& program =
             computePrograms.try_emplace(shader.Program(), shaders::GRASS_COMPUTE).first->second;
         program.Use();
@@ -341,8 +345,10 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
                 break;
             }
             glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(binding), Send(buffer));
-            if (buffer->GetTarget() == GraphicsBuffer::Target::Append)
+            if (buffer->GetTarget() == GraphicsBuffer::Target::Append) {
                 glUniform1ui(program.Location("triangleCapacity"), GLuint(buffer->Count()));
+                buffers.at(buffer.get())->bladeSegments = bladeSegments;
+            }
         }
         if (!isComplete)
             continue;
@@ -364,6 +370,10 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
                           GLuint(std::max(dispatch.groups.z, 0)));
     }
     glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
+    // A software driver counts a buffer that a kernel may write as in use while it stays bound, and a read of its
+    // counts for the draw would then wait for all that the frame has drawn so far.
+    for (const auto& [name, binding] : BINDINGS)
+        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(binding), 0);
 }
 
 void GraphicsDevice::DrawProcedurals(const View& view) {
@@ -408,11 +418,57 @@ void GraphicsDevice::DrawProcedurals(const View& view) {
         SetAttribute(0, 3, CORNER, FIRST);
         SetAttribute(1, 4, CORNER, FIRST + 3 * sizeof(float));
         glBindBuffer(GL_DRAW_INDIRECT_BUFFER, Send(draw.arguments));
-        glDrawArraysIndirect(GL_TRIANGLES, reinterpret_cast<const void*>(intptr_t(draw.argumentsOffset)));
+        if (!DrawBlades(*buffers.at(triangles.get()), *triangles, draw.argumentsOffset))
+            glDrawArraysIndirect(GL_TRIANGLES, reinterpret_cast<const void*>(intptr_t(draw.argumentsOffset)));
         glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
         drawCalls++;
     }
     glEnable(GL_CULL_FACE);
+}
+
+bool GraphicsDevice::DrawBlades(const DeviceBuffer& triangles, const GraphicsBuffer& triangleSource,
+                                int argumentsOffset) {
+    const int segments = triangles.bladeSegments;
+    if (segments < 1 || argumentsOffset < 0)
+        return false;
+    // The arguments of an indirect draw of arrays: corners, instances, the first corner and the first instance.
+    std::array<uint32_t, 4> arguments{};
+    const void* mapped = glMapBufferRange(GL_DRAW_INDIRECT_BUFFER, argumentsOffset, sizeof arguments, GL_MAP_READ_BIT);
+    if (!mapped)
+        return false;
+    std::memcpy(arguments.data(), mapped, sizeof arguments);
+    glUnmapBuffer(GL_DRAW_INDIRECT_BUFFER);
+    const auto [corners, instances, first, firstInstance] = arguments;
+    // The kernel gives each blade its triangles in a row: per segment one from the two corners below to the right
+    // one above (the tip, on the last), then, below the tip, one from the lower left to the two above.
+    const uint32_t bladeCorners = 3 * (2 * segments - 1);
+    if (first != 0 || firstInstance != 0 || corners % bladeCorners != 0 ||
+        corners > uint64_t(triangleSource.Count()) * 3)
+        return false;
+    BladeIndices& indices = bladeIndices[segments];
+    if (indices.count < corners) {
+        // Corners are named 2k and 2k + 1 for the left and right at the k-th step up, and 2 × segments for the tip.
+        std::vector<uint32_t> names;
+        for (int segment = 1; segment <= segments; segment++) {
+            const uint32_t below = 2 * (segment - 1), above = 2 * segment;
+            names.insert(names.end(), {below, below + 1, segment == segments ? above : above + 1});
+            if (segment < segments)
+                names.insert(names.end(), {below, above + 1, above});
+        }
+        std::vector<uint32_t> firstPlace(names.size());
+        for (size_t corner = 0; corner < names.size(); corner++)
+            firstPlace[corner] = uint32_t(std::ranges::find(names, names[corner]) - names.begin());
+        const size_t count = std::max<size_t>(corners, indices.count * 2);
+        std::vector<uint32_t> all(count);
+        for (size_t corner = 0; corner < count; corner++)
+            all[corner] = uint32_t(corner - corner % bladeCorners + firstPlace[corner % bladeCorners]);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, indices.name, all, GL_STATIC_DRAW);
+        indices.count = count;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.name);
+    if (corners > 0 && instances > 0)
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(corners), GL_UNSIGNED_INT, nullptr, GLsizei(instances));
+    return true;
 }
 
 const gl::Program& GraphicsDevice::UseProgram(const char* vertex, const char* fragment, const std::string& defines) {

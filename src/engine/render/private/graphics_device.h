@@ -32,12 +32,24 @@ private:
         std::weak_ptr<GraphicsBuffer> source;
         gl::Name name{gl::Kind::Buffer};
         uint64_t revision = 0;
+        /// For a buffer that the grass kernel fills with blades: the segments of each blade, as last made.
+        int bladeSegments = 0;
+    };
+
+    /// Indices over a buffer of blades, each `segments` long, that name every corner that a blade's triangles share by
+    /// its first place, so that it is shaded once.
+    struct BladeIndices {
+        gl::Name name{gl::Kind::Buffer};
+        size_t count = 0;
     };
 
     /// Sends what changed, and the counters of append and argument buffers once in each frame.
     GLuint Send(const GraphicsBufferPtr& buffer);
     void RunDispatches(const Frame& frame);
     void DrawProcedurals(const View& view);
+    /// Draws the blades that the arguments bound for an indirect draw count, with their shared corners indexed;
+    /// false when their layout is not the kernel's.
+    bool DrawBlades(const DeviceBuffer& triangles, const GraphicsBuffer& triangleSource, int argumentsOffset);
 
     void DrawView(const View& view, const gl::Target& destination);
     void DrawSolids(const View& view);
@@ -67,6 +79,7 @@ private:
     std::map<const GraphicsBuffer*, std::unique_ptr<DeviceBuffer>> buffers;
     std::set<const GraphicsBuffer*> sentThisFrame;
     std::map<const Mesh::Geometry*, Buffers> meshes;
+    std::map<int, BladeIndices> bladeIndices;
     TextureCache textures;
     gl::Target output, multisampled, scaled, beforeEffects;
     std::array<gl::Target, 4> blurSteps;
