@@ -1,4 +1,10 @@
 #include "combat/battle_character_test.h"
+#include "engine/core/random.h"
+#include "game/combat/characters/character_turn.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
 
 namespace pellinor {
 namespace {
@@ -121,6 +127,63 @@ TEST_F(MovementTest, AttackersInLineSpreadRoundTheirTarget) {
         for (size_t second = first + 1; second < stepped.size(); ++second)
             EXPECT_GT(Distance(position, stepped[second]->GetTransform()->Position()), 0.5f) << first << second;
     }
+}
+
+/// The turn as it is worked out from scratch at every step.
+struct PlainTurn {
+    Quaternion Step(Quaternion rotation, Vector3 direction, float smoothTime, float deltaTime) {
+        const float wanted = std::atan2(direction.x, direction.z) * 180 / std::numbers::pi_v<float>;
+        const float current = ToEuler(rotation).y;
+        float difference = std::fmod(wanted - current, 360.0f);
+        if (difference < 0)
+            difference += 360;
+        if (difference > 180)
+            difference -= 360;
+        return AngleAxis(SmoothDamp(current, current + difference, speed, smoothTime, deltaTime), VECTOR_UP);
+    }
+
+    float speed = 0;
+};
+
+TEST(CharacterTurn, TurnsAsTheTurnWorkedOutAfreshAtEveryStepToTheBit) {
+    // Mostly a character that keeps its rotation and its target from step to step, at times turned by something else,
+    // aimed elsewhere or stepped at another speed; with zeros of either sign.
+    CharacterTurn turn;
+    PlainTurn plain;
+    RandomStream random(29);
+    Quaternion rotation = QUATERNION_IDENTITY;
+    Vector3 direction(0, 0, 1);
+    float smoothTime = 1.0f / 720;
+    float deltaTime = 1.0f / 60;
+    int differing = 0;
+    for (int step = 0; step < 3000; ++step) {
+        const float draw = random.Value();
+        if (draw < 0.05f)
+            rotation = FromEuler(random.Range(-90.0f, 90.0f), random.Range(-360.0f, 360.0f), 0);
+        else if (draw < 0.1f)
+            rotation = AngleAxis(random.Range(-360.0f, 360.0f), VECTOR_UP);
+        else if (draw < 0.12f)
+            rotation = -rotation;
+        if (const float aim = random.Value(); aim < 0.05f)
+            direction = Vector3(random.Range(-5.0f, 5.0f), random.Range(-1.0f, 1.0f), random.Range(-5.0f, 5.0f));
+        else if (aim < 0.07f)
+            direction = Vector3(direction.x == 0 ? -direction.x : 0, direction.y, -1);
+        else if (aim < 0.08f)
+            direction.y += 1;
+        if (random.Value() < 0.02f)
+            smoothTime = random.Range(0.001f, 0.5f);
+        if (random.Value() < 0.02f)
+            deltaTime = random.Value() < 0.2f ? 0 : random.Range(0.001f, 0.05f);
+
+        const Quaternion expected = plain.Step(rotation, direction, smoothTime, deltaTime);
+        const Quaternion made = turn.Step(rotation, direction, smoothTime, deltaTime);
+        const float speed = turn.Speed();
+        if ((std::memcmp(&made, &expected, sizeof made) != 0 || std::memcmp(&speed, &plain.speed, sizeof speed) != 0) &&
+            ++differing < 5)
+            ADD_FAILURE() << "step " << step << ": " << Yaw(made) << " against " << Yaw(expected);
+        rotation = expected;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace

@@ -321,6 +321,15 @@ Vector3 ToEuler(Quaternion rotation) {
     return {wrap(radians.x), wrap(radians.y), wrap(radians.z)};
 }
 
+float Yaw(Quaternion rotation) {
+    const glm::mat3 axes = glm::mat3_cast(glm::normalize(rotation));
+    // A squared level of a millionth or more puts the level itself far above the threshold, whatever its rounding.
+    const bool isVertical =
+        axes[2].x * axes[2].x + axes[2].z * axes[2].z < 1e-6f && std::hypot(axes[2].x, axes[2].z) < 1e-4f;
+    const float radians = isVertical ? std::atan2(-axes[0].z, axes[0].x) : std::atan2(axes[2].x, axes[2].z);
+    return std::abs(radians) < 1e-6f ? 0 : Repeat(radians * RAD_TO_DEG, 360);
+}
+
 Quaternion Inverse(Quaternion rotation) {
     return glm::inverse(rotation);
 }

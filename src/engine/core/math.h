@@ -217,6 +217,8 @@ inline Quaternion FromEuler(float x, float y, float z) {
 }
 /// Each angle from 0 to 360.
 Vector3 ToEuler(Quaternion rotation);
+/// `ToEuler(rotation).y` to the bit, without working out the other two angles.
+float Yaw(Quaternion rotation);
 Quaternion Inverse(Quaternion rotation);
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
 Quaternion Lerp(Quaternion from, Quaternion to, float t);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -21,6 +23,33 @@ TEST(Maths, RotationsAreLeftHanded) {
         EXPECT_TRUE(Approximately(FromToRotation(VECTOR_FORWARD, direction) * VECTOR_FORWARD, direction));
     }
     EXPECT_EQ(LookRotation(VECTOR_ZERO), QUATERNION_IDENTITY);
+}
+
+TEST(Maths, TheYawIsTheEulerAnglesYawToTheBit) {
+    std::vector<Quaternion> rotations = {
+        QUATERNION_IDENTITY,        Quaternion(0, 0, 0, 0), Quaternion(-0.0f, 0, -0.0f, 0),
+        Quaternion(1, 0, -0.0f, 0), Quaternion(0, 0, 1, 0), Quaternion(2, 0, 0, 0)};
+    // Straight up and down, and levels about the one under which yaw and roll are taken as one turn.
+    for (const float level : {0.0f, 1e-5f, 5e-5f, 9.9e-5f, 1e-4f, 1.01e-4f, 2e-4f, 9.9e-4f, 1e-3f, 1.1e-3f}) {
+        for (const float pitch : {std::acos(level) * RAD_TO_DEG, -std::acos(level) * RAD_TO_DEG})
+            for (const float yaw : {0.0f, 37.0f, 180.0f, 301.5f})
+                rotations.push_back(FromEuler(pitch, yaw, 12));
+    }
+    RandomStream random(29);
+    for (int i = 0; i < 2000; ++i) {
+        rotations.push_back(i % 2 ? AngleAxis(random.Range(-720.0f, 720.0f), VECTOR_UP)
+                                  : Quaternion(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                                               random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)));
+    }
+    int differing = 0;
+    for (const Quaternion& rotation : rotations) {
+        const float plain = ToEuler(rotation).y;
+        const float yaw = Yaw(rotation);
+        if (std::memcmp(&plain, &yaw, sizeof(float)) != 0 && ++differing < 5)
+            ADD_FAILURE() << "(" << rotation.w << ", " << rotation.x << ", " << rotation.y << ", " << rotation.z
+                          << "): " << yaw << " against " << plain;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Maths, ConversionsAreGuarded) {

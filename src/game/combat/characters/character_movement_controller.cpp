@@ -407,16 +407,9 @@ void CharacterMovementController::TurnToward(Vector3 point) {
     const Vector3 direction = point - Position();
     if (direction.x == 0 && direction.z == 0)
         return;
-    const float wanted = ToDegrees(std::atan2(direction.x, direction.z));
-    const float current = GetTransform()->EulerAngles().y;
-    float difference = std::fmod(wanted - current, 360.0f);
-    if (difference < 0)
-        difference += 360;
-    if (difference > 180)
-        difference -= 360;
     const float angularSpeed = navMeshAgent && navMeshAgent->AngularSpeed() > 0 ? navMeshAgent->AngularSpeed() : 1;
-    const float yaw = SmoothDamp(current, current + difference, turnSpeed, 1 / angularSpeed, Clock::DeltaTime());
-    GetTransform()->SetRotation(AngleAxis(yaw, VECTOR_UP));
+    Transform* const transform = GetTransform();
+    transform->SetRotation(turn.Step(transform->Rotation(), direction, 1 / angularSpeed, Clock::DeltaTime()));
 }
 
 bool CharacterMovementController::ShouldWait() const {

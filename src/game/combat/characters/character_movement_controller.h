@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/navigation/navigation_mesh.h"
+#include "game/combat/characters/character_turn.h"
 #include "game/combat/characters/skill_user.h"
 #include "game/data/enums/status_effect_enums.h"
 
@@ -134,7 +135,7 @@ private:
 
     Ref<BaseCharacterController> characterController;
     Ref<GameplayController> gameplayController;
-    float turnSpeed = 0;
+    CharacterTurn turn;
     float currentMoveSpeed = 0;
     float allyDistanceToMoveThreshold = 0;
     float allyDistanceToStopThreshold = 0;
