@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
-#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -417,8 +416,9 @@ void GraphicsDevice::DrawProcedurals(const View& view) {
         constexpr size_t CORNER = shaders::GRASS_CORNER_BYTES, FIRST = shaders::GRASS_TRIANGLE_HEADER_BYTES;
         SetAttribute(0, 3, CORNER, FIRST);
         SetAttribute(1, 4, CORNER, FIRST + 3 * sizeof(float));
-        glBindBuffer(GL_DRAW_INDIRECT_BUFFER, Send(draw.arguments));
-        if (!DrawBlades(*buffers.at(triangles.get()), *triangles, draw.argumentsOffset))
+        const GLuint arguments = Send(draw.arguments);
+        glBindBuffer(GL_DRAW_INDIRECT_BUFFER, arguments);
+        if (!DrawBlades(*buffers.at(triangles.get()), *triangles, arguments, draw.argumentsOffset))
             glDrawArraysIndirect(GL_TRIANGLES, reinterpret_cast<const void*>(intptr_t(draw.argumentsOffset)));
         glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
         drawCalls++;
@@ -426,27 +426,17 @@ void GraphicsDevice::DrawProcedurals(const View& view) {
     glEnable(GL_CULL_FACE);
 }
 
-bool GraphicsDevice::DrawBlades(const DeviceBuffer& triangles, const GraphicsBuffer& triangleSource,
+bool GraphicsDevice::DrawBlades(const DeviceBuffer& triangles, const GraphicsBuffer& triangleSource, GLuint arguments,
                                 int argumentsOffset) {
     const int segments = triangles.bladeSegments;
     if (segments < 1 || argumentsOffset < 0)
         return false;
-    // The arguments of an indirect draw of arrays: corners, instances, the first corner and the first instance.
-    std::array<uint32_t, 4> arguments{};
-    const void* mapped = glMapBufferRange(GL_DRAW_INDIRECT_BUFFER, argumentsOffset, sizeof arguments, GL_MAP_READ_BIT);
-    if (!mapped)
-        return false;
-    std::memcpy(arguments.data(), mapped, sizeof arguments);
-    glUnmapBuffer(GL_DRAW_INDIRECT_BUFFER);
-    const auto [corners, instances, first, firstInstance] = arguments;
     // The kernel gives each blade its triangles in a row: per segment one from the two corners below to the right
     // one above (the tip, on the last), then, below the tip, one from the lower left to the two above.
     const uint32_t bladeCorners = 3 * (2 * segments - 1);
-    if (first != 0 || firstInstance != 0 || corners % bladeCorners != 0 ||
-        corners > uint64_t(triangleSource.Count()) * 3)
-        return false;
+    const size_t capacity = size_t(std::max(triangleSource.Count(), 0)) * 3;
     BladeIndices& indices = bladeIndices[segments];
-    if (indices.count < corners) {
+    if (indices.count < capacity) {
         // Corners are named 2k and 2k + 1 for the left and right at the k-th step up, and 2 × segments for the tip.
         std::vector<uint32_t> names;
         for (int segment = 1; segment <= segments; segment++) {
@@ -458,16 +448,24 @@ bool GraphicsDevice::DrawBlades(const DeviceBuffer& triangles, const GraphicsBuf
         std::vector<uint32_t> firstPlace(names.size());
         for (size_t corner = 0; corner < names.size(); corner++)
             firstPlace[corner] = uint32_t(std::ranges::find(names, names[corner]) - names.begin());
-        const size_t count = std::max<size_t>(corners, indices.count * 2);
-        std::vector<uint32_t> all(count);
-        for (size_t corner = 0; corner < count; corner++)
+        std::vector<uint32_t> all(capacity);
+        for (size_t corner = 0; corner < capacity; corner++)
             all[corner] = uint32_t(corner - corner % bladeCorners + firstPlace[corner % bladeCorners]);
         Fill(GL_ELEMENT_ARRAY_BUFFER, indices.name, all, GL_STATIC_DRAW);
-        indices.count = count;
+        indices.count = capacity;
     }
+    // The kernel counts corners, instances and the first corner as for a draw of arrays; an indexed draw takes the
+    // same three, then a base vertex and a reserved zero. Copied where they are, they are never read back.
+    if (!std::exchange(isBladeCommandMade, true)) {
+        const std::vector<uint32_t> zeros(5, 0);
+        Fill(GL_DRAW_INDIRECT_BUFFER, bladeCommand, zeros, GL_DYNAMIC_COPY);
+    }
+    glBindBuffer(GL_COPY_READ_BUFFER, arguments);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, bladeCommand);
+    glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, argumentsOffset, 0, 3 * sizeof(uint32_t));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.name);
-    if (corners > 0 && instances > 0)
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(corners), GL_UNSIGNED_INT, nullptr, GLsizei(instances));
+    glBindBuffer(GL_DRAW_INDIRECT_BUFFER, bladeCommand);
+    glDrawElementsIndirect(GL_TRIANGLES, GL_UNSIGNED_INT, nullptr);
     return true;
 }
 

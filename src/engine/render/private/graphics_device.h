@@ -47,9 +47,10 @@ private:
     GLuint Send(const GraphicsBufferPtr& buffer);
     void RunDispatches(const Frame& frame);
     void DrawProcedurals(const View& view);
-    /// Draws the blades that the arguments bound for an indirect draw count, with their shared corners indexed;
-    /// false when their layout is not the kernel's.
-    bool DrawBlades(const DeviceBuffer& triangles, const GraphicsBuffer& triangleSource, int argumentsOffset);
+    /// Draws the blades that `arguments` count for an indirect draw of arrays, with their shared corners indexed;
+    /// false when the kernel that made them is not known.
+    bool DrawBlades(const DeviceBuffer& triangles, const GraphicsBuffer& triangleSource, GLuint arguments,
+                    int argumentsOffset);
 
     void DrawView(const View& view, const gl::Target& destination);
     void DrawSolids(const View& view);
@@ -80,6 +81,8 @@ private:
     std::set<const GraphicsBuffer*> sentThisFrame;
     std::map<const Mesh::Geometry*, Buffers> meshes;
     std::map<int, BladeIndices> bladeIndices;
+    gl::Name bladeCommand{gl::Kind::Buffer};
+    bool isBladeCommandMade = false;
     TextureCache textures;
     gl::Target output, multisampled, scaled, beforeEffects;
     std::array<gl::Target, 4> blurSteps;
