@@ -43,6 +43,10 @@ private:
 };
 REGISTER_COMPONENT(AnimatedProbe);
 
+/// A component that receives no events.
+class CountingProbe : public Component {};
+REGISTER_COMPONENT(CountingProbe);
+
 class CountingBehaviour : public StateEventBehaviour {
 public:
     void OnStateEnter(Animator&) override { ++entries; }
@@ -124,6 +128,35 @@ TEST_F(AnimatorTest, EventsFireOnceInOrderAndEveryStateIsSeenAtAnyRateAndSpeed) 
                 DestroyImmediate(object);
             }
         }
+    }
+}
+
+TEST_F(AnimatorTest, AnEventReachesTheReceiversThatTheObjectHoldsWhenItFalls) {
+    Spawn();
+    animator->SetBool("Moving", true);
+    animator->Play("Run");
+    Step(0.05);
+    // Before each event: nothing changed, a receiver added, the first destroyed, a component of another kind added,
+    // and one destroyed with another added in its place.
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const std::vector<Ref<AnimatedProbe>> before = object->GetComponents<AnimatedProbe>();
+        if (round % 5 == 1) {
+            object->AddComponent<AnimatedProbe>();
+        } else if (round % 5 == 2 && before.size() > 1) {
+            DestroyImmediate(before.front().Get());
+        } else if (round % 5 == 3) {
+            object->AddComponent<CountingProbe>();
+        } else if (round % 5 == 4) {
+            DestroyImmediate(before.back().Get());
+            object->AddComponent<AnimatedProbe>();
+        }
+        const std::vector<Ref<AnimatedProbe>> probes = object->GetComponents<AnimatedProbe>();
+        for (const Ref<AnimatedProbe>& each : probes)
+            each->heard.clear();
+        Step(0.25);
+        for (const Ref<AnimatedProbe>& each : probes)
+            EXPECT_THAT(each->heard, ElementsAre("step"));
     }
 }
 

@@ -33,6 +33,9 @@ struct Animator::Machine {
     AnimatorMemory memory;
     std::vector<LayerPlayer> layers;
     std::vector<ClipSample> samples;
+    // The receivers of events among the object's components, and those components as they stood when looked through.
+    std::vector<Ref<IAnimationEventReceiver>> receivers;
+    std::vector<Ref<Component>> receiversFrom;
 };
 
 Animator::Animator() : machine(std::make_unique<Machine>()), mixer(std::make_unique<ClipMixer>()) {}
@@ -226,8 +229,18 @@ void Animator::DeliverDue() {
 }
 
 void Animator::Deliver(const AnimationEvent& event) {
+    // The object's components are looked through again only when they are no longer the very ones they were.
+    const std::vector<Owned<Component>>& components = GetSceneObject()->Components();
+    if (!std::ranges::equal(components, machine->receiversFrom,
+                            [](const Owned<Component>& component, const Ref<Component>& seen) {
+                                return component.Get() == seen.Get();
+                            })) {
+        machine->receiversFrom.assign(components.begin(), components.end());
+        machine->receivers = GetComponents<IAnimationEventReceiver>();
+    }
     AnimationEventCall call(event);
-    for (const Ref<IAnimationEventReceiver>& receiver : GetComponents<IAnimationEventReceiver>()) {
+    // A receiver may add or remove components, so the list is walked as it stood.
+    for (const Ref<IAnimationEventReceiver>& receiver : std::vector(machine->receivers)) {
         if (receiver.IsLive()) {
             receiver->OnAnimationEvent(call);
         }
