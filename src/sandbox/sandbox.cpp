@@ -88,14 +88,17 @@ void Sandbox::SetTime(Time time) {
 }
 
 void Sandbox::Advance(Duration duration) {
-    state->server.Run([&] {
-        state->world.clock.Advance(duration);
-        state->server.RunDue();
-    });
+    if (state->server.IsDue(state->world.clock.Advance(duration))) {
+        state->server.Run([&] { state->server.RunDue(); });
+    }
 }
 
 Activity Sandbox::WaitUntilIdle() {
     return state->server.WaitUntilIdle();
+}
+
+std::uint64_t Sandbox::Events() const {
+    return state->server.Events();
 }
 
 std::size_t Sandbox::RequestCount(std::string_view path) const {

@@ -84,6 +84,9 @@ struct HubTraffic {
 };
 
 struct Activity {
+    /// Moves with everything that the sandbox's thread does, whatever set it off: while it stays, the sandbox has
+    /// written nothing to any connection, and nothing has changed what it holds or what falls due.
+    std::uint64_t events = 0;
     std::size_t requestsReceived = 0;
     /// Requests that a `FaultKind::Delay` holds back.
     std::size_t requestsHeld = 0;
@@ -124,11 +127,14 @@ public:
     Time Now() const;
     /// Jumps the calendar. Delays and hub pings do not notice, and the dates in the game data stay where they are.
     void SetTime(Time time);
-    /// Lets time pass: the calendar, delays and hub pings.
+    /// Lets time pass: the calendar, delays, hub pings and time-outs. Waits on the sandbox's thread only when the time
+    /// reaches something for it to do.
     void Advance(Duration duration);
 
     /// Returns once everything that has reached the sandbox's sockets is handled and written, as far as peers read.
     Activity WaitUntilIdle();
+    /// `Activity::events` as it stands, without waiting on the sandbox's thread.
+    std::uint64_t Events() const;
     /// How many requests had a path that contains this text, in any letter case.
     std::size_t RequestCount(std::string_view path) const;
     /// The fields of the latest such request.

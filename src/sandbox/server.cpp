@@ -6,6 +6,7 @@
 #include "sandbox/util/time.h"
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -96,6 +97,9 @@ struct Server::Core {
     ~Core();
 
     void Loop();
+    /// Counts what the thread has just done, and says when the clock next reaches something for `RunDue`.
+    void Publish();
+    Duration EarliestDue() const;
     void Accept();
     void OnAcceptFailed(beast::error_code error);
     void Tick();
@@ -130,6 +134,9 @@ struct Server::Core {
     std::vector<std::weak_ptr<HttpSession>> httpSessions;
     std::size_t connectionCount = 0;
     Activity activity;
+    /// `Activity::events`, and the elapsed time before which `RunDue` has nothing to do, for other threads to read.
+    std::atomic<std::uint64_t> events{0};
+    std::atomic<Duration::rep> quietUntil{Duration::max().count()};
     std::vector<std::promise<Activity>> idleWaiters;
     std::thread thread;
 };
@@ -176,6 +183,14 @@ public:
         if (hasShakenHands && core.clock.Elapsed() - lastWrite >= PING_INTERVAL) {
             Write({{"type", int(Ping)}});
         }
+    }
+
+    /// The elapsed time at which `PingIfDue` or `CloseIfSilent` next has something to do: never, once it is closing.
+    Duration DueAt() const {
+        if (isClosing) {
+            return Duration::max();
+        }
+        return std::min(hasShakenHands ? lastWrite + PING_INTERVAL : Duration::max(), lastHeard + core.timeouts.hub);
     }
 
     /// A client that has sent nothing for the hub's time-out, not even a ping, is told so and closed.
@@ -321,6 +336,9 @@ public:
             }
         });
     }
+
+    /// When `CloseIfLate` next closes it.
+    std::optional<Duration> Deadline() const { return deadline; }
 
     /// Closes a connection whose client has let its time-out pass.
     bool CloseIfLate() {
@@ -501,13 +519,17 @@ Server::Core::~Core() {
 
 void Server::Core::Loop() {
     while (io.run_one()) {
+        if (!idleWaiters.empty()) {
+            // On loopback, what a peer has sent is readable at once, so nothing is on its way when nothing is ready.
+            while (io.poll()) {
+            }
+        }
+        Publish();
         if (idleWaiters.empty()) {
             continue;
         }
-        // On loopback, what a peer has sent is readable at once, so nothing is on its way when nothing is ready.
-        while (io.poll()) {
-        }
         Activity snapshot = activity;
+        snapshot.events = events;
         snapshot.requestsHeld = held.size();
         for (const auto& [id, hub] : hubs) {
             snapshot.hubConnections[id] = hub->traffic;
@@ -516,6 +538,24 @@ void Server::Core::Loop() {
             waiter.set_value(snapshot);
         }
     }
+}
+
+void Server::Core::Publish() {
+    ++events;
+    quietUntil = EarliestDue().count();
+}
+
+Duration Server::Core::EarliestDue() const {
+    Duration due = held.empty() ? Duration::max() : held.begin()->first;
+    for (const auto& [id, hub] : hubs) {
+        due = std::min(due, hub->DueAt());
+    }
+    for (const std::weak_ptr<HttpSession>& each : httpSessions) {
+        if (const auto session = each.lock(); session && session->Deadline()) {
+            due = std::min(due, *session->Deadline());
+        }
+    }
+    return due;
 }
 
 void Server::Core::Accept() {
@@ -670,7 +710,15 @@ std::string Server::BaseUrl() const {
 }
 
 void Server::Run(const std::function<void()>& work) {
-    std::packaged_task<void()> task(work);
+    // Counted before the work and published after it, so that the caller sees both once it goes on.
+    std::packaged_task<void()> task([&] {
+        struct Published {
+            Core& core;
+            ~Published() { core.Publish(); }
+        } published{*core};
+        ++core->events;
+        work();
+    });
     auto done = task.get_future();
     asio::post(core->io, [task = std::move(task)]() mutable { task(); });
     done.get();
@@ -682,6 +730,14 @@ Activity Server::WaitUntilIdle() {
     asio::post(core->io,
                [this, waiter = std::move(waiter)]() mutable { core->idleWaiters.push_back(std::move(waiter)); });
     return idle.get();
+}
+
+std::uint64_t Server::Events() const {
+    return core->events;
+}
+
+bool Server::IsDue(Duration elapsed) const {
+    return elapsed.count() >= core->quietUntil;
 }
 
 void Server::RunDue() {

@@ -9,8 +9,8 @@ namespace sandbox {
 class Clock;
 
 /// The sockets of the sandbox: HTTP, the hub, and the faults that tests put on them. It has one thread, on which the
-/// handler runs. `Port`, `BaseUrl`, `Run` and `WaitUntilIdle` are for other threads; the rest is called from inside
-/// `Run`.
+/// handler runs. `Port`, `BaseUrl`, `Run`, `WaitUntilIdle`, `Events` and `IsDue` are for other threads; the rest is
+/// called from inside `Run`.
 class Server {
 public:
     using Handler = std::function<Response(const Request&)>;
@@ -25,6 +25,11 @@ public:
     /// Runs `work` on the server's thread and waits for it. What it throws is thrown here.
     void Run(const std::function<void()>& work);
     Activity WaitUntilIdle();
+    /// `Activity::events` as it stands, without waiting on the thread.
+    std::uint64_t Events() const;
+    /// Whether `RunDue` would do anything once the clock has reached `elapsed`, without waiting on the thread. Exact
+    /// for as long as `Events` stays as it was read.
+    bool IsDue(Duration elapsed) const;
 
     /// Releases the delays and sends the pings that the clock has reached.
     void RunDue();

@@ -141,6 +141,41 @@ TEST_F(ServerTest, FaultsHitOnceAndDelaysRunOnTheClock) {
     EXPECT_EQ(server.LastRequest("config"), (FieldList{{"a", "b"}}));
 }
 
+// Time that passes waits on the sandbox's thread only when it reaches something that the thread has to do: a held
+// reply, a hub's ping, a hub's or a connection's time-out.
+TEST_F(ServerTest, TheClockAsksTheThreadForNothingUntilItReachesWhatIsDue) {
+    Hub hub(server, me.token);
+    server.InjectFault({.path = "/config", .kind = FaultKind::Delay, .delay = 5s});
+    Connection waiting(server.Port());
+    waiting.Write("GET /config HTTP/1.1\r\nHost: test\r\n\r\n");
+    const auto isQuiet = [&](Duration duration) {
+        server.WaitUntilIdle();
+        const std::uint64_t before = server.Events();
+        server.Advance(duration);
+        return server.Events() == before;
+    };
+    // From the handshake's reply at 0 s: the reply at 5 s, pings at 10 and 20 s, and the hub's silence at 30 s.
+    EXPECT_TRUE(isQuiet(4999ms));
+    EXPECT_FALSE(waiting.IsReadable());
+    EXPECT_FALSE(isQuiet(1ms));
+    EXPECT_EQ(ReadReply(waiting).status, 200);
+    for (int ping = 0; ping < 2; ++ping) {
+        EXPECT_TRUE(isQuiet(ping ? 9999ms : 4999ms));
+        EXPECT_FALSE(isQuiet(1ms));
+        EXPECT_EQ(hub.NextRecord().at("type"), 6);
+    }
+    EXPECT_TRUE(isQuiet(9999ms));
+    EXPECT_FALSE(isQuiet(1ms));
+    hub.SendClose();
+    EXPECT_EQ(hub.CloseCode(), 1000);
+    // The reply's connection, kept alive, closes once it has been idle for 130 s.
+    EXPECT_TRUE(isQuiet(104999ms));
+    EXPECT_FALSE(waiting.IsReadable());
+    EXPECT_FALSE(isQuiet(1ms));
+    server.WaitUntilIdle();
+    EXPECT_TRUE(waiting.IsReadable() && waiting.Read(1).empty());
+}
+
 TEST_F(ServerTest, HubJoinsRecordsAndAnswersQueuedReads) {
     Hub hub(server, me.token, false);
     hub.SendFrame("{\"protocol\":\"js");

@@ -38,7 +38,7 @@ int64_t ToTicks(sandbox::Time time) {
 
 PeerActivity WaitUntilIdle(sandbox::Sandbox& server) {
     const sandbox::Activity activity = server.WaitUntilIdle();
-    PeerActivity peer{activity.requestsHeld};
+    PeerActivity peer{.heldRequests = activity.requestsHeld, .events = activity.events};
     for (const auto& [id, traffic] : activity.hubConnections)
         peer.hubRecords[traffic.token] = traffic.records;
     return peer;
@@ -124,7 +124,7 @@ void GameRun::Frame(double seconds) {
     const auto length = std::chrono::round<sandbox::Duration>(std::chrono::duration<double>(seconds));
     if (server) {
         server->Advance(length);
-        Service<Network>().Settle([this] { return WaitUntilIdle(*server); });
+        Service<Network>().Settle([this] { return WaitUntilIdle(*server); }, [this] { return server->Events(); });
     } else if (!options.configUrl.empty()) {
         std::this_thread::sleep_for(length);
     }

@@ -53,6 +53,10 @@ bool HubConnection::IsLevelWith(const PeerActivity& peer) const {
     return written != peer.hubRecords.end() && arrived >= written->second;
 }
 
+bool HubConnection::IsQuiet() const {
+    return !socket || (socket->state == WebSocket::State::Open && !socket->IsSending());
+}
+
 void HubConnection::Update() {
     if (state == HubState::Closing)
         return End("");
@@ -165,8 +169,12 @@ void HubConnection::KeepAlive() {
 }
 
 void HubConnection::Disconnect() {
-    if (socket)
+    // Closing says goodbye at once, outside the network's pumping.
+    if (socket) {
         socket->Close();
+        if (Network* network = FindService<Network>())
+            ++network->changes;
+    }
     socket.reset();
     negotiation = nullptr;
     retryTime.reset();

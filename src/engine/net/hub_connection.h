@@ -60,6 +60,8 @@ private:
     void Update();
     bool IsAwaitingUpgrade() const;
     bool IsLevelWith(const PeerActivity& peer) const;
+    /// Has no bytes to send, and is not connecting.
+    bool IsQuiet() const;
 
     void BeginAttempt();
     void Negotiate(const std::string& address);

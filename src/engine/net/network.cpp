@@ -7,6 +7,7 @@
 #include "engine/net/private/http_transport.h"
 #include "engine/scene/main_loop.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace engine {
@@ -20,12 +21,16 @@ Network::Network() : transport(std::make_shared<HttpTransport>()) {
     MainLoop::On(Phase::Completions).Add(this, &Network::Update);
 }
 
-void Network::Settle(const std::function<PeerActivity()>& waitUntilPeerIsIdle) {
+void Network::Settle(const std::function<PeerActivity()>& waitUntilPeerIsIdle,
+                     const std::function<uint64_t()>& peerEvents) {
     isStepped = true;
     ForgetFinished();
     if (requests.empty() && hubs.empty())
         return;
+    if (peerEvents && level && IsQuiet() && *level == std::pair(changes + transport->Cuts(), peerEvents()))
+        return;
 
+    level.reset();
     const auto deadline = std::chrono::steady_clock::now() + SETTLE_LIMIT;
     Pump();
     while (true) {
@@ -33,8 +38,11 @@ void Network::Settle(const std::function<PeerActivity()>& waitUntilPeerIsIdle) {
         // Whatever moves now may give the peer more to do, so its account holds only if nothing does.
         if (Pump())
             continue;
-        if (IsLevelWith(peer))
+        if (IsLevelWith(peer)) {
+            if (peerEvents)
+                level = {changes + transport->Cuts(), peer.events};
             return;
+        }
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("The network does not come to rest");
         transport->WaitBriefly();
@@ -63,7 +71,7 @@ void Network::ForgetFinished() {
             request->Abort();
     }
     std::erase_if(requests, [](const auto& request) { return !request || request->IsDone(); });
-    std::erase_if(hubs, [](const auto& hub) { return !hub.IsLive() || hub->State() == HubState::Closed; });
+    changes += std::erase_if(hubs, [](const auto& hub) { return !hub.IsLive() || hub->State() == HubState::Closed; });
 }
 
 bool Network::Pump() {
@@ -71,6 +79,11 @@ bool Network::Pump() {
     for (const Ref<HubConnection>& hub : hubs)
         hasMoved |= hub->Pump();
     return hasMoved;
+}
+
+/// Nothing on this side has bytes to send or to wait for.
+bool Network::IsQuiet() const {
+    return requests.empty() && std::ranges::all_of(hubs, [](const Ref<HubConnection>& hub) { return hub->IsQuiet(); });
 }
 
 bool Network::IsLevelWith(const PeerActivity& peer) const {

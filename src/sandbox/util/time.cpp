@@ -117,7 +117,13 @@ Clock::Clock(std::optional<Time> steppedStart)
     : isStepped(steppedStart.has_value()), origin(steppedStart.value_or(system_clock::now())) {}
 
 Duration Clock::Elapsed() const {
-    return isStepped ? advanced : advanced + (steady_clock::now() - started);
+    const Duration stepped(advanced.load());
+    return isStepped ? stepped : stepped + (steady_clock::now() - started);
+}
+
+Duration Clock::Advance(Duration duration) {
+    const Duration stepped(advanced.fetch_add(duration.count()) + duration.count());
+    return isStepped ? stepped : stepped + (steady_clock::now() - started);
 }
 
 } // namespace sandbox

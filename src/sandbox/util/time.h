@@ -2,6 +2,8 @@
 
 #include "sandbox/sandbox.h"
 
+#include <atomic>
+
 namespace sandbox {
 
 /// ISO 8601 in UTC, with milliseconds when there are any.
@@ -24,7 +26,8 @@ Time LastDailyReset(Time now, Duration timeOfDay);
 Time LastWeeklyReset(Time now, Duration timeOfDay, std::chrono::weekday day);
 Time LastMonthlyReset(Time now, Duration timeOfDay, unsigned dayOfMonth);
 
-/// The sandbox's calendar, and a steady count of time passed for delays.
+/// The sandbox's calendar, and a steady count of time passed for delays. `Advance` and `Elapsed` may be called from any
+/// thread; `Set` and `Now` only from the sandbox's own.
 class Clock {
 public:
     explicit Clock(std::optional<Time> steppedStart);
@@ -33,13 +36,14 @@ public:
     Duration Elapsed() const;
     Time Now() const { return origin + Elapsed(); }
     void Set(Time time) { origin = time - Elapsed(); }
-    void Advance(Duration duration) { advanced += duration; }
+    /// Gives the time elapsed after it.
+    Duration Advance(Duration duration);
 
 private:
     bool isStepped;
     Time origin;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-    Duration advanced{};
+    std::atomic<Duration::rep> advanced{0};
 };
 
 } // namespace sandbox

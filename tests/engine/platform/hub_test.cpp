@@ -198,5 +198,51 @@ TEST_F(SandboxHubTest, AHandlerMayDropItsConnection) {
     EXPECT_THAT(watched.seen, ElementsAre("connected"));
 }
 
+// A frame in which neither side has anything to move asks nothing of the sandbox; whatever either side has, and
+// whatever the clock makes due, is still seen in its own frame.
+TEST_F(SandboxHubTest, AQuietFrameAsksNothingOfTheServerAndTrafficIsSeenInItsFrame) {
+    WatchedHub watched(server.HubUrl(), NewToken());
+    Frames(2);
+    ASSERT_THAT(watched.seen, ElementsAre("connected"));
+    const auto areQuiet = [&](int frames) {
+        const uint64_t before = server.Events();
+        Frames(frames);
+        return server.Events() == before;
+    };
+    EXPECT_TRUE(areQuiet(60));
+
+    server.Push("NEWS", "pushed");
+    Frame();
+    EXPECT_EQ(watched.seen.back(), "pushed");
+    EXPECT_TRUE(areQuiet(10));
+
+    const auto request = MakeOwned<HttpRequest>(HttpMethod::Get, server.ConfigUrl());
+    request->Send();
+    Frame();
+    EXPECT_TRUE(request->IsSuccess());
+    EXPECT_TRUE(areQuiet(10));
+
+    // Held for half a second from the frame that sent it.
+    server.InjectFault({.kind = sandbox::FaultKind::Delay, .delay = std::chrono::milliseconds(500)});
+    const auto held = MakeOwned<HttpRequest>(HttpMethod::Get, server.ConfigUrl());
+    held->Send();
+    for (int frame = 0; frame < 5; ++frame) {
+        Frame(0.1);
+        EXPECT_FALSE(held->IsDone()) << frame;
+    }
+    Frame(0.1);
+    EXPECT_TRUE(held->IsSuccess());
+
+    // Each side closes a hub that it has not heard from for 30 s; the sandbox pings after 10 s of its own silence, the
+    // client every 15 s.
+    watched.seen.clear();
+    const size_t recordsBefore = server.WaitUntilIdle().hubConnections.begin()->second.records;
+    Seconds(95);
+    EXPECT_TRUE(watched.seen.empty());
+    const auto hubs = server.WaitUntilIdle().hubConnections;
+    ASSERT_EQ(hubs.size(), 1u);
+    EXPECT_EQ(hubs.begin()->second.records, recordsBefore + 9);
+}
+
 } // namespace
 } // namespace engine

@@ -42,13 +42,15 @@ SandboxedTest::SandboxedTest()
 
 void SandboxedTest::Frame(double seconds) {
     server.Advance(std::chrono::duration_cast<sandbox::Duration>(std::chrono::duration<double>(seconds)));
-    Service<Network>().Settle([this] {
-        const sandbox::Activity activity = server.WaitUntilIdle();
-        PeerActivity peer{.heldRequests = activity.requestsHeld};
-        for (const auto& [id, traffic] : activity.hubConnections)
-            peer.hubRecords[traffic.token] = traffic.records;
-        return peer;
-    });
+    Service<Network>().Settle(
+        [this] {
+            const sandbox::Activity activity = server.WaitUntilIdle();
+            PeerActivity peer{.heldRequests = activity.requestsHeld, .events = activity.events};
+            for (const auto& [id, traffic] : activity.hubConnections)
+                peer.hubRecords[traffic.token] = traffic.records;
+            return peer;
+        },
+        [this] { return server.Events(); });
     PlatformTest::Frame(seconds);
 }
 

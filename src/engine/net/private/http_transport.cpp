@@ -85,6 +85,7 @@ HttpTransfer::HttpTransfer(std::shared_ptr<HttpTransport> owner, HttpMethod meth
 }
 
 HttpTransfer::~HttpTransfer() {
+    transport->cuts += isDone ? 0 : 1;
     curl_multi_remove_handle(transport->multi, easy);
     curl_easy_cleanup(easy);
     curl_slist_free_all(headerList);

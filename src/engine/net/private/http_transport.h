@@ -22,12 +22,15 @@ public:
     bool Pump();
     /// Blocks until a socket is ready, for a millisecond at most.
     void WaitBriefly();
+    /// How many transfers have been dropped before they were done, which cuts their connections at once.
+    uint64_t Cuts() const { return cuts; }
 
 private:
     friend class HttpTransfer;
 
     void* multi;
     uint64_t progress = 0;
+    uint64_t cuts = 0;
 };
 
 /// One attempt at one request. Destroying it cuts the connection.

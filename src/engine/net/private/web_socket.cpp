@@ -50,6 +50,8 @@ public:
             WriteNext();
     }
 
+    bool IsSending() const override { return !outgoing.empty(); }
+
     void Close() override {
         if (state == State::Open) {
             stream.async_close(websocket::close_code::normal, [](ErrorCode) {});

@@ -23,6 +23,8 @@ public:
     virtual void Send(std::string text) = 0;
     /// Says goodbye as far as that is possible without waiting.
     virtual void Close() = 0;
+    /// Whether something that was sent has not gone out yet.
+    virtual bool IsSending() const = 0;
 
     State state = State::Connecting;
     /// Why it closed; empty after an orderly close by the peer.
