@@ -155,7 +155,7 @@ TexturePtr Camera::RenderToTexture(int width, int height) const {
     Service<AnimationSystem>().ShowPoses();
     Frame frame{{width, height}, 1, Antialiasing::Multisample};
     View& view = frame.views.emplace_back();
-    ViewBuilder::Build(view, Service<RenderWorld>(), *this, frame.size, {});
+    ViewBuilder::Build(view, Service<RenderWorld>(), *this, frame.size, {}, LayerMask::Everything());
     view.isBase = true;
     return window->Capture(frame);
 }

@@ -4,7 +4,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/render/private/view_builder.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -77,8 +79,12 @@ Frame RenderWorld::BuildFrame() const {
     const Vector4 smoothStep = GetGlobalVector("_InvertColorSmoothStep");
     effects.invert = {GetGlobalFloat("_InvertColorEnableValue"), GetGlobalFloat("_InvertColorSaturate", 1),
                       smoothStep.x, smoothStep.y};
+    // Read once for all cameras: most overlay cameras see only the interface's layers, which hold no renderer.
+    LayerMask rendererLayers;
+    for (const Renderer* renderer : renderers)
+        rendererLayers.bits |= 1u << renderer->GetSceneObject()->Layer();
     for (const Camera* camera : CameraStack())
-        ViewBuilder::Build(frame.views.emplace_back(), *this, *camera, frame.size, canvases);
+        ViewBuilder::Build(frame.views.emplace_back(), *this, *camera, frame.size, canvases, rendererLayers);
 
     std::erase_if(canvases, [](const CanvasDraw& canvas) { return canvas.mode != CanvasDraw::Mode::Overlay; });
     std::ranges::stable_sort(canvases, {}, &CanvasDraw::sortingOrder);

@@ -4,9 +4,11 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_world.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/element.h"
+#include "engine/scene/layer.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine/screen_test.h"
 
@@ -76,6 +78,27 @@ TEST_F(RenderTest, TheDeepestBaseCameraShowsUnderTheOverlaysEachSeeingItsOwnLaye
     base->SetEnabled(false);
     EXPECT_THAT(PixelAt(3, 0), IsNear(Color::BLACK));
     EXPECT_THAT(base->RenderToTexture(64, 64)->GetPixel(32, 32), IsNear(Color::RED));
+}
+
+TEST_F(RenderTest, ACameraDrawsARendererThatReachesItsLayersAfterAnEarlierFrame) {
+    AddCamera("position='0 0 -10' mask='Nothing'");
+    AddCamera("position='0 0 -10' mask='UI' overlay='true'");
+    const Ref<SceneObject> moved = Build("<mesh shader='unlit' color='#F00' size='2' position='-3 0 0'/>");
+    const Ref<SceneObject> woken =
+        Build("<mesh shader='unlit' color='#0F0' size='2' position='3 0 0' layer='UI' active='false'/>");
+    EXPECT_THAT(PixelAt(-3, 0), IsNear(Color::BLACK)) << "no renderer on the overlay's layers";
+    EXPECT_THAT(PixelAt(3, 0), IsNear(Color::BLACK));
+
+    moved->SetLayer(LayerByName("UI"));
+    EXPECT_THAT(PixelAt(-3, 0), IsNear(Color::RED)) << "moved onto a seen layer";
+    woken->SetActive(true);
+    EXPECT_THAT(PixelAt(3, 0), IsNear(Color::GREEN)) << "activated on a seen layer";
+    moved->SetLayerRecursively(LayerByName("Default"));
+    woken->GetComponent<MeshRenderer>()->SetEnabled(false);
+    EXPECT_THAT(PixelAt(-3, 0), IsNear(Color::BLACK));
+    EXPECT_THAT(PixelAt(3, 0), IsNear(Color::BLACK));
+    woken->GetComponent<MeshRenderer>()->SetEnabled(true);
+    EXPECT_THAT(PixelAt(3, 0), IsNear(Color::GREEN)) << "enabled again";
 }
 
 TEST_F(RenderTest, AModelLightsPaintsDarkensFlashesBlinksAndHidesItsParts) {

@@ -37,15 +37,17 @@ ViewBuilder::ViewBuilder(View& view, const RenderWorld& world, const Camera& cam
 }
 
 void ViewBuilder::Build(View& view, const RenderWorld& world, const Camera& camera, glm::ivec2 size,
-                        std::span<const CanvasDraw> canvases) {
+                        std::span<const CanvasDraw> canvases, LayerMask rendererLayers) {
     ViewBuilder builder(view, world, camera, size);
     builder.AddLighting();
     for (const CanvasDraw& canvas : canvases)
         builder.AddCanvas(canvas);
-    for (const Renderer* renderer : world.renderers) {
-        if (builder.SeesLayerOf(*renderer) && !renderer->IsHiddenByModel() &&
-            renderer->GetShadowCasting() != ShadowCasting::ShadowsOnly)
-            renderer->Collect(builder);
+    if (camera.CullingMask().bits & rendererLayers.bits) {
+        for (const Renderer* renderer : world.renderers) {
+            if (builder.SeesLayerOf(*renderer) && !renderer->IsHiddenByModel() &&
+                renderer->GetShadowCasting() != ShadowCasting::ShadowsOnly)
+                renderer->Collect(builder);
+        }
     }
     for (const ProceduralDraw& draw : world.QueuedProceduralDraws()) {
         if (camera.CullingMask().Contains(draw.layer) && builder.frustum.Intersects(draw.bounds) &&

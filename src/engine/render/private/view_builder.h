@@ -14,8 +14,9 @@ public:
     /// Shadows, then decals, lie under everything else of their sorting order.
     static constexpr float SHADOW_DISTANCE = 2e6f, DECAL_DISTANCE = 1e6f;
 
+    /// `rendererLayers` holds at least the layers of the world's renderers; a camera that sees none of them skips them.
     static void Build(View& view, const RenderWorld& world, const Camera& camera, glm::ivec2 size,
-                      std::span<const CanvasDraw> canvases);
+                      std::span<const CanvasDraw> canvases, LayerMask rendererLayers);
 
     bool Sees(Vector3 center, float radius) const { return frustum.Intersects(center, radius); }
     float DistanceTo(Vector3 point) const { return Dot(point - view.position, view.forward); }
