@@ -157,7 +157,13 @@ private:
 
 } // namespace
 
+void DrawList::Revise() {
+    static uint64_t lastRevision = 0;
+    revision = ++lastRevision;
+}
+
 void DrawList::Clear(float newPixelsPerUnit) {
+    Revise();
     vertices.clear();
     indices.clear();
     runs.clear();
@@ -244,6 +250,7 @@ void DrawList::Append(std::span<const DrawVertex> corners, std::span<const uint3
                       const TexturePtr& texture, bool isBlur) {
     if (tint.a <= 0 || triangles.empty())
         return;
+    Revise();
     for (const uint32_t index : triangles) {
         if (index >= corners.size())
             throw std::out_of_range("A triangle names a corner that its mesh does not have");

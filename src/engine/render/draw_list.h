@@ -102,6 +102,8 @@ public:
     /// The screen pixels that a size covers under the current transform, for `Sprite::Rasterize` and text.
     Vector2 PixelSize(Vector2 localSize) const;
 
+    /// Differs from that of every other list, and from this list's own before any change to its triangles.
+    uint64_t Revision() const { return revision; }
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<Run>& Runs() const { return runs; }
@@ -111,6 +113,7 @@ private:
                 bool isBlur);
     Vertex Place(const DrawVertex& corner) const;
     void AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& clip);
+    void Revise();
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -121,6 +124,7 @@ private:
     float greyscale = 0;
     float pixelsPerUnit = 1;
     float coverage = 1;
+    uint64_t revision = 0;
 };
 
 /// One canvas handed to the renderer for one frame, through `RenderWorld::EventCollectCanvases`.

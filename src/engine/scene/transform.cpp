@@ -29,6 +29,7 @@ void Transform::OnFieldsChanged() {
         areAnglesStale = false;
     }
     MarkMoved();
+    MarkAppearanceChanged();
 }
 
 Transform* Transform::Root() {
@@ -103,8 +104,10 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
-    if (std::exchange(localPosition, position) != position)
-        MarkMoved();
+    if (std::exchange(localPosition, position) == position)
+        return;
+    MarkMoved();
+    MarkAppearanceChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
@@ -112,11 +115,14 @@ void Transform::SetLocalRotation(Quaternion rotation) {
         return;
     areAnglesStale = true;
     MarkMoved();
+    MarkAppearanceChanged();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
-    if (std::exchange(localScale, scale) != scale)
-        MarkMoved();
+    if (std::exchange(localScale, scale) == scale)
+        return;
+    MarkMoved();
+    MarkAppearanceChanged();
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -174,6 +180,7 @@ void Transform::NotifyParentChanged() {
 }
 
 void Transform::NotifyChildrenChanged() {
+    MarkAppearanceChanged();
     const std::vector<Owned<Component>>& components = GetSceneObject()->components;
     for (size_t i = 0; i < components.size(); ++i)
         components[i]->OnChildrenChanged();

@@ -74,6 +74,9 @@ public:
         Refresh();
         return poseVersion;
     }
+    /// Told of every change that may alter the object's picture: its own pose, its children or their order, and the
+    /// components on it starting or stopping. A flat element passes it on to the canvas that draws it.
+    virtual void MarkAppearanceChanged() {}
 
 private:
     friend class SceneElement;

@@ -32,6 +32,8 @@ void Selectable::ModifyDraw(DrawState& state) {
     if (pressScale == 1)
         return;
     const float depth = PressDepth();
+    if (depth != (shownState == SelectionState::Pressed ? 1.0f : 0.0f))
+        MarkDrawChanged();
     const float brightness = Lerp(1.0f, PRESSED_BRIGHTNESS, depth);
     state.scale *= Lerp(1.0f, pressScale, depth);
     state.tint = state.tint * Color(brightness, brightness, brightness);
@@ -44,7 +46,8 @@ float Selectable::PressDepth() const {
 }
 
 void Selectable::SetInteractable(bool value) {
-    interactable = value;
+    if (std::exchange(interactable, value) != value)
+        MarkDrawChanged();
     UpdateState();
 }
 
@@ -71,6 +74,7 @@ void Selectable::UpdateState() {
     depthAtChange = shownState == SelectionState::Pressed ? 1 : PressDepth();
     changeTime = Clock::RealTime();
     shownState = state;
+    MarkDrawChanged();
     DoStateTransition(state);
 }
 

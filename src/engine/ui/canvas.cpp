@@ -35,12 +35,19 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::SetMode(CanvasMode value) {
     mode = value;
+    GetRectTransform().MarkAppearanceChanged();
     FitToScreen();
 }
 
 void Canvas::SetRenderCamera(Camera* camera) {
     renderCamera = camera;
+    GetRectTransform().MarkAppearanceChanged();
     FitToScreen();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    overrideSorting = value;
+    GetRectTransform().MarkAppearanceChanged();
 }
 
 float Canvas::ScaleFactor() const {
@@ -72,6 +79,7 @@ Vector2 Canvas::WorldToScreen(Vector3 worldPoint) const {
 }
 
 void Canvas::OnEnabled() {
+    needsRepaint = true;
     Service<CanvasSystem>().Add(*this);
     FitToScreen();
 }

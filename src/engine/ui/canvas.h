@@ -33,7 +33,10 @@ public:
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int value) { sortingOrder = value; }
     bool OverridesSorting() const { return overrideSorting; }
-    void SetOverrideSorting(bool value) { overrideSorting = value; }
+    void SetOverrideSorting(bool value);
+    /// Has a root canvas paint itself anew for the next frame. Until then it shows what it painted last, so every
+    /// change to what its elements draw has to end here.
+    void MarkForRepaint() { needsRepaint = true; }
 
     bool IsRoot() const { return GetRectTransform().RootCanvas() == this; }
     /// Screen pixels to one unit of the canvas.
@@ -61,6 +64,11 @@ private:
     bool overrideSorting = false;
     bool isFitted = false;
     std::unique_ptr<DrawList> drawList;
+    /// Of a root canvas: whether what it painted last may be out of date, the scale it painted at, and the canvases
+    /// whose lists that painting filled, itself first.
+    bool needsRepaint = true;
+    float paintedScale = 0;
+    std::vector<Ref<Canvas>> paintedCanvases;
 };
 
 /// Scales a canvas so that the reference resolution just fits the screen; the canvas grows along the other axis.

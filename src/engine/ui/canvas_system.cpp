@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/main_loop.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+#include <deque>
 #include <unordered_set>
 
 namespace engine {
@@ -85,25 +88,60 @@ void FindHits(const Transform& transform, Vector2 point, Hit layer, std::vector<
     }
 }
 
+/// How the list of `canvas`, inside `root`, is handed to the renderer.
+CanvasDraw DrawOf(const Canvas& root, const Canvas& canvas, const DrawList& list) {
+    const Camera* camera = root.Mode() == CanvasMode::Camera ? root.EventCamera() : nullptr;
+    const CanvasDraw::Mode mode = root.Mode() == CanvasMode::World ? CanvasDraw::Mode::World
+                                  : camera                         ? CanvasDraw::Mode::Camera
+                                                                   : CanvasDraw::Mode::Overlay;
+    return {&list,
+            mode,
+            root.GetTransform()->LocalToWorld(),
+            canvas.SortingOrder(),
+            camera,
+            root.GetSceneObject()->Layer()};
+}
+
+bool AreAlike(const DrawList& one, const DrawList& other) {
+    const auto areAlike = [](const DrawList::Run& a, const DrawList::Run& b) {
+        return a.texture == b.texture && a.isBlur == b.isBlur && a.vertexEnd == b.vertexEnd && a.indexEnd == b.indexEnd;
+    };
+    return one.Indices() == other.Indices() && std::ranges::equal(one.Runs(), other.Runs(), areAlike) &&
+           one.Vertices().size() == other.Vertices().size() &&
+           std::memcmp(one.Vertices().data(), other.Vertices().data(),
+                       one.Vertices().size() * sizeof(DrawList::Vertex)) == 0;
+}
+
 } // namespace
 
-/// Walks one root canvas and fills the draw lists of the canvases in it.
+/// Walks one root canvas and fills the draw lists of the canvases in it, or else lists of its own to compare them
+/// with.
 class CanvasSystem::Painter {
 public:
-    Painter(Canvas& root, std::vector<CanvasDraw>& draws) : root(root), draws(draws) {}
+    Painter(Canvas& root, std::vector<CanvasDraw>& draws, std::deque<DrawList>* trial = nullptr)
+        : root(root), draws(draws), trial(trial) {}
 
-    void Paint() { PaintElement(root.GetRectTransform(), Matrix4(1), {}, Begin(root)); }
+    void Paint() {
+        if (!trial) {
+            root.needsRepaint = false;
+            root.paintedScale = root.ScaleFactor();
+            root.paintedCanvases.clear();
+        }
+        PaintElement(root.GetRectTransform(), Matrix4(1), {}, Begin(root));
+        // What moves a plain transform says nothing to the canvas, nor does anything of a canvas in the scene that
+        // the camera's moves change, so those are painted every frame.
+        if (!trial && (hasPlainTransforms || root.Mode() == CanvasMode::World))
+            root.needsRepaint = true;
+    }
 
 private:
     DrawList& Begin(Canvas& canvas) {
-        const Camera* camera = root.Mode() == CanvasMode::Camera ? root.EventCamera() : nullptr;
-        const CanvasDraw::Mode mode = root.Mode() == CanvasMode::World ? CanvasDraw::Mode::World
-                                      : camera                         ? CanvasDraw::Mode::Camera
-                                                                       : CanvasDraw::Mode::Overlay;
-        canvas.drawList->Clear(root.ScaleFactor());
-        draws.push_back({canvas.drawList.get(), mode, root.GetTransform()->LocalToWorld(), canvas.SortingOrder(),
-                         camera, root.GetSceneObject()->Layer()});
-        return *canvas.drawList;
+        DrawList& list = trial ? trial->emplace_back() : *canvas.drawList;
+        if (!trial)
+            root.paintedCanvases.emplace_back(&canvas);
+        list.Clear(root.ScaleFactor());
+        draws.push_back(DrawOf(root, canvas, list));
+        return list;
     }
 
     void PaintElement(const RectTransform& rect, Matrix4 toCanvas, DrawState state, DrawList& list) {
@@ -151,6 +189,7 @@ private:
             const Matrix4 childToCanvas = toCanvas * LocalMatrix(*child);
             const auto* rect = dynamic_cast<const RectTransform*>(child);
             if (!rect) {
+                hasPlainTransforms = true;
                 PaintChildren(*child, childToCanvas, state, list);
             } else if (Canvas* canvas = rect->GetComponent<Canvas>(); !canvas || canvas->IsEnabled()) {
                 PaintElement(*rect, childToCanvas, state, canvas && canvas->OverridesSorting() ? Begin(*canvas) : list);
@@ -160,8 +199,10 @@ private:
 
     Canvas& root;
     std::vector<CanvasDraw>& draws;
+    std::deque<DrawList>* trial;
     /// What lies outside this is not drawn at all, so a long list costs only the rows in view.
     std::optional<Rect> nearMask;
+    bool hasPlainTransforms = false;
 };
 
 CanvasSystem::CanvasSystem() {
@@ -245,8 +286,30 @@ std::vector<Ref<SceneObject>> CanvasSystem::Raycast(Vector2 screenPoint) const {
 
 void CanvasSystem::Collect(std::vector<CanvasDraw>& draws) {
     UpdateLayout();
-    for (Canvas* canvas : RootCanvases())
+    for (Canvas* canvas : RootCanvases()) {
+        const bool isKept = !canvas->needsRepaint && canvas->paintedScale == canvas->ScaleFactor() &&
+                            std::ranges::all_of(canvas->paintedCanvases, &Ref<Canvas>::IsLive);
+        if (isKept && isChecking && !IsUpToDate(*canvas)) {
+            ++staleCount;
+            Log::Error("{} kept a picture that its elements no longer draw", canvas->GetSceneObject()->Path());
+        } else if (isKept) {
+            for (const Ref<Canvas>& each : canvas->paintedCanvases)
+                draws.push_back(DrawOf(*canvas, *each, *each->drawList));
+            continue;
+        }
+        ++paintCount;
         Painter(*canvas, draws).Paint();
+    }
+}
+
+bool CanvasSystem::IsUpToDate(Canvas& root) {
+    std::vector<CanvasDraw> draws;
+    std::deque<DrawList> lists;
+    Painter(root, draws, &lists).Paint();
+    return lists.size() == root.paintedCanvases.size() &&
+           std::ranges::equal(lists, root.paintedCanvases, [](const DrawList& list, const Ref<Canvas>& canvas) {
+               return AreAlike(list, *canvas->drawList);
+           });
 }
 
 } // namespace engine

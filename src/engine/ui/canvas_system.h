@@ -32,6 +32,14 @@ public:
     /// How many layouts have been run so far.
     int LayoutCount() const { return layoutCount; }
 
+    /// A root canvas that nothing marked since it was painted hands on the lists it painted then. Checking, it also
+    /// paints such a canvas anew, and where the two differ it logs an error, counts it and shows the new picture.
+    void SetChecking(bool value) { isChecking = value; }
+    /// The kept pictures that checking found out of date.
+    int StaleCount() const { return staleCount; }
+    /// How many root canvases have been painted, rather than kept, so far.
+    int PaintCount() const { return paintCount; }
+
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     void QueueLayout(RectTransform& rect);
@@ -40,11 +48,17 @@ public:
 private:
     class Painter;
 
+    /// Whether a new painting of the canvas would give the lists that it kept.
+    bool IsUpToDate(Canvas& root);
+
     /// Oldest first, which settles equal sorting orders.
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<RectTransform>> queue;
     bool isLayingOut = false;
     int layoutCount = 0;
+    bool isChecking = false;
+    int staleCount = 0;
+    int paintCount = 0;
 };
 
 } // namespace engine

@@ -10,12 +10,12 @@ public:
     void Describe(Fields& fields) override;
 
     Color GetColor() const { return color; }
-    virtual void SetColor(Color value) { color = value; }
+    virtual void SetColor(Color value);
     float Alpha() const { return color.a; }
-    void SetAlpha(float alpha) { color.a = alpha; }
+    void SetAlpha(float alpha);
     /// Drains the colour, as for something locked.
     bool IsGreyscale() const { return greyscale; }
-    void SetGreyscale(bool value) { greyscale = value; }
+    void SetGreyscale(bool value);
 
     /// Whether presses stop here. Left empty, they do only where the object has a pointer handler.
     std::optional<bool> RaycastTarget() const { return raycastTarget; }

@@ -73,15 +73,33 @@ void Image::ModifyDraw(DrawState& state) {
 }
 
 void Image::SetSprite(Shared<Sprite> value) {
-    if (sprite == value)
-        return;
-    sprite = std::move(value);
-    MarkLayoutDirty();
+    SetAndRelayout(sprite, std::move(value));
+}
+
+void Image::SetScaling(ImageScaling value) {
+    scaling = value;
+    MarkDrawChanged();
+}
+
+void Image::SetFillAmount(float value) {
+    fillAmount = value > 0 ? Clamp01(value) : 0;
+    MarkDrawChanged();
+}
+
+void Image::SetFillMethod(FillMethod value) {
+    fillMethod = value;
+    MarkDrawChanged();
 }
 
 void Image::SetBackground(Color start, std::optional<Color> end) {
     background = start;
     backgroundEnd = end;
+    MarkDrawChanged();
+}
+
+void Image::SetBlur(bool value) {
+    blur = value;
+    MarkDrawChanged();
 }
 
 BoxStyle Image::Box() const {

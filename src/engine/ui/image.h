@@ -32,17 +32,17 @@ public:
 
     const Shared<Sprite>& GetSprite() const { return sprite; }
     void SetSprite(Shared<Sprite> value);
-    void SetScaling(ImageScaling value) { scaling = value; }
+    void SetScaling(ImageScaling value);
 
     float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float value) { fillAmount = value > 0 ? Clamp01(value) : 0; }
-    void SetFillMethod(FillMethod value) { fillMethod = value; }
+    void SetFillAmount(float value);
+    void SetFillMethod(FillMethod value);
 
     /// The colours of the box; `end` makes a gradient.
     void SetBackground(Color start, std::optional<Color> end = std::nullopt);
     /// Whether the box shows a blurred copy of what lies behind it.
     bool IsBlurred() const { return blur; }
-    void SetBlur(bool value) { blur = value; }
+    void SetBlur(bool value);
     /// The box as it is drawn, tinted.
     BoxStyle Box() const;
 

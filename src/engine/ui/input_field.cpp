@@ -229,6 +229,8 @@ void InputField::Press(Key key) {
 void InputField::DrawOverChildren(DrawList& list, const DrawState& state) {
     if (!isFocused || !label)
         return;
+    // The caret blinks, and the selection follows the keys.
+    MarkDrawChanged();
     const RectTransform& rect = GetRectTransform();
     if (const Image* image = GetImage())
         list.AddBox(rect.GetRect(),

@@ -135,6 +135,7 @@ void RectTransform::Apply() {
     size = newSize;
     appliedShape = shape;
     MarkLayoutDirty();
+    MarkAppearanceChanged();
     for (Transform* child : Children()) {
         if (auto* rect = dynamic_cast<RectTransform*>(child))
             rect->Apply();
@@ -178,6 +179,18 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const Rect rect = GetRect();
     return {TransformPoint({rect.x, rect.y, 0}), TransformPoint({rect.x, rect.YMax(), 0}),
             TransformPoint({rect.XMax(), rect.YMax(), 0}), TransformPoint({rect.XMax(), rect.y, 0})};
+}
+
+void RectTransform::MarkAppearanceChanged() {
+    Canvas* outermost = nullptr;
+    for (const Transform* transform = this; transform; transform = transform->Parent()) {
+        for (const Owned<Component>& component : transform->GetSceneObject()->Components()) {
+            if (auto* canvas = dynamic_cast<Canvas*>(component.Get()))
+                outermost = canvas;
+        }
+    }
+    if (outermost)
+        outermost->MarkForRepaint();
 }
 
 Canvas* RectTransform::RootCanvas() const {

@@ -43,6 +43,8 @@ public:
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override;
     void SetLocalPosition(Vector3 position) override;
+    /// Has the outermost canvas around it paint itself anew.
+    void MarkAppearanceChanged() override;
 
     Vector2 AnchorMin() const { return shape.anchorMin; }
     void SetAnchorMin(Vector2 value) { SetAnchors(value, shape.anchorMax); }

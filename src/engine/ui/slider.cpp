@@ -24,6 +24,7 @@ void Slider::Describe(Fields& fields) {
 void Slider::Set(float newValue, bool notify) {
     newValue = std::isnan(newValue) ? minValue : Clamp(wholeNumbers ? Round(newValue) : newValue, minValue, maxValue);
     const bool hasChanged = std::exchange(value, newValue) != newValue;
+    MarkDrawChanged();
     MoveParts();
     if (hasChanged && notify)
         EventValueChanged(value);
@@ -32,12 +33,14 @@ void Slider::Set(float newValue, bool notify) {
 void Slider::SetRange(float min, float max) {
     minValue = min;
     maxValue = max;
+    MarkDrawChanged();
     SetValue(value);
 }
 
 void Slider::SetFillColor(Color start, std::optional<Color> end) {
     accent = start;
     accentEnd = end;
+    MarkDrawChanged();
 }
 
 void Slider::MoveParts() {

@@ -121,6 +121,7 @@ void Text::Describe(Fields& fields) {
 void Text::OnFieldsChanged() {
     if (!cache || cache->source.text != text || cache->source.settings != Settings())
         MarkLayoutDirty();
+    MarkDrawChanged();
 }
 
 std::optional<float> Text::MeasureContent(Axis axis) {
@@ -158,6 +159,22 @@ void Text::SetColor(Color value) {
 void Text::SetOutline(Color value, float width) {
     outline = value;
     outlineWidth = width;
+    MarkDrawChanged();
+}
+
+void Text::SetAlignment(Alignment value) {
+    alignment = value;
+    MarkDrawChanged();
+}
+
+void Text::SetGradient(std::optional<Color> bottom) {
+    gradient = bottom;
+    MarkDrawChanged();
+}
+
+void Text::SetMaxVisibleCharacters(int count) {
+    if (std::exchange(maxVisibleCharacters, count) != count)
+        MarkDrawChanged();
 }
 
 TextSettings Text::Settings() const {
@@ -304,6 +321,9 @@ void Text::DrawContent(DrawList& list, const DrawState& state) {
         cache->bitmapScale = scale;
         ++rasterCount;
     }
+    // Pixels made while the scale was changing are made again once it rests.
+    if (std::max(scale / cache->bitmapScale, cache->bitmapScale / scale) > 1.01f)
+        MarkDrawChanged();
 
     // Letters are sharp only where their pixels meet the screen's.
     Rect area = ToLocal(cache->bitmap->area);

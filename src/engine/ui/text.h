@@ -41,13 +41,13 @@ public:
     void SetColor(Color value) override;
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
-    void SetAlignment(Alignment value) { alignment = value; }
+    void SetAlignment(Alignment value);
     void SetWrap(bool value);
     void SetOutline(Color value, float width);
     float OutlineWidth() const { return outlineWidth; }
     Color OutlineColor() const { return outline; }
     /// Each line runs from the label's colour at its top to this one.
-    void SetGradient(std::optional<Color> bottom) { gradient = bottom; }
+    void SetGradient(std::optional<Color> bottom);
 
     /// The width on one line, and the height at the present width; both at the full font size.
     float PreferredWidth();
@@ -62,7 +62,7 @@ public:
 
     /// Whole characters: a letter and its marks are one.
     int CharacterCount();
-    void SetMaxVisibleCharacters(int count) { maxVisibleCharacters = count; }
+    void SetMaxVisibleCharacters(int count);
 
     /// The id of the `<link>` under a screen point.
     [[nodiscard]] std::optional<std::string> TryGetLinkAt(Vector2 screenPoint);

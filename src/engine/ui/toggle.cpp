@@ -71,6 +71,7 @@ void Toggle::Set(bool value, bool notify) {
         SwitchOthersOff(notify);
     }
     switchTime = Clock::RealTime();
+    MarkDrawChanged();
     ShowState();
     if (notify)
         EventValueChanged(isOn);
@@ -140,6 +141,8 @@ void Toggle::ModifyDraw(DrawState& state) {
 void Toggle::Draw(DrawList& list, const DrawState& state) {
     const float progress = Clamp01(float(Clock::RealTime() - switchTime) / SWITCH_SECONDS);
     const float onAmount = isOn ? progress : 1 - progress;
+    if (progress < 1)
+        MarkDrawChanged();
     if (onAmount > 0 && (onBackground.a > 0 || onBorder.a > 0)) {
         const Image* image = GetImage();
         const BoxStyle shape = image ? image->Box() : BoxStyle();

@@ -18,6 +18,16 @@ RectTransform& UIComponent::GetRectTransform() const {
     return *rect;
 }
 
+void UIComponent::MarkDrawChanged() const {
+    if (RectTransform* rect = RectTransform::Of(this))
+        rect->MarkAppearanceChanged();
+}
+
+void CanvasGroup::SetAlpha(float value) {
+    if (std::exchange(alpha, value) != value)
+        MarkDrawChanged();
+}
+
 void CanvasGroup::Describe(Fields& fields) {
     fields("alpha", alpha);
     fields("interactable", interactable);
@@ -34,6 +44,21 @@ void Graphic::Describe(Fields& fields) {
     fields("greyscale", greyscale);
     fields("additive", additive);
     fields("hit", raycastTarget);
+}
+
+void Graphic::SetColor(Color value) {
+    if (std::exchange(color, value) != value)
+        MarkDrawChanged();
+}
+
+void Graphic::SetAlpha(float alpha) {
+    if (std::exchange(color.a, alpha) != alpha)
+        MarkDrawChanged();
+}
+
+void Graphic::SetGreyscale(bool value) {
+    if (std::exchange(greyscale, value) != value)
+        MarkDrawChanged();
 }
 
 void Graphic::Draw(DrawList& list, const DrawState& state) {

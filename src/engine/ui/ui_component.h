@@ -33,13 +33,17 @@ public:
 
 protected:
     void MarkLayoutDirty() const { GetRectTransform().MarkLayoutDirty(); }
-    /// Sets a field that the layout depends on.
+    /// Has the element drawn anew: every change to what it draws calls this, and so does drawing that changes with
+    /// time, for as long as it does.
+    void MarkDrawChanged() const;
+    /// Sets a field that the layout and the picture depend on.
     template <class T>
     void SetAndRelayout(T& field, T value) {
         if (field == value)
             return;
         field = std::move(value);
         MarkLayoutDirty();
+        MarkDrawChanged();
     }
 };
 
@@ -50,7 +54,7 @@ public:
     void ModifyDraw(DrawState& state) override { state.tint.a *= Clamp01(alpha); }
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = value; }
+    void SetAlpha(float value);
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
     bool BlocksRaycasts() const { return blocksRaycasts; }

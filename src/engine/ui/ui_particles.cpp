@@ -10,6 +10,7 @@ REGISTER_COMPONENT(UIParticles);
 
 void UIParticles::Draw(DrawList& list, const DrawState& state) {
     const Transform& canvas = *GetRectTransform().RootCanvas()->GetTransform();
+    MarkDrawChanged();
     if (const Ref<ParticleSystem> system = GetComponent<ParticleSystem>())
         system->Draw(list, glm::inverse(canvas.LocalToWorld()), canvas.Right(), canvas.Up());
 }

@@ -1,6 +1,7 @@
 #include "engine/animation/private/clip_mixer.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/transform.h"
 
 #include <algorithm>
 
@@ -133,6 +134,7 @@ void ClipMixer::Commit() {
                 channel.field->Write(value);
                 if (Component* const listener = channel.field->listener) {
                     listener->OnFieldsChanged();
+                    listener->GetTransform()->MarkAppearanceChanged();
                 }
             }
             channel.written = channel.isPlacedFromRest ? channel.field->Read() : value;

@@ -27,13 +27,6 @@ void Fill(GLenum binding, GLuint buffer, const std::vector<T>& items, GLenum usa
     glBufferData(binding, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
 }
 
-/// Where the overlays start to be seen: at the last quad that covers the whole frame with opaque paint, which hides
-/// every overlay and triangle drawn before it.
-struct Covered {
-    size_t overlay = 0;
-    uint32_t firstIndex = 0;
-};
-
 bool IsOpaqueCover(const DrawList& list, const DrawList::Run& run, const Matrix4& transform, uint32_t first,
                    glm::ivec2 size) {
     const std::span<const uint32_t> pair = std::span(list.Indices()).subspan(first, 6);
@@ -96,6 +89,12 @@ GraphicsDevice::GraphicsDevice() {
     SetAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
     SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color), GL_UNSIGNED_BYTE);
     SetAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, greyscale));
+    glBindVertexArray(kept.buffers.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, kept.buffers.vertices);
+    SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    SetAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color), GL_UNSIGNED_BYTE);
+    SetAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, greyscale));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -144,10 +143,75 @@ void GraphicsDevice::Draw(const Frame& frame) {
     output.Bind();
     glDisable(GL_DEPTH_TEST);
     flatToClip = glm::ortho(0.0f, float(frame.size.x), 0.0f, float(frame.size.y), -1e6f, 1e6f);
+    if (TryDrawKeptOverlays(frame))
+        return;
     const Covered cover = FindCover(frame.overlays, frame.size);
+    kept.cover = cover;
     for (size_t i = cover.overlay; i < frame.overlays.size(); i++)
         Queue(*frame.overlays[i].list, frame.overlays[i].transform, i == cover.overlay ? cover.firstIndex : 0);
     Flush();
+    KeepOverlays();
+}
+
+bool GraphicsDevice::TryDrawKeptOverlays(const Frame& frame) {
+    std::vector<std::pair<uint64_t, Matrix4>> sources;
+    for (const CanvasDraw& overlay : frame.overlays)
+        sources.emplace_back(overlay.list->Revision(), overlay.transform);
+    const bool isAsBefore = sources == kept.sources && frame.size == kept.size;
+    // Overlays are kept once they have been drawn alike twice, so that those that change every frame cost nothing.
+    kept.isRecording = isAsBefore && !kept.isOnCard;
+    if (!isAsBefore || !kept.isOnCard) {
+        kept.sources = std::move(sources);
+        kept.size = frame.size;
+        kept.isOnCard = false;
+        kept.slots.clear();
+        kept.batches.clear();
+        return false;
+    }
+
+    // The texture cache may have moved a texture, and has to hear that each is still in use.
+    size_t slot = 0;
+    for (size_t i = kept.cover.overlay; i < frame.overlays.size(); i++) {
+        for (const DrawList::Run& run : frame.overlays[i].list->Runs()) {
+            if (!run.texture || (i == kept.cover.overlay && run.indexEnd <= kept.cover.firstIndex))
+                continue;
+            const TextureCache::Slot found = textures.Find(run.texture);
+            const bool isSame = slot < kept.slots.size() && found.name == kept.slots[slot].name &&
+                                found.offset == kept.slots[slot].offset && found.scale == kept.slots[slot].scale;
+            slot++;
+            if (!isSame) {
+                kept.isOnCard = false;
+                kept.sources.clear();
+                return false;
+            }
+        }
+    }
+
+    for (const KeptOverlays::Batch& batch : kept.batches) {
+        if (batch.isBlur)
+            BlurTarget();
+        const char* variant = batch.isBlur ? "#define BLUR" : batch.texture == 0 ? "#define PLAIN" : "";
+        UseProgram(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, variant).Set("toClip", flatToClip);
+        glEnable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glBindTexture(GL_TEXTURE_2D, batch.isBlur ? blurSteps[2].Texture() : batch.texture);
+        glBindVertexArray(kept.buffers.layout);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(uintptr_t(batch.first) * sizeof(uint32_t)));
+        drawCalls++;
+    }
+    return true;
+}
+
+void GraphicsDevice::KeepOverlays() {
+    if (!std::exchange(kept.isRecording, false))
+        return;
+    glBindVertexArray(kept.buffers.layout);
+    Fill(GL_ARRAY_BUFFER, kept.buffers.vertices, kept.vertices, GL_STATIC_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, kept.buffers.indices, kept.indices, GL_STATIC_DRAW);
+    kept.vertices.clear();
+    kept.indices.clear();
+    kept.isOnCard = true;
 }
 
 TexturePtr GraphicsDevice::Read() const {
@@ -545,8 +609,11 @@ void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint3
         }
         indexStart = std::max(indexStart, firstIndex);
         TextureCache::Slot slot{flatTexture, NO_TEXTURE, {0, 0}};
-        if (run.texture)
+        if (run.texture) {
             slot = textures.Find(run.texture);
+            if (kept.isRecording)
+                kept.slots.push_back(slot);
+        }
         if (run.isBlur || (flatTexture != 0 && slot.name != flatTexture))
             Flush();
         flatTexture = slot.name;
@@ -578,6 +645,13 @@ void GraphicsDevice::Flush(bool isBlur) {
     Fill(GL_ARRAY_BUFFER, flat.vertices, flatVertices, GL_STREAM_DRAW);
     Fill(GL_ELEMENT_ARRAY_BUFFER, flat.indices, flatIndices, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(flatIndices.size()), GL_UNSIGNED_INT, nullptr);
+    if (kept.isRecording) {
+        kept.batches.push_back({flatTexture, isBlur, uint32_t(kept.indices.size()), uint32_t(flatIndices.size())});
+        const auto shift = uint32_t(kept.vertices.size());
+        for (const uint32_t index : flatIndices)
+            kept.indices.push_back(index + shift);
+        kept.vertices.insert(kept.vertices.end(), flatVertices.begin(), flatVertices.end());
+    }
     flatVertices.clear();
     flatIndices.clear();
     flatTexture = 0;

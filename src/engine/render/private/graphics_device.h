@@ -9,6 +9,13 @@
 
 namespace engine {
 
+/// Where the overlays start to be seen: at the last quad that covers the whole frame with opaque paint, which hides
+/// every overlay and triangle drawn before it.
+struct Covered {
+    size_t overlay = 0;
+    uint32_t firstIndex = 0;
+};
+
 /// Draws frames with OpenGL ES 3.1. It needs a current context for its whole life.
 class GraphicsDevice {
 public:
@@ -72,6 +79,9 @@ private:
     void Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex = 0);
     void Flush(bool isBlur = false);
     void BlurTarget();
+    /// Draws the overlays as they were drawn last, when nothing in them or about them has changed since.
+    bool TryDrawKeptOverlays(const Frame& frame);
+    void KeepOverlays();
 
     const gl::Program& UseProgram(const char* vertex, const char* fragment, const std::string& defines);
 
@@ -98,6 +108,28 @@ private:
     std::vector<uint32_t> flatIndices;
     GLuint flatTexture = 0;
     Matrix4 flatToClip{1};
+
+    /// The overlays of a frame that were drawn just as in the frame before it, kept on the card while they stay so.
+    struct KeptOverlays {
+        struct Batch {
+            GLuint texture = 0;
+            bool isBlur = false;
+            uint32_t first = 0, count = 0;
+        };
+        /// What they were drawn from: each list's revision, with its transform, and the picture's size.
+        std::vector<std::pair<uint64_t, Matrix4>> sources;
+        glm::ivec2 size{0, 0};
+        Covered cover;
+        /// Where their textures lay, in the order in which they were drawn.
+        std::vector<TextureCache::Slot> slots;
+        std::vector<Batch> batches;
+        /// Filled while they are drawn the second time in a row, then sent to the card.
+        std::vector<DrawList::Vertex> vertices;
+        std::vector<uint32_t> indices;
+        bool isRecording = false;
+        bool isOnCard = false;
+        Buffers buffers;
+    } kept;
 
     int drawCalls = 0;
 };

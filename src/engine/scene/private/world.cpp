@@ -191,6 +191,8 @@ void World::RefreshActivity(Component* component) {
     const bool shouldRun = isActive() && component->isEnabled;
     if (shouldRun == std::exchange(component->isRunning, shouldRun))
         return;
+    if (Transform* const transform = component->GetTransform())
+        transform->MarkAppearanceChanged();
     if (!shouldRun)
         return Call(component, &Component::OnDisabled);
 
