@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 namespace engine {
@@ -81,6 +82,78 @@ TEST_F(NavigationMeshTest, AWalkerCaughtInADiscCanLeaveIt) {
     EXPECT_EQ(Area().FindPath({0, 0, -0.7f}, {0, 0, 5}).status, PathStatus::Complete);
     EXPECT_NEAR(Area().Slide({0, 0, -0.7f}, {0, 0, -3}).z, -3, 1e-3f);
     EXPECT_NEAR(Area().Slide({0, 0, -0.7f}, {0, 0, -0.5f}).z, -0.7f, 1e-3f);
+}
+
+// Every question of the mesh starts by finding where its points meet it, which the mesh finds sooner than the library
+// by stopping at the first polygon that a point stands over: it must find the same polygon and point to the bit,
+// across storeys, slopes, gaps and edges, on the edges themselves and a float step either side of them.
+TEST_F(NavigationMeshTest, APointMeetsTheMeshWhereTheLibrarysOwnSearchFindsItToTheBit) {
+    const auto ramp = CollisionShape::Box({0, 0.75f, 24.9f}, {3, 0.1f, 5.2f}, FromEuler(-10, 0, 0));
+    const auto island = CollisionShape::Box({14, -0.5f, 0}, {3, 0.5f, 3});
+    const auto bridge = CollisionShape::Box({2, 2.6f, -10}, {5, 0.2f, 1.5f});
+    const auto step = CollisionShape::Box({-5, 0.15f, 12}, {1.5f, 0.15f, 2});
+    mesh.Build({FLOOR, WALL, ramp, island, bridge, step}, {});
+    std::mt19937 random(17);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int found = 0, missed = 0;
+    const auto check = [&](Vector3 point, float reach) {
+        const auto quick = mesh.TryLocate(point, reach), plain = mesh.TryLocate(point, reach, true);
+        ASSERT_EQ(quick.has_value(), plain.has_value()) << point.x << " " << point.y << " " << point.z << " " << reach;
+        if (plain) {
+            ASSERT_EQ(quick->polygon, plain->polygon) << point.x << " " << point.y << " " << point.z << " " << reach;
+            ASSERT_EQ(quick->point, plain->point) << point.x << " " << point.y << " " << point.z << " " << reach;
+        }
+        ++(plain ? found : missed);
+    };
+    constexpr std::array REACHES{0.01f, 0.1f, 0.5f, 2.0f, 10.0f};
+    for (int i = 0; i < 6000; ++i) {
+        const Vector3 point(uniform(-10, 18), uniform(-1, 4), uniform(-24, 32));
+        const float reach = REACHES[i % REACHES.size()];
+        check(point, reach);
+        // The nearest point of a point off a polygon lies on its edge, where a walker's corners and lines start.
+        if (const auto onEdge = mesh.TryLocate(point, reach, true)) {
+            const Vector3 edge = onEdge->point;
+            for (const Vector3& near : {edge, Vector3(std::nextafter(edge.x, -99.0f), edge.y, edge.z),
+                                        Vector3(std::nextafter(edge.x, 99.0f), edge.y, edge.z),
+                                        Vector3(edge.x, edge.y, std::nextafter(edge.z, -99.0f)),
+                                        Vector3(edge.x, edge.y, std::nextafter(edge.z, 99.0f))}) {
+                check(near, REACHES[(i + 1) % REACHES.size()]);
+                check(near + Vector3(0, uniform(-0.6f, 0.6f), 0), 0.5f);
+            }
+        }
+    }
+    // Where two polygons meet, found by halving a step across the border to the last float.
+    int borders = 0;
+    for (int line = 0; line < 600; ++line) {
+        const Vector3 from(uniform(-8, 8), uniform(0, 2.8f), uniform(-20, 30)),
+            to(uniform(-8, 8), from.y, uniform(-20, 30));
+        const auto polygonAt = [&](float t) {
+            const auto location = mesh.TryLocate(from + (to - from) * t, 0.5f, true);
+            return location ? location->polygon : 0;
+        };
+        for (float t = 0; t < 1; t += 0.02f) {
+            float low = t, high = t + 0.02f;
+            const uint64_t first = polygonAt(low), second = polygonAt(high);
+            if (first == second || !first || !second) {
+                continue;
+            }
+            for (float middle = low + (high - low) / 2; middle != low && middle != high;
+                 middle = low + (high - low) / 2) {
+                (polygonAt(middle) == first ? low : high) = middle;
+            }
+            ++borders;
+            for (const float along : {low, high}) {
+                const Vector3 point = from + (to - from) * along;
+                check(point, 0.5f);
+                check(mesh.TryLocate(point, 0.5f, true).value_or(NavigationMesh::Location{}).point, 0.01f);
+            }
+        }
+    }
+    EXPECT_GT(found, 20000);
+    EXPECT_GT(missed, 1000);
+    EXPECT_GT(borders, 100);
 }
 
 /// The bypass search as plainly as it can be put: every way measured afresh, the search made again from nothing each

@@ -2,12 +2,14 @@
 
 #include "engine/navigation/private/mesh_baker.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMeshQuery.h>
 
 #include <array>
 #include <atomic>
 #include <bit>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -81,13 +83,100 @@ public:
         Vector3 point{0, 0, 0};
     };
 
-    explicit Baked(BakeResult baked) : result(std::move(baked)) { query.init(result.polygons.get(), MAX_SEARCH_NODES); }
+    explicit Baked(BakeResult baked) : result(std::move(baked)) {
+        query.init(result.polygons.get(), MAX_SEARCH_NODES);
+        // A mesh is baked as one tile. The bounds of each polygon are those that the library works out afresh for every
+        // question, from the polygon's corners, in the same way.
+        tile = std::as_const(*result.polygons).getTile(0);
+        if (result.polygons->getMaxTiles() != 1 || !tile || !tile->header) {
+            tile = nullptr;
+            return;
+        }
+        polygonBase = result.polygons->getPolyRefBase(tile);
+        for (int i = 0; i < tile->header->polyCount; ++i) {
+            const dtPoly& polygon = tile->polys[i];
+            Bounds& bounds = polygonBounds.emplace_back();
+            dtVcopy(&bounds.min.x, &tile->verts[polygon.verts[0] * 3]);
+            dtVcopy(&bounds.max.x, &tile->verts[polygon.verts[0] * 3]);
+            for (int j = 1; j < polygon.vertCount; ++j) {
+                dtVmin(&bounds.min.x, &tile->verts[polygon.verts[j] * 3]);
+                dtVmax(&bounds.max.x, &tile->verts[polygon.verts[j] * 3]);
+            }
+        }
+    }
 
+    /// The polygon nearest a point within a box round it, and its point nearest the point: where every question of
+    /// the mesh starts.
     std::optional<Location> TryLocate(Vector3 point, float reach = ON_MESH_REACH) const {
         const Vector3 extents(reach, reach + ON_MESH_REACH, reach);
+        if (const std::optional<Location> over = TryLocateOver(point, extents)) {
+            return over;
+        }
+        return TryLocatePlainly(point, extents);
+    }
+
+    /// The library's own search, which measures every polygon in the box.
+    std::optional<Location> TryLocatePlainly(Vector3 point, Vector3 extents) const {
         Location location;
         query.findNearestPoly(&point.x, &extents.x, &filter, &location.polygon, &location.point.x);
         return location.polygon ? std::optional(location) : std::nullopt;
+    }
+
+    /// What the library's search finds, found sooner where the point stands over a polygon of the box within a step
+    /// of it, as it mostly does; `std::nullopt` where it does not, and the full search must be made.
+    ///
+    /// The library measures the polygons whose bounds meet the box in their order and keeps the first of the nearest,
+    /// where a point over a polygon within a step of it is at no distance at all. So the first polygon at no distance
+    /// is the answer, whatever the others are; and a polygon whose bounds the point lies clearly outside is neither
+    /// one that it is over nor at no distance, and need not be measured.
+    std::optional<Location> TryLocateOver(Vector3 point, Vector3 extents) const {
+        if (!tile || !dtVisfinite(&point.x) || !dtVisfinite(&extents.x)) {
+            return std::nullopt;
+        }
+        const Vector3 boxMin = point - extents, boxMax = point + extents;
+        // The tile is searched only if its place lies among those that the box's corners fall in.
+        int minX = 0, minY = 0, maxX = 0, maxY = 0;
+        result.polygons->calcTileLoc(&boxMin.x, &minX, &minY);
+        result.polygons->calcTileLoc(&boxMax.x, &maxX, &maxY);
+        if (tile->header->x < minX || tile->header->x > maxX || tile->header->y < minY || tile->header->y > maxY) {
+            return std::nullopt;
+        }
+        // Far more than the rounding of the library's test of whether a point is over a polygon.
+        constexpr float OUTSIDE_MARGIN = 1e-3f;
+        const auto count = int(polygonBounds.size());
+        for (int i = 0; i < count; ++i) {
+            const Bounds& bounds = polygonBounds[i];
+            if (boxMin.x > bounds.max.x || boxMax.x < bounds.min.x || boxMin.y > bounds.max.y ||
+                boxMax.y < bounds.min.y || boxMin.z > bounds.max.z || boxMax.z < bounds.min.z) {
+                continue;
+            }
+            if (point.x < bounds.min.x - OUTSIDE_MARGIN || point.x > bounds.max.x + OUTSIDE_MARGIN ||
+                point.z < bounds.min.z - OUTSIDE_MARGIN || point.z > bounds.max.z + OUTSIDE_MARGIN) {
+                continue;
+            }
+            const dtPoly* const polygon = &tile->polys[i];
+            const dtPolyRef reference = polygonBase | dtPolyRef(i);
+            // The filter's own test.
+            const bool isLetThrough =
+                (polygon->flags & filter.getIncludeFlags()) != 0 && (polygon->flags & filter.getExcludeFlags()) == 0;
+            if (polygon->getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !isLetThrough) {
+                continue;
+            }
+            Location location{reference, point};
+            bool isOver = false;
+            query.closestPointOnPoly(reference, &point.x, &location.point.x, &isOver);
+            // The library's own measure: upright only, less a step, over the polygon, and straight elsewhere.
+            const Vector3 offset = point - location.point;
+            float distance = dtVlenSqr(&offset.x);
+            if (isOver) {
+                distance = dtAbs(offset.y) - tile->header->walkableClimb;
+                distance = distance > 0 ? distance * distance : 0;
+            }
+            if (distance == 0) {
+                return location;
+            }
+        }
+        return std::nullopt;
     }
 
     /// Puts a point of the polygons at the exact height of the highest ground near it.
@@ -115,6 +204,12 @@ public:
     BakeResult result;
     dtNavMeshQuery query;
     dtQueryFilter filter;
+    struct Bounds {
+        Vector3 min{0, 0, 0}, max{0, 0, 0};
+    };
+    const dtMeshTile* tile = nullptr;
+    dtPolyRef polygonBase = 0;
+    std::vector<Bounds> polygonBounds;
     AnswerMemo<4, std::optional<Vector3>> nearestPoints;
     AnswerMemo<6, bool> walkableLines;
 };
@@ -140,6 +235,15 @@ bool NavigationMesh::Build(std::vector<CollisionShape> newSolids, const Navigati
     settings = newSettings;
     buildSerial = NextBuildSerial();
     return true;
+}
+
+std::optional<NavigationMesh::Location> NavigationMesh::TryLocate(Vector3 point, float reach, bool isPlain) const {
+    if (!baked) {
+        return std::nullopt;
+    }
+    const auto location = isPlain ? baked->TryLocatePlainly(point, Vector3(reach, reach + ON_MESH_REACH, reach))
+                                  : baked->TryLocate(point, reach);
+    return location ? std::optional(Location{location->polygon, location->point}) : std::nullopt;
 }
 
 std::optional<Vector3> NavigationMesh::TryGetNearestPoint(Vector3 point, float maxDistance) const {

@@ -42,6 +42,15 @@ public:
     /// Different for every build of every mesh, so that what was worked out of one build is never taken for another's.
     uint64_t BuildSerial() const { return buildSerial; }
 
+    /// Where a point meets the mesh: the polygon nearest it within `reach` across (and a little more upright), and the
+    /// point of that polygon nearest it. Every question of the mesh starts from one.
+    struct Location {
+        uint64_t polygon = 0;
+        Vector3 point{0, 0, 0};
+    };
+    /// `isPlain` asks the library's own search, which measures every polygon in reach; the quick one must match it.
+    [[nodiscard]] std::optional<Location> TryLocate(Vector3 point, float reach, bool isPlain = false) const;
+
     [[nodiscard]] std::optional<Vector3> TryGetNearestPoint(Vector3 point, float maxDistance) const;
     /// Both ends must lie on the mesh, or within a step of it.
     NavigationPath FindPath(Vector3 from, Vector3 to) const;
