@@ -12,6 +12,8 @@ Vector3 DivideByScale(Vector3 vector, Vector3 scale) {
     return vector;
 }
 
+uint64_t moveCount = 0;
+
 } // namespace
 
 void Transform::Describe(Fields& fields) {
@@ -152,10 +154,15 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return DivideByScale(Inverse(localRotation) * (inParent - localPosition), localScale);
 }
 
+uint64_t Transform::MoveCount() {
+    return moveCount;
+}
+
 // A transform is refreshed only after its parent, so the descendants of a moved one are all marked already.
 void Transform::MarkMoved() {
     if (std::exchange(hasMoved, true))
         return;
+    ++moveCount;
     for (Transform* child : children)
         child->MarkMoved();
 }

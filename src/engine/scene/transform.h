@@ -77,6 +77,9 @@ public:
     /// Told of every change that may alter the object's picture: its own pose, its children or their order, and the
     /// components on it starting or stopping. A flat element passes it on to the canvas that draws it.
     virtual void MarkAppearanceChanged() {}
+    /// Counts the times that any transform's pose was changed after it was last asked for: while the count stands, no
+    /// transform's pose version moves on from what it was last asked.
+    static uint64_t MoveCount();
 
 private:
     friend class SceneElement;

@@ -30,6 +30,7 @@ WalkableArea NavigationWorld::Area() {
         }
         areDiscsOfTheObstacles = true;
         discsMeshBuild = mesh.BuildSerial();
+        discsMoveCount = Transform::MoveCount();
     }
     return {mesh, discs};
 }
@@ -44,16 +45,21 @@ void NavigationWorld::RemoveObstacle(const NavigationObstacle* obstacle) {
     areDiscsOfTheObstacles = false;
 }
 
-// An obstacle's disc follows only its transform's pose, as `NavigationObstacle::Disc` does.
-bool NavigationWorld::AreDiscsCurrent() const {
+// An obstacle's disc follows only its transform's pose, as `NavigationObstacle::Disc` does. The poses are compared
+// only when some transform has moved since they last were: a step asks many questions between two moves.
+bool NavigationWorld::AreDiscsCurrent() {
     if (!areDiscsOfTheObstacles || discsMeshBuild != mesh.BuildSerial()) {
         return false;
+    }
+    if (Transform::MoveCount() == discsMoveCount) {
+        return true;
     }
     for (size_t i = 0; i < obstacles.size(); ++i) {
         if (obstacles[i]->GetTransform()->PoseVersion() != discPoseVersions[i]) {
             return false;
         }
     }
+    discsMoveCount = Transform::MoveCount();
     return true;
 }
 

@@ -28,7 +28,7 @@ private:
     void Step();
     /// Whether the discs are still those of the obstacles: none has joined or left, none has moved, and the mesh's
     /// walker is the one they were widened for.
-    bool AreDiscsCurrent() const;
+    bool AreDiscsCurrent();
 
     /// The obstacles' discs, kept from one question to the next while they stand: a step asks for them many times.
     std::vector<BlockedDisc> discs;
@@ -36,6 +36,8 @@ private:
     std::vector<uint32_t> discPoseVersions;
     bool areDiscsOfTheObstacles = false;
     uint64_t discsMeshBuild = 0;
+    /// The transforms' move count when the obstacles' pose versions were last compared with these.
+    uint64_t discsMoveCount = 0;
 };
 
 } // namespace engine
