@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -102,6 +103,23 @@ public:
                 dtVmin(&bounds.min.x, &tile->verts[polygon.verts[j] * 3]);
                 dtVmax(&bounds.max.x, &tile->verts[polygon.verts[j] * 3]);
             }
+            PolygonShape& shape = polygonShapes.emplace_back();
+            shape.cornerCount = polygon.vertCount;
+            for (int j = 0; j < polygon.vertCount; ++j) {
+                dtVcopy(&shape.corners[j].x, &tile->verts[polygon.verts[j] * 3]);
+            }
+            const dtPolyDetail& detail = tile->detailMeshes[i];
+            shape.firstTriangle = detailTriangles.size();
+            shape.triangleCount = detail.triCount;
+            for (int j = 0; j < detail.triCount; ++j) {
+                const unsigned char* const corners = &tile->detailTris[(detail.triBase + j) * 4];
+                std::array<const float*, 3>& triangle = detailTriangles.emplace_back();
+                for (int k = 0; k < 3; ++k) {
+                    triangle[k] = corners[k] < polygon.vertCount
+                                      ? &tile->verts[polygon.verts[corners[k]] * 3]
+                                      : &tile->detailVerts[(detail.vertBase + (corners[k] - polygon.vertCount)) * 3];
+                }
+            }
         }
     }
 
@@ -164,7 +182,12 @@ public:
             }
             Location location{reference, point};
             bool isOver = false;
-            query.closestPointOnPoly(reference, &point.x, &location.point.x, &isOver);
+            if (const std::optional<float> height = TryGetHeightOver(reference, point)) {
+                location.point.y = *height;
+                isOver = true;
+            } else {
+                query.closestPointOnPoly(reference, &point.x, &location.point.x, &isOver);
+            }
             // The library's own measure: upright only, less a step, over the polygon, and straight elsewhere.
             const Vector3 offset = point - location.point;
             float distance = dtVlenSqr(&offset.x);
@@ -174,6 +197,31 @@ public:
             }
             if (distance == 0) {
                 return location;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The library's height of a polygon at a point over it, found as the library finds it: the point is over the
+    /// polygon by the library's own test of its corners, and the height is that of the first of its fine triangles
+    /// that the library's own test finds the point over. `std::nullopt` where the point is not over the polygon, or
+    /// over none of its triangles, where the library measures the triangles' edges instead.
+    std::optional<float> TryGetHeightOver(dtPolyRef reference, Vector3 point) const {
+        // A reference of the tile is its base with the polygon's place in the low bits.
+        const dtPolyRef polygon = reference ^ polygonBase;
+        if (!tile || polygon >= polygonShapes.size() ||
+            tile->polys[polygon].getType() == DT_POLYTYPE_OFFMESH_CONNECTION) {
+            return std::nullopt;
+        }
+        const PolygonShape& shape = polygonShapes[polygon];
+        if (!dtPointInPolygon(&point.x, &shape.corners[0].x, shape.cornerCount)) {
+            return std::nullopt;
+        }
+        for (const std::array<const float*, 3>& triangle :
+             std::span(detailTriangles).subspan(shape.firstTriangle, shape.triangleCount)) {
+            float height = 0;
+            if (dtClosestHeightPointTriangle(&point.x, triangle[0], triangle[1], triangle[2], height)) {
+                return height;
             }
         }
         return std::nullopt;
@@ -210,6 +258,14 @@ public:
     const dtMeshTile* tile = nullptr;
     dtPolyRef polygonBase = 0;
     std::vector<Bounds> polygonBounds;
+    /// Each polygon's corners, and its fine triangles' corners in `detailTriangles`, as the library reads them.
+    struct PolygonShape {
+        std::array<Vector3, DT_VERTS_PER_POLYGON> corners{};
+        int cornerCount = 0;
+        size_t firstTriangle = 0, triangleCount = 0;
+    };
+    std::vector<PolygonShape> polygonShapes;
+    std::vector<std::array<const float*, 3>> detailTriangles;
     AnswerMemo<4, std::optional<Vector3>> nearestPoints;
     AnswerMemo<6, bool> walkableLines;
 };
@@ -315,7 +371,12 @@ Vector3 NavigationMesh::Slide(Vector3 from, Vector3 to) const {
                                   &count, int(visited.size()));
     Vector3 onPolygon = start->point;
     if (count > 0) {
-        baked->query.closestPointOnPoly(visited[count - 1], &reached.x, &onPolygon.x, nullptr);
+        const std::optional<float> height = baked->TryGetHeightOver(visited[count - 1], reached);
+        if (height) {
+            onPolygon = WithY(reached, *height);
+        } else {
+            baked->query.closestPointOnPoly(visited[count - 1], &reached.x, &onPolygon.x, nullptr);
+        }
     }
     return baked->Grounded(WithY(reached, onPolygon.y));
 }
