@@ -188,16 +188,22 @@ bool detail::IsA(Component* component) {
     if constexpr (std::is_final_v<T>) {
         return type == typeid(T);
     } else {
-        struct Answer {
-            const std::type_info* type = nullptr;
-            bool isOfKind = false;
-        };
-        // Eight slots, chosen by the top three bits of the class's hash.
-        thread_local Answer answers[8];
-        Answer& answer = answers[reinterpret_cast<uintptr_t>(&type) * 0x9E3779B97F4A7C15u >> 61];
-        if (answer.type != &type)
-            answer = {&type, dynamic_cast<T*>(component) != nullptr};
-        return answer.isOfKind;
+        // Sixteen sets of four, the set chosen by the top bits of the class's hash: the classes that one kind is asked
+        // about in a busy scene are a few dozen. An entry is the class's address with the answer in its lowest bit,
+        // which a type's alignment leaves free; a class not found goes first in its set, and the last one leaves.
+        static_assert(alignof(std::type_info) > 1);
+        thread_local uintptr_t answers[16][4];
+        const uintptr_t key = reinterpret_cast<uintptr_t>(&type);
+        uintptr_t* const set = answers[key * 0x9E3779B97F4A7C15u >> 60];
+        for (int way = 0; way < 4; ++way) {
+            if ((set[way] & ~uintptr_t{1}) == key)
+                return set[way] & 1;
+        }
+        set[3] = set[2];
+        set[2] = set[1];
+        set[1] = set[0];
+        set[0] = key | uintptr_t{dynamic_cast<T*>(component) != nullptr};
+        return set[0] & 1;
     }
 }
 

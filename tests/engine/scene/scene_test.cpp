@@ -6,7 +6,9 @@
 #include "engine/scene/xml.h"
 #include "support/engine/engine_test.h"
 
+#include <array>
 #include <functional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -172,7 +174,8 @@ TEST_F(Scene, MalformedXmlIsAnErrorThatSaysWhere) {
         EXPECT_THAT([&] { XmlNode::Parse(xml, "bad.xml"); }, ThrowsMessage<AssetError>(HasSubstr("bad.xml:2: ")));
 }
 
-// Kinds of components for the searches below: an interface beside the base, a class below another, and a final one.
+// Kinds of components for the searches below: an interface beside the base, a class below another, a final one, and
+// many classes of the first kinds.
 class ISearchedFor {
 public:
     virtual ~ISearchedFor() = default;
@@ -181,22 +184,32 @@ struct PlainPart : Component {};
 struct SearchedPart : Component, ISearchedFor {};
 struct LowerSearchedPart : SearchedPart {};
 struct SealedPart final : Component {};
+// Many classes, more than a kind's answers keep, half of them of the searched kinds.
+template <int N>
+struct NumberedPart : std::conditional_t<N % 2 == 0, SearchedPart, PlainPart> {};
+template <int... N>
+auto AddersOfNumberedParts(std::integer_sequence<int, N...>) {
+    return std::array<void (*)(SceneObject&), sizeof...(N)>{
+        [](SceneObject& object) { object.AddComponent<NumberedPart<N>>(); }...};
+}
 
 // A search by kind lists what asking each component after that kind lists, whatever kinds were asked after before and
 // on whatever mix of classes.
 TEST_F(Scene, ASearchByKindFindsWhatAskingEachComponentFinds) {
     RandomStream random(17);
+    const auto addNumbered = AddersOfNumberedParts(std::make_integer_sequence<int, 48>());
     const Ref<SceneObject> root = SceneObject::Create("root");
     std::vector<Ref<SceneObject>> objects{root};
-    for (int index = 0; index < 40; ++index) {
+    for (int index = 0; index < 100; ++index) {
         const Ref<SceneObject> object =
             SceneObject::Create(fmt::format("{}", index), objects[random.Range(0, Count(objects))]->GetTransform());
         for (int parts = random.Range(0, 5); parts > 0; --parts) {
-            switch (random.Range(0, 4)) {
+            switch (random.Range(0, 6)) {
             case 0: object->AddComponent<PlainPart>(); break;
             case 1: object->AddComponent<SearchedPart>(); break;
             case 2: object->AddComponent<LowerSearchedPart>(); break;
-            default: object->AddComponent<SealedPart>(); break;
+            case 3: object->AddComponent<SealedPart>(); break;
+            default: addNumbered[random.Range(0, Count(addNumbered))](*object); break;
             }
         }
         objects.push_back(object);
