@@ -1,8 +1,11 @@
+#include "engine/navigation/private/answer_memo.h"
 #include "engine/navigation/walkable_area.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <map>
 #include <random>
 
 namespace engine {
@@ -154,6 +157,119 @@ TEST_F(NavigationMeshTest, APointMeetsTheMeshWhereTheLibrarysOwnSearchFindsItToT
     EXPECT_GT(found, 20000);
     EXPECT_GT(missed, 1000);
     EXPECT_GT(borders, 100);
+}
+
+// The height of the ground under a point and the tile a point lies in are worked out sooner than the faces one by
+// one and the library do: they must be theirs to the bit, on slopes and steps, under a bridge, over edges and a float
+// step either side of them, on the tiles' borders and far off the mesh.
+TEST_F(NavigationMeshTest, TheGroundAndTheTileOfAPointAreThoseOfThePlainFormsToTheBit) {
+    const auto ramp = CollisionShape::Box({0, 0.75f, 24.9f}, {3, 0.1f, 5.2f}, FromEuler(-10, 0, 0));
+    const auto slope = CollisionShape::Box({-5, 0.3f, -14}, {2, 0.2f, 3}, FromEuler(8, 20, 5));
+    const auto bridge = CollisionShape::Box({2, 2.6f, -10}, {5, 0.2f, 1.5f});
+    const auto step = CollisionShape::Box({-5, 0.15f, 12}, {1.5f, 0.15f, 2});
+    mesh.Build({FLOOR, WALL, ramp, slope, bridge, step}, {});
+    std::mt19937 random(37);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int raised = 0, tiles = 0;
+    const auto check = [&](Vector3 point) {
+        const float quick = mesh.GroundHeight(point), plain = mesh.GroundHeight(point, true);
+        ASSERT_EQ(std::bit_cast<uint32_t>(quick), std::bit_cast<uint32_t>(plain))
+            << point.x << " " << point.y << " " << point.z;
+        raised += plain != point.y;
+        const auto tile = mesh.TryGetTileLocation(point), plainTile = mesh.TryGetTileLocation(point, true);
+        ASSERT_TRUE(tile && plainTile);
+        ASSERT_EQ(*tile, *plainTile) << point.x << " " << point.y << " " << point.z;
+        tiles += *plainTile != std::pair(0, 0);
+    };
+    // The boxes' edges across and along, where faces and tiles meet.
+    constexpr std::array EDGES_X{-8.0f, 8.0f, -3.0f, 7.0f, -6.5f, -3.5f, -7.0f, -3.0f, 0.0f};
+    constexpr std::array EDGES_Z{-20.0f, 20.0f, -11.5f, -8.5f, 10.0f, 14.0f, -17.0f, -11.0f, 19.7f, 30.1f, 0.0f};
+    const auto nearby = [](float value) {
+        return std::array{value, std::nextafter(value, -1e9f), std::nextafter(value, 1e9f)};
+    };
+    for (int i = 0; i < 20000; ++i) {
+        Vector3 point(uniform(-10, 10), uniform(-0.7f, 3.4f), uniform(-24, 32));
+        if (i % 4 == 1) {
+            point.x = nearby(EDGES_X[i % EDGES_X.size()])[i % 3];
+        } else if (i % 4 == 2) {
+            point.z = nearby(EDGES_Z[i % EDGES_Z.size()])[i % 3];
+        }
+        check(point);
+        // Where a walker's corners are: on the mesh.
+        if (const auto onMesh = mesh.TryLocate(point, 0.5f)) {
+            check(onMesh->point);
+            check(Vector3(std::nextafter(onMesh->point.x, 1e9f), onMesh->point.y, onMesh->point.z));
+        }
+    }
+    // Far off the mesh, on other tiles of the grid, and on its borders.
+    for (int i = 0; i < 4000; ++i) {
+        const float far = i % 2 ? 1e3f : 1e8f;
+        check(Vector3(uniform(-far, far), uniform(-1, 3), uniform(-far, far)));
+    }
+    for (const float x : EDGES_X) {
+        for (const float z : EDGES_Z) {
+            for (const float nearX : nearby(x)) {
+                for (const float nearZ : nearby(z)) {
+                    check(Vector3(nearX, 0, nearZ));
+                    check(Vector3(nearX, 2.5f, nearZ));
+                }
+            }
+        }
+    }
+    EXPECT_GT(raised, 5000);
+    EXPECT_GT(tiles, 1000);
+}
+
+// The mesh keeps its answers by the exact bits of each question: a question one bit away, or the other zero, is
+// another question, and the answers kept must be those given, as more are kept than fit at first and then more than
+// are kept at all.
+TEST(AnswerMemo, AnswersEachQuestionAsItWasAnsweredFirstWhileItKeepsIt) {
+    AnswerMemo<2, int, 3000> memo;
+    std::map<std::pair<uint32_t, uint32_t>, int> kept;
+    std::mt19937 random(41);
+    int asked = 0, computed = 0;
+    const auto ask = [&](float a, float b) {
+        ++asked;
+        const std::pair key(std::bit_cast<uint32_t>(a), std::bit_cast<uint32_t>(b));
+        bool isComputed = false;
+        const int answer = memo.Get({a, b}, [&] {
+            isComputed = true;
+            return int(random() % 1000000);
+        });
+        if (isComputed) {
+            ++computed;
+            // Nothing is forgotten before the memo is full.
+            ASSERT_FALSE(kept.contains(key)) << a << " " << b;
+            kept[key] = answer;
+        } else {
+            ASSERT_TRUE(kept.contains(key)) << a << " " << b;
+            ASSERT_EQ(answer, kept[key]) << a << " " << b;
+        }
+        if (kept.size() > 3000 && isComputed) {
+            // Emptied when full: every earlier answer may be asked for again.
+            kept = {{key, answer}};
+        }
+    };
+    for (int i = 0; i < 40000; ++i) {
+        const float a = std::uniform_real_distribution<float>(-2, 2)(random);
+        const float b = float(std::uniform_int_distribution(0, 40)(random));
+        ask(a, b);
+        ask(std::nextafter(a, 9.0f), b);
+        ask(a, -b);
+        ask(a, b);
+        if (i % 7 == 0) {
+            ask(0.0f, b);
+            ask(-0.0f, b);
+        }
+        if (i % 5000 == 4999) {
+            memo.Forget();
+            kept.clear();
+        }
+    }
+    EXPECT_GT(asked - computed, 40000);
+    EXPECT_GT(computed, 100000);
 }
 
 /// The bypass search as plainly as it can be put: every way measured afresh, the search made again from nothing each

@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation_mesh.h"
 
+#include "engine/navigation/private/answer_memo.h"
 #include "engine/navigation/private/mesh_baker.h"
 
 #include <DetourCommon.h>
@@ -8,8 +9,8 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -20,54 +21,27 @@ constexpr int MAX_SEARCH_NODES = 2048;
 /// How far from the mesh a point may be and still count as on it.
 constexpr float ON_MESH_REACH = 0.5f;
 
-std::optional<float> TryGetHeight(const Triangle& face, Vector3 point) {
-    const auto across = [](Vector3 a, Vector3 b) { return a.x * b.z - a.z * b.x; };
-    const Vector3 u = face[1] - face[0], v = face[2] - face[0], offset = point - face[0];
-    const float area = across(u, v);
-    const float alongU = across(offset, v) / area, alongV = across(u, offset) / area;
-    constexpr float SLACK = 1e-4f;
-    if (alongU < -SLACK || alongV < -SLACK || alongU + alongV > 1 + SLACK) {
-        return std::nullopt;
-    }
-    return face[0].y + u.y * alongU + v.y * alongV;
-}
+/// A face of the ground, with what every height over it is worked out from.
+struct GroundFace {
+    explicit GroundFace(const Triangle& face)
+        : corner(face[0]), u(face[1] - face[0]), v(face[2] - face[0]), area(Across(u, v)) {}
 
-/// Answers to questions of the mesh, kept by the exact bits of the question. A crowd asks most of them again and
-/// again: the corners round the fighters that stand, and the lines between them, stay put while they do.
-template <size_t N, class Answer>
-class AnswerMemo {
-public:
-    template <class Compute>
-    Answer Get(const std::array<float, N>& question, Compute compute) {
-        Key key;
-        for (size_t i = 0; i < N; ++i) {
-            key[i] = std::bit_cast<uint32_t>(question[i]);
+    static float Across(Vector3 a, Vector3 b) { return a.x * b.z - a.z * b.x; }
+
+    /// The face's height at a point over it, within a little slack: false where the point is not over it.
+    bool TryGetHeight(Vector3 point, float& height) const {
+        const Vector3 offset = point - corner;
+        const float alongU = Across(offset, v) / area, alongV = Across(u, offset) / area;
+        constexpr float SLACK = 1e-4f;
+        if (alongU < -SLACK || alongV < -SLACK || alongU + alongV > 1 + SLACK) {
+            return false;
         }
-        if (const auto known = answers.find(key); known != answers.end()) {
-            return known->second;
-        }
-        // A bound on the memory; the answers are asked again as needed.
-        if (answers.size() >= MAX_ANSWERS) {
-            answers.clear();
-        }
-        return answers.emplace(key, compute()).first->second;
+        height = corner.y + u.y * alongU + v.y * alongV;
+        return true;
     }
 
-private:
-    static constexpr size_t MAX_ANSWERS = 1 << 16;
-    using Key = std::array<uint32_t, N>;
-    struct KeyHash {
-        size_t operator()(const Key& key) const {
-            uint64_t hash = 0xcbf29ce484222325;
-            for (const uint32_t word : key) {
-                hash = (hash ^ word) * 0x100000001b3;
-                hash ^= hash >> 29;
-            }
-            return hash;
-        }
-    };
-
-    std::unordered_map<Key, Answer, KeyHash> answers;
+    Vector3 corner, u, v;
+    float area;
 };
 
 uint64_t NextBuildSerial() {
@@ -86,6 +60,9 @@ public:
 
     explicit Baked(BakeResult baked) : result(std::move(baked)) {
         query.init(result.polygons.get(), MAX_SEARCH_NODES);
+        for (const Triangle& face : result.ground) {
+            ground.emplace_back(face);
+        }
         // A mesh is baked as one tile. The bounds of each polygon are those that the library works out afresh for every
         // question, from the polygon's corners, in the same way.
         tile = std::as_const(*result.polygons).getTile(0);
@@ -94,6 +71,10 @@ public:
             return;
         }
         polygonBase = result.polygons->getPolyRefBase(tile);
+        const dtNavMeshParams& grid = *result.polygons->getParams();
+        dtVcopy(&tileOrigin.x, grid.orig);
+        tileWidth = grid.tileWidth;
+        tileDepth = grid.tileHeight;
         for (int i = 0; i < tile->header->polyCount; ++i) {
             const dtPoly& polygon = tile->polys[i];
             Bounds& bounds = polygonBounds.emplace_back();
@@ -153,9 +134,8 @@ public:
         }
         const Vector3 boxMin = point - extents, boxMax = point + extents;
         // The tile is searched only if its place lies among those that the box's corners fall in.
-        int minX = 0, minY = 0, maxX = 0, maxY = 0;
-        result.polygons->calcTileLoc(&boxMin.x, &minX, &minY);
-        result.polygons->calcTileLoc(&boxMax.x, &maxX, &maxY);
+        const auto [minX, minY] = TileLocation(boxMin);
+        const auto [maxX, maxY] = TileLocation(boxMax);
         if (tile->header->x < minX || tile->header->x > maxX || tile->header->y < minY || tile->header->y > maxY) {
             return std::nullopt;
         }
@@ -202,6 +182,25 @@ public:
         return std::nullopt;
     }
 
+    /// The place in the library's grid of tiles of the tile that a point lies in, worked out as the library works it
+    /// out: the whole number of tiles that the point lies past the grid's origin, across and along.
+    std::pair<int, int> TileLocation(Vector3 point) const {
+        const float x = (point.x - tileOrigin.x) / tileWidth, z = (point.z - tileOrigin.z) / tileDepth;
+        // Far out, a whole number of tiles need not fit in an `int`; that is the library's to answer.
+        constexpr float FAR = 1 << 24;
+        if (!(std::abs(x) < FAR && std::abs(z) < FAR)) {
+            int column = 0, row = 0;
+            result.polygons->calcTileLoc(&point.x, &column, &row);
+            return {column, row};
+        }
+        // Rounded down: a cast rounds toward zero.
+        const auto down = [](float value) {
+            const int whole = int(value);
+            return float(whole) > value ? whole - 1 : whole;
+        };
+        return {down(x), down(z)};
+    }
+
     /// The library's height of a polygon at a point over it, found as the library finds it: the point is over the
     /// polygon by the library's own test of its corners, and the height is that of the first of its fine triangles
     /// that the library's own test finds the point over. `std::nullopt` where the point is not over the polygon, or
@@ -229,9 +228,35 @@ public:
 
     /// Puts a point of the polygons at the exact height of the highest ground near it.
     Vector3 Grounded(Vector3 point) const {
+        bool isFound = false;
+        float highest = 0;
+        for (const GroundFace& face : ground) {
+            float height = 0;
+            if (face.TryGetHeight(point, height) && (!isFound || height > highest) &&
+                std::abs(height - point.y) < ON_MESH_REACH) {
+                highest = height;
+                isFound = true;
+            }
+        }
+        return WithY(point, isFound ? highest : point.y);
+    }
+
+    /// `Grounded` as plainly as it can be put: each face's height at the point measured afresh.
+    Vector3 GroundedPlainly(Vector3 point) const {
+        const auto heightOver = [](const Triangle& face, Vector3 at) -> std::optional<float> {
+            const auto across = [](Vector3 a, Vector3 b) { return a.x * b.z - a.z * b.x; };
+            const Vector3 u = face[1] - face[0], v = face[2] - face[0], offset = at - face[0];
+            const float area = across(u, v);
+            const float alongU = across(offset, v) / area, alongV = across(u, offset) / area;
+            constexpr float SLACK = 1e-4f;
+            if (alongU < -SLACK || alongV < -SLACK || alongU + alongV > 1 + SLACK) {
+                return std::nullopt;
+            }
+            return face[0].y + u.y * alongU + v.y * alongV;
+        };
         std::optional<float> highest;
         for (const Triangle& face : result.ground) {
-            const std::optional<float> height = TryGetHeight(face, point);
+            const std::optional<float> height = heightOver(face, point);
             if (height > highest && std::abs(*height - point.y) < ON_MESH_REACH) {
                 highest = height;
             }
@@ -250,6 +275,7 @@ public:
     }
 
     BakeResult result;
+    std::vector<GroundFace> ground;
     dtNavMeshQuery query;
     dtQueryFilter filter;
     struct Bounds {
@@ -257,6 +283,8 @@ public:
     };
     const dtMeshTile* tile = nullptr;
     dtPolyRef polygonBase = 0;
+    Vector3 tileOrigin{0, 0, 0};
+    float tileWidth = 0, tileDepth = 0;
     std::vector<Bounds> polygonBounds;
     /// Each polygon's corners, and its fine triangles' corners in `detailTriangles`, as the library reads them.
     struct PolygonShape {
@@ -291,6 +319,25 @@ bool NavigationMesh::Build(std::vector<CollisionShape> newSolids, const Navigati
     settings = newSettings;
     buildSerial = NextBuildSerial();
     return true;
+}
+
+std::optional<std::pair<int, int>> NavigationMesh::TryGetTileLocation(Vector3 point, bool isPlain) const {
+    if (!baked || !baked->tile) {
+        return std::nullopt;
+    }
+    if (isPlain) {
+        int column = 0, row = 0;
+        baked->result.polygons->calcTileLoc(&point.x, &column, &row);
+        return std::pair(column, row);
+    }
+    return baked->TileLocation(point);
+}
+
+float NavigationMesh::GroundHeight(Vector3 point, bool isPlain) const {
+    if (!baked) {
+        return point.y;
+    }
+    return (isPlain ? baked->GroundedPlainly(point) : baked->Grounded(point)).y;
 }
 
 std::optional<NavigationMesh::Location> NavigationMesh::TryLocate(Vector3 point, float reach, bool isPlain) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,12 @@ public:
     };
     /// `isPlain` asks the library's own search, which measures every polygon in reach; the quick one must match it.
     [[nodiscard]] std::optional<Location> TryLocate(Vector3 point, float reach, bool isPlain = false) const;
+
+    /// The place of the tile that a point lies in, in the grid of the mesh's tiles; `isPlain` asks the library.
+    [[nodiscard]] std::optional<std::pair<int, int>> TryGetTileLocation(Vector3 point, bool isPlain = false) const;
+    /// The height of the highest ground within a step of a point of the polygons, or its own where there is none;
+    /// `isPlain` asks the faces of the ground one by one.
+    [[nodiscard]] float GroundHeight(Vector3 point, bool isPlain = false) const;
 
     [[nodiscard]] std::optional<Vector3> TryGetNearestPoint(Vector3 point, float maxDistance) const;
     /// Both ends must lie on the mesh, or within a step of it.

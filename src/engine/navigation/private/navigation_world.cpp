@@ -23,10 +23,12 @@ void NavigationWorld::Build(std::vector<CollisionShape> solids, const Navigation
 WalkableArea NavigationWorld::Area() {
     if (!AreDiscsCurrent()) {
         discs.clear();
+        discTransforms.clear();
         discPoseVersions.clear();
         for (const NavigationObstacle* obstacle : obstacles) {
             discs.emplace_back(obstacle->Disc()).radius += mesh.Settings().agentRadius;
-            discPoseVersions.push_back(obstacle->GetTransform()->PoseVersion());
+            discTransforms.push_back(obstacle->GetTransform());
+            discPoseVersions.push_back(discTransforms.back()->PoseVersion());
         }
         areDiscsOfTheObstacles = true;
         discsMeshBuild = mesh.BuildSerial();
@@ -54,8 +56,9 @@ bool NavigationWorld::AreDiscsCurrent() {
     if (Transform::MoveCount() == discsMoveCount) {
         return true;
     }
-    for (size_t i = 0; i < obstacles.size(); ++i) {
-        if (obstacles[i]->GetTransform()->PoseVersion() != discPoseVersions[i]) {
+    // The obstacles are those that the discs were taken of, so their transforms are too.
+    for (size_t i = 0; i < discTransforms.size(); ++i) {
+        if (discTransforms[i]->PoseVersion() != discPoseVersions[i]) {
             return false;
         }
     }

@@ -32,7 +32,8 @@ private:
 
     /// The obstacles' discs, kept from one question to the next while they stand: a step asks for them many times.
     std::vector<BlockedDisc> discs;
-    /// Each obstacle's pose version when its disc was taken.
+    /// Each obstacle's transform, and its pose version when its disc was taken.
+    std::vector<const Transform*> discTransforms;
     std::vector<uint32_t> discPoseVersions;
     bool areDiscsOfTheObstacles = false;
     uint64_t discsMeshBuild = 0;
