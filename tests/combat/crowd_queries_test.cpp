@@ -7,13 +7,14 @@
 namespace pellinor {
 namespace {
 
-/// The big fixed battle, asked the fighters' questions about one another at every frame as it is fought: each answer
-/// must be the one that the plain form (a copy of the side's list, searched in order) gives.
-class CrowdQueries : public FixedBattle {
+/// A fixed battle of each size, asked the fighters' questions about one another at every frame as it is fought: each
+/// answer must be the one that the plain form (a copy of the side's list, searched in order) gives. The small one
+/// comes on in waves, so the stage's list changes under the questions.
+class CrowdQueries : public FixedBattle, public testing::WithParamInterface<int> {
 protected:
     /// Calls `ask` for every fighter on the stage at every frame of the battle; answers how many frames there were.
     int AtEveryFrame(const std::function<void(const BaseCharacterController&)>& ask) {
-        EnterFixedBattle(60);
+        EnterFixedBattle(GetParam());
         const Ref<TimeController> clock = SharedContext::Get<TimeController>();
         int frames = 0;
         for (; frames < 600 * 60 && !battle->IsStageCompleted(); ++frames) {
@@ -32,7 +33,7 @@ protected:
 
 // From the fighter's own place and from places around it, with and without the wish for opponents that have sighted
 // someone: the same opponent, or none, as the closest of its opponent list.
-TEST_F(CrowdQueries, TheClosestOpponentIsTheClosestOfTheOpponentList) {
+TEST_P(CrowdQueries, TheClosestOpponentIsTheClosestOfTheOpponentList) {
     RandomStream random(29);
     int asked = 0, found = 0, sightedOnly = 0;
     const int frames = AtEveryFrame([&](const BaseCharacterController& character) {
@@ -58,6 +59,36 @@ TEST_F(CrowdQueries, TheClosestOpponentIsTheClosestOfTheOpponentList) {
     EXPECT_GT(found, asked / 2);
     EXPECT_GT(sightedOnly, asked / 8);
 }
+
+// The split that the closest-opponent question reads, against the stage's list filtered afresh at every frame: the
+// small battle's second wave changes the list under it.
+TEST_P(CrowdQueries, EachSidesOpponentsAreTheStagesCharactersOfTheOtherSideInTheirOrder) {
+    int frames = 0, changes = 0;
+    CharacterList before;
+    EnterFixedBattle(GetParam());
+    const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+    const StageManager& stage = *battle->GetStageManager();
+    for (; frames < 600 * 60 && !battle->IsStageCompleted(); ++frames) {
+        const CharacterList& onStage = stage.CharactersOnStage();
+        changes += onStage != before;
+        before = onStage;
+        for (const GameplayFactionEnum side : {GameplayFactionEnum::Player, GameplayFactionEnum::Enemy}) {
+            CharacterList plain;
+            for (const Ref<BaseCharacterController>& character : onStage) {
+                if (character && character->GameplayFaction() != side)
+                    plain.push_back(character);
+            }
+            ASSERT_EQ(stage.OpponentsOnStage(side), plain) << "frame " << frames;
+        }
+        battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+        Frame();
+    }
+    LeaveBattle();
+    EXPECT_GT(frames, 200);
+    EXPECT_GE(changes, GetParam() == 8 ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CrowdQueries, testing::Values(8, 60));
 
 } // namespace
 } // namespace pellinor

@@ -37,6 +37,13 @@ const CharacterList* GameplayFactionHelper::CharactersOnStage(const BaseCharacte
     return gameplay && gameplay->GetStageManager() ? &gameplay->GetStageManager()->CharactersOnStage() : nullptr;
 }
 
+const CharacterList* GameplayFactionHelper::OpponentsOnStage(const BaseCharacterController* character) {
+    const Ref<GameplayController>& gameplay = character->GetGameplayController();
+    return gameplay && gameplay->GetStageManager()
+               ? &gameplay->GetStageManager()->OpponentsOnStage(character->GameplayFaction())
+               : nullptr;
+}
+
 CharacterList GameplayFactionHelper::GetAllies(const BaseCharacterController* character,
                                                const CharacterList* sampleTargets) {
     return OfSide(character, sampleTargets, true);

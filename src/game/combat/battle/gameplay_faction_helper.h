@@ -15,6 +15,8 @@ public:
     /// The list that both choose from without one, where it is: the characters on the battle's stage, or null
     /// outside a battle.
     static const CharacterList* CharactersOnStage(const BaseCharacterController* character);
+    /// Those of the stage's characters not on the character's side, in their order; null where `CharactersOnStage` is.
+    static const CharacterList* OpponentsOnStage(const BaseCharacterController* character);
 };
 
 } // namespace pellinor

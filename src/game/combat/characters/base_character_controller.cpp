@@ -81,6 +81,7 @@ void BaseCharacterController::Init(Shared<BaseCharacterData> data, GameplayFacti
     aimingCombatSkillId.clear();
     characterData = std::move(data);
     gameplayFaction = faction;
+    ++factionsSet;
     isSummoned = isSummon;
     canBeHit = isExpireWhenWaveEnd = isExpireWhenOwnerDied = false;
     ownerGuid = Guid();

@@ -176,6 +176,8 @@ public:
     const Shared<BaseCharacterData>& CharacterData() const { return characterData; }
     Guid CharacterUId() const { return characterUId; }
     GameplayFactionEnum GameplayFaction() const { return gameplayFaction; }
+    /// Counts the times any character's side has been set, so that a list split by side can tell that it still holds.
+    static std::uint64_t FactionsSet() { return factionsSet; }
     const std::string& AimingCombatSkillId() const { return aimingCombatSkillId; }
     Vector3 NormalizedStartSideVector() const { return GetNormalizedStartSideVector(); }
     Vector3 NormalizedTowardSideVector() const { return GetNormalizedTowardSideVector(); }
@@ -298,6 +300,7 @@ private:
     Shared<BaseCharacterData> characterData;
     Guid characterUId;
     GameplayFactionEnum gameplayFaction = GameplayFactionEnum::Player;
+    static inline std::uint64_t factionsSet = 0;
     std::string aimingCombatSkillId;
     Vector3 normalizedStartSideVector{0, 0, 0};
     Ref<BaseCharacterController> targetCharacter;

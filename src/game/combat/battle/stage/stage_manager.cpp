@@ -74,6 +74,7 @@ void StageManager::Describe(Fields& fields) {
 void StageManager::Initialize(GameplayController* battle) {
     gameplayController = battle;
     charactersOnStage.clear();
+    ++charactersOnStageVersion;
     additiveScenes.clear();
     if (skillIndicatorPool)
         skillIndicatorPool->Initialize();
@@ -504,6 +505,7 @@ CharacterList StageManager::SquadAndWave() const {
 }
 
 void StageManager::UpdateCharactersOnStage() {
+    ++charactersOnStageVersion;
     charactersOnStage = SquadAndWave();
     const Owned<SummonManager>* summons = gameplayController ? &gameplayController->GetSummonManager() : nullptr;
     if (!summons || !*summons)
@@ -513,6 +515,23 @@ void StageManager::UpdateCharactersOnStage() {
         if (character && character->CanBeHit())
             charactersOnStage.push_back(character);
     }
+}
+
+const CharacterList& StageManager::OpponentsOnStage(GameplayFactionEnum side) const {
+    // Every fighter asks for its closest opponent every step: split once, a side's question reads its opponents alone.
+    OpponentsSplit& split = opponentsBySide[side == GameplayFactionEnum::Player ? 0 : 1];
+    if (!split.isSplit || split.listVersion != charactersOnStageVersion ||
+        split.factionsSet != BaseCharacterController::FactionsSet()) {
+        split.opponents.clear();
+        for (const Ref<BaseCharacterController>& character : charactersOnStage) {
+            if (character && character->GameplayFaction() != side)
+                split.opponents.push_back(character);
+        }
+        split.listVersion = charactersOnStageVersion;
+        split.factionsSet = BaseCharacterController::FactionsSet();
+        split.isSplit = true;
+    }
+    return split.opponents;
 }
 
 void StageManager::UpdateLogic(float) {
@@ -674,6 +693,7 @@ void StageManager::Restart() {
     currentSubstageDataIndex = 0;
     currentEnemyWaveDataIndex = 0;
     charactersOnStage.clear();
+    ++charactersOnStageVersion;
     ReturnCharactersToPool();
     for (Ref<PlayerCharacterController>& character : enemyArenaCharacterControllers)
         character = nullptr;
@@ -709,6 +729,7 @@ void StageManager::Dispose() {
         playableCharacterSpawner->Dispose();
     playableCharacterSpawner = nullptr;
     charactersOnStage.clear();
+    ++charactersOnStageVersion;
     additiveScenes.clear();
     enemySquadInCurrentWave = nullptr;
     crossSkillIndicator.Release();

@@ -136,6 +136,8 @@ public:
     const Owned<PlayableCharacterSpawner>& GetPlayableCharacterSpawner() const { return playableCharacterSpawner; }
     /// The squad, the current wave and the summons that can be hit.
     const CharacterList& CharactersOnStage() const { return charactersOnStage; }
+    /// Those of `CharactersOnStage` not on `side`, in their order: the opponents of a fighter on that side.
+    const CharacterList& OpponentsOnStage(GameplayFactionEnum side) const;
     const CharacterList& EnemyInCurrentWave() const { return enemyInCurrentWave; }
     const Shared<EnemySquadInfo>& EnemySquadInCurrentWave() const { return enemySquadInCurrentWave; }
     const SquadSlots& PlayerCharacterControllers() const { return playerCharacterControllers; }
@@ -205,6 +207,16 @@ private:
     CharacterList enemyInCurrentWave;
     Shared<EnemySquadInfo> enemySquadInCurrentWave;
     CharacterList charactersOnStage;
+    /// Raised by every change of `charactersOnStage`.
+    std::uint64_t charactersOnStageVersion = 0;
+    /// `OpponentsOnStage` of each side, as split at the versions of the list and of the sides that they name.
+    struct OpponentsSplit {
+        CharacterList opponents;
+        std::uint64_t listVersion = 0;
+        std::uint64_t factionsSet = 0;
+        bool isSplit = false;
+    };
+    mutable std::array<OpponentsSplit, 2> opponentsBySide;
 
     RoutineSlot preloadRoutine;
     RoutineSlot spawnRoutine;

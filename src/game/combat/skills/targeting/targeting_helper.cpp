@@ -53,10 +53,10 @@ void TargetingHelper::SetClosestTarget(BaseCharacterController* character, bool 
 
 Ref<BaseCharacterController> TargetingHelper::GetClosestOpponent(const BaseCharacterController& character,
                                                                  Vector3 searchPosition, bool allowDetected) {
-    // Every fighter asks this every step, so the stage's list is read where it is instead of through a copy of the
-    // opponents in it.
-    if (const CharacterList* const onStage = GameplayFactionHelper::CharactersOnStage(&character))
-        return Closest(searchPosition, *onStage, allowDetected, [&](const Ref<BaseCharacterController>& other) {
+    // Every fighter asks this every step, so the stage's opponents of its side are read where they are, kept in the
+    // stage's order, instead of a copy of them or of the whole stage.
+    if (const CharacterList* const opponents = GameplayFactionHelper::OpponentsOnStage(&character))
+        return Closest(searchPosition, *opponents, allowDetected, [&](const Ref<BaseCharacterController>& other) {
             return other && !character.IsAlly(other.Get());
         });
     return GetClosestTarget(searchPosition, character.GetOpponents(), allowDetected);
