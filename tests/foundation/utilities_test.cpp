@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/os/device.h"
 #include "engine/render/camera.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/foundation/collections/bi_dictionary.h"
 #include "game/foundation/collections/list_utils.h"
+#include "game/foundation/collections/ref_membership.h"
 #include "game/foundation/collections/ring_buffers.h"
 #include "game/foundation/coroutine_helper.h"
 #include "game/foundation/future.h"
@@ -166,6 +168,41 @@ TEST_F(Utilities, CollectionsKeepTheirOrder) {
     for (int i = 0; i < 20; ++i)
         queue.Enqueue(i);
     EXPECT_TRUE(isInOrder.Value());
+}
+
+// Lists with repeats, empty references and references to an object that has gone (which stay equal to one another):
+// each question is answered as the search in order answers it.
+TEST_F(Utilities, AListsMembershipIsWhatSearchingItInOrderFinds) {
+    struct Thing : Object {};
+    std::vector<Owned<Thing>> things;
+    for (int i = 0; i < 40; ++i)
+        things.push_back(MakeOwned<Thing>());
+    std::vector<Ref<Thing>> all(things.begin(), things.end());
+    const Ref<Thing> gone = MakeOwned<Thing>().Get();
+    all.push_back(gone);
+    all.push_back(nullptr);
+    RandomStream random(7);
+    int held = 0, asked = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::vector<Ref<Thing>> list;
+        const int length = random.Range(0, 30);
+        for (int i = 0; i < length; ++i)
+            list.push_back(all[random.Range(0, Count(all))]);
+        RefMembership<Thing> membership(list);
+        // Walked in its order first, as a group of the two sides is asked about each side, then anything.
+        for (const Ref<Thing>& entry : list)
+            ASSERT_TRUE(membership.Holds(entry)) << "round " << round;
+        for (int question = 0; question < 30; ++question) {
+            const Ref<Thing> thing = all[random.Range(0, Count(all))];
+            const bool isThere = Contains(list, thing);
+            ASSERT_EQ(membership.Holds(thing), isThere) << "round " << round;
+            ASSERT_EQ(membership.Holds(Ref<Object>(thing)), isThere) << "round " << round;
+            held += isThere;
+            ++asked;
+        }
+    }
+    EXPECT_GT(held, asked / 5);
+    EXPECT_LT(held, asked * 4 / 5);
 }
 
 TEST_F(Utilities, ARingBufferInsertsWithinItsCapacityAndRefusesAChangeWhileWalked) {

@@ -10,6 +10,7 @@
 #include "game/combat/skills/skill_action_result_model.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/skill_data.h"
+#include "game/foundation/collections/ref_membership.h"
 #include "game/foundation/logging.h"
 
 namespace pellinor {
@@ -264,14 +265,17 @@ CharacterList SkillTargetGroupHelper::ApplyTargetGroupFilter(TargetGroupFilterEn
     if (!filter)
         return {};
     BaseCharacterController* const user = CharacterOf(skillUser);
+    // A group of the whole stage asks both sides about each of its entries.
+    RefMembership<BaseCharacterController> isAlly(allies);
+    RefMembership<BaseCharacterController> isOpponent(opponents);
     CharacterList kept;
     kept.reserve(candidates.size());
     for (const Ref<BaseCharacterController>& candidate : candidates) {
         const bool isUser = user && candidate == user;
         const bool passes = (filter->IsTargetSelf && isUser) ||
                             (filter->IsTargetPartner && partner && candidate == partner) ||
-                            (filter->IsTargetFriendly && !isUser && Contains(allies, candidate)) ||
-                            (filter->IsTargetOpposing && !isUser && Contains(opponents, candidate));
+                            (filter->IsTargetFriendly && !isUser && isAlly.Holds(candidate)) ||
+                            (filter->IsTargetOpposing && !isUser && isOpponent.Holds(candidate));
         if (passes)
             kept.push_back(candidate);
     }
