@@ -5,11 +5,14 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "game/app/visualizers/loading_screen_visualizers.h"
+#include "game/backend/models/battle_report_models.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/mission_report_controller.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
+#include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/base_character_combat_controller.h"
@@ -226,6 +229,46 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
     WaitForLobby();
     EXPECT_EQ(Battle(), nullptr) << "leaving the battle disposes its machine";
     EXPECT_FALSE(SharedContext::Get<TimeController>());
+}
+
+// The blow that ends the fight ends it in the same moment; the enemy that it fells still counts, in the report and
+// on the server's defeat counts, as every enemy before it did.
+TEST_F(BattleJourney, TheEnemyWhoseFallEndsTheFightCountsAsADefeat) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    const Ref<GameplayController> battle = Host().GameplayController();
+    const int enemies = battle->GetStageManager()->GetTotalEnemyAmount();
+    ASSERT_GT(enemies, 0);
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::WIN);
+    const Shared<GameplayReportModel> report = battle->GetMissionReportController()->GetGameplayReportModel();
+    EXPECT_EQ(report->KilledEnemiesCount, enemies);
+    int byKind = 0;
+    for (const auto& [enemyId, count] : report->KilledEnemies)
+        byKind += count;
+    EXPECT_EQ(byKind, enemies);
+    EXPECT_EQ(Server().ReadPlayer("/TasksEvents/achievement-01/TasksObjectiveProgressions/achievement-01-02/"
+                                  "ConditionProgressions/gc-achievement-01-02/Progression"),
+              std::to_string(enemies));
+}
+
+TEST_F(BattleJourney, TheCadetWhoseFallLosesTheFightCountsAsFallen) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    const Ref<GameplayController> battle = Host().GameplayController();
+    const CharacterList squad = battle->PlayerCharacters();
+    ASSERT_EQ(squad.size(), 4u);
+    for (const Ref<BaseCharacterController>& cadet : squad)
+        cadet->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum(), Guid());
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::LOSE);
+    EXPECT_EQ(battle->GetMissionReportController()->GetGameplayReportModel()->DeathCharactersCount, 4);
 }
 
 // A goal that the battle missed keeps its place in the list, crossed and in red, and costs its star.

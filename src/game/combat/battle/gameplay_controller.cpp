@@ -205,6 +205,8 @@ void GameplayController::SetCharacterSpeed(BaseCharacterController& character, f
 void GameplayController::OnSetPlayerCharactersCompleted(const CharacterList& characters) {
     if (!gameplayHandler)
         return;
+    // As for the enemies: the last cadet's fall counts before it can end the battle.
+    missionReportController->SetPlayerCharacters(characters);
     gameplayHandler->SetPlayerCharacters(characters);
     if (skillInputController && skillInputController->FlashSkillInputHandler())
         skillInputController->FlashSkillInputHandler()->CreatePlayerCharacterLookup(characters);
@@ -228,7 +230,6 @@ void GameplayController::OnSetPlayerCharactersCompleted(const CharacterList& cha
                         squad && squad->IsMachinaSettingDirty);
 
     battleReportController->SetCharacters(side, players);
-    missionReportController->SetPlayerCharacters(players);
 
     EventMachinaPointHandlerInitialized();
     EventMachinaSkillHandlerInitialized();
@@ -241,6 +242,9 @@ void GameplayController::OnSetEnemyCharactersCompleted(const CharacterList& char
     if (!gameplayHandler)
         return;
     const CharacterList given = characters;
+    // The report hears a fall before the handler, whose count of the living may end the battle, and with it the
+    // report's tracking, on the spot: the last enemy's fall counts as every other did.
+    missionReportController->SetEnemyCharacters(given);
     gameplayHandler->SetEnemyCharacters(given);
     const float speed = timeController->GetCurrentCombatSpeed(false);
     const CharacterList enemies = gameplayHandler->EnemyCharacters();
@@ -254,7 +258,6 @@ void GameplayController::OnSetEnemyCharactersCompleted(const CharacterList& char
     SetupEnemyMachina();
 
     battleReportController->SetCharacters(GameplayFactionEnum::Enemy, enemies);
-    missionReportController->SetEnemyCharacters(enemies);
     EventSetEnemyCharactersCompleted(enemies);
     if (isGameStarted)
         DeployCharacters(given);
