@@ -70,7 +70,7 @@ Covered FindCover(const std::vector<CanvasDraw>& overlays, glm::ivec2 size) {
             for (uint32_t first = runs[r].indexEnd >= 6 ? runs[r].indexEnd - 6 : 0;
                  first >= start && first + 6 <= runs[r].indexEnd; first -= 3) {
                 if (IsOpaqueCover(list, runs[r], overlays[overlay].transform, first, size))
-                    return {overlay, first};
+                    return {overlay, first, true};
                 if (first < start + 3)
                     break;
             }
@@ -147,8 +147,11 @@ void GraphicsDevice::Draw(const Frame& frame) {
         return;
     const Covered cover = FindCover(frame.overlays, frame.size);
     kept.cover = cover;
-    for (size_t i = cover.overlay; i < frame.overlays.size(); i++)
-        Queue(*frame.overlays[i].list, frame.overlays[i].transform, i == cover.overlay ? cover.firstIndex : 0);
+    for (size_t i = cover.overlay; i < frame.overlays.size(); i++) {
+        const bool isCover = i == cover.overlay;
+        Queue(*frame.overlays[i].list, frame.overlays[i].transform, isCover ? cover.firstIndex : 0,
+              isCover && cover.isOpaque ? cover.firstIndex + 6 : 0);
+    }
     Flush();
     KeepOverlays();
 }
@@ -192,7 +195,7 @@ bool GraphicsDevice::TryDrawKeptOverlays(const Frame& frame) {
             BlurTarget();
         const char* variant = batch.isBlur ? "#define BLUR" : batch.texture == 0 ? "#define PLAIN" : "";
         UseProgram(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, variant).Set("toClip", flatToClip);
-        glEnable(GL_BLEND);
+        (batch.isOpaque ? glDisable : glEnable)(GL_BLEND);
         glDisable(GL_CULL_FACE);
         glBindTexture(GL_TEXTURE_2D, batch.isBlur ? blurSteps[2].Texture() : batch.texture);
         glBindVertexArray(kept.buffers.layout);
@@ -599,7 +602,7 @@ const GraphicsDevice::Buffers& GraphicsDevice::BuffersOf(const Mesh::Geometry& g
     return buffers;
 }
 
-void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex) {
+void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex, uint32_t opaqueEnd) {
     uint32_t vertexStart = 0, indexStart = 0;
     for (const DrawList::Run& run : list.Runs()) {
         if (run.indexEnd <= firstIndex) {
@@ -614,18 +617,29 @@ void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint3
             if (kept.isRecording)
                 kept.slots.push_back(slot);
         }
-        if (run.isBlur || (flatTexture != 0 && slot.name != flatTexture))
+        if (run.isBlur || (flatTexture != 0 && slot.name != flatTexture) || indexStart < opaqueEnd)
             Flush();
         flatTexture = slot.name;
 
-        const uint32_t shift = uint32_t(flatVertices.size()) - vertexStart;
-        for (; indexStart < run.indexEnd; indexStart++)
-            flatIndices.push_back(list.Indices()[indexStart] + shift);
-        for (; vertexStart < run.vertexEnd; vertexStart++) {
-            DrawList::Vertex& vertex = flatVertices.emplace_back(list.Vertices()[vertexStart]);
-            vertex.position = transform * Vector4(vertex.position, 1);
-            vertex.uv = vertex.uv * slot.scale + slot.offset;
+        // The run's vertices, with the indices up to `end`.
+        const auto add = [&](uint32_t end) {
+            const uint32_t shift = uint32_t(flatVertices.size()) - vertexStart;
+            for (; indexStart < end; indexStart++)
+                flatIndices.push_back(list.Indices()[indexStart] + shift);
+            for (uint32_t vertex = vertexStart; vertex < run.vertexEnd; vertex++) {
+                DrawList::Vertex& placed = flatVertices.emplace_back(list.Vertices()[vertex]);
+                placed.position = transform * Vector4(placed.position, 1);
+                placed.uv = placed.uv * slot.scale + slot.offset;
+            }
+        };
+        if (indexStart < opaqueEnd) {
+            add(std::min(opaqueEnd, run.indexEnd));
+            Flush(false, true);
+            flatTexture = slot.name;
         }
+        if (indexStart < run.indexEnd)
+            add(run.indexEnd);
+        vertexStart = run.vertexEnd;
         if (run.isBlur) {
             BlurTarget();
             Flush(true);
@@ -633,12 +647,12 @@ void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint3
     }
 }
 
-void GraphicsDevice::Flush(bool isBlur) {
+void GraphicsDevice::Flush(bool isBlur, bool isOpaque) {
     if (flatIndices.empty())
         return;
     const char* variant = isBlur ? "#define BLUR" : flatTexture == 0 ? "#define PLAIN" : "";
     UseProgram(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, variant).Set("toClip", flatToClip);
-    glEnable(GL_BLEND);
+    (isOpaque ? glDisable : glEnable)(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindTexture(GL_TEXTURE_2D, isBlur ? blurSteps[2].Texture() : flatTexture);
     glBindVertexArray(flat.layout);
@@ -646,7 +660,8 @@ void GraphicsDevice::Flush(bool isBlur) {
     Fill(GL_ELEMENT_ARRAY_BUFFER, flat.indices, flatIndices, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(flatIndices.size()), GL_UNSIGNED_INT, nullptr);
     if (kept.isRecording) {
-        kept.batches.push_back({flatTexture, isBlur, uint32_t(kept.indices.size()), uint32_t(flatIndices.size())});
+        kept.batches.push_back(
+            {flatTexture, isBlur, isOpaque, uint32_t(kept.indices.size()), uint32_t(flatIndices.size())});
         const auto shift = uint32_t(kept.vertices.size());
         for (const uint32_t index : flatIndices)
             kept.indices.push_back(index + shift);

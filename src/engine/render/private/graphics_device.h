@@ -14,6 +14,8 @@ namespace engine {
 struct Covered {
     size_t overlay = 0;
     uint32_t firstIndex = 0;
+    /// Whether the two triangles from `firstIndex` are that quad, which replaces what lies under it.
+    bool isOpaque = false;
 };
 
 /// Draws frames with OpenGL ES 3.1. It needs a current context for its whole life.
@@ -75,9 +77,10 @@ private:
     const Buffers& BuffersOf(const Mesh::Geometry& geometry);
 
     /// Adds to the flat triangles waiting to be drawn; they are drawn whenever the texture has to change.
-    /// `firstIndex` skips the triangles before it, which something drawn later hides.
-    void Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex = 0);
-    void Flush(bool isBlur = false);
+    /// `firstIndex` skips the triangles before it, which something drawn later hides. The triangles before
+    /// `opaqueEnd` are drawn on their own without blending, for their opaque paint replaces what lies under it.
+    void Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex = 0, uint32_t opaqueEnd = 0);
+    void Flush(bool isBlur = false, bool isOpaque = false);
     void BlurTarget();
     /// Draws the overlays as they were drawn last, when nothing in them or about them has changed since.
     bool TryDrawKeptOverlays(const Frame& frame);
@@ -113,7 +116,7 @@ private:
     struct KeptOverlays {
         struct Batch {
             GLuint texture = 0;
-            bool isBlur = false;
+            bool isBlur = false, isOpaque = false;
             uint32_t first = 0, count = 0;
         };
         /// What they were drawn from: each list's revision, with its transform, and the picture's size.
