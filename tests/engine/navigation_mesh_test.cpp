@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <map>
@@ -220,6 +221,87 @@ TEST_F(NavigationMeshTest, TheGroundAndTheTileOfAPointAreThoseOfThePlainFormsToT
     }
     EXPECT_GT(raised, 5000);
     EXPECT_GT(tiles, 1000);
+}
+
+/// The free point nearest a point as plainly as it can be put: each point of a rim measured afresh.
+std::optional<Vector3> PlainNearestFreePoint(const NavigationMesh& mesh, std::span<const BlockedDisc> discs,
+                                             Vector3 point, float maxDistance) {
+    constexpr float CLEARANCE = 0.002f, STOREY_HEIGHT = 2;
+    constexpr int RIM_SAMPLES = 24;
+    const auto flat = [](Vector3 at) { return Vector2(at.x, at.z); };
+    const auto isBlocked = [&](Vector3 at) {
+        return std::ranges::any_of(discs, [&](const BlockedDisc& disc) {
+            const Vector3 offset = at - disc.center;
+            const float radius = disc.radius - CLEARANCE;
+            return offset.x * offset.x + offset.z * offset.z < radius * radius && std::abs(offset.y) < STOREY_HEIGHT;
+        });
+    };
+    const std::optional<Vector3> onMesh = mesh.TryGetNearestPoint(point, maxDistance);
+    if (!onMesh || !isBlocked(*onMesh)) {
+        return onMesh;
+    }
+    std::optional<Vector3> best;
+    float bestDistance = maxDistance;
+    const auto consider = [&](Vector3 candidate) {
+        if (Distance(flat(candidate), flat(point)) > bestDistance || isBlocked(candidate)) {
+            return;
+        }
+        const auto snapped = mesh.TryGetNearestPoint(WithY(candidate, onMesh->y), STOREY_HEIGHT);
+        if (snapped && Distance(*snapped, point) <= bestDistance && !isBlocked(*snapped)) {
+            best = snapped;
+            bestDistance = Distance(*snapped, point);
+        }
+    };
+    for (const BlockedDisc& disc : discs) {
+        const Vector3 outward = Normalize(WithY(*onMesh - disc.center, 0));
+        consider(WithY(disc.center, onMesh->y) +
+                 (outward == VECTOR_ZERO ? VECTOR_BACK : outward) * (disc.radius + CLEARANCE));
+    }
+    for (const BlockedDisc& disc : discs) {
+        if (std::abs(Distance(flat(disc.center), flat(point)) - disc.radius) + 2 * CLEARANCE < bestDistance) {
+            for (int i = 0; i < RIM_SAMPLES; ++i) {
+                const float turn = float(i) / RIM_SAMPLES;
+                consider(disc.center +
+                         Vector3(std::cos(2 * PI * turn), 0, std::sin(2 * PI * turn)) * (disc.radius + CLEARANCE));
+            }
+        }
+    }
+    return best;
+}
+
+// The free point nearest a point among crowds, packed or loose, by the mesh's edges and the wall, must be the plain
+// search's to the bit.
+TEST_F(NavigationMeshTest, TheFreePointNearestAPointIsThePlainSearchsToTheBit) {
+    mesh.Build({FLOOR, WALL}, {});
+    std::mt19937 random(43);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto bits = [](std::optional<Vector3> point) {
+        return point ? std::array{std::bit_cast<uint32_t>(point->x), std::bit_cast<uint32_t>(point->y),
+                                  std::bit_cast<uint32_t>(point->z)}
+                     : std::array<uint32_t, 3>{};
+    };
+    int pushed = 0, none = 0;
+    for (int scene = 0; scene < 150; ++scene) {
+        discs.clear();
+        const Vector3 middle(uniform(-7, 7), 0, uniform(-18, 18));
+        const float spread = 0.5f + float(scene % 5);
+        for (int i = 0; i < 2 + scene % 40; ++i) {
+            discs.push_back(
+                {middle + Vector3(uniform(-spread, spread), 0, uniform(-spread, spread)), uniform(0.3f, 1.2f)});
+        }
+        for (int ask = 0; ask < 20; ++ask) {
+            const Vector3 point = middle + Vector3(uniform(-2, 2), uniform(-0.3f, 0.3f), uniform(-2, 2));
+            const float reach = std::array{0.4f, 1.0f, 2.0f, 4.0f}[ask % 4];
+            const auto expected = PlainNearestFreePoint(mesh, discs, point, reach);
+            ASSERT_EQ(bits(Area().TryGetNearestPoint(point, reach)), bits(expected)) << "scene " << scene;
+            pushed += expected && expected != mesh.TryGetNearestPoint(point, reach);
+            none += !expected;
+        }
+    }
+    EXPECT_GT(pushed, 500);
+    EXPECT_GT(none, 100);
 }
 
 // The mesh keeps its answers by the exact bits of each question: a question one bit away, or the other zero, is

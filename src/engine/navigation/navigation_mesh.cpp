@@ -294,8 +294,9 @@ public:
     };
     std::vector<PolygonShape> polygonShapes;
     std::vector<std::array<const float*, 3>> detailTriangles;
-    AnswerMemo<4, std::optional<Vector3>> nearestPoints;
-    AnswerMemo<6, bool> walkableLines;
+    // Room at once for the questions of a crowd's battle, which would otherwise grow the tables many times over.
+    AnswerMemo<4, std::optional<Vector3>, 1 << 16, 1 << 13> nearestPoints;
+    AnswerMemo<6, bool, 1 << 16, 1 << 15> walkableLines;
 };
 
 float NavigationPath::Length() const {

@@ -25,8 +25,18 @@ Vector2 Flat(Vector3 point) {
     return {point.x, point.z};
 }
 
-Vector3 OnRim(const BlockedDisc& disc, float radius, float turn) {
-    return disc.center + Vector3(std::cos(2 * PI * turn), 0, std::sin(2 * PI * turn)) * radius;
+/// The point of the rim at that sample of `RIM_SAMPLES` round it. The samples' directions are the same for every disc,
+/// so they are worked out once.
+Vector3 OnRim(const BlockedDisc& disc, float radius, int sample) {
+    static const std::array<Vector3, RIM_SAMPLES> directions = [] {
+        std::array<Vector3, RIM_SAMPLES> turns;
+        for (int i = 0; i < RIM_SAMPLES; ++i) {
+            const float turn = float(i) / RIM_SAMPLES;
+            turns[i] = Vector3(std::cos(2 * PI * turn), 0, std::sin(2 * PI * turn));
+        }
+        return turns;
+    }();
+    return disc.center + directions[sample] * radius;
 }
 
 /// The point straight out from the disc's centre at that distance.
@@ -781,7 +791,7 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
     for (const BlockedDisc& disc : discs) {
         if (std::abs(Distance(Flat(disc.center), Flat(point)) - disc.radius) + 2 * CLEARANCE < bestDistance) {
             for (int i = 0; i < RIM_SAMPLES; ++i) {
-                consider(OnRim(disc, disc.radius + CLEARANCE, float(i) / RIM_SAMPLES));
+                consider(OnRim(disc, disc.radius + CLEARANCE, i));
             }
         }
     }

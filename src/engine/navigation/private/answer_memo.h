@@ -31,7 +31,7 @@ public:
         const size_t mask = slots.size() - 1;
         size_t place = Hash(key) & mask;
         for (; slots[place].generation == generation; place = (place + 1) & mask) {
-            if (slots[place].key == key) {
+            if (IsSame(slots[place].key, key)) {
                 return slots[place].answer;
             }
         }
@@ -67,6 +67,14 @@ private:
         Answer answer{};
         uint32_t generation = 0;
     };
+
+    static bool IsSame(const Key& a, const Key& b) {
+        bool isSame = true;
+        for (size_t i = 0; i < N; ++i) {
+            isSame &= a[i] == b[i];
+        }
+        return isSame;
+    }
 
     static size_t Hash(const Key& key) {
         uint64_t hash = 0xcbf29ce484222325;
