@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <span>
 
 namespace engine {
@@ -50,7 +51,7 @@ bool IsNear(const CollisionShape& sphere) {
 }
 
 /// How many colliders, in the order of their lowest x, are tried at once against a near sphere.
-constexpr size_t RUN = 8;
+constexpr size_t RUN = 16;
 /// How many near spheres make a crowd worth trying in runs.
 constexpr size_t CROWD = 24;
 
@@ -194,11 +195,15 @@ void CollisionWorld::FindContacts() {
     // meets it nowhere; one whose centres' box lies well inside the sphere, as its quick test decides (the distance to
     // the box's far corner, rounded step by step as each centre's is, is at least each centre's), touches it wherever
     // the sphere is the one that the shape's own test asks and the two are of different objects, for the centre of each
-    // lies inside its own bounds and, the sphere being near, inside the sphere's. The rest of a run is measured.
+    // lies inside its own bounds and, the sphere being near, inside the sphere's. In the rest of the runs each member
+    // is tried alone by the quick test that the shape's own test runs first, whose yes needs no test of the bounds for
+    // the same reason, and what it leaves is measured.
     runs.clear();
+    runMasks.clear();
     const auto addRuns = [&](std::span<const uint32_t> members) {
         for (size_t first = 0; first < members.size(); first += RUN) {
-            Run run{members.subspan(first, std::min(RUN, members.size() - first))};
+            Run run{members.subspan(first, std::min(RUN, members.size() - first)), runMasks.size()};
+            runMasks.resize(runMasks.size() + words, 0);
             const Extent& lead = extents[run.members[0]];
             run.low = run.high = lead.center;
             run.min = lead.min;
@@ -210,6 +215,7 @@ void CollisionWorld::FindContacts() {
                 run.high = glm::max(run.high, extent.center);
                 run.min = glm::min(run.min, extent.min);
                 run.max = glm::max(run.max, extent.max);
+                runMasks[run.maskAt + index / 64] |= uint64_t{1} << (index % 64);
             }
             runs.push_back(run);
         }
@@ -224,8 +230,39 @@ void CollisionWorld::FindContacts() {
         }
     }
     wasCrowded = isCrowded;
+    // A run is taken by the bits of its members, a word of places at a time. A member that shares its object with
+    // another collider, or a trigger sphere before the sphere (which its own test would ask), is measured instead, even
+    // in a run held whole. A near sphere before the sphere is left out: the pair is that one's, which tries it in the
+    // same way, against every run when it moved and against the moved when it did not (and then, if neither moved, the
+    // pair is as it was).
+    if (isCrowded) {
+        nearBits.assign(words, 0);
+        triggerSphereBits.assign(words, 0);
+        for (size_t index = 0; index < count; ++index) {
+            const uint64_t bit = uint64_t{1} << (index % 64);
+            if (extents[index].isNearSphere) {
+                nearBits[index / 64] |= bit;
+            }
+            if (extents[index].isTrigger && extents[index].isSphere) {
+                triggerSphereBits[index / 64] |= bit;
+            }
+        }
+        FindSharedObjects();
+    }
+    rowMasks.assign(3 * words, 0);
+    const std::span<uint64_t> below = std::span(rowMasks).first(words);
+    const std::span<uint64_t> skipped = std::span(rowMasks).subspan(words, words);
+    const std::span<uint64_t> asMeasured = std::span(rowMasks).subspan(2 * words, words);
     for (const uint32_t at : nearSpheres) {
         const Extent& sphere = extents[at];
+        const size_t atWord = at / 64;
+        const uint64_t atBit = uint64_t{1} << (at % 64);
+        for (size_t word = 0; word < words; ++word) {
+            below[word] = word < atWord ? ~uint64_t{0} : word == atWord ? atBit - 1 : 0;
+            skipped[word] = nearBits[word] & (below[word] | (word == atWord ? atBit : 0));
+            asMeasured[word] = sharedBits[word] | (triggerSphereBits[word] & below[word]);
+        }
+        uint64_t* const row = &touching[at * words];
         for (const Run& run : std::span(runs).first(sphere.isAsBefore ? movedRuns : runs.size())) {
             if (run.isPlaced && (sphere.min.z > run.max.z || run.min.z > sphere.max.z || sphere.min.x > run.max.x ||
                                  run.min.x > sphere.max.x || sphere.min.y > run.max.y || run.min.y > sphere.max.y)) {
@@ -235,18 +272,39 @@ void CollisionWorld::FindContacts() {
             const bool isHeld =
                 run.isPlaced &&
                 CollisionShape::TryDecideSphereOverlap(glm::dot(far, far), sphere.radius, 0).value_or(false);
-            for (const uint32_t index : run.members) {
-                const Extent& other = extents[index];
-                if (index == at) {
+            const uint64_t* const mask = &runMasks[run.maskAt];
+            for (size_t word = 0; word < words; ++word) {
+                const uint64_t members = mask[word] & ~skipped[word];
+                if (members == 0) {
                     continue;
                 }
-                // Of two trigger spheres, the earlier is asked.
-                if (isHeld && other.object != sphere.object && !(other.isTrigger && other.isSphere && index < at)) {
-                    const uint32_t i = std::min(at, index);
-                    const uint32_t j = std::max(at, index);
-                    touching[i * words + j / 64] |= uint64_t{1} << (j % 64);
-                } else {
-                    measure(at, index);
+                uint64_t measured = members & asMeasured[word];
+                uint64_t held = members & ~measured;
+                if (!isHeld) {
+                    for (uint64_t bits = held; bits != 0; bits &= bits - 1) {
+                        const uint32_t index =
+                            static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+                        const Extent& other = extents[index];
+                        const Vector3 offset = other.center - sphere.center;
+                        const std::optional<bool> decided = CollisionShape::TryDecideSphereOverlap(
+                            glm::dot(offset, offset), sphere.radius, other.radius);
+                        if (!decided) {
+                            measured |= bits & -bits;
+                        }
+                        if (!decided || !*decided) {
+                            held &= ~(bits & -bits);
+                        }
+                    }
+                }
+                if (held != 0) {
+                    // The later in the sphere's row, the sphere in the rows of the earlier.
+                    row[word] |= held & ~below[word];
+                    for (uint64_t bits = held & below[word]; bits != 0; bits &= bits - 1) {
+                        touching[(word * 64 + static_cast<size_t>(std::countr_zero(bits))) * words + atWord] |= atBit;
+                    }
+                }
+                for (; measured != 0; measured &= measured - 1) {
+                    measure(at, static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(measured))));
                 }
             }
         }
@@ -285,6 +343,29 @@ void CollisionWorld::FindContacts() {
             }
         }
         reaching[extent.isTrigger].push_back(index);
+    }
+}
+
+void CollisionWorld::FindSharedObjects() {
+    // The places' objects alone decide which share one, so the answer stands while they are the same.
+    objects.clear();
+    for (const Extent& extent : extents) {
+        objects.push_back(extent.object);
+    }
+    if (objects == lastObjects && sharedBits.size() == (objects.size() + 63) / 64) {
+        return;
+    }
+    std::swap(objects, lastObjects);
+    sharedBits.assign((lastObjects.size() + 63) / 64, 0);
+    byObject.resize(lastObjects.size());
+    std::iota(byObject.begin(), byObject.end(), 0);
+    std::ranges::sort(byObject, std::less<>{}, [&](uint32_t index) { return lastObjects[index]; });
+    for (size_t at = 1; at < byObject.size(); ++at) {
+        if (lastObjects[byObject[at]] == lastObjects[byObject[at - 1]]) {
+            for (const uint32_t index : {byObject[at], byObject[at - 1]}) {
+                sharedBits[index / 64] |= uint64_t{1} << (index % 64);
+            }
+        }
     }
 }
 

@@ -48,6 +48,8 @@ private:
 
     void Step();
     void FindContacts();
+    /// Which places hold a collider whose object holds another, in `sharedBits`.
+    void FindSharedObjects();
     /// Of two tables of contacts in the places of the last search.
     void NotifyOfDifference(const std::vector<uint64_t>& present, const std::vector<uint64_t>& absent,
                             Notification notification);
@@ -73,12 +75,22 @@ private:
     /// centres and of their bounds.
     struct Run {
         std::span<const uint32_t> members;
+        /// Where the bits of its members begin in `runMasks`, a row of words over the places.
+        size_t maskAt;
         Vector3 low, high;
         Vector3 min, max;
         /// Every centre and bound is a number.
         bool isPlaced = true;
     };
     std::vector<Run> runs;
+    std::vector<uint64_t> runMasks;
+    /// Bits over the places: the near spheres, the trigger spheres, and those of an object that holds another collider;
+    /// for the sphere being tried, those before it, those left out, and those measured even in a run held whole.
+    std::vector<uint64_t> nearBits, triggerSphereBits, sharedBits, rowMasks;
+    /// The object of each place in this search and in the last that found the shared ones, and the places in the order
+    /// of their objects.
+    std::vector<const SceneObject*> objects, lastObjects;
+    std::vector<uint32_t> byObject;
     /// Whether the last search tried its near spheres in runs, leaving them out of the sweep.
     bool wasCrowded = false;
     /// Of the moved, the solids and the triggers met by the sweep whose x range may still reach the next.
