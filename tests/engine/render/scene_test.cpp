@@ -144,6 +144,24 @@ TEST_F(RenderTest, TheVolumeEnabledLastGivesFogAndSkyAtEveryQuality) {
     EXPECT_THAT(PixelAt(1, 1), IsNear(Color::RED));
 }
 
+TEST_F(RenderTest, TheSkyPaintsOverAllThatAnEarlierFrameLeftAtEveryQuality) {
+    AddCamera();
+    Build("<volume sky='#00F' horizon='#00F'/>");
+    const auto wall = Build("<mesh shader='unlit' color='#F00' size='40 40 1'/>");
+    for (const Antialiasing antialiasing : EnumValues<Antialiasing>()) {
+        for (const float scale : {0.5f, 1.0f}) {
+            Service<Quality>() = {scale, antialiasing};
+            wall->SetActive(true);
+            EXPECT_THAT(PixelAt(0, 0), IsNear(Color::RED));
+            wall->SetActive(false);
+            // The picture's colour is not cleared under a sky, so every pixel of the wall must be painted over.
+            const auto shot = Shot();
+            for (const auto [x, y] : {std::pair(0, 0), {319, 0}, {0, 179}, {319, 179}, {160, 90}})
+                EXPECT_THAT(shot->GetPixel(x, y), IsNear(Color::BLUE)) << x << ", " << y << " at " << scale;
+        }
+    }
+}
+
 TEST_F(RenderTest, ADecalIsCutToAFanAboutItsForwardAxis) {
     AddCamera("position='0 10 0' rotation='90 0 0'");
     const auto decal = Build("<decal size='14 14 1' color='#F00' fill='1'/>")->GetComponent<DecalProjector>();

@@ -78,6 +78,8 @@ struct View {
     Lighting lighting;
     /// In clip space, behind everything.
     DrawList sky;
+    /// The sky paints with opaque colour every pixel that nothing else covers, so no colour drawn before is seen.
+    bool isSkyOpaque = false;
     std::vector<MeshDraw> solids;
     std::vector<BlendedDraw> blended;
     /// Drawn with the solids.

@@ -296,7 +296,8 @@ void GraphicsDevice::DrawView(const View& view, const gl::Target& destination) {
     const Color clear = view.background * view.background.a;
     glClearColor(clear.r, clear.g, clear.b, view.background.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (view.isBase ? GL_COLOR_BUFFER_BIT : 0));
+    // A sky that covers the picture leaves no colour to clear, which a software rasteriser would still write.
+    glClear(GL_DEPTH_BUFFER_BIT | (view.isBase && !view.isSkyOpaque ? GL_COLOR_BUFFER_BIT : 0));
     (view.solids.empty() ? glDisable : glEnable)(GL_DEPTH_TEST);
 
     DrawSolids(view);

@@ -141,6 +141,8 @@ void ViewBuilder::AddSky(const LightingVolume& volume) {
             triangles.insert(triangles.end(), {i, i + 1, i + 2, i + 1, i + 3, i + 2});
     }
     view.sky.AddMesh(corners, triangles, nullptr);
+    // Its bands span the whole picture, opaque and drawn over what they cover.
+    view.isSkyOpaque = true;
 }
 
 void ViewBuilder::AddStars(int count) {
