@@ -1,7 +1,12 @@
+#include "engine/core/service.h"
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/private/navigation_world.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine/engine_test.h"
+
+#include <fmt/format.h>
+#include <random>
 
 namespace engine {
 namespace {
@@ -125,6 +130,56 @@ TEST_F(NavigationAgentTest, EachQuestionMeetsTheObstaclesWhereTheyStandThen) {
     EXPECT_NE(isFree({0, 0, 6}), isFree({0, 0, 10}));
     DestroyImmediate(post);
     EXPECT_TRUE(isFree({0, 0, 6}) && isFree({0, 0, 10}));
+}
+
+// Every agent asks at every step whether it stands in an obstacle, which the world answers over all the discs at
+// once: it must answer as the area does, at the rims and a float step either side of them, a storey up and down, and
+// after the crowd has moved.
+TEST_F(NavigationAgentTest, WhetherAPointIsBlockedIsTheAreasAnswerToTheBit) {
+    std::mt19937 random(47);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    std::vector<Ref<SceneObject>> crowd;
+    for (int i = 0; i < 37; ++i) {
+        crowd.push_back(
+            Build(fmt::format(R"(<object position="{} {} {}"><NavigationObstacle radius="{}"/></object>)",
+                              uniform(-4, 4), i % 5 ? 0.0f : uniform(-3, 3), uniform(-10, 10), uniform(0.2f, 0.9f))));
+    }
+    NavigationWorld& world = Service<NavigationWorld>();
+    int blocked = 0, free = 0;
+    for (int round = 0; round < 6; ++round) {
+        const WalkableArea area = world.Area();
+        for (const Ref<SceneObject>& object : crowd) {
+            const BlockedDisc disc = object->GetComponent<NavigationObstacle>()->Disc();
+            const float rim = disc.radius + 0.3f - 0.002f;
+            for (int i = 0; i < 40; ++i) {
+                const float turn = uniform(0, 2 * PI);
+                Vector3 point = disc.center + Vector3(std::cos(turn) * rim, 0, std::sin(turn) * rim);
+                if (i % 4 == 1) {
+                    point.x = std::nextafter(point.x, i % 8 == 1 ? -1e9f : 1e9f);
+                } else if (i % 4 == 2) {
+                    point = disc.center + Vector3(uniform(-1.5f, 1.5f), 0, uniform(-1.5f, 1.5f));
+                }
+                if (i % 5 == 3) {
+                    point.y = std::nextafter(disc.center.y + (i % 2 ? 2.0f : -2.0f), disc.center.y);
+                } else if (i % 5 == 4) {
+                    point.y = disc.center.y + (i % 2 ? 2.0f : -2.0f);
+                }
+                ASSERT_EQ(world.IsBlocked(point), area.IsBlocked(point)) << round << " " << i;
+                ++(area.IsBlocked(point) ? blocked : free);
+            }
+        }
+        // Some move, one leaves, and one comes.
+        for (size_t i = round; i < crowd.size(); i += 3) {
+            crowd[i]->GetTransform()->SetPosition({uniform(-4, 4), 0, uniform(-10, 10)});
+        }
+        DestroyImmediate(crowd.back());
+        crowd.pop_back();
+        crowd.push_back(Build(R"(<object position="1 0 1"><NavigationObstacle radius="0.5"/></object>)"));
+    }
+    EXPECT_GT(blocked, 1500);
+    EXPECT_GT(free, 1500);
 }
 
 TEST_F(NavigationAgentTest, OnlyChangedGeometryIsBuiltAgain) {
