@@ -562,5 +562,45 @@ TEST_F(NavigationMeshTest, PathsThroughACrowdThatShiftsBetweenSearchesAreThePlai
     EXPECT_GT(partial, 20);
 }
 
+// A walk across rows of discs with one gap each lays rings round many of them, more corners than a word of bits holds,
+// and a big disc at the mesh's edge has corners off the mesh; what the area knows of the ways between such rings from
+// the walks before must still give the plain search's paths.
+TEST_F(NavigationMeshTest, PathsAcrossRowsOfDiscsAndRoundDiscsAtTheEdgeAreThePlainSearchsPathsToTheBit) {
+    mesh.Build({FLOOR, WALL}, {});
+    std::mt19937 random(37);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int bypasses = 0;
+    for (int scene = 0; scene < 16; ++scene) {
+        discs.clear();
+        for (const float rowZ : {uniform(-13, -9), uniform(-4, 4), uniform(9, 13)}) {
+            const float gap = uniform(-6, 6), slant = uniform(-0.3f, 0.3f);
+            for (float x = -7.4f; x < 7.5f; x += 1.05f) {
+                if (std::abs(x - gap) > 1.1f) {
+                    discs.push_back({Vector3(x, 0, rowZ + slant * x + uniform(-0.1f, 0.1f)), uniform(0.45f, 0.6f)});
+                }
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            discs.push_back({Vector3(i % 2 ? 7.6f : -7.6f, 0, uniform(-18, 18)), uniform(2, 3)});
+        }
+        PlainBypassSearch plain(mesh, discs);
+        for (int walk = 0; walk < 6; ++walk) {
+            const auto from = mesh.TryGetNearestPoint({uniform(-7, 7), 0, uniform(-19, -15)}, 2);
+            const auto to = mesh.TryGetNearestPoint({uniform(-7, 7), 0, uniform(15, 19)}, 2);
+            if (!from || !to) {
+                continue;
+            }
+            const NavigationPath expected = plain.FindPath(walk % 2 ? *to : *from, walk % 2 ? *from : *to);
+            const NavigationPath found = Area().FindPath(walk % 2 ? *to : *from, walk % 2 ? *from : *to);
+            ASSERT_EQ(found.status, expected.status) << "scene " << scene << ", walk " << walk;
+            ASSERT_EQ(found.corners, expected.corners) << "scene " << scene << ", walk " << walk;
+            bypasses += found.corners.size() > 6;
+        }
+    }
+    EXPECT_GT(bypasses, 60);
+}
+
 } // namespace
 } // namespace engine

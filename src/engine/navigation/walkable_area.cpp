@@ -107,9 +107,10 @@ const std::array<Vector3, RING_CORNERS>& RingDirections() {
 /// disc of either end crosses it, whether the mesh lets it through, and another slot whose disc was found to cross it.
 /// Each of those is worked out from those bits and the mesh alone, the first time a search asks it, exactly as the
 /// search would work it out; so a later search reads what it would have found, and a way that a disc of the search
-/// is known to cross is closed whichever disc the search would have found first. A slot is given to another disc
-/// only when no earlier knowledge of it is left standing: its ways, both from and to its corners, and the ways that
-/// it was found to cross, are forgotten then.
+/// is known to cross is closed whichever disc the search would have found first. The ways known to be closed are
+/// also kept as bits, a row to each corner, so that a search closes those to a ring's corners all at once. A slot is
+/// given to another disc only when no earlier knowledge of it is left standing: its ways, both from and to its
+/// corners, and the ways that it was found to cross, are forgotten then.
 class RingMemo {
 public:
     static constexpr uint16_t NO_CORNER = UINT16_MAX;
@@ -173,13 +174,28 @@ public:
     /// What is known of the ways from a corner, by the corner that they go to.
     KnownWay* WaysFrom(uint16_t corner) { return &ways[size_t(corner) * CORNERS]; }
 
+    /// Adds to what is known of a way.
+    void Learn(KnownWay& way, uint8_t facts) {
+        way.facts |= facts;
+        if (facts & CLOSED) {
+            const size_t at = &way - ways.get();
+            closedWays[at / CORNERS * ROW_WORDS + at % CORNERS / 64] |= uint64_t(1) << (at % 64);
+        }
+    }
+
+    /// Which of the ways from a corner to the corners of a slot's ring are known to be closed, whatever else a search
+    /// knows of them, a bit for each of the ring's corners.
+    uint8_t ClosedWays(uint16_t from, size_t slot) const {
+        return uint8_t(closedWays[size_t(from) * ROW_WORDS + slot / 8] >> (slot % 8 * RING_CORNERS));
+    }
+
     /// The slot of the disc at the first corner, `NO_SLOT` for none.
     static size_t SlotOf(uint16_t first) { return first == NO_CORNER ? NO_SLOT : first / RING_CORNERS; }
     static constexpr size_t NO_SLOT = SIZE_MAX;
 
 private:
-    static constexpr size_t SLOTS = 64, CORNERS = SLOTS * RING_CORNERS;
-    static_assert(SLOTS < UINT8_MAX);
+    static constexpr size_t SLOTS = 64, CORNERS = SLOTS * RING_CORNERS, ROW_WORDS = CORNERS / 64;
+    static_assert(SLOTS < UINT8_MAX && RING_CORNERS == 8);
     using DiscKey = std::array<uint32_t, 4>;
     struct KeyHash {
         size_t operator()(const DiscKey& key) const {
@@ -227,8 +243,10 @@ private:
         // others, start empty. So a slot starts empty however its memory was left.
         const size_t first = slot * RING_CORNERS, used = slots.size() * RING_CORNERS;
         std::fill_n(&ways[first * CORNERS], RING_CORNERS * CORNERS, KnownWay{});
+        std::fill_n(&closedWays[first * ROW_WORDS], RING_CORNERS * ROW_WORDS, 0);
         for (size_t from = 0; from < used; ++from) {
             std::fill_n(&ways[from * CORNERS + first], RING_CORNERS, KnownWay{});
+            closedWays[from * ROW_WORDS + slot / 8] &= ~(uint64_t(0xFF) << (slot % 8 * RING_CORNERS));
         }
         slots[slot].disc = key;
         bySlotDisc.emplace(key, slot);
@@ -241,6 +259,8 @@ private:
     std::unordered_map<DiscKey, size_t, KeyHash> bySlotDisc;
     /// By the corner that a way leaves from, then the one it goes to. Only the rows of the slots in use are written.
     std::unique_ptr<KnownWay[]> ways = std::make_unique_for_overwrite<KnownWay[]>(CORNERS * CORNERS);
+    /// The ways known to be closed, a bit for each, `ROW_WORDS` words to a row, kept alike with `ways`.
+    std::unique_ptr<uint64_t[]> closedWays = std::make_unique_for_overwrite<uint64_t[]>(CORNERS * ROW_WORDS);
 };
 
 /// A search for the shortest way among a path's own corners and the corners of rings laid round some discs.
@@ -260,6 +280,8 @@ public:
         lists.avoided.clear();
         lists.avoidedBoxes.clear();
         lists.avoidedSlots.clear();
+        lists.ringFirst.clear();
+        lists.ringOnMesh.clear();
         // The closed bits are cleared once a search, after it, rather than column by column as nodes join: a search
         // closes only ways between its own nodes, so the rows of the last search's nodes hold all it closed.
         std::fill_n(lists.closed.begin(), lists.wayCount * lists.rowWords, 0);
@@ -280,14 +302,19 @@ public:
         lists.avoidedBoxes.push_back(BoxOf(disc));
         const uint16_t first = memo.RingOf(disc, mesh);
         lists.avoidedSlots.push_back(RingMemo::SlotOf(first));
+        lists.ringFirst.push_back(uint32_t(lists.nodes.size()));
         if (first != RingMemo::NO_CORNER) {
+            uint8_t onMeshCorners = 0;
             for (uint16_t corner = first; corner < first + RING_CORNERS; ++corner) {
                 if (const std::optional<Vector3>& onMesh = memo.Corner(corner)) {
                     AddNode(*onMesh, ring, corner);
+                    onMeshCorners |= uint8_t(1 << (corner - first));
                 }
             }
+            lists.ringOnMesh.push_back(onMeshCorners);
             return;
         }
+        lists.ringOnMesh.push_back(0);
         const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
         for (int i = 0; i < RING_CORNERS; ++i) {
             const Vector3 corner = disc.center + RingDirections()[i] * radius;
@@ -370,6 +397,9 @@ private:
         uint32_t ring = 0;
         /// The corner in the memo, `RingMemo::NO_CORNER` for the direct path's and where the memo had no room.
         uint16_t corner = RingMemo::NO_CORNER;
+        /// The rings, by their place in `avoided`, to whose corners the ways that the memo knows to be closed have
+        /// been closed in the node's row: those before this.
+        uint32_t ringsClosedFrom = 0;
     };
     static constexpr uint32_t NO_RING = UINT32_MAX;
 
@@ -412,6 +442,9 @@ private:
         std::vector<FlatBox> avoidedBoxes;
         /// The memo's slot of each, `RingMemo::NO_SLOT` where it had none.
         std::vector<size_t> avoidedSlots;
+        /// Of each: the node of its first corner on the mesh, and which of its corners are on the mesh, a bit each.
+        std::vector<uint32_t> ringFirst;
+        std::vector<uint8_t> ringOnMesh;
         /// By the node that a way leaves from, then the one it goes to, `stride` to a row; the first `wayCount` of
         /// each row and rows are in use.
         std::vector<Way> ways;
@@ -528,24 +561,35 @@ private:
         const RingMemo::KnownWay* const knownWays = MemoRow(from);
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
         const size_t count = lists.nodes.size();
-        for (size_t to = known; to < count; ++to) {
-            if (knownWays && IsKnownClosed(knownWays, nodes[to].corner)) {
-                closedRow[to / BITS] |= Bits(1) << (to % BITS);
-                continue;
+        CloseKnownWays(from);
+        for (size_t word = known / BITS; word * BITS < count; ++word) {
+            Bits candidates = ~closedRow[word];
+            if (word == known / BITS) {
+                candidates &= ~Bits(0) << (known % BITS);
             }
-            Way& way = row[to];
-            if (way.search != lists.search) {
-                way = Way{};
-                way.search = lists.search;
+            if (count - word * BITS < BITS) {
+                candidates &= (Bits(1) << (count - word * BITS)) - 1;
             }
-            if (way.length < 0) {
-                way.length = glm::length(point - nodes[to].point);
-            }
-            const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
-            const float cost = costSoFar + way.length;
-            if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way)) {
-                Lower(from, to, cost);
-                leastOfNewNodes = std::min(leastOfNewNodes, nodes[to].cost + nodes[to].estimate);
+            for (; candidates; candidates &= candidates - 1) {
+                const size_t to = word * BITS + std::countr_zero(candidates);
+                if (knownWays && IsKnownClosed(knownWays, nodes[to].corner)) {
+                    closedRow[word] |= candidates & -candidates;
+                    continue;
+                }
+                Way& way = row[to];
+                if (way.search != lists.search) {
+                    way = Way{};
+                    way.search = lists.search;
+                }
+                if (way.length < 0) {
+                    way.length = glm::length(point - nodes[to].point);
+                }
+                const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
+                const float cost = costSoFar + way.length;
+                if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way)) {
+                    Lower(from, to, cost);
+                    leastOfNewNodes = std::min(leastOfNewNodes, nodes[to].cost + nodes[to].estimate);
+                }
             }
         }
         pick.end = uint32_t(lists.lowered.size());
@@ -568,6 +612,7 @@ private:
         Way* const row = &lists.ways[from * lists.stride];
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
         const RingMemo::KnownWay* const knownWays = MemoRow(from);
+        CloseKnownWays(from);
         // Node 0 is the start, which no way leads back to.
         for (size_t word = 0; word * BITS < count; ++word) {
             Bits candidates = ~(closedRow[word] | lists.done[word]);
@@ -625,7 +670,7 @@ private:
             } else {
                 way.walkable = mesh.IsWalkableLine(a, b) ? Way::Walkable::Yes : Way::Walkable::No;
                 if (known) {
-                    known->facts |= way.walkable == Way::Walkable::Yes ? RingMemo::ON_MESH : RingMemo::OFF_MESH;
+                    memo.Learn(*known, way.walkable == Way::Walkable::Yes ? RingMemo::ON_MESH : RingMemo::OFF_MESH);
                 }
             }
         }
@@ -658,7 +703,7 @@ private:
             const bool isCrossedByOwn = (ownFrom >= first && ownFrom < count && CrossesOwnDisc(from, b)) ||
                                         (ownTo >= first && ownTo < count && Crosses(avoided[ownTo], a, b));
             if (known) {
-                known->facts |= isCrossedByOwn ? RingMemo::OWN_DISCS_CROSS : RingMemo::OWN_DISCS_CLEAR;
+                memo.Learn(*known, isCrossedByOwn ? RingMemo::OWN_DISCS_CROSS : RingMemo::OWN_DISCS_CLEAR);
             }
             if (isCrossedByOwn) {
                 return true;
@@ -693,6 +738,45 @@ private:
         const Vector3 nearest = point + (to - point) * std::min(along / glm::dot(line, line), 1.0f);
         const Vector3 offset = nearest - lists.avoided[lists.nodes[from].ring].center;
         return offset.x * offset.x + offset.z * offset.z < own.reachSquared && std::abs(offset.y) < STOREY_HEIGHT;
+    }
+
+    /// Closes the ways from a node that the memo knows to be closed, to the corners of the rings that joined since it
+    /// last did. They stay closed for the rest of the search, so they are closed at once, all of a ring together.
+    void CloseKnownWays(size_t from) {
+        Node& node = lists.nodes[from];
+        const size_t rings = lists.avoided.size();
+        if (node.corner == RingMemo::NO_CORNER) {
+            return;
+        }
+        Bits* const closedRow = &lists.closed[from * lists.rowWords];
+        for (size_t ring = node.ringsClosedFrom; ring < rings; ++ring) {
+            const size_t slot = lists.avoidedSlots[ring];
+            if (slot == RingMemo::NO_SLOT) {
+                continue;
+            }
+            // The ring's corners on the mesh are its nodes, in order from `ringFirst`.
+            const uint8_t onMesh = lists.ringOnMesh[ring];
+            const uint8_t closed = memo.ClosedWays(node.corner, slot) & onMesh;
+            Bits bits = 0;
+            if (onMesh == 0xFF) {
+                bits = closed;
+            } else {
+                int at = 0;
+                for (int corner = 0; corner < RING_CORNERS; ++corner) {
+                    if ((onMesh >> corner) & 1) {
+                        bits |= Bits((closed >> corner) & 1) << at++;
+                    }
+                }
+            }
+            const size_t first = lists.ringFirst[ring];
+            closedRow[first / BITS] |= bits << (first % BITS);
+            if (first % BITS != 0) {
+                if (const Bits over = bits >> (BITS - first % BITS)) {
+                    closedRow[first / BITS + 1] |= over;
+                }
+            }
+        }
+        node.ringsClosedFrom = uint32_t(rings);
     }
 
     /// What the memo knows of the ways from a node, by their end's corner; none for a node that is not a corner.
