@@ -53,6 +53,17 @@ TEST_F(Picture, AWholeScreenPictureHidesWhatIsUnderItOnlyWhereItIsOpaque) {
     EXPECT_GT(At(0, 0).g, 0.0f);
 }
 
+// The grey of a colour is its brightness, in plain paint and in a texture, beside paint left in colour.
+TEST_F(Picture, AGreyscaleElementShowsTheBrightnessOfItsColours) {
+    Photograph(R"(<panel size="200" offset="-300 0" bg="#F00" greyscale="true"/>
+                  <image sprite="framed" size="300" offset="100 0" greyscale="true"/>
+                  <panel size="100" offset="0 300" bg="#F00"/>)");
+    EXPECT_THAT(At(-300, 0), Shows(Color(0.3f, 0.3f, 0.3f)));
+    EXPECT_THAT(At(100, 0), Shows(Color(0.3f, 0.3f, 0.3f)));
+    EXPECT_THAT(At(-40, 0), Shows(Color::WHITE));
+    EXPECT_THAT(At(0, 300), Shows(Color::RED));
+}
+
 TEST_F(Picture, ASlicedImageKeepsItsBorderAndIsTintedFadedAndClipped) {
     Photograph(R"(<panel size="400" offset="-200 0" clip="true" alpha="0.5">
                     <image sprite="framed" size="600 300" offset="200 0" color="#FF0"/>

@@ -9,35 +9,35 @@ layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in float greyscale;
 uniform mat4 toClip;
-out vec2 vUv;
+// The greyscale rides with the texture coordinate: it is the same at every corner of a triangle, so it reaches each
+// pixel unchanged, and the driver sets up one value fewer for every triangle.
+out vec3 vUvGreyscale;
 out vec4 vColor;
-flat out float vGreyscale;
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
 #ifdef BLUR
-    vUv = gl_Position.xy / gl_Position.w * 0.5 + 0.5;
+    vUvGreyscale = vec3(gl_Position.xy / gl_Position.w * 0.5 + 0.5, greyscale);
 #else
-    vUv = uv;
+    vUvGreyscale = vec3(uv, greyscale);
 #endif
     vColor = color;
-    vGreyscale = greyscale;
 })";
 
 // A texture coordinate far below zero marks plain colour, which can so share a call with any texture.
 inline constexpr char FLAT_FRAGMENT[] = R"(
 uniform sampler2D picture;
-in vec2 vUv;
+in vec3 vUvGreyscale;
 in vec4 vColor;
-flat in float vGreyscale;
 out vec4 result;
 
 void main() {
     vec4 color = vColor;
+    vec2 uv = vUvGreyscale.xy;
 #ifndef PLAIN
-    if (vUv.x > -0.5) color *= textureLod(picture, vUv, 0.0);
+    if (uv.x > -0.5) color *= textureLod(picture, uv, 0.0);
 #endif
-    result = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), vGreyscale), color.a);
+    result = vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), vUvGreyscale.z), color.a);
 })";
 
 inline constexpr char SCREEN_VERTEX[] = R"(
