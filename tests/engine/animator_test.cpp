@@ -1,4 +1,6 @@
 #include "engine/animation/animated_art.h"
+#include "engine/animation/private/layer_player.h"
+#include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/scene/main_loop.h"
 #include "engine/scene/scene_object.h"
@@ -188,6 +190,34 @@ TEST_F(AnimatorTest, TriggersWaitToBeTakenAndDeactivationStartsAfresh) {
     Seconds(0.5);
     EXPECT_TRUE(animator->IsInState("Idle"));
     EXPECT_NEAR(animator->CurrentState().normalizedTime, 0.5f, 0.02f);
+}
+
+// Parameters set, triggers set and reset, states played and faded into, the object switched off and on, and frames of
+// every length, in a seeded order: after each the kept answer is the transition searched afresh.
+TEST_F(AnimatorTest, TheImmediateTransitionKeptIsTheOneSearchedAfresh) {
+    Spawn();
+    RandomStream random(11);
+    const char* const parameters[] = {"Moving", "Death", "GetHit", "Haste"};
+    const char* const states[] = {"Idle", "Run", "Attack", "GetHit", "Death"};
+    int found = 0;
+    for (int action = 0; action < 3000; ++action) {
+        const char* const parameter = parameters[random.Range(0, 4)];
+        switch (random.Range(0, 9)) {
+        case 0: animator->SetBool(parameter, random.Range(0, 2) == 1); break;
+        case 1: animator->SetTrigger("GetHit"); break;
+        case 2: animator->ResetAllTriggers(); break;
+        case 3: animator->Play(states[random.Range(0, 5)]); break;
+        case 4: animator->CrossFade(states[random.Range(0, 5)], 0.1f); break;
+        case 5: object->SetActive(!object->IsActiveSelf()); break;
+        default: Step(random.Range(1, 40) / 100.0); break;
+        }
+        const LayerPlayer& layer = *animator->FindLayer(0);
+        const AnimatorTransition* const afresh = layer.SearchImmediateTransition();
+        ASSERT_EQ(layer.FindImmediateTransition(), afresh) << "action " << action;
+        found += afresh != nullptr;
+    }
+    EXPECT_GT(found, 300);
+    EXPECT_LT(found, 2700);
 }
 
 TEST_F(AnimatorTest, TheParametersListTheTriggersThatAreWaiting) {

@@ -27,6 +27,7 @@ struct Animator::Machine {
         for (const AnimatorParameter& parameter : controller->Parameters()) {
             memory.parameters.push_back(parameter.defaultValue);
         }
+        ++memory.parameterWrites;
     }
 
     Shared<AnimatorController> controller;
@@ -104,11 +105,13 @@ void Animator::ResetAllTriggers() {
             machine->memory.parameters[i] = 0;
         }
     }
+    ++machine->memory.parameterWrites;
 }
 
 void Animator::SetFloat(NameOrHash parameter, float value) {
     if (float* const stored = FindParameter(parameter)) {
         *stored = value;
+        ++machine->memory.parameterWrites;
     }
 }
 

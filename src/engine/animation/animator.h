@@ -82,6 +82,8 @@ public:
     int GetLayerIndex(std::string_view name) const;
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
+    /// The player of a layer, null for an index out of range.
+    const LayerPlayer* FindLayer(int layer) const;
 
     /// The behaviours of that class on every state, in order.
     template <class T>
@@ -111,7 +113,6 @@ private:
     void Restart();
     void DeliverDue();
     void Deliver(const AnimationEvent& event);
-    const LayerPlayer* FindLayer(int layer) const;
     std::pair<LayerPlayer*, const AnimatorState*> FindState(NameOrHash state) const;
     float* FindParameter(NameOrHash parameter) const;
     std::vector<Shared<StateBehaviour>> AllBehaviours() const;

@@ -70,6 +70,16 @@ void LayerPlayer::DropDueEvents() {
 }
 
 const AnimatorTransition* LayerPlayer::FindImmediateTransition() const {
+    // Most steps of most layers set no parameter and change no state, so the last answer still holds.
+    KeptTransition& kept = keptTransition;
+    if (!kept.isKept || kept.parameterWrites != memory->parameterWrites || kept.current != current.state ||
+        kept.next != next.state) {
+        kept = {true, memory->parameterWrites, current.state, next.state, SearchImmediateTransition()};
+    }
+    return kept.found;
+}
+
+const AnimatorTransition* LayerPlayer::SearchImmediateTransition() const {
     const AnimatorState* const latest = next.state ? next.state : current.state;
     const auto findIn = [&](const std::vector<AnimatorTransition>& transitions) {
         const auto found = std::ranges::find_if(transitions, [&](const AnimatorTransition& transition) {
@@ -99,6 +109,7 @@ void LayerPlayer::Take(const AnimatorTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions) {
         if (condition.isTrigger) {
             memory->parameters[condition.parameter] = 0;
+            ++memory->parameterWrites;
         }
     }
     CrossFade(layer->states[transition.destination], transition.fade);

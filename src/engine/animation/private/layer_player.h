@@ -16,6 +16,8 @@ struct AnimatorMemory {
     };
 
     std::vector<float> parameters;
+    /// Raised by every write to the parameters, so that an answer read from them can tell that it still holds.
+    std::uint64_t parameterWrites = 0;
     std::deque<DueEvent> dueEvents;
     std::deque<BehaviourCall> dueBehaviours;
 };
@@ -37,8 +39,11 @@ public:
     void CrossFade(const AnimatorState& state, float seconds);
     void Stop();
     void DropDueEvents();
-    /// The transition without an exit time whose conditions hold, or null.
+    /// The transition without an exit time whose conditions hold, or null. The answer is kept until the parameters
+    /// or the playing states change.
     const AnimatorTransition* FindImmediateTransition() const;
+    /// The same, searched afresh.
+    const AnimatorTransition* SearchImmediateTransition() const;
 
     const AnimatorLayer& Layer() const { return *layer; }
     const Playing& Current() const { return current; }
@@ -67,6 +72,15 @@ private:
     double fadeElapsed = 0, fadeDuration = 0;
     /// Whether the current state has yet to be current at the end of a step.
     bool isFresh = false;
+    /// The last answer of `FindImmediateTransition` and what it was read from.
+    struct KeptTransition {
+        bool isKept = false;
+        std::uint64_t parameterWrites = 0;
+        const AnimatorState* current = nullptr;
+        const AnimatorState* next = nullptr;
+        const AnimatorTransition* found = nullptr;
+    };
+    mutable KeptTransition keptTransition;
 };
 
 } // namespace engine
