@@ -1,7 +1,12 @@
 #include "fixed_battle.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/battle/stage/transparent_controller.h"
 #include "game/combat/skills/targeting/targeting_helper.h"
 
 namespace pellinor {
@@ -86,6 +91,43 @@ TEST_P(CrowdQueries, EachSidesOpponentsAreTheStagesCharactersOfTheOtherSideInThe
     LeaveBattle();
     EXPECT_GT(frames, 200);
     EXPECT_GE(changes, GetParam() == 8 ? 2 : 1);
+}
+
+// The sight rays from the camera to every fighter, answered from what each met before while nothing has moved, against
+// each cast again; the see-through colliders are sent away, brought back and switched off and on, and the camera lifted
+// and lowered, part-way.
+TEST_P(CrowdQueries, ASightRayKeptFromAnEarlierStepMeetsWhatItMeetsCastAgain) {
+    TransparentController::SetChecking(true);
+    const int differencesBefore = TransparentController::CheckedDifferences();
+    EnterFixedBattle(GetParam());
+    const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+    const std::vector<Ref<Collider>> walls = Physics::Colliders(LayerMask::Of({"TransparentObject"}));
+    ASSERT_FALSE(walls.empty());
+    int frames = 0;
+    for (; frames < 600 && !battle->IsStageCompleted(); ++frames) {
+        const Ref<Collider>& wall = walls[frames / 40 % walls.size()];
+        switch (frames % 40) {
+        case 10: wall->GetTransform()->SetPosition(wall->GetTransform()->Position() + Vector3(0, 50, 0)); break;
+        case 14: wall->GetTransform()->SetPosition(wall->GetTransform()->Position() - Vector3(0, 50, 0)); break;
+        case 20: wall->SetEnabled(false); break;
+        case 24: wall->SetEnabled(true); break;
+        case 30:
+            Camera::Main()->GetTransform()->SetPosition(Camera::Main()->GetTransform()->Position() + Vector3(0, 3, 0));
+            break;
+        case 34:
+            Camera::Main()->GetTransform()->SetPosition(Camera::Main()->GetTransform()->Position() - Vector3(0, 3, 0));
+            break;
+        default: break;
+        }
+        battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+        Frame();
+    }
+    const int kept = battle->GameplayHandler()->GetTransparentController()->KeptRayCount();
+    LeaveBattle();
+    TransparentController::SetChecking(false);
+    EXPECT_EQ(TransparentController::CheckedDifferences(), differencesBefore);
+    EXPECT_GT(frames, 200);
+    EXPECT_GT(kept, frames * GetParam() / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CrowdQueries, testing::Values(8, 60));

@@ -85,6 +85,8 @@ public:
     int AliveEnemyAmountInCurrentWave() const { return aliveEnemyAmountInCurrentWave; }
     int AlivePlayerCharacterAmount() const { return alivePlayerCharacterAmount; }
     const Owned<GenericGameplaySFXPlayer>& GetGenericGameplaySFXPlayer() const { return genericGameplaySFXPlayer; }
+    /// Fades the scenery between the camera and the fighters.
+    const Owned<TransparentController>& GetTransparentController() const { return transparentController; }
 
 protected:
     virtual bool ShouldReturnEnemyToPoolOnDead() const = 0;

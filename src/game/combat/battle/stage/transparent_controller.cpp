@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pellinor {
 
@@ -114,29 +115,80 @@ Ref<TransparentObjectController> TransparentController::TryGetTransparentControl
     return controller;
 }
 
+namespace {
+
+template <class T>
+bool AreSameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool AreSameBits(const CollisionShape& a, const CollisionShape& b) {
+    return a.kind == b.kind && AreSameBits(a.center, b.center) && AreSameBits(a.rotation, b.rotation) &&
+           AreSameBits(a.extents, b.extents);
+}
+
+} // namespace
+
+bool TransparentController::AreCollidersAsSeen(const std::vector<Ref<Collider>>& colliders) {
+    bool isAsSeen = colliders.size() == seenColliders.size();
+    seenColliders.resize(colliders.size());
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        SeenCollider& seen = seenColliders[i];
+        const Ref<Collider>& collider = colliders[i];
+        // The ray skips a collider that is gone or off, whatever its shape.
+        const bool isCastAmong = collider.IsLive() && collider->IsActiveAndEnabled();
+        const CollisionShape shape = isCastAmong ? collider->Shape() : CollisionShape{};
+        isAsSeen = isAsSeen && seen.collider == collider && seen.isCastAmong == isCastAmong &&
+                   (!isCastAmong || AreSameBits(seen.shape, shape));
+        seen = {collider, isCastAmong, shape};
+    }
+    return isAsSeen;
+}
+
+std::vector<Ref<Collider>> TransparentController::CastToward(Vector3 origin, Vector3 aim, float distance,
+                                                             const std::vector<Ref<Collider>>& colliders) const {
+    std::vector<RaycastHit> hits = Physics::RaycastAmong(Ray{origin, (aim - origin) / distance}, distance, colliders);
+    if (Count(hits) > MAX_OVERLAP)
+        hits.resize(MAX_OVERLAP);
+    std::vector<Ref<Collider>> met;
+    met.reserve(hits.size());
+    for (const RaycastHit& hit : hits)
+        met.push_back(hit.collider);
+    return met;
+}
+
 void TransparentController::CheckVision() {
     if (!sourceTransform || targetTransforms.empty())
         return;
     const Vector3 origin = sourceTransform->Position();
     // Fading what stands in the way changes only its look: the colliders that the rays may hit are listed once for all.
     const std::vector<Ref<Collider>> seeThrough = Physics::Colliders(RAYCAST_TRANSPARENT_LAYER_MASK);
+    if (!AreCollidersAsSeen(seeThrough))
+        keptSights.clear();
+    keptSights.resize(targetTransforms.size());
     std::vector<Ref<TransparentObjectController>> inTheWay;
-    for (const Ref<Transform>& target : std::vector<Ref<Transform>>(targetTransforms)) {
+    const std::vector<Ref<Transform>> targets = targetTransforms;
+    for (size_t index = 0; index < targets.size(); ++index) {
+        const Ref<Transform>& target = targets[index];
         if (!target)
             continue;
         const Vector3 aim = CenterPosition(target->Position());
         const float distance = glm::distance(origin, aim);
         if (distance <= 0.00001f)
             continue;
-        std::vector<RaycastHit> hits =
-            Physics::RaycastAmong(Ray{origin, (aim - origin) / distance}, distance, seeThrough);
-        if (Count(hits) > MAX_OVERLAP)
-            hits.resize(MAX_OVERLAP);
-        for (const RaycastHit& hit : hits) {
-            if (!hit.collider)
+        KeptSight& kept = keptSights[index];
+        if (kept.target == target && AreSameBits(kept.origin, origin) && AreSameBits(kept.aim, aim)) {
+            ++keptRayCount;
+            if (isChecking && CastToward(origin, aim, distance, seeThrough) != kept.met)
+                ++checkedDifferences;
+        } else {
+            kept = {target, origin, aim, CastToward(origin, aim, distance, seeThrough)};
+        }
+        for (const Ref<Collider>& collider : kept.met) {
+            if (!collider)
                 continue;
             const Ref<TransparentObjectController> controller =
-                TryGetTransparentController(*hit.collider->GetSceneObject());
+                TryGetTransparentController(*collider->GetSceneObject());
             if (!controller || std::ranges::find(inTheWay, controller) != inTheWay.end())
                 continue;
             if (std::ranges::find(obstacles, controller) == obstacles.end())
@@ -155,6 +207,8 @@ void TransparentController::Restart() {
     sourceTransform = nullptr;
     targetTransforms.clear();
     obstacles.clear();
+    keptSights.clear();
+    seenColliders.clear();
     for (const auto& [object, controller] : cacheTransparentObject) {
         if (controller)
             controller->Dispose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collision_shape.h"
 #include "engine/render/material.h"
 #include "engine/scene/layer.h"
 #include "game/foundation/prelude.h"
@@ -66,9 +67,33 @@ public:
     void Restart();
     void Dispose() { Restart(); }
     static Vector3 CenterPosition(Vector3 position) { return position + VECTOR_UP * DEFAULT_CENTER_POSITION_Y; }
+    /// While on, every ray answered from what it met before is cast again, and a difference is counted.
+    static void SetChecking(bool isOn) { isChecking = isOn; }
+    static int CheckedDifferences() { return checkedDifferences; }
+    /// How many rays were answered from what they met before.
+    int KeptRayCount() const { return keptRayCount; }
 
 private:
+    /// What the ray to a target met, up to `MAX_OVERLAP`, from where the viewer and the target stood.
+    struct KeptSight {
+        Ref<Transform> target;
+        Vector3 origin{0, 0, 0};
+        Vector3 aim{0, 0, 0};
+        std::vector<Ref<Collider>> met;
+    };
+    /// A see-through collider as the kept rays were cast among it.
+    struct SeenCollider {
+        Ref<Collider> collider;
+        bool isCastAmong = false;
+        CollisionShape shape;
+    };
+
     Ref<TransparentObjectController> TryGetTransparentController(SceneObject& object);
+    /// Whether the colliders are the very ones the kept rays were cast among, in their order, each as able to be met
+    /// and of the same shape to the bit; they are kept for the next step either way.
+    bool AreCollidersAsSeen(const std::vector<Ref<Collider>>& colliders);
+    std::vector<Ref<Collider>> CastToward(Vector3 origin, Vector3 aim, float distance,
+                                          const std::vector<Ref<Collider>>& colliders) const;
 
     const LayerMask RAYCAST_TRANSPARENT_LAYER_MASK = LayerMask::Of({"TransparentObject"});
     Ref<Transform> sourceTransform;
@@ -77,6 +102,13 @@ private:
     std::vector<Ref<TransparentObjectController>> obstacles;
     /// Every object met; empty for one that cannot fade.
     Map<Ref<SceneObject>, Ref<TransparentObjectController>> cacheTransparentObject;
+    /// A ray is answered from what it met in an earlier step while the viewer, its target and the colliders stand as
+    /// they stood to the bit: the viewer and many fighters keep still for steps on end.
+    std::vector<KeptSight> keptSights;
+    std::vector<SeenCollider> seenColliders;
+    int keptRayCount = 0;
+    static inline bool isChecking = false;
+    static inline int checkedDifferences = 0;
 };
 
 } // namespace pellinor
