@@ -326,6 +326,62 @@ TEST_F(PhysicsTest, AMovingCrowdInWideRangesMeetsWhatThePlainTestOfEveryPairMeet
     EXPECT_GT(heard, 2000);
 }
 
+// A crowd of wide ranges, and a cluster of points that share one place stepped across where a range ends, a hair at a
+// time: the points come in a run of their own, whose corners are all that one place, so a range holds the run whole
+// exactly where it would find each point inside, and meets what the plain test of every pair meets.
+TEST_F(PhysicsTest, ARunOfPointsAtOnePlaceIsHeldByARangeExactlyWhereEachPointIs) {
+    std::vector<std::string> log;
+    std::vector<Ref<Collider>> colliders;
+    const auto add = [&](const std::string& name, const std::string& body, Vector3 at) {
+        const Ref<SceneObject> object =
+            Build(fmt::format(R"(<object name="{}">{}<SharedLogProbe/></object>)", name, body));
+        object->GetComponent<SharedLogProbe>()->log = &log;
+        object->GetTransform()->SetPosition(at);
+        colliders.push_back(object->GetComponent<Collider>());
+        return object;
+    };
+    constexpr float RANGE = 6;
+    RandomStream random(83);
+    add("range", fmt::format(R"(<SphereCollider isTrigger="true" radius="{}"/>)", RANGE), {1.5f, 0.25f, -2});
+    for (int index = 0; index < 30; ++index) {
+        add(fmt::format("r{}", index), R"(<SphereCollider isTrigger="true" radius="5"/>)",
+            {random.Range(20.0f, 40.0f), 0, random.Range(20.0f, 40.0f)});
+    }
+    std::vector<Ref<SceneObject>> points;
+    for (int index = 0; index < 40; ++index) {
+        points.push_back(add(fmt::format("p{}", index), R"(<SphereCollider radius="0"/>)", VECTOR_ZERO));
+    }
+    std::vector<int> enabled;
+    for (int index = 0; index < static_cast<int>(colliders.size()); ++index) {
+        enabled.push_back(index);
+    }
+    const auto name = [&](int index, int) { return colliders[index]->GetSceneObject()->Name(); };
+    std::set<std::pair<int, int>> touchedBefore;
+    int entries = 0, exits = 0;
+    const Vector3 way = Normalize(Vector3(0.6f, 0.1f, -0.8f));
+    for (int step = 0; step < 80; ++step) {
+        // From well inside the range's quick test to beyond its touching distance, and back.
+        const float reach = RANGE - 2 * CollisionShape::SURE_MARGIN +
+                            static_cast<float>(step < 40 ? step : 79 - step) * CollisionShape::SURE_MARGIN / 10;
+        for (const Ref<SceneObject>& point : points) {
+            point->GetTransform()->SetPosition(Vector3(1.5f, 0.25f, -2) + way * reach);
+        }
+        const std::vector<std::pair<int, int>> inOrder = PlainContacts(colliders, enabled);
+        const std::vector<std::string> expected = PlainEvents(touchedBefore, inOrder, enabled, name);
+        log.clear();
+        Frame(Clock::FixedDeltaTime());
+        ASSERT_EQ(log, expected) << "at step " << step;
+        entries += static_cast<int>(
+            std::ranges::count_if(log, [](const std::string& each) { return each.starts_with("range+p"); }));
+        exits += static_cast<int>(
+            std::ranges::count_if(log, [](const std::string& each) { return each.starts_with("range-p"); }));
+        touchedBefore = std::set(inOrder.begin(), inOrder.end());
+    }
+    // Each point is in at first, goes out and comes in again.
+    EXPECT_EQ(entries, 2 * 40);
+    EXPECT_EQ(exits, 40);
+}
+
 TEST_F(PhysicsTest, RaysAndSweepsListTheirHitsNearestFirst) {
     Build(R"(<object>
         <object name="far" position="0 0 9" layer="Stage" scale="1 1 4" rotation="0 90 0"><BoxCollider/></object>

@@ -55,6 +55,30 @@ constexpr size_t RUN = 16;
 /// How many near spheres make a crowd worth trying in runs.
 constexpr size_t CROWD = 24;
 
+/// Whether two boxes lie apart along some axis, without a branch for each.
+[[gnu::always_inline]] inline bool IsApart(Vector3 min, Vector3 max, Vector3 otherMin, Vector3 otherMax) {
+    return (min.z > otherMax.z) | (otherMin.z > max.z) | (min.x > otherMax.x) | (otherMin.x > max.x) |
+           (min.y > otherMax.y) | (otherMin.y > max.y);
+}
+
+/// `glm::dot(offset, offset)` of the offset from `to` to `from`, to the bit.
+[[gnu::always_inline]] inline float SquaredDistance(Vector3 from, Vector3 to) {
+    const float x = from.x - to.x;
+    const float y = from.y - to.y;
+    const float z = from.z - to.z;
+    return x * x + y * y + z * z;
+}
+
+/// The square of the distance from a point to the far corner of a box, as `glm::dot(far, far)` of `far =
+/// glm::max(glm::abs(low - point), glm::abs(high - point))` works it out: only the sign of a zero may differ, which the
+/// square drops.
+[[gnu::always_inline]] inline float FarSquared(Vector3 low, Vector3 high, Vector3 point) {
+    const float x = std::max(std::fabs(low.x - point.x), std::fabs(high.x - point.x));
+    const float y = std::max(std::fabs(low.y - point.y), std::fabs(high.y - point.y));
+    const float z = std::max(std::fabs(low.z - point.z), std::fabs(high.z - point.z));
+    return x * x + y * y + z * z;
+}
+
 bool IsFinite(Vector3 vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
@@ -171,8 +195,7 @@ void CollisionWorld::FindContacts() {
         }
         const Extent& a = extents[i];
         const Extent& b = extents[j];
-        if (a.min.z > b.max.z || b.min.z > a.max.z || a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y ||
-            b.min.y > a.max.y || a.object == b.object) {
+        if (IsApart(a.min, a.max, b.min, b.max) || a.object == b.object) {
             return;
         }
         // The trigger is asked, or the earlier of two. A pair with a sphere is mostly plain, and decided here as the
@@ -183,8 +206,8 @@ void CollisionWorld::FindContacts() {
         if (asked.isSphere || other.isSphere) {
             const Extent& sphere = asked.isSphere ? asked : other;
             const Extent& nonSphere = asked.isSphere ? other : asked;
-            const Vector3 offset = nonSphere.center - sphere.center;
-            decided = CollisionShape::TryDecideSphereOverlap(glm::dot(offset, offset), sphere.radius, nonSphere.radius);
+            decided = CollisionShape::TryDecideSphereOverlap(SquaredDistance(nonSphere.center, sphere.center),
+                                                             sphere.radius, nonSphere.radius);
         }
         if (decided ? *decided : asked.shape->Overlaps(*other.shape)) {
             touching[i * words + j / 64] |= uint64_t{1} << (j % 64);
@@ -263,15 +286,15 @@ void CollisionWorld::FindContacts() {
             asMeasured[word] = sharedBits[word] | (triggerSphereBits[word] & below[word]);
         }
         uint64_t* const row = &touching[at * words];
+        // What the quick test asks of a run's far corner with no radius of its own: that it lies well inside.
+        const float inner = sphere.radius - CollisionShape::SURE_MARGIN;
+        const bool isRound = inner > 0;
+        const float innerSquared = inner * inner;
         for (const Run& run : std::span(runs).first(sphere.isAsBefore ? movedRuns : runs.size())) {
-            if (run.isPlaced && (sphere.min.z > run.max.z || run.min.z > sphere.max.z || sphere.min.x > run.max.x ||
-                                 run.min.x > sphere.max.x || sphere.min.y > run.max.y || run.min.y > sphere.max.y)) {
+            if (run.isPlaced & IsApart(sphere.min, sphere.max, run.min, run.max)) {
                 continue;
             }
-            const Vector3 far = glm::max(glm::abs(run.low - sphere.center), glm::abs(run.high - sphere.center));
-            const bool isHeld =
-                run.isPlaced &&
-                CollisionShape::TryDecideSphereOverlap(glm::dot(far, far), sphere.radius, 0).value_or(false);
+            const bool isHeld = run.isPlaced & isRound && FarSquared(run.low, run.high, sphere.center) <= innerSquared;
             const uint64_t* const mask = &runMasks[run.maskAt];
             for (size_t word = 0; word < words; ++word) {
                 const uint64_t members = mask[word] & ~skipped[word];
@@ -285,9 +308,8 @@ void CollisionWorld::FindContacts() {
                         const uint32_t index =
                             static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
                         const Extent& other = extents[index];
-                        const Vector3 offset = other.center - sphere.center;
                         const std::optional<bool> decided = CollisionShape::TryDecideSphereOverlap(
-                            glm::dot(offset, offset), sphere.radius, other.radius);
+                            SquaredDistance(other.center, sphere.center), sphere.radius, other.radius);
                         if (!decided) {
                             measured |= bits & -bits;
                         }
