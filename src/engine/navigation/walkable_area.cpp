@@ -98,6 +98,20 @@ const std::array<Vector3, RING_CORNERS>& RingDirections() {
     return directions;
 }
 
+/// Of a corner of a ring and the disc that it is round: what `Crosses` works out of the two for every line from the
+/// corner.
+struct OwnDisc {
+    Vector2 toCenter{0, 0};
+    /// How near the centre a line from the corner must pass, squared.
+    float reachSquared = 0;
+};
+
+OwnDisc OwnDiscOf(const BlockedDisc& disc, Vector3 corner) {
+    const Vector2 toCenter = Flat(disc.center - corner);
+    const float reach = std::min(disc.radius, glm::length(toCenter)) - CLEARANCE;
+    return {toCenter, reach * reach};
+}
+
 /// What stays true of the rings round the discs from one search to the next, for as long as the mesh is the same build.
 ///
 /// A crowd's discs mostly stay put while the fighters round them search, and every search that meets a disc lays the
@@ -154,6 +168,9 @@ public:
             const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
             for (int i = 0; i < RING_CORNERS; ++i) {
                 held.corners[i] = mesh.TryGetNearestPoint(disc.center + RingDirections()[i] * radius, STOREY_HEIGHT);
+                if (held.corners[i]) {
+                    held.own[i] = OwnDiscOf(disc, *held.corners[i]);
+                }
             }
         }
         return uint16_t(slot * RING_CORNERS);
@@ -170,6 +187,8 @@ public:
     const std::optional<Vector3>& Corner(uint16_t corner) const {
         return slots[corner / RING_CORNERS].corners[corner % RING_CORNERS];
     }
+    /// Of a corner on the mesh and its slot's disc.
+    const OwnDisc& Own(uint16_t corner) const { return slots[corner / RING_CORNERS].own[corner % RING_CORNERS]; }
 
     /// What is known of the ways from a corner, by the corner that they go to.
     KnownWay* WaysFrom(uint16_t corner) { return &ways[size_t(corner) * CORNERS]; }
@@ -211,6 +230,7 @@ private:
         DiscKey disc;
         uint64_t lastSearch = 0;
         std::array<std::optional<Vector3>, RING_CORNERS> corners;
+        std::array<OwnDisc, RING_CORNERS> own;
     };
 
     static DiscKey KeyOf(const BlockedDisc& disc) {
@@ -292,7 +312,7 @@ public:
             lists.search = 1;
         }
         for (const Vector3& corner : direct.corners) {
-            AddNode(corner, NO_RING, RingMemo::NO_CORNER);
+            AddNode(corner, NO_RING, RingMemo::NO_CORNER, {});
         }
     }
 
@@ -307,7 +327,7 @@ public:
             uint8_t onMeshCorners = 0;
             for (uint16_t corner = first; corner < first + RING_CORNERS; ++corner) {
                 if (const std::optional<Vector3>& onMesh = memo.Corner(corner)) {
-                    AddNode(*onMesh, ring, corner);
+                    AddNode(*onMesh, ring, corner, memo.Own(corner));
                     onMeshCorners |= uint8_t(1 << (corner - first));
                 }
             }
@@ -319,7 +339,7 @@ public:
         for (int i = 0; i < RING_CORNERS; ++i) {
             const Vector3 corner = disc.center + RingDirections()[i] * radius;
             if (const auto onMesh = mesh.TryGetNearestPoint(corner, STOREY_HEIGHT)) {
-                AddNode(*onMesh, ring, RingMemo::NO_CORNER);
+                AddNode(*onMesh, ring, RingMemo::NO_CORNER, OwnDiscOf(disc, *onMesh));
             }
         }
     }
@@ -366,12 +386,11 @@ public:
             isReplaying = ExpandAgain(last, known);
         }
         // The offers are made together and heaped once: each offer is its own, so the heap yields them in the same
-        // order however it was laid.
-        for (size_t node = 0; node < nodes.size(); ++node) {
-            const float estimate = nodes[node].cost + nodes[node].estimate;
-            if (!IsDone(node) && estimate < FLOAT_INFINITY) {
-                lists.open.emplace_back(estimate, node);
-            }
+        // order however it was laid, and one made twice is passed over once its node is done. The nodes with a cost
+        // are the start and those whose cost the replay lowered.
+        OfferIfReached(0);
+        for (const uint32_t node : lists.lowered) {
+            OfferIfReached(node);
         }
         std::ranges::make_heap(lists.open, std::greater<>());
         while (const std::optional<size_t> current = TryPickNext()) {
@@ -427,13 +446,6 @@ private:
     using Bits = uint64_t;
     static constexpr size_t BITS = 64;
 
-    /// Of a node and the disc whose ring it is a corner of.
-    struct OwnDisc {
-        Vector2 toCenter{0, 0};
-        /// How near the centre a line from the node must pass, squared.
-        float reachSquared = 0;
-    };
-
     struct SearchLists {
         std::vector<Node> nodes;
         /// By node.
@@ -470,22 +482,22 @@ private:
         return lists;
     }
 
-    void AddNode(Vector3 point, uint32_t ring, uint16_t corner) {
+    /// Adds a node, with what `Crosses` works out of it and the disc whose ring it is a corner of.
+    void AddNode(Vector3 point, uint32_t ring, uint16_t corner, const OwnDisc& own) {
         // The goal is the last of the direct path's corners, which come first.
-        const Vector3 goalPoint = lists.nodes.size() > goal ? lists.nodes[goal].point : direct.corners[goal];
+        const Vector3 goalPoint = direct.corners[goal];
         lists.nodes.push_back({point, FLOAT_INFINITY, Distance(point, goalPoint), 0, ring, corner});
-        if (ring != NO_RING) {
-            // What `Crosses` works out of the node and its own disc, for every way that leaves the node.
-            const BlockedDisc& disc = lists.avoided[ring];
-            const Vector2 toCenter = Flat(disc.center - point);
-            const float reach = std::min(disc.radius, glm::length(toCenter)) - CLEARANCE;
-            lists.ownDiscs.push_back({toCenter, reach * reach});
-        } else {
-            lists.ownDiscs.emplace_back();
-        }
+        lists.ownDiscs.push_back(own);
     }
 
     bool IsDone(size_t node) const { return (lists.done[node / BITS] >> (node % BITS)) & 1; }
+
+    void OfferIfReached(size_t node) {
+        const float estimate = lists.nodes[node].cost + lists.nodes[node].estimate;
+        if (!IsDone(node) && estimate < FLOAT_INFINITY) {
+            lists.open.emplace_back(estimate, node);
+        }
+    }
 
     /// Gives every pair of nodes room for a way, keeping what is known of the ways between the nodes of the last run.
     /// The ways to and from the new nodes are still those of an earlier search, and are cleared as they are reached;
@@ -548,7 +560,8 @@ private:
         const Vector3 point = nodes[from].point;
         const float costSoFar = nodes[from].cost;
         Way* const row = &lists.ways[from * lists.stride];
-        Pick& pick = lists.picks.emplace_back(Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0});
+        const size_t pick = lists.picks.size();
+        lists.picks.push_back(Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0});
         bool isAlike = true;
         for (uint32_t i = last.first; i < last.end; ++i) {
             const size_t to = lists.lastLowered[i];
@@ -561,7 +574,9 @@ private:
         const RingMemo::KnownWay* const knownWays = MemoRow(from);
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
         const size_t count = lists.nodes.size();
-        CloseKnownWays(from);
+        if (nodes[from].ringsClosedFrom < lists.avoided.size()) {
+            CloseKnownWays(from);
+        }
         for (size_t word = known / BITS; word * BITS < count; ++word) {
             Bits candidates = ~closedRow[word];
             if (word == known / BITS) {
@@ -592,7 +607,7 @@ private:
                 }
             }
         }
-        pick.end = uint32_t(lists.lowered.size());
+        lists.picks[pick].end = uint32_t(lists.lowered.size());
         return isAlike;
     }
 
@@ -606,13 +621,16 @@ private:
         Node* const nodes = lists.nodes.data();
         const size_t count = lists.nodes.size();
         lists.done[from / BITS] |= Bits(1) << (from % BITS);
-        Pick& pick = lists.picks.emplace_back(Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0});
+        const size_t pick = lists.picks.size();
+        lists.picks.push_back(Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0});
         const Vector3 point = nodes[from].point;
         const float costSoFar = nodes[from].cost;
         Way* const row = &lists.ways[from * lists.stride];
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
         const RingMemo::KnownWay* const knownWays = MemoRow(from);
-        CloseKnownWays(from);
+        if (nodes[from].ringsClosedFrom < lists.avoided.size()) {
+            CloseKnownWays(from);
+        }
         // Node 0 is the start, which no way leads back to.
         for (size_t word = 0; word * BITS < count; ++word) {
             Bits candidates = ~(closedRow[word] | lists.done[word]);
@@ -646,7 +664,7 @@ private:
                 }
             }
         }
-        pick.end = uint32_t(lists.lowered.size());
+        lists.picks[pick].end = uint32_t(lists.lowered.size());
     }
 
     [[gnu::always_inline]] bool IsOpen(size_t from, size_t to, Way& way) {
@@ -744,12 +762,13 @@ private:
     /// last did. They stay closed for the rest of the search, so they are closed at once, all of a ring together.
     void CloseKnownWays(size_t from) {
         Node& node = lists.nodes[from];
-        const size_t rings = lists.avoided.size();
+        const size_t rings = lists.avoided.size(), joined = node.ringsClosedFrom;
+        node.ringsClosedFrom = uint32_t(rings);
         if (node.corner == RingMemo::NO_CORNER) {
             return;
         }
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
-        for (size_t ring = node.ringsClosedFrom; ring < rings; ++ring) {
+        for (size_t ring = joined; ring < rings; ++ring) {
             const size_t slot = lists.avoidedSlots[ring];
             if (slot == RingMemo::NO_SLOT) {
                 continue;
@@ -776,7 +795,6 @@ private:
                 }
             }
         }
-        node.ringsClosedFrom = uint32_t(rings);
     }
 
     /// What the memo knows of the ways from a node, by their end's corner; none for a node that is not a corner.
