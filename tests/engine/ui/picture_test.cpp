@@ -53,6 +53,18 @@ TEST_F(Picture, AWholeScreenPictureHidesWhatIsUnderItOnlyWhereItIsOpaque) {
     EXPECT_GT(At(0, 0).g, 0.0f);
 }
 
+// A wide plain panel between two pictures is drawn in its place among them, though it is drawn apart from them.
+TEST_F(Picture, AWidePlainPanelLiesOverThePictureBeforeItAndUnderTheOneAfter) {
+    Photograph(R"(<image sprite="framed" size="600" offset="-300 0"/>
+                  <panel size="1400 500" bg="#00F" alpha="0.5"/>
+                  <image sprite="framed" size="300" offset="300 0"/>)");
+    EXPECT_THAT(At(-300, 0), Shows(Color(0.5f, 0, 0.5f)));
+    EXPECT_THAT(At(-592, 0), Shows(Color(0.5f, 0.5f, 1)));
+    EXPECT_THAT(At(300, 0), Shows(Color::RED));
+    EXPECT_THAT(At(0, 200), Shows(Color(0, 0, 0.5f)));
+    EXPECT_THAT(At(0, 400), Shows(Color::BLACK));
+}
+
 // The grey of a colour is its brightness, in plain paint and in a texture, beside paint left in colour.
 TEST_F(Picture, AGreyscaleElementShowsTheBrightnessOfItsColours) {
     Photograph(R"(<panel size="200" offset="-300 0" bg="#F00" greyscale="true"/>

@@ -15,6 +15,9 @@ const Vector2 NO_TEXTURE(-1, -1);
 /// An outline is at least a pixel wide in a picture of this height, and grows with it.
 constexpr float OUTLINE_REFERENCE_HEIGHT = 620;
 constexpr int BLUR_HEIGHT = 90;
+/// Plain paint over at least this share of the picture is drawn apart from any texture, so that none of its pixels
+/// costs a texture read; less shares the call, which costs more than it would save.
+constexpr float PLAIN_CALL_SHARE = 0.1f;
 
 void SetAttribute(int location, int count, size_t stride, size_t offset, GLenum type = GL_FLOAT) {
     glEnableVertexAttribArray(location);
@@ -145,6 +148,7 @@ void GraphicsDevice::Draw(const Frame& frame) {
     flatToClip = glm::ortho(0.0f, float(frame.size.x), 0.0f, float(frame.size.y), -1e6f, 1e6f);
     if (TryDrawKeptOverlays(frame))
         return;
+    plainCallArea = PLAIN_CALL_SHARE * float(frame.size.x) * float(frame.size.y);
     const Covered cover = FindCover(frame.overlays, frame.size);
     kept.cover = cover;
     for (size_t i = cover.overlay; i < frame.overlays.size(); i++) {
@@ -153,6 +157,7 @@ void GraphicsDevice::Draw(const Frame& frame) {
               isCover && cover.isOpaque ? cover.firstIndex + 6 : 0);
     }
     Flush();
+    plainCallArea = std::numeric_limits<float>::infinity();
     KeepOverlays();
 }
 
@@ -638,14 +643,44 @@ void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint3
             Flush(false, true);
             flatTexture = slot.name;
         }
-        if (indexStart < run.indexEnd)
+        if (indexStart < run.indexEnd) {
+            const size_t vertexMark = flatVertices.size(), indexMark = flatIndices.size();
             add(run.indexEnd);
+            if (!run.texture && !run.isBlur && PaintsAtLeast(indexMark, plainCallArea))
+                DrawPlainApart(vertexMark, indexMark);
+        }
         vertexStart = run.vertexEnd;
         if (run.isBlur) {
             BlurTarget();
             Flush(true);
         }
     }
+}
+
+bool GraphicsDevice::PaintsAtLeast(size_t firstIndex, float area) const {
+    if (!std::isfinite(area))
+        return false;
+    float painted = 0;
+    for (size_t i = firstIndex; i + 2 < flatIndices.size() && painted < area; i += 3) {
+        const Vector3 a = flatVertices[flatIndices[i]].position, b = flatVertices[flatIndices[i + 1]].position,
+                      c = flatVertices[flatIndices[i + 2]].position;
+        painted += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return painted >= area;
+}
+
+void GraphicsDevice::DrawPlainApart(size_t vertexMark, size_t indexMark) {
+    std::vector<DrawList::Vertex> vertices(flatVertices.begin() + ptrdiff_t(vertexMark), flatVertices.end());
+    std::vector<uint32_t> indices(flatIndices.begin() + ptrdiff_t(indexMark), flatIndices.end());
+    flatVertices.resize(vertexMark);
+    flatIndices.resize(indexMark);
+    Flush();
+    for (uint32_t& index : indices)
+        index -= uint32_t(vertexMark);
+    flatVertices = std::move(vertices);
+    flatIndices = std::move(indices);
+    flatTexture = 0;
+    Flush();
 }
 
 void GraphicsDevice::Flush(bool isBlur, bool isOpaque) {

@@ -4,6 +4,7 @@
 #include "engine/render/private/gl_objects.h"
 #include "engine/render/private/texture_cache.h"
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -81,6 +82,10 @@ private:
     /// `opaqueEnd` are drawn on their own without blending, for their opaque paint replaces what lies under it.
     void Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex = 0, uint32_t opaqueEnd = 0);
     void Flush(bool isBlur = false, bool isOpaque = false);
+    /// Whether the triangles waiting to be drawn from `firstIndex` on cover this area, in pixels for overlays.
+    bool PaintsAtLeast(size_t firstIndex, float area) const;
+    /// Draws the waiting triangles before the marks, then those after them alone, without a texture.
+    void DrawPlainApart(size_t vertexMark, size_t indexMark);
     void BlurTarget();
     /// Draws the overlays as they were drawn last, when nothing in them or about them has changed since.
     bool TryDrawKeptOverlays(const Frame& frame);
@@ -111,6 +116,8 @@ private:
     std::vector<uint32_t> flatIndices;
     GLuint flatTexture = 0;
     Matrix4 flatToClip{1};
+    /// While overlays are queued: the painted area from which a run of plain paint gets a call of its own.
+    float plainCallArea = std::numeric_limits<float>::infinity();
 
     /// The overlays of a frame that were drawn just as in the frame before it, kept on the card while they stay so.
     struct KeptOverlays {
