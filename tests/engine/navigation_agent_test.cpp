@@ -132,9 +132,9 @@ TEST_F(NavigationAgentTest, EachQuestionMeetsTheObstaclesWhereTheyStandThen) {
     EXPECT_TRUE(isFree({0, 0, 6}) && isFree({0, 0, 10}));
 }
 
-// Every agent asks at every step whether it stands in an obstacle, which the world answers over all the discs at
-// once: it must answer as the area does, at the rims and a float step either side of them, a storey up and down, and
-// after the crowd has moved.
+// Every agent asks at every step whether it stands in an obstacle, which the world's area answers over all the discs
+// at once: it must answer as the discs asked one by one do, at the rims and a float step either side of them, a storey
+// up and down, and after the crowd has moved.
 TEST_F(NavigationAgentTest, WhetherAPointIsBlockedIsTheAreasAnswerToTheBit) {
     std::mt19937 random(47);
     const auto uniform = [&](float low, float high) {
@@ -150,6 +150,12 @@ TEST_F(NavigationAgentTest, WhetherAPointIsBlockedIsTheAreasAnswerToTheBit) {
     int blocked = 0, free = 0;
     for (int round = 0; round < 6; ++round) {
         const WalkableArea area = world.Area();
+        // The same discs, asked one by one.
+        std::vector<BlockedDisc> discs;
+        for (const NavigationObstacle* obstacle : world.obstacles) {
+            discs.emplace_back(obstacle->Disc()).radius += world.mesh.Settings().agentRadius;
+        }
+        const WalkableArea plain(world.mesh, discs);
         for (const Ref<SceneObject>& object : crowd) {
             const BlockedDisc disc = object->GetComponent<NavigationObstacle>()->Disc();
             const float rim = disc.radius + 0.3f - 0.002f;
@@ -166,8 +172,8 @@ TEST_F(NavigationAgentTest, WhetherAPointIsBlockedIsTheAreasAnswerToTheBit) {
                 } else if (i % 5 == 4) {
                     point.y = disc.center.y + (i % 2 ? 2.0f : -2.0f);
                 }
-                ASSERT_EQ(world.IsBlocked(point), area.IsBlocked(point)) << round << " " << i;
-                ++(area.IsBlocked(point) ? blocked : free);
+                ASSERT_EQ(area.IsBlocked(point), plain.IsBlocked(point)) << round << " " << i;
+                ++(plain.IsBlocked(point) ? blocked : free);
             }
         }
         // Some move, one leaves, and one comes.

@@ -304,6 +304,74 @@ TEST_F(NavigationMeshTest, TheFreePointNearestAPointIsThePlainSearchsToTheBit) {
     EXPECT_GT(none, 100);
 }
 
+// An area given its discs in rows passes over them in bulk where no disc holds a point: its slides, samples and
+// answers of whether a point is blocked must be those of the discs asked one by one, to the bit, through a packed
+// crowd, along its rims and across storeys.
+TEST_F(NavigationMeshTest, AnAreaWithItsDiscsInRowsAnswersAsItsDiscsOneByOne) {
+    const auto bridge = CollisionShape::Box({2, 2.6f, -10}, {5, 0.2f, 1.5f});
+    mesh.Build({FLOOR, WALL, bridge}, {});
+    std::mt19937 random(53);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto bits = [](Vector3 point) {
+        return std::array{std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y),
+                          std::bit_cast<uint32_t>(point.z)};
+    };
+    int held = 0, moved = 0, wedged = 0;
+    for (int scene = 0; scene < 60; ++scene) {
+        discs.clear();
+        const Vector3 middle(uniform(-6, 6), scene % 6 ? 0.0f : 2.8f, uniform(-16, 16));
+        const float spread = 0.5f + float(scene % 4);
+        for (int i = 0; i < 2 + scene % 45; ++i) {
+            discs.push_back(
+                {middle + Vector3(uniform(-spread, spread), 0, uniform(-spread, spread)), uniform(0.3f, 1.0f)});
+        }
+        DiscRows rows;
+        rows.Take(discs);
+        const WalkableArea quick(mesh, discs, &rows), plain(mesh, discs);
+        for (int walk = 0; walk < 30; ++walk) {
+            const auto from = mesh.TryGetNearestPoint(middle + Vector3(uniform(-3, 3), 0, uniform(-3, 3)), 2);
+            if (!from) {
+                continue;
+            }
+            // Small steps, as a fighter makes, and long ones that are cut into several.
+            const float length = walk % 3 ? uniform(0, 0.2f) : uniform(0, 3);
+            const float turn = uniform(0, 2 * PI);
+            const Vector3 to = *from + Vector3(std::cos(turn), 0, std::sin(turn)) * length;
+            const Vector3 reached = plain.Slide(*from, to);
+            ASSERT_EQ(bits(quick.Slide(*from, to)), bits(reached)) << "scene " << scene << ", walk " << walk;
+            moved += reached != *from;
+            wedged += reached == *from && length > 0;
+            for (const Vector3& point : {*from, to, reached}) {
+                ASSERT_EQ(quick.IsBlocked(point), plain.IsBlocked(point)) << "scene " << scene;
+                held += plain.IsBlocked(point);
+            }
+            const float reach = std::array{0.4f, 2.0f}[walk % 2];
+            const auto sampled = plain.TryGetNearestPoint(to, reach);
+            ASSERT_EQ(sampled.has_value(), quick.TryGetNearestPoint(to, reach).has_value()) << "scene " << scene;
+            if (sampled) {
+                ASSERT_EQ(bits(*quick.TryGetNearestPoint(to, reach)), bits(*sampled)) << "scene " << scene;
+            }
+        }
+        // Along the rims, where a point is held or not by a float's step.
+        for (const BlockedDisc& disc : discs) {
+            const float rim = disc.radius - 0.002f, turn = uniform(0, 2 * PI);
+            const Vector3 point = disc.center + Vector3(std::cos(turn), 0, std::sin(turn)) * rim;
+            for (const float x : {point.x, std::nextafter(point.x, -1e9f), std::nextafter(point.x, 1e9f)}) {
+                const Vector3 near(x, point.y, point.z);
+                ASSERT_EQ(quick.IsBlocked(near), plain.IsBlocked(near)) << "scene " << scene;
+                ASSERT_EQ(bits(quick.Slide(near, near + Vector3(0.1f, 0, 0))),
+                          bits(plain.Slide(near, near + Vector3(0.1f, 0, 0))))
+                    << "scene " << scene;
+            }
+        }
+    }
+    EXPECT_GT(held, 200);
+    EXPECT_GT(moved, 600);
+    EXPECT_GT(wedged, 20);
+}
+
 // The mesh keeps its answers by the exact bits of each question: a question one bit away, or the other zero, is
 // another question, and the answers kept must be those given, as more are kept than fit at first and then more than
 // are kept at all.

@@ -100,8 +100,7 @@ void NavigationAgent::Step(const WalkableArea& area, float seconds) {
 
 void NavigationAgent::LeaveObstacles(const WalkableArea& area, float seconds) {
     const Vector3 position = GetTransform()->Position();
-    // The area is the one that the world last gave.
-    if (!World().IsBlocked(position)) {
+    if (!area.IsBlocked(position)) {
         return;
     }
     if (const std::optional<Vector3> free = area.TryGetNearestPoint(position, 2 * SNAP_DISTANCE)) {

@@ -866,6 +866,9 @@ const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, std::span<
 } // namespace
 
 bool WalkableArea::IsBlocked(Vector3 point) const {
+    if (rows) {
+        return rows->AnyHolds(point);
+    }
     return std::ranges::any_of(discs, [&](const BlockedDisc& disc) { return Contains(disc, point); });
 }
 
@@ -937,15 +940,46 @@ Vector3 WalkableArea::SlideOneStep(Vector3 from, Vector3 to) const {
     const auto shrunk = [&](const BlockedDisc& disc) {
         return BlockedDisc{disc.center, std::min(disc.radius, Distance(Flat(disc.center), Flat(from)))};
     };
-    for (const BlockedDisc& disc : discs) {
-        if (Contains(disc, to) && Contains(shrunk(disc), to)) {
-            to = PushedOut(disc, to, shrunk(disc).radius);
+    // Mostly no disc holds the point: the rows find that out at once.
+    if (!rows || rows->AnyHolds(to)) {
+        for (const BlockedDisc& disc : discs) {
+            if (Contains(disc, to) && Contains(shrunk(disc), to)) {
+                to = PushedOut(disc, to, shrunk(disc).radius);
+            }
         }
     }
     const Vector3 reached = mesh.Slide(from, to);
+    if (rows && !rows->AnyHolds(reached)) {
+        return reached;
+    }
     const bool isWedged = std::ranges::any_of(
         discs, [&](const BlockedDisc& disc) { return Contains(disc, reached) && Contains(shrunk(disc), reached); });
     return isWedged ? from : reached;
+}
+
+void DiscRows::Take(std::span<const BlockedDisc> discs) {
+    for (std::vector<float>& row : rows) {
+        row.clear();
+    }
+    for (const BlockedDisc& disc : discs) {
+        // As `Contains` measures it.
+        const float reach = disc.radius - CLEARANCE;
+        rows[0].push_back(disc.center.x);
+        rows[1].push_back(disc.center.y);
+        rows[2].push_back(disc.center.z);
+        rows[3].push_back(reach * reach);
+    }
+}
+
+bool DiscRows::AnyHolds(Vector3 point) const {
+    const auto& [xs, ys, zs, reaches] = rows;
+    // Without a branch, so that the rows are compared several discs at a time.
+    bool isHeld = false;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const float x = point.x - xs[i], y = point.y - ys[i], z = point.z - zs[i];
+        isHeld |= int(x * x + z * z < reaches[i]) & int(std::abs(y) < STOREY_HEIGHT);
+    }
+    return isHeld;
 }
 
 } // namespace engine

@@ -2,8 +2,10 @@
 
 #include "engine/navigation/navigation_mesh.h"
 
+#include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -13,13 +15,27 @@ struct BlockedDisc {
     float radius = 0;
 };
 
+/// Discs laid out to be passed over in bulk: their centres, and the squares of the reach within which they hold a
+/// point, each in a row of its own.
+class DiscRows {
+public:
+    void Take(std::span<const BlockedDisc> discs);
+    /// Whether any of the discs holds the point, as `WalkableArea::IsBlocked` has it, several discs at a time.
+    bool AnyHolds(Vector3 point) const;
+
+private:
+    std::array<std::vector<float>, 4> rows;
+};
+
 /// A navigation mesh less some discs. It is a view: make one, ask, and drop it.
 ///
 /// The discs are avoided by geometry instead of being cut out of the mesh, so switching one costs nothing. A walker
 /// that finds itself inside one may leave it but not go deeper.
 class WalkableArea {
 public:
-    WalkableArea(const NavigationMesh& mesh, std::span<const BlockedDisc> discs) : mesh(mesh), discs(discs) {}
+    /// `rows`, where given, are those of the same discs.
+    WalkableArea(const NavigationMesh& mesh, std::span<const BlockedDisc> discs, const DiscRows* rows = nullptr)
+        : mesh(mesh), discs(discs), rows(rows) {}
 
     bool IsBlocked(Vector3 point) const;
     [[nodiscard]] std::optional<Vector3> TryGetNearestPoint(Vector3 point, float maxDistance) const;
@@ -32,6 +48,7 @@ private:
 
     const NavigationMesh& mesh;
     std::span<const BlockedDisc> discs;
+    const DiscRows* rows;
 };
 
 } // namespace engine

@@ -4,17 +4,7 @@
 #include "engine/scene/main_loop.h"
 #include "engine/scene/scene_object.h"
 
-#include <cmath>
-#include <tuple>
-
 namespace engine {
-namespace {
-
-/// A disc holds the points of its storey this far inside its rim, as `WalkableArea` has it.
-constexpr float BLOCKED_CLEARANCE = 0.002f;
-constexpr float BLOCKED_STOREY_HEIGHT = 2;
-
-} // namespace
 
 NavigationWorld::NavigationWorld() {
     MainLoop::On(Phase::Navigation).Add(this, &NavigationWorld::Step);
@@ -40,37 +30,12 @@ WalkableArea NavigationWorld::Area() {
             discTransforms.push_back(obstacle->GetTransform());
             discPoseVersions.push_back(discTransforms.back()->PoseVersion());
         }
-        areDiscRowsCurrent = false;
+        discRows.Take(discs);
         areDiscsOfTheObstacles = true;
         discsMeshBuild = mesh.BuildSerial();
         discsMoveCount = Transform::MoveCount();
     }
-    return {mesh, discs};
-}
-
-bool NavigationWorld::IsBlocked(Vector3 point) {
-    if (!areDiscRowsCurrent) {
-        for (std::vector<float>& row : discRows) {
-            row.clear();
-        }
-        for (const BlockedDisc& disc : discs) {
-            // As `WalkableArea::IsBlocked` measures it.
-            const float reach = disc.radius - BLOCKED_CLEARANCE;
-            discRows[0].push_back(disc.center.x);
-            discRows[1].push_back(disc.center.y);
-            discRows[2].push_back(disc.center.z);
-            discRows[3].push_back(reach * reach);
-        }
-        areDiscRowsCurrent = true;
-    }
-    const auto [xs, ys, zs, reaches] = std::tie(discRows[0], discRows[1], discRows[2], discRows[3]);
-    // Without a branch, so that the rows are compared several discs at a time.
-    bool isBlocked = false;
-    for (size_t i = 0; i < xs.size(); ++i) {
-        const float x = point.x - xs[i], y = point.y - ys[i], z = point.z - zs[i];
-        isBlocked |= int(x * x + z * z < reaches[i]) & int(std::abs(y) < BLOCKED_STOREY_HEIGHT);
-    }
-    return isBlocked;
+    return {mesh, discs, &discRows};
 }
 
 void NavigationWorld::AddObstacle(NavigationObstacle* obstacle) {

@@ -3,7 +3,6 @@
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_agent.h"
 
-#include <array>
 #include <vector>
 
 namespace engine {
@@ -18,9 +17,6 @@ public:
     WalkableArea Area();
     void AddObstacle(NavigationObstacle* obstacle);
     void RemoveObstacle(const NavigationObstacle* obstacle);
-    /// `WalkableArea::IsBlocked` of the area that `Area` last gave, answered by passing over the discs in bulk: every
-    /// agent asks it at every step.
-    bool IsBlocked(Vector3 point);
 
     NavigationMesh mesh;
     int buildCount = 0;
@@ -36,9 +32,8 @@ private:
 
     /// The obstacles' discs, kept from one question to the next while they stand: a step asks for them many times.
     std::vector<BlockedDisc> discs;
-    /// The discs' centres, and the squares of the reach within which they hold a point, each in a row of its own.
-    std::array<std::vector<float>, 4> discRows;
-    bool areDiscRowsCurrent = false;
+    /// The same discs in bulk: every agent asks at every step whether it stands in one.
+    DiscRows discRows;
     /// Each obstacle's transform, and its pose version when its disc was taken.
     std::vector<const Transform*> discTransforms;
     std::vector<uint32_t> discPoseVersions;
