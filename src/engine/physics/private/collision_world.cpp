@@ -50,8 +50,10 @@ bool IsNear(const CollisionShape& sphere) {
     return sphere.extents.x < NEAR_RADIUS && reach.x < NEAR_REACH && reach.y < NEAR_REACH && reach.z < NEAR_REACH;
 }
 
-/// How many colliders, in the order of their lowest x, are tried at once against a near sphere.
-constexpr size_t RUN = 16;
+/// How many colliders, in the order of their lowest x, are tried at once against a near sphere. A member's own quick
+/// test costs little more than its share of a run's, so a run is long, and skipped whole where its bounds lie apart
+/// from the sphere.
+constexpr size_t RUN = 64;
 /// How many near spheres make a crowd worth trying in runs.
 constexpr size_t CROWD = 24;
 
