@@ -655,6 +655,13 @@ TEST_F(NavigationMeshTest, PathsAcrossRowsOfDiscsAndRoundDiscsAtTheEdgeAreThePla
         }
         PlainBypassSearch plain(mesh, discs);
         for (int walk = 0; walk < 6; ++walk) {
+            // One of the last discs goes elsewhere between two walks, or grows, the others staying as they were.
+            BlockedDisc& moved = discs[discs.size() - 1 - (walk % 2 ? 0 : walk % 3)];
+            if (walk % 2) {
+                moved.radius += uniform(0.5f, 1.5f);
+            } else {
+                moved = {Vector3(uniform(-6, 6), 0, uniform(-8, 8)), uniform(0.5f, 2)};
+            }
             const auto from = mesh.TryGetNearestPoint({uniform(-7, 7), 0, uniform(-19, -15)}, 2);
             const auto to = mesh.TryGetNearestPoint({uniform(-7, 7), 0, uniform(15, 19)}, 2);
             if (!from || !to) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -905,13 +906,20 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
 
 NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
     const NavigationPath direct = mesh.FindPath(from, to);
-    // The boxes of the discs, for every leg of every run; one search is made at a time, so they keep their room.
+    // The boxes of the discs, for every leg of every run, kept while the discs are the same to the bit; one search is
+    // made at a time, so they keep their room.
+    static_assert(sizeof(BlockedDisc) == 4 * sizeof(float), "discs are compared by their bytes");
+    static std::vector<BlockedDisc> boxed;
     static std::vector<FlatBox> boxes;
     static std::vector<Leg> clearLegs;
-    boxes.clear();
     clearLegs.clear();
-    for (const BlockedDisc& disc : discs) {
-        boxes.push_back(BoxOf(disc));
+    if (discs.size() != boxed.size() ||
+        (!discs.empty() && std::memcmp(discs.data(), boxed.data(), discs.size_bytes()) != 0)) {
+        boxed.assign(discs.begin(), discs.end());
+        boxes.clear();
+        for (const BlockedDisc& disc : discs) {
+            boxes.push_back(BoxOf(disc));
+        }
     }
     const BlockedDisc* disc = FindDiscAcross(discs, boxes, direct.corners, clearLegs);
     if (!disc) {
