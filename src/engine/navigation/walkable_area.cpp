@@ -967,16 +967,20 @@ Vector3 WalkableArea::SlideOneStep(Vector3 from, Vector3 to) const {
 
 void DiscRows::Take(std::span<const BlockedDisc> discs) {
     for (std::vector<float>& row : rows) {
-        row.clear();
+        row.resize(discs.size());
     }
-    for (const BlockedDisc& disc : discs) {
-        // As `Contains` measures it.
-        const float reach = disc.radius - CLEARANCE;
-        rows[0].push_back(disc.center.x);
-        rows[1].push_back(disc.center.y);
-        rows[2].push_back(disc.center.z);
-        rows[3].push_back(reach * reach);
+    for (size_t i = 0; i < discs.size(); ++i) {
+        Put(i, discs[i]);
     }
+}
+
+void DiscRows::Put(size_t place, const BlockedDisc& disc) {
+    // As `Contains` measures it.
+    const float reach = disc.radius - CLEARANCE;
+    rows[0][place] = disc.center.x;
+    rows[1][place] = disc.center.y;
+    rows[2][place] = disc.center.z;
+    rows[3][place] = reach * reach;
 }
 
 bool DiscRows::AnyHolds(Vector3 point) const {

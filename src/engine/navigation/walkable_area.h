@@ -20,6 +20,8 @@ struct BlockedDisc {
 class DiscRows {
 public:
     void Take(std::span<const BlockedDisc> discs);
+    /// Takes that disc in place of the one at that place.
+    void Put(size_t place, const BlockedDisc& disc);
     /// Whether any of the discs holds the point, as `WalkableArea::IsBlocked` has it, several discs at a time.
     bool AnyHolds(Vector3 point) const;
 

@@ -20,19 +20,37 @@ void NavigationWorld::Build(std::vector<CollisionShape> solids, const Navigation
     }
 }
 
+// An obstacle's disc follows only its transform's pose, as `NavigationObstacle::Disc` does. The poses are compared
+// only when some transform has moved since they last were, as a step asks many questions between two moves, and only
+// the discs of the obstacles that moved are taken again.
 WalkableArea NavigationWorld::Area() {
-    if (!AreDiscsCurrent()) {
+    const auto discOf = [&](const NavigationObstacle& obstacle) {
+        BlockedDisc disc = obstacle.Disc();
+        disc.radius += mesh.Settings().agentRadius;
+        return disc;
+    };
+    if (!areDiscsOfTheObstacles || discsMeshBuild != mesh.BuildSerial()) {
         discs.clear();
         discTransforms.clear();
         discPoseVersions.clear();
         for (const NavigationObstacle* obstacle : obstacles) {
-            discs.emplace_back(obstacle->Disc()).radius += mesh.Settings().agentRadius;
+            discs.push_back(discOf(*obstacle));
             discTransforms.push_back(obstacle->GetTransform());
             discPoseVersions.push_back(discTransforms.back()->PoseVersion());
         }
         discRows.Take(discs);
         areDiscsOfTheObstacles = true;
         discsMeshBuild = mesh.BuildSerial();
+        discsMoveCount = Transform::MoveCount();
+    } else if (Transform::MoveCount() != discsMoveCount) {
+        // The obstacles are those that the discs were taken of, so their transforms are too.
+        for (size_t i = 0; i < discTransforms.size(); ++i) {
+            if (const uint32_t version = discTransforms[i]->PoseVersion(); version != discPoseVersions[i]) {
+                discs[i] = discOf(*obstacles[i]);
+                discPoseVersions[i] = version;
+                discRows.Put(i, discs[i]);
+            }
+        }
         discsMoveCount = Transform::MoveCount();
     }
     return {mesh, discs, &discRows};
@@ -46,25 +64,6 @@ void NavigationWorld::AddObstacle(NavigationObstacle* obstacle) {
 void NavigationWorld::RemoveObstacle(const NavigationObstacle* obstacle) {
     std::erase(obstacles, obstacle);
     areDiscsOfTheObstacles = false;
-}
-
-// An obstacle's disc follows only its transform's pose, as `NavigationObstacle::Disc` does. The poses are compared
-// only when some transform has moved since they last were: a step asks many questions between two moves.
-bool NavigationWorld::AreDiscsCurrent() {
-    if (!areDiscsOfTheObstacles || discsMeshBuild != mesh.BuildSerial()) {
-        return false;
-    }
-    if (Transform::MoveCount() == discsMoveCount) {
-        return true;
-    }
-    // The obstacles are those that the discs were taken of, so their transforms are too.
-    for (size_t i = 0; i < discTransforms.size(); ++i) {
-        if (discTransforms[i]->PoseVersion() != discPoseVersions[i]) {
-            return false;
-        }
-    }
-    discsMoveCount = Transform::MoveCount();
-    return true;
 }
 
 void NavigationWorld::Step() {

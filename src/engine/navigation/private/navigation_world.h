@@ -26,9 +26,6 @@ public:
 
 private:
     void Step();
-    /// Whether the discs are still those of the obstacles: none has joined or left, none has moved, and the mesh's
-    /// walker is the one they were widened for.
-    bool AreDiscsCurrent();
 
     /// The obstacles' discs, kept from one question to the next while they stand: a step asks for them many times.
     std::vector<BlockedDisc> discs;
@@ -37,6 +34,7 @@ private:
     /// Each obstacle's transform, and its pose version when its disc was taken.
     std::vector<const Transform*> discTransforms;
     std::vector<uint32_t> discPoseVersions;
+    /// Whether the discs are of the obstacles as they are listed now: none has joined or left since.
     bool areDiscsOfTheObstacles = false;
     uint64_t discsMeshBuild = 0;
     /// The transforms' move count when the obstacles' pose versions were last compared with these.
