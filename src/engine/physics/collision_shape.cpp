@@ -196,8 +196,18 @@ bool CollisionShape::Overlaps(const CollisionShape& other) const {
             return *decided;
         }
     }
+    return OverlapsUndecided(other);
+}
+
+bool CollisionShape::OverlapsUndecided(const CollisionShape& other) const {
     if ((kind == Kind::Box && HoldsCentre(*this, other)) || (other.kind == Kind::Box && HoldsCentre(other, *this))) {
         return true;
+    }
+    // The gap's length alone, as `MeasureGap` measures it: from the sphere where there is one.
+    if (kind == Kind::Sphere || other.kind == Kind::Sphere) {
+        const CollisionShape& sphere = kind == Kind::Sphere ? *this : other;
+        const CollisionShape& target = kind == Kind::Sphere ? other : *this;
+        return Distance(sphere.center, target.ClosestPoint(sphere.center)) - sphere.extents.x <= TOUCH_DISTANCE;
     }
     return MeasureGap(*this, other).distance <= TOUCH_DISTANCE;
 }

@@ -36,6 +36,9 @@ struct CollisionShape {
     /// The point itself when it lies inside.
     Vector3 ClosestPoint(Vector3 point) const;
     bool Overlaps(const CollisionShape& other) const;
+    /// What `Overlaps` answers for a pair that `TryDecideSphereOverlap` leaves undecided, or that holds no sphere,
+    /// without asking the quick test again.
+    bool OverlapsUndecided(const CollisionShape& other) const;
     /// What `Overlaps` answers for a sphere and another shape without measuring the gap, where the answer is plain:
     /// the other's centre lies well inside the sphere, or the ball that holds the other lies well outside it. Asks only
     /// the square of the distance from the sphere's centre to the other's, and the radii of the sphere and of the

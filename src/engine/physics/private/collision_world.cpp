@@ -201,7 +201,7 @@ void CollisionWorld::FindContacts() {
             return;
         }
         // The trigger is asked, or the earlier of two. A pair with a sphere is mostly plain, and decided here as the
-        // shape's own test decides it first.
+        // shape's own test decides it first; what that leaves is asked of the rest of the test.
         const Extent& asked = a.isTrigger ? a : b;
         const Extent& other = a.isTrigger ? b : a;
         std::optional<bool> decided;
@@ -211,7 +211,7 @@ void CollisionWorld::FindContacts() {
             decided = CollisionShape::TryDecideSphereOverlap(SquaredDistance(nonSphere.center, sphere.center),
                                                              sphere.radius, nonSphere.radius);
         }
-        if (decided ? *decided : asked.shape->Overlaps(*other.shape)) {
+        if (decided ? *decided : asked.shape->OverlapsUndecided(*other.shape)) {
             touching[i * words + j / 64] |= uint64_t{1} << (j % 64);
         }
     };
