@@ -277,7 +277,7 @@ TEST_F(ModesJourney, ADrillGradeAboveTheTeamLevelIsShownLockedAndSaysWhatOpensIt
     Picture("drill-acts-level-locked-16x9");
 
     Tap("GenericActNode-rented[1]/button");
-    WaitFor("ConfirmPopup/text=Reach squad level 8 to unlock this act.");
+    WaitFor("ConfirmPopup/text=Reach team level 8 to unlock this act.");
     Seconds(1);
     Picture("drill-acts-level-locked-popup-16x9");
     EXPECT_EQ(DrillActs()->CurrentActData->ID, "enforcer-drill_01");

@@ -159,7 +159,7 @@ TEST_F(OperationJourney, DraggingTheBoardSettlesOnAPageAndTheDotsFollow) {
 TEST_F(OperationJourney, ALockedCardToastsWhatOpensItAndTheBackButtonLeadsHome) {
     EnterHub();
     Press("gauntletButton/operationButton");
-    WaitFor("ToastPopup_Panel/text=Reach squad level 3");
+    WaitFor("ToastPopup_Panel/text=Reach team level 3");
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Operation)) << "a locked card leads nowhere";
     Press("backButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");

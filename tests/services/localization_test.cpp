@@ -179,6 +179,30 @@ TEST(LocalizedTexts, TheGearHasOneNameInThai) {
     EXPECT_GT(count, 20);
 }
 
+// The player's level goes by one English name, the result screen's "Team Level", and one Thai word: a lock that asks
+// for it names it so, where a squad is the four cadets chosen for a battle.
+TEST(LocalizedTexts, ThePlayersLevelHasOneName) {
+    const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
+    const std::regex named(R"(\b(team|squad|player) (level|lv)\b)", std::regex::icase);
+    const std::string thaiName = "เลเวลทีม";
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::canonical(AssetsDir()) / "texts")) {
+        std::ifstream in(file.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found) {
+            std::smatch name;
+            const std::string english = found->str(2);
+            if (!std::regex_search(english, name, named))
+                continue;
+            ++count;
+            EXPECT_EQ(engine::ToLower(name.str(1)), "team") << found->str(1) << " reads \"" << english << "\"";
+            EXPECT_NE(found->str(3).find(thaiName), std::string::npos)
+                << found->str(1) << " reads \"" << found->str(3) << "\"";
+        }
+    }
+    EXPECT_GE(count, 3);
+}
+
 // A line that sends the player to a tab of the cadet screen calls the tab what its button says.
 TEST(LocalizedTexts, ALineThatNamesACadetTabCallsItAsItsButtonDoes) {
     const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
