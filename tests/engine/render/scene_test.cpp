@@ -185,7 +185,8 @@ TEST_F(RenderTest, LikeMeshesAndSmallTexturesShareDrawCallsAndUploadOnce) {
     Shot();
     const int uploads = Display().GetStatistics().textureUploads;
     Shot();
-    EXPECT_EQ(Display().GetStatistics().drawCalls, 3);
+    // The meshes' two passes, the plain boxes, which need no texture, and the forty textures in one.
+    EXPECT_EQ(Display().GetStatistics().drawCalls, 4);
     EXPECT_EQ(Display().GetStatistics().textureUploads, uploads);
 }
 

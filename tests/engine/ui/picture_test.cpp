@@ -53,16 +53,28 @@ TEST_F(Picture, AWholeScreenPictureHidesWhatIsUnderItOnlyWhereItIsOpaque) {
     EXPECT_GT(At(0, 0).g, 0.0f);
 }
 
-// A wide plain panel between two pictures is drawn in its place among them, though it is drawn apart from them.
-TEST_F(Picture, AWidePlainPanelLiesOverThePictureBeforeItAndUnderTheOneAfter) {
-    Photograph(R"(<image sprite="framed" size="600" offset="-300 0"/>
-                  <panel size="1400 500" bg="#00F" alpha="0.5"/>
-                  <image sprite="framed" size="300" offset="300 0"/>)");
-    EXPECT_THAT(At(-300, 0), Shows(Color(0.5f, 0, 0.5f)));
-    EXPECT_THAT(At(-592, 0), Shows(Color(0.5f, 0.5f, 1)));
-    EXPECT_THAT(At(300, 0), Shows(Color::RED));
-    EXPECT_THAT(At(0, 200), Shows(Color(0, 0, 0.5f)));
-    EXPECT_THAT(At(0, 400), Shows(Color::BLACK));
+// Plain paint is drawn apart from textured paint, yet every pixel shows them in their order: a panel clear of the
+// picture before it lies under the picture after it, and panels over that picture, or over such a panel, lie over
+// it, in every frame.
+TEST_F(Picture, PlainPanelsLieOverThePicturesBeforeThemAndUnderThoseAfterThem) {
+    Photograph(R"(<image sprite="framed" size="300" offset="-400 0"/>
+                  <panel size="400" offset="100 0" bg="#00F" alpha="0.5"/>
+                  <image sprite="framed" size="200" offset="100 0"/>
+                  <panel size="100" offset="100 0" bg="#0F0" alpha="0.5"/>
+                  <panel size="100" offset="250 0" bg="#0F0" alpha="0.5"/>
+                  <panel size="100" offset="320 0" bg="#00F"/>
+                  <panel size="1400 100" offset="0 -300" bg="#00F"/>
+                  <image sprite="framed" size="200" offset="-400 -300"/>)");
+    for (int frame = 0; frame < 3; frame++) {
+        picture = Shot();
+        EXPECT_THAT(At(-400, 0), Shows(Color::RED)) << frame;
+        EXPECT_THAT(At(-50, 0), Shows(Color(0, 0, 0.5f))) << frame;
+        EXPECT_THAT(At(170, 0), Shows(Color::RED)) << frame;
+        EXPECT_THAT(At(100, 0), Shows(Color(0.5f, 0.5f, 0))) << frame;
+        EXPECT_THAT(At(285, 0), Shows(Color::BLUE)) << frame;
+        EXPECT_THAT(At(-400, -300), Shows(Color::RED)) << frame;
+        EXPECT_THAT(At(400, -300), Shows(Color::BLUE)) << frame;
+    }
 }
 
 // The grey of a colour is its brightness, in plain paint and in a texture, beside paint left in colour.

@@ -15,9 +15,6 @@ const Vector2 NO_TEXTURE(-1, -1);
 /// An outline is at least a pixel wide in a picture of this height, and grows with it.
 constexpr float OUTLINE_REFERENCE_HEIGHT = 620;
 constexpr int BLUR_HEIGHT = 90;
-/// Plain paint over at least this share of the picture is drawn apart from any texture, so that none of its pixels
-/// costs a texture read; less shares the call, which costs more than it would save.
-constexpr float PLAIN_CALL_SHARE = 0.1f;
 
 void SetAttribute(int location, int count, size_t stride, size_t offset, GLenum type = GL_FLOAT) {
     glEnableVertexAttribArray(location);
@@ -148,7 +145,8 @@ void GraphicsDevice::Draw(const Frame& frame) {
     flatToClip = glm::ortho(0.0f, float(frame.size.x), 0.0f, float(frame.size.y), -1e6f, 1e6f);
     if (TryDrawKeptOverlays(frame))
         return;
-    plainCallArea = PLAIN_CALL_SHARE * float(frame.size.x) * float(frame.size.y);
+    isOverlayQueue = true;
+    PrepareTexturedCells(frame.size);
     const Covered cover = FindCover(frame.overlays, frame.size);
     kept.cover = cover;
     for (size_t i = cover.overlay; i < frame.overlays.size(); i++) {
@@ -157,7 +155,7 @@ void GraphicsDevice::Draw(const Frame& frame) {
               isCover && cover.isOpaque ? cover.firstIndex + 6 : 0);
     }
     Flush();
-    plainCallArea = std::numeric_limits<float>::infinity();
+    isOverlayQueue = false;
     KeepOverlays();
 }
 
@@ -627,27 +625,37 @@ void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint3
             Flush();
         flatTexture = slot.name;
 
-        // The run's vertices, with the indices up to `end`.
-        const auto add = [&](uint32_t end) {
+        // Plain overlay paint waits apart, to be drawn before the textured paint and without a texture read.
+        const bool isPlain = isOverlayQueue && !run.texture && !run.isBlur;
+        // The run's vertices, with the indices up to `end`; returns where they lie on the screen.
+        const auto add = [&](uint32_t end, std::vector<uint32_t>& waiting) {
             const uint32_t shift = uint32_t(flatVertices.size()) - vertexStart;
             for (; indexStart < end; indexStart++)
-                flatIndices.push_back(list.Indices()[indexStart] + shift);
+                waiting.push_back(list.Indices()[indexStart] + shift);
+            Vector2 low(FLOAT_INFINITY), high(-FLOAT_INFINITY);
             for (uint32_t vertex = vertexStart; vertex < run.vertexEnd; vertex++) {
                 DrawList::Vertex& placed = flatVertices.emplace_back(list.Vertices()[vertex]);
                 placed.position = transform * Vector4(placed.position, 1);
                 placed.uv = placed.uv * slot.scale + slot.offset;
+                low = glm::min(low, Vector2(placed.position));
+                high = glm::max(high, Vector2(placed.position));
             }
+            return Rect::FromMinMax(low, high);
         };
+        std::vector<uint32_t>& waiting = isPlain ? plainIndices : flatIndices;
         if (indexStart < opaqueEnd) {
-            add(std::min(opaqueEnd, run.indexEnd));
+            add(std::min(opaqueEnd, run.indexEnd), waiting);
             Flush(false, true);
             flatTexture = slot.name;
         }
         if (indexStart < run.indexEnd) {
-            const size_t vertexMark = flatVertices.size(), indexMark = flatIndices.size();
-            add(run.indexEnd);
-            if (!run.texture && !run.isBlur && PaintsAtLeast(indexMark, plainCallArea))
-                DrawPlainApart(vertexMark, indexMark);
+            const size_t mark = waiting.size();
+            const Rect placed = add(run.indexEnd, waiting);
+            if (isPlain) {
+                SetPlainApart(mark, placed);
+            } else if (isOverlayQueue) {
+                MarkTextured(placed);
+            }
         }
         vertexStart = run.vertexEnd;
         if (run.isBlur) {
@@ -657,55 +665,113 @@ void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint3
     }
 }
 
-bool GraphicsDevice::PaintsAtLeast(size_t firstIndex, float area) const {
-    if (!std::isfinite(area))
-        return false;
-    float painted = 0;
-    for (size_t i = firstIndex; i + 2 < flatIndices.size() && painted < area; i += 3) {
-        const Vector3 a = flatVertices[flatIndices[i]].position, b = flatVertices[flatIndices[i + 1]].position,
-                      c = flatVertices[flatIndices[i + 2]].position;
-        painted += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-    }
-    return painted >= area;
+void GraphicsDevice::PrepareTexturedCells(glm::ivec2 size) {
+    cellCount = (size + TEXTURED_CELL - 1) / TEXTURED_CELL;
+    texturedCells.assign(size_t(cellCount.x) * size_t(cellCount.y), false);
 }
 
-void GraphicsDevice::DrawPlainApart(size_t vertexMark, size_t indexMark) {
-    std::vector<DrawList::Vertex> vertices(flatVertices.begin() + ptrdiff_t(vertexMark), flatVertices.end());
-    std::vector<uint32_t> indices(flatIndices.begin() + ptrdiff_t(indexMark), flatIndices.end());
-    flatVertices.resize(vertexMark);
-    flatIndices.resize(indexMark);
-    Flush();
-    for (uint32_t& index : indices)
-        index -= uint32_t(vertexMark);
-    flatVertices = std::move(vertices);
-    flatIndices = std::move(indices);
-    flatTexture = 0;
-    Flush();
+template <class Visit>
+bool GraphicsDevice::ForCellsNear(const Rect& area, Visit visit) const {
+    // A pixel further than this from a triangle's bounds is not covered by it, whatever the driver's rounding.
+    constexpr float MARGIN = 1;
+    const Vector2 last(cellCount - 1);
+    // Bounds that are not numbers take in every cell.
+    const auto cell = [&](Vector2 point, float fallback) {
+        const Vector2 found = glm::floor(point / float(TEXTURED_CELL));
+        return glm::ivec2(
+            glm::clamp(glm::vec2(std::isnan(found.x) ? fallback : found.x, std::isnan(found.y) ? fallback : found.y),
+                       Vector2(0), last));
+    };
+    const glm::ivec2 low = cell(area.Min() - MARGIN, 0), high = cell(area.Max() + MARGIN, FLOAT_INFINITY);
+    for (int y = low.y; y <= high.y; y++) {
+        for (int x = low.x; x <= high.x; x++) {
+            if (visit(size_t(y) * size_t(cellCount.x) + size_t(x)))
+                return true;
+        }
+    }
+    return false;
+}
+
+void GraphicsDevice::MarkTextured(const Rect& area) {
+    ForCellsNear(area, [&](size_t cell) {
+        texturedCells[cell] = true;
+        return false;
+    });
+}
+
+bool GraphicsDevice::IsNearTextured(const Rect& area) const {
+    return ForCellsNear(area, [&](size_t cell) { return bool(texturedCells[cell]); });
+}
+
+void GraphicsDevice::SetPlainApart(size_t mark, const Rect& placed) {
+    if (!IsNearTextured(placed))
+        return;
+    const auto moveFrom = [&](size_t first) {
+        flatIndices.insert(flatIndices.end(), plainIndices.begin() + ptrdiff_t(first),
+                           plainIndices.begin() + ptrdiff_t(first + 3));
+    };
+    // Plain paint near textured paint that waits is drawn with it, in its order. Overlays drawn to be kept are sorted
+    // a triangle at a time, which pays for itself over the frames that they are kept; others a run at a time.
+    if (!kept.isRecording) {
+        for (size_t first = mark; first + 2 < plainIndices.size(); first += 3)
+            moveFrom(first);
+        plainIndices.resize(mark);
+        MarkTextured(placed);
+        return;
+    }
+    size_t end = mark;
+    for (size_t first = mark; first + 2 < plainIndices.size(); first += 3) {
+        Vector2 low(FLOAT_INFINITY), high(-FLOAT_INFINITY);
+        for (size_t corner = first; corner < first + 3; corner++) {
+            low = glm::min(low, Vector2(flatVertices[plainIndices[corner]].position));
+            high = glm::max(high, Vector2(flatVertices[plainIndices[corner]].position));
+        }
+        const Rect triangle = Rect::FromMinMax(low, high);
+        if (IsNearTextured(triangle)) {
+            moveFrom(first);
+            MarkTextured(triangle);
+        } else {
+            std::copy_n(plainIndices.begin() + ptrdiff_t(first), 3, plainIndices.begin() + ptrdiff_t(end));
+            end += 3;
+        }
+    }
+    plainIndices.resize(end);
 }
 
 void GraphicsDevice::Flush(bool isBlur, bool isOpaque) {
-    if (flatIndices.empty())
+    if (flatIndices.empty() && plainIndices.empty())
         return;
-    const char* variant = isBlur ? "#define BLUR" : flatTexture == 0 ? "#define PLAIN" : "";
-    UseProgram(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, variant).Set("toClip", flatToClip);
     (isOpaque ? glDisable : glEnable)(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glBindTexture(GL_TEXTURE_2D, isBlur ? blurSteps[2].Texture() : flatTexture);
     glBindVertexArray(flat.layout);
     Fill(GL_ARRAY_BUFFER, flat.vertices, flatVertices, GL_STREAM_DRAW);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, flat.indices, flatIndices, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(flatIndices.size()), GL_UNSIGNED_INT, nullptr);
-    if (kept.isRecording) {
-        kept.batches.push_back(
-            {flatTexture, isBlur, isOpaque, uint32_t(kept.indices.size()), uint32_t(flatIndices.size())});
-        const auto shift = uint32_t(kept.vertices.size());
-        for (const uint32_t index : flatIndices)
-            kept.indices.push_back(index + shift);
+    // The plain paint goes first: none of it lies over textured paint that waits with it, so every pixel is painted
+    // in the order in which it was queued.
+    DrawWaiting(plainIndices, 0, false, isOpaque);
+    DrawWaiting(flatIndices, flatTexture, isBlur, isOpaque);
+    if (kept.isRecording)
         kept.vertices.insert(kept.vertices.end(), flatVertices.begin(), flatVertices.end());
-    }
     flatVertices.clear();
+    plainIndices.clear();
     flatIndices.clear();
+    std::fill(texturedCells.begin(), texturedCells.end(), false);
     flatTexture = 0;
+}
+
+void GraphicsDevice::DrawWaiting(const std::vector<uint32_t>& indices, GLuint texture, bool isBlur, bool isOpaque) {
+    if (indices.empty())
+        return;
+    const char* variant = isBlur ? "#define BLUR" : texture == 0 ? "#define PLAIN" : "";
+    UseProgram(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, variant).Set("toClip", flatToClip);
+    glBindTexture(GL_TEXTURE_2D, isBlur ? blurSteps[2].Texture() : texture);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, flat.indices, indices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    if (kept.isRecording) {
+        kept.batches.push_back({texture, isBlur, isOpaque, uint32_t(kept.indices.size()), uint32_t(indices.size())});
+        const auto shift = uint32_t(kept.vertices.size());
+        for (const uint32_t index : indices)
+            kept.indices.push_back(index + shift);
+    }
     drawCalls++;
 }
 

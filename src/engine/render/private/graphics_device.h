@@ -4,7 +4,6 @@
 #include "engine/render/private/gl_objects.h"
 #include "engine/render/private/texture_cache.h"
 
-#include <limits>
 #include <map>
 #include <set>
 
@@ -82,10 +81,17 @@ private:
     /// `opaqueEnd` are drawn on their own without blending, for their opaque paint replaces what lies under it.
     void Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex = 0, uint32_t opaqueEnd = 0);
     void Flush(bool isBlur = false, bool isOpaque = false);
-    /// Whether the triangles waiting to be drawn from `firstIndex` on cover this area, in pixels for overlays.
-    bool PaintsAtLeast(size_t firstIndex, float area) const;
-    /// Draws the waiting triangles before the marks, then those after them alone, without a texture.
-    void DrawPlainApart(size_t vertexMark, size_t indexMark);
+    void PrepareTexturedCells(glm::ivec2 size);
+    /// Visits the cells of the screen that lie near the area until `visit` returns true; returns whether it did.
+    template <class Visit>
+    bool ForCellsNear(const Rect& area, Visit visit) const;
+    /// Notes that paint waiting to be drawn with the texture lies in the area.
+    void MarkTextured(const Rect& area);
+    bool IsNearTextured(const Rect& area) const;
+    /// Of the plain paint waiting from `mark` on, which lies within `placed`, moves what comes near textured paint
+    /// waiting to be drawn into the textured call, after it.
+    void SetPlainApart(size_t mark, const Rect& placed);
+    void DrawWaiting(const std::vector<uint32_t>& indices, GLuint texture, bool isBlur, bool isOpaque);
     void BlurTarget();
     /// Draws the overlays as they were drawn last, when nothing in them or about them has changed since.
     bool TryDrawKeptOverlays(const Frame& frame);
@@ -116,8 +122,13 @@ private:
     std::vector<uint32_t> flatIndices;
     GLuint flatTexture = 0;
     Matrix4 flatToClip{1};
-    /// While overlays are queued: the painted area from which a run of plain paint gets a call of its own.
-    float plainCallArea = std::numeric_limits<float>::infinity();
+    /// While overlays are queued, plain paint waits in `plainIndices`, to be drawn before what waits in `flatIndices`;
+    /// `texturedCells` marks the squares of the screen near which that lies, and plain paint there waits with it.
+    bool isOverlayQueue = false;
+    std::vector<uint32_t> plainIndices;
+    static constexpr int TEXTURED_CELL = 16;
+    glm::ivec2 cellCount{0, 0};
+    std::vector<bool> texturedCells;
 
     /// The overlays of a frame that were drawn just as in the frame before it, kept on the card while they stay so.
     struct KeptOverlays {
