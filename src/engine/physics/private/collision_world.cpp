@@ -312,19 +312,19 @@ void CollisionWorld::FindContacts() {
                         const Extent& other = extents[index];
                         const std::optional<bool> decided = CollisionShape::TryDecideSphereOverlap(
                             SquaredDistance(other.center, sphere.center), sphere.radius, other.radius);
-                        if (!decided) {
-                            measured |= bits & -bits;
-                        }
-                        if (!decided || !*decided) {
-                            held &= ~(bits & -bits);
+                        if (decided != true) {
+                            const uint64_t bit = bits & -bits;
+                            held &= ~bit;
+                            measured |= decided ? 0 : bit;
                         }
                     }
                 }
                 if (held != 0) {
                     // The later in the sphere's row, the sphere in the rows of the earlier.
                     row[word] |= held & ~below[word];
+                    uint64_t* const column = &touching[word * 64 * words + atWord];
                     for (uint64_t bits = held & below[word]; bits != 0; bits &= bits - 1) {
-                        touching[(word * 64 + static_cast<size_t>(std::countr_zero(bits))) * words + atWord] |= atBit;
+                        column[static_cast<size_t>(std::countr_zero(bits)) * words] |= atBit;
                     }
                 }
                 for (; measured != 0; measured &= measured - 1) {
