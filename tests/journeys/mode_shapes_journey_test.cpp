@@ -207,6 +207,19 @@ TEST_P(ModeShapesJourney, BlitzFromItsCardThroughARunAndItsReportBackToThePage) 
     Look("blitz-leaderboard", "BlitzLeaderboardPopup/closeButton", "BlitzLeaderboardPopup");
     Press("BlitzLeaderboardPopup/BlitzLeaderboardPlayerScoreNode-rented/playerSquadInfoButton");
     Look("blitz-player", "BlitzPlayerInfoPopup/closeButton", "BlitzPlayerInfoPopup");
+    // Each squad's cadets and their stars lie inside the squad's own panel, below its name.
+    for (const char* squad : {"firstSquadInfo", "secondSquadInfo"}) {
+        const Rect well = RectOf(fmt::format("BlitzPlayerInfoPopup/{}", squad));
+        const Rect name = RectOf(fmt::format("BlitzPlayerInfoPopup/{}Name", squad));
+        for (const char* part : {"P1A", "P1AStars", "P2B", "P2BStars"}) {
+            const Rect inner = RectOf(fmt::format("BlitzPlayerInfoPopup/{}{}", squad, part));
+            EXPECT_TRUE(inner.x >= well.x && inner.y >= well.y && inner.XMax() <= well.XMax() &&
+                        inner.YMax() <= well.YMax())
+                << squad << part << " runs out of its panel: " << inner.y << ".." << inner.YMax() << " in " << well.y
+                << ".." << well.YMax();
+            EXPECT_FALSE(inner.Overlaps(name)) << squad << part << " lies over the squad's name";
+        }
+    }
     Press("BlitzPlayerInfoPopup/closeButton");
     WaitUntilGone("BlitzPlayerInfoPopup");
     Press("BlitzLeaderboardPopup/closeButton");
