@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <map>
 #include <random>
 
@@ -221,6 +222,107 @@ TEST_F(NavigationMeshTest, TheGroundAndTheTileOfAPointAreThoseOfThePlainFormsToT
     }
     EXPECT_GT(raised, 5000);
     EXPECT_GT(tiles, 1000);
+}
+
+// A ray over the mesh is answered without the library where it ends in, or misses, the polygon it starts in: how far it
+// goes must be the library's to the bit, on one floor, round a wall and over ramps, islands and bridges, for rays that
+// end inside, on and a float step either side of the polygons' edges, that start on an edge, and that cross polygons.
+TEST_F(NavigationMeshTest, HowFarARayGoesOverTheMeshIsTheLibrarysRaysAnswerToTheBit) {
+    const auto ramp = CollisionShape::Box({0, 0.75f, 24.9f}, {3, 0.1f, 5.2f}, FromEuler(-10, 0, 0));
+    const auto island = CollisionShape::Box({14, -0.5f, 0}, {3, 0.5f, 3});
+    const auto bridge = CollisionShape::Box({2, 2.6f, -10}, {5, 0.2f, 1.5f});
+    const auto slope = CollisionShape::Box({-5, 0.3f, -14}, {2, 0.2f, 3}, FromEuler(8, 20, 5));
+    const std::array<std::vector<CollisionShape>, 3> SOLIDS{
+        {{FLOOR}, {FLOOR, WALL}, {FLOOR, WALL, ramp, island, bridge, slope}}};
+    std::mt19937 random(53);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int inside = 0, missing = 0, leaving = 0;
+    for (const std::vector<CollisionShape>& solids : SOLIDS) {
+        mesh.Build(solids, {});
+        const auto check = [&](const NavigationMesh::Location& from, Vector3 to) {
+            const float quick = mesh.RayReach(from, to), plain = mesh.RayReach(from, to, true);
+            ASSERT_EQ(std::bit_cast<uint32_t>(quick), std::bit_cast<uint32_t>(plain))
+                << from.point.x << " " << from.point.z << " " << to.x << " " << to.z;
+            ++(plain == FLT_MAX ? inside : plain == 0 ? missing : leaving);
+        };
+        const auto nearby = [](Vector3 at) {
+            return std::array{
+                at, Vector3(std::nextafter(at.x, -1e9f), at.y, at.z), Vector3(std::nextafter(at.x, 1e9f), at.y, at.z),
+                Vector3(at.x, at.y, std::nextafter(at.z, -1e9f)), Vector3(at.x, at.y, std::nextafter(at.z, 1e9f))};
+        };
+        for (int i = 0; i < 3000; ++i) {
+            const auto from = mesh.TryLocate(Vector3(uniform(-10, 18), uniform(-1, 4), uniform(-24, 32)), 2.0f);
+            if (!from) {
+                continue;
+            }
+            const float length = i % 3 == 0 ? 0.5f : i % 3 == 1 ? 4.0f : 30.0f;
+            const Vector3 to = from->point + Vector3(uniform(-length, length), 0, uniform(-length, length));
+            check(*from, to);
+            // Rays that end on an edge of the mesh and a float step either side of it, and rays that start there.
+            if (const auto edge = mesh.TryLocate(to, 10.0f, true)) {
+                for (const Vector3& near : nearby(edge->point)) {
+                    check(*from, near);
+                    check(*edge, near + Vector3(uniform(-1, 1), 0, uniform(-1, 1)));
+                    check(NavigationMesh::Location{edge->polygon, near}, from->point);
+                }
+            }
+            // A point of the polygon taken as a ray's start from another polygon.
+            check(NavigationMesh::Location{from->polygon, to}, from->point);
+        }
+    }
+    EXPECT_GT(inside, 10000);
+    EXPECT_GT(missing, 100);
+    EXPECT_GT(leaving, 5000);
+}
+
+// A slide whose goal lies over the polygon it starts in is answered without the library's slide: where it ends must be
+// where the library's ends to the bit, on one floor, round a wall and over ramps, islands and bridges, for goals
+// inside, on and a float step either side of the polygons' edges, and for slides that cross polygons or meet the mesh's
+// edge.
+TEST_F(NavigationMeshTest, ASlideEndsWhereTheLibrarysSlideEndsToTheBit) {
+    const auto ramp = CollisionShape::Box({0, 0.75f, 24.9f}, {3, 0.1f, 5.2f}, FromEuler(-10, 0, 0));
+    const auto island = CollisionShape::Box({14, -0.5f, 0}, {3, 0.5f, 3});
+    const auto bridge = CollisionShape::Box({2, 2.6f, -10}, {5, 0.2f, 1.5f});
+    const auto slope = CollisionShape::Box({-5, 0.3f, -14}, {2, 0.2f, 3}, FromEuler(8, 20, 5));
+    const std::array<std::vector<CollisionShape>, 3> SOLIDS{
+        {{FLOOR}, {FLOOR, WALL}, {FLOOR, WALL, ramp, island, bridge, slope}}};
+    std::mt19937 random(59);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int reached = 0, stopped = 0;
+    for (const std::vector<CollisionShape>& solids : SOLIDS) {
+        mesh.Build(solids, {});
+        const auto check = [&](Vector3 from, Vector3 to) {
+            const Vector3 quick = mesh.Slide(from, to), plain = mesh.Slide(from, to, true);
+            for (int i = 0; i < 3; ++i) {
+                ASSERT_EQ(std::bit_cast<uint32_t>(quick[i]), std::bit_cast<uint32_t>(plain[i]))
+                    << from.x << " " << from.y << " " << from.z << " " << to.x << " " << to.y << " " << to.z;
+            }
+            ++(plain.x == to.x && plain.z == to.z ? reached : stopped);
+        };
+        for (int i = 0; i < 3000; ++i) {
+            const Vector3 from(uniform(-10, 18), uniform(-1, 4), uniform(-24, 32));
+            const float length = i % 3 == 0 ? 0.1f : i % 3 == 1 ? 2.0f : 20.0f;
+            const Vector3 to = from + Vector3(uniform(-length, length), uniform(-0.3f, 0.3f), uniform(-length, length));
+            check(from, to);
+            // Goals on an edge of the mesh and a float step either side of it, from a point of the mesh near them.
+            if (const auto edge = mesh.TryLocate(to, 10.0f, true)) {
+                const Vector3 at = edge->point;
+                for (const Vector3& near :
+                     {at, Vector3(std::nextafter(at.x, -1e9f), at.y, at.z),
+                      Vector3(std::nextafter(at.x, 1e9f), at.y, at.z), Vector3(at.x, at.y, std::nextafter(at.z, -1e9f)),
+                      Vector3(at.x, at.y, std::nextafter(at.z, 1e9f))}) {
+                    check(near + Vector3(uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f)), near);
+                    check(near, near + Vector3(uniform(-0.5f, 0.5f), 0, uniform(-0.5f, 0.5f)));
+                }
+            }
+        }
+    }
+    EXPECT_GT(reached, 10000);
+    EXPECT_GT(stopped, 3000);
 }
 
 /// The free point nearest a point as plainly as it can be put: each point of a rim measured afresh.

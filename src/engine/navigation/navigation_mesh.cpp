@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -56,6 +57,12 @@ public:
     struct Location {
         dtPolyRef polygon = 0;
         Vector3 point{0, 0, 0};
+    };
+    /// Each polygon's corners, and its fine triangles' corners in `detailTriangles`, as the library reads them.
+    struct PolygonShape {
+        std::array<Vector3, DT_VERTS_PER_POLYGON> corners{};
+        int cornerCount = 0;
+        size_t firstTriangle = 0, triangleCount = 0;
     };
 
     explicit Baked(BakeResult baked) : result(std::move(baked)) {
@@ -216,6 +223,30 @@ public:
         if (!dtPointInPolygon(&point.x, &shape.corners[0].x, shape.cornerCount)) {
             return std::nullopt;
         }
+        return HeightOverTriangles(shape, point);
+    }
+
+    /// Whether a finite point lies over a valid polygon of the mesh's tile by the library's own test of its corners.
+    bool IsOverCorners(dtPolyRef reference, Vector3 point) const {
+        const dtPolyRef polygon = reference ^ polygonBase;
+        if (!tile || !reference || polygon >= polygonShapes.size() || !dtVisfinite(&point.x)) {
+            return false;
+        }
+        const PolygonShape& shape = polygonShapes[polygon];
+        return dtPointInPolygon(&point.x, &shape.corners[0].x, shape.cornerCount);
+    }
+
+    /// `TryGetHeightOver` of a point known to lie over the corners of a polygon of the tile.
+    std::optional<float> TryGetHeightOverTriangles(dtPolyRef reference, Vector3 point) const {
+        const dtPolyRef polygon = reference ^ polygonBase;
+        if (tile->polys[polygon].getType() == DT_POLYTYPE_OFFMESH_CONNECTION) {
+            return std::nullopt;
+        }
+        return HeightOverTriangles(polygonShapes[polygon], point);
+    }
+
+    /// The height of the first of a polygon's fine triangles that the library's own test finds a point over.
+    [[gnu::always_inline]] std::optional<float> HeightOverTriangles(const PolygonShape& shape, Vector3 point) const {
         for (const std::array<const float*, 3>& triangle :
              std::span(detailTriangles).subspan(shape.firstTriangle, shape.triangleCount)) {
             float height = 0;
@@ -264,10 +295,43 @@ public:
         return WithY(point, highest.value_or(point.y));
     }
 
-    bool IsInSight(const Location& from, const Location& to) const {
+    /// How far along the flat ray from a location to a point the polygons let it go, as the library's ray finds it:
+    /// a part of the way, or `FLT_MAX` where it ends on them.
+    float RayReach(const Location& from, Vector3 to) const {
+        if (const std::optional<float> reach = TryGetRayReachWithin(from, to)) {
+            return *reach;
+        }
+        return RayReachPlainly(from, to);
+    }
+
+    float RayReachPlainly(const Location& from, Vector3 to) const {
         dtRaycastHit hit{};
-        query.raycast(from.polygon, &from.point.x, &to.point.x, &filter, 0, &hit);
-        if (hit.t < 0.9999f) {
+        query.raycast(from.polygon, &from.point.x, &to.x, &filter, 0, &hit);
+        return hit.t;
+    }
+
+    /// The library's ray, answered without it where it ends in the polygon it starts in or misses that polygon: the
+    /// library first clips the ray by that polygon's corners, with the same test, and stops there at once in both
+    /// cases. `std::nullopt` where the ray leaves the polygon, and goes on into the next.
+    std::optional<float> TryGetRayReachWithin(const Location& from, Vector3 to) const {
+        // A reference of the tile is its base with the polygon's place in the low bits; the library checks the rest.
+        const uint64_t polygon = from.polygon ^ polygonBase;
+        if (!tile || !from.polygon || polygon >= polygonShapes.size() || !dtVisfinite(&from.point.x) ||
+            !dtVisfinite(&to.x)) {
+            return std::nullopt;
+        }
+        const PolygonShape& shape = polygonShapes[polygon];
+        float enters = 0, leaves = 0;
+        int enteringEdge = 0, leavingEdge = 0;
+        if (!dtIntersectSegmentPoly2D(&from.point.x, &to.x, &shape.corners[0].x, shape.cornerCount, enters, leaves,
+                                      enteringEdge, leavingEdge)) {
+            return 0.0f;
+        }
+        return leavingEdge == -1 ? std::optional(FLT_MAX) : std::nullopt;
+    }
+
+    bool IsInSight(const Location& from, const Location& to) const {
+        if (RayReach(from, to.point) < 0.9999f) {
             return false;
         }
         // The ray is flat: on another storey it arrives above or below its goal.
@@ -286,12 +350,6 @@ public:
     Vector3 tileOrigin{0, 0, 0};
     float tileWidth = 0, tileDepth = 0;
     std::vector<Bounds> polygonBounds;
-    /// Each polygon's corners, and its fine triangles' corners in `detailTriangles`, as the library reads them.
-    struct PolygonShape {
-        std::array<Vector3, DT_VERTS_PER_POLYGON> corners{};
-        int cornerCount = 0;
-        size_t firstTriangle = 0, triangleCount = 0;
-    };
     std::vector<PolygonShape> polygonShapes;
     std::vector<std::array<const float*, 3>> detailTriangles;
     // Room at once for the questions of a crowd's battle, which would otherwise grow the tables many times over.
@@ -348,6 +406,14 @@ std::optional<NavigationMesh::Location> NavigationMesh::TryLocate(Vector3 point,
     const auto location = isPlain ? baked->TryLocatePlainly(point, Vector3(reach, reach + ON_MESH_REACH, reach))
                                   : baked->TryLocate(point, reach);
     return location ? std::optional(Location{location->polygon, location->point}) : std::nullopt;
+}
+
+float NavigationMesh::RayReach(const Location& from, Vector3 to, bool isPlain) const {
+    if (!baked) {
+        return 0;
+    }
+    const Baked::Location start{dtPolyRef(from.polygon), from.point};
+    return isPlain ? baked->RayReachPlainly(start, to) : baked->RayReach(start, to);
 }
 
 std::optional<Vector3> NavigationMesh::TryGetNearestPoint(Vector3 point, float maxDistance) const {
@@ -407,7 +473,7 @@ bool NavigationMesh::IsWalkableLine(Vector3 from, Vector3 to) const {
     });
 }
 
-Vector3 NavigationMesh::Slide(Vector3 from, Vector3 to) const {
+Vector3 NavigationMesh::Slide(Vector3 from, Vector3 to, bool isPlain) const {
     const auto start = baked ? baked->TryLocate(from) : std::nullopt;
     if (!start) {
         return from;
@@ -415,11 +481,21 @@ Vector3 NavigationMesh::Slide(Vector3 from, Vector3 to) const {
     std::array<dtPolyRef, 32> visited;
     int count = 0;
     Vector3 reached = start->point;
-    baked->query.moveAlongSurface(start->polygon, &start->point.x, &to.x, &baked->filter, &reached.x, visited.data(),
-                                  &count, int(visited.size()));
+    // Where the goal lies over the polygon the slide starts in, the library's slide ends there at once, having visited
+    // that polygon alone: its first test is the polygon's, by the same test.
+    const bool isWithin = !isPlain && dtVisfinite(&start->point.x) && baked->IsOverCorners(start->polygon, to);
+    if (isWithin) {
+        reached = to;
+        visited[0] = start->polygon;
+        count = 1;
+    } else {
+        baked->query.moveAlongSurface(start->polygon, &start->point.x, &to.x, &baked->filter, &reached.x,
+                                      visited.data(), &count, int(visited.size()));
+    }
     Vector3 onPolygon = start->point;
     if (count > 0) {
-        const std::optional<float> height = baked->TryGetHeightOver(visited[count - 1], reached);
+        const std::optional<float> height = isWithin ? baked->TryGetHeightOverTriangles(visited[0], reached)
+                                                     : baked->TryGetHeightOver(visited[count - 1], reached);
         if (height) {
             onPolygon = WithY(reached, *height);
         } else {

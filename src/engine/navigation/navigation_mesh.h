@@ -58,12 +58,17 @@ public:
     /// `isPlain` asks the faces of the ground one by one.
     [[nodiscard]] float GroundHeight(Vector3 point, bool isPlain = false) const;
 
+    /// How far along the flat ray from a location toward a point the polygons let it go: the part of the way where it
+    /// leaves them, or `FLT_MAX` where it ends on them. `isPlain` asks the library's own ray.
+    [[nodiscard]] float RayReach(const Location& from, Vector3 to, bool isPlain = false) const;
+
     [[nodiscard]] std::optional<Vector3> TryGetNearestPoint(Vector3 point, float maxDistance) const;
     /// Both ends must lie on the mesh, or within a step of it.
     NavigationPath FindPath(Vector3 from, Vector3 to) const;
     bool IsWalkableLine(Vector3 from, Vector3 to) const;
-    /// Goes from a point of the mesh toward another, sliding along the edges in the way.
-    Vector3 Slide(Vector3 from, Vector3 to) const;
+    /// Goes from a point of the mesh toward another, sliding along the edges in the way; `isPlain` always asks the
+    /// library's slide.
+    Vector3 Slide(Vector3 from, Vector3 to, bool isPlain = false) const;
 
 private:
     class Baked;
