@@ -734,7 +734,8 @@ private:
         const FlatBox box = BoxOf(a, b);
         const FlatBox* const boxes = lists.avoidedBoxes.data();
         for (size_t disc = first; disc < count; ++disc) {
-            if (disc != ownFrom && disc != ownTo && box.Meets(boxes[disc]) && Crosses(avoided[disc], a, b)) {
+            // The ends' own discs were asked above; all three are told apart without a branch between them.
+            if ((box.Meets(boxes[disc]) & (disc != ownFrom) & (disc != ownTo)) && Crosses(avoided[disc], a, b)) {
                 if (known && lists.avoidedSlots[disc] != RingMemo::NO_SLOT) {
                     known->crossedBy = uint8_t(lists.avoidedSlots[disc] + 1);
                 }
