@@ -193,7 +193,11 @@ bool GraphicsDevice::TryDrawKeptOverlays(const Frame& frame) {
         }
     }
 
+    // The rasterisers paint what lies under the interface while this thread sets up the interface's many triangles.
+    const auto largest = std::ranges::max_element(kept.batches, {}, &KeptOverlays::Batch::count);
     for (const KeptOverlays::Batch& batch : kept.batches) {
+        if (&batch == &*largest && &batch != &kept.batches.front())
+            glFlush();
         if (batch.isBlur)
             BlurTarget();
         const char* variant = batch.isBlur ? "#define BLUR" : batch.texture == 0 ? "#define PLAIN" : "";
