@@ -197,6 +197,9 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     Seconds(4);
     EXPECT_TRUE(IsVisible("MatchFactionInfoGroup/enemyTeamName"));
     EXPECT_FALSE(TextOf("MatchFactionInfoGroup/enemyTeamName").empty());
+    EXPECT_TRUE(IsVisible("MatchFactionInfoGroup/timerText"));
+    EXPECT_FALSE(IsVisible("GameplayPanel/timer"))
+        << "the sides' plate shows the time, where the stage's clock would lie";
     Pictures("arena-battle");
     // While a skill's cut-scene is awaited, a side's total waits with the bars, then shows the total of the blow.
     const Ref<GameplayController> fight = Host().GameplayController();
@@ -223,7 +226,7 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "resumed", 5);
     // The sides' bars stay over the fight to its end, also after a machina skill, whose state hands back to the
     // fight from inside its own start.
-    int framesOfFightWithoutBars = 0, machinaSkills = 0;
+    int framesOfFightWithoutBars = 0, framesOfFightWithStageClock = 0, machinaSkills = 0;
     Host().GetGameplayStateController()->OnStarted.Add(&listener, [&](BaseState& state) {
         machinaSkills += state.Type() == GameplayStateType::MachinaSkill->TypeIndex;
     });
@@ -231,11 +234,13 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
         [&] {
             if (IsBattleState(GameplayStateType::Combat) && !IsVisible("MatchFactionInfoGroup/playerTeamBar"))
                 ++framesOfFightWithoutBars;
+            framesOfFightWithStageClock += IsBattleState(GameplayStateType::Combat) && IsVisible("GameplayPanel/timer");
             return IsBattleState(GameplayStateType::Result);
         },
         "the result", 900);
     EXPECT_GT(machinaSkills, 0) << "the squad's machina skills are fired on auto";
     EXPECT_EQ(framesOfFightWithoutBars, 0);
+    EXPECT_EQ(framesOfFightWithStageClock, 0);
     EXPECT_FALSE(IsVisible("MatchFactionInfoGroup")) << "the sides' bars are only over the fight";
     auto& result = static_cast<GameplayResultState&>(
         *Host().GetGameplayStateController()->TryGetStateByIndex(GameplayStateType::Result));

@@ -33,6 +33,8 @@
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
+#include "game/combat/presentation/widgets/ui_main_combat.h"
+#include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
 #include "game/combat/skills/handlers/machina_skill_handler.h"
 #include "game/combat/skills/summons/summon_manager.h"
@@ -480,10 +482,14 @@ void BaseGameplayingState::OnBattleStateStarted(BaseState&) {
         return;
     if (gameplayStateController && gameplayStateController->IsCurrentState(GameplayStateType::Combat)) {
         matchFactionInfoVisualizer->ShowUIComponents();
-        // The sides' bars take the place of the stage's name and enemy count.
+        // The sides' bars take the place of the stage's name and enemy count, and their plate shows the time left
+        // between them, just where the stage's own clock would lie under it.
         const Owned<MainCombatVisualizer>& screen = gameplayStateController->GetMainCombatVisualizer();
-        if (screen && screen->GetUIMainCombat())
+        if (screen && screen->GetUIMainCombat()) {
             screen->HideStageData();
+            if (const Ref<UIGameplayTimer>& clock = screen->GetUIMainCombat()->GameplayTimer())
+                clock->GetSceneObject()->SetActive(false);
+        }
     } else
         matchFactionInfoVisualizer->HideUIComponents();
 }
