@@ -286,6 +286,38 @@ void DrawList::Append(std::span<const DrawVertex> corners, std::span<const uint3
     runs.back().indexEnd = uint32_t(indices.size());
 }
 
+void DrawList::AppendPart(const DrawList& from, uint32_t vertexBegin, uint32_t vertexEnd, uint32_t indexBegin,
+                          uint32_t indexEnd) {
+    if (indexBegin >= indexEnd)
+        return;
+    Revise();
+    const auto shift = uint32_t(vertices.size()) - vertexBegin;
+    vertices.insert(vertices.end(), from.vertices.begin() + vertexBegin, from.vertices.begin() + vertexEnd);
+    indices.reserve(indices.size() + (indexEnd - indexBegin));
+    for (uint32_t i = indexBegin; i < indexEnd; i++)
+        indices.push_back(from.indices[i] + shift);
+    // The runs are joined as `Append` joins them, so each begins where one began in `from`, or where the part does.
+    uint32_t runBegin = 0;
+    for (const Run& run : from.runs) {
+        if (run.indexEnd > indexBegin && runBegin < indexEnd) {
+            if (runs.empty() || run.isBlur || runs.back().isBlur || runs.back().texture != run.texture)
+                runs.push_back({run.texture, run.isBlur});
+            runs.back().vertexEnd = std::min(run.vertexEnd, vertexEnd) + shift;
+            runs.back().indexEnd = uint32_t(indices.size()) - (indexEnd - std::min(run.indexEnd, indexEnd));
+        }
+        runBegin = run.indexEnd;
+    }
+}
+
+void DrawList::Rewind(const Fill& fill) {
+    Revise();
+    vertices.resize(fill.vertices);
+    indices.resize(fill.indices);
+    runs.resize(fill.runs);
+    if (!runs.empty())
+        runs.back() = fill.last;
+}
+
 // Cutting here rather than on the graphics card works under any transform and never splits a batch.
 void DrawList::AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& clip) {
     std::array<Vertex, 12> polygon{a, b, c}, kept;

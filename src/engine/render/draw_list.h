@@ -99,6 +99,22 @@ public:
     /// Blurs everything drawn so far behind the rectangle. The colour multiplies it and its alpha fades it in.
     void AddBlur(const Rect& rect, Color color = Color::WHITE);
 
+    /// Adds the triangles that `from` was given between two of its sizes, with the runs and vertex ranges that
+    /// adding them here one by one would give, as if they had been drawn again at the end of this list.
+    void AppendPart(const DrawList& from, uint32_t vertexBegin, uint32_t vertexEnd, uint32_t indexBegin,
+                    uint32_t indexEnd);
+    /// How far the list is filled, to go back to with `Rewind`.
+    struct Fill {
+        size_t vertices = 0, indices = 0, runs = 0;
+        Run last;
+    };
+    Fill Filled() const { return {vertices.size(), indices.size(), runs.size(), runs.empty() ? Run{} : runs.back()}; }
+    /// Takes away what was added since the list was filled so far, and leaves the transform, clips and the rest.
+    void Rewind(const Fill& fill);
+    /// What the following shapes are cut to, if anything, and how much of what is behind they hide.
+    const Rect* Clip() const { return clips.empty() ? nullptr : &clips.back(); }
+    float Coverage() const { return coverage; }
+
     /// The screen pixels that a size covers under the current transform, for `Sprite::Rasterize` and text.
     Vector2 PixelSize(Vector2 localSize) const;
 

@@ -22,7 +22,7 @@ REGISTER_COMPONENT(Canvas);
 REGISTER_COMPONENT(CanvasScaler);
 REGISTER_COMPONENT(GraphicRaycaster);
 
-Canvas::Canvas() : drawList(std::make_unique<DrawList>()) {}
+Canvas::Canvas() : drawList(std::make_unique<DrawList>()), branches(std::make_unique<PaintedBranches>()) {}
 Canvas::~Canvas() = default;
 
 void Canvas::Describe(Fields& fields) {

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Camera;
+struct PaintedBranches;
 
 enum class CanvasMode {
     /// Covers the screen, over every camera.
@@ -64,10 +65,13 @@ private:
     bool overrideSorting = false;
     bool isFitted = false;
     std::unique_ptr<DrawList> drawList;
-    /// Of a root canvas: whether what it painted last may be out of date, the scale it painted at, and the canvases
-    /// whose lists that painting filled, itself first.
+    /// What the last two paintings of the list held, branch by branch, so that unchanged branches are handed on.
+    std::unique_ptr<PaintedBranches> branches;
+    /// Of a root canvas: whether what it painted last may be out of date, the scale and place it painted at, and the
+    /// canvases whose lists that painting filled, itself first.
     bool needsRepaint = true;
     float paintedScale = 0;
+    Matrix4 paintedToWorld{1};
     std::vector<Ref<Canvas>> paintedCanvases;
 };
 

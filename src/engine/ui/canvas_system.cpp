@@ -102,6 +102,13 @@ CanvasDraw DrawOf(const Canvas& root, const Canvas& canvas, const DrawList& list
             root.GetSceneObject()->Layer()};
 }
 
+/// To the bit: colours that compare equal may still give other bytes.
+bool IsSameState(const DrawState& one, const DrawState& other) {
+    static_assert(sizeof(DrawState) == 2 * sizeof(Color) + 2 * sizeof(float), "every field is compared");
+    return one.tint.ToVector() == other.tint.ToVector() && one.ink.ToVector() == other.ink.ToVector() &&
+           one.greyscale == other.greyscale && one.scale == other.scale;
+}
+
 bool AreAlike(const DrawList& one, const DrawList& other) {
     const auto areAlike = [](const DrawList::Run& a, const DrawList::Run& b) {
         return a.texture == b.texture && a.isBlur == b.isBlur && a.vertexEnd == b.vertexEnd && a.indexEnd == b.indexEnd;
@@ -115,16 +122,20 @@ bool AreAlike(const DrawList& one, const DrawList& other) {
 } // namespace
 
 /// Walks one root canvas and fills the draw lists of the canvases in it, or else lists of its own to compare them
-/// with.
+/// with. A branch that nothing marked since the last painting, and that is painted just as then, hands on the
+/// triangles that it gave then.
 class CanvasSystem::Painter {
 public:
-    Painter(Canvas& root, std::vector<CanvasDraw>& draws, std::deque<DrawList>* trial = nullptr)
-        : root(root), draws(draws), trial(trial) {}
+    Painter(Canvas& root, std::vector<CanvasDraw>& draws, std::deque<DrawList>* trial = nullptr,
+            bool isKeepingBranches = false, bool isChecking = false)
+        : root(root), draws(draws), trial(trial), isKeepingBranches(isKeepingBranches && !trial),
+          isChecking(isChecking) {}
 
     void Paint() {
         if (!trial) {
             root.needsRepaint = false;
             root.paintedScale = root.ScaleFactor();
+            root.paintedToWorld = root.GetTransform()->LocalToWorld();
             root.paintedCanvases.clear();
         }
         PaintElement(root.GetRectTransform(), Matrix4(1), {}, Begin(root));
@@ -135,16 +146,135 @@ public:
     }
 
 private:
-    DrawList& Begin(Canvas& canvas) {
-        DrawList& list = trial ? trial->emplace_back() : *canvas.drawList;
-        if (!trial)
-            root.paintedCanvases.emplace_back(&canvas);
-        list.Clear(root.ScaleFactor());
-        draws.push_back(DrawOf(root, canvas, list));
-        return list;
+    /// A list being filled, with the notes on its branches when they are kept.
+    struct Target {
+        DrawList& list;
+        PaintedBranches* notes;
+    };
+
+    Target Begin(Canvas& canvas) {
+        ++beginCount;
+        if (trial) {
+            DrawList& list = trial->emplace_back();
+            list.Clear(root.ScaleFactor());
+            draws.push_back(DrawOf(root, canvas, list));
+            return {list, nullptr};
+        }
+        root.paintedCanvases.emplace_back(&canvas);
+        PaintedBranches& notes = *canvas.branches;
+        // The painting before stays at hand to copy from; the list itself keeps its place for the renderer.
+        std::swap(notes.previous, *canvas.drawList);
+        std::swap(notes.previousBranches, notes.branches);
+        notes.branches.clear();
+        static uint64_t lastPainting = 0;
+        notes.previousPainting = std::exchange(notes.painting, ++lastPainting);
+        canvas.drawList->Clear(root.ScaleFactor());
+        draws.push_back(DrawOf(root, canvas, *canvas.drawList));
+        return {*canvas.drawList, &notes};
     }
 
-    void PaintElement(const RectTransform& rect, Matrix4 toCanvas, DrawState state, DrawList& list) {
+    void PaintElement(RectTransform& rect, const Matrix4& toCanvas, const DrawState& state, const Target& target) {
+        if (!target.notes)
+            return PaintElementAnew(rect, toCanvas, state, target);
+        PaintedBranches& notes = *target.notes;
+        DrawList& list = target.list;
+        const PaintedBranches::Branch* kept =
+            isKeepingBranches && !rect.isBranchChanged ? FindKept(rect, toCanvas, state, target) : nullptr;
+        PaintedBranches::Branch branch{&rect, toCanvas, state, nearMask, {}, list.Coverage()};
+        if (const Rect* clip = list.Clip())
+            branch.clip = *clip;
+        branch.vertexBegin = uint32_t(list.Vertices().size());
+        branch.indexBegin = uint32_t(list.Indices().size());
+        const DrawList::Fill start = list.Filled();
+        if (kept) {
+            ++keptCount;
+            list.AppendPart(notes.previous, kept->vertexBegin, kept->vertexEnd, kept->indexBegin, kept->indexEnd);
+            list.SetCoverage(kept->coverageAfter);
+            if (isChecking && !IsHandedOnAsPainted(rect, toCanvas, state, target, *kept, branch)) {
+                ++staleCount;
+                Log::Error("{} handed on a picture that it no longer draws", rect.GetSceneObject()->Path());
+                list.Rewind(start);
+                list.SetCoverage(branch.coverage);
+                kept = nullptr;
+            }
+        }
+        if (!kept && !TryPaintAnew(rect, toCanvas, state, target))
+            return;
+        branch.coverageAfter = list.Coverage();
+        branch.vertexEnd = uint32_t(list.Vertices().size());
+        branch.indexEnd = uint32_t(list.Indices().size());
+        rect.branchPainting = notes.painting;
+        rect.branchEntry = uint32_t(notes.branches.size());
+        notes.branches.push_back(branch);
+    }
+
+public:
+    /// How many branches were handed on from the painting before, or would have been when checking, and how many
+    /// of those checking found out of date.
+    int KeptCount() const { return keptCount; }
+    int StaleCount() const { return staleCount; }
+
+private:
+    /// What the branch gave in the painting before, if it would be painted just as then.
+    const PaintedBranches::Branch* FindKept(const RectTransform& rect, const Matrix4& toCanvas, const DrawState& state,
+                                            const Target& target) const {
+        const PaintedBranches& notes = *target.notes;
+        if (rect.branchPainting != notes.previousPainting || rect.branchEntry >= notes.previousBranches.size())
+            return nullptr;
+        const PaintedBranches::Branch& kept = notes.previousBranches[rect.branchEntry];
+        const Rect* clip = target.list.Clip();
+        const bool isAsThen = kept.rect == &rect && kept.toCanvas == toCanvas && IsSameState(kept.state, state) &&
+                              kept.nearMask == nearMask && kept.clip.has_value() == (clip != nullptr) &&
+                              (!clip || *kept.clip == *clip) && kept.coverage == target.list.Coverage();
+        return isAsThen ? &kept : nullptr;
+    }
+
+    /// Paints the branch anew and tells whether it may be handed on later.
+    bool TryPaintAnew(RectTransform& rect, const Matrix4& toCanvas, const DrawState& state, const Target& target) {
+        const int begins = beginCount, plainTransforms = plainTransformCount, failures = failureCount;
+        // Cleared first, so that drawing which asks for the next frame keeps its mark.
+        rect.isBranchChanged = false;
+        PaintElementAnew(rect, toCanvas, state, target);
+        if (begins == beginCount && plainTransforms == plainTransformCount && failures == failureCount)
+            return true;
+        // Its picture depends on more than its marks tell, or it failed to draw: it is not handed on.
+        rect.isBranchChanged = true;
+        return false;
+    }
+
+    /// Paints the branch anew after what was handed on of it, compares the two and takes the new painting away.
+    bool IsHandedOnAsPainted(const RectTransform& rect, const Matrix4& toCanvas, const DrawState& state,
+                             const Target& target, const PaintedBranches::Branch& kept,
+                             const PaintedBranches::Branch& branch) {
+        DrawList& list = target.list;
+        PaintedBranches::Branch handedOn = branch, painted = branch;
+        handedOn.vertexEnd = painted.vertexBegin = uint32_t(list.Vertices().size());
+        handedOn.indexEnd = painted.indexBegin = uint32_t(list.Indices().size());
+        handedOn.coverageAfter = kept.coverageAfter;
+        const DrawList::Fill end = list.Filled();
+        list.SetCoverage(branch.coverage);
+        // Without notes, so that nothing under it is handed on or noted.
+        PaintElementAnew(rect, toCanvas, state, {list, nullptr});
+        painted.vertexEnd = uint32_t(list.Vertices().size());
+        painted.indexEnd = uint32_t(list.Indices().size());
+        painted.coverageAfter = list.Coverage();
+        const bool isAlike = IsAlike(list, handedOn, list, painted);
+        list.Rewind(end);
+        list.SetCoverage(kept.coverageAfter);
+        return isAlike;
+    }
+
+    /// Whether two parts of lists hold the same triangles in the same runs.
+    static bool IsAlike(const DrawList& one, const PaintedBranches::Branch& onePart, const DrawList& other,
+                        const PaintedBranches::Branch& otherPart) {
+        DrawList a, b;
+        a.AppendPart(one, onePart.vertexBegin, onePart.vertexEnd, onePart.indexBegin, onePart.indexEnd);
+        b.AppendPart(other, otherPart.vertexBegin, otherPart.vertexEnd, otherPart.indexBegin, otherPart.indexEnd);
+        return onePart.coverageAfter == otherPart.coverageAfter && AreAlike(a, b);
+    }
+
+    void PaintElementAnew(const RectTransform& rect, Matrix4 toCanvas, DrawState state, const Target& target) {
+        DrawList& list = target.list;
         const std::vector<UIComponent*> components = rect.FindAllEnabled<UIComponent>();
         const float outerScale = state.scale;
         for (UIComponent* component : components)
@@ -161,8 +291,14 @@ private:
             list.SetTransform(toCanvas);
             list.SetTint(state.tint);
             list.SetGreyscale(state.greyscale);
-            for (UIComponent* component : components)
-                RunGuarded("Drawing a canvas", [&] { (component->*draw)(list, state); });
+            for (UIComponent* component : components) {
+                bool isDrawn = false;
+                RunGuarded("Drawing a canvas", [&] {
+                    (component->*draw)(list, state);
+                    isDrawn = true;
+                });
+                failureCount += isDrawn ? 0 : 1;
+            }
         };
         const Rect bounds = BoundsOf(rect.GetRect(), toCanvas);
         if (!nearMask || nearMask->Contains(bounds.Min()) || nearMask->Overlaps(bounds))
@@ -175,24 +311,26 @@ private:
             list.PushClip(bounds);
             nearMask = Rect::FromMinMax(bounds.Min() - CULL_MARGIN, bounds.Max() + CULL_MARGIN);
         }
-        PaintChildren(rect, toCanvas, state, list);
+        PaintChildren(rect, toCanvas, state, target);
         if (isMask)
             list.PopClip();
         nearMask = outerMask;
         drawAll(&UIComponent::DrawOverChildren);
     }
 
-    void PaintChildren(const Transform& parent, const Matrix4& toCanvas, const DrawState& state, DrawList& list) {
-        for (const Transform* child : parent.Children()) {
+    void PaintChildren(const Transform& parent, const Matrix4& toCanvas, const DrawState& state, const Target& target) {
+        for (Transform* child : parent.Children()) {
             if (!child->IsActiveSelf())
                 continue;
             const Matrix4 childToCanvas = toCanvas * LocalMatrix(*child);
-            const auto* rect = dynamic_cast<const RectTransform*>(child);
+            auto* rect = dynamic_cast<RectTransform*>(child);
             if (!rect) {
                 hasPlainTransforms = true;
-                PaintChildren(*child, childToCanvas, state, list);
+                ++plainTransformCount;
+                PaintChildren(*child, childToCanvas, state, target);
             } else if (Canvas* canvas = rect->GetComponent<Canvas>(); !canvas || canvas->IsEnabled()) {
-                PaintElement(*rect, childToCanvas, state, canvas && canvas->OverridesSorting() ? Begin(*canvas) : list);
+                PaintElement(*rect, childToCanvas, state,
+                             canvas && canvas->OverridesSorting() ? Begin(*canvas) : target);
             }
         }
     }
@@ -200,9 +338,13 @@ private:
     Canvas& root;
     std::vector<CanvasDraw>& draws;
     std::deque<DrawList>* trial;
+    const bool isKeepingBranches, isChecking;
     /// What lies outside this is not drawn at all, so a long list costs only the rows in view.
     std::optional<Rect> nearMask;
     bool hasPlainTransforms = false;
+    /// Counted so that a branch can tell whether anything under it began a list, held a plain transform or failed.
+    int beginCount = 0, plainTransformCount = 0, failureCount = 0;
+    int keptCount = 0, staleCount = 0;
 };
 
 CanvasSystem::CanvasSystem() {
@@ -289,7 +431,8 @@ void CanvasSystem::Collect(std::vector<CanvasDraw>& draws) {
     for (Canvas* canvas : RootCanvases()) {
         const bool isKept = !canvas->needsRepaint && canvas->paintedScale == canvas->ScaleFactor() &&
                             std::ranges::all_of(canvas->paintedCanvases, &Ref<Canvas>::IsLive);
-        if (isKept && isChecking && !IsUpToDate(*canvas)) {
+        const bool isStale = isKept && isChecking && !IsUpToDate(*canvas);
+        if (isStale) {
             ++staleCount;
             Log::Error("{} kept a picture that its elements no longer draw", canvas->GetSceneObject()->Path());
         } else if (isKept) {
@@ -298,7 +441,15 @@ void CanvasSystem::Collect(std::vector<CanvasDraw>& draws) {
             continue;
         }
         ++paintCount;
-        Painter(*canvas, draws).Paint();
+        // A canvas painted at another scale or place, where letters meet the screen's pixels elsewhere, or in the
+        // scene, draws every branch anew.
+        const bool isKeepingBranches = !isStale && canvas->paintedScale == canvas->ScaleFactor() &&
+                                       canvas->paintedToWorld == canvas->GetTransform()->LocalToWorld() &&
+                                       canvas->Mode() != CanvasMode::World;
+        Painter painter(*canvas, draws, nullptr, isKeepingBranches, isChecking);
+        painter.Paint();
+        keptBranchCount += painter.KeptCount();
+        staleCount += painter.StaleCount();
     }
 }
 

@@ -183,7 +183,9 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 
 void RectTransform::MarkAppearanceChanged() {
     Canvas* outermost = nullptr;
-    for (const Transform* transform = this; transform; transform = transform->Parent()) {
+    for (Transform* transform = this; transform; transform = transform->Parent()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(transform))
+            rect->isBranchChanged = true;
         for (const Owned<Component>& component : transform->GetSceneObject()->Components()) {
             if (auto* canvas = dynamic_cast<Canvas*>(component.Get()))
                 outermost = canvas;

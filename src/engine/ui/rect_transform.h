@@ -43,7 +43,7 @@ public:
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override;
     void SetLocalPosition(Vector3 position) override;
-    /// Has the outermost canvas around it paint itself anew.
+    /// Has the outermost canvas around it paint itself anew, with this element and those around it.
     void MarkAppearanceChanged() override;
 
     Vector2 AnchorMin() const { return shape.anchorMin; }
@@ -158,6 +158,11 @@ private:
     Shape appliedShape;
     Vector2 size{100, 100};
     bool isLayoutQueued = false;
+    /// Whether anything that this element or one under it draws may have changed since its canvas last painted it.
+    bool isBranchChanged = true;
+    /// Where the canvas noted what it painted of this branch: the painting, and the entry in that painting's notes.
+    uint64_t branchPainting = 0;
+    uint32_t branchEntry = 0;
 };
 
 } // namespace engine
