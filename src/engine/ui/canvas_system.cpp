@@ -115,8 +115,8 @@ bool AreAlike(const DrawList& one, const DrawList& other) {
     };
     return one.Indices() == other.Indices() && std::ranges::equal(one.Runs(), other.Runs(), areAlike) &&
            one.Vertices().size() == other.Vertices().size() &&
-           std::memcmp(one.Vertices().data(), other.Vertices().data(),
-                       one.Vertices().size() * sizeof(DrawList::Vertex)) == 0;
+           (one.Vertices().empty() || std::memcmp(one.Vertices().data(), other.Vertices().data(),
+                                                  one.Vertices().size() * sizeof(DrawList::Vertex)) == 0);
 }
 
 } // namespace
