@@ -11,8 +11,11 @@ protected:
 
     std::int64_t Stamina() { return me.Stored("/Stamina/Current").Int(); }
 
-    View Duel(Client& attacker, const std::string& code, int result) {
-        Object body{{"OpponentCode", code}, {"OffenseSquad", ParseJson(Squad())}, {"Result", result}};
+    View Duel(Client& attacker, const std::string& code, int result, Object report = {}) {
+        Object body{{"OpponentCode", code},
+                    {"OffenseSquad", ParseJson(Squad())},
+                    {"Result", result},
+                    {"ArenaReport", std::move(report)}};
         body["SessionId"] =
             *attacker.Do("POST /api/arena/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
         return attacker.Do("POST /api/arena/end", {{"Data", ToText(body)}});
@@ -147,6 +150,21 @@ TEST_F(BattlesTest, ArenaSwapsRanksAndRewardsADefence) {
     EXPECT_EQ(me.Do("GET /api/Arena/get")["PreviousArenaSeason"]["Rank"].Text(), row[3]);
     me.Do("POST /api/ArenaSeasonReward/claim", {{"CampaignId", season}});
     me.Refused("POST /api/ArenaSeasonReward/claim", {{"CampaignId", season}});
+}
+
+// The arena's opponents are other players' cadets: beating them defeats no Vesper.
+TEST_F(BattlesTest, OnlyVespersDefeatedOutsideTheArenaCountAsDefeatedVespers) {
+    const std::string vespers =
+        "/TasksEvents/maple-festival-01/TasksObjectiveProgressions/maple-festival-01-01/ConditionProgressions/"
+        "gc-maple-festival-01-01/Progression";
+    ASSERT_TRUE(me.Stored(vespers));
+    const std::int64_t before = me.Stored(vespers).Int();
+    Play("mission", act, {{"KilledEnemiesCount", 3}});
+    EXPECT_EQ(me.Stored(vespers).Int(), before + 3);
+    const auto row = Split(
+        me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text(), ':');
+    Duel(me, row[0], 0, {{"KilledEnemiesCount", 4}, {"KilledEnemies", Object{{"momiji", 1}}}});
+    EXPECT_EQ(me.Stored(vespers).Int(), before + 3);
 }
 
 TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {

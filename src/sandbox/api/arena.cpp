@@ -200,7 +200,8 @@ Json EndMatch(Call& call) {
     }
     CountDeed(me, "CompleteArena");
     if (hasWon) {
-        RecordVictory(me, body["OffenseSquad"], body["ArenaReport"]);
+        // The defenders are another player's cadets, so the fall of none of them counts as a defeated enemy.
+        RecordVictory(me, body["OffenseSquad"], {});
     }
     const Json match = Object{{"Id", me.NewId("match")},
                               {"CampaignId", *me["ActiveArena"]["Id"]},
