@@ -162,6 +162,31 @@ TEST_F(RenderTest, TheSkyPaintsOverAllThatAnEarlierFrameLeftAtEveryQuality) {
     }
 }
 
+TEST_F(RenderTest, OutlinesOfAPassOfManySolidsStayBehindWhatTheSurfacePassDrewInFrontAtEveryQuality) {
+    AddCamera();
+    // Enough outlined spheres that each pass of solids is handed to the rasterisers apart, behind an unlit wall.
+    for (int x = -15; x <= 15; x++) {
+        for (int y = -8; y <= 8; y++)
+            Build(fmt::format("<mesh shape='sphere' size='0.6' color='#0F0' position='{} {} 2' outline='0.5'/>", x, y));
+    }
+    Build("<mesh shader='unlit' color='#F00' size='14 14 1' position='7 0 -2'/>");
+    for (const Antialiasing antialiasing : EnumValues<Antialiasing>()) {
+        for (const float scale : {0.5f, 1.0f}) {
+            Service<Quality>() = {scale, antialiasing};
+            const auto shot = Shot();
+            const float outline = Brightness(shot->GetPixel(160 - 15, 90));
+            EXPECT_GT(outline, 0.05f);
+            EXPECT_LT(outline, Brightness(shot->GetPixel(160 - 10, 90)) * 0.75f) << "between two spheres";
+            int uncovered = 0;
+            for (int x = 160 + 2; x < 160 + 138; x++) {
+                for (int y = 90 - 68; y < 90 + 68; y++)
+                    uncovered += glm::distance(shot->GetPixel(x, y).ToVector(), Color::RED.ToVector()) > 0.04f;
+            }
+            EXPECT_EQ(uncovered, 0) << "at " << scale << " with smoothing " << int(antialiasing);
+        }
+    }
+}
+
 TEST_F(RenderTest, ADecalIsCutToAFanAboutItsForwardAxis) {
     AddCamera("position='0 10 0' rotation='90 0 0'");
     const auto decal = Build("<decal size='14 14 1' color='#F00' fill='1'/>")->GetComponent<DecalProjector>();

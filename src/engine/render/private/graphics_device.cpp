@@ -15,6 +15,8 @@ const Vector2 NO_TEXTURE(-1, -1);
 /// An outline is at least a pixel wide in a picture of this height, and grows with it.
 constexpr float OUTLINE_REFERENCE_HEIGHT = 620;
 constexpr int BLUR_HEIGHT = 90;
+/// A pass of solids that sends at least this many triangles is handed to the rasterisers as soon as it is set up.
+constexpr size_t FLUSHED_PASS_TRIANGLES = 4096;
 
 void SetAttribute(int location, int count, size_t stride, size_t offset, GLenum type = GL_FLOAT) {
     glEnableVertexAttribArray(location);
@@ -322,6 +324,7 @@ void GraphicsDevice::DrawSolids(const View& view) {
     glEnable(GL_CULL_FACE);
     for (const bool isOutline : {false, true}) {
         glCullFace(isOutline ? GL_FRONT : GL_BACK);
+        size_t triangles = 0;
         for (size_t i = 0; i < view.solids.size(); i++) {
             const MeshDraw& draw = view.solids[i];
             if (!isOutline && draw.key.isOutlineOnly)
@@ -335,8 +338,14 @@ void GraphicsDevice::DrawSolids(const View& view) {
             } else {
                 UseSurfaceProgram(view, draw.key);
             }
+            triangles += instances.size() * draw.key.geometry->indices.size() / 3;
             DrawInstances(draw.key);
         }
+        // A software driver rasterises only what it has been handed, most often when the picture is read: handed
+        // each large pass at once, it paints that pass while this thread sets up the next, and the reader waits
+        // only for the last.
+        if (triangles >= FLUSHED_PASS_TRIANGLES)
+            glFlush();
     }
     glCullFace(GL_BACK);
 }
