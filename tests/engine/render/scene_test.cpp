@@ -237,6 +237,54 @@ TEST_F(RenderTest, AClippedSlicedTintedPanelAndABlurLieOverALitFigure) {
     EXPECT_GT(PixelAt(8.3f, 0).b, 0.05) << "blurred past the figure's edge";
 }
 
+// The interface is worked out while the scene is still being drawn, and its paint is held back until the scene's
+// picture is finished: at every quality it lies over that picture just as over the same picture drawn as a texture,
+// and a texture changed since the last frame shows its new pixels.
+TEST_F(RenderTest, TheInterfaceLiesOverTheFinishedSceneAsOverItsPicture) {
+    const Ref<SceneObject> eye = Build("<camera orthographic='true' orthographicSize='9' position='0 0 -10'/>");
+    Build(
+        "<model><mesh shape='sphere' size='12' color='#00F'/><mesh size='3' color='#FF0' position='5 3 -6'/></model>");
+    const auto badge = std::make_shared<Texture>(16, 16);
+    DrawList interface, picture;
+    std::vector<CanvasDraw> drawn;
+    Service<RenderWorld>().EventCollectCanvases.Add(
+        &listener, [&](auto& canvases) { std::ranges::copy(drawn, back_inserter(canvases)); });
+    int round = 0;
+    for (const Antialiasing antialiasing : EnumValues<Antialiasing>()) {
+        for (const float scale : {0.5f, 1.0f}) {
+            Service<Quality>() = {scale, antialiasing};
+            eye->SetActive(true);
+            drawn.clear();
+            const TexturePtr scene = Shot();
+            // A new colour for the badge each round, so that it is uploaded again in the frame that draws it.
+            const uint32_t colour = ++round % 2 ? 0xFFFF0000 : 0xFF00FF00;
+            std::ranges::fill(badge->Edit(), colour);
+            interface.Clear();
+            interface.AddBox({20, 20, 120, 60}, {.fill = Color(0, 0.5f, 0, 0.5f), .radii = Vector4(12)});
+            interface.AddQuad({150, 40, 32, 32}, badge, Color(1, 1, 1, 0.75f));
+            interface.AddBlur({200, 90, 100, 70});
+            interface.AddBox({210, 100, 40, 20},
+                             {.fill = Color(0.4f, 0, 0.4f, 0.8f), .shadowSize = 6, .shadow = Color(0, 0, 0, 0.5f)});
+            drawn = {{&interface}};
+            const TexturePtr over = Shot();
+
+            eye->SetActive(false);
+            picture.Clear();
+            picture.AddQuad({0, 0, 320, 180}, scene);
+            drawn = {{&picture}, {&interface}};
+            const TexturePtr plain = Shot();
+            int differing = 0;
+            for (int y = 0; y < 180; y++) {
+                for (int x = 0; x < 320; x++)
+                    differing += over->GetPixel(x, y).ToVector() != plain->GetPixel(x, y).ToVector();
+            }
+            EXPECT_EQ(differing, 0) << EnumName(antialiasing) << " at " << scale;
+            EXPECT_GT(colour == 0xFFFF0000 ? over->GetPixel(166, 56).r : over->GetPixel(166, 56).g, 0.7f)
+                << "the badge's new colour, at " << scale;
+        }
+    }
+}
+
 TEST_F(RenderTest, ACameraCanvasCoversWhatIsBehindItsPlaneOnly) {
     const auto camera = AddCamera();
     Build("<mesh shader='unlit' color='#0F0' size='2' position='-3 0 -2'/>");

@@ -24,9 +24,14 @@ void SetAttribute(int location, int count, size_t stride, size_t offset, GLenum 
 }
 
 template <class T>
-void Fill(GLenum binding, GLuint buffer, const std::vector<T>& items, GLenum usage) {
+void Fill(GLenum binding, GLuint buffer, std::span<const T> items, GLenum usage) {
     glBindBuffer(binding, buffer);
     glBufferData(binding, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
+}
+
+template <class T>
+void Fill(GLenum binding, GLuint buffer, const std::vector<T>& items, GLenum usage) {
+    Fill(binding, buffer, std::span<const T>(items), usage);
 }
 
 bool IsOpaqueCover(const DrawList& list, const DrawList::Run& run, const Matrix4& transform, uint32_t first,
@@ -107,6 +112,7 @@ void GraphicsDevice::Draw(const Frame& frame) {
     textures.BeginFrame();
     output.Prepare(frame.size);
     RunDispatches(frame);
+    isOverlayWorkDone = false;
 
     // Canvases stay at full resolution, so only a view without them is scaled or smoothed afterwards.
     const auto isScaled = [&](const View& view) {
@@ -136,8 +142,10 @@ void GraphicsDevice::Draw(const Frame& frame) {
             DrawView(view, stack);
         }
     }
-    if (isMultisampled)
+    if (isMultisampled) {
+        PrepareOverlaysWhileDrawn(frame);
         multisampled.CopyTo(output);
+    }
     if (frame.effects.IsActive() && !frame.views.empty())
         DrawEffects(frame.effects, output);
 
@@ -145,8 +153,27 @@ void GraphicsDevice::Draw(const Frame& frame) {
     output.Bind();
     glDisable(GL_DEPTH_TEST);
     flatToClip = glm::ortho(0.0f, float(frame.size.x), 0.0f, float(frame.size.y), -1e6f, 1e6f);
-    if (TryDrawKeptOverlays(frame))
+    // Readied only now, they are drawn as they are readied.
+    if (!isOverlayWorkDone)
+        PrepareOverlays(frame, false);
+    DrawPreparedOverlays();
+}
+
+void GraphicsDevice::PrepareOverlaysWhileDrawn(const Frame& frame) {
+    if (isOverlayWorkDone)
         return;
+    glFlush();
+    PrepareOverlays(frame, true);
+}
+
+void GraphicsDevice::PrepareOverlays(const Frame& frame, bool isHeld) {
+    isOverlayWorkDone = true;
+    isPaintHeld = isHeld;
+    areOverlaysKept = AreOverlaysKept(frame);
+    if (areOverlaysKept) {
+        isPaintHeld = false;
+        return;
+    }
     isOverlayQueue = true;
     PrepareTexturedCells(frame.size);
     const Covered cover = FindCover(frame.overlays, frame.size);
@@ -157,11 +184,34 @@ void GraphicsDevice::Draw(const Frame& frame) {
               isCover && cover.isOpaque ? cover.firstIndex + 6 : 0);
     }
     Flush();
+    isPaintHeld = false;
     isOverlayQueue = false;
+}
+
+void GraphicsDevice::DrawPreparedOverlays() {
+    textures.UploadHeld();
+    if (areOverlaysKept)
+        return DrawKeptOverlays();
+    size_t vertexStart = 0, plainStart = 0, flatStart = 0;
+    for (const HeldPaint& paint : heldPaint) {
+        if (paint.isBlur)
+            BlurTarget();
+        DrawPaint(std::span(heldVertices).subspan(vertexStart, paint.vertexEnd - vertexStart),
+                  std::span(heldPlain).subspan(plainStart, paint.plainEnd - plainStart),
+                  std::span(heldFlat).subspan(flatStart, paint.flatEnd - flatStart), paint.texture, paint.isBlur,
+                  paint.isOpaque, kept.isRecording);
+        vertexStart = paint.vertexEnd;
+        plainStart = paint.plainEnd;
+        flatStart = paint.flatEnd;
+    }
+    heldPaint.clear();
+    heldVertices.clear();
+    heldPlain.clear();
+    heldFlat.clear();
     KeepOverlays();
 }
 
-bool GraphicsDevice::TryDrawKeptOverlays(const Frame& frame) {
+bool GraphicsDevice::AreOverlaysKept(const Frame& frame) {
     std::vector<std::pair<uint64_t, Matrix4>> sources;
     for (const CanvasDraw& overlay : frame.overlays)
         sources.emplace_back(overlay.list->Revision(), overlay.transform);
@@ -183,7 +233,7 @@ bool GraphicsDevice::TryDrawKeptOverlays(const Frame& frame) {
         for (const DrawList::Run& run : frame.overlays[i].list->Runs()) {
             if (!run.texture || (i == kept.cover.overlay && run.indexEnd <= kept.cover.firstIndex))
                 continue;
-            const TextureCache::Slot found = textures.Find(run.texture);
+            const TextureCache::Slot found = textures.Find(run.texture, isPaintHeld);
             const bool isSame = slot < kept.slots.size() && found.name == kept.slots[slot].name &&
                                 found.offset == kept.slots[slot].offset && found.scale == kept.slots[slot].scale;
             slot++;
@@ -194,7 +244,10 @@ bool GraphicsDevice::TryDrawKeptOverlays(const Frame& frame) {
             }
         }
     }
+    return true;
+}
 
+void GraphicsDevice::DrawKeptOverlays() {
     // The rasterisers paint what lies under the interface while this thread sets up the interface's many triangles.
     const auto largest = std::ranges::max_element(kept.batches, {}, &KeptOverlays::Batch::count);
     for (const KeptOverlays::Batch& batch : kept.batches) {
@@ -212,7 +265,6 @@ bool GraphicsDevice::TryDrawKeptOverlays(const Frame& frame) {
                        reinterpret_cast<const void*>(uintptr_t(batch.first) * sizeof(uint32_t)));
         drawCalls++;
     }
-    return true;
 }
 
 void GraphicsDevice::KeepOverlays() {
@@ -246,6 +298,7 @@ void GraphicsDevice::DrawScaled(const View& view, const Frame& frame, const gl::
     scaled.Prepare(glm::round(Vector2(frame.size) * frame.renderScale),
                    frame.antialiasing == Antialiasing::Multisample);
     DrawView(view, scaled);
+    PrepareOverlaysWhileDrawn(frame);
     scaled.Resolve();
     const Vector2 texel = 1.0f / Vector2(scaled.Size());
     if (frame.antialiasing != Antialiasing::Fast)
@@ -630,8 +683,8 @@ void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint3
         indexStart = std::max(indexStart, firstIndex);
         TextureCache::Slot slot{flatTexture, NO_TEXTURE, {0, 0}};
         if (run.texture) {
-            slot = textures.Find(run.texture);
-            if (kept.isRecording)
+            slot = textures.Find(run.texture, isPaintHeld);
+            if (kept.isRecording && isOverlayQueue)
                 kept.slots.push_back(slot);
         }
         if (run.isBlur || (flatTexture != 0 && slot.name != flatTexture) || indexStart < opaqueEnd)
@@ -672,7 +725,9 @@ void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint3
         }
         vertexStart = run.vertexEnd;
         if (run.isBlur) {
-            BlurTarget();
+            // Held paint blurs what lies under it when it is drawn.
+            if (!isPaintHeld)
+                BlurTarget();
             Flush(true);
         }
     }
@@ -754,16 +809,15 @@ void GraphicsDevice::SetPlainApart(size_t mark, const Rect& placed) {
 void GraphicsDevice::Flush(bool isBlur, bool isOpaque) {
     if (flatIndices.empty() && plainIndices.empty())
         return;
-    (isOpaque ? glDisable : glEnable)(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(flat.layout);
-    Fill(GL_ARRAY_BUFFER, flat.vertices, flatVertices, GL_STREAM_DRAW);
-    // The plain paint goes first: none of it lies over textured paint that waits with it, so every pixel is painted
-    // in the order in which it was queued.
-    DrawWaiting(plainIndices, 0, false, isOpaque);
-    DrawWaiting(flatIndices, flatTexture, isBlur, isOpaque);
-    if (kept.isRecording)
-        kept.vertices.insert(kept.vertices.end(), flatVertices.begin(), flatVertices.end());
+    if (isPaintHeld) {
+        heldVertices.insert(heldVertices.end(), flatVertices.begin(), flatVertices.end());
+        heldPlain.insert(heldPlain.end(), plainIndices.begin(), plainIndices.end());
+        heldFlat.insert(heldFlat.end(), flatIndices.begin(), flatIndices.end());
+        heldPaint.push_back({heldVertices.size(), heldPlain.size(), heldFlat.size(), flatTexture, isBlur, isOpaque});
+    } else {
+        DrawPaint(flatVertices, plainIndices, flatIndices, flatTexture, isBlur, isOpaque,
+                  kept.isRecording && isOverlayQueue);
+    }
     flatVertices.clear();
     plainIndices.clear();
     flatIndices.clear();
@@ -771,7 +825,23 @@ void GraphicsDevice::Flush(bool isBlur, bool isOpaque) {
     flatTexture = 0;
 }
 
-void GraphicsDevice::DrawWaiting(const std::vector<uint32_t>& indices, GLuint texture, bool isBlur, bool isOpaque) {
+void GraphicsDevice::DrawPaint(std::span<const DrawList::Vertex> vertices, std::span<const uint32_t> plain,
+                               std::span<const uint32_t> textured, GLuint texture, bool isBlur, bool isOpaque,
+                               bool isKept) {
+    (isOpaque ? glDisable : glEnable)(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(flat.layout);
+    Fill(GL_ARRAY_BUFFER, flat.vertices, vertices, GL_STREAM_DRAW);
+    // The plain paint goes first: none of it lies over textured paint that waits with it, so every pixel is painted
+    // in the order in which it was queued.
+    DrawWaiting(plain, 0, false, isOpaque, isKept);
+    DrawWaiting(textured, texture, isBlur, isOpaque, isKept);
+    if (isKept)
+        kept.vertices.insert(kept.vertices.end(), vertices.begin(), vertices.end());
+}
+
+void GraphicsDevice::DrawWaiting(std::span<const uint32_t> indices, GLuint texture, bool isBlur, bool isOpaque,
+                                 bool isKept) {
     if (indices.empty())
         return;
     const char* variant = isBlur ? "#define BLUR" : texture == 0 ? "#define PLAIN" : "";
@@ -779,7 +849,7 @@ void GraphicsDevice::DrawWaiting(const std::vector<uint32_t>& indices, GLuint te
     glBindTexture(GL_TEXTURE_2D, isBlur ? blurSteps[2].Texture() : texture);
     Fill(GL_ELEMENT_ARRAY_BUFFER, flat.indices, indices, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
-    if (kept.isRecording) {
+    if (isKept) {
         kept.batches.push_back({texture, isBlur, isOpaque, uint32_t(kept.indices.size()), uint32_t(indices.size())});
         const auto shift = uint32_t(kept.vertices.size());
         for (const uint32_t index : indices)

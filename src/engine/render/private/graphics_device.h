@@ -91,10 +91,21 @@ private:
     /// Of the plain paint waiting from `mark` on, which lies within `placed`, moves what comes near textured paint
     /// waiting to be drawn into the textured call, after it.
     void SetPlainApart(size_t mark, const Rect& placed);
-    void DrawWaiting(const std::vector<uint32_t>& indices, GLuint texture, bool isBlur, bool isOpaque);
+    /// Draws flat triangles: the plain paint first, then that with the texture. `isKept` adds them to those kept.
+    void DrawPaint(std::span<const DrawList::Vertex> vertices, std::span<const uint32_t> plain,
+                   std::span<const uint32_t> textured, GLuint texture, bool isBlur, bool isOpaque, bool isKept);
+    void DrawWaiting(std::span<const uint32_t> indices, GLuint texture, bool isBlur, bool isOpaque, bool isKept);
     void BlurTarget();
-    /// Draws the overlays as they were drawn last, when nothing in them or about them has changed since.
-    bool TryDrawKeptOverlays(const Frame& frame);
+    /// Sends the picture drawn so far to the rasterisers and readies the overlays meanwhile, before anything reads
+    /// that picture and so waits for it; does nothing once they are ready.
+    void PrepareOverlaysWhileDrawn(const Frame& frame);
+    /// Works out the overlays' triangles, or finds that those kept on the card still serve. Their paint is drawn as
+    /// it is worked out unless `isHeld`, when it waits for `DrawPreparedOverlays`.
+    void PrepareOverlays(const Frame& frame, bool isHeld);
+    void DrawPreparedOverlays();
+    /// Whether the overlays can be drawn as they were drawn last, nothing in them or about them having changed since.
+    bool AreOverlaysKept(const Frame& frame);
+    void DrawKeptOverlays();
     void KeepOverlays();
 
     const gl::Program& UseProgram(const char* vertex, const char* fragment, const std::string& defines);
@@ -126,6 +137,19 @@ private:
     /// `texturedCells` marks the squares of the screen near which that lies, and plain paint there waits with it.
     bool isOverlayQueue = false;
     std::vector<uint32_t> plainIndices;
+    /// While the overlays are readied, what would be drawn at each flush waits here, in order, to be drawn later:
+    /// each part ends where its vertices and its plain and textured indices end.
+    struct HeldPaint {
+        size_t vertexEnd = 0, plainEnd = 0, flatEnd = 0;
+        GLuint texture = 0;
+        bool isBlur = false, isOpaque = false;
+    };
+    bool isPaintHeld = false;
+    std::vector<HeldPaint> heldPaint;
+    std::vector<DrawList::Vertex> heldVertices;
+    std::vector<uint32_t> heldPlain, heldFlat;
+    /// Whether this frame's overlays are ready, and whether they are those kept on the card.
+    bool isOverlayWorkDone = false, areOverlaysKept = false;
     static constexpr int TEXTURED_CELL = 16;
     glm::ivec2 cellCount{0, 0};
     std::vector<bool> texturedCells;

@@ -46,7 +46,9 @@ std::vector<uint32_t> Padded(std::span<const uint32_t> pixels, int width, int he
 
 } // namespace
 
-TextureCache::Slot TextureCache::Find(const TexturePtr& texture) {
+TextureCache::Slot TextureCache::Find(const TexturePtr& texture, bool isUploadHeld) {
+    if (!isUploadHeld)
+        UploadHeld();
     const auto [found, isNew] = entries.try_emplace(texture->Id());
     Entry& entry = found->second;
     if (isNew) {
@@ -54,14 +56,25 @@ TextureCache::Slot TextureCache::Find(const TexturePtr& texture) {
         Place(entry, {texture->Width(), texture->Height()});
     }
     if (isNew || entry.revision != texture->Revision()) {
-        Upload(entry, *texture);
+        if (isUploadHeld) {
+            held.emplace_back(&entry, texture);
+        } else {
+            Upload(entry, *texture);
+        }
         entry.revision = texture->Revision();
     }
     entry.lastFrame = frame;
     return entry.slot;
 }
 
+void TextureCache::UploadHeld() {
+    for (const auto& [entry, texture] : held)
+        Upload(*entry, *texture);
+    held.clear();
+}
+
 void TextureCache::BeginFrame() {
+    UploadHeld();
     frame++;
     std::erase_if(entries, [&](const auto& item) {
         const Entry& entry = item.second;

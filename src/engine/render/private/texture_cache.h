@@ -17,8 +17,10 @@ public:
         Vector2 offset{0, 0}, scale{1, 1};
     };
 
-    /// Uploads the texture if it is new or has changed.
-    Slot Find(const TexturePtr& texture);
+    /// Uploads the texture if it is new or has changed. With `isUploadHeld` that waits for `UploadHeld` or the next
+    /// upload, so that nothing drawn before has to be finished first for the page it changes.
+    Slot Find(const TexturePtr& texture, bool isUploadHeld = false);
+    void UploadHeld();
     /// Drops what is no longer used. Slots found earlier are void.
     void BeginFrame();
 
@@ -51,6 +53,7 @@ private:
 
     std::deque<Page> pages;
     std::unordered_map<uint64_t, Entry> entries;
+    std::vector<std::pair<Entry*, TexturePtr>> held;
     int frame = 0;
     int uploadCount = 0;
     bool isFull = false;
