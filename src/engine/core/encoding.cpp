@@ -70,32 +70,57 @@ std::string PercentDecode(std::string_view text, bool isPlusBlank) {
 }
 
 std::string Base64Encode(std::string_view bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    unsigned bits = 0;
-    int bitCount = 0;
-    for (const char byte : bytes) {
-        bits = bits << 8 | static_cast<unsigned char>(byte);
-        for (bitCount += 8; bitCount >= 6; bitCount -= 6)
-            text += BASE64_DIGITS[bits >> (bitCount - 6) & 63];
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char* out = text.data();
+    size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3, out += 4) {
+        const unsigned group = unsigned(in[i]) << 16 | unsigned(in[i + 1]) << 8 | in[i + 2];
+        out[0] = BASE64_DIGITS[group >> 18];
+        out[1] = BASE64_DIGITS[group >> 12 & 63];
+        out[2] = BASE64_DIGITS[group >> 6 & 63];
+        out[3] = BASE64_DIGITS[group & 63];
     }
-    if (bitCount > 0)
-        text += BASE64_DIGITS[bits << (6 - bitCount) & 63];
-    return text.append((4 - text.size() % 4) % 4, '=');
+    // One or two bytes left: their digits, then the padding already in place.
+    if (const size_t left = bytes.size() - i; left > 0) {
+        const unsigned group = unsigned(in[i]) << 16 | (left > 1 ? unsigned(in[i + 1]) << 8 : 0u);
+        out[0] = BASE64_DIGITS[group >> 18];
+        out[1] = BASE64_DIGITS[group >> 12 & 63];
+        if (left > 1)
+            out[2] = BASE64_DIGITS[group >> 6 & 63];
+    }
+    return text;
 }
 
 std::string Base64Decode(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
+    // Every four digits give three bytes, so the text's length bounds the result.
+    std::string bytes(text.size() / 4 * 3 + 3, '\0');
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    char* out = bytes.data();
     unsigned bits = 0;
     size_t digitCount = 0;
     size_t padding = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const int value = BASE64_VALUES[static_cast<unsigned char>(text[i])];
+        // Whole groups of four digits, the bulk of any text, at once; anything else goes one character at a time.
+        if (padding == 0 && digitCount % 4 == 0) {
+            for (; i + 4 <= text.size(); i += 4, out += 3, digitCount += 4) {
+                const int a = BASE64_VALUES[in[i]], b = BASE64_VALUES[in[i + 1]];
+                const int c = BASE64_VALUES[in[i + 2]], d = BASE64_VALUES[in[i + 3]];
+                if ((a | b | c | d) < 0)
+                    break;
+                bits = unsigned(a) << 18 | unsigned(b) << 12 | unsigned(c) << 6 | unsigned(d);
+                out[0] = char(bits >> 16);
+                out[1] = char(bits >> 8);
+                out[2] = char(bits);
+            }
+            if (i == text.size())
+                break;
+        }
+        const int value = BASE64_VALUES[in[i]];
         if (value >= 0 && padding == 0) {
             bits = bits << 6 | unsigned(value);
             if (const size_t place = digitCount++ % 4; place > 0)
-                bytes += char(bits >> (6 - 2 * place));
+                *out++ = char(bits >> (6 - 2 * place));
         } else if (text[i] == '=' && padding < 2) {
             ++padding;
         } else if (!IsBlank(text.substr(i, 1))) {
@@ -104,6 +129,7 @@ std::string Base64Decode(std::string_view text) {
     }
     if ((digitCount + padding) % 4 != 0)
         throw DecodeError(fmt::format("Base64 text ends early at offset {}", text.size()));
+    bytes.resize(size_t(out - bytes.data()));
     return bytes;
 }
 

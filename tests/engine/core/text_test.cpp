@@ -3,7 +3,11 @@
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <numeric>
+#include <random>
 
 namespace engine {
 namespace {
@@ -81,6 +85,109 @@ TEST(Encoding, Base64AndPercent) {
     EXPECT_EQ(HexDecode("aBc"), "\x0A\xBC");
     EXPECT_EQ(PercentEncode("a b+/é~"), "a%20b%2B%2F%C3%A9~");
     EXPECT_EQ(PercentDecode("a+%C3%a9%2", true), "a é%2");
+}
+
+/// The codec as first written, a character at a time: what the faster one must equal, result and error alike.
+std::string PlainBase64Encode(std::string_view bytes) {
+    constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    unsigned bits = 0;
+    int bitCount = 0;
+    for (const char byte : bytes) {
+        bits = bits << 8 | static_cast<unsigned char>(byte);
+        for (bitCount += 8; bitCount >= 6; bitCount -= 6)
+            text += digits[bits >> (bitCount - 6) & 63];
+    }
+    if (bitCount > 0)
+        text += digits[bits << (6 - bitCount) & 63];
+    return text.append((4 - text.size() % 4) % 4, '=');
+}
+
+std::string PlainBase64Decode(std::string_view text) {
+    constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string bytes;
+    unsigned bits = 0;
+    size_t digitCount = 0, padding = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t value = digits.find(text[i]);
+        if (value != digits.npos && padding == 0) {
+            bits = bits << 6 | unsigned(value);
+            if (const size_t place = digitCount++ % 4; place > 0)
+                bytes += char(bits >> (6 - 2 * place));
+        } else if (text[i] == '=' && padding < 2) {
+            ++padding;
+        } else if (!IsBlank(text.substr(i, 1))) {
+            throw DecodeError(fmt::format("Invalid Base64 character at offset {}", i));
+        }
+    }
+    if ((digitCount + padding) % 4 != 0)
+        throw DecodeError(fmt::format("Base64 text ends early at offset {}", text.size()));
+    return bytes;
+}
+
+std::string DecodedOrError(std::string_view text, std::string (*decode)(std::string_view)) {
+    try {
+        return "bytes " + decode(text);
+    } catch (const DecodeError& error) {
+        return std::string("error ") + error.what();
+    }
+}
+
+TEST(Encoding, Base64IsTheStandardsAndThePlainCodecsToTheByte) {
+    // The standard's own vectors.
+    for (const auto& [plain, coded] : {std::pair{"", ""},
+                                       {"f", "Zg=="},
+                                       {"fo", "Zm8="},
+                                       {"foo", "Zm9v"},
+                                       {"foob", "Zm9vYg=="},
+                                       {"fooba", "Zm9vYmE="},
+                                       {"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(Base64Encode(plain), coded);
+        EXPECT_EQ(Base64Decode(coded), plain);
+    }
+    // Every length up to a few groups and some long ones, every byte value, then the text spoilt in the ways a
+    // stored or sent text can be: blanks and line breaks, padding in the middle, a stray character, a cut.
+    std::mt19937 random(41);
+    const auto below = [&](size_t bound) { return size_t(random() % bound); };
+    std::vector<size_t> lengths(70);
+    std::iota(lengths.begin(), lengths.end(), 0);
+    for (const size_t length : {255, 256, 257, 4095, 4096, 65'537})
+        lengths.push_back(length);
+    int spoilt = 0, refused = 0;
+    for (const size_t length : lengths) {
+        for (int round = 0; round < 12; ++round) {
+            std::string bytes(length, '\0');
+            for (char& byte : bytes)
+                byte = char(random());
+            const std::string coded = Base64Encode(bytes);
+            ASSERT_EQ(coded, PlainBase64Encode(bytes)) << length;
+            ASSERT_EQ(Base64Decode(coded), bytes) << length;
+            std::string text = coded;
+            const size_t changes = 1 + below(4);
+            for (size_t change = 0; change < changes; ++change) {
+                const size_t at = below(text.size() + 1);
+                // Half the texts get only blanks, which a decoder passes over.
+                switch (round % 2 == 0 ? below(2) : below(7)) {
+                case 0: text.insert(at, "\r\n"); break;
+                case 1: text.insert(at, 1, " \t\n"[below(3)]); break;
+                case 2: text.insert(at, "="); break;
+                case 3: text.insert(at, 1, "*-_.\0\x80\xff"[below(7)]); break;
+                case 4: text.resize(at); break;
+                case 5: text.insert(at, "A"); break;
+                default: text.insert(at, "QQ==\n"); break;
+                }
+            }
+            const std::string expected = DecodedOrError(text, PlainBase64Decode);
+            if (round % 2 == 0)
+                ASSERT_EQ(expected, "bytes " + bytes);
+            ASSERT_EQ(DecodedOrError(text, Base64Decode), expected) << length << " " << text.substr(0, 80);
+            ++spoilt;
+            refused += expected.starts_with("error");
+        }
+    }
+    // Both kinds of answer were compared.
+    EXPECT_GT(refused, spoilt / 4);
+    EXPECT_LT(refused, spoilt * 3 / 4);
 }
 
 TEST(Encoding, GzipRefusesDamageAndBombs) {
