@@ -325,6 +325,97 @@ TEST_F(NavigationMeshTest, ASlideEndsWhereTheLibrarysSlideEndsToTheBit) {
     EXPECT_GT(stopped, 3000);
 }
 
+// Most questions are answered from a grid over the mesh that tells, for the points of each cell far enough from every
+// edge, which polygons they stand over and on which fine triangle, and which faces of the ground they may lie over:
+// what the mesh finds must be what the library's own search, ray and slide and the faces one by one find, to the bit,
+// on arenas of one polygon whose fine triangles cross its faces of the ground, on a floor with a wall, on a turned
+// floor, round a disc and over ramps, slopes, steps and a bridge, at points near edges, on them and a float step away,
+// and for reaches short, long, empty and past what the grid answers.
+TEST_F(NavigationMeshTest, WhatTheMeshsGridTellsOfAPointIsWhatTheLibraryFindsToTheBit) {
+    const auto ramp = CollisionShape::Box({0, 0.75f, 24.9f}, {3, 0.1f, 5.2f}, FromEuler(-10, 0, 0));
+    const auto slope = CollisionShape::Box({-5, 0.3f, -14}, {2, 0.2f, 3}, FromEuler(8, 20, 5));
+    const auto bridge = CollisionShape::Box({2, 2.6f, -10}, {5, 0.2f, 1.5f});
+    const auto step = CollisionShape::Box({-5, 0.15f, 12}, {1.5f, 0.15f, 2});
+    const std::array<std::vector<CollisionShape>, 5> SOLIDS{{
+        {CollisionShape::Box({0, -0.5f, 12}, {5, 0.5f, 12}), CollisionShape::Box({0, -0.5f, 36}, {5, 0.5f, 12})},
+        {FLOOR, WALL},
+        {CollisionShape::Box({3, -0.5f, 1}, {6, 0.5f, 9}, FromEuler(0, 33, 0))},
+        {CollisionShape::Cylinder({0, -0.5f, 0}, 7, 1), CollisionShape::Box({0, 1, 0}, {1, 1, 1})},
+        {FLOOR, WALL, ramp, slope, bridge, step},
+    }};
+    std::mt19937 random(61);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto bits = [](Vector3 point) {
+        return std::array{std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y),
+                          std::bit_cast<uint32_t>(point.z)};
+    };
+    constexpr std::array REACHES{0.5f, 0.01f, 2.0f, 10.0f, 0.0f, 999.9f, 1001.0f, -0.5f, 1e30f};
+    int over = 0, rays = 0, slides = 0;
+    for (const std::vector<CollisionShape>& solids : SOLIDS) {
+        mesh.Build(solids, {});
+        const auto locate = [&](Vector3 point, float reach) {
+            const auto quick = mesh.TryLocate(point, reach), plain = mesh.TryLocate(point, reach, true);
+            EXPECT_EQ(quick.has_value(), plain.has_value()) << point.x << " " << point.y << " " << point.z;
+            if (quick && plain) {
+                EXPECT_EQ(quick->polygon, plain->polygon) << point.x << " " << point.y << " " << point.z;
+                EXPECT_EQ(bits(quick->point), bits(plain->point)) << point.x << " " << point.y << " " << point.z;
+            }
+            const float ground = mesh.GroundHeight(point), plainGround = mesh.GroundHeight(point, true);
+            EXPECT_EQ(std::bit_cast<uint32_t>(ground), std::bit_cast<uint32_t>(plainGround))
+                << point.x << " " << point.y << " " << point.z;
+            return plain;
+        };
+        const auto ray = [&](const NavigationMesh::Location& from, Vector3 to) {
+            const float quick = mesh.RayReach(from, to), plain = mesh.RayReach(from, to, true);
+            EXPECT_EQ(std::bit_cast<uint32_t>(quick), std::bit_cast<uint32_t>(plain))
+                << from.point.x << " " << from.point.z << " " << to.x << " " << to.z;
+            const Vector3 slid = mesh.Slide(from.point, to), plainSlid = mesh.Slide(from.point, to, true);
+            EXPECT_EQ(bits(slid), bits(plainSlid)) << from.point.x << " " << from.point.z << " " << to.x << " " << to.z;
+            ++rays;
+        };
+        for (int i = 0; i < 4000 && !HasFailure(); ++i) {
+            const Vector3 point(uniform(-10, 16), uniform(-1, 3.5f), uniform(-22, 50));
+            const auto from = locate(point, REACHES[i % REACHES.size()]);
+            if (!from) {
+                continue;
+            }
+            ++over;
+            // Over the polygon's own height and a step above and below it, each a float step either way.
+            const float climb = mesh.Settings().stepHeight;
+            for (const float y : {from->point.y, from->point.y + climb, from->point.y - climb}) {
+                for (const float near : {y, std::nextafter(y, -1e9f), std::nextafter(y, 1e9f)}) {
+                    locate(WithY(from->point, near), 0.5f);
+                }
+            }
+            // Near an edge of the mesh: the point of a polygon nearest a point off it lies on one.
+            if (const auto edge = mesh.TryLocate(point + Vector3(uniform(-6, 6), 0, uniform(-6, 6)), 10.0f, true)) {
+                const float away = std::array{0.0f, 1e-4f, 2e-3f, 0.02f, 0.2f}[i % 5];
+                for (const Vector3& near :
+                     {edge->point + Vector3(away, 0, 0), edge->point - Vector3(away, 0, 0),
+                      edge->point + Vector3(0, 0, away), edge->point - Vector3(0, 0, away),
+                      Vector3(std::nextafter(edge->point.x, 1e9f), edge->point.y, edge->point.z)}) {
+                    locate(near, REACHES[(i + 1) % REACHES.size()]);
+                    ray(*from, near);
+                    if (const auto onEdge = mesh.TryLocate(near, 0.5f, true)) {
+                        ray(*onEdge, from->point);
+                    }
+                }
+            }
+            // Short rays and slides, as a fighter's, and long ones across polygons.
+            const float length = i % 2 ? 0.3f : 8.0f;
+            ray(*from, from->point + Vector3(uniform(-length, length), uniform(-0.2f, 0.2f), uniform(-length, length)));
+            ++slides;
+        }
+        locate(Vector3(0, NAN, 0), 0.5f);
+        locate(Vector3(0, 0, 0), NAN);
+    }
+    EXPECT_GT(over, 6000);
+    EXPECT_GT(rays, 40000);
+    EXPECT_GT(slides, 6000);
+}
+
 /// The free point nearest a point as plainly as it can be put: each point of a rim measured afresh.
 std::optional<Vector3> PlainNearestFreePoint(const NavigationMesh& mesh, std::span<const BlockedDisc> discs,
                                              Vector3 point, float maxDistance) {

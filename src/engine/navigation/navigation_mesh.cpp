@@ -2,10 +2,12 @@
 
 #include "engine/navigation/private/answer_memo.h"
 #include "engine/navigation/private/mesh_baker.h"
+#include "engine/navigation/private/polygon_grid.h"
 
 #include <DetourCommon.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -21,6 +23,8 @@ constexpr int MAX_PATH_POLYGONS = 256;
 constexpr int MAX_SEARCH_NODES = 2048;
 /// How far from the mesh a point may be and still count as on it.
 constexpr float ON_MESH_REACH = 0.5f;
+/// The widest reach across of a search for the polygon under a point that the mesh's grid answers.
+constexpr float GRID_REACH = 1000;
 
 /// A face of the ground, with what every height over it is worked out from.
 struct GroundFace {
@@ -78,10 +82,10 @@ public:
             return;
         }
         polygonBase = result.polygons->getPolyRefBase(tile);
-        const dtNavMeshParams& grid = *result.polygons->getParams();
-        dtVcopy(&tileOrigin.x, grid.orig);
-        tileWidth = grid.tileWidth;
-        tileDepth = grid.tileHeight;
+        const dtNavMeshParams& tiles = *result.polygons->getParams();
+        dtVcopy(&tileOrigin.x, tiles.orig);
+        tileWidth = tiles.tileWidth;
+        tileDepth = tiles.tileHeight;
         for (int i = 0; i < tile->header->polyCount; ++i) {
             const dtPoly& polygon = tile->polys[i];
             Bounds& bounds = polygonBounds.emplace_back();
@@ -109,6 +113,50 @@ public:
                 }
             }
         }
+        std::vector<PolygonGrid::Polygon> polygons;
+        for (int i = 0; i < tile->header->polyCount; ++i) {
+            const dtPoly& polygon = tile->polys[i];
+            const PolygonShape& shape = polygonShapes[i];
+            polygons.push_back({std::span(shape.corners).first(size_t(shape.cornerCount)),
+                                std::span(detailTriangles).subspan(shape.firstTriangle, shape.triangleCount),
+                                polygon.getType() == DT_POLYTYPE_OFFMESH_CONNECTION, IsLetThrough(polygon),
+                                polygonBounds[i].min.y, polygonBounds[i].max.y});
+        }
+        grid = PolygonGrid(polygons, result.ground, [&](Vector2 min, Vector2 max) {
+            // The tile's place is that of both corners of the cell, so it lies between the places of the corners of
+            // the box round any point of it; and the place of a point a reach away is still worked out in code.
+            const std::pair place(tile->header->x, tile->header->y);
+            constexpr double NEAR = 1 << 23;
+            const auto isNear = [&](float value, float origin, float size) {
+                return std::abs((double(value) - origin) / size) < NEAR;
+            };
+            return TileLocation(Vector3(min.x, 0, min.y)) == place && TileLocation(Vector3(max.x, 0, max.y)) == place &&
+                   isNear(min.x - GRID_REACH, tileOrigin.x, tileWidth) &&
+                   isNear(max.x + GRID_REACH, tileOrigin.x, tileWidth) &&
+                   isNear(min.y - GRID_REACH, tileOrigin.z, tileDepth) &&
+                   isNear(max.y + GRID_REACH, tileOrigin.z, tileDepth);
+        });
+    }
+
+    /// The filter's own test of a polygon.
+    bool IsLetThrough(const dtPoly& polygon) const {
+        return (polygon.flags & filter.getIncludeFlags()) != 0 && (polygon.flags & filter.getExcludeFlags()) == 0;
+    }
+
+    /// The grid's cell of a finite point, where it tells which polygons the point stands over.
+    const PolygonGrid::Cell* DecidedCell(Vector3 point) const {
+        const PolygonGrid::Cell* const cell = grid.Find(point);
+        return cell && cell->isDecided && std::isfinite(point.y) ? cell : nullptr;
+    }
+
+    /// Of a cell that tells, the polygon, by its place in the tile, if the cell's points stand over it.
+    static const PolygonGrid::Over* OverOf(const PolygonGrid::Cell& cell, dtPolyRef polygon) {
+        for (const PolygonGrid::Over& over : cell.overs) {
+            if (over.polygon == polygon) {
+                return &over;
+            }
+        }
+        return nullptr;
     }
 
     /// The polygon nearest a point within a box round it, and its point nearest the point: where every question of
@@ -135,7 +183,37 @@ public:
     /// where a point over a polygon within a step of it is at no distance at all. So the first polygon at no distance
     /// is the answer, whatever the others are; and a polygon whose bounds the point lies clearly outside is neither
     /// one that it is over nor at no distance, and need not be measured.
+    ///
+    /// Where the grid tells which polygons a point stands over, only those need be measured: the others are passed
+    /// over or found at some distance. The grid tells only in cells that lie in the mesh's one tile, so the test of the
+    /// tile passes for the box round any point of such a cell, as far across as the grid's reach.
     std::optional<Location> TryLocateOver(Vector3 point, Vector3 extents) const {
+        const PolygonGrid::Cell* const cell = DecidedCell(point);
+        if (!cell || !(extents.x >= 0 && extents.x <= GRID_REACH && extents.z >= 0 && extents.z <= GRID_REACH &&
+                       std::isfinite(extents.y))) {
+            return TryLocateOverPolygons(point, extents);
+        }
+        const float boxMinY = point.y - extents.y, boxMaxY = point.y + extents.y;
+        for (const PolygonGrid::Over& over : cell->overs) {
+            if (!over.isLetThrough || boxMinY > over.maxY || boxMaxY < over.minY) {
+                continue;
+            }
+            const std::optional<float> height = over.HeightAt(point);
+            if (!height) {
+                return TryLocateOverPolygons(point, extents);
+            }
+            // The library's own measure over a polygon, as below.
+            float distance = dtAbs(point.y - *height) - tile->header->walkableClimb;
+            distance = distance > 0 ? distance * distance : 0;
+            if (distance == 0) {
+                return Location{polygonBase | dtPolyRef(over.polygon), WithY(point, *height)};
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// `TryLocateOver` measuring each polygon whose bounds the point lies in.
+    std::optional<Location> TryLocateOverPolygons(Vector3 point, Vector3 extents) const {
         if (!tile || !dtVisfinite(&point.x) || !dtVisfinite(&extents.x)) {
             return std::nullopt;
         }
@@ -161,10 +239,7 @@ public:
             }
             const dtPoly* const polygon = &tile->polys[i];
             const dtPolyRef reference = polygonBase | dtPolyRef(i);
-            // The filter's own test.
-            const bool isLetThrough =
-                (polygon->flags & filter.getIncludeFlags()) != 0 && (polygon->flags & filter.getExcludeFlags()) == 0;
-            if (polygon->getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !isLetThrough) {
+            if (polygon->getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !IsLetThrough(*polygon)) {
                 continue;
             }
             Location location{reference, point};
@@ -219,6 +294,15 @@ public:
             tile->polys[polygon].getType() == DT_POLYTYPE_OFFMESH_CONNECTION) {
             return std::nullopt;
         }
+        if (const PolygonGrid::Cell* const cell = DecidedCell(point)) {
+            const PolygonGrid::Over* const over = OverOf(*cell, polygon);
+            if (!over) {
+                return std::nullopt;
+            }
+            if (const std::optional<float> height = over->HeightAt(point)) {
+                return height;
+            }
+        }
         const PolygonShape& shape = polygonShapes[polygon];
         if (!dtPointInPolygon(&point.x, &shape.corners[0].x, shape.cornerCount)) {
             return std::nullopt;
@@ -232,6 +316,9 @@ public:
         if (!tile || !reference || polygon >= polygonShapes.size() || !dtVisfinite(&point.x)) {
             return false;
         }
+        if (const PolygonGrid::Cell* const cell = DecidedCell(point)) {
+            return OverOf(*cell, polygon) != nullptr;
+        }
         const PolygonShape& shape = polygonShapes[polygon];
         return dtPointInPolygon(&point.x, &shape.corners[0].x, shape.cornerCount);
     }
@@ -241,6 +328,13 @@ public:
         const dtPolyRef polygon = reference ^ polygonBase;
         if (tile->polys[polygon].getType() == DT_POLYTYPE_OFFMESH_CONNECTION) {
             return std::nullopt;
+        }
+        if (const PolygonGrid::Cell* const cell = DecidedCell(point)) {
+            if (const PolygonGrid::Over* const over = OverOf(*cell, polygon)) {
+                if (const std::optional<float> height = over->HeightAt(point)) {
+                    return height;
+                }
+            }
         }
         return HeightOverTriangles(polygonShapes[polygon], point);
     }
@@ -258,16 +352,25 @@ public:
     }
 
     /// Puts a point of the polygons at the exact height of the highest ground near it.
+    ///
+    /// Within the grid, only the faces that its cell does not lie far outside are measured.
     Vector3 Grounded(Vector3 point) const {
         bool isFound = false;
         float highest = 0;
-        for (const GroundFace& face : ground) {
+        const auto measure = [&](const GroundFace& face) {
             float height = 0;
             if (face.TryGetHeight(point, height) && (!isFound || height > highest) &&
                 std::abs(height - point.y) < ON_MESH_REACH) {
                 highest = height;
                 isFound = true;
             }
+        };
+        if (const PolygonGrid::Cell* const cell = grid.Find(point)) {
+            for (const uint32_t face : cell->faces) {
+                measure(ground[face]);
+            }
+        } else {
+            std::ranges::for_each(ground, measure);
         }
         return WithY(point, isFound ? highest : point.y);
     }
@@ -320,6 +423,13 @@ public:
             !dtVisfinite(&to.x)) {
             return std::nullopt;
         }
+        // Both ends over the polygon by the grid: the library's clip finds the ray inside it, and a ray from inside it
+        // to a point off it leaves it, both wherever rounding cannot change the answer, which is where the grid tells.
+        const PolygonGrid::Cell* const start = DecidedCell(from.point);
+        if (const PolygonGrid::Cell* const end =
+                start && OverOf(*start, dtPolyRef(polygon)) ? DecidedCell(to) : nullptr) {
+            return OverOf(*end, dtPolyRef(polygon)) ? std::optional(FLT_MAX) : std::nullopt;
+        }
         const PolygonShape& shape = polygonShapes[polygon];
         float enters = 0, leaves = 0;
         int enteringEdge = 0, leavingEdge = 0;
@@ -352,6 +462,7 @@ public:
     std::vector<Bounds> polygonBounds;
     std::vector<PolygonShape> polygonShapes;
     std::vector<std::array<const float*, 3>> detailTriangles;
+    PolygonGrid grid;
     // Room at once for the questions of a crowd's battle, which would otherwise grow the tables many times over.
     AnswerMemo<4, std::optional<Vector3>, 1 << 16, 1 << 13> nearestPoints;
     AnswerMemo<6, bool, 1 << 16, 1 << 15> walkableLines;

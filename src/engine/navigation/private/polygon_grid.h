@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/navigation/private/mesh_baker.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// A flat grid over a mesh's polygons that tells, for every point of one of its cells, what the library's own tests of
+/// a point against the polygons' corners and their fine triangles find: the polygons that the point stands over, each
+/// with the first of its fine triangles that the point is over, and the faces of the ground that it may stand over.
+///
+/// A cell tells that only where no rounding of those tests could change it: it must lie clear, by a margin far wider
+/// than the tests' rounding, of every edge that decides them. A cell nearer than that to such an edge tells nothing of
+/// the polygons, and the tests must be made; a point is mostly far from every edge, and the tests cost more than the
+/// work they do.
+class PolygonGrid {
+public:
+    /// A polygon of the mesh, as the library reads it.
+    struct Polygon {
+        std::span<const Vector3> corners;
+        std::span<const std::array<const float*, 3>> triangles;
+        /// An off-mesh connection is no area to stand over: no cell near one tells anything.
+        bool isConnection = false;
+        bool isLetThrough = true;
+        float minY = 0, maxY = 0;
+    };
+    /// A polygon that every point of a cell stands over, with the first of its fine triangles that the point is over.
+    struct Over {
+        /// The library's height of the triangle at a point, worked out as its test works it out, in the same order:
+        /// `std::nullopt` where the test finds the point off the triangle.
+        std::optional<float> HeightAt(Vector3 point) const {
+            const float offsetX = point.x - corner.x, offsetZ = point.z - corner.z;
+            float u = toSecond.z * offsetX - toSecond.x * offsetZ, v = toThird.x * offsetZ - toThird.z * offsetX;
+            float area = across;
+            if (area < 0) {
+                area = -area;
+                u = -u;
+                v = -v;
+            }
+            if (!(u >= 0 && v >= 0 && u + v <= area)) {
+                return std::nullopt;
+            }
+            return corner.y + (toThird.y * u + toSecond.y * v) / area;
+        }
+
+        float minY, maxY;
+        uint32_t polygon;
+        bool isLetThrough;
+        /// The triangle's first corner, the ways from it to the other two as the test takes them, and the test's
+        /// measure of the triangle's area, which is never too small for it.
+        Vector3 corner, toSecond, toThird;
+        float across;
+    };
+    /// What a cell tells of its points.
+    struct Cell {
+        /// Whether `overs` are all the polygons that its points stand over; they are in the polygons' order.
+        bool isDecided = false;
+        std::span<const Over> overs;
+        /// The faces of the ground, by their places, in their order, that its points may lie over: every other face
+        /// is far from the cell. Always known.
+        std::span<const uint32_t> faces;
+    };
+
+    PolygonGrid() = default;
+    PolygonGrid(const PolygonGrid&) = delete;
+    PolygonGrid& operator=(const PolygonGrid&) = delete;
+    PolygonGrid(PolygonGrid&&) = default;
+    PolygonGrid& operator=(PolygonGrid&&) = default;
+    /// `isInOneTile` tells whether the whole of a flat box lies in the mesh's one tile, for the library's tests of
+    /// tiles.
+    PolygonGrid(std::span<const Polygon> polygons, std::span<const Triangle> ground,
+                const std::function<bool(Vector2 min, Vector2 max)>& isInOneTile);
+
+    /// The cell of a point, or `nullptr` for a point outside the grid or not finite across.
+    const Cell* Find(Vector3 point) const {
+        const float column = (point.x - origin.x) * perCell, row = (point.z - origin.y) * perCell;
+        if (!(column >= 0 && column < float(columns) && row >= 0 && row < float(rows))) {
+            return nullptr;
+        }
+        return &kinds[cells[int(row) * columns + int(column)]];
+    }
+
+    /// How many cells tell which polygons their points stand over, of all.
+    std::pair<size_t, size_t> DecidedCells() const;
+
+private:
+    Vector2 origin{0, 0};
+    float perCell = 0;
+    int columns = 0, rows = 0;
+    /// The kinds of cells that the grid has, by their place in `kinds`; cells alike share one.
+    std::vector<uint16_t> cells;
+    std::vector<Cell> kinds;
+    std::vector<Over> overs;
+    std::vector<uint32_t> faces;
+};
+
+} // namespace engine
