@@ -281,7 +281,12 @@ TEST_P(ModeShapesJourney, ArenaFromItsCardThroughAnAttackBackToTheArena) {
     Press("ArenaLeaderboardPopup/closeButton");
     WaitUntilGone("ArenaLeaderboardPopup");
     Press("Arena_MainPanel/historyButton");
-    Look("arena-history", "ArenaHistoryPopup/closeButton", "ArenaHistoryPopup");
+    Look("arena-history", "ArenaHistoryPopup/closeButton", "ArenaHistoryPopup", [this] {
+        const Rect badge = RectOf("ArenaHistoryPopup/popupBadge");
+        for (const char* tab : {"typeAllButton", "typeAttackButton", "typeDefendButton"})
+            EXPECT_FALSE(RectOf(fmt::format("ArenaHistoryPopup/{}", tab)).Overlaps(badge))
+                << tab << " lies under the popup's badge";
+    });
     Press("ArenaHistoryPopup/closeButton");
     WaitUntilGone("ArenaHistoryPopup");
     Press("Arena_MainPanel/defenseTeam/button");
