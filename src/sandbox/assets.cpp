@@ -39,6 +39,16 @@ std::string ReadFile(const fs::path& path) {
     return bytes;
 }
 
+/// Adds the first `size` bytes of the file to `bytes`, failing when it holds fewer.
+void AppendFile(const fs::path& path, size_t size, std::string& bytes) {
+    const size_t start = bytes.size();
+    bytes.resize(start + size);
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream.read(bytes.data() + start, std::streamsize(size))) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+}
+
 Json ReadJson(const fs::path& path) {
     try {
         return ParseJson(ReadFile(path));
@@ -144,14 +154,32 @@ const Blob& Assets::Localization() {
 
 void Assets::BuildContent() {
     const fs::path root = folder / "content";
-    std::map<std::string, std::string> bundles;
+    // Each bundle is its files one after another, each after a line with its path and one with its size. The sizes
+    // are known first, so that each bundle takes its memory once and each file is read straight into its place.
+    struct Part {
+        fs::path file;
+        std::string heading;
+        size_t size;
+    };
+    std::map<std::string, std::vector<Part>> partsOf;
     for (const fs::path& file : FilesUnder(root)) {
         const fs::path top = *file.lexically_relative(root).begin();
         if (root / top != file) {
-            const std::string bytes = ReadFile(file);
-            std::string& bundle = bundles[top.string() + ".bundle"];
-            bundle += fmt::format("{}\n{}\n", file.lexically_relative(root / top).generic_string(), bytes.size());
-            bundle += bytes;
+            const size_t size = fs::file_size(file);
+            partsOf[top.string() + ".bundle"].push_back(
+                {file, fmt::format("{}\n{}\n", file.lexically_relative(root / top).generic_string(), size), size});
+        }
+    }
+    std::map<std::string, std::string> bundles;
+    for (const auto& [name, parts] : partsOf) {
+        size_t total = 0;
+        for (const Part& part : parts)
+            total += part.heading.size() + part.size;
+        std::string& bundle = bundles[name];
+        bundle.reserve(total);
+        for (const Part& part : parts) {
+            bundle += part.heading;
+            AppendFile(part.file, part.size, bundle);
         }
     }
     Array listed;

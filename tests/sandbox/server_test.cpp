@@ -1,7 +1,10 @@
+#include "sandbox/assets.h"
 #include "sandbox/client.h"
 #include "sandbox/util/encoding.h"
 #include "sandbox/util/time.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -74,6 +77,62 @@ TEST_F(ServerTest, BundlesMatchTheCatalogueAndResume) {
          {"/cdn/content/Android/../../sandbox/rules.json", "/cdn/content/Android/%2e%2e/x", "/../etc/passwd"}) {
         EXPECT_EQ(Get(outside).status, 404);
     }
+}
+
+TEST(SandboxAssets, ABundleIsItsFilesEachAfterItsPathAndSizeAndTheCatalogueListsItsHash) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("sandbox-bundles-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::string binary;
+    for (int i = 0; i < 70'000; ++i)
+        binary += char(i * 131 % 251);
+    // Bundles of one file, of several in nested folders (a NUL, an empty file, a large one), and a loose file that
+    // belongs to none.
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"alpha/one.xml", "<a/>"},
+        {"alpha/sub/two.bin", std::string("x\0y", 3)},
+        {"alpha/sub/empty", ""},
+        {"alpha/z_large", binary},
+        {"beta/only.txt", "beta\nlines\n"},
+        {"loose.txt", "in no bundle"},
+    };
+    for (const auto& [name, bytes] : files) {
+        std::filesystem::create_directories((folder / "content" / name).parent_path());
+        std::ofstream(folder / "content" / name, std::ios::binary) << bytes;
+    }
+    // The plain form: each file of the bundle's folder in the order of its path's text.
+    const auto plainBundle = [&](const std::string& top) {
+        std::vector<std::pair<std::string, std::string>> parts;
+        for (const auto& [name, bytes] : files) {
+            if (name.starts_with(top + "/"))
+                parts.emplace_back((folder / "content" / name).string(), name.substr(top.size() + 1));
+        }
+        std::ranges::sort(parts);
+        std::string bundle;
+        for (const auto& [path, inner] : parts) {
+            const std::string bytes = std::find_if(files.begin(), files.end(), [&](const auto& file) {
+                                          return file.first == top + "/" + inner;
+                                      })->second;
+            bundle += inner + "\n" + std::to_string(bytes.size()) + "\n" + bytes;
+        }
+        return bundle;
+    };
+
+    Assets assets(folder);
+    const Json catalog = ParseJson(assets.ContentFile("catalog_root.json")->bytes);
+    ASSERT_EQ(View(catalog)["bundles"].Size(), 2u);
+    for (const std::string top : {"alpha", "beta"}) {
+        const Blob* bundle = assets.ContentFile(top + ".bundle");
+        ASSERT_TRUE(bundle) << top;
+        EXPECT_TRUE(bundle->bytes == plainBundle(top)) << top;
+        EXPECT_EQ(bundle->hash, Sha256Hex(plainBundle(top))) << top;
+        const View listed = View(catalog)["bundles"].At(top == "alpha" ? 0 : 1);
+        EXPECT_EQ(listed["name"].Text(), top + ".bundle");
+        EXPECT_EQ(listed["sha256"].Text(), bundle->hash);
+        EXPECT_EQ(listed["size"].Int(), int64_t(bundle->bytes.size()));
+    }
+    EXPECT_FALSE(assets.ContentFile("loose.txt"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ServerTest, BadRequestsAreTurnedAway) {
