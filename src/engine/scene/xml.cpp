@@ -25,6 +25,15 @@ public:
         XmlNode node{.name = source.name(), .text = source.child_value(), .place = AdvanceTo(source.offset_debug())};
         if (depth > MAXIMUM_DEPTH)
             node.Fail("elements are nested too deeply");
+        // Sized first, as the tree is kept for as long as its file is mounted.
+        size_t attributeCount = 0, childCount = 0;
+        for (pugi::xml_attribute attribute = source.first_attribute(); attribute;
+             attribute = attribute.next_attribute())
+            ++attributeCount;
+        for (pugi::xml_node child = source.first_child(); child; child = child.next_sibling())
+            childCount += child.type() == pugi::node_element;
+        node.attributes.reserve(attributeCount);
+        node.children.reserve(childCount);
         for (const pugi::xml_attribute attribute : source.attributes()) {
             if (node.Has(attribute.name()))
                 node.Fail(fmt::format("the attribute {} is given twice", attribute.name()));
