@@ -33,10 +33,21 @@ Map<std::string, AssetFactory>& AssetFactories() {
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
+    std::ifstream stream(path, std::ios::binary | std::ios::ate);
     if (!stream)
         throw AssetError(path.string() + " cannot be read");
-    return {std::istreambuf_iterator<char>(stream), {}};
+    std::string bytes;
+    // Read in one go to the size that the end's place gives, and then on to the end, in case the file has grown.
+    if (const std::streamoff size = stream.tellg(); size > 0 && stream.seekg(0)) {
+        bytes.resize(size_t(size));
+        stream.read(bytes.data(), size);
+        bytes.resize(size_t(stream.gcount()));
+    } else {
+        stream.clear();
+        stream.seekg(0);
+    }
+    bytes.append(std::istreambuf_iterator<char>(stream), {});
+    return bytes;
 }
 
 std::string TakeAttribute(XmlNode& node, std::string_view name) {

@@ -7,7 +7,11 @@
 #include "support/engine/engine_test.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <unistd.h>
 #include <utility>
 
 namespace engine {
@@ -172,6 +176,35 @@ TEST_F(Scene, MalformedXmlIsAnErrorThatSaysWhere) {
     }
     for (const std::string& xml : {"\n" + deep, std::string("<a>\n</b>"), std::string("\n<a x='1' x='2'/>")})
         EXPECT_THAT([&] { XmlNode::Parse(xml, "bad.xml"); }, ThrowsMessage<AssetError>(HasSubstr("bad.xml:2: ")));
+}
+
+TEST_F(Scene, AMountedFolderHandsOnEachFileWholeAsItIsWhenRead) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("mounted-files-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "inner");
+    std::string large;
+    for (int i = 0; i < 300'000; ++i)
+        large += char(i * 37 % 256);
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"empty.txt", ""}, {"one.txt", "x"}, {"inner/nul.bin", std::string("a\0b\r\n", 5)}, {"large.bin", large}};
+    for (const auto& [name, bytes] : files)
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    AssetLibrary::MountFolder(folder.string());
+    // The library reads a file when it is first asked for, so a file that grew or shrank since is read as it is then.
+    std::ofstream(folder / "one.txt", std::ios::binary | std::ios::app) << "yz";
+    std::filesystem::resize_file(folder / "large.bin", 1000);
+    const std::map<std::string, std::string> expected = {{"empty.txt", ""},
+                                                         {"inner/nul.bin", std::string("a\0b\r\n", 5)},
+                                                         {"large.bin", large.substr(0, 1000)},
+                                                         {"one.txt", "xyz"}};
+    std::map<std::string, std::string> read;
+    for (const std::string name : {"empty.txt", "inner/nul.bin", "large.bin", "one.txt"}) {
+        const std::vector<AssetFile> found = AssetLibrary::Files(name);
+        ASSERT_EQ(found.size(), 1u) << name;
+        read[name] = found[0].read();
+    }
+    EXPECT_TRUE(read == expected);
+    std::filesystem::remove_all(folder);
 }
 
 // Kinds of components for the searches below: an interface beside the base, a class below another, a final one, and
