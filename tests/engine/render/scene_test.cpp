@@ -285,6 +285,28 @@ TEST_F(RenderTest, TheInterfaceLiesOverTheFinishedSceneAsOverItsPicture) {
     }
 }
 
+// A texture that the interface changed is sent late, but a camera drawn after the smoothed one still shows it new.
+TEST_F(RenderTest, ATextureChangedForTheInterfaceIsNewInACameraDrawnAfterTheScene) {
+    AddCamera("position='0 0 -10' mask='Default'");
+    AddCamera("position='0 0 -10' mask='UI' overlay='true'");
+    Build("<mesh size='12' color='#00F'/>");
+    Service<Quality>() = {1, Antialiasing::Fast};
+    const auto badge = std::make_shared<Texture>(8, 8);
+    DrawList interface, sign;
+    interface.AddQuad({20, 20, 30, 30}, badge);
+    sign.AddQuad({2, 2, 3, 3}, badge);
+    Service<RenderWorld>().EventCollectCanvases.Add(&listener, [&](auto& canvases) {
+        canvases.push_back({&interface});
+        canvases.push_back({.list = &sign, .mode = CanvasDraw::Mode::World, .layer = LayerByName("UI")});
+    });
+    for (const Color colour : {Color::RED, Color::GREEN, Color::RED}) {
+        std::ranges::fill(badge->Edit(), colour == Color::RED ? 0xFFFF0000 : 0xFF00FF00);
+        const TexturePtr shot = Shot();
+        EXPECT_THAT(shot->GetPixel(35, 35), IsNear(colour)) << "the interface";
+        EXPECT_THAT(shot->GetPixel(195, 125), IsNear(colour)) << "the camera over the scene";
+    }
+}
+
 TEST_F(RenderTest, ACameraCanvasCoversWhatIsBehindItsPlaneOnly) {
     const auto camera = AddCamera();
     Build("<mesh shader='unlit' color='#0F0' size='2' position='-3 0 -2'/>");
