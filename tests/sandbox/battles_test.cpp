@@ -152,7 +152,8 @@ TEST_F(BattlesTest, ArenaSwapsRanksAndRewardsADefence) {
     me.Refused("POST /api/ArenaSeasonReward/claim", {{"CampaignId", season}});
 }
 
-// The arena's opponents are other players' cadets: beating them defeats no Vesper.
+// The arena's opponents are other players' cadets: beating them defeats no Vesper. A tower's end names no fallen
+// enemy, but a floor is won only once all of its Vespers have fallen.
 TEST_F(BattlesTest, OnlyVespersDefeatedOutsideTheArenaCountAsDefeatedVespers) {
     const std::string vespers =
         "/TasksEvents/maple-festival-01/TasksObjectiveProgressions/maple-festival-01-01/ConditionProgressions/"
@@ -165,6 +166,18 @@ TEST_F(BattlesTest, OnlyVespersDefeatedOutsideTheArenaCountAsDefeatedVespers) {
         me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text(), ':');
     Duel(me, row[0], 0, {{"KilledEnemiesCount", 4}, {"KilledEnemies", Object{{"momiji", 1}}}});
     EXPECT_EQ(me.Stored(vespers).Int(), before + 3);
+
+    server.PublishGameData(R"({"tower_mode_enemy_wave": {"tower_east_01_w1": {"enemy_ids": ["vesper_imp", "vesper_imp",
+                                   "vesper_archer", "vesper_archer", "vesper_archer"]}}})");
+    Object floor{
+        {"CampaignId", "tower-east-01"}, {"FloorId", "tower_east_01"}, {"Squad", ParseJson(Squad())}, {"Result", 1}};
+    for (const int result : {1, 0}) {
+        floor["Result"] = result;
+        floor["SessionId"] = *me.Do("POST /api/tower/start", {{"Data", ToText(floor)}})["StartSession"]["SessionId"];
+        me.Do("POST /api/tower/end", {{"Data", ToText(floor)}});
+        EXPECT_EQ(me.Stored(vespers).Int(), before + 3 + (result == 0 ? 5 : 0))
+            << "after a floor with result " << result;
+    }
 }
 
 TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {

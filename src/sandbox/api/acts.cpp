@@ -249,6 +249,21 @@ Json StartFloor(Call& call) {
     return OpenSession(call.Me(), "Tower", call.Body()["FloorId"].Text());
 }
 
+/// The end of a floor names no fallen enemy, but a floor is won only once every enemy of its waves has fallen.
+Object FallenOnFloor(const World& world, const std::string& floorId) {
+    const View stage = world.Row("tower_mode_stage", world.Row("tower_mode_floor", floorId)["stage_id"].Text());
+    std::int64_t count = 0;
+    Object byEnemy;
+    for (const std::string& waveId :
+         world.Row("tower_mode_substage", stage["starting_substage_id"].Text())["enemy_wave_ids"].Texts()) {
+        for (const std::string& enemyId : world.Row("tower_mode_enemy_wave", waveId)["enemy_ids"].Texts()) {
+            ++count;
+            byEnemy[enemyId] = View(byEnemy[enemyId]).Int() + 1;
+        }
+    }
+    return {{"KilledEnemiesCount", count}, {"KilledEnemies", byEnemy}};
+}
+
 /// A floor pays its reward when it is first won and counts as claimed; the claim pays what a cleared floor has not
 /// paid yet, which the tower's reset popup offers.
 Json EndFloor(Call& call) {
@@ -269,7 +284,8 @@ Json EndFloor(Call& call) {
             }
         }
         RecordClear(call.Me(), "Tower", body["FloorId"].Text());
-        RecordVictory(call.Me(), body["Squad"], {});
+        const Json fallen = FallenOnFloor(call.world, body["FloorId"].Text());
+        RecordVictory(call.Me(), body["Squad"], fallen);
     }
     return call.Me().Report({"ActiveTower", "GameProgressions", "Rewards", "InventoryItems", "Wallet"}, session);
 }
