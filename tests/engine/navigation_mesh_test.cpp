@@ -462,10 +462,16 @@ std::optional<Vector3> PlainNearestFreePoint(const NavigationMesh& mesh, std::sp
     return best;
 }
 
-// The free point nearest a point among crowds, packed or loose, by the mesh's edges and the wall, must be the plain
-// search's to the bit.
+// The free point nearest a point among crowds, packed or loose, by the mesh's edges and the wall, over slopes and under
+// a bridge, and reached for from near and far, must be the plain search's to the bit.
 TEST_F(NavigationMeshTest, TheFreePointNearestAPointIsThePlainSearchsToTheBit) {
-    mesh.Build({FLOOR, WALL}, {});
+    const auto slope = CollisionShape::Box({-5, 0.3f, -14}, {2, 0.2f, 3}, FromEuler(8, 20, 5));
+    const auto bridge = CollisionShape::Box({2, 2.6f, -10}, {5, 0.2f, 1.5f});
+    const std::array<std::vector<CollisionShape>, 3> SOLIDS{{
+        {FLOOR, WALL},
+        {CollisionShape::Box({0, -0.5f, 12}, {5, 0.5f, 12}), CollisionShape::Box({0, -0.5f, 36}, {5, 0.5f, 12})},
+        {FLOOR, WALL, slope, bridge},
+    }};
     std::mt19937 random(43);
     const auto uniform = [&](float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(random);
@@ -476,25 +482,28 @@ TEST_F(NavigationMeshTest, TheFreePointNearestAPointIsThePlainSearchsToTheBit) {
                      : std::array<uint32_t, 3>{};
     };
     int pushed = 0, none = 0;
-    for (int scene = 0; scene < 150; ++scene) {
-        discs.clear();
-        const Vector3 middle(uniform(-7, 7), 0, uniform(-18, 18));
-        const float spread = 0.5f + float(scene % 5);
-        for (int i = 0; i < 2 + scene % 40; ++i) {
-            discs.push_back(
-                {middle + Vector3(uniform(-spread, spread), 0, uniform(-spread, spread)), uniform(0.3f, 1.2f)});
-        }
-        for (int ask = 0; ask < 20; ++ask) {
-            const Vector3 point = middle + Vector3(uniform(-2, 2), uniform(-0.3f, 0.3f), uniform(-2, 2));
-            const float reach = std::array{0.4f, 1.0f, 2.0f, 4.0f}[ask % 4];
-            const auto expected = PlainNearestFreePoint(mesh, discs, point, reach);
-            ASSERT_EQ(bits(Area().TryGetNearestPoint(point, reach)), bits(expected)) << "scene " << scene;
-            pushed += expected && expected != mesh.TryGetNearestPoint(point, reach);
-            none += !expected;
+    for (const std::vector<CollisionShape>& solids : SOLIDS) {
+        mesh.Build(solids, {});
+        for (int scene = 0; scene < 150; ++scene) {
+            discs.clear();
+            const Vector3 middle(uniform(-7, 7), 0, uniform(-18, 18));
+            const float spread = 0.5f + float(scene % 5);
+            for (int i = 0; i < 2 + scene % 40; ++i) {
+                discs.push_back(
+                    {middle + Vector3(uniform(-spread, spread), 0, uniform(-spread, spread)), uniform(0.3f, 1.2f)});
+            }
+            for (int ask = 0; ask < 20; ++ask) {
+                const Vector3 point = middle + Vector3(uniform(-2, 2), uniform(-0.3f, 0.3f), uniform(-2, 2));
+                const float reach = std::array{0.4f, 1.0f, 2.0f, 4.0f, 10.0f}[ask % 5];
+                const auto expected = PlainNearestFreePoint(mesh, discs, point, reach);
+                ASSERT_EQ(bits(Area().TryGetNearestPoint(point, reach)), bits(expected)) << "scene " << scene;
+                pushed += expected && expected != mesh.TryGetNearestPoint(point, reach);
+                none += !expected;
+            }
         }
     }
-    EXPECT_GT(pushed, 500);
-    EXPECT_GT(none, 100);
+    EXPECT_GT(pushed, 1500);
+    EXPECT_GT(none, 300);
 }
 
 // An area given its discs in rows passes over them in bulk where no disc holds a point: its slides, samples and

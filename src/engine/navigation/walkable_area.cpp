@@ -881,8 +881,16 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
     }
     std::optional<Vector3> best;
     float bestDistance = maxDistance;
+    // Whether a point lies, across, farther than `reach` past the best distance from the point, by far more than the
+    // rounding of measuring a candidate there: such a candidate is turned down without being worked out or measured.
+    const auto isFarPast = [&](Vector3 at, double reach) {
+        const double x = double(at.x) - point.x, z = double(at.z) - point.z;
+        const double largest = std::max({std::abs(at.x), std::abs(at.z), std::abs(point.x), std::abs(point.z)});
+        const double within = bestDistance + reach * (1 + 1e-5) + 1e-3 + 1e-5 * (largest + bestDistance + reach);
+        return x * x + z * z > within * within;
+    };
     const auto consider = [&](Vector3 candidate) {
-        if (Distance(Flat(candidate), Flat(point)) > bestDistance || IsBlocked(candidate)) {
+        if (isFarPast(candidate, 0) || Distance(Flat(candidate), Flat(point)) > bestDistance || IsBlocked(candidate)) {
             return;
         }
         const auto snapped = mesh.TryGetNearestPoint(WithY(candidate, onMesh->y), STOREY_HEIGHT);
@@ -892,7 +900,10 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
         }
     };
     for (const BlockedDisc& disc : discs) {
-        consider(PushedOut(disc, *onMesh, disc.radius + CLEARANCE));
+        // The point pushed out of a disc lies on its rim, however it is pushed.
+        if (!isFarPast(disc.center, disc.radius + CLEARANCE)) {
+            consider(PushedOut(disc, *onMesh, disc.radius + CLEARANCE));
+        }
     }
     // Where discs overlap one another or the mesh's edge, the nearest free point is somewhere else on a rim.
     for (const BlockedDisc& disc : discs) {

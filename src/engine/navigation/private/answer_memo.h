@@ -19,14 +19,14 @@ class AnswerMemo {
 public:
     using Question = std::array<float, N>;
 
+    /// The table's first room is made at once, before the questions, which may be asked where time is short.
+    AnswerMemo() : slots(FIRST_SLOTS) {}
+
     template <class Compute>
     Answer Get(const Question& question, Compute compute) {
         Key key;
         for (size_t i = 0; i < N; ++i) {
             key[i] = std::bit_cast<uint32_t>(question[i]);
-        }
-        if (slots.empty()) {
-            slots.resize(FIRST_SLOTS);
         }
         const size_t mask = slots.size() - 1;
         size_t place = Hash(key) & mask;
