@@ -140,10 +140,6 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
-Vector3 Transform::WorldScale() const {
-    return parent ? parent->WorldScale() * localScale : localScale;
-}
-
 void Transform::LookAt(Vector3 point, Vector3 up) {
     if (!Approximately(point, Position()))
         SetRotation(LookRotation(point - Position(), up));
@@ -170,9 +166,11 @@ void Transform::MarkMoved() {
 void Transform::Recompose() const {
     localToWorld = Compose(localPosition, localRotation, localScale);
     worldRotation = localRotation;
+    worldScale = localScale;
     if (parent) {
         localToWorld = parent->LocalToWorld() * localToWorld;
         worldRotation = parent->worldRotation * localRotation;
+        worldScale = parent->worldScale * localScale;
     }
     hasMoved = false;
     ++poseVersion;

@@ -52,7 +52,10 @@ public:
     Vector3 EulerAngles() const { return ToEuler(Rotation()); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(FromEuler(degrees)); }
     /// The product of the scales up to the root.
-    Vector3 WorldScale() const;
+    Vector3 WorldScale() const {
+        Refresh();
+        return worldScale;
+    }
 
     Vector3 Forward() const { return Rotation() * VECTOR_FORWARD; }
     Vector3 Right() const { return Rotation() * VECTOR_RIGHT; }
@@ -107,6 +110,7 @@ private:
 
     mutable Matrix4 localToWorld{1};
     mutable Quaternion worldRotation{1, 0, 0, 0};
+    mutable Vector3 worldScale{1, 1, 1};
     mutable uint32_t poseVersion = 0;
     mutable bool hasMoved = true;
 };

@@ -7,6 +7,7 @@
 #include "support/engine/engine_test.h"
 
 #include <array>
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,6 +112,59 @@ TEST_F(Scene, ReparentingKeepsTheWorldPoseOnRequest) {
     child->SetParent(parent->GetTransform(), false);
     EXPECT_NEAR(child->Position().z, -6, 1e-4);
     EXPECT_THROW(parent->GetTransform()->SetParent(child), std::logic_error);
+}
+
+// Scales set, objects moved under others with and without their world pose, and copies made, with only some of the
+// transforms asked between changes: each world scale is the plain product of the local scales up to the root, to the
+// bit.
+TEST_F(Scene, AWorldScaleIsTheProductOfTheScalesUpToTheRootToTheBit) {
+    RandomStream random(29);
+    std::vector<Ref<SceneObject>> objects;
+    for (int index = 0; index < 12; ++index) {
+        objects.push_back(Build("<object/>"));
+    }
+    const std::function<Vector3(const Transform&)> plain = [&](const Transform& transform) {
+        return transform.Parent() ? plain(*transform.Parent()) * transform.LocalScale() : transform.LocalScale();
+    };
+    const auto bits = [](Vector3 vector) {
+        return std::array{std::bit_cast<uint32_t>(vector.x), std::bit_cast<uint32_t>(vector.y),
+                          std::bit_cast<uint32_t>(vector.z)};
+    };
+    const auto anyScale = [&] {
+        const float choices[] = {1, 0, -1, 1 / 3.0f, 7.1f, random.Range(-3.0f, 3.0f)};
+        return Vector3(choices[random.Range(0, 6)], choices[random.Range(0, 6)], random.Range(0.1f, 4.0f));
+    };
+    int nested = 0;
+    for (int change = 0; change < 600; ++change) {
+        Transform& transform = *objects[random.Range(0, static_cast<int>(objects.size()))]->GetTransform();
+        const int kind = random.Range(0, 5);
+        if (kind == 0) {
+            transform.SetLocalScale(anyScale());
+        } else if (kind == 1) {
+            transform.SetPosition(Vector3(random.Range(-5.0f, 5.0f), 0, random.Range(-5.0f, 5.0f)));
+        } else if (kind == 2 || kind == 3) {
+            Transform* const parent = objects[random.Range(0, static_cast<int>(objects.size()))]->GetTransform();
+            if (!parent->IsChildOf(&transform)) {
+                transform.SetParent(random.Value() < 0.2f ? nullptr : parent, kind == 2);
+            }
+        } else if (objects.size() < 30) {
+            objects.push_back(Instantiate(objects[random.Range(0, static_cast<int>(objects.size()))],
+                                          objects[random.Range(0, static_cast<int>(objects.size()))]->GetTransform()));
+        }
+        // Some asked at once, children before their parents as often as not; the rest left for a later change.
+        for (const Ref<SceneObject>& object : objects) {
+            const Transform& each = *object->GetTransform();
+            if (random.Value() < 0.4f) {
+                ASSERT_EQ(bits(each.WorldScale()), bits(plain(each))) << "after change " << change;
+            }
+            nested += each.Parent() && each.Parent()->Parent() ? 1 : 0;
+        }
+    }
+    for (const Ref<SceneObject>& object : objects) {
+        EXPECT_EQ(bits(object->GetTransform()->WorldScale()), bits(plain(*object->GetTransform())));
+    }
+    // Deep enough to mean something.
+    EXPECT_GT(nested, 1000);
 }
 
 TEST_F(Scene, ACopysReferencesPointIntoTheCopy) {
