@@ -251,12 +251,12 @@ Json StartFloor(Call& call) {
 
 /// The end of a floor names no fallen enemy, but a floor is won only once every enemy of its waves has fallen.
 Object FallenOnFloor(const World& world, const std::string& floorId) {
-    const View stage = world.Row("tower_mode_stage", world.Row("tower_mode_floor", floorId)["stage_id"].Text());
+    const View stage = world.Table("tower_mode_stage")[world.Row("tower_mode_floor", floorId)["stage_id"].Text()];
     std::int64_t count = 0;
     Object byEnemy;
     for (const std::string& waveId :
-         world.Row("tower_mode_substage", stage["starting_substage_id"].Text())["enemy_wave_ids"].Texts()) {
-        for (const std::string& enemyId : world.Row("tower_mode_enemy_wave", waveId)["enemy_ids"].Texts()) {
+         world.Table("tower_mode_substage")[stage["starting_substage_id"].Text()]["enemy_wave_ids"].Texts()) {
+        for (const std::string& enemyId : world.Table("tower_mode_enemy_wave")[waveId]["enemy_ids"].Texts()) {
             ++count;
             byEnemy[enemyId] = View(byEnemy[enemyId]).Int() + 1;
         }
