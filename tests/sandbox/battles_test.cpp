@@ -178,6 +178,12 @@ TEST_F(BattlesTest, OnlyVespersDefeatedOutsideTheArenaCountAsDefeatedVespers) {
         EXPECT_EQ(me.Stored(vespers).Int(), before + 3 + (result == 0 ? 5 : 0))
             << "after a floor with result " << result;
     }
+    // A floor whose waves the game data does not hold is still won, with no Vesper counted.
+    server.PublishGameData(R"({"tower_mode_stage": {"tower_east_02": {"starting_substage_id": "nowhere"}}})");
+    floor["FloorId"] = "tower_east_02";
+    floor["SessionId"] = *me.Do("POST /api/tower/start", {{"Data", ToText(floor)}})["StartSession"]["SessionId"];
+    EXPECT_GT(me.Do("POST /api/tower/end", {{"Data", ToText(floor)}})["Rewards"].Size(), 0);
+    EXPECT_EQ(me.Stored(vespers).Int(), before + 8);
 }
 
 TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
