@@ -726,6 +726,66 @@ void ParseFlat(std::string_view text, flat::Document& document) {
     document.root = parser.handler().Root();
 }
 
+/// Notes the kind of the top value and the names of the top object's members; everything else the parser checks only.
+class Outliner {
+public:
+    // As the parser of `json::value` allows.
+    static constexpr size_t max_object_size = json::object::max_size();
+    static constexpr size_t max_array_size = json::array::max_size();
+    static constexpr size_t max_key_size = json::string::max_size();
+    static constexpr size_t max_string_size = json::string::max_size();
+
+    JsonOutline outline;
+
+    bool on_document_begin(json::error_code&) { return true; }
+    bool on_document_end(json::error_code&) { return true; }
+    bool on_object_begin(json::error_code&) {
+        outline.isObject |= depth++ == 0;
+        return true;
+    }
+    bool on_object_end(size_t, json::error_code&) {
+        --depth;
+        return true;
+    }
+    bool on_array_begin(json::error_code&) {
+        ++depth;
+        return true;
+    }
+    bool on_array_end(size_t, json::error_code&) {
+        --depth;
+        return true;
+    }
+    bool on_key_part(json::string_view part, size_t, json::error_code&) {
+        if (IsTopKey())
+            pending.append(part.data(), part.size());
+        return true;
+    }
+    bool on_key(json::string_view last, size_t, json::error_code&) {
+        if (IsTopKey()) {
+            pending.append(last.data(), last.size());
+            outline.names.push_back(std::move(pending));
+            pending.clear();
+        }
+        return true;
+    }
+    bool on_string_part(json::string_view, size_t, json::error_code&) { return true; }
+    bool on_string(json::string_view, size_t, json::error_code&) { return true; }
+    bool on_number_part(json::string_view, json::error_code&) { return true; }
+    bool on_int64(int64_t, json::string_view, json::error_code&) { return true; }
+    bool on_uint64(uint64_t, json::string_view, json::error_code&) { return true; }
+    bool on_double(double, json::string_view, json::error_code&) { return true; }
+    bool on_bool(bool, json::error_code&) { return true; }
+    bool on_null(json::error_code&) { return true; }
+    bool on_comment_part(json::string_view, json::error_code&) { return true; }
+    bool on_comment(json::string_view, json::error_code&) { return true; }
+
+private:
+    bool IsTopKey() const { return depth == 1 && outline.isObject; }
+
+    size_t depth = 0;
+    std::string pending;
+};
+
 /// The last member of this exact name, which is the one that a `json::object` keeps.
 const flat::Value* TopMember(const flat::Value& root, std::string_view name) {
     if (!root.is_object())
@@ -735,6 +795,26 @@ const flat::Value* TopMember(const flat::Value& root, std::string_view name) {
             return &member.value();
     return nullptr;
 }
+
+} // namespace
+
+JsonOutline ReadJsonOutline(std::string_view text) {
+    const std::string_view whole = text;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    json::parse_options options;
+    options.max_depth = MAXIMUM_DEPTH;
+    json::basic_parser<Outliner> parser(options);
+    json::error_code error;
+    const size_t position = parser.write_some(false, text.data(), text.size(), error);
+    if (error || position < text.size()) {
+        ParseDocument(whole, {}); // which says why in its words
+        throw JsonError(fmt::format("Not JSON at byte {}", position));
+    }
+    return std::move(parser.handler().outline);
+}
+
+namespace {
 
 class Writer final : public Fields {
 public:

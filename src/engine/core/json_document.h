@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -35,5 +36,14 @@ private:
 
     std::unique_ptr<Parsed> parsed;
 };
+
+/// Whether a text is an object, and the names of its top object's members (each as often as it is written), found
+/// without building the document.
+struct JsonOutline {
+    bool isObject = false;
+    std::vector<std::string> names;
+};
+/// Throws `JsonError` as `JsonValue::Parse` does, for the same texts.
+JsonOutline ReadJsonOutline(std::string_view text);
 
 } // namespace engine

@@ -4,6 +4,9 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <random>
+#include <set>
+
 namespace engine {
 namespace {
 
@@ -138,6 +141,86 @@ std::string ReadAsAValueWould(std::string_view text, std::string_view name, auto
 
 // The game's data is read from a document parsed for reading alone; a member must read as the same member of a
 // `JsonValue` reads, whatever its texts, numbers, repeated keys and mismatches.
+/// What the outline says, or the error, against what parsing the whole value says.
+std::string OutlineOf(std::string_view text) {
+    try {
+        const JsonOutline outline = ReadJsonOutline(text);
+        std::set<std::string> names(outline.names.begin(), outline.names.end());
+        return fmt::format("{} {}", outline.isObject, fmt::join(names, "|"));
+    } catch (const JsonError& error) {
+        return std::string("error ") + error.what();
+    }
+}
+
+std::string PlainOutlineOf(std::string_view text) {
+    try {
+        const JsonValue value = JsonValue::Parse(text);
+        std::set<std::string> names;
+        for (const auto& [name, member] : value.Members())
+            names.insert(name);
+        return fmt::format("{} {}", value.IsObject(), fmt::join(names, "|"));
+    } catch (const JsonError& error) {
+        return std::string("error ") + error.what();
+    }
+}
+
+TEST(JsonDocument, AnOutlineIsWhatParsingTheWholeValueFinds) {
+    std::string deep = "{\"a\":";
+    for (int i = 0; i < 126; ++i)
+        deep += "[";
+    std::string longKey(5000, 'k');
+    longKey += "\\u00e9\\n";
+    const std::vector<std::string> bases = {
+        R"({"isSuccess":false,"data":{"inner":[1,2,{"deep":"x"}]},"n":-1.5e3,"t":true,"z":null})",
+        R"({"tables":{"a":[{"id":1},{"id":2}]},"b\u0041":"esc\"aped","":0,"dup":1,"dup":[2]})",
+        "\xEF\xBB\xBF{\"bom\":1}",
+        R"([{"inArray":1},2])",
+        R"("text")",
+        "12",
+        "  {\n\t\"spaced\" : { } , \"more\":[ ]\n}  ",
+        "{\"" + longKey + "\":{\"" + longKey + "\":1},\"after\":2}",
+        deep + std::string(126, ']') + "}",
+        deep + "[" + std::string(127, ']') + "}",
+        "{}",
+        "",
+    };
+    std::mt19937 random(23);
+    int compared = 0, refused = 0;
+    for (const std::string& base : bases) {
+        ASSERT_EQ(OutlineOf(base), PlainOutlineOf(base)) << base.substr(0, 80);
+        for (int round = 0; round < 300; ++round) {
+            std::string text = base;
+            const size_t at = text.empty() ? 0 : random() % (text.size() + 1);
+            // Half the texts stay whole: a member in any case of the envelope's name, or blanks around the value.
+            switch (round % 2 == 0 ? 6 + random() % 2 : random() % 6) {
+            case 6:
+                if (const size_t end = text.rfind('}'); end != text.npos && end > text.find('{') + 1)
+                    text.insert(end, R"(,"IsSuccess":1)");
+                break;
+            case 7: text = "\n " + text + " \t"; break;
+            case 0: text.resize(at); break;
+            case 1: text.insert(at, 1, "{}[],:\"\\ 0-e.xtn/*"[random() % 18]); break;
+            case 2:
+                if (at < text.size())
+                    text[at] = char(random());
+                break;
+            case 3: text.insert(at, "//c\n"); break;
+            case 4: text.insert(at, R"(,"isSUCCESS":1)"); break;
+            default:
+                if (at < text.size())
+                    text.erase(at, 1);
+                break;
+            }
+            const std::string expected = PlainOutlineOf(text);
+            ASSERT_EQ(OutlineOf(text), expected) << text.substr(0, 120);
+            ++compared;
+            refused += expected.starts_with("error");
+        }
+    }
+    EXPECT_GT(refused, compared / 5);
+    EXPECT_LT(refused, compared * 4 / 5);
+}
+
 TEST(JsonDocument, AMemberReadsAsTheSameMemberOfAValue) {
     const std::string wide = [] {
         std::string members;

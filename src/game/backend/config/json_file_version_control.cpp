@@ -1,7 +1,9 @@
 #include "game/backend/config/json_file_version_control.h"
 
 #include "engine/core/json.h"
+#include "engine/core/json_document.h"
 #include "engine/core/service.h"
+#include "engine/core/text.h"
 #include "engine/net/http_request.h"
 #include "engine/os/device.h"
 #include "engine/os/files.h"
@@ -10,6 +12,8 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/text/encryption.h"
+
+#include <algorithm>
 
 namespace pellinor {
 
@@ -20,10 +24,11 @@ constexpr Logger LOG = Logger::Named("JsonFileVersionControl");
 /// A document is one JSON object of tables. A reply that is none (a body cut short, an error page, the backend's
 /// envelope of a refusal) must not be taken, nor stored: the cache would serve it at every later start.
 void CheckIsDocument(const std::string& text) {
-    const JsonValue document = JsonValue::Parse(text);
-    if (!document.IsObject())
+    const JsonOutline outline = ReadJsonOutline(text);
+    if (!outline.isObject)
         throw std::runtime_error("the document is not a JSON object");
-    if (document.Has("isSuccess"))
+    // Member names ignore case, as a document's readers find them.
+    if (std::ranges::any_of(outline.names, [](const std::string& name) { return EqualsIgnoreCase(name, "isSuccess"); }))
         throw std::runtime_error("the document is an envelope of the backend");
 }
 
