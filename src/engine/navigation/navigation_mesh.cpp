@@ -464,7 +464,7 @@ public:
     std::vector<std::array<const float*, 3>> detailTriangles;
     PolygonGrid grid;
     // Room at once for the questions of a crowd's battle, which would otherwise grow the tables many times over.
-    AnswerMemo<4, std::optional<Vector3>, 1 << 16, 1 << 13> nearestPoints;
+    AnswerMemo<4, std::optional<Vector3>, 1 << 16, 1 << 14> nearestPoints;
     AnswerMemo<6, bool, 1 << 16, 1 << 15> walkableLines;
 };
 
