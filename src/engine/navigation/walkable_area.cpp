@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -843,11 +844,52 @@ private:
     RingMemo& memo;
 };
 
+/// The boxes of some discs, laid out a side to a row, so that a line's box is compared with a block of them at once.
+class DiscBoxes {
+public:
+    static constexpr size_t BLOCK = 16;
+
+    void Take(std::span<const BlockedDisc> discs) {
+        // The rows are filled out to whole blocks with boxes that meet nothing: every comparison with NaN is false.
+        const size_t blocks = (discs.size() + BLOCK - 1) / BLOCK;
+        for (std::vector<float>& row : rows) {
+            row.assign(blocks * BLOCK, std::numeric_limits<float>::quiet_NaN());
+        }
+        for (size_t i = 0; i < discs.size(); ++i) {
+            const FlatBox box = BoxOf(discs[i]);
+            rows[0][i] = box.minX;
+            rows[1][i] = box.maxX;
+            rows[2][i] = box.minZ;
+            rows[3][i] = box.maxZ;
+        }
+    }
+
+    size_t Blocks() const { return rows[0].size() / BLOCK; }
+
+    /// Which of the block's discs have boxes that the box meets, as `FlatBox::Meets` has it, a bit each.
+    uint32_t Meeting(const FlatBox& box, size_t block) const {
+        const size_t first = block * BLOCK;
+        const float *const minX = &rows[0][first], *const maxX = &rows[1][first], *const minZ = &rows[2][first],
+                           *const maxZ = &rows[3][first];
+        uint32_t meeting = 0;
+        // Without a branch, so that the block is compared several discs at a time.
+        for (size_t i = 0; i < BLOCK; ++i) {
+            meeting |=
+                uint32_t((box.minX <= maxX[i]) & (minX[i] <= box.maxX) & (box.minZ <= maxZ[i]) & (minZ[i] <= box.maxZ))
+                << i;
+        }
+        return meeting;
+    }
+
+private:
+    std::array<std::vector<float>, 4> rows;
+};
+
 /// The first disc that a leg of the path crosses, the first leg first, with the discs' boxes alongside.
 /// The legs found clear of every disc, which the later runs of a search often take again.
 using Leg = std::pair<Vector3, Vector3>;
 
-const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, std::span<const FlatBox> boxes,
+const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, const DiscBoxes& boxes,
                                   std::span<const Vector3> corners, std::vector<Leg>& clearLegs) {
     for (size_t i = 1; i < corners.size(); ++i) {
         const Leg leg{corners[i - 1], corners[i]};
@@ -855,9 +897,13 @@ const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, std::span<
             continue;
         }
         const FlatBox box = BoxOf(leg.first, leg.second);
-        for (size_t disc = 0; disc < discs.size(); ++disc) {
-            if (box.Meets(boxes[disc]) && Crosses(discs[disc], leg.first, leg.second)) {
-                return &discs[disc];
+        for (size_t block = 0; block < boxes.Blocks(); ++block) {
+            // The discs whose boxes it meets are asked in their order, as one by one.
+            for (uint32_t meeting = boxes.Meeting(box, block); meeting; meeting &= meeting - 1) {
+                const size_t disc = block * DiscBoxes::BLOCK + std::countr_zero(meeting);
+                if (Crosses(discs[disc], leg.first, leg.second)) {
+                    return &discs[disc];
+                }
             }
         }
         clearLegs.push_back(leg);
@@ -922,16 +968,13 @@ NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
     // made at a time, so they keep their room.
     static_assert(sizeof(BlockedDisc) == 4 * sizeof(float), "discs are compared by their bytes");
     static std::vector<BlockedDisc> boxed;
-    static std::vector<FlatBox> boxes;
+    static DiscBoxes boxes;
     static std::vector<Leg> clearLegs;
     clearLegs.clear();
     if (discs.size() != boxed.size() ||
         (!discs.empty() && std::memcmp(discs.data(), boxed.data(), discs.size_bytes()) != 0)) {
         boxed.assign(discs.begin(), discs.end());
-        boxes.clear();
-        for (const BlockedDisc& disc : discs) {
-            boxes.push_back(BoxOf(disc));
-        }
+        boxes.Take(discs);
     }
     const BlockedDisc* disc = FindDiscAcross(discs, boxes, direct.corners, clearLegs);
     if (!disc) {
