@@ -439,7 +439,13 @@ private:
     static_assert(std::is_trivially_copyable_v<Way>);
     static_assert(sizeof(Way) <= 12);
 
-    using Offer = std::pair<float, size_t>;
+    /// An offer of a node to pick: its cost and estimate in the high half and the node in the low, so that offers
+    /// order as those two do, the node breaking a tie. A cost and an estimate are sums of lengths, neither negative nor
+    /// NaN, and the bits of such floats order as their values do once a negative zero is made positive.
+    using Offer = uint64_t;
+    static Offer OfferOf(float estimate, size_t node) {
+        return uint64_t(std::bit_cast<uint32_t>(estimate + 0.0f)) << 32 | node;
+    }
 
     /// A node that a run expanded, and the nodes whose cost that lowered, `lowered[first, end)`.
     struct Pick {
@@ -488,7 +494,8 @@ private:
     void AddNode(Vector3 point, uint32_t ring, uint16_t corner, const OwnDisc& own) {
         // The goal is the last of the direct path's corners, which come first.
         const Vector3 goalPoint = direct.corners[goal];
-        lists.nodes.push_back({point, FLOAT_INFINITY, Distance(point, goalPoint), 0, ring, corner});
+        // `Distance`'s own sum, kept in line.
+        lists.nodes.push_back({point, FLOAT_INFINITY, glm::length(point - goalPoint), 0, ring, corner});
         lists.ownDiscs.push_back(own);
     }
 
@@ -497,7 +504,7 @@ private:
     void OfferIfReached(size_t node) {
         const float estimate = lists.nodes[node].cost + lists.nodes[node].estimate;
         if (!IsDone(node) && estimate < FLOAT_INFINITY) {
-            lists.open.emplace_back(estimate, node);
+            lists.open.push_back(OfferOf(estimate, node));
         }
     }
 
@@ -529,7 +536,7 @@ private:
     void Open(size_t node) {
         const float estimate = lists.nodes[node].cost + lists.nodes[node].estimate;
         if (estimate < FLOAT_INFINITY) {
-            lists.open.emplace_back(estimate, node);
+            lists.open.push_back(OfferOf(estimate, node));
             std::ranges::push_heap(lists.open, std::greater<>());
         }
     }
@@ -539,7 +546,8 @@ private:
     std::optional<size_t> TryPickNext() {
         while (!lists.open.empty()) {
             std::ranges::pop_heap(lists.open, std::greater<>());
-            const auto [estimate, node] = lists.open.back();
+            const float estimate = std::bit_cast<float>(uint32_t(lists.open.back() >> 32));
+            const size_t node = uint32_t(lists.open.back());
             lists.open.pop_back();
             if (!IsDone(node) && estimate == lists.nodes[node].cost + lists.nodes[node].estimate) {
                 return node;
