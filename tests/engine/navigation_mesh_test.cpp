@@ -879,5 +879,77 @@ TEST_F(NavigationMeshTest, PathsAcrossRowsOfDiscsAndRoundDiscsAtTheEdgeAreThePla
     EXPECT_GT(bypasses, 60);
 }
 
+// Fighters round a few foes search again and again from a few places toward the same points, mostly while the crowd
+// stands, so the same legs are asked many times over; what was found of a leg must hold only while every disc is the
+// same to the bit and in the same place in the list.
+TEST_F(NavigationMeshTest, SearchesAgainAndAgainTowardTheSamePointsAreThePlainSearchsPathsToTheBit) {
+    const auto pillar = CollisionShape::Box({4, 1.5f, 8}, {1, 1.5f, 1});
+    std::mt19937 random(41);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int bypasses = 0, repeated = 0;
+    for (const std::vector<CollisionShape>& solids :
+         {std::vector{FLOOR}, std::vector{FLOOR, WALL}, std::vector{FLOOR, WALL, pillar}}) {
+        mesh.Build(solids, {});
+        // Rings of fighters round three foes, and the points next to each foe that they make for.
+        discs.clear();
+        std::vector<Vector3> goals, starts;
+        for (const Vector3& foe :
+             {Vector3(uniform(-5, 5), 0, uniform(-15, -8)), Vector3(uniform(-5, 5), 0, uniform(-4, 4)),
+              Vector3(uniform(-5, 5), 0, uniform(8, 15))}) {
+            const int ring = 6 + int(random() % 8);
+            for (int i = 0; i < ring; ++i) {
+                const float turn = 2 * PI * (float(i) + uniform(-0.2f, 0.2f)) / float(ring);
+                const float reach = uniform(1.2f, 2.2f);
+                discs.push_back(
+                    {foe + Vector3(std::cos(turn) * reach, 0, std::sin(turn) * reach), uniform(0.4f, 0.7f)});
+            }
+            discs.push_back({foe, 0.5f});
+            // Two of them straight across the foe from each other, whose legs from one place differ in one word.
+            for (const Vector3& offset :
+                 {Vector3(uniform(-1, 1), 0, uniform(-1, 1)), Vector3(0, 0, -1), Vector3(0, 0, 1)}) {
+                if (const auto goal = mesh.TryGetNearestPoint(foe + offset, 2)) {
+                    goals.push_back(*goal);
+                }
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (const auto start = mesh.TryGetNearestPoint({uniform(-7.5f, 7.5f), 0, uniform(-19, 19)}, 2)) {
+                starts.push_back(*start);
+            }
+        }
+        PlainBypassSearch plain(mesh, discs);
+        std::map<std::pair<size_t, size_t>, int> asked;
+        for (int walk = 0; walk < 300; ++walk) {
+            // Mostly nothing changes between two searches; else a disc moves by the least step, shrinks by it, moves
+            // on, or trades places in the list with another.
+            BlockedDisc& disc = discs[random() % discs.size()];
+            const int change = int(random() % 16);
+            if (change == 0) {
+                disc.center.z = std::nextafter(disc.center.z, FLOAT_INFINITY);
+            } else if (change == 1) {
+                disc.radius = std::nextafter(disc.radius, 0.0f);
+            } else if (change == 2) {
+                disc.center += Vector3(uniform(-0.4f, 0.4f), 0, uniform(-0.4f, 0.4f));
+            } else if (change == 3) {
+                std::swap(disc, discs[random() % discs.size()]);
+            }
+            if (change <= 3) {
+                asked.clear();
+            }
+            const size_t from = random() % starts.size(), to = random() % goals.size();
+            repeated += asked[{from, to}]++ > 0;
+            const NavigationPath expected = plain.FindPath(starts[from], goals[to]);
+            const NavigationPath found = Area().FindPath(starts[from], goals[to]);
+            ASSERT_EQ(found.status, expected.status) << "walk " << walk;
+            ASSERT_EQ(found.corners, expected.corners) << "walk " << walk;
+            bypasses += found.corners != mesh.FindPath(starts[from], goals[to]).corners;
+        }
+    }
+    EXPECT_GT(bypasses, 600);
+    EXPECT_GT(repeated, 40);
+}
+
 } // namespace
 } // namespace engine

@@ -893,28 +893,93 @@ private:
     std::array<std::vector<float>, 4> rows;
 };
 
-/// The first disc that a leg of the path crosses, the first leg first, with the discs' boxes alongside.
-/// The legs found clear of every disc, which the later runs of a search often take again.
-using Leg = std::pair<Vector3, Vector3>;
+/// What each leg asked while the discs stay the same to the bit was found to meet: the first disc that crosses it, or
+/// none. Fighters round one another search again and again along the same legs between the rings' corners and into
+/// the same goals, and whether a disc crosses a leg is worked out of the bits of the two alone.
+class LegAnswers {
+public:
+    static constexpr uint32_t CLEAR = UINT32_MAX, UNKNOWN = UINT32_MAX - 1;
+    using Leg = std::array<uint32_t, 6>;
 
-const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, const DiscBoxes& boxes,
-                                  std::span<const Vector3> corners, std::vector<Leg>& clearLegs) {
-    for (size_t i = 1; i < corners.size(); ++i) {
-        const Leg leg{corners[i - 1], corners[i]};
-        if (std::ranges::find(clearLegs, leg) != clearLegs.end()) {
-            continue;
+    /// Forgets every answer, as the discs have changed.
+    void Forget() {
+        if (++generation == 0) {
+            std::ranges::fill(slots, Slot{});
+            generation = 1;
         }
-        const FlatBox box = BoxOf(leg.first, leg.second);
-        for (size_t block = 0; block < boxes.Blocks(); ++block) {
-            // The discs whose boxes it meets are asked in their order, as one by one.
-            for (uint32_t meeting = boxes.Meeting(box, block); meeting; meeting &= meeting - 1) {
-                const size_t disc = block * DiscBoxes::BLOCK + std::countr_zero(meeting);
-                if (Crosses(discs[disc], leg.first, leg.second)) {
-                    return &discs[disc];
-                }
+        held = 0;
+    }
+
+    static Leg LegOf(Vector3 from, Vector3 to) {
+        return {std::bit_cast<uint32_t>(from.x), std::bit_cast<uint32_t>(from.y), std::bit_cast<uint32_t>(from.z),
+                std::bit_cast<uint32_t>(to.x),   std::bit_cast<uint32_t>(to.y),   std::bit_cast<uint32_t>(to.z)};
+    }
+
+    /// The slot where the leg's answer is or would go: the first of its run that holds it or holds nothing of these
+    /// discs. Answers are only added until the discs change, so the run of slots holding answers from the leg's first
+    /// slot on has the leg's answer in it if it is known.
+    size_t SlotOf(const Leg& leg) const {
+        uint64_t sum = 0;
+        for (const uint32_t word : leg) {
+            sum = (sum ^ word) * 0x9E3779B97F4A7C15;
+        }
+        for (size_t slot = sum >> (64 - SLOT_BITS);; slot = (slot + 1) % SLOTS) {
+            if (slots[slot].generation != generation || slots[slot].leg == leg) {
+                return slot;
             }
         }
-        clearLegs.push_back(leg);
+    }
+
+    /// The disc by its place, `CLEAR`, or `UNKNOWN`.
+    uint32_t Answer(size_t slot) const { return slots[slot].generation == generation ? slots[slot].answer : UNKNOWN; }
+
+    /// Keeps the answer in the slot that `SlotOf` gave for the leg, while there is room.
+    void Keep(size_t slot, const Leg& leg, uint32_t answer) {
+        if (held < SLOTS / 2) {
+            slots[slot] = {leg, generation, answer};
+            ++held;
+        }
+    }
+
+private:
+    static constexpr size_t SLOT_BITS = 11, SLOTS = size_t(1) << SLOT_BITS;
+    struct Slot {
+        Leg leg{};
+        uint32_t generation = 0;
+        uint32_t answer = 0;
+    };
+
+    std::vector<Slot> slots = std::vector<Slot>(SLOTS);
+    uint32_t generation = 1;
+    size_t held = 0;
+};
+
+/// The first disc that a leg of the path crosses, the first leg first, with the discs' boxes alongside.
+const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, const DiscBoxes& boxes,
+                                  std::span<const Vector3> corners, LegAnswers& answers) {
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const Vector3 from = corners[i - 1], to = corners[i];
+        const LegAnswers::Leg leg = LegAnswers::LegOf(from, to);
+        const size_t slot = answers.SlotOf(leg);
+        uint32_t answer = answers.Answer(slot);
+        if (answer == LegAnswers::UNKNOWN) {
+            answer = LegAnswers::CLEAR;
+            const FlatBox box = BoxOf(from, to);
+            for (size_t block = 0; block < boxes.Blocks() && answer == LegAnswers::CLEAR; ++block) {
+                // The discs whose boxes it meets are asked in their order, as one by one.
+                for (uint32_t meeting = boxes.Meeting(box, block); meeting; meeting &= meeting - 1) {
+                    const size_t disc = block * DiscBoxes::BLOCK + std::countr_zero(meeting);
+                    if (Crosses(discs[disc], from, to)) {
+                        answer = uint32_t(disc);
+                        break;
+                    }
+                }
+            }
+            answers.Keep(slot, leg, answer);
+        }
+        if (answer != LegAnswers::CLEAR) {
+            return &discs[answer];
+        }
     }
     return nullptr;
 }
@@ -972,26 +1037,26 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
 
 NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
     const NavigationPath direct = mesh.FindPath(from, to);
-    // The boxes of the discs, for every leg of every run, kept while the discs are the same to the bit; one search is
-    // made at a time, so they keep their room.
+    // The boxes of the discs, for every leg of every run, and what the legs asked met, kept while the discs are the
+    // same to the bit; one search is made at a time, so they keep their room.
     static_assert(sizeof(BlockedDisc) == 4 * sizeof(float), "discs are compared by their bytes");
     static std::vector<BlockedDisc> boxed;
     static DiscBoxes boxes;
-    static std::vector<Leg> clearLegs;
-    clearLegs.clear();
+    static LegAnswers answers;
     if (discs.size() != boxed.size() ||
         (!discs.empty() && std::memcmp(discs.data(), boxed.data(), discs.size_bytes()) != 0)) {
         boxed.assign(discs.begin(), discs.end());
         boxes.Take(discs);
+        answers.Forget();
     }
-    const BlockedDisc* disc = FindDiscAcross(discs, boxes, direct.corners, clearLegs);
+    const BlockedDisc* disc = FindDiscAcross(discs, boxes, direct.corners, answers);
     if (!disc) {
         return direct;
     }
     // Only the discs that turn out to be in the way join the search, which keeps it small in a crowd.
     BypassSearch search(mesh, direct);
     NavigationPath path;
-    for (; disc; disc = FindDiscAcross(discs, boxes, path.corners, clearLegs)) {
+    for (; disc; disc = FindDiscAcross(discs, boxes, path.corners, answers)) {
         search.Avoid(*disc);
         path = search.Run();
     }
