@@ -204,11 +204,14 @@ public:
         }
     }
 
-    /// Which of the ways from a corner to the corners of a slot's ring are known to be closed, whatever else a search
-    /// knows of them, a bit for each of the ring's corners.
-    uint8_t ClosedWays(uint16_t from, size_t slot) const {
-        return uint8_t(closedWays[size_t(from) * ROW_WORDS + slot / 8] >> (slot % 8 * RING_CORNERS));
-    }
+    /// The ways from a corner known to be closed.
+    struct ClosedRow {
+        const uint64_t* words;
+        /// Which of the ways to the corners of a slot's ring are known to be closed, whatever else a search knows of
+        /// them, a bit for each of the ring's corners.
+        uint8_t To(size_t slot) const { return uint8_t(words[slot / 8] >> (slot % 8 * RING_CORNERS)); }
+    };
+    ClosedRow ClosedWaysFrom(uint16_t from) const { return {&closedWays[size_t(from) * ROW_WORDS]}; }
 
     /// The slot of the disc at the first corner, `NO_SLOT` for none.
     static size_t SlotOf(uint16_t first) { return first == NO_CORNER ? NO_SLOT : first / RING_CORNERS; }
@@ -779,14 +782,19 @@ private:
             return;
         }
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
+        // Taken once: the row's writes could otherwise be the lists' words for all the compiler knows.
+        const RingMemo::ClosedRow knownClosed = memo.ClosedWaysFrom(node.corner);
+        const size_t* const slots = lists.avoidedSlots.data();
+        const uint8_t* const onMeshes = lists.ringOnMesh.data();
+        const uint32_t* const firsts = lists.ringFirst.data();
         for (size_t ring = joined; ring < rings; ++ring) {
-            const size_t slot = lists.avoidedSlots[ring];
+            const size_t slot = slots[ring];
             if (slot == RingMemo::NO_SLOT) {
                 continue;
             }
             // The ring's corners on the mesh are its nodes, in order from `ringFirst`.
-            const uint8_t onMesh = lists.ringOnMesh[ring];
-            const uint8_t closed = memo.ClosedWays(node.corner, slot) & onMesh;
+            const uint8_t onMesh = onMeshes[ring];
+            const uint8_t closed = knownClosed.To(slot) & onMesh;
             Bits bits = 0;
             if (onMesh == 0xFF) {
                 bits = closed;
@@ -798,7 +806,7 @@ private:
                     }
                 }
             }
-            const size_t first = lists.ringFirst[ring];
+            const size_t first = firsts[ring];
             closedRow[first / BITS] |= bits << (first % BITS);
             if (first % BITS != 0) {
                 if (const Bits over = bits >> (BITS - first % BITS)) {
