@@ -239,8 +239,15 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     WaitUntil([this] { return HasTutorial("tut-opening-01"); }, "the opening's checkpoint");
     EXPECT_FALSE(HasTutorial("tut-umbra-01"));
 
-    // The fight starts by itself and stops for the first lines.
-    WaitFor("leftDialogNode/dialogText", 90);
+    // The fight starts by itself, with no objective card to start it from, and stops for the first lines.
+    bool objectiveShown = false;
+    WaitUntil(
+        [&] {
+            objectiveShown = objectiveShown || IsVisible("defaultObjectivePanel/startButton");
+            return IsVisible("leftDialogNode/dialogText");
+        },
+        "the first line", 90);
+    EXPECT_FALSE(objectiveShown) << "the lesson's fight offered its start button";
     Seconds(1);
     EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Captain, the Umbra has broken through the courtyard gate!");
     Pictures("tutorial-opening-first-line", "tutorial/tut-umbra-01/00");

@@ -6,6 +6,24 @@
 
 namespace pellinor {
 
+namespace {
+
+/// The state that both popups' controllers start in.
+constexpr std::string_view POPUP_STATE_HIDDEN = "Hidden";
+
+/// A popup still in its first, hidden state goes straight to the end of its hide: playing the hide from its start
+/// would bring it in at full strength for the length of the fade.
+void HidePopup(Animator* animator, NameOrHash hideTrigger, NameOrHash hideState) {
+    if (animator && animator->IsInState(POPUP_STATE_HIDDEN)) {
+        AnimatorExtension::ResetAllTriggers(animator);
+        animator->Play(hideState, 1);
+        return;
+    }
+    ResetAndSetTrigger(animator, hideTrigger);
+}
+
+} // namespace
+
 REGISTER_COMPONENT(UIObjectivePanel);
 REGISTER_COMPONENT(UIPrecombat);
 REGISTER_COMPONENT(UIBaseModifierSlot);
@@ -100,7 +118,7 @@ void UIGameplayModiferPanel::Show() {
 }
 
 void UIGameplayModiferPanel::Hide() {
-    ResetAndSetTrigger(animator.Get(), HASH_TRIGGER_HIDE);
+    HidePopup(animator.Get(), HASH_TRIGGER_HIDE, STATE_HIDE);
 }
 
 bool UIGameplayModiferPanel::IsHideAnimationFinished() const {
@@ -173,7 +191,7 @@ void UIObjectivePanel::Show() {
 void UIObjectivePanel::Hide() {
     replaceRoutine.Stop();
     hasStartedReplace = false;
-    ResetAndSetTrigger(animator.Get(), HASH_TRIGGER_HIDE);
+    HidePopup(animator.Get(), HASH_TRIGGER_HIDE, STATE_HIDE);
 }
 
 bool UIObjectivePanel::IsHideAnimationFinished() const {
