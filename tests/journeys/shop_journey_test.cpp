@@ -228,6 +228,12 @@ TEST_F(ShopJourney, TheRefreshCountdownTicksAndTheTowerTripOpensTheTowerStore) {
     Seconds(0.6);
     EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::Tower);
     EXPECT_EQ(Count(Panel().ProductNodes()), 4);
+    // The tower's tab lies low in the exchange group, below the bar's fold until the bar brings it into view.
+    const Rect bar = RectOf("tabScroll"), tab = RectOf("towerTab");
+    EXPECT_GE(tab.y, bar.y) << "the tab at " << tab.y << ".." << tab.YMax() << ", the bar " << bar.y << ".."
+                            << bar.YMax();
+    EXPECT_LE(tab.YMax(), bar.YMax()) << "the tab at " << tab.y << ".." << tab.YMax() << ", the bar " << bar.y << ".."
+                                      << bar.YMax();
     Picture("shop-tower");
     Press("backButton");
     WaitFor("TowerModePanel/rightTower/enterButton");

@@ -376,6 +376,7 @@ void UIShopPanel::Describe(Fields& fields) {
     fields("rezozadaShopButton", rezozadaShopButton);
     fields("specialOfferButton", specialOfferButton);
     fields("exchangeShopPanel", exchangeShopPanel);
+    fields("tabScroll", tabScroll);
     fields("rezozadaPanel", rezozadaPanel);
     fields("arenaPanel", arenaPanel);
     fields("devadiCachePanel", devadiCachePanel);
@@ -461,6 +462,7 @@ void UIShopPanel::Dispose() {
     for (const Ref<UIShopTabDropDownButton>& group : {exchangeShopButton, growthPassShopButton, devadiCacheShopButton})
         if (group.IsLive())
             group->EventShopTabButtonClicked.Remove(this);
+    revealRoutine.Stop();
     shopTabButtonByUIShopTabTypeLookup.clear();
     shopTabButtonByCategoryLookup.clear();
     isInitialized = false;
@@ -587,6 +589,26 @@ void UIShopPanel::SetCurrentTab(UIShopTabTypeEnum tabType) {
     setGroup(exchangeShopButton, EXCHANGE_TABS);
     setGroup(growthPassShopButton, GROWTH_PASS_TABS);
     setGroup(devadiCacheShopButton, DEVADI_CACHE_TABS);
+    if (tabScroll && TabButton(currentTab))
+        revealRoutine.Restart(RevealCurrentTab());
+    else
+        revealRoutine.Stop();
+}
+
+Routine UIShopPanel::RevealCurrentTab() {
+    // A tab chosen from elsewhere, such as the towers' store, may lie below the bar's fold, and its group opens over
+    // several frames: the bar keeps it in view until every group rests.
+    while (true) {
+        const Ref<UIShopTabButton> tab = TabButton(currentTab);
+        if (!tab || !tabScroll)
+            co_return;
+        if (tabScroll->IsActiveAndEnabled() && tab->GetSceneObject()->IsActiveInHierarchy())
+            tabScroll->ScrollIntoView(*RectTransform::Of(tab->GetSceneObject()));
+        const std::vector<Ref<UIShopTabDropDownButton>> groups = GroupButtons();
+        if (std::ranges::none_of(groups, [](const Ref<UIShopTabDropDownButton>& group) { return group->IsFolding(); }))
+            co_return;
+        co_await NextFrame();
+    }
 }
 
 void UIShopPanel::ShowExchangeShop() {

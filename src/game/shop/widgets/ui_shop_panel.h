@@ -2,6 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "game/backend/enums/shop_enums.h"
 #include "game/data/records/item_data.h"
 #include "game/foundation/scene/pool.h"
@@ -184,6 +185,7 @@ public:
     void SetDropdownStatus(bool open);
     void Show() override;
     void Hide() override;
+    bool IsFolding() const { return foldRoutine.IsRunning(); }
 
 protected:
     void OnStart() override;
@@ -259,6 +261,8 @@ private:
     void Clear();
     Ref<UIShopProductNode> RentNode();
     std::vector<Ref<UIShopTabDropDownButton>> GroupButtons() const;
+    /// Follows the current tab while the groups fold, so that it ends in view in the tab bar.
+    Routine RevealCurrentTab();
 
     Ref<UIShopProductNode> shopItemNodeTemplate;
     Ref<Transform> productListContainer;
@@ -273,6 +277,7 @@ private:
     Ref<UIShopTabButton> devadiCacheDailyTabButton, devadiCacheWeeklyTabButton, devadiCacheMonthlyTabButton;
     Ref<UIShopTabButton> membershipButton, rezozadaShopButton, specialOfferButton;
     Ref<SceneObject> exchangeShopPanel;
+    Ref<ScrollView> tabScroll;
     Ref<UIShopRezozadaPanel> rezozadaPanel;
     Ref<UIShopArenaPanel> arenaPanel;
     Ref<UIShopDevadiCachePanel> devadiCachePanel;
@@ -284,6 +289,7 @@ private:
     std::vector<TabEntry> shopTabButtonByUIShopTabTypeLookup;
     Map<std::string, Ref<UIShopTabButton>> shopTabButtonByCategoryLookup;
     UIShopTabTypeEnum currentTab = UIShopTabTypeEnum::None;
+    RoutineSlot revealRoutine;
     bool isInitialized = false;
 };
 
