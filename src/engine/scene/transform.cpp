@@ -154,11 +154,14 @@ uint64_t Transform::MoveCount() {
     return moveCount;
 }
 
-// A transform is refreshed only after its parent, so the descendants of a moved one are all marked already.
+// A transform is refreshed only after its parent, so the descendants of a moved one are all marked already; and
+// the children of one that no child has been refreshed under since it last marked them are all marked too.
 void Transform::MarkMoved() {
     if (std::exchange(hasMoved, true))
         return;
     ++moveCount;
+    if (!std::exchange(hasFreshChild, false))
+        return;
     for (Transform* child : children)
         child->MarkMoved();
 }
@@ -171,6 +174,7 @@ void Transform::Recompose() const {
         localToWorld = parent->LocalToWorld() * localToWorld;
         worldRotation = parent->worldRotation * localRotation;
         worldScale = parent->worldScale * localScale;
+        parent->hasFreshChild = true;
     }
     hasMoved = false;
     ++poseVersion;

@@ -113,6 +113,9 @@ private:
     mutable Vector3 worldScale{1, 1, 1};
     mutable uint32_t poseVersion = 0;
     mutable bool hasMoved = true;
+    // False while every child is marked as moved, so that marking this one again need not visit them: a child turns
+    // unmarked only when its pose is worked out, which raises this.
+    mutable bool hasFreshChild = false;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -165,6 +166,68 @@ TEST_F(Scene, AWorldScaleIsTheProductOfTheScalesUpToTheRootToTheBit) {
     }
     // Deep enough to mean something.
     EXPECT_GT(nested, 1000);
+}
+
+// Moves, reparenting and reads in a random order, with only some poses read between moves: each pose read is its
+// chain of local poses multiplied out afresh, and its version moves on whenever that pose changed since last read.
+TEST_F(Scene, EachPoseReadIsItsChainOfLocalPosesHoweverTheTreeWasMovedAndRead) {
+    RandomStream random(29);
+    std::vector<Ref<SceneObject>> objects{SceneObject::Create("root")};
+    for (int index = 1; index < 60; ++index) {
+        // Deep chains as well as wide fans.
+        const int parent = random.Value() < 0.5f ? index - 1 : random.Range(0, index);
+        objects.push_back(SceneObject::Create(fmt::format("{}", index), objects[parent]->GetTransform()));
+    }
+    // From the root down, as a pose is worked out from its parent's.
+    const auto plain = [](const Transform& transform) {
+        std::vector<const Transform*> chain;
+        for (const Transform* each = &transform; each; each = each->Parent())
+            chain.push_back(each);
+        Matrix4 pose{1};
+        for (auto each = chain.rbegin(); each != chain.rend(); ++each) {
+            const Matrix4 local = Compose((*each)->LocalPosition(), (*each)->LocalRotation(), (*each)->LocalScale());
+            pose = each == chain.rbegin() ? local : pose * local;
+        }
+        return pose;
+    };
+    struct Seen {
+        Matrix4 pose{0};
+        uint32_t version = 0;
+    };
+    std::vector<Seen> seen(objects.size());
+    const auto vary = [&] {
+        return Vector3(random.Range(-3.f, 3.f), random.Range(-3.f, 3.f), random.Range(-3.f, 3.f));
+    };
+    int reads = 0, changedReads = 0;
+    for (int action = 0; action < 6000; ++action) {
+        const int index = random.Range(0, Count(objects));
+        Transform& transform = *objects[index]->GetTransform();
+        switch (random.Range(0, 8)) {
+        case 0: transform.SetLocalPosition(vary()); break;
+        case 1: transform.SetLocalRotation(FromEuler(vary() * 60.f)); break;
+        case 2: transform.SetLocalScale(Vector3(random.Range(0.5f, 2.f))); break;
+        case 3: transform.SetPosition(vary()); break;
+        case 4: {
+            Transform* const parent = objects[random.Range(0, Count(objects))]->GetTransform();
+            if (!parent->IsChildOf(&transform))
+                transform.SetParent(random.Value() < 0.1f ? nullptr : parent, random.Value() < 0.5f);
+            break;
+        }
+        default: {
+            const Matrix4 expected = plain(transform);
+            const uint32_t version = transform.PoseVersion();
+            ASSERT_EQ(0, std::memcmp(&expected, &transform.LocalToWorld(), sizeof(Matrix4)))
+                << "object " << index << " at action " << action;
+            if (std::memcmp(&expected, &seen[index].pose, sizeof(Matrix4)) != 0) {
+                EXPECT_NE(version, seen[index].version) << "object " << index << " at action " << action;
+                ++changedReads;
+            }
+            seen[index] = {expected, version};
+            ++reads;
+        }
+        }
+    }
+    EXPECT_GT(changedReads, reads / 4);
 }
 
 TEST_F(Scene, ACopysReferencesPointIntoTheCopy) {
