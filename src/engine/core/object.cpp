@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-struct SharedObjectCount : detail::SharedCount {
-    Object* object = nullptr;
-};
-
 size_t liveCount = 0;
 detail::Allocation* innermostAllocation = nullptr;
 
@@ -25,9 +21,83 @@ void Unwatch(detail::Life* life) {
         detail::Forget(life);
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+#define ENGINE_LIVES_ON_THE_HEAP 1
+#endif
+#endif
+
+#ifndef ENGINE_LIVES_ON_THE_HEAP
+// Freed lives are handed out again last first; a new block is taken only when none is free. Blocks are never given
+// back: a life outlives its object only while something still watches it, so the count of lives stays near the count
+// of objects.
+class LifePool {
+public:
+    void* Take() {
+        if (Slot* const slot = free) {
+            free = slot->next;
+            return slot;
+        }
+        if (used == SLOTS_PER_BLOCK) {
+            block = static_cast<Slot*>(::operator new(sizeof(Slot) * SLOTS_PER_BLOCK));
+            used = 0;
+        }
+        return &block[used++];
+    }
+    void Give(void* memory) {
+        Slot* const slot = static_cast<Slot*>(memory);
+        slot->next = free;
+        free = slot;
+    }
+
+private:
+    union Slot {
+        Slot* next;
+        alignas(detail::Life) unsigned char bytes[sizeof(detail::Life)];
+    };
+    static constexpr size_t SLOTS_PER_BLOCK = 4096;
+
+    Slot* free = nullptr;
+    Slot* block = nullptr;
+    size_t used = SLOTS_PER_BLOCK;
+};
+
+LifePool& Lives() {
+    static auto& lives = *new LifePool; // lives are still forgotten while the process exits
+    return lives;
+}
+#endif
+
+// Read and written by every copy of a `Shared` object, so kept with the lives, which are of the same size.
+struct SharedObjectCount : detail::SharedCount {
+    Object* object = nullptr;
+
+    static void* operator new(size_t size) { return detail::Life::operator new(size); }
+    static void operator delete(void* memory) { detail::Life::operator delete(memory); }
+};
+static_assert(sizeof(SharedObjectCount) <= sizeof(detail::Life));
+
 } // namespace
 
 namespace detail {
+
+void* Life::operator new(size_t size) {
+#ifdef ENGINE_LIVES_ON_THE_HEAP
+    return ::operator new(size);
+#else
+    static_assert(sizeof(Life) <= 24);
+    (void)size;
+    return Lives().Take();
+#endif
+}
+
+void Life::operator delete(void* memory) {
+#ifdef ENGINE_LIVES_ON_THE_HEAP
+    ::operator delete(memory);
+#else
+    Lives().Give(memory);
+#endif
+}
 
 void Forget(Life* life) {
     Unwatch(life->holder);

@@ -19,13 +19,18 @@ struct SharedCount {
     void (*release)(SharedCount*) = nullptr;
 };
 
-/// What is known of an object, kept for as long as anything asks about it.
+/// What is known of an object, kept for as long as anything asks about it. Every reference reads it before the
+/// object, so lives are kept side by side in blocks of their own, in the order they are made: the lives of one
+/// character's parts share a few cache lines, where each on the heap would sit on a line of its own.
 struct Life {
     int watchers = 0;
     bool silenced = false;
     bool freed = false;
     Life* holder = nullptr; // of the object that holds this one by value
     SharedCount* shared = nullptr;
+
+    static void* operator new(size_t size);
+    static void operator delete(void* memory);
 };
 
 void Forget(Life* life);

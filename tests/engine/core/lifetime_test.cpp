@@ -1,4 +1,6 @@
+#include "engine/core/containers.h"
 #include "engine/core/event.h"
+#include "engine/core/random.h"
 #include "engine/core/routine.h"
 #include "engine/scene/main_loop.h"
 #include "support/engine/engine_test.h"
@@ -64,6 +66,79 @@ TEST_F(Lifetime, TheLastHolderOfASharedObjectDropsIt) {
     EXPECT_TRUE(watcher.IsLive());
     second = nullptr;
     EXPECT_FALSE(watcher.IsLive());
+}
+
+// Objects made, dropped and freed while references to them come and go, so that what is known of freed objects is
+// forgotten and its room taken again: each reference still answers for its own object alone.
+TEST_F(Lifetime, EachReferenceAnswersForItsOwnObjectWhileObjectsComeAndGo) {
+    RandomStream random(41);
+    struct Made {
+        Owned<Actor> owned;
+        Shared<Actor> shared;
+        bool isDropped = false;
+        bool isFreed = false;
+    };
+    std::vector<Made> made;
+    std::vector<std::pair<Ref<Actor>, size_t>> refs;
+    std::vector<std::pair<Ref<Part>, size_t>> partRefs;
+    for (int action = 0; action < 5000; ++action) {
+        switch (random.Range(0, 7)) {
+        case 0:
+        case 1: {
+            Made& each = made.emplace_back();
+            if (random.Value() < 0.5f)
+                each.owned = MakeOwned<Actor>();
+            else
+                each.shared = MakeShared<Actor>();
+            break;
+        }
+        case 2: {
+            if (made.empty())
+                break;
+            const size_t index = random.Range(0, Count(made));
+            Actor* const actor = made[index].owned ? made[index].owned.Get() : made[index].shared.Get();
+            if (!actor)
+                break;
+            if (random.Value() < 0.7f)
+                refs.emplace_back(actor, index);
+            else
+                partRefs.emplace_back(&actor->part, index);
+            break;
+        }
+        case 3:
+            if (!made.empty()) {
+                Made& each = made[random.Range(0, Count(made))];
+                each.owned = nullptr;
+                each.shared = nullptr;
+                each.isDropped = true;
+            }
+            break;
+        case 4:
+            Frame();
+            for (Made& each : made)
+                each.isFreed = each.isDropped;
+            break;
+        default:
+            if (!refs.empty())
+                refs.erase(refs.begin() + random.Range(0, Count(refs)));
+            if (!partRefs.empty() && random.Value() < 0.5f)
+                partRefs.erase(partRefs.begin() + random.Range(0, Count(partRefs)));
+            break;
+        }
+        for (const auto& [ref, index] : refs) {
+            ASSERT_EQ(static_cast<bool>(ref), !made[index].isFreed) << "action " << action;
+            ASSERT_EQ(ref.IsLive(), !made[index].isDropped) << "action " << action;
+        }
+        for (const auto& [ref, index] : partRefs) {
+            ASSERT_EQ(static_cast<bool>(ref), !made[index].isFreed) << "action " << action;
+            ASSERT_EQ(ref.IsLive(), !made[index].isDropped) << "action " << action;
+        }
+        if (action % 250 == 0) {
+            for (const auto& [first, firstIndex] : refs)
+                for (const auto& [second, secondIndex] : refs)
+                    ASSERT_EQ(first == second, firstIndex == secondIndex) << "action " << action;
+        }
+    }
 }
 
 TEST_F(Lifetime, ARaiseSurvivesItsSenderAndSkipsListenersDroppedMeanwhile) {
