@@ -241,7 +241,7 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
     auto& sequence = TakeTutorial<TutorialCrossSkillSequence>(CROSS_SKILL_DUE, FIRST_ACT_PLAYED);
 
     // Vistamaria speaks before the start; Ashford's lesson comes when his skill is full and reaches the vespers.
-    ReadLinesUntil([this] { return ShownLine().starts_with("Two packs of vespers ahead, Captain."); },
+    ReadLinesUntil([this] { return ShownLine().starts_with("Two packs of Vespers ahead, Captain."); },
                    "the first line");
     Seconds(1);
     Pictures("tutorial-cross-first-line", "tutorial/tut-cb-02/00");
@@ -264,7 +264,7 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
     DragAt(ashford, ashford + Vector2(0, -420));
 
     // The vespers his blade struck are circled while the exposed status is explained.
-    ReadLinesUntil([this] { return ShownLine() == "See the circles? Every vesper in one is exposed now."; },
+    ReadLinesUntil([this] { return ShownLine() == "See the circles? Every Vesper in one is exposed now."; },
                    "the exposed enemies", 60);
     EXPECT_GT(sequence.ExposedHighlightCount(), 0);
     Seconds(1);

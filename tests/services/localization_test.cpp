@@ -203,6 +203,25 @@ TEST(LocalizedTexts, ThePlayersLevelHasOneName) {
     EXPECT_GE(count, 3);
 }
 
+// The enemies' kind is a name: every English text writes it "Vesper", as the enemies' own names and the tasks do.
+TEST(LocalizedTexts, TheVespersAreNamedWithACapital) {
+    const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
+    const std::regex named(R"(\bvespers?\b)", std::regex::icase);
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::canonical(AssetsDir()) / "texts")) {
+        std::ifstream in(file.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found) {
+            const std::string english = found->str(2);
+            for (std::sregex_iterator name(english.begin(), english.end(), named), last; name != last; ++name) {
+                ++count;
+                EXPECT_EQ(name->str()[0], 'V') << found->str(1) << " reads \"" << english << "\"";
+            }
+        }
+    }
+    EXPECT_GT(count, 10);
+}
+
 // A line that sends the player to a tab of the cadet screen calls the tab what its button says.
 TEST(LocalizedTexts, ALineThatNamesACadetTabCallsItAsItsButtonDoes) {
     const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
