@@ -372,12 +372,17 @@ public:
         size_t closest = 0;
         // The last run's picks, kept as this run's are written in their place.
         std::swap(lists.picks, lists.lastPicks);
+        std::swap(lists.pickCount, lists.lastPickCount);
         std::swap(lists.lowered, lists.lastLowered);
-        lists.picks.clear();
+        // A run picks each node at most once, so its picks are written into room made for all of them.
+        if (lists.picks.size() < nodes.size()) {
+            lists.picks.resize(std::max(nodes.size(), 2 * lists.picks.size()));
+        }
+        lists.pickCount = 0;
         lists.lowered.clear();
         bool isReplaying = known > 0;
         leastOfNewNodes = FLOAT_INFINITY;
-        for (size_t pick = 0; isReplaying && pick < lists.lastPicks.size(); ++pick) {
+        for (size_t pick = 0; isReplaying && pick < lists.lastPickCount; ++pick) {
             const Pick& last = lists.lastPicks[pick];
             if (IsPassedByANewNode(last.node)) {
                 break;
@@ -485,6 +490,8 @@ private:
         std::vector<Offer> open;
         /// What this run and the last expanded, in order.
         std::vector<Pick> picks, lastPicks;
+        /// How many of each are in use.
+        size_t pickCount = 0, lastPickCount = 0;
         std::vector<uint32_t> lowered, lastLowered;
     };
 
@@ -573,8 +580,8 @@ private:
         const Vector3 point = nodes[from].point;
         const float costSoFar = nodes[from].cost;
         Way* const row = &lists.ways[from * lists.stride];
-        const size_t pick = lists.picks.size();
-        lists.picks.push_back(Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0});
+        const size_t pick = lists.pickCount++;
+        lists.picks[pick] = Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0};
         bool isAlike = true;
         for (uint32_t i = last.first; i < last.end; ++i) {
             const size_t to = lists.lastLowered[i];
@@ -634,8 +641,8 @@ private:
         Node* const nodes = lists.nodes.data();
         const size_t count = lists.nodes.size();
         lists.done[from / BITS] |= Bits(1) << (from % BITS);
-        const size_t pick = lists.picks.size();
-        lists.picks.push_back(Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0});
+        const size_t pick = lists.pickCount++;
+        lists.picks[pick] = Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0};
         const Vector3 point = nodes[from].point;
         const float costSoFar = nodes[from].cost;
         Way* const row = &lists.ways[from * lists.stride];
