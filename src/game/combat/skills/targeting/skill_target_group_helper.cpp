@@ -27,10 +27,15 @@ Vector3 OriginOf(ISkillUser* skillUser) {
     return skillUser ? skillUser->GetWorldPosition() : Vector3(0, 0, 0);
 }
 
+// The lists take room for all their entries at once: each growth would copy every reference again.
 CharacterList RemoveUntargetable(const CharacterList& characters) {
-    return Filter(characters, [](const Ref<BaseCharacterController>& character) {
-        return SkillTargetGroupHelper::IsCharacterTargetable(character);
-    });
+    CharacterList kept;
+    kept.reserve(characters.size());
+    for (const Ref<BaseCharacterController>& character : characters) {
+        if (SkillTargetGroupHelper::IsCharacterTargetable(character))
+            kept.push_back(character);
+    }
+    return kept;
 }
 
 CharacterList FirstOf(const CharacterList& list, int count) {
@@ -249,7 +254,9 @@ CharacterList SkillTargetGroupHelper::GetTargetGroupList(ISkillUser* skillUser, 
     }
     case TargetGroupEnum::BaseActionPlus:
     case TargetGroupEnum::All: {
-        CharacterList all = allies;
+        CharacterList all;
+        all.reserve(allies.size() + opponents.size());
+        AppendAll(all, allies);
         AppendAll(all, opponents);
         return all;
     }
