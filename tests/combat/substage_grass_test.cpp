@@ -1,5 +1,7 @@
 #include "combat_test.h"
 
+#include "engine/render/renderer.h"
+#include "engine/scene/layer.h"
 #include "game/combat/battle/stage/substage_pool.h"
 #include "game/settings/rendering/grass_compute_script.h"
 #include "game/settings/rendering/render_terrain_map.h"
@@ -59,6 +61,34 @@ TEST_F(SubstageGrass, APlacedSubstageGrowsItsGrassOnTheTerrainCameraAndLosesItWh
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(substage->Grasses().empty());
     EXPECT_FALSE(grass) << "the field goes with its instance";
+    pool->Dispose();
+}
+
+// The battle camera stands behind the squad's start at the near edge, so the picture's bottom rows look at ground
+// short of it: each stage lays its ground on past that edge, or the sky shows below it.
+TEST_F(SubstageGrass, EachSubstagesGroundReachesPastItsNearEdgeAsFarAsTheOpeningCameraLooks) {
+    const int ground = LayerByName("Ground");
+    for (const char* path : {"Substage_courtyard", "Substage_forest", "Substage_ruins"}) {
+        SCOPED_TRACE(path);
+        const Ref<SubstageContainer> substage = Rent(path);
+        ASSERT_TRUE(substage);
+        std::vector<Bounds> laid;
+        for (const Ref<Renderer>& renderer : substage->GetComponentsInChildren<Renderer>())
+            if (renderer->GetSceneObject()->Layer() == ground)
+                laid.push_back(renderer->GetBounds());
+        int bare = 0;
+        for (float z = -8; z <= 24; z += 0.5f)
+            for (float x = -13; x <= 13; x += 0.5f) {
+                const bool isCovered = std::ranges::any_of(laid, [&](const Bounds& b) {
+                    return x >= b.Min().x && x <= b.Max().x && z >= b.Min().z && z <= b.Max().z;
+                });
+                if (!isCovered && bare++ == 0)
+                    ADD_FAILURE() << "no ground at x " << x << ", z " << z;
+            }
+        EXPECT_EQ(bare, 0);
+        pool->Return(substage.Get());
+        Frame();
+    }
     pool->Dispose();
 }
 
