@@ -16,6 +16,7 @@
 #include "game/foundation/time/time_manager.h"
 #include "game/inventory/states/inventory_menu_state.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -346,6 +347,42 @@ TEST_F(EnhancementTabJourney, TheViewsAndTheDetailsHighlightCanBeSetWithoutTheCh
     EXPECT_FALSE(visualizer.IsOnEnhanceState());
     EXPECT_TRUE(Cadets().IsShown());
     Cadets().Hide();
+}
+
+// The gold enhance button glows while it can be pressed; disabled, under its grey cover, it glows no more, and
+// enabled again it looks as it did at first.
+TEST_F(EnhancementTabJourney, TheEnhanceButtonGlowsOnlyWhileItCanBePressed) {
+    OpenEnhancementTab();
+    OpenEnhanceView();
+    const Rect face = RectOf("enhanceView/enhanceButton");
+    // How much warmer than blue the strip just below the button is, where only its glow reaches: the page is blue.
+    const auto glow = [&] {
+        const TexturePtr shot = Shot();
+        float warmth = 0;
+        int counted = 0;
+        for (int x = static_cast<int>(face.x) + 20; x < static_cast<int>(face.XMax()) - 20; x += 2)
+            for (int y = static_cast<int>(face.y) - 8; y < static_cast<int>(face.y) - 2; ++y) {
+                const Color pixel = shot->GetPixel(x, y);
+                warmth += pixel.r - pixel.b;
+                ++counted;
+            }
+        return std::pair(warmth / static_cast<float>(counted), shot);
+    };
+    const auto [enabled, enabledShot] = glow();
+    UIGenericSecondaryButton& button = *Find<UIGenericSecondaryButton>("enhanceView/enhanceButton");
+    button.SetInteractable(false);
+    Frames(2);
+    const auto [disabled, disabledShot] = glow();
+    EXPECT_TRUE(IsVisible("enhanceView/enhanceButton/disabledButton"));
+    Picture("enhance-button-disabled");
+    EXPECT_GT(enabled - disabled, 0.03f) << "the strip's warmth: " << enabled << " enabled, " << disabled
+                                         << " disabled";
+    button.SetInteractable(true);
+    Frames(2);
+    const auto [again, againShot] = glow();
+    EXPECT_FLOAT_EQ(again, enabled);
+    const std::span<const uint32_t> first = enabledShot->Pixels(), last = againShot->Pixels();
+    EXPECT_TRUE(std::ranges::equal(first, last)) << "enabled again, the button is drawn as before";
 }
 
 TEST_F(EnhancementTabJourney, APreviewShowsTheInfoViewAlone) {

@@ -102,6 +102,11 @@ void Image::SetBlur(bool value) {
     MarkDrawChanged();
 }
 
+void Image::SetShadow(Color value) {
+    shadow = value;
+    MarkDrawChanged();
+}
+
 BoxStyle Image::Box() const {
     const Color tint = GetColor();
     return {.fill = background * tint,

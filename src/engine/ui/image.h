@@ -43,6 +43,9 @@ public:
     /// Whether the box shows a blurred copy of what lies behind it.
     bool IsBlurred() const { return blur; }
     void SetBlur(bool value);
+    /// The glow or drop shadow around the box; clear draws none.
+    Color Shadow() const { return shadow; }
+    void SetShadow(Color value);
     /// The box as it is drawn, tinted.
     BoxStyle Box() const;
 

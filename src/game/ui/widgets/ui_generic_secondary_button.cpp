@@ -1,5 +1,6 @@
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
+#include "engine/ui/image.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localized_components.h"
 
@@ -44,6 +45,7 @@ void UIGenericSecondaryButton::Describe(Fields& fields) {
     fields("alternateNotification", alternateNotification);
     fields("notificationBlurBackground", notificationBlurBackground);
     fields.Optional("activeVFX", activeVFX);
+    fields.Optional("disabledShadow", disabledShadow);
 }
 
 void UIGenericSecondaryButton::OnCreated() {
@@ -83,6 +85,12 @@ void UIGenericSecondaryButton::SetInteractable(bool isInteractable, bool isUsing
     ShowGroups(!isInteractable, isUsingTextWithSpriteGroup);
     if (activeVFX)
         activeVFX->SetActive(isInteractable);
+    if (disabledShadow)
+        if (const Ref<Image> face = button->GetSceneObject()->GetComponent<Image>()) {
+            if (!enabledShadow)
+                enabledShadow = face->Shadow();
+            face->SetShadow(isInteractable ? *enabledShadow : *disabledShadow);
+        }
 }
 
 void UIGenericSecondaryButton::ShowGroups(bool isDisable, bool isUsingTextWithSpriteGroup) {

@@ -64,6 +64,10 @@ private:
     Ref<UITextWithSpriteGroup> textWithSpriteGroup, disableTextWithSpriteGroup;
     Ref<SceneObject> disabledButton, pressButton, activeVFX;
     Ref<SceneObject> normalNotification, alternateNotification, notificationBlurBackground;
+    /// The face's shadow while disabled, for a face that glows to invite a tap; without it the face keeps its own.
+    std::optional<Color> disabledShadow;
+    /// The face's own shadow, noted when it first gives way to `disabledShadow`.
+    std::optional<Color> enabledShadow;
 };
 
 } // namespace pellinor
