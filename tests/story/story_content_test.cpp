@@ -81,5 +81,27 @@ TEST_F(StoryTest, EveryStoryActsDialogueIsWrittenAndNamesOnlyWhatExists) {
     EXPECT_EQ(conversations, 23);
 }
 
+// Lady Hina is bound by the Magus's thread until the second chapter's second act sets her free, and the name of her
+// boss form, unbound, is not hers when she speaks.
+TEST_F(StoryTest, LadyHinaSpeaksUnderHerOwnNameInTheSecondChapter) {
+    const Shared<engine::DialogueDatabase> database =
+        AssetLibrary::TryLoad<engine::DialogueDatabase>("Dialogue_Chapter2");
+    ASSERT_TRUE(database);
+    for (const char* title : {"main-story_02_02_pre", "main-story_02_02_post"}) {
+        SCOPED_TRACE(title);
+        const engine::DialogueConversation* conversation = database->FindConversation(title);
+        ASSERT_NE(conversation, nullptr);
+        int spoken = 0;
+        for (const engine::DialogueEntry& line : conversation->entries)
+            if (const engine::DialogueRecord* actor = database->FindActor(line.actorID);
+                actor && actor->Text("AssetName").find("lady_hina") != std::string::npos) {
+                EXPECT_EQ(LocalizationHelper::TryGetLocalizedString(actor->Text("DisplayNameLocalizationKey")),
+                          std::optional<std::string>("Lady Hina"));
+                ++spoken;
+            }
+        EXPECT_EQ(spoken, 1);
+    }
+}
+
 } // namespace
 } // namespace pellinor

@@ -5,7 +5,7 @@ FILE = "dialogue_chapter2.xml"
 CAST = [("Player", "", ""), ("Rosetta", "Showcase_rosetta", "character/rosetta/name"),
         ("Vistamaria", "Showcase_vistamaria", "character/vistamaria/name"),
         ("Ashford", "Showcase_ashford", "character/ashford/name"), ("Lucille", "Showcase_lucille", "character/lucille/name"),
-        ("Lady_Hina_2", "Showcase_lady_hina_2", "character/lady_hina_2/name"),
+        ("Lady_Hina_2", "Showcase_lady_hina_2", "character/lady_hina_1/name"),
         ("Magus", "Showcase_magus", "character/magus/name")]
 PLACES = [("Forest", "DialogueBG_Forest", 1, False), ("Ruins", "DialogueBG_Ruins", 1, False)]
 MUSIC = "s-story-bgm-001"
