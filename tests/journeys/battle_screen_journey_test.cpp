@@ -1334,6 +1334,39 @@ TEST_F(BattleScreenJourney, PauseHoldsTheFightOnTheStageOverviewAndResumesAtTheS
     WaitForBattleState(GameplayStateType::Combat, 5);
 }
 
+// Each tab of the pause popup says when it is entered and left, under the name of the tab machine; the battle's own
+// pause state keeps the battle machine's lines.
+TEST_F(BattleScreenJourney, ThePauseTabsLogTheirEntryAndExitUnderTheTabMachine) {
+    EnterCombat();
+    const size_t before = Logged().size();
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    for (const char* toggle : {"squadTabToggle", "machinaTabToggle", "settingTabToggle", "overviewTabToggle"})
+        Press(toggle);
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+    std::vector<std::string> lines;
+    for (size_t i = before; i < Logged().size(); ++i)
+        if (Logged()[i].text.find("State state") != std::string::npos &&
+            Logged()[i].text.find("GameplayPause") != std::string::npos)
+            lines.push_back(Logged()[i].text);
+    const std::vector<std::string> expected = {
+        "GameplayStateController: Entered GameplayPauseState state",
+        "GameplayPauseStateController: Entered GameplayPauseOverviewState state",
+        "GameplayPauseStateController: Exit GameplayPauseOverviewState state",
+        "GameplayPauseStateController: Entered GameplayPauseSquadState state",
+        "GameplayPauseStateController: Exit GameplayPauseSquadState state",
+        "GameplayPauseStateController: Entered GameplayPauseMachinaState state",
+        "GameplayPauseStateController: Exit GameplayPauseMachinaState state",
+        "GameplayPauseStateController: Entered GameplayPauseSettingState state",
+        "GameplayPauseStateController: Exit GameplayPauseSettingState state",
+        "GameplayPauseStateController: Entered GameplayPauseOverviewState state",
+        "GameplayPauseStateController: Exit GameplayPauseOverviewState state",
+        "GameplayStateController: Exit GameplayPauseState state",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 // A press of the pause button that ends while a flash skill's results play out pauses nothing.
 TEST_F(BattleScreenJourney, APauseDuringAFlashSkillsCutSceneIsNotTaken) {
     EnterCombat();

@@ -133,6 +133,44 @@ TEST_F(ArenaModels, ABotsSquadComesFromTheSeasonsBotWithItsProgressionShown) {
     EXPECT_FALSE(converter.ConvertToUIArenaBotPairCharacterGroupModels(true, true, 20, "no-such-season", false));
 }
 
+/// The sample game's data with one pair of the season's bot, jeff and vicky, left out of jeff's bonds.
+class ArenaModelsWithAMissingBond : public BackendTest {
+protected:
+    void SetUp() override {
+        Server().PublishGameData(R"({"character_bond_type_data": {"jeff": {"bond_to": {"vicky": null}}}})");
+        SignIn();
+    }
+};
+
+// A pair whose bond cannot be looked up shows neither icon and says so under the builder that made it; the other
+// pairs keep their bonds and say nothing.
+TEST_F(ArenaModelsWithAMissingBond, APairWhoseBondCannotBeFoundShowsNoIconAndIsLoggedByItsBuilder) {
+    const ArenaUIModelConverter converter;
+    AllowError("TryGetCharacterBond: can't get character bond type data to partnerBondID vicky");
+    const struct {
+        const char* builder;
+        std::function<std::vector<UIArenaPairCharacterGroupModel>()> build;
+    } builders[] = {
+        {"ConvertToUIArenaPairCharacterGroupModels",
+         [&] {
+             return converter.ConvertToUIArenaPairCharacterGroupModels({"jeff", "vicky", "lan", "naru"}, nullptr, false,
+                                                                       0, false);
+         }},
+        {"ConvertToUIArenaBotPairCharacterGroupModels",
+         [&] { return converter.ConvertToUIArenaBotPairCharacterGroupModels(false, false, 0, "", false).value(); }},
+    };
+    for (const auto& builder : builders) {
+        const std::string line = fmt::format("{}: Unable to get bond between jeff and vicky.", builder.builder);
+        ExpectError(line);
+        const std::vector<UIArenaPairCharacterGroupModel> pairs = builder.build();
+        ASSERT_EQ(pairs.size(), 2u) << builder.builder;
+        EXPECT_FALSE(pairs[0].IsFriendImageActive || pairs[0].IsRivalImageActive) << builder.builder;
+        EXPECT_TRUE(pairs[1].IsFriendImageActive && !pairs[1].IsRivalImageActive) << "lan and naru are friends";
+        EXPECT_EQ(CountLogged(line), 1) << builder.builder;
+        EXPECT_EQ(CountLogged("Unable to get bond between lan"), 0) << builder.builder;
+    }
+}
+
 TEST_F(ArenaModels, NoRankShowsADashAndTheOpponentsCardsFollowTheirOrder) {
     const ArenaUIModelConverter converter;
     SelectedOpponentModel opponent;

@@ -49,6 +49,14 @@ BaseGameplayPauseState::BaseGameplayPauseState(const GameplayPauseStateParam& pa
       GameplayStateController(param.GameplayStateController), GameDataManager(param.GameDataManager),
       GameplayController(param.GameplayController) {}
 
+void BaseGameplayPauseState::LogEnterState() {
+    Log("GameplayPauseStateController: Entered " + Name() + " state");
+}
+
+void BaseGameplayPauseState::LogExitState() {
+    Log("GameplayPauseStateController: Exit " + Name() + " state");
+}
+
 Ref<MainCombatVisualizer> BaseGameplayPauseState::CombatScreen() const {
     return GameplayStateController ? GameplayStateController->GetMainCombatVisualizer().Get() : nullptr;
 }

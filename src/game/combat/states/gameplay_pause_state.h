@@ -41,6 +41,9 @@ public:
     void UnPreloadStateContentAssets();
 
 protected:
+    /// "GameplayPauseStateController: Entered Name state" and "... Exit Name state", as the battle states write theirs.
+    void LogEnterState() override;
+    void LogExitState() override;
     /// Whether the tab shows the resume, restart and forfeit buttons.
     virtual bool IsButtonGroupShown() const = 0;
     Ref<MainCombatVisualizer> CombatScreen() const;

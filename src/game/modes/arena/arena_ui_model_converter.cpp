@@ -121,10 +121,13 @@ bool ArenaUIModelConverter::IsHiddenSlot(size_t slotIndex, int rank) const {
 }
 
 void ArenaUIModelConverter::SetBondIcons(UIArenaPairCharacterGroupModel& pair, const std::string& first,
-                                         const std::string& partner) const {
+                                         const std::string& partner, std::string_view builder) const {
     if (first.empty() || partner.empty() || !gameDataManager)
         return;
+    // The lookup answers no bond only when it failed: a pair that has an entry is always friends or rivals.
     const BondTypeEnum bond = gameDataManager->TryGetCharacterBond(first, partner);
+    if (!bond)
+        LOG.Error("{0}: Unable to get bond between {1} and {2}.", builder, first, partner);
     pair.IsFriendImageActive = bond == BondTypeEnum::Friend;
     pair.IsRivalImageActive = bond == BondTypeEnum::Rival;
 }
@@ -148,7 +151,7 @@ ArenaUIModelConverter::ConvertToUIArenaPairCharacterGroupModels(const std::vecto
     for (size_t pair = 0; pair < characterIds.size() / 2; ++pair) {
         UIArenaPairCharacterGroupModel model;
         const size_t first = pair * 2, partner = pair * 2 + 1;
-        SetBondIcons(model, characterIds[first], characterIds[partner]);
+        SetBondIcons(model, characterIds[first], characterIds[partner], "ConvertToUIArenaPairCharacterGroupModels");
         const auto slotOf = [&](size_t index) {
             const auto [level, quality] = progressionOf(index);
             return ConvertToUIArenaCharacterSlotModel(characterIds[index], level, quality, squadModel != nullptr,
@@ -205,7 +208,7 @@ ArenaUIModelConverter::ConvertToUIArenaBotPairCharacterGroupModels(bool isShowPr
     std::vector<UIArenaPairCharacterGroupModel> pairs;
     for (size_t pair = 0; pair < slots.size() / 2; ++pair) {
         UIArenaPairCharacterGroupModel model;
-        SetBondIcons(model, ids[pair * 2], ids[pair * 2 + 1]);
+        SetBondIcons(model, ids[pair * 2], ids[pair * 2 + 1], "ConvertToUIArenaBotPairCharacterGroupModels");
         model.CharacterSlot1 = slots[pair * 2];
         model.CharacterSlot2 = slots[pair * 2 + 1];
         pairs.push_back(std::move(model));

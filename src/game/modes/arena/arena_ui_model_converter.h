@@ -81,7 +81,9 @@ public:
 private:
     /// Whether the slot at the index is hidden against the given rank.
     bool IsHiddenSlot(size_t slotIndex, int rank) const;
-    void SetBondIcons(UIArenaPairCharacterGroupModel& pair, const std::string& first, const std::string& partner) const;
+    /// Lights the friend or rival icon of the pair's bond; a failed lookup is logged under the builder that asked.
+    void SetBondIcons(UIArenaPairCharacterGroupModel& pair, const std::string& first, const std::string& partner,
+                      std::string_view builder) const;
 
     Ref<GameDataManager> gameDataManager;
     Ref<CharacterManager> characterManager;
