@@ -206,5 +206,73 @@ TEST_F(NavigationAgentTest, OnlyChangedGeometryIsBuiltAgain) {
     EXPECT_FALSE(Navigation::TrySamplePosition(VECTOR_ZERO, 3));
 }
 
+// The area compares the poses only of the obstacles whose transforms were listed as moved: whatever moves them (their
+// own pose, a parent's, a scale, an agent's step), and however the questions fall between the moves, its discs must be
+// where each obstacle's own disc stands at that moment.
+TEST_F(NavigationAgentTest, TheAreasDiscsAreWhereTheObstaclesStandAfterEveryKindOfMove) {
+    std::mt19937 random(83);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    std::vector<Ref<SceneObject>> holders, crowd;
+    for (int i = 0; i < 4; ++i) {
+        holders.push_back(Build(R"(<object/>)"));
+    }
+    for (int i = 0; i < 24; ++i) {
+        // Every sixth holds two obstacles on one transform; every fourth stands under a holder.
+        crowd.push_back(Build(fmt::format(R"(<object position="{} 0 {}"><NavigationObstacle radius="{}"/>{}</object>)",
+                                          uniform(-4, 4), uniform(-10, 10), uniform(0.2f, 0.9f),
+                                          i % 6 ? "" : R"(<NavigationObstacle center="0.5 0 0"/>)")));
+        if (i % 4 == 0) {
+            crowd.back()->GetTransform()->SetParent(holders[i / 4 % holders.size()]->GetTransform(), false);
+        }
+    }
+    const Ref<SceneObject> bystander = Build(R"(<object/>)");
+    NavigationWorld& world = Service<NavigationWorld>();
+    const auto expectWhereTheyStand = [&](int round) {
+        const WalkableArea area = world.Area();
+        std::vector<BlockedDisc> discs;
+        for (const NavigationObstacle* obstacle : world.obstacles) {
+            discs.emplace_back(obstacle->Disc()).radius += world.mesh.Settings().agentRadius;
+        }
+        const WalkableArea plain(world.mesh, discs);
+        for (const BlockedDisc& disc : discs) {
+            for (const float reach : {std::nextafter(disc.radius, 0.0f), disc.radius}) {
+                for (const Vector3& way : {VECTOR_RIGHT, -VECTOR_RIGHT, VECTOR_FORWARD, -VECTOR_FORWARD}) {
+                    const Vector3 point = disc.center + way * reach;
+                    ASSERT_EQ(area.IsBlocked(point), plain.IsBlocked(point)) << round;
+                }
+            }
+        }
+    };
+    for (int round = 0; round < 300; ++round) {
+        const int kind = static_cast<int>(random() % 7);
+        Transform* const someone = crowd[random() % crowd.size()]->GetTransform();
+        if (kind == 0) {
+            someone->SetPosition({uniform(-4, 4), 0, uniform(-10, 10)});
+        } else if (kind == 1) {
+            holders[random() % holders.size()]->GetTransform()->SetPosition({uniform(-2, 2), 0, uniform(-2, 2)});
+        } else if (kind == 2) {
+            someone->SetLocalScale(Vector3(uniform(0.5f, 1.5f)));
+        } else if (kind == 3) {
+            someone->SetRotation(FromEuler(0, uniform(0, 360), 0));
+        } else if (kind == 4) {
+            bystander->GetTransform()->SetPosition({uniform(-4, 4), 0, 0});
+        } else if (kind == 5) {
+            // Moved twice, with a look at its pose between, before the area is asked.
+            someone->SetPosition(someone->Position() + Vector3(0.25f, 0, 0));
+            (void)someone->PoseVersion();
+            someone->SetPosition(someone->Position() + Vector3(0, 0, 0.25f));
+        } else if (round % 50 == 6) {
+            const Ref<NavigationObstacle> obstacle = someone->GetSceneObject()->GetComponent<NavigationObstacle>();
+            obstacle->SetEnabled(!obstacle->IsEnabled());
+        }
+        if (random() % 3 == 0) {
+            expectWhereTheyStand(round);
+        }
+    }
+    expectWhereTheyStand(300);
+}
+
 } // namespace
 } // namespace engine

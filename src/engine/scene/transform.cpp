@@ -13,6 +13,13 @@ Vector3 DivideByScale(Vector3 vector, Vector3 scale) {
 }
 
 uint64_t moveCount = 0;
+std::vector<const Transform*> watchedMoves;
+
+// Out of the way of the many moves of transforms that nothing watches.
+[[gnu::noinline]] void ListMoved(const Transform* transform, bool& isListed) {
+    if (!std::exchange(isListed, true))
+        watchedMoves.push_back(transform);
+}
 
 } // namespace
 
@@ -160,10 +167,36 @@ void Transform::MarkMoved() {
     if (std::exchange(hasMoved, true))
         return;
     ++moveCount;
+    if (moveWatches) [[unlikely]]
+        ListMoved(this, isListedMoved);
     if (!std::exchange(hasFreshChild, false))
         return;
     for (Transform* child : children)
         child->MarkMoved();
+}
+
+void Transform::WatchMoves(bool watch) {
+    if (watch) {
+        // Not listed while it has moved, so it must answer its pose now to start in step.
+        Refresh();
+        ++moveWatches;
+    } else if (--moveWatches == 0 && std::exchange(isListedMoved, false)) {
+        std::erase(watchedMoves, this);
+    }
+}
+
+void Transform::TakeWatchedMoves(std::vector<const Transform*>& into) {
+    into.clear();
+    into.swap(watchedMoves);
+    for (const Transform* transform : into) {
+        const_cast<Transform*>(transform)->isListedMoved = false;
+        transform->Refresh();
+    }
+}
+
+Transform::~Transform() {
+    if (isListedMoved)
+        std::erase(watchedMoves, this);
 }
 
 void Transform::Recompose() const {

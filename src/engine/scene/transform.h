@@ -83,6 +83,13 @@ public:
     /// Counts the times that any transform's pose was changed after it was last asked for: while the count stands, no
     /// transform's pose version moves on from what it was last asked.
     static uint64_t MoveCount();
+    /// A watched transform is listed when its pose may change after it was last asked for, until the list is taken:
+    /// one that is not listed has the pose version it last answered. Watches are counted; each must be ended.
+    void WatchMoves(bool watch);
+    /// Hands over the watched transforms listed since the last call, each asked for its pose first, and empties the
+    /// list. A transform may be listed more than once.
+    static void TakeWatchedMoves(std::vector<const Transform*>& into);
+    ~Transform() override;
 
 private:
     friend class SceneElement;
@@ -116,6 +123,8 @@ private:
     // False while every child is marked as moved, so that marking this one again need not visit them: a child turns
     // unmarked only when its pose is worked out, which raises this.
     mutable bool hasFreshChild = false;
+    bool isListedMoved = false;
+    uint16_t moveWatches = 0;
 };
 
 } // namespace engine

@@ -20,49 +20,60 @@ void NavigationWorld::Build(std::vector<CollisionShape> solids, const Navigation
     }
 }
 
-// An obstacle's disc follows only its transform's pose, as `NavigationObstacle::Disc` does. The poses are compared
-// only when some transform has moved since they last were, as a step asks many questions between two moves, and only
-// the discs of the obstacles that moved are taken again.
+// An obstacle's disc follows only its transform's pose, as `NavigationObstacle::Disc` does. The obstacles' transforms
+// are watched, so only those listed as moved since the last question have their poses compared, as a step asks many
+// questions between two moves and an agent's move is followed by the next agent's question; and only the discs of the
+// obstacles that moved are taken again.
 WalkableArea NavigationWorld::Area() {
     const auto discOf = [&](const NavigationObstacle& obstacle) {
         BlockedDisc disc = obstacle.Disc();
         disc.radius += mesh.Settings().agentRadius;
         return disc;
     };
+    Transform::TakeWatchedMoves(movedTransforms);
     if (!areDiscsOfTheObstacles || discsMeshBuild != mesh.BuildSerial()) {
         discs.clear();
         discTransforms.clear();
         discPoseVersions.clear();
+        discOfTransform.clear();
         for (const NavigationObstacle* obstacle : obstacles) {
             discs.push_back(discOf(*obstacle));
             discTransforms.push_back(obstacle->GetTransform());
             discPoseVersions.push_back(discTransforms.back()->PoseVersion());
+            discOfTransform[discTransforms.back()].push_back(static_cast<uint32_t>(discs.size() - 1));
         }
         discRows.Take(discs);
         areDiscsOfTheObstacles = true;
         discsMeshBuild = mesh.BuildSerial();
-        discsMoveCount = Transform::MoveCount();
-    } else if (Transform::MoveCount() != discsMoveCount) {
+    } else {
         // The obstacles are those that the discs were taken of, so their transforms are too.
-        for (size_t i = 0; i < discTransforms.size(); ++i) {
-            if (const uint32_t version = discTransforms[i]->PoseVersion(); version != discPoseVersions[i]) {
-                discs[i] = discOf(*obstacles[i]);
-                discPoseVersions[i] = version;
-                discRows.Put(i, discs[i]);
+        for (const Transform* transform : movedTransforms) {
+            const auto found = discOfTransform.find(transform);
+            if (found == discOfTransform.end()) {
+                continue;
+            }
+            for (const uint32_t i : found->second) {
+                if (const uint32_t version = transform->PoseVersion(); version != discPoseVersions[i]) {
+                    discs[i] = discOf(*obstacles[i]);
+                    discPoseVersions[i] = version;
+                    discRows.Put(i, discs[i]);
+                }
             }
         }
-        discsMoveCount = Transform::MoveCount();
     }
     return {mesh, discs, &discRows};
 }
 
 void NavigationWorld::AddObstacle(NavigationObstacle* obstacle) {
     obstacles.push_back(obstacle);
+    obstacle->GetTransform()->WatchMoves(true);
     areDiscsOfTheObstacles = false;
 }
 
 void NavigationWorld::RemoveObstacle(const NavigationObstacle* obstacle) {
-    std::erase(obstacles, obstacle);
+    if (std::erase(obstacles, obstacle)) {
+        obstacle->GetTransform()->WatchMoves(false);
+    }
     areDiscsOfTheObstacles = false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_agent.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -34,11 +35,12 @@ private:
     /// Each obstacle's transform, and its pose version when its disc was taken.
     std::vector<const Transform*> discTransforms;
     std::vector<uint32_t> discPoseVersions;
+    /// The discs of each obstacle transform, and the watched transforms that moved since the last question.
+    std::unordered_map<const Transform*, std::vector<uint32_t>> discOfTransform;
+    std::vector<const Transform*> movedTransforms;
     /// Whether the discs are of the obstacles as they are listed now: none has joined or left since.
     bool areDiscsOfTheObstacles = false;
     uint64_t discsMeshBuild = 0;
-    /// The transforms' move count when the obstacles' pose versions were last compared with these.
-    uint64_t discsMoveCount = 0;
 };
 
 } // namespace engine
