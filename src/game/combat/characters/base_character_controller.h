@@ -267,6 +267,28 @@ private:
     void CheckAndMarkExpireWhenOwnerDied(BaseCharacterController* deadCharacter);
     void ExpireSummon();
 
+    // What every step reads comes first, next to the skill list above, so that a step over a crowd finds a
+    // fighter's parts and life flags on a few cache lines.
+    Ref<CharacterMovementController> movementController;
+    Ref<BaseCharacterCombatController> combatController;
+    Ref<CharacterAnimationController> animationController;
+    Ref<CharacterVFXController> vfxController;
+    Ref<BaseCharacterHandlerContainer> characterHandlerContainer;
+    Ref<CharacterSightingRangeTrigger> sightingRangeTrigger;
+    Ref<BaseCharacterController> targetCharacter;
+    Ref<BaseCharacterController> overrideTargetCharacter;
+    /// From the end of a fight until the idle animation plays.
+    bool isCoolDownAfterCombat = false;
+    bool isDeployed = false;
+    bool isDisposed = false;
+    bool isReturned = true;
+    bool isSummoned = false;
+    bool isSummonExpired = false;
+    Owned<CharacterStatsController> statsController;
+    Owned<TargetingBehaviorContainer> targetingBehaviorContainer;
+    Owned<CharacterStatusEffectHandler> statusEffectHandler;
+    Owned<CharacterProjectileController> projectileController;
+
     Shared<CharacterGameplayConfigs> gameplayConfigs;
     Ref<Transform> targetReferencePosition;
     Ref<Transform> targetIndicatorPoint;
@@ -275,23 +297,12 @@ private:
     Ref<Transform> characterBarPoint;
     Ref<Collider> characterCollider;
     Ref<CharacterModelController> modelController;
-    Ref<CharacterAnimationController> animationController;
-    Ref<CharacterMovementController> movementController;
-    Ref<BaseCharacterCombatController> combatController;
-    Ref<CharacterVFXController> vfxController;
     Ref<GenericCharacterSFXHandler> genericSFXHandler;
     Ref<BasicAttackSFXHandler> basicAttackSFXHandler;
     Ref<CombatSkillSFXHandler> combatSkillSFXHandler;
-    Ref<CharacterSightingRangeTrigger> sightingRangeTrigger;
     Ref<NormalAttackEventsHandler> normalAttackEventsHandler;
     Ref<CombatSkillEventsHandler> combatSkillEventsHandler;
     Ref<SubstageDetector> substageDetector;
-    Ref<BaseCharacterHandlerContainer> characterHandlerContainer;
-
-    Owned<CharacterStatsController> statsController;
-    Owned<TargetingBehaviorContainer> targetingBehaviorContainer;
-    Owned<CharacterStatusEffectHandler> statusEffectHandler;
-    Owned<CharacterProjectileController> projectileController;
     Ref<GameplayController> gameplayController;
     Ref<TimeController> timeController;
     Subscriptions subscriptions;
@@ -303,13 +314,6 @@ private:
     static inline std::uint64_t factionsSet = 0;
     std::string aimingCombatSkillId;
     Vector3 normalizedStartSideVector{0, 0, 0};
-    Ref<BaseCharacterController> targetCharacter;
-    Ref<BaseCharacterController> overrideTargetCharacter;
-    /// From the end of a fight until the idle animation plays.
-    bool isCoolDownAfterCombat = false;
-    bool isDeployed = false;
-    bool isDisposed = false;
-    bool isReturned = true;
 
     Shared<SummonObjectData> summonObjectData;
     Guid summonedGuid;
@@ -319,8 +323,6 @@ private:
     float summonedTime = 0;
     MultiplierSkillTypeEnum combatMultiplierSkillType = SUMMON_COMBAT_MULTIPLIER_TYPE;
     int combatLevel = SUMMON_CHARACTER_SKILL_LEVEL;
-    bool isSummoned = false;
-    bool isSummonExpired = false;
     /// The death handling has run; a summon runs it once, whichever way it goes.
     bool hasSummonDied = false;
     bool canBeHit = false;

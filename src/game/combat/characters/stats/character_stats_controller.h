@@ -121,6 +121,9 @@ private:
     Ref<BaseCharacterController> characterController;
     Ref<Transform> displayActionValueTransform;
     Ref<CharacterStatusEffectHandler> statusEffectHandler;
+    // Beside the model they guard: every fighter asks whether its foes are dead many times a step.
+    bool isDeadAllow = true;
+    bool isDeadEventTriggered = false;
     Shared<CharacterStatsModel> finalStats;
     Shared<CharacterStatsModel> fullStats;
     BonusStatInfo initialBonusStat;
@@ -129,8 +132,6 @@ private:
     float minProjectileSpeed = 0;
     float maxProjectileSpeed = 0;
     Subscriptions subscriptions;
-    bool isDeadAllow = true;
-    bool isDeadEventTriggered = false;
 };
 
 } // namespace pellinor
