@@ -132,9 +132,20 @@ private:
     /// The step of the search round a target, in degrees.
     int pathCheckAngle = 30;
     bool shouldLookAtTarget = true;
+    // The flags and parts every step reads, together at the front.
+    bool isEnableMovementLogic = false;
+    bool isMovingToNextZone = false;
+    bool isApproachingTarget = false;
+    /// While it changes between agent and obstacle.
+    bool waitForNavMesh = false;
+    bool isBypassGameStateChecking = false;
+    bool isBenchmarkMode = false;
+    float benchmarkSpeed = 0;
+    float benchmarkAttackRange = 0;
 
     Ref<BaseCharacterController> characterController;
     Ref<GameplayController> gameplayController;
+    std::vector<Shared<DisplaceEffect>> activeDisplaceEffects;
     CharacterTurn turn;
     float currentMoveSpeed = 0;
     float allyDistanceToMoveThreshold = 0;
@@ -150,19 +161,8 @@ private:
     float pathRefreshTimer = 0;
     /// The heading point of the last path.
     std::optional<Vector3> pathHeading;
-    std::vector<Shared<DisplaceEffect>> activeDisplaceEffects;
     RoutineSlot approachRoutine;
     RoutineSlot switchRoutine;
-    bool isEnableMovementLogic = false;
-    bool isMovingToNextZone = false;
-    bool isApproachingTarget = false;
-    /// While it changes between agent and obstacle.
-    bool waitForNavMesh = false;
-
-    bool isBypassGameStateChecking = false;
-    bool isBenchmarkMode = false;
-    float benchmarkSpeed = 0;
-    float benchmarkAttackRange = 0;
 };
 
 } // namespace pellinor
