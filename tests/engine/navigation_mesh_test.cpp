@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cfloat>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -572,6 +573,81 @@ TEST_F(NavigationMeshTest, AnAreaWithItsDiscsInRowsAnswersAsItsDiscsOneByOne) {
     EXPECT_GT(held, 200);
     EXPECT_GT(moved, 600);
     EXPECT_GT(wedged, 20);
+}
+
+// The rows keep their discs in the order of x and read only those near the point across x: through every kind of
+// change (small steps along x and long jumps both ways, growing, shrinking, a centre that is not a number, discs on one
+// x), whether a disc holds a point must be what the discs asked one by one answer, at the rims along x by a float's
+// step, where the rows stop reading.
+TEST_F(NavigationMeshTest, RowsKeptInTheOrderOfXAnswerAsTheDiscsOneByOneThroughEveryChange) {
+    std::mt19937 random(29);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN(), infinity = std::numeric_limits<float>::infinity();
+    int held = 0, asked = 0;
+    for (int scene = 0; scene < 40; ++scene) {
+        discs.clear();
+        const float spread = std::array{0.5f, 3.0f, 20.0f, 1e5f}[scene % 4];
+        for (int i = 0; i < 1 + scene % 70; ++i) {
+            discs.push_back(
+                {Vector3(uniform(-spread, spread), uniform(-0.5f, 0.5f), uniform(-2, 2)), uniform(0.3f, 1.2f)});
+        }
+        DiscRows rows;
+        rows.Take(discs);
+        const auto check = [&](int change) {
+            const WalkableArea plain(mesh, discs);
+            std::vector<Vector3> points;
+            for (const BlockedDisc& disc : discs) {
+                // Along x from the centre, out to the rim and one, two float steps either side of it.
+                for (const float side : {-1.0f, 1.0f}) {
+                    float x = disc.center.x + side * (disc.radius - 0.002f);
+                    for (int step = 0; step < 3; ++step) {
+                        points.push_back({x, disc.center.y, disc.center.z});
+                        points.push_back({std::nextafter(x, -side * infinity), disc.center.y, disc.center.z});
+                        x = std::nextafter(x, side * infinity);
+                    }
+                }
+                points.push_back(disc.center + Vector3(uniform(-1, 1), uniform(-2.5f, 2.5f), uniform(-1, 1)));
+            }
+            for (const Vector3& odd : {Vector3(nan, 0, 0), Vector3(infinity, 0, 0), Vector3(-infinity, 0, 0),
+                                       Vector3(0, nan, 0), Vector3(0, 0, infinity)}) {
+                points.push_back(odd);
+            }
+            for (const Vector3& point : points) {
+                ASSERT_EQ(rows.AnyHolds(point), plain.IsBlocked(point))
+                    << "scene " << scene << ", change " << change << ", at " << point.x << " " << point.y << " "
+                    << point.z;
+                held += plain.IsBlocked(point);
+                ++asked;
+            }
+        };
+        check(-1);
+        for (int change = 0; change < 40; ++change) {
+            const size_t place = random() % discs.size();
+            BlockedDisc& disc = discs[place];
+            switch (change % 8) {
+            case 0: // a long jump, either way
+                disc.center.x = uniform(-spread, spread);
+                break;
+            case 1: // the radius, growing or shrinking, down to one that holds nothing
+                disc.radius = std::array{0.0f, 0.05f, 0.5f, 2.5f}[random() % 4];
+                break;
+            case 2: // onto another's x
+                disc.center.x = discs[random() % discs.size()].center.x;
+                break;
+            case 3: // no number, and back
+                disc.center.x = std::isnan(disc.center.x) ? uniform(-spread, spread) : nan;
+                break;
+            default: // a step, as a fighter makes
+                disc.center += Vector3(uniform(-0.07f, 0.07f), 0, uniform(-0.07f, 0.07f));
+            }
+            rows.Put(place, disc);
+            check(change);
+        }
+    }
+    EXPECT_GT(held, 20000);
+    EXPECT_GT(asked, 100000);
 }
 
 // The mesh keeps its answers by the exact bits of each question: a question one bit away, or the other zero, is

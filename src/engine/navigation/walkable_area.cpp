@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
@@ -1108,33 +1110,87 @@ Vector3 WalkableArea::SlideOneStep(Vector3 from, Vector3 to) const {
     return isWedged ? from : reached;
 }
 
+namespace {
+
+/// The order of the rows: by x, those whose x is not a number last.
+bool IsBefore(float x, float otherX) {
+    return x < otherX || (!std::isnan(x) && std::isnan(otherX));
+}
+
+} // namespace
+
 void DiscRows::Take(std::span<const BlockedDisc> discs) {
+    placeAt.resize(discs.size());
+    std::iota(placeAt.begin(), placeAt.end(), 0);
+    std::ranges::sort(placeAt, [&](uint32_t a, uint32_t b) { return IsBefore(discs[a].center.x, discs[b].center.x); });
+    rankOf.resize(discs.size());
     for (std::vector<float>& row : rows) {
         row.resize(discs.size());
     }
-    for (size_t i = 0; i < discs.size(); ++i) {
-        Put(i, discs[i]);
+    widestSquared = across = 0;
+    for (size_t rank = 0; rank < discs.size(); ++rank) {
+        const BlockedDisc& disc = discs[placeAt[rank]];
+        rankOf[placeAt[rank]] = static_cast<uint32_t>(rank);
+        Set(rank, disc);
     }
 }
 
-void DiscRows::Put(size_t place, const BlockedDisc& disc) {
+void DiscRows::Set(size_t rank, const BlockedDisc& disc) {
     // As `Contains` measures it.
     const float reach = disc.radius - CLEARANCE;
-    rows[0][place] = disc.center.x;
-    rows[1][place] = disc.center.y;
-    rows[2][place] = disc.center.z;
-    rows[3][place] = reach * reach;
+    rows[0][rank] = disc.center.x;
+    rows[1][rank] = disc.center.y;
+    rows[2][rank] = disc.center.z;
+    rows[3][rank] = reach * reach;
+    Widen(reach);
+}
+
+void DiscRows::Put(size_t place, const BlockedDisc& disc) {
+    size_t rank = rankOf[place];
+    Set(rank, disc);
+    const std::vector<float>& xs = rows[0];
+    for (; rank > 0 && IsBefore(xs[rank], xs[rank - 1]); --rank) {
+        Swap(rank, rank - 1);
+    }
+    for (; rank + 1 < xs.size() && IsBefore(xs[rank + 1], xs[rank]); ++rank) {
+        Swap(rank, rank + 1);
+    }
+}
+
+void DiscRows::Swap(size_t rank, size_t otherRank) {
+    for (std::vector<float>& row : rows) {
+        std::swap(row[rank], row[otherRank]);
+    }
+    std::swap(placeAt[rank], placeAt[otherRank]);
+    rankOf[placeAt[rank]] = static_cast<uint32_t>(rank);
+    rankOf[placeAt[otherRank]] = static_cast<uint32_t>(otherRank);
+}
+
+void DiscRows::Widen(float reach) {
+    // Only ever wider: a bound that is too wide costs a few more discs read, never an answer. The square of `across`
+    // is worked out as the widest disc's own, so it is that disc's to the bit.
+    if (!(reach * reach > widestSquared)) {
+        return;
+    }
+    widestSquared = reach * reach;
+    across = std::abs(reach);
 }
 
 bool DiscRows::AnyHolds(Vector3 point) const {
     const auto& [xs, ys, zs, reaches] = rows;
-    // Without a branch, so that the rows are compared several discs at a time.
-    bool isHeld = false;
-    for (size_t i = 0; i < xs.size(); ++i) {
+    // A disc whose centre lies at least `across` from the point along x, as the rounded difference has it, holds it
+    // nowhere: the rounded square of that difference is at least the rounded square of `across`, the widest disc's
+    // square of its reach, which is at least this disc's, and adding the square along z makes the sum no smaller.
+    // Rounding keeps the order of the differences, so those discs are the ones before the first that is nearer and from
+    // the first after it that is past `across` again; a disc whose x is not a number holds nothing.
+    const auto first = std::partition_point(xs.begin(), xs.end(), [&](float x) { return point.x - x >= across; });
+    for (size_t i = static_cast<size_t>(first - xs.begin()); i < xs.size() && !(xs[i] - point.x >= across); ++i) {
         const float x = point.x - xs[i], y = point.y - ys[i], z = point.z - zs[i];
-        isHeld |= int(x * x + z * z < reaches[i]) & int(std::abs(y) < STOREY_HEIGHT);
+        if (x * x + z * z < reaches[i] && std::abs(y) < STOREY_HEIGHT) {
+            return true;
+        }
     }
-    return isHeld;
+    return false;
 }
 
 } // namespace engine

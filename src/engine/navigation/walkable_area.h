@@ -16,17 +16,29 @@ struct BlockedDisc {
 };
 
 /// Discs laid out to be passed over in bulk: their centres, and the squares of the reach within which they hold a
-/// point, each in a row of its own.
+/// point, each in a row of its own, in the order of their centres along x, so that a question reads only the few whose
+/// centres lie near the point across x. Discs move little from one change to the next, so a changed one is moved along
+/// the order only as far as it went out of it.
 class DiscRows {
 public:
     void Take(std::span<const BlockedDisc> discs);
     /// Takes that disc in place of the one at that place.
     void Put(size_t place, const BlockedDisc& disc);
-    /// Whether any of the discs holds the point, as `WalkableArea::IsBlocked` has it, several discs at a time.
+    /// Whether any of the discs holds the point, as `WalkableArea::IsBlocked` has it.
     bool AnyHolds(Vector3 point) const;
 
 private:
+    /// Writes the disc at that place of the order.
+    void Set(size_t rank, const BlockedDisc& disc);
+    /// Swaps the discs at those two places of the order.
+    void Swap(size_t rank, size_t otherRank);
+    /// Makes `across` a distance whose square, rounded, is at least every disc's square of its reach.
+    void Widen(float reach);
+
     std::array<std::vector<float>, 4> rows;
+    /// Where each disc, by its place among the discs given, stands in the order, and the reverse.
+    std::vector<uint32_t> rankOf, placeAt;
+    float widestSquared = 0, across = 0;
 };
 
 /// A navigation mesh less some discs. It is a view: make one, ask, and drop it.
