@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
@@ -151,6 +152,33 @@ TEST_F(ExplorationJourney, TheStickWalksTheCadetThroughTheHallAndTheCamerasFollo
         },
         "the headquarters again");
     EXPECT_LT(Distance(Walker().Position(), left), 0.5f);
+}
+
+// The battle dims the scenery while a skill is aimed; a battle left dimmed leaves neither the headquarters nor the
+// lobby dark, since each sets the light back when it starts.
+TEST_F(ExplorationJourney, TheHeadquartersAndTheLobbyStartInFullLightAfterADimmedBattle) {
+    RenderWorld& world = Service<RenderWorld>();
+    const auto dim = [&world] {
+        for (const char* name : {"_GlowbalLightVolume", "_GlowbalLightVolume1", "_GlowbalLightVolume2"})
+            world.SetGlobalFloat(name, 0.3f);
+    };
+    const auto expectFullLight = [&world](const char* where) {
+        for (const char* name : {"_GlowbalLightVolume", "_GlowbalLightVolume1", "_GlowbalLightVolume2"})
+            EXPECT_EQ(world.GetGlobalFloat(name), 1.0f) << name << " in " << where;
+    };
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(&Lobby());
+    dim();
+    Press("headquarterButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Exploration) && Exploration().IsSceneLoaded(); },
+              "the headquarters");
+    WaitFor("lobbyButton");
+    expectFullLight("the headquarters");
+    dim();
+    Press("lobbyButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby) && !Lobby().IsLoading(); }, "the lobby");
+    WaitFor("lobbyPanel");
+    expectFullLight("the lobby");
 }
 
 // The headquarters keep the lobby's task nodes, under the way back to the lobby and clear of the stick; a claimable

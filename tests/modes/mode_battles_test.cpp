@@ -61,6 +61,22 @@ protected:
         EXPECT_EQ(ShownErrors().back(), code);
         EXPECT_TRUE(handler->SessionId().empty());
     }
+    /// What the blitz menu does on entry and on its easy difficulty: it reads the running season and selects the mode.
+    Ref<BlitzModeHandler> SelectBlitz() {
+        SignIn();
+        SendRequest<BlitzGetCurrentBackendRequest>(
+            PlayerId(), Bind(&listener, [this](const EventResponseModel<BlitzGetCurrentResponseModel>& reply) {
+                ASSERT_TRUE(reply.IsSuccess && reply.Data);
+                Player().UpdatePlayerFromBlitzGet(*reply.Data);
+            }));
+        AwaitBackend();
+        GameModeManager& modes = *Game().GetGameModeManager();
+        modes.SelectMode(GameModeEnum::Blitz);
+        const Ref<BlitzModeHandler> blitz = modes.GameModeHandler().As<BlitzModeHandler>();
+        if (blitz)
+            blitz->SetSelectedDifficulty(DifficultyEnum::Easy);
+        return blitz;
+    }
     std::string LastField(std::string_view path, std::string_view name) {
         for (const auto& [key, value] : Server().LastRequest(path))
             if (key == name)
@@ -188,19 +204,8 @@ TEST_F(ModeBattle, ATowerFloorIsStartedAndEndedThroughTheTowerAndRaisesTheCleare
 }
 
 TEST_F(ModeBattle, ABlitzRunStartsItsSessionInTheFirstRoomAndReportsTheWonRoom) {
-    SignIn();
-    // What the blitz menu does on entry: it reads the running season.
-    SendRequest<BlitzGetCurrentBackendRequest>(
-        PlayerId(), Bind(&listener, [this](const EventResponseModel<BlitzGetCurrentResponseModel>& reply) {
-            ASSERT_TRUE(reply.IsSuccess && reply.Data);
-            Player().UpdatePlayerFromBlitzGet(*reply.Data);
-        }));
-    AwaitBackend();
-    GameModeManager& modes = *Game().GetGameModeManager();
-    modes.SelectMode(GameModeEnum::Blitz);
-    const Ref<BlitzModeHandler> blitz = modes.GameModeHandler().As<BlitzModeHandler>();
+    const Ref<BlitzModeHandler> blitz = SelectBlitz();
     ASSERT_TRUE(blitz);
-    blitz->SetSelectedDifficulty(DifficultyEnum::Easy);
     const std::optional<std::string> firstRoom = blitz->TrySetupCampaignInfo();
     ASSERT_TRUE(firstRoom);
     EXPECT_TRUE(firstRoom->ends_with("_easy_1"));
@@ -237,6 +242,60 @@ TEST_F(ModeBattle, ABlitzRunStartsItsSessionInTheFirstRoomAndReportsTheWonRoom) 
     const EndGameplayResultInfoModel second = FightToTheEnd();
     EXPECT_TRUE(second.IsSuccess);
     EXPECT_FALSE(blitz->TryGetAvailableNextCombatActId()) << "the run has two rooms";
+}
+
+// A forfeited room ends the run with the cancel's answer; a lost room is reported at once, sends no update, shows the
+// squad that never fought with an empty report, and cancels the run when the player leaves its result.
+TEST_F(ModeBattle, ABlitzRunEndsWithItsCancelAfterAForfeitAndAfterALostRoomIsLeft) {
+    const Ref<BlitzModeHandler> blitz = SelectBlitz();
+    ASSERT_TRUE(blitz);
+    int ends = 0;
+    Object counter;
+    blitz->EventEndStageCallback.Add(&counter, [&](const EndGameplayResultInfoModel&) { ++ends; });
+
+    std::optional<std::string> room = blitz->TrySetupCampaignInfo();
+    ASSERT_TRUE(room);
+    EnterBattle(GameModeEnum::Blitz, *room);
+    battle->ForfeitStage();
+    const EndGameplayResultInfoModel forfeited = Finish();
+    EXPECT_TRUE(forfeited.IsSuccess);
+    EXPECT_EQ(forfeited.StageResult, StageResultEnum::Forfeit);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/cancel"), 1u);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 0u);
+    EXPECT_FALSE(Game().GetBlitzManager()->HasStarted());
+    EXPECT_EQ(ends, 1);
+    blitz->OnGameplayResultContinue();
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/cancel"), 1u) << "the forfeit has cancelled the run already";
+    LeaveBattle();
+
+    // A run whose time is up before its first room is won.
+    Game().GetBlitzManager()->GetCurrentBlitzCampaign()->TotalTimeLimit = 1;
+    room = blitz->TrySetupCampaignInfo();
+    ASSERT_TRUE(room);
+    EnterBattle(GameModeEnum::Blitz, *room);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 2u);
+    const EndGameplayResultInfoModel lost = FightToTheEnd();
+    EXPECT_TRUE(lost.IsSuccess);
+    EXPECT_EQ(lost.StageResult, StageResultEnum::LOSE);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 0u);
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/cancel"), 1u) << "the run is cancelled when its result is left";
+    EXPECT_FALSE(blitz->TryGetAvailableNextCombatActId());
+    const Shared<SquadInfo> second = Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Blitz, 1);
+    ASSERT_TRUE(second);
+    const Shared<BattleReportData> unfought = blitz->TryGetCacheBattleReportData(1, BattleReportStatType::DamageDealt);
+    ASSERT_TRUE(unfought);
+    for (const std::string& id : second->Characters)
+        if (!id.empty())
+            EXPECT_EQ(unfought->CharacterStats.GetOr(id, -1), 0) << id;
+    EXPECT_EQ(ends, 2);
+
+    blitz->OnGameplayResultContinue();
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/cancel"), 2u);
+    EXPECT_FALSE(Game().GetBlitzManager()->HasStarted());
+    EXPECT_EQ(ends, 2) << "the loss was reported with the result";
+    EXPECT_FALSE(blitz->TryGetCacheBattleReportData(1, BattleReportStatType::DamageDealt));
 }
 
 TEST_F(ModeBattle, AnArenaFightAgainstAPooledOpponentCostsATicketAndIsReportedWithTheNewRank) {
