@@ -106,6 +106,11 @@ private:
     void Die();
     void Unsubscribe();
 
+    // Beside the attack state above: each step reads them first.
+    /// Game seconds since the attack's animation ended.
+    float basicAttackTimer = 0;
+    bool isEnableCombatLogic = false;
+    bool isPause = false;
     Ref<NormalAttackEventsHandler> basicAttackEventsHandler;
     Ref<BaseCharacterController> character;
     Ref<BaseCharacterController> basicAttackTarget;
@@ -113,10 +118,6 @@ private:
     Ref<BaseAutoSkillConditionController> autoSkillConditionController;
     Ref<ISkillUser> tauntTarget;
     Subscriptions subscriptions;
-    /// Game seconds since the attack's animation ended.
-    float basicAttackTimer = 0;
-    bool isEnableCombatLogic = false;
-    bool isPause = false;
 };
 
 /// The combat loop of a playable character, which may also use its flash skill automatically.
