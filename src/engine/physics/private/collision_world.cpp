@@ -174,7 +174,39 @@ void CollisionWorld::FindContacts() {
     const auto byLowestX = [&](uint32_t a, uint32_t b) {
         return lowestX(a) < lowestX(b) || (lowestX(a) == lowestX(b) && a < b);
     };
-    std::ranges::sort(moved, byLowestX);
+    // The moved of the last search are mostly the moved of this one and have moved little since, so their order then,
+    // with the new ones after it, is nearly this one: an insertion sort from there has little to do. The order by
+    // lowest x and then place is total, so any sort ends in the same one; a search whose order changed much is sorted
+    // afresh.
+    startOrder.clear();
+    isListed.assign(count, false);
+    for (const uint32_t at : lastMoved) {
+        const uint32_t now = places[at];
+        if (now != GONE && !extents[now].isAsBefore) {
+            startOrder.push_back(now);
+            isListed[now] = true;
+        }
+    }
+    for (const uint32_t index : moved) {
+        if (!isListed[index]) {
+            startOrder.push_back(index);
+        }
+    }
+    std::swap(moved, startOrder);
+    size_t shifts = 0;
+    for (size_t i = 1; i < moved.size() && shifts <= 4 * moved.size(); ++i) {
+        const uint32_t index = moved[i];
+        size_t at = i;
+        for (; at > 0 && byLowestX(index, moved[at - 1]); --at) {
+            moved[at] = moved[at - 1];
+        }
+        moved[at] = index;
+        shifts += i - at;
+    }
+    if (shifts > 4 * moved.size()) {
+        std::ranges::sort(moved, byLowestX);
+    }
+    lastMoved = moved;
     // The unchanged of the same places as in the last search have the same bounds as then, and so the same order.
     for (SweepList& list : still) {
         if (!isSameEntries || list.members != list.lastMembers || isCrowded != wasCrowded) {

@@ -66,8 +66,10 @@ private:
         bool isTrigger;
     };
     std::vector<State> lastStates;
-    /// The places in `extents` of the moved or new, in the order of their lowest x.
-    std::vector<uint32_t> moved;
+    /// The places in `extents` of the moved or new, in the order of their lowest x; the same of the last search, in
+    /// its places; and the order an insertion sort starts from, with which of the places it already holds.
+    std::vector<uint32_t> moved, lastMoved, startOrder;
+    std::vector<bool> isListed;
     /// The trigger spheres whose every point lies near enough the origin for the rounding of their bounds to stay far
     /// under the margin of the quick tests.
     std::vector<uint32_t> nearSpheres;
