@@ -399,7 +399,8 @@ TEST_F(LobbyJourney, ALockedButtonHidesItsDotAndKeepsItHiddenUntilTheNextBadge) 
     EXPECT_FLOAT_EQ(Find<Image>("xpSlider")->FillAmount(), 0.5f);
 }
 
-// The tasks button's dot is for the tasks menu's own tasks; the beginner and campaign tasks have the events' dot.
+// The tasks button's dot is for the tasks menu's own tasks; the beginner and campaign tasks and the canteen's meals
+// have the events' dot.
 TEST_F(LobbyJourney, TheTasksDotCountsOnlyTheTasksOfTheTasksMenu) {
     EnterLobby();
     const TasksEventTable& tasks = Game().GetUserDataManager()->UserData().GetPlayerTasks().Tasks();
@@ -416,6 +417,13 @@ TEST_F(LobbyJourney, TheTasksDotCountsOnlyTheTasksOfTheTasksMenu) {
     setAll(TasksTypeEnum::Beginner, true);
     MainMenu().GetMainMenuVisualizer()->ForceUpdateDotNotifications();
     EXPECT_FALSE(IsVisible("tasksButton/dotNotificationObject")) << "a beginner task waits, on the events' side";
+
+    // The canteen's meals are daily tasks that the canteen shows and claims, not the tasks menu.
+    ASSERT_TRUE(tasks.contains("meals-01"));
+    for (const auto& [taskId, task] : tasks.GetOr("meals-01")->TasksObjectiveProgressions)
+        task->IsCompleted = true;
+    MainMenu().GetMainMenuVisualizer()->ForceUpdateDotNotifications();
+    EXPECT_FALSE(IsVisible("tasksButton/dotNotificationObject")) << "a meal waits, in the canteen";
 
     setAll(TasksTypeEnum::Weekly, true);
     MainMenu().GetMainMenuVisualizer()->ForceUpdateDotNotifications();

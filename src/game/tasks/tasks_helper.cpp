@@ -48,6 +48,16 @@ int GetUnclaimedTasksCount(const Shared<TasksEventModel>& model) {
     return model ? GetUnclaimedTasksCount(*model) : 0;
 }
 
+TasksEventTable GetTasksTabEventModel(const TasksEventTable& allTasksEvents) {
+    TasksEventTable shown = GetMainTasksEventModel(allTasksEvents);
+    const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
+    shown.EraseIf([&](const std::string& eventId, const Shared<TasksEventModel>&) {
+        const Shared<TasksEventData> event = data ? data->TryGetTasksEventData(eventId) : nullptr;
+        return !event || !event->CanDisplayOnTasksTab;
+    });
+    return shown;
+}
+
 Shared<TasksObjectiveProgressionModel> FirstIncompleteTask(const Shared<TasksEventModel>& model) {
     if (!model || model->IsCompleted)
         return nullptr;

@@ -52,6 +52,9 @@ TasksEventTable FilterTasksEventModel(const TasksEventTable& allTasksEvents, con
 inline TasksEventTable GetMainTasksEventModel(const TasksEventTable& allTasksEvents) {
     return FilterTasksEventModel(allTasksEvents, MAIN_TASK_TYPE_LOOKUP);
 }
+/// The events that the tasks menu's tabs list: of its types, and marked in the game data to be shown there. An event
+/// of those types that another screen shows, such as the canteen's meals, is left out.
+TasksEventTable GetTasksTabEventModel(const TasksEventTable& allTasksEvents);
 inline TasksEventTable GetSpecialEventTasksEventModel(const TasksEventTable& allTasksEvents) {
     return FilterTasksEventModel(allTasksEvents, SPECIAL_EVENT_TASK_TYPE_LOOKUP);
 }

@@ -124,8 +124,9 @@ void MainMenuVisualizer::UpdateDotNotifications() {
     if (!MainMenuPanel() || !userDataManager)
         return;
     cacheCadetNotificationStatus = CharacterDotNotificationHelper::GetAllCharactersUpgradeStatus();
+    // The tasks menu's dot is for what its tabs list; the canteen's meals have the events' dot.
     cacheTasksNotificationStatus = TasksDotNotificationHelper::GetUnclaimedMainTasksStatus(
-        TasksHelper::GetMainTasksEventModel(userDataManager->UserData().GetPlayerTasks().Tasks()));
+        TasksHelper::GetTasksTabEventModel(userDataManager->UserData().GetPlayerTasks().Tasks()));
     if (const Ref<GameController> game = SharedContext::Get<GameController>()) {
         if (game->GetEventLoginManager() && game->GetEventLoginManager()->HasEventLoginData())
             cacheSpecialEventNotificationStatus = SpecialEventDotNotificationHelper::GetUnclaimedSpecialEventStatus();
