@@ -93,6 +93,16 @@ struct Aim {
     std::string obstacle;
 };
 
+/// Whether a group over `hit` holds its presses back for now, as a popup's does while it opens.
+bool IsHeldBack(const SceneObject& hit) {
+    for (const Transform* at = hit.GetTransform(); at; at = at->Parent()) {
+        if (const Ref<CanvasGroup> group = at->GetSceneObject()->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && !group->IsInteractable())
+            return true;
+    }
+    return false;
+}
+
 /// Tries the middle first, then points around it, as a finger would for a partly covered button.
 Aim AimAt(const SceneObject& target) {
     const Rect area = ScreenRectOf(target), screen = Rect::FromMinMax({0, 0}, Service<Screen>().Size());
@@ -105,6 +115,8 @@ Aim AimAt(const SceneObject& target) {
         const SceneObject* hit = hits.empty() ? nullptr : hits.front().Get();
         if (IsPressOn(target, hit)) {
             const Ref<IClickThrottle> throttle = hit ? hit->GetComponentInParent<IClickThrottle>() : nullptr;
+            if (hit && IsHeldBack(*hit))
+                return Aim{{}, "lies in a group that takes no presses"};
             return throttle && !throttle->CanInteract() ? Aim{{}, "ignores clicks"} : Aim{point};
         }
         aim.obstacle = hit ? "is covered by " + hit->Path() : "takes no presses";
