@@ -6,6 +6,7 @@
 #include "game/ui/popups/toast_popup_visualizer.h"
 #include "game/ui/popups/ui_toast_popup.h"
 #include "game/ui/popups/web_view_popup_visualizer.h"
+#include "game/ui/widgets/game_button.h"
 #include "ui/ui_kit_test.h"
 
 namespace pellinor {
@@ -195,6 +196,37 @@ TEST_F(PopupFlows, AccumulatedRewardsAreSummedPerItemAndClaimedOnce) {
     EXPECT_EQ(claimed, 1);
     EXPECT_FALSE(accumulated.HasPopup());
     EXPECT_EQ(Pages().LoadCount(), 0);
+}
+
+TEST_F(PopupFlows, APopupTakesNoPressUntilItHasOpened) {
+    const Ref<SceneObject> screen = Build(R"(<canvas>
+        <panel id="notice" anchor="fill" animator="Popup"><Popup/>
+          <button id="closeArea" look="blocker"/>
+        </panel></canvas>)");
+    Popup& notice = *screen->FindById("notice")->GetComponent<Popup>();
+    int presses = 0;
+    Find<GameButton>("closeArea")->ButtonClicked.Add(&listener, [&] { ++presses; });
+    const Vector2 corner = RectOf("closeArea").Min() + Vector2(40, 40);
+    // Long after the button was made, so that only the opening can hold the press back.
+    Seconds(2);
+    for (int round = 0; round < 2; ++round) {
+        notice.Show();
+        Frames(2);
+        ASSERT_TRUE(IsVisible("closeArea"));
+        TapAt(corner);
+        EXPECT_EQ(presses, round) << "a press while it fades in";
+        Seconds(0.5);
+        TapAt(corner);
+        EXPECT_EQ(presses, round + 1) << "a press once it is open";
+        notice.Close();
+        Seconds(1);
+    }
+    // Shown without its animation, it is open at once.
+    notice.SetActive(true);
+    notice.SetShow();
+    Frames(1);
+    TapAt(corner);
+    EXPECT_EQ(presses, 3);
 }
 
 TEST_F(PopupFlows, AWebPageReportsItsCloseAfterItHasHidden) {
