@@ -357,7 +357,10 @@ TEST_F(OpeningTutorialJourney, TheFirstBattleFromTheMenusTeachesTheMachinaWheelA
     WaitFor("leftDialogNode/dialogText", 120);
     // While the wheel is explained, the hint that a tap goes on keeps off the wheel, at each shape.
     ReadLinesUntil(
-        [this] { return ShownLine() == "Our machina builds points as we fight. They are shown on the wheel."; },
+        [this] {
+            return ShownLine() ==
+                   "Each flash skill and cross skill we use gives our machina points. They are shown on the wheel.";
+        },
         "the wheel's first line");
     Seconds(1);
     ASSERT_TRUE(IsVisible("continueHint"));

@@ -222,6 +222,29 @@ TEST(LocalizedTexts, TheVespersAreNamedWithACapital) {
     EXPECT_GT(count, 10);
 }
 
+// The machina's points come from the flash and cross skills of its side, and from nothing else: a line that says how
+// they are gained names both.
+TEST(LocalizedTexts, ALineOnHowTheMachinaGainsPointsNamesTheFlashAndCrossSkills) {
+    const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
+    const std::regex machina(R"(\bmachina\b)", std::regex::icase);
+    const std::regex gaining(R"(\b(build|builds|gain|gains|give|gives|earn|earns|fill|fills)\b[^.]*\bpoints?\b)",
+                             std::regex::icase);
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::canonical(AssetsDir()) / "texts")) {
+        std::ifstream in(file.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found) {
+            const std::string english = engine::ToLower(found->str(2));
+            if (!std::regex_search(english, machina) || !std::regex_search(english, gaining))
+                continue;
+            ++count;
+            EXPECT_TRUE(english.find("flash") != english.npos && english.find("cross") != english.npos)
+                << found->str(1) << " reads \"" << found->str(2) << "\"";
+        }
+    }
+    EXPECT_GE(count, 1);
+}
+
 // A line that sends the player to a tab of the cadet screen calls the tab what its button says.
 TEST(LocalizedTexts, ALineThatNamesACadetTabCallsItAsItsButtonDoes) {
     const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
