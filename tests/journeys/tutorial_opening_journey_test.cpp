@@ -9,8 +9,11 @@
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
+#include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/story/timeline_player.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/sequences/tutorial_gameplay_sequence.h"
@@ -291,6 +294,21 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     Frames(5);
     input.FeedMouseButton(false);
     WaitUntil([this] { return !IsVisible("CombatTutorialPanel/rosettaDragGuide"); }, "the flash skill");
+    // The lines on the flash skill are read over its cut-scene, held before its end.
+    ReadLinesUntil([this] { return ShownLine() == "A flash skill hits harder the more foes stand in its line."; },
+                   "the line on the flash skill");
+    {
+        const Ref<CharacterSkillCutsceneManager> cutscenes =
+            SharedContext::Get<GameplayController>()->GetCharacterSkillCutsceneManager();
+        const Ref<CharacterCutsceneController> cutscene = cutscenes->CurrentCutsceneCharacterController();
+        ASSERT_TRUE(cutscene) << "the cut-scene has ended under the line";
+        const Ref<TimelinePlayer> player = cutscene->GetTimelinePlayer();
+        const float heldAt = player->GetCurrentTime();
+        EXPECT_LT(heldAt, player->GetDuration());
+        Seconds(2);
+        EXPECT_EQ(player->GetCurrentTime(), heldAt) << "the cut-scene plays on under the line";
+    }
+    Pictures("tutorial-opening-flash-line", "tutorial/tut-umbra-01/06");
     // After the lesson the boss's gauge fills at once, and the boss speaks before its skill.
     ReadLinesUntil(
         [this] {

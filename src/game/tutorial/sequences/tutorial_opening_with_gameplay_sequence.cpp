@@ -10,6 +10,8 @@
 #include "game/combat/characters/enemy_hyper_gauge_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
+#include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
@@ -23,6 +25,7 @@
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/mixer_sound_manager.h"
+#include "game/story/timeline_player.h"
 #include "game/tutorial/ui/opening_cutscene_controller.h"
 #include "game/tutorial/ui/opening_visualizer.h"
 #include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
@@ -312,10 +315,11 @@ Routine TutorialOpeningWithGameplaySequence::FlashSkillProcess() {
     flashTutorialVisualizer->SetActiveRosettaCharacterSlot(false);
     flashTutorialVisualizer->SetActiveRosettaDragGuide(false);
     co_await WaitUntil([this] { return IsBattleIn(GameplayStateType::Cutscene->TypeIndex); });
-    // A cut-scene shorter than the wait is explained once it has ended.
+    // The lines speak of the skill as it plays, so they are read over its cut-scene: one shorter than the wait is held
+    // just before its end.
     const double cutsceneStart = Clock::Time();
     co_await WaitUntil([this, cutsceneStart] {
-        return Clock::Time() - cutsceneStart >= ROSETTA_FLASH_WAITING_TIME ||
+        return Clock::Time() - cutsceneStart >= ROSETTA_FLASH_WAITING_TIME || IsSkillCutsceneEnding() ||
                !IsBattleIn(GameplayStateType::Cutscene->TypeIndex);
     });
 
@@ -338,6 +342,16 @@ Routine TutorialOpeningWithGameplaySequence::FlashSkillProcess() {
         co_await ShowDialogIndex(index);
     HideDialogGroup();
     RaiseResumeGameplayEvent();
+}
+
+bool TutorialOpeningWithGameplaySequence::IsSkillCutsceneEnding() const {
+    const Ref<CharacterSkillCutsceneManager> cutscenes =
+        gameplayController ? gameplayController->GetCharacterSkillCutsceneManager() : nullptr;
+    const Ref<CharacterCutsceneController> cutscene =
+        cutscenes ? cutscenes->CurrentCutsceneCharacterController() : nullptr;
+    const Ref<TimelinePlayer> player = cutscene ? cutscene->GetTimelinePlayer() : nullptr;
+    return player && player->GetDuration() > 0 &&
+           player->GetDuration() - player->GetCurrentTime() <= HOLD_FLASH_CUTSCENE_BEFORE_END;
 }
 
 Routine TutorialOpeningWithGameplaySequence::BossProcess() {

@@ -22,6 +22,8 @@ public:
     static constexpr float FADE_OPENING_VIDEO_DURATION = 1;
     static constexpr float SKIP_BOSS_OPENING_TO_SEC = 3;
     static constexpr float ROSETTA_FLASH_WAITING_TIME = 10;
+    /// Seconds of the flash skill's cut-scene left when it is held for the lines that explain it.
+    static constexpr float HOLD_FLASH_CUTSCENE_BEFORE_END = 0.3f;
     static constexpr float AFTER_FLASH_SKILL_WAITING_TIME = 5;
     static constexpr float BEFORE_FADE_BLACK_WAITING_TIME = 1.5f;
     static constexpr float AFTER_FADE_BLACK_WAITING_TIME = 3;
@@ -75,6 +77,8 @@ private:
     void OnOpeningVideoNotReceiveFrame();
     void SubscribeOpeningCutsceneController(OpeningCutsceneController& controller);
     bool IsOpeningCompleted() const;
+    /// Whether the cut-scene that plays is about to end.
+    bool IsSkillCutsceneEnding() const;
 
     Owned<OpeningVisualizer> openingVisualizer;
     Ref<OpeningCutsceneController> openingCutsceneController;
