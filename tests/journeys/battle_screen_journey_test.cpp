@@ -387,6 +387,14 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
     ASSERT_EQ(aimed, std::vector{aimer->GetGameDataID()});
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Aiming);
     EXPECT_TRUE(IsVisible("cancelArea"));
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        Service<engine::Screen>().SetSize(width, height);
+        Frames(2);
+        EXPECT_FALSE(RectOf("cancelArea").Overlaps(RectOf("remainingEnemyPill")))
+            << "the cancel area hides the count of enemies left at " << width << "x" << height;
+    }
+    Service<engine::Screen>().SetSize(1280, 720);
+    Frames(2);
     EXPECT_TRUE(SkillInput().HasActiveSkill());
     CombatState().OnPauseButtonClicked();
     Frames(1);
