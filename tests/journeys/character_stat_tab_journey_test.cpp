@@ -2,6 +2,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -119,6 +120,11 @@ protected:
             << "past the rows' effect the values after stay";
         if (check)
             check();
+        // Its shade lies over the whole screen, the header bar too.
+        const std::vector<Ref<SceneObject>> hits = Service<EventSystem>().RaycastAll(RectOf("backButton").Center());
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.front()->GetTransform()->IsChildOf(card.GetTransform()))
+            << "the header bar's back button lies over the card: " << hits.front()->Path();
         Pictures(picture);
         Tap("AdvanceRarityNotificationPanel/noteClose");
         EXPECT_TRUE(card.IsHiding()) << "the card fades out before it goes";
