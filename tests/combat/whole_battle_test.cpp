@@ -3,6 +3,7 @@
 #include "engine/core/service.h"
 #include "engine/navigation/navigation.h"
 #include "engine/os/preferences.h"
+#include "engine/render/render_world.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/stage/stage_manager.h"
@@ -15,6 +16,9 @@
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_container.h"
 #include "game/combat/presentation/in_game_coordinate_helper.h"
+#include "game/combat/presentation/input/flash_skill_input_handler.h"
+#include "game/combat/presentation/input/machina_skill_input_handler.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
 #include "game/combat/skills/targeting/skill_indicator_pool.h"
 #include "game/data/records/character_data.h"
@@ -450,6 +454,39 @@ TEST_F(BattleRun, AnArenaFightEndsWhenOneSquadHasFallenAndIsReported) {
     EXPECT_GT(player.TotalHP, 0);
     const EndGameplayResultInfoModel result = Finish();
     EXPECT_TRUE(result.IsSuccess);
+    LeaveBattle();
+}
+
+// The scenery dims while a flash skill is aimed, the machina wheel is open or the battle shows a skill's targets; the
+// first of the ends brings the light back, whatever else is still under way.
+TEST_F(BattleRun, TheSceneryDimsWhileASkillIsAimedOrItsTargetsShownAndTheFirstEndLightsItAgain) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const RenderWorld& world = Service<RenderWorld>();
+    const auto light = [&world] {
+        std::vector<float> values;
+        for (const char* name : {"_GlowbalLightVolume", "_GlowbalLightVolume1", "_GlowbalLightVolume2"})
+            values.push_back(world.GetGlobalFloat(name, -1));
+        return values;
+    };
+    const std::vector<float> normal(3, 1.0f), dimmed(3, 0.3f);
+    EXPECT_EQ(light(), normal) << "set when the battle starts";
+    const Owned<FlashSkillInputHandler>& flash = battle->GetSkillInputController()->FlashSkillInputHandler();
+    const Owned<MachinaSkillInputHandler>& machina = battle->GetSkillInputController()->MachinaSkillInputHandler();
+    ASSERT_TRUE(flash && machina);
+
+    flash->EventSkillAimingStarted("ashford");
+    EXPECT_EQ(light(), dimmed);
+    battle->TriggerTargetHighlightEnable();
+    flash->EventSkillAimingStopped("ashford");
+    EXPECT_EQ(light(), normal) << "the ends do not wait for the other starts";
+    machina->EventMachinaSkillSelectionStarted();
+    EXPECT_EQ(light(), dimmed);
+    machina->EventMachinaSkillSelectionStopped();
+    EXPECT_EQ(light(), normal);
+    battle->TriggerTargetHighlightEnable();
+    EXPECT_EQ(light(), dimmed);
+    battle->TriggerTargetHighlightDisable();
+    EXPECT_EQ(light(), normal);
     LeaveBattle();
 }
 
