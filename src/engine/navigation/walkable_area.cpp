@@ -29,6 +29,11 @@ Vector2 Flat(Vector3 point) {
     return {point.x, point.z};
 }
 
+/// `Distance` across, to the bit, worked out in place: the free-point search asks it of every disc.
+float FlatDistance(Vector3 from, Vector3 to) {
+    return glm::length(Flat(from) - Flat(to));
+}
+
 /// The point of the rim at that sample of `RIM_SAMPLES` round it. The samples' directions are the same for every disc,
 /// so they are worked out once.
 Vector3 OnRim(const BlockedDisc& disc, float radius, int sample) {
@@ -1026,7 +1031,7 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
         return x * x + z * z > within * within;
     };
     const auto consider = [&](Vector3 candidate) {
-        if (isFarPast(candidate, 0) || Distance(Flat(candidate), Flat(point)) > bestDistance || IsBlocked(candidate)) {
+        if (isFarPast(candidate, 0) || FlatDistance(candidate, point) > bestDistance || IsBlocked(candidate)) {
             return;
         }
         const auto snapped = mesh.TryGetNearestPoint(WithY(candidate, onMesh->y), STOREY_HEIGHT);
@@ -1043,7 +1048,7 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
     }
     // Where discs overlap one another or the mesh's edge, the nearest free point is somewhere else on a rim.
     for (const BlockedDisc& disc : discs) {
-        if (std::abs(Distance(Flat(disc.center), Flat(point)) - disc.radius) + 2 * CLEARANCE < bestDistance) {
+        if (std::abs(FlatDistance(disc.center, point) - disc.radius) + 2 * CLEARANCE < bestDistance) {
             for (int i = 0; i < RIM_SAMPLES; ++i) {
                 consider(OnRim(disc, disc.radius + CLEARANCE, i));
             }
