@@ -210,5 +210,37 @@ TEST_F(GrassPictureTest, BladesRiseFromTheirPointsInTheirTint) {
     EXPECT_GT(picture->GetPixel(int(beside.x), int(beside.y)).b, 0.9f);
 }
 
+TEST_F(GrassPictureTest, BladesRootedOutOfSightAreDrawnWhereTheyReachIntoTheView) {
+    // The eye is level with the middle of the blades, close enough that their roots lie below the bottom of the view.
+    const Ref<Camera> camera = Build("<camera position='0 2 -6' background='#00F'/>")->GetComponent<Camera>();
+    Build("<light rotation='50 0 0'/>");
+    const Ref<GrassComputeScript> field =
+        Build("<object><GrassComputeScript currentPresets='Tall' maxBufferSize='100'/></object>")
+            ->GetComponent<GrassComputeScript>();
+    std::vector<GrassData> points;
+    // A row across the view a unit ahead of the eye, and points behind the eye and far to its sides, which the view
+    // leaves out.
+    for (const float x : {-0.3f, 0.0f, 0.3f})
+        points.push_back({{x, 0, -5}, {0, 1, 0}, {1, 2}, {1, 1, 1}});
+    for (const Vector3& outside : {Vector3(0, 0, -8), Vector3(-40, 0, 0), Vector3(40, 0, 0)})
+        points.push_back({outside, {0, 1, 0}, {1, 2}, {1, 1, 1}});
+    field->SetGrassPaintedDataList(std::move(points));
+    field->SetCamera(camera.Get());
+    // Every point is sent, so that the view alone leaves out those out of sight.
+    field->ResetFaster();
+    Frame();
+    const Vector3 root = camera->WorldToScreenPoint({0, 0, -5});
+    ASSERT_LT(root.y, 0) << "the roots must lie below the picture";
+    const TexturePtr picture = Shot();
+    int red = 0;
+    for (int x = 0; x < picture->Width(); x++) {
+        for (int y = 0; y < picture->Height() / 2; y++) {
+            const Color seen = picture->GetPixel(x, y);
+            red += seen.r > 0.3f && seen.g < seen.r / 2;
+        }
+    }
+    EXPECT_GT(red, 100) << red << " of " << picture->Width() * picture->Height() / 2 << " pixels in the lower half";
+}
+
 } // namespace
 } // namespace pellinor

@@ -456,8 +456,20 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
     if (frame.dispatches.empty())
         return;
     // Blades take the light of the first camera that draws them, as it falls when they are made.
-    const auto drawing = std::ranges::find_if(frame.views, [](const View& view) { return !view.procedurals.empty(); });
+    const auto isDrawing = [](const View& view) { return !view.procedurals.empty(); };
+    const auto drawing = std::ranges::find_if(frame.views, isDrawing);
     const Vector3 toLight = drawing == frame.views.end() ? Vector3(0, 1, 0) : drawing->lighting.toLight;
+    // When one camera alone draws them, blades outside its view are not made. A point is inside where each of its
+    // clip coordinates lies between -w and w.
+    const bool isViewBounded = std::ranges::count_if(frame.views, isDrawing) == 1;
+    std::array<Vector4, 6> viewPlanes{};
+    if (isViewBounded) {
+        const glm::mat4 rows = glm::transpose(drawing->worldToClip);
+        for (int axis = 0; axis < 3; axis++) {
+            viewPlanes[size_t(axis) * 2] = rows[3] + rows[axis];
+            viewPlanes[size_t(axis) * 2 + 1] = rows[3] - rows[axis];
+        }
+    }
     constexpr std::pair<const char*, int> BINDINGS[] = {{"_SourceVertices", shaders::GRASS_SOURCE_BINDING},
                                                         {"_DrawTriangles", shaders::GRASS_TRIANGLES_BINDING},
                                                         {"_IndirectArgsBuffer", shaders::GRASS_ARGUMENTS_BINDING},
@@ -489,6 +501,8 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
         if (!isComplete)
             continue;
         glUniform3fv(program.Location("toLight"), 1, &toLight.x);
+        glUniform4fv(program.Location("viewPlanes"), 6, &viewPlanes[0].x);
+        glUniform1f(program.Location("isViewBounded"), isViewBounded ? 1.0f : 0.0f);
         for (const auto& [name, value] : shader.Floats())
             glUniform1f(program.Location(name.c_str()), value);
         for (const auto& [name, value] : shader.Ints())

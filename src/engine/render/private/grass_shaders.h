@@ -30,6 +30,9 @@ uniform mat4 _LocalToWorld;
 uniform vec4 _CameraPositionWS;
 uniform vec4 _PositionsMoving[16];
 uniform vec3 toLight;
+// The planes that bound the one camera that draws the blades, inside where positive, when `isViewBounded`.
+uniform vec4 viewPlanes[6];
+uniform float isViewBounded;
 
 float Random(vec3 seed) { return fract(sin(dot(seed, vec3(12.9898, 78.233, 53.539))) * 43758.5453); }
 
@@ -76,6 +79,19 @@ void main() {
             vec2 away = base.xz - _PositionsMoving[i].xz;
             float radius = _PositionsMoving[i].w, reach = length(away);
             if (reach < radius && reach > 1e-4) push += away / reach * (1.0 - reach / radius) * _InteractorStrength;
+        }
+
+        // A blade wholly outside the view would cover no pixel, yet its triangles would still be set up one by one
+        // on the drawing thread, and clipped there when they reach behind the eye. Every corner lies within `reach`
+        // of the base; the margin takes in the rounding of this test and of the draw's own.
+        if (isViewBounded > 0.5) {
+            float rise = max(1.0, abs(1.0 - 0.25 * dot(push, push))) + abs(_BladeForward);
+            float reach = (abs(height) * rise + length(wind + push) + abs(width) * 0.5) * 1.01 + 0.01;
+            bool isOutside = false;
+            for (int plane = 0; plane < 6; plane++)
+                isOutside = isOutside || dot(viewPlanes[plane].xyz, base) + viewPlanes[plane].w
+                                             < -reach * length(viewPlanes[plane].xyz);
+            if (isOutside) continue;
         }
 
         uint first = atomicAdd(triangleCount, perBlade);
