@@ -727,6 +727,9 @@ public:
         return path;
     }
 
+    /// How many discs the last search joined, one a run.
+    size_t Joined() const { return avoided.size(); }
+
 private:
     static bool Crosses(const BlockedDisc& disc, Vector3 from, Vector3 to) {
         const Vector2 line(to.x - from.x, to.z - from.z), toCenter(disc.center.x - from.x, disc.center.z - from.z);
@@ -1025,6 +1028,94 @@ TEST_F(NavigationMeshTest, SearchesAgainAndAgainTowardTheSamePointsAreThePlainSe
     }
     EXPECT_GT(bypasses, 600);
     EXPECT_GT(repeated, 40);
+}
+
+// Fighters behind a packed front search round it step after step, a little farther on each time, and each search
+// joins one disc after another, a dozen and more: every run after the first takes up much of the run before, so every
+// run's path must be the plain search's to the bit, ties included, however many discs joined before it.
+TEST_F(NavigationMeshTest, SearchesThatJoinADozenDiscsAndMoreAreThePlainSearchsPathsToTheBit) {
+    std::mt19937 random(43);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    // Searches by the discs they joined.
+    std::map<size_t, int> byJoined;
+    for (int scene = 0; scene < 12; ++scene) {
+        mesh.Build(scene % 3 == 2 ? std::vector{FLOOR, WALL} : std::vector{FLOOR}, {});
+        // Staggered rows across the ground, each with a gap, as a front of fighters stands.
+        discs.clear();
+        const float frontZ = scene % 3 == 2 ? 6 : uniform(-2, 2);
+        for (int row = 0; row < 3 + scene % 2; ++row) {
+            const float gap = uniform(-6, 6);
+            for (float x = -7.6f + 0.55f * float(row % 2); x < 7.6f; x += uniform(1.0f, 1.15f)) {
+                if (std::abs(x - gap) > 0.9f) {
+                    discs.push_back(
+                        {Vector3(x + uniform(-0.1f, 0.1f), 0, frontZ + 1.0f * float(row) + uniform(-0.15f, 0.15f)),
+                         uniform(0.45f, 0.6f)});
+                }
+            }
+        }
+        // A few big ones about the front, whose rings may open a shorter way than the runs before found.
+        for (int i = 0; i < scene % 3 + 1; ++i) {
+            discs.push_back({Vector3(uniform(-7, 7), 0, frontZ + uniform(-3, 5)), uniform(1, 2.5f)});
+        }
+        // The points the rear fighters make for, beyond the front, and where they start.
+        for (int walker = 0; walker < 4; ++walker) {
+            auto from = mesh.TryGetNearestPoint({uniform(-6, 6), 0, frontZ - uniform(2, 6)}, 2);
+            const auto to = mesh.TryGetNearestPoint({uniform(-6, 6), 0, frontZ + uniform(3.5f, 6)}, 2);
+            if (!from || !to) {
+                continue;
+            }
+            for (int step = 0; step < 5; ++step) {
+                PlainBypassSearch plain(mesh, discs);
+                const NavigationPath expected = plain.FindPath(*from, *to);
+                const NavigationPath found = Area().FindPath(*from, *to);
+                ASSERT_EQ(found.status, expected.status)
+                    << "scene " << scene << ", walker " << walker << ", step " << step;
+                ASSERT_EQ(found.corners, expected.corners)
+                    << "scene " << scene << ", walker " << walker << ", step " << step;
+                ++byJoined[plain.Joined()];
+                // On along the path found, as a fighter walks, while one disc of the front shifts a little.
+                if (expected.corners.size() > 1) {
+                    from = *from + Normalize(expected.corners[1] - *from) *
+                                       std::min(0.3f, Distance(*from, expected.corners[1]));
+                }
+                discs[random() % discs.size()].center.x += uniform(-0.05f, 0.05f);
+            }
+        }
+    }
+    int many = 0;
+    for (const auto& [joined, count] : byJoined) {
+        many += joined >= 12 ? count : 0;
+    }
+    EXPECT_GT(many, 40);
+    EXPECT_GT(byJoined.rbegin()->first, 20);
+
+    // Discs mirrored across the straight way, so that the ways round either side tie to the bit: of two nodes with
+    // the same cost and estimate the one numbered first is picked first, and a way that only matches a cost found
+    // does not take its place.
+    int ties = 0;
+    for (int scene = 0; scene < 8; ++scene) {
+        mesh.Build({FLOOR}, {});
+        discs.clear();
+        const float z = 4 + float(scene % 4), side = float(scene / 4) * 0.5f;
+        discs.push_back({Vector3(0, 0, z), 1});
+        if (scene / 4) {
+            discs.push_back({Vector3(-side, 0, z + 4), 0.75f});
+            discs.push_back({Vector3(side, 0, z + 4), 0.75f});
+        }
+        PlainBypassSearch plain(mesh, discs);
+        const Vector3 from(0, 0, -10), to(0, 0, 16);
+        const NavigationPath expected = plain.FindPath(from, to);
+        const NavigationPath found = Area().FindPath(from, to);
+        ASSERT_EQ(found.corners, expected.corners) << "mirrored scene " << scene;
+        std::vector<Vector3> mirrored = found.corners;
+        for (Vector3& corner : mirrored) {
+            corner.x = -corner.x;
+        }
+        ties += mirrored != found.corners && NavigationPath{found.status, mirrored}.Length() == found.Length();
+    }
+    EXPECT_EQ(ties, 8);
 }
 
 } // namespace
