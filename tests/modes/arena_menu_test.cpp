@@ -1,5 +1,7 @@
 #include "game/app/game_controller.h"
 #include "game/backend/models/arena_models.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_ui_model_converter.h"
 #include "game/modes/arena/states/arena_menu_state_controller.h"
@@ -50,6 +52,22 @@ TEST_F(ArenaModels, TheDefenceRecordsCountTheClaimableOnesApartFromTheRest) {
     arena.CountArenaDefenseRecordRequest(false);
     AwaitBackend();
     EXPECT_EQ(answers, (std::vector<std::pair<bool, int>>{{true, 2}, {true, 3}}));
+}
+
+TEST_F(ArenaModels, ClaimedDefenceRewardsReachThePlayersWalletAtOnce) {
+    Server().EditPlayer(R"({"Wallet": {"ArenaCurrency": 30}, "Private": {"DefensesUnclaimed": 2}})");
+    ArenaManager& arena = *Game().GetArenaManager();
+    Object listener;
+    int claimed = -1;
+    arena.EventClaimArenaDefenseRewardCallback.Add(&listener, [&](bool ok, Shared<ClaimArenaDefenseRewardModel> model) {
+        claimed = ok && model ? model->ClaimedCount : 0;
+    });
+    arena.ClaimArenaDefenseReward();
+    AwaitBackend();
+    EXPECT_EQ(claimed, 2);
+    // Ten laurels for each defence held.
+    EXPECT_EQ(Game().GetUserDataManager()->UserData().GetPlayerWallet().GetPlayerCurrency(CurrencyId::ArenaCurrency),
+              50);
 }
 
 TEST_F(ArenaModels, AForcedStartAnswersAtOnceWithTheGivenArenaAndSession) {

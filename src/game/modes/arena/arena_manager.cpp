@@ -244,8 +244,13 @@ void ArenaManager::OnClaimArenaDefenseRewardRespond(const EventResponseModel<Cla
     } else if (!response.IsSuccess) {
         LOG.Error("OnClaimArenaDefenseRewardRespond : Claim arena defense reward has failed.");
     } else {
-        if (response.Data)
+        if (response.Data) {
+            // The reply carries the holdings after the claim; without them the header would show the laurels from
+            // before it until the next sign-in.
+            if (response.Data->ClaimRewardResult)
+                userDataManager->UserData().UpdatePlayerFromClaimRewardResponse(*response.Data->ClaimRewardResult);
             EventClaimArenaDefenseRewardCallback(true, response.Data);
+        }
         return;
     }
     EventClaimArenaDefenseRewardCallback(false, nullptr);
