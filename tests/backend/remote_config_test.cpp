@@ -98,7 +98,7 @@ TEST_F(RemoteConfigTest, AVersionWithoutSettingsIsRetiredAndAReplyWithoutDocumen
 
 // A configuration server whose certificate is not trusted is named as such, in the log and to the player.
 TEST_F(RemoteConfigTest, AnUntrustedCertificateIsToldAsSuchAfterTheRetries) {
-    ExpectError("Fail to fetch config after several retries.");
+    ExpectError("Fail to featch config after several reties.");
     const ScriptedServer secure([](ScriptedConnection&) {}, true);
     StartServices();
     Service<ProcessSettings>().configUrl = secure.Address("/config");
@@ -110,7 +110,7 @@ TEST_F(RemoteConfigTest, AnUntrustedCertificateIsToldAsSuchAfterTheRetries) {
 }
 
 TEST_F(RemoteConfigTest, FourFailedAttemptsASecondApartEndInOneRestartError) {
-    ExpectError("Fail to fetch config after several retries.");
+    ExpectError("Fail to featch config after several reties.");
     StartServices();
     Server().InjectFault({.path = ConfigPath(), .always = true});
     Config().FetchConfig();

@@ -132,6 +132,14 @@ TEST_F(Utilities, TextsSurviveTheirEncodings) {
     EXPECT_EQ(std::string(secret), "ไข่มุก");
 }
 
+// A saved position is an object; anything else, null included, is no position rather than the origin.
+TEST_F(Utilities, OnlyAnObjectReadsAsAPosition) {
+    ExpectError("FromJson has exception");
+    EXPECT_EQ(JsonHelper::FromJson<Vector3>(R"({"x":2})"), Vector3(2, 0, 0));
+    for (const char* text : {"null", "5", "[1,2,3]", R"("x")", "{"})
+        EXPECT_EQ(JsonHelper::FromJson<Vector3>(text), std::nullopt) << text;
+}
+
 TEST_F(Utilities, CollectionsKeepTheirOrder) {
     RingBuffer<int> ring(3);
     for (int i = 1; i <= 5; ++i)

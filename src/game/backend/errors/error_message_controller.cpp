@@ -133,7 +133,7 @@ void ErrorMessageController::ListenToRemoteConfig() {
         ShowError(Network::REMOTE_SERVICE_INITIALIZE, true, false, Bind(this, &ErrorMessageController::CloseApp));
     });
     subscriptions.Add(remoteConfigController->OnFetchConfigFailAfterRetries, this, [this] {
-        LOG.Error("Fail to fetch config after several retries.");
+        LOG.Error("Fail to featch config after several reties.");
         HideLoadingPopup();
         ShowRestartError(remoteConfigController->IsCertificateRefused() ? Network::UNTRUSTED_CERTIFICATE
                                                                         : Network::REMOTE_SERVICE_CONFIG);

@@ -27,10 +27,14 @@ public:
     template <class T>
     [[nodiscard]] static std::optional<T> FromJson(std::string_view json) {
         try {
-            if constexpr (std::is_same_v<T, Vector3>)
+            if constexpr (std::is_same_v<T, Vector3>) {
+                // A bare null would read as the origin, which is no position anybody saved.
+                if (!JsonValue::Parse(json).IsObject())
+                    throw JsonError("a position is an object");
                 return engine::FromJson<Vector3S>(json).ToVector3();
-            else
+            } else {
                 return engine::FromJson<T>(json);
+            }
         } catch (const std::exception& exception) {
             LogFailure(exception);
             return std::nullopt;
