@@ -53,7 +53,7 @@ TEST_F(EventLoginManagerTest, TodaysLoginRewardIsClaimedOnceAndBothSidesAgree) {
                     2.0f / float(Count(calendar->Rewards)));
 
     // A second claim on the same day is the backend's to refuse, and its own code reaches the player.
-    ExpectError("[EventLoginManager.(OnClaimEventLoginResult)] Claim event login failed.");
+    ExpectError("[EventLoginManager] OnClaimEventLoginResult : Claim event login failed.");
     Logins().ClaimEventLogin(campaign);
     AwaitBackend();
     EXPECT_EQ(claimed.size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(EventLoginManagerTest, AFailedFetchIsAnsweredAndARestartForgetsTheCampaig
 
     int failed = 0;
     Logins().EventGetEventLoginFailed.Add(Callback<>(Unguarded([&] { ++failed; })));
-    ExpectError("[EventLoginManager.(OnGetEventLoginResponsed)] Get event login data has failed.");
+    ExpectError("[EventLoginManager] OnGetEventLoginResponsed : Get event login data has failed.");
     Server().InjectFault({.path = "/api/EventLogin/get", .kind = sandbox::FaultKind::Refuse, .errorCode = "5200005"});
     Logins().GetEventLoginData();
     AwaitBackend();

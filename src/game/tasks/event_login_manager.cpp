@@ -13,7 +13,7 @@ namespace pellinor {
 
 namespace {
 
-constexpr Logger LOG = Logger::Bracketed("EventLoginManager").On(LogChannel::All);
+constexpr Logger LOG("[EventLoginManager] ");
 
 } // namespace
 
@@ -53,12 +53,12 @@ void EventLoginManager::ClaimEventLogin(const std::string& eventId) {
 
 void EventLoginManager::OnGetEventLoginResponsed(const EventResponseModel<GetEventLoginDataResponse>& response) {
     if (!response.IsNetworkSuccess) {
-        LOG.Error("Get event login data has failed due to network error");
+        LOG.Error("OnGetEventLoginResponsed : Get event login data has failed due to network error");
         EventGetEventLoginFailed();
         return;
     }
     if (!response.IsSuccess || !response.Data) {
-        LOG.Error("Get event login data has failed.");
+        LOG.Error("OnGetEventLoginResponsed : Get event login data has failed.");
         EventGetEventLoginFailed();
         return;
     }
@@ -69,17 +69,17 @@ void EventLoginManager::OnGetEventLoginResponsed(const EventResponseModel<GetEve
 
 void EventLoginManager::OnClaimEventLoginResult(const EventResponseModel<ClaimEventLoginResultModel>& response) {
     if (!response.IsNetworkSuccess) {
-        LOG.Error("Claim event login failed due to network error");
+        LOG.Error("OnClaimEventLoginResult : Claim event login failed due to network error");
         return;
     }
     if (!response.IsSuccess || !response.Data) {
-        LOG.Error("Claim event login failed.");
+        LOG.Error("OnClaimEventLoginResult : Claim event login failed.");
         // The backend's own code reaches the player.
         if (const Owned<ErrorMessageController>& errors = gameController->GetErrorMessageController())
             errors->ShowError(response.ErrorCode);
         return;
     }
-    LOG.Info("Claim event login completed.");
+    LOG.Info("OnClaimEventLoginResult : Claim event login completed.");
     userDataManager->UserData().SetEventLoginClaimedResponse(*response.Data);
     OnRewardClaimed(campaignIdToClaimed, *response.Data);
 }
@@ -99,12 +99,12 @@ Shared<EventLoginCampaignModel> EventLoginManager::TryGetEventLoginData(const st
 Shared<EventLoginStatusModel> EventLoginManager::GetEventLoginStatus(const std::string& eventId) const {
     const EventLoginStatusTable* statuses = Statuses();
     if (!statuses || statuses->empty()) {
-        LOG.Info("There is no event login available now");
+        LOG.Info("GetEventLoginStatus : There is no event login available now");
         return nullptr;
     }
     const Shared<EventLoginStatusModel> status = statuses->GetOr(eventId);
     if (!status)
-        LOG.Info("Unabled to get event login status of event id {}", eventId);
+        LOG.Info("GetEventLoginStatus : Unabled to get event login status of event id {}", eventId);
     return status;
 }
 
@@ -123,7 +123,7 @@ float EventLoginManager::GetCurrentProgression(const std::string& eventId, int r
 bool EventLoginManager::IsEventLoginLastRewardClaimed(const std::string& eventId) const {
     const Shared<EventLoginCampaignModel> campaign = eventLoginLookup ? eventLoginLookup->GetOr(eventId) : nullptr;
     if (!campaign) {
-        LOG.Warning("Unable to get event login data of id [{}], This may occure when "
+        LOG.Warning("IsEventLoginLastRewardClaimed : Unable to get event login data of id [{}], This may occure when "
                     "call check IsEventLoginLastRewardClaimed before GetEventLogin",
                     eventId);
         return false;
