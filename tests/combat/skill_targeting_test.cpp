@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 #include <limits>
+#include <random>
 
 namespace pellinor {
 namespace {
@@ -180,6 +181,35 @@ TEST_F(SkillTargeting, AnIndicatorColliderSwitchedOnStartsAfresh) {
     collider->SetActiveCollider(true);
     EXPECT_TRUE(object->IsActiveSelf());
     EXPECT_EQ(updates, 1) << "the emptied list is announced";
+}
+
+// The nearest-first order an indicator keeps is a stable sort by fresh squared distances, to the element: lists of up
+// to 40 drawn from fighters on a coarse grid (many ties, mirrored points), with missing members and repeats.
+TEST_F(SkillTargeting, TheNearestFirstOrderIsTheStableSortByDistance) {
+    std::mt19937 random(29);
+    CharacterList pool;
+    for (int index = 0; index < 24; ++index)
+        pool.push_back(Spawn("p" + std::to_string(index), Faction::Enemy));
+    pool.push_back(nullptr);
+    const auto coordinate = [&random] { return float(int(random() % 7) - 3) * (random() % 4 == 0 ? 0.37f : 1.0f); };
+    for (int round = 0; round < 300; ++round) {
+        for (const Ref<BaseCharacterController>& member : pool) {
+            if (member && random() % 3 == 0)
+                member->GetTransform()->SetPosition(Vector3(coordinate(), float(random() % 2), coordinate()));
+        }
+        CharacterList list;
+        const int size = int(random() % 41);
+        for (int index = 0; index < size; ++index)
+            list.push_back(pool[random() % pool.size()]);
+        const Vector3 centre = round % 2 ? Vector3(0, 0, 0) : Vector3(coordinate(), 0, coordinate());
+        CharacterList expected = list;
+        SortBy(expected, [centre](const Ref<BaseCharacterController>& member) {
+            const Vector3 offset = member ? member->GetTransform()->Position() - centre : Vector3(0, 0, 0);
+            return glm::dot(offset, offset);
+        });
+        SortNearestFirst(list, centre);
+        ASSERT_EQ(list, expected) << "round " << round;
+    }
 }
 
 TEST_F(SkillTargeting, BaseActionPlusPutsTheBaseTargetsFirst) {

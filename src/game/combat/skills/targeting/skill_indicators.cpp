@@ -52,6 +52,22 @@ void BaseSkillIndicator::UpdateSkillDistanceToGameDistance(const IAOESkillData& 
 
 // ---- collider
 
+void SortNearestFirst(CharacterList& list, Vector3 centre) {
+    // Each distance is worked out once; the stable order over them is the one a comparison of fresh distances gives.
+    std::vector<float> distances;
+    distances.reserve(list.size());
+    for (const Ref<BaseCharacterController>& member : list) {
+        const Vector3 offset = member ? member->GetTransform()->Position() - centre : Vector3(0, 0, 0);
+        distances.push_back(glm::dot(offset, offset));
+    }
+    CharacterList sorted;
+    sorted.reserve(list.size());
+    for (const int position : engine::detail::StableOrder(
+             Count(list), [&distances](int a, int b) -> bool { return distances[a] < distances[b]; }))
+        sorted.push_back(std::move(list[position]));
+    list.swap(sorted);
+}
+
 void SkillIndicatorCollider::Initialize(BaseSkillController* skill, int maximum) {
     skillController = skill;
     maxTarget = maximum < 1 ? std::numeric_limits<int>::max() : maximum;
@@ -102,12 +118,8 @@ void SkillIndicatorCollider::OnTriggerEnter(Collider* other) {
     closestToPointColliders = allColliders;
     character->EventCharacterDied.Add(this, &SkillIndicatorCollider::Remove);
     if (Count(allColliders) > maxTarget) {
-        const Vector3 centre = GetTransform()->Position();
         CharacterList nearest = allColliders;
-        SortBy(nearest, [centre](const Ref<BaseCharacterController>& member) {
-            const Vector3 offset = member ? member->GetTransform()->Position() - centre : Vector3(0, 0, 0);
-            return glm::dot(offset, offset);
-        });
+        SortNearestFirst(nearest, GetTransform()->Position());
         nearest.resize(maxTarget);
         closestToPointColliders = nearest;
     }

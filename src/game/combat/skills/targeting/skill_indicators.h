@@ -6,6 +6,10 @@
 
 namespace pellinor {
 
+/// In a stable order of the squared distance from `centre` on the ground and up; a missing member counts as at
+/// `centre`.
+void SortNearestFirst(CharacterList& list, Vector3 centre);
+
 /// Beside an indicator's trigger: collects the skill's possible targets that touch it, and chooses the nearest.
 class SkillIndicatorCollider : public Component, public ITriggerListener {
 public:
