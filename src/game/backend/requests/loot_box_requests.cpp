@@ -9,7 +9,7 @@ using namespace BackendParameters;
 namespace {
 
 constexpr ApiPath LOOT_BOX = ApiPath::Main("/api/LootBox/");
-constexpr ApiPath FEATURE_REWARD = ApiPath::Main("api/lootbox");
+constexpr ApiPath LOOTBOX_SELECT_FEATURE_REWARD_API_PATH = ApiPath::Main("api/lootbox");
 
 } // namespace
 
@@ -36,9 +36,10 @@ LootBoxClaimPendingBackendRequest::LootBoxClaimPendingBackendRequest(const std::
 LootBoxUpdateSelectFeatureRewardBackendRequest::LootBoxUpdateSelectFeatureRewardBackendRequest(
     const std::string& playerId, const std::string& campaignId, const std::string& rewardId,
     ResponseCallback responseCallback)
-    : BackendRequest(FEATURE_REWARD.Post("update_select_feature_reward", {{LOOTBOX_PLAYER_ID, playerId},
-                                                                          {LOOTBOX_CAMPAIGN_ID, campaignId},
-                                                                          {LOOTBOX_REWARD_ID, rewardId}}),
-                     std::move(responseCallback)) {}
+    : BackendRequest(
+          LOOTBOX_SELECT_FEATURE_REWARD_API_PATH.Post(
+              "update_select_feature_reward",
+              {{LOOTBOX_PLAYER_ID, playerId}, {LOOTBOX_CAMPAIGN_ID, campaignId}, {LOOTBOX_REWARD_ID, rewardId}}),
+          std::move(responseCallback)) {}
 
 } // namespace pellinor
