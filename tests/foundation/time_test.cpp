@@ -11,7 +11,7 @@ namespace {
 
 struct Schedule : Object, IResetSchedule {
     Event<>& ScheduleLoadedEvent() override { return loaded; }
-    std::string DailyResetTimeString() const override { return "05:00:00"; }
+    std::string DailyResetTimeString() const override { return dailyResetTime; }
     std::string WeeklyResetDayString() const override { return "monday"; }
     bool IsGameMode(std::string_view text) const override { return text == "Arena"; }
     std::optional<std::vector<Season>> BlitzSeasons() const override {
@@ -20,6 +20,7 @@ struct Schedule : Object, IResetSchedule {
     }
 
     Event<> loaded;
+    std::string dailyResetTime = "05:00:00";
 };
 
 class Resets : public EngineTest {
@@ -74,6 +75,37 @@ TEST_F(Resets, TheDailyEventComesOnce) {
     SetNow({2024, 1, 1, 4, 59, 58});
     EXPECT_EQ(manager.GetTimeLeftBeforeWeeklyReset(), TimeSpan(0, 0, 2));
     Seconds(2);
+    EXPECT_EQ(count, 0);
+    Seconds(3);
+    EXPECT_EQ(count, 1);
+}
+
+// The listeners fetch the player when the event comes and then restart the countdown, so a countdown that fired at
+// once would make them fetch again and again.
+TEST_F(Resets, AnUnreadableDailyResetTimeIsNotCountedDown) {
+    DailyResetTimeManager manager(&schedule, &time);
+    int count = 0;
+    bool fetchAgain = true;
+    manager.EventPassDailyResetTime.Add(&listener, [&] {
+        ++count;
+        if (fetchAgain)
+            manager.SetGetPlayerProcessCompleted();
+    });
+    ExpectError("the daily reset is not counted down");
+    schedule.dailyResetTime = "soon";
+    SetNow({2024, 1, 1, 4, 59, 58});
+    schedule.loaded();
+    manager.SetGetPlayerProcessCompleted();
+    Seconds(3);
+    EXPECT_EQ(count, 0);
+    EXPECT_FALSE(manager.IsPassDailyResetTime());
+    EXPECT_EQ(CountLogged("the daily reset is not counted down"), 1);
+
+    // A readable time loaded later is counted down again.
+    fetchAgain = false;
+    schedule.dailyResetTime = "05:00:10";
+    schedule.loaded();
+    Seconds(8);
     EXPECT_EQ(count, 0);
     Seconds(3);
     EXPECT_EQ(count, 1);

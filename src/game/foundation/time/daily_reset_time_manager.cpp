@@ -65,6 +65,20 @@ TimeSpan DailyResetTimeManager::GetTimeLeftBeforeWeeklyReset() {
 
 Routine DailyResetTimeManager::CountdownDailyReset() {
     co_await WaitUntil([this] { return timeManager->HasServerTime(); });
+    // A reset time that cannot be read has no moment to count down to. Firing at once would make every listener
+    // fetch the player again, restart the countdown and fire again, so nothing is raised until the configuration
+    // is loaded anew.
+    ReacquireServices("CountdownDailyReset");
+    const std::string text = gameDataManager->DailyResetTimeString();
+    if (!DateTimeHelper::TryParseTimeStringToDateTimeWithServerDate(text)) {
+        if (unreadableResetTimeLogged != text) {
+            LOG.Error("CountdownDailyReset: can't parse {} to DateTime format, the daily reset is not counted down",
+                      text);
+            unreadableResetTimeLogged = text;
+        }
+        co_return;
+    }
+    unreadableResetTimeLogged.reset();
     co_await WaitRealSeconds(float(GetTimeLeftBeforeDailyReset().TotalSeconds()) + DELAY_TIME_BEFORE_TRIGGER_EVENT);
     isPassDailyResetTime = true;
     EventPassDailyResetTime();

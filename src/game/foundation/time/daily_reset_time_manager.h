@@ -34,6 +34,8 @@ private:
     RoutineSlot countdownDailyReset;
     Subscriptions subscriptions;
     bool isPassDailyResetTime = false;
+    /// The unreadable reset time already reported, so that each restart of the countdown does not report it again.
+    std::optional<std::string> unreadableResetTimeLogged;
 };
 
 } // namespace pellinor
