@@ -6,6 +6,7 @@
 #include "game/exploration/widgets/ui_exploration_character_select_group.h"
 #include "game/exploration/widgets/ui_exploration_widgets.h"
 #include "game/exploration/widgets/ui_hangout_popups.h"
+#include "game/exploration/widgets/ui_hangout_selection.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -168,6 +169,28 @@ TEST_F(HangoutScreenTest, ThePickerRowShowsTheCharactersNameAndLevel) {
     Frame();
     EXPECT_EQ(TextOf("characterName"), "") << "without a name key the name is cleared";
     row->Dispose();
+}
+
+// A list given the same cadet twice keeps one node for that cadet, and emptying the list leaves no node on the curve.
+TEST_F(HangoutScreenTest, ARepeatedCadetInThePartnerListLeavesNoStrayNode) {
+    const Ref<UIHangoutCharacterSelectionList> list = view->SelectionPanel()->CharacterSelectionList();
+    ASSERT_TRUE(list);
+    const auto shownNodes = [&list] {
+        int shown = 0;
+        for (const Ref<UIHangoutCharacterSelectionNode>& node :
+             list->GetSceneObject()->GetComponentsInChildren<UIHangoutCharacterSelectionNode>())
+            shown += node->GetSceneObject()->IsActiveInHierarchy() ? 1 : 0;
+        return shown;
+    };
+    view->ShowCharacterSelectionPanel();
+    view->ShowCharacterSelectionList();
+    list->Populate({Node("anne", 10, BondTypeEnum::Friend), Node("max", 10, BondTypeEnum::Rival),
+                    Node("anne", 20, BondTypeEnum::Friend)});
+    Frame();
+    EXPECT_EQ(shownNodes(), 2);
+    list->Depopulate();
+    Frame();
+    EXPECT_EQ(shownNodes(), 0);
 }
 
 // Beyond the emoji pictures that the headquarters shows, a balloon can carry an emoji string, and the panel can swap

@@ -242,8 +242,18 @@ void UIHangoutCharacterSelectionList::Populate(const std::vector<UIHangoutCharac
         node->SetToggleGroup(characterSelectionToggleGroup.Get());
         node->Populate(model, index++);
         node->EventCharacterSelected.Add(this, &UIHangoutCharacterSelectionList::OnCharacterSelected);
-        std::erase_if(characterSelectionNodes,
-                      [&model](const auto& entry) { return entry.first == model.CharacterId; });
+        // A repeated id takes over its entry, in place; the node it replaces goes back to the pool rather than stay on
+        // the curve where no later depopulation would reach it.
+        const auto repeated = std::ranges::find(characterSelectionNodes, model.CharacterId,
+                                                &std::pair<std::string, Ref<UIHangoutCharacterSelectionNode>>::first);
+        if (repeated != characterSelectionNodes.end()) {
+            if (const Ref<UIHangoutCharacterSelectionNode> replaced = repeated->second) {
+                replaced->EventCharacterSelected.Remove(this);
+                replaced->Return();
+            }
+            repeated->second = node;
+            continue;
+        }
         characterSelectionNodes.emplace_back(model.CharacterId, node);
     }
 }
