@@ -212,6 +212,46 @@ TEST_F(SkillTargeting, TheNearestFirstOrderIsTheStableSortByDistance) {
     }
 }
 
+// Asking whether the whole group holds a character answers as a search of the group made in full: every filter, users
+// and partners on either side or missing, sides drawn with repeats, gaps, strangers and characters on both sides.
+TEST_F(SkillTargeting, AWholeGroupHoldsJustTheCharactersItsListHolds) {
+    std::mt19937 random(29);
+    CharacterList everyone = roster->allies;
+    AppendAll(everyone, roster->opponents);
+    everyone.push_back(Spawn("stranger", Faction::Enemy));
+    const auto dead = Spawn("dead", Faction::Enemy);
+    dead->StatsController()->TakeDamage(5000, ActionClassEnum::DamageDirect, {}, Guid());
+    everyone.push_back(dead);
+    everyone.push_back(nullptr);
+    const auto draw = [&] {
+        CharacterList side;
+        for (int count = int(random() % 6); count > 0; --count)
+            side.push_back(everyone[random() % everyone.size()]);
+        return side;
+    };
+    int held = 0;
+    for (int round = 0; round < 400; ++round) {
+        const CharacterList allies = round % 4 ? draw() : roster->allies;
+        const CharacterList opponents = round % 4 ? draw() : roster->opponents;
+        BaseCharacterController* const partner = everyone[random() % everyone.size()].Get();
+        BaseCharacterController* const skillUser = round % 5 ? user.Get() : everyone[random() % everyone.size()].Get();
+        for (const TargetGroupFilterEnum filter : TargetGroupFilterEnum::Members()) {
+            const CharacterList group = SkillTargetGroupHelper::GetTargetGroup(TargetGroupEnum::All, filter, skillUser,
+                                                                               allies, opponents, partner);
+            for (const Ref<BaseCharacterController>& character : everyone) {
+                const bool isHeld = Contains(group, character);
+                held += isHeld;
+                ASSERT_EQ(SkillTargetGroupHelper::IsInWholeTargetGroup(character.Get(), filter, skillUser, allies,
+                                                                       opponents, partner),
+                          character && isHeld)
+                    << "round " << round << ", " << filter.ToString() << ", "
+                    << (character ? character->GetName() : "none");
+            }
+        }
+    }
+    EXPECT_GT(held, 2000) << "the rounds hold characters often enough to matter";
+}
+
 TEST_F(SkillTargeting, BaseActionPlusPutsTheBaseTargetsFirst) {
     SkillActionData action;
     action.TargetGroup = TargetGroupEnum::BaseActionPlus;

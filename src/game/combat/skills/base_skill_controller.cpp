@@ -68,6 +68,16 @@ CharacterList BaseSkillController::GetTargetGroup() const {
                                                   partner.Get());
 }
 
+bool BaseSkillController::IsInTargetGroup(const BaseCharacterController* character) const {
+    if (!skillData || !characterController)
+        return false;
+    Ref<BaseCharacterController> partner;
+    if (gameplayController)
+        partner = gameplayController->TryGetPartnerCharacter(characterController->CharacterUId());
+    return SkillTargetGroupHelper::IsInWholeTargetGroup(
+        character, skillData->TargetGroupFilter, characterController.Get(), GetAllies(), GetOpponents(), partner.Get());
+}
+
 bool BaseSkillController::CheckInitialized() const {
     if (isInitialized)
         return true;

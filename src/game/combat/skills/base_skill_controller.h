@@ -33,6 +33,8 @@ public:
     virtual CharacterList GetOpponents() const;
     /// Everyone targetable whom the skill's filter admits.
     virtual CharacterList GetTargetGroup() const;
+    /// Whether `BaseSkillController::GetTargetGroup()` holds `character`.
+    bool IsInTargetGroup(const BaseCharacterController* character) const;
     /// Nothing when no action has a target.
     [[nodiscard]] std::optional<ActionTargetMap> TryGetActionTargets() const { return TryGetActionTargets(targets); }
     [[nodiscard]] std::optional<ActionTargetMap> TryGetActionTargets(const CharacterList& baseTargets) const;

@@ -112,7 +112,7 @@ void SkillIndicatorCollider::OnTriggerEnter(Collider* other) {
         return;
     const Ref<BaseCharacterController> character = CharacterOnCollider(other);
     if (!character || character->IsDead() || Contains(allColliders, character) ||
-        !Contains(skillController->GetTargetGroup(), character))
+        !skillController->IsInTargetGroup(character.Get()))
         return;
     allColliders.push_back(character);
     closestToPointColliders = allColliders;

@@ -222,6 +222,25 @@ CharacterList SkillTargetGroupHelper::GetTargetGroup(TargetGroupEnum group, Targ
     return RemoveUntargetable(filtered);
 }
 
+bool SkillTargetGroupHelper::IsInWholeTargetGroup(const BaseCharacterController* character,
+                                                  TargetGroupFilterEnum filter, ISkillUser* skillUser,
+                                                  const CharacterList& allies, const CharacterList& opponents,
+                                                  BaseCharacterController* partner) {
+    // The group is both sides, each entry kept by the filter alone and then by being targetable.
+    if (!character || !filter)
+        return false;
+    const bool isAlly = Contains(allies, character);
+    const bool isOpponent = Contains(opponents, character);
+    if (!isAlly && !isOpponent)
+        return false;
+    BaseCharacterController* const user = CharacterOf(skillUser);
+    const bool isUser = user && character == user;
+    const bool passes =
+        (filter->IsTargetSelf && isUser) || (filter->IsTargetPartner && partner && character == partner) ||
+        (filter->IsTargetFriendly && !isUser && isAlly) || (filter->IsTargetOpposing && !isUser && isOpponent);
+    return passes && IsCharacterTargetable(character);
+}
+
 CharacterList SkillTargetGroupHelper::GetTargetGroupList(ISkillUser* skillUser, TargetGroupEnum group,
                                                          const CharacterList& inheritedTargets,
                                                          const CharacterList& baseActionTargets,

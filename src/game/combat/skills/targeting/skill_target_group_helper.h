@@ -20,6 +20,11 @@ public:
                                         BaseCharacterController* partner = nullptr,
                                         const CharacterList& inheritedTargets = {},
                                         const CharacterList& baseActionTargets = {});
+    /// Whether `GetTargetGroup(TargetGroupEnum::All, ...)` with the same arguments holds `character`, without making
+    /// it.
+    static bool IsInWholeTargetGroup(const BaseCharacterController* character, TargetGroupFilterEnum filter,
+                                     ISkillUser* skillUser, const CharacterList& allies, const CharacterList& opponents,
+                                     BaseCharacterController* partner = nullptr);
     static CharacterList GetTargetGroupList(ISkillUser* skillUser, TargetGroupEnum group,
                                             const CharacterList& inheritedTargets,
                                             const CharacterList& baseActionTargets, const CharacterList& allies,
