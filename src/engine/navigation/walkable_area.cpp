@@ -760,8 +760,9 @@ private:
         const FlatBox box = BoxOf(a, b);
         const FlatBox* const boxes = lists.avoidedBoxes.data();
         for (size_t disc = first; disc < count; ++disc) {
-            // The ends' own discs were asked above; all three are told apart without a branch between them.
-            if ((box.Meets(boxes[disc]) & (disc != ownFrom) & (disc != ownTo)) && Crosses(avoided[disc], a, b)) {
+            // The ends' own discs were asked above. Most boxes are told apart by their first side, so that is read
+            // before the disc's place is compared with the ends'.
+            if (box.Meets(boxes[disc]) && disc != ownFrom && disc != ownTo && Crosses(avoided[disc], a, b)) {
                 if (known && lists.avoidedSlots[disc] != RingMemo::NO_SLOT) {
                     known->crossedBy = uint8_t(lists.avoidedSlots[disc] + 1);
                 }
