@@ -1,7 +1,10 @@
 #include "battle_screen.h"
 
 #include "engine/camera/camera_brain.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/stage/transparent_controller.h"
 
 namespace pellinor {
 
@@ -86,6 +89,42 @@ TEST_F(BattleScreen, APictureOfTheBattleThroughItsCamera) {
     ShowBattle();
     FightFor(14);
     Picture("battle-camera");
+}
+
+// Past the first sub-stage the camera looks down over the next one's gate at the fight beyond it, so close that the
+// gate's beam and trims span the whole picture: faded out of the way, the gate leaves nothing of itself there.
+TEST_F(BattleScreen, AGateFadedOutOfTheCamerasWayLeavesNoBandsAcrossTheFight) {
+    // The second act's stage, three courtyards long, played as the first act.
+    Server().PublishGameData(R"({"mission_mode_act": {"exped_01_n_01": {"stage_id": "exped_01_n_02"}}})");
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    const auto fadedGate = [] {
+        for (const Ref<TransparentObjectController>& gate : FindComponents<TransparentObjectController>())
+            for (const Ref<Renderer>& part : gate->GetComponentsInChildren<Renderer>())
+                if (part->GetMaterial().GetFloat("_TransParentFX") == 0)
+                    return gate;
+        return Ref<TransparentObjectController>();
+    };
+    // The first gate fades too, seen from well behind it; this is a later one, under the camera.
+    const auto isPastFirstSubstage = [] { return Camera::Main()->GetTransform()->Position().z > 12; };
+    for (double elapsed = 0; elapsed < 90 && !(isPastFirstSubstage() && fadedGate()) && !battle->IsStageCompleted();
+         elapsed += 0.5)
+        FightFor(0.5);
+    const Ref<TransparentObjectController> gate = fadedGate();
+    ASSERT_TRUE(gate && isPastFirstSubstage()) << "no later gate faded out of the camera's way";
+    Picture("battle-gate-faded");
+
+    const TexturePtr faded = Shot();
+    gate->SetCastShadow(ShadowCasting::ShadowsOnly);
+    const TexturePtr without = Shot();
+    gate->SetCastShadow(ShadowCasting::On);
+    int changed = 0;
+    for (int y = 0; y < faded->Height(); y++)
+        for (int x = 0; x < faded->Width(); x++) {
+            const Color a = faded->GetPixel(x, y), b = without->GetPixel(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.02f;
+        }
+    EXPECT_EQ(changed, 0) << "pixels that the faded gate changes";
 }
 
 TEST_F(BattleScreen, AShakeRisesAndSettlesAndAShakeElsewhereStillsTheFirst) {

@@ -52,7 +52,7 @@ enum class Pattern { None, Checker, Tiles, Bricks, Hex, Stripes, Rings, Patches 
 /// | `_SelectTraget` | 0 | 1 gives a bright outline and rim |
 /// | `_Enable_Indicator` | 0 | flashes towards white |
 /// | `_isSpecialMode` | 0 | 1 makes it shine |
-/// | `_TransParentFX` | 1 | below 1 it is see-through |
+/// | `_TransParentFX` | 1 | the share of its opacity that shows: 0 hides it |
 /// | `_Alpha` | 1 | multiplies the opacity |
 /// | `_Radius` | 360 | the opening angle of a decal |
 /// | `_BlendUpgrade` | 0 | towards 1 the surface glows and brightens |

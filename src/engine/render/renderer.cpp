@@ -108,9 +108,9 @@ Color Renderer::FinalColor(const Material& own) const {
             isPainted = true;
         }
     }
-    constexpr float FADED_OPACITY = 0.08f;
-    return color.WithAlpha(color.a * InheritedFloat("_Alpha") *
-                           Lerp(FADED_OPACITY, 1, InheritedFloat("_TransParentFX")));
+    // Faded out, a surface is gone: scenery fades while it stands between the camera and the fight, and any trace of
+    // it left there, flat and lit, reads as hard-edged pale bands across the picture once it fills the view's width.
+    return color.WithAlpha(color.a * InheritedFloat("_Alpha") * Clamp01(InheritedFloat("_TransParentFX")));
 }
 
 void ModelRenderer::Describe(Fields& fields) {
