@@ -442,7 +442,15 @@ TEST_F(MenuLessonFaults, TheRecruitmentPagesSpareCopiesLieOnTheirControlsAndRais
 
 // Every menu lesson is played by taps on what it points to alone, and its lines stand clear of the controls and
 // frames its steps point at, at 16:9, 4:3 and 19.5:9.
-TEST_F(MenuLessonFaults, EachMenuLessonIsPlayedByItsCopiesWithItsLinesClearOfWhatTheyPointAt) {
+struct LessonShape {
+    const char* name;
+    int width, height;
+};
+
+class EachMenuLessonAtAShape : public MenuLessons, public testing::WithParamInterface<LessonShape> {};
+
+// Each screen shape plays every menu lesson in a game of its own, so that the shapes run side by side.
+TEST_P(EachMenuLessonAtAShape, IsPlayedByItsCopiesWithItsLinesClearOfWhatTheyPointAt) {
     const auto press = [this](std::initializer_list<const char*> paths) {
         return [this, paths = std::vector<const char*>(paths)] {
             for (const char* path : paths)
@@ -523,31 +531,36 @@ TEST_F(MenuLessonFaults, EachMenuLessonIsPlayedByItsCopiesWithItsLinesClearOfWha
     const char* only = std::getenv("PELLINOR_LESSON");
     isThaiChecked = true;
     bool isFirst = true;
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1440, 1080}, {1560, 720}})
-        for (const Lesson& lesson : lessons) {
-            if (only && lesson.id != std::string_view(only))
-                continue;
-            SCOPED_TRACE(fmt::format("{} at {}x{}", lesson.id, width, height));
-            if (!std::exchange(isFirst, false))
-                StartOver();
-            Service<Screen>().SetSize(width, height);
-            Server().EditStarter("{" + TutorialsWithout({lesson.id}) + lesson.starter + "}");
-            FirstStart();
-            WaitForLobby();
-            try {
-                lesson.open();
-                lesson.play();
-            } catch (const std::exception& error) {
-                ADD_FAILURE() << lesson.id << " at " << width << "x" << height << ": " << error.what();
-                continue;
-            }
-            EXPECT_NE(Server().ReadPlayer("/Tutorials").find(lesson.id), std::string::npos) << lesson.id;
-            EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
-            // Pictures are taken at 16:9 alone.
-            if (std::getenv("PELLINOR_PICTURES") && width == 1280 && lesson.id == lessons[std::size(lessons) - 1].id)
-                return;
+    const auto [name, width, height] = GetParam();
+    // Pictures are taken at 16:9 alone.
+    if (std::getenv("PELLINOR_PICTURES") && width != 1280)
+        GTEST_SKIP() << "pictures are taken at 16:9 alone";
+    for (const Lesson& lesson : lessons) {
+        if (only && lesson.id != std::string_view(only))
+            continue;
+        SCOPED_TRACE(fmt::format("{} at {}x{}", lesson.id, width, height));
+        if (!std::exchange(isFirst, false))
+            StartOver();
+        Service<Screen>().SetSize(width, height);
+        Server().EditStarter("{" + TutorialsWithout({lesson.id}) + lesson.starter + "}");
+        FirstStart();
+        WaitForLobby();
+        try {
+            lesson.open();
+            lesson.play();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << lesson.id << " at " << width << "x" << height << ": " << error.what();
+            continue;
         }
+        EXPECT_NE(Server().ReadPlayer("/Tutorials").find(lesson.id), std::string::npos) << lesson.id;
+        EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(MenuLessonFaults, EachMenuLessonAtAShape,
+                         testing::Values(LessonShape{"SixteenByNine", 1280, 720},
+                                         LessonShape{"FourByThree", 1440, 1080}, LessonShape{"TallPhone", 1560, 720}),
+                         [](const testing::TestParamInfo<LessonShape>& info) { return info.param.name; });
 
 } // namespace
 } // namespace pellinor
