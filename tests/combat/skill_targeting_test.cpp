@@ -212,7 +212,8 @@ TEST_F(SkillTargeting, TheNearestFirstOrderIsTheStableSortByDistance) {
     }
 }
 
-// Asking whether the whole group holds a character answers as a search of the group made in full: every filter, users
+// Asking whether the whole group holds a character, or which of it is closest to a point, answers as a search of the
+// group made in full: every filter, users
 // and partners on either side or missing, sides drawn with repeats, gaps, strangers and characters on both sides.
 TEST_F(SkillTargeting, AWholeGroupHoldsJustTheCharactersItsListHolds) {
     std::mt19937 random(29);
@@ -238,6 +239,11 @@ TEST_F(SkillTargeting, AWholeGroupHoldsJustTheCharactersItsListHolds) {
         for (const TargetGroupFilterEnum filter : TargetGroupFilterEnum::Members()) {
             const CharacterList group = SkillTargetGroupHelper::GetTargetGroup(TargetGroupEnum::All, filter, skillUser,
                                                                                allies, opponents, partner);
+            const Vector3 position(float(int(random() % 5) - 2), 0, float(int(random() % 11) - 1));
+            ASSERT_EQ(SkillTargetGroupHelper::GetClosestInWholeTargetGroup(position, filter, skillUser, allies,
+                                                                           opponents, partner),
+                      TargetingHelper::GetClosestTarget(position, group))
+                << "round " << round << ", " << filter.ToString();
             for (const Ref<BaseCharacterController>& character : everyone) {
                 const bool isHeld = Contains(group, character);
                 held += isHeld;

@@ -78,6 +78,16 @@ bool BaseSkillController::IsInTargetGroup(const BaseCharacterController* charact
         character, skillData->TargetGroupFilter, characterController.Get(), GetAllies(), GetOpponents(), partner.Get());
 }
 
+Ref<BaseCharacterController> BaseSkillController::GetClosestInTargetGroup(Vector3 position) const {
+    if (!skillData || !characterController)
+        return nullptr;
+    Ref<BaseCharacterController> partner;
+    if (gameplayController)
+        partner = gameplayController->TryGetPartnerCharacter(characterController->CharacterUId());
+    return SkillTargetGroupHelper::GetClosestInWholeTargetGroup(
+        position, skillData->TargetGroupFilter, characterController.Get(), GetAllies(), GetOpponents(), partner.Get());
+}
+
 bool BaseSkillController::CheckInitialized() const {
     if (isInitialized)
         return true;

@@ -35,6 +35,8 @@ public:
     virtual CharacterList GetTargetGroup() const;
     /// Whether `BaseSkillController::GetTargetGroup()` holds `character`.
     bool IsInTargetGroup(const BaseCharacterController* character) const;
+    /// The closest to `position` of `BaseSkillController::GetTargetGroup()`, ties to the earlier entry.
+    Ref<BaseCharacterController> GetClosestInTargetGroup(Vector3 position) const;
     /// Nothing when no action has a target.
     [[nodiscard]] std::optional<ActionTargetMap> TryGetActionTargets() const { return TryGetActionTargets(targets); }
     [[nodiscard]] std::optional<ActionTargetMap> TryGetActionTargets(const CharacterList& baseTargets) const;

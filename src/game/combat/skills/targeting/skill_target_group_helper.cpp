@@ -241,6 +241,38 @@ bool SkillTargetGroupHelper::IsInWholeTargetGroup(const BaseCharacterController*
     return passes && IsCharacterTargetable(character);
 }
 
+Ref<BaseCharacterController>
+SkillTargetGroupHelper::GetClosestInWholeTargetGroup(Vector3 position, TargetGroupFilterEnum filter,
+                                                     ISkillUser* skillUser, const CharacterList& allies,
+                                                     const CharacterList& opponents, BaseCharacterController* partner) {
+    // The group's entries in its order (both sides, the filter, then targetable); only a strictly closer one replaces
+    // the choice, so ties go to the earlier entry.
+    if (!filter)
+        return nullptr;
+    BaseCharacterController* const user = CharacterOf(skillUser);
+    RefMembership<BaseCharacterController> isAlly(allies);
+    RefMembership<BaseCharacterController> isOpponent(opponents);
+    const Ref<BaseCharacterController>* closest = nullptr;
+    float closestDistance = 0;
+    for (const CharacterList* side : {&allies, &opponents}) {
+        for (const Ref<BaseCharacterController>& candidate : *side) {
+            const bool isUser = user && candidate == user;
+            const bool passes = (filter->IsTargetSelf && isUser) ||
+                                (filter->IsTargetPartner && partner && candidate == partner) ||
+                                (filter->IsTargetFriendly && !isUser && isAlly.Holds(candidate)) ||
+                                (filter->IsTargetOpposing && !isUser && isOpponent.Holds(candidate));
+            if (!passes || !IsCharacterTargetable(candidate))
+                continue;
+            const float distance = glm::distance(position, candidate->ReferencePositionAsTarget());
+            if (!closest || distance < closestDistance) {
+                closest = &candidate;
+                closestDistance = distance;
+            }
+        }
+    }
+    return closest ? *closest : nullptr;
+}
+
 CharacterList SkillTargetGroupHelper::GetTargetGroupList(ISkillUser* skillUser, TargetGroupEnum group,
                                                          const CharacterList& inheritedTargets,
                                                          const CharacterList& baseActionTargets,

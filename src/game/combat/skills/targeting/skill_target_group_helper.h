@@ -25,6 +25,12 @@ public:
     static bool IsInWholeTargetGroup(const BaseCharacterController* character, TargetGroupFilterEnum filter,
                                      ISkillUser* skillUser, const CharacterList& allies, const CharacterList& opponents,
                                      BaseCharacterController* partner = nullptr);
+    /// `TargetingHelper::GetClosestTarget(position, GetTargetGroup(TargetGroupEnum::All, ...))`, without making the
+    /// group.
+    static Ref<BaseCharacterController> GetClosestInWholeTargetGroup(Vector3 position, TargetGroupFilterEnum filter,
+                                                                     ISkillUser* skillUser, const CharacterList& allies,
+                                                                     const CharacterList& opponents,
+                                                                     BaseCharacterController* partner = nullptr);
     static CharacterList GetTargetGroupList(ISkillUser* skillUser, TargetGroupEnum group,
                                             const CharacterList& inheritedTargets,
                                             const CharacterList& baseActionTargets, const CharacterList& allies,

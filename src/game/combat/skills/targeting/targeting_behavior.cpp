@@ -148,8 +148,7 @@ void TargetingBehavior::ClearActiveSkillTargetList() {
 }
 
 Ref<BaseCharacterController> TargetingBehavior::GetClosestTargetToPosition(Vector3 position) const {
-    return TargetingHelper::GetClosestTarget(position,
-                                             skillController ? skillController->GetTargetGroup() : CharacterList());
+    return skillController ? skillController->GetClosestInTargetGroup(position) : nullptr;
 }
 
 float TargetingBehavior::GetAOESkillLengthWorldUnit() const {
