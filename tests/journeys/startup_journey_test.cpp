@@ -45,6 +45,21 @@ TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
     EXPECT_EQ(Server().RequestCount("register_by_user"), 1u);
 }
 
+// A stored language that the game has no texts for, as a garbled preferences file leaves, is asked again rather than
+// leaving every label showing its key.
+TEST_F(StartupJourney, AnUnknownStoredLanguageIsAskedAgain) {
+    Service<Preferences>().SetString("language", "XX");
+    StartGame();
+    ChooseLanguageAndAcceptTerms();
+    Download();
+    WaitFor("loginPanel/guestBtn");
+    Tap("guestBtn");
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    EXPECT_EQ(TextOf("welcomePanel/startButton"), "Start");
+    EXPECT_EQ(Service<Preferences>().GetString("language"), "EN");
+}
+
 // The game data names the terms without a host, so that they open on whichever server the game talks to.
 TEST_F(StartupJourney, TheTermsOfTheFirstStartOpenOnTheServer) {
     StartGame();

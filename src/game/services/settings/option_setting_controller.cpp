@@ -111,8 +111,35 @@ void OptionSettingController::UpdateHangoutCharacterPanelSetting(std::optional<D
         SetHangoutConfirmPopupEnable(true);
 }
 
+namespace {
+
+bool IsKnownLanguage(std::string_view code) {
+    using namespace LanguageConstance;
+    for (const std::string_view known : {EN, TH, CN, ID, JP, KR})
+        if (code == known)
+            return true;
+    return false;
+}
+
+/// The stored language, when it is one that the game has texts for. A garbled preference would otherwise leave every
+/// label showing its key.
+std::optional<std::string> KnownStoredLanguage() {
+    Preferences& preferences = Service<Preferences>();
+    if (!preferences.HasKey(LANGUAGE_KEY))
+        return std::nullopt;
+    std::string stored = preferences.GetString(LANGUAGE_KEY, "");
+    if (IsKnownLanguage(stored))
+        return stored;
+    static bool isReported = false;
+    if (!std::exchange(isReported, true))
+        LOG.Warning("The stored language \"{}\" is not one the game has; it is asked again", stored);
+    return std::nullopt;
+}
+
+} // namespace
+
 std::string OptionSettingController::GetLanguageSetting() {
-    return Service<Preferences>().GetString(LANGUAGE_KEY, LanguageConstance::EN);
+    return KnownStoredLanguage().value_or(LanguageConstance::EN);
 }
 
 void OptionSettingController::SetLanguage(const std::string& newLanguage) {
@@ -125,7 +152,7 @@ void OptionSettingController::SetLanguage(const std::string& newLanguage) {
 }
 
 bool OptionSettingController::IsLanguageSet() const {
-    return Service<Preferences>().HasKey(LANGUAGE_KEY);
+    return KnownStoredLanguage().has_value();
 }
 
 void OptionSettingController::DeletePlayerPrefsData() {
