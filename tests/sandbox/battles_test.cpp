@@ -152,6 +152,19 @@ TEST_F(BattlesTest, ArenaSwapsRanksAndRewardsADefence) {
     me.Refused("POST /api/ArenaSeasonReward/claim", {{"CampaignId", season}});
 }
 
+TEST_F(BattlesTest, OnlyAWonArenaFightPaysLaurels) {
+    const std::string opponent =
+        Split(me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text(),
+              ':')
+            .at(0);
+    // Lost (1), forfeited (3), then won (0).
+    for (const auto& [result, paid] : std::vector<std::pair<int, std::int64_t>>{{1, 0}, {3, 0}, {0, 30}}) {
+        const std::int64_t before = Wallet("ArenaCurrency");
+        Duel(me, opponent, result);
+        EXPECT_EQ(Wallet("ArenaCurrency") - before, paid) << "result " << result;
+    }
+}
+
 // The arena's opponents are other players' cadets: beating them defeats no Vesper. A tower's end names no fallen
 // enemy, but a floor is won only once all of its Vespers have fallen.
 TEST_F(BattlesTest, OnlyVespersDefeatedOutsideTheArenaCountAsDefeatedVespers) {

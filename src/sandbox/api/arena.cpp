@@ -195,8 +195,12 @@ Json EndMatch(Call& call) {
         ladder.Elements()[myRank - 1].Set(opponent.Code());
     }
     NoteRank(me);
-    for (const auto& [id, amount] : call.world.Rule("arena")[hasWon ? "win_reward" : "loss_reward"].Members()) {
-        me.Give(id, amount.Int(), "arena");
+    if (hasWon) {
+        // Only a win pays: the client patches its wallet from a won fight's reply alone, so laurels paid for a loss
+        // would sit unseen on the server.
+        for (const auto& [id, amount] : call.world.Rule("arena")["win_reward"].Members()) {
+            me.Give(id, amount.Int(), "arena");
+        }
     }
     CountDeed(me, "CompleteArena");
     if (hasWon) {
