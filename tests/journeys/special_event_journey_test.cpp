@@ -126,11 +126,12 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventInItsOwnPanelAndAMealI
     // the winter lights.
     EXPECT_EQ(Events().SpecialEventVisualizer()->ContentVisualizer()->LoadedTemplateCount(), 7);
 
-    // The canteen: both meals are ready; lunch is claimed by choosing a food from today's menu, and the cooked food
-    // shows before the rewards.
+    // The canteen at noon: lunch is ready and dinner waits for six in the evening, as the cards say; lunch is claimed
+    // by choosing a food from today's menu, and the cooked food shows before the rewards.
     Select("canteen_01");
     ASSERT_TRUE(ShownPanel<UIAPLoginEventPanel>());
     EXPECT_TRUE(IsVisible("lunchButton/notification"));
+    EXPECT_FALSE(IsVisible("dinnerButton/notification")) << "dinner is served from six in the evening";
     Pictures("special-event-canteen");
     ASSERT_EQ(StoredTask("meals-01", "meals-01-01", "IsClaim"), "false");
     const int animaPower = ServerInt("/Stamina/Current");
@@ -150,10 +151,10 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventInItsOwnPanelAndAMealI
     WaitForMenu();
     EXPECT_EQ(StoredTask("meals-01", "meals-01-01", "IsClaim"), "true");
     EXPECT_GT(ServerInt("/Stamina/Current"), animaPower);
-    // The refresh after the claim: lunch is eaten and cannot be pressed again; dinner still waits.
+    // The refresh after the claim: lunch is eaten and cannot be pressed again; dinner is not served yet.
     EXPECT_TRUE(IsVisible("lunchButton/claimedBackground"));
     EXPECT_FALSE(IsVisible("lunchButton/notification"));
-    EXPECT_TRUE(IsVisible("dinnerButton/notification"));
+    EXPECT_FALSE(IsVisible("dinnerButton/claimedBackground"));
     Picture("special-event-canteen-claimed");
 
     // The freshman course has two terms; the second is shown with its tasks locked until the first is done.

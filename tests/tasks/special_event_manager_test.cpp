@@ -85,10 +85,10 @@ TEST_F(SpecialEventManagerTest, TheRefreshOfATasksEventIsItsNextLoginAfterTimeTo
         std::optional<TimeSpan> wait;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {4, 0, TimeSpan::FromHours(1)}, // 05:00 comes first
-             {5, 0, TimeSpan()},             // a time equal to now counts
-             {10, 30, TimeSpan::FromMinutes(30)},
-             {12, 0, std::nullopt}, // both times of the day have passed
+             {4, 0, TimeSpan::FromHours(8)}, // lunch at noon comes first
+             {12, 0, TimeSpan()},            // a time equal to now counts
+             {15, 30, TimeSpan::FromMinutes(150)},
+             {18, 30, std::nullopt}, // both meals of the day have opened
          }) {
         clock.SetTimestamp(DateTime(2025, 1, 15, c.hour, c.minute, 0).Ticks());
         EXPECT_EQ(Events().TryGetRefreshTasksDuration({"meals-01"}), c.wait) << c.hour << ":" << c.minute;
