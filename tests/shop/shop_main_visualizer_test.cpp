@@ -2,6 +2,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/shop/shop_manager.h"
+#include "game/shop/visualizers/shop_arena_visualizer.h"
 #include "game/shop/visualizers/shop_main_visualizer.h"
 #include "game/ui/text_style_utilities.h"
 #include "journeys/lobby_journey.h"
@@ -83,6 +84,27 @@ TEST_F(ShopMainVisualizerTest, PriceStockAndTheAvailableCountFollowTheWalletAndT
     EXPECT_TRUE(Node(unlimited).PurchaseButton->IsButtonDisabled);
     EXPECT_TRUE(Node(Product(10, "NoSuchCoin")).PurchaseButton->IsButtonDisabled);
     EXPECT_FALSE(visualizer->HasShopCategoryAvailableItem(ShopCategoryType::Blitz)) << "nothing converted yet";
+}
+
+// An arena group reads its campaign as the server sent it: a campaign sent without conditions has no refresh text,
+// one whose conditions name no refresh says it refreshes, with no time.
+TEST_F(ShopMainVisualizerTest, AnArenaGroupHasARefreshTextUnlessItsCampaignCameWithoutConditions) {
+    EnterLobby();
+    visualizer = MakeOwned<ShopMainVisualizer>();
+    ShopArenaVisualizer arena(visualizer.Get());
+    const struct {
+        std::string conditions;
+        std::optional<std::string> text;
+    } cases[] = {{"", std::nullopt},
+                 {R"(, "ShopConditions": null)", std::nullopt},
+                 {R"(, "ShopConditions": {})", "Refreshes in "},
+                 {R"(, "ShopConditions": {"Restriction": "3"})", "Refreshes in "}};
+    for (const auto& c : cases) {
+        const auto campaign = FromJson<PlayerShopCampaign>(R"({"ShopCampaignId": "arena-1")" + c.conditions + "}");
+        EXPECT_EQ(campaign.ShopConditions.has_value(), c.text.has_value()) << c.conditions;
+        EXPECT_EQ(arena.GetRefreshDetailString(campaign), c.text) << c.conditions;
+    }
+    arena.Dispose();
 }
 
 TEST_F(ShopMainVisualizerTest, TheRefreshAreaSaysWhenAndWhatARefreshCosts) {

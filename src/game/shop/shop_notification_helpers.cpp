@@ -45,7 +45,7 @@ bool ShopDevadiCacheNotificationHelper::HasNotification(std::span<const ShopCond
     for (const Shared<PlayerShopCampaign>& campaign : campaigns) {
         ShopConditionEnum condition = ShopConditionEnum::RefreshDaily;
         JsonValue value;
-        for (const auto& [key, conditionValue] : campaign->ShopConditions) {
+        for (const auto& [key, conditionValue] : campaign->Conditions()) {
             if (ShopConditionHelper::IsRefreshCondition(key)) {
                 condition = key;
                 value = conditionValue;

@@ -24,7 +24,7 @@ ShopProductHelper::ProductsById Sorted(const ShopManager::ProductsByCampaign& pr
                                        std::optional<ShopConditionEnum> condition) {
     std::vector<ShopProductHelper::ProductAndCampaign> pairs;
     for (const auto& [campaign, products] : productsByCampaign) {
-        if (condition && !campaign->ShopConditions.contains(*condition))
+        if (condition && !campaign->Conditions().contains(*condition))
             continue;
         for (const Shared<PlayerProductPrice>& product : products)
             pairs.push_back({product, campaign});
@@ -164,7 +164,7 @@ std::string ShopProductHelper::GetProductSummary(const PlayerProductPrice& produ
 }
 
 TimeSpan ShopProductHelper::GetExpirationTimeSpan(const PlayerShopCampaign& campaign) {
-    if (!campaign.ShopConditions.contains(ShopConditionEnum::PopupPackage))
+    if (!campaign.Conditions().contains(ShopConditionEnum::PopupPackage))
         return campaign.EndDate ? *campaign.EndDate - ServerNow() : TimeSpan();
     const Ref<UserDataManager> users = SharedContext::Get<UserDataManager>();
     const Ref<TimeManager> time = SharedContext::Get<TimeManager>();

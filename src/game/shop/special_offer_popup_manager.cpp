@@ -121,7 +121,7 @@ std::vector<Shared<PlayerProductPrice>> SpecialOfferPopupManager::GetAvailableFe
     for (const auto& [category, campaigns] : shop->PlayerShopCampaignList) {
         for (const Shared<PlayerShopCampaign>& campaign : campaigns) {
             if (campaign->Category == ShopCategoryType::SpecialOffer &&
-                !campaign->ShopConditions.contains(ShopConditionEnum::PopupPackage) && campaign->StartDate &&
+                !campaign->Conditions().contains(ShopConditionEnum::PopupPackage) && campaign->StartDate &&
                 campaign->EndDate && DateTimeHelper::IsActive(*campaign->StartDate, *campaign->EndDate))
                 active.push_back(campaign);
         }

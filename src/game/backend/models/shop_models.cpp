@@ -30,6 +30,11 @@ void PlayerShopCampaign::Describe(Fields& fields) {
     fields("ShopConditions", ShopConditions);
 }
 
+const ShopConditionValues& PlayerShopCampaign::Conditions() const {
+    static const ShopConditionValues NONE;
+    return ShopConditions ? *ShopConditions : NONE;
+}
+
 bool PlayerShopCampaign::IsOnSale(DateTime serverTime) const {
     return StartDate && EndDate && *StartDate <= serverTime && serverTime < *EndDate;
 }

@@ -44,7 +44,11 @@ struct PlayerShopCampaign {
     std::string BannerEN;
     std::string BannerTH;
     std::string BannerVideo;
-    ShopConditionValues ShopConditions;
+    /// Nothing when the server sent no conditions map at all.
+    std::optional<ShopConditionValues> ShopConditions;
+
+    /// The campaign's conditions, empty when it has none.
+    const ShopConditionValues& Conditions() const;
 };
 
 /// One product.

@@ -555,7 +555,7 @@ void ShopMenuState::ShowRefreshConfirmPopup() {
     cachedRefreshCampaignData = shopStateController ? shopStateController->GetCurrentStateShopCampaign() : nullptr;
     if (!cachedRefreshCampaignData)
         return;
-    const JsonValue* value = cachedRefreshCampaignData->ShopConditions.TryGet(ShopConditionEnum::RefreshCost);
+    const JsonValue* value = cachedRefreshCampaignData->Conditions().TryGet(ShopConditionEnum::RefreshCost);
     const std::optional<ShopConditionHelper::RefreshInfo> info =
         value
             ? ShopConditionHelper::TryGetRefreshInfoFromShopCondition(*value, cachedRefreshCampaignData->ShopCampaignId)

@@ -307,10 +307,10 @@ void BaseShopState::RefreshCampaignProcess() {
 Routine BaseShopState::PopulateRefreshPanelProcess() {
     if (!currentShopCampaign)
         co_return;
-    const auto condition = std::ranges::find_if(currentShopCampaign->ShopConditions, [](const auto& entry) {
+    const auto condition = std::ranges::find_if(currentShopCampaign->Conditions(), [](const auto& entry) {
         return ShopConditionHelper::IsRefreshCondition(entry.first);
     });
-    if (condition == currentShopCampaign->ShopConditions.end() || !condition->second.IsString())
+    if (condition == currentShopCampaign->Conditions().end() || !condition->second.IsString())
         co_return;
     const std::optional<TimeSpan> timeLeft =
         ShopConditionHelper::TryGetRefreshTimeSpanFromShopCondition(condition->first, condition->second);

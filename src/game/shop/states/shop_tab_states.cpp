@@ -183,10 +183,9 @@ void ShopArenaState::SetupUpdateCampaignRefreshDetailProcess() {
 Routine ShopArenaState::UpdateCampaignRefreshDetailProcess(int index, Shared<PlayerShopCampaign> campaign) {
     if (!campaign)
         co_return;
-    const auto condition = std::ranges::find_if(campaign->ShopConditions, [](const auto& entry) {
-        return ShopConditionHelper::IsRefreshCondition(entry.first);
-    });
-    if (condition == campaign->ShopConditions.end() || !condition->second.IsString())
+    const auto condition = std::ranges::find_if(
+        campaign->Conditions(), [](const auto& entry) { return ShopConditionHelper::IsRefreshCondition(entry.first); });
+    if (condition == campaign->Conditions().end() || !condition->second.IsString())
         co_return;
     const std::optional<TimeSpan> timeLeft =
         ShopConditionHelper::TryGetRefreshTimeSpanFromShopCondition(condition->first, condition->second);
@@ -434,7 +433,7 @@ ShopManager::ProductsByCampaign ShopSpecialOfferState::FilterSpecialOfferPopup(
     for (const ShopManager::CampaignProducts& entry : productsByCampaign) {
         if (!entry.campaign)
             continue;
-        const bool isPopupPackage = entry.campaign->ShopConditions.contains(ShopConditionEnum::PopupPackage);
+        const bool isPopupPackage = entry.campaign->Conditions().contains(ShopConditionEnum::PopupPackage);
         if (isPopupPackage &&
             (!remainingPopupCampaigns || !remainingPopupCampaigns->contains(entry.campaign->ShopCampaignId)))
             continue;
@@ -490,7 +489,7 @@ void ShopSpecialOfferState::OnPurchaseButtonClicked(const std::string& productId
     const PlayerShopCampaign& campaign = *found->campaign;
     bool isExpired = ShopConditionHelper::IsProductReachLimit(*found->product) ||
                      !ShopManager::IsCampaignAvailable(Now(), &campaign);
-    if (!isExpired && campaign.ShopConditions.contains(ShopConditionEnum::PopupPackage)) {
+    if (!isExpired && campaign.Conditions().contains(ShopConditionEnum::PopupPackage)) {
         const std::optional<Map<std::string, TimeSpan>> remaining =
             specialOfferPopupManager ? specialOfferPopupManager->GetSortedPurchasableRemainingCampaigns()
                                      : std::nullopt;

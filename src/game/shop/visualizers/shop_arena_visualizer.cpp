@@ -208,13 +208,12 @@ std::string ShopArenaVisualizer::GetItemAmountString(const PlayerProductPrice* p
 }
 
 std::optional<std::string> ShopArenaVisualizer::GetRefreshDetailString(const PlayerShopCampaign& shopCampaign) const {
-    if (shopCampaign.ShopConditions.empty())
+    if (!shopCampaign.ShopConditions)
         return std::nullopt;
-    const auto refresh = std::ranges::find_if(shopCampaign.ShopConditions, [](const auto& entry) {
-        return ShopConditionHelper::IsRefreshCondition(entry.first);
-    });
-    if (refresh == shopCampaign.ShopConditions.end() ||
-        (refresh->first == ShopConditionEnum::RefreshDaily && refresh->second.IsNull()))
+    const ShopConditionValues& conditions = *shopCampaign.ShopConditions;
+    const auto refresh = std::ranges::find_if(
+        conditions, [](const auto& entry) { return ShopConditionHelper::IsRefreshCondition(entry.first); });
+    if (refresh == conditions.end() || (refresh->first == ShopConditionEnum::RefreshDaily && refresh->second.IsNull()))
         return LocalizationHelper::GetLocalizedString(REFRESH_IN_LOCALIZED_KEY, {std::string()});
     const std::optional<std::string> time =
         ShopConditionHelper::TryGetRefreshTimeStringFromShopCondition(refresh->first, refresh->second);

@@ -26,7 +26,7 @@ ShopDevadiCacheConverter::GetUIShopDevadiCachePanelModel(const ShopManager::Prod
     available = 0;
     UIShopDevadiCachePanelModel model;
     for (const auto& [campaign, products] : productsByCampaign) {
-        if (!campaign || !campaign->ShopConditions.contains(shopCondition))
+        if (!campaign || !campaign->Conditions().contains(shopCondition))
             continue;
         for (const Shared<PlayerProductPrice>& product : products) {
             if (!product)

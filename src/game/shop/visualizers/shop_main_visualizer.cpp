@@ -472,12 +472,12 @@ ShopMainVisualizer::ConvertProductDatasToUIProductModel(const std::vector<Shared
 
 std::optional<UIShopRefreshModel>
 ShopMainVisualizer::ConvertShopCampaignToUIRefreshModel(const PlayerShopCampaign& campaign) const {
-    if (campaign.ShopConditions.empty())
+    if (campaign.Conditions().empty())
         return std::nullopt;
     std::optional<ShopConditionEnum> refreshKind;
     const JsonValue* refreshValue = nullptr;
     const JsonValue* costValue = nullptr;
-    for (const auto& [condition, value] : campaign.ShopConditions) {
+    for (const auto& [condition, value] : campaign.Conditions()) {
         if (!refreshKind && ShopConditionHelper::IsRefreshCondition(condition)) {
             refreshKind = condition;
             refreshValue = &value;
