@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "game/app/visualizers/loading_screen_visualizers.h"
@@ -201,6 +202,21 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     EXPECT_FALSE(IsVisible("GameplayPanel/timer"))
         << "the sides' plate shows the time, where the stage's clock would lie";
     Pictures("arena-battle");
+    // The sides' plate with the time is fixed at the top and lies over the fight's numbers, as the stage's top bar.
+    {
+        const auto drawOrderOf = [](const SceneObject& object) {
+            for (const Transform* at = object.GetTransform(); at; at = at->Parent())
+                if (const Ref<engine::Canvas> canvas = at->GetSceneObject()->GetComponent<engine::Canvas>())
+                    if (canvas->IsRoot() || canvas->OverridesSorting())
+                        return canvas->SortingOrder();
+            return 0;
+        };
+        const Ref<SceneObject> numbers = Find("combatActionValueDisplayPanel");
+        ASSERT_TRUE(numbers);
+        for (const char* top : {"MatchFactionInfoGroup/plate", "MatchFactionInfoGroup/timerText",
+                                "MatchFactionInfoGroup/playerTeamBar", "MatchFactionInfoGroup/enemyTeamName"})
+            EXPECT_GT(drawOrderOf(*Find(top)), drawOrderOf(*numbers)) << top;
+    }
     // While a skill's cut-scene is awaited, a side's total waits with the bars, then shows the total of the blow.
     const Ref<GameplayController> fight = Host().GameplayController();
     const auto struck = std::ranges::find_if(fight->EnemyCharacters(), [](const auto& c) { return !c->IsDead(); });
