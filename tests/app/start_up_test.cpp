@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
+#include "engine/ui/slider.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/app/states/remote_content_states.h"
@@ -214,6 +215,48 @@ TEST_F(StartUpTest, TheLoadingCanvasIsSharedAndTheTitlePopupsOpenAndCloseOnDeman
     WaitFor("serverListPanel");
     login.HideServerListPopup();
     WaitUntilGone("serverListPanel");
+}
+
+// The cover plays its hide once however often it is asked to go, and comes back only after it has gone; while the
+// layers are held still, the bar still moves, and a layer switched off starts with an empty bar.
+TEST_F(StartUpTest, TheCoverHidesOnceAndHeldLayersKeepStillWhileTheBarMoves) {
+    WaitForState(GameStateType::StartLoadingRemote);
+    UILoadingCanvas& loading = Require<UILoadingCanvas>();
+    ASSERT_FALSE(IsVisible("loadingScreenTransitionPanel"));
+    loading.EnableLoadingTransitionScreen();
+    EXPECT_FALSE(loading.IsMenuPanelShowReadied()) << "the menu waits for the cover";
+    WaitUntil([&] { return loading.IsMenuPanelShowReadied(); }, "the cover to say the menu may show");
+
+    loading.DisableLoadingTransitionScreen();
+    EXPECT_TRUE(loading.IsTransitioning());
+    loading.DisableLoadingTransitionScreen();
+    loading.EnableLoadingTransitionScreen();
+    EXPECT_TRUE(loading.IsMenuPanelShowReadied()) << "an enable during the hide is not taken";
+    Seconds(0.1);
+    EXPECT_TRUE(loading.IsTransitioning());
+    EXPECT_TRUE(IsVisible("loadingScreenTransitionPanel"));
+    WaitUntil([&] { return !loading.IsTransitioning(); }, "the hide to end");
+    EXPECT_FALSE(IsVisible("loadingScreenTransitionPanel"));
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("loadingScreenTransitionPanel")) << "nothing brought the cover back";
+
+    loading.EnableLoadingProgressScreen();
+    const Ref<Slider> bar = Find<Slider>("loadingProgressPanel/sliderBar");
+    loading.SetBlockPanelEnableStatusChange(true);
+    loading.DisableLoadingProgressScreen();
+    loading.UpdateLoadingProgress(0.6f, false);
+    EXPECT_TRUE(loading.IsLoadingProgressScreenEnabled()) << "a held layer stays on";
+    EXPECT_FLOAT_EQ(bar->Value(), 0.6f);
+    loading.SetBlockPanelEnableStatusChange(false);
+    loading.DisableLoadingProgressScreen();
+    EXPECT_FALSE(loading.IsLoadingProgressScreenEnabled());
+    EXPECT_FLOAT_EQ(bar->Value(), 0) << "the next loading starts with an empty bar";
+    loading.SetBlockPanelEnableStatusChange(true);
+    loading.EnableLoadingProgressScreen();
+    loading.UpdateLoadingProgress(0.3f, false);
+    EXPECT_FALSE(loading.IsLoadingProgressScreenEnabled()) << "a held layer stays off";
+    EXPECT_FLOAT_EQ(bar->Value(), 0.3f);
+    loading.SetBlockPanelEnableStatusChange(false);
 }
 
 TEST_F(StartUpTest, ErrorsShowOneAtATimeAndOneThatRestartsGoesFirst) {

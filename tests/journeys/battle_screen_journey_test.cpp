@@ -854,6 +854,44 @@ TEST_F(BattleScreenJourney, AnAimDroppedOnTheCancelAreaFiresNothingAndATapOffThe
     EXPECT_EQ(fired, 0);
 }
 
+// A quick tap on a portrait aims for a moment and then lets go where it was tapped, which fires the skill; a second
+// tap in that moment starts the moment again and still fires once. A quick tap on the wheel opens it and shuts it
+// again with nothing used.
+TEST_F(BattleScreenJourney, AQuickTapOnAPortraitFiresItsSkillOnceAndOneOnTheWheelUsesNothing) {
+    EnterCombat([this] { Game().GetGameplaySettingManager()->SetAutoMachinaStatus(false); });
+    const Ref<PlayerCharacterController> aimer = SquadMember(0);
+    aimer->RefillEnergy();
+    Fight().GetMachinaPointHandler()->AddMachinaPoint(10);
+    Frames(2);
+    std::vector<std::string> aimed;
+    SkillInput().FlashSkillInputHandler()->EventSkillAimingStarted.Add(
+        &listener, [&](std::string id) { aimed.push_back(std::move(id)); });
+    std::vector<Guid> fired;
+    CombatState().GetEvents().FlashSkillUsed.Add(&listener, [&](Guid user) { fired.push_back(user); });
+    int machinaUsed = 0;
+    CombatState().GetEvents().MachinaSkillUsed.Add(&listener, [&](Guid, std::string) { ++machinaUsed; });
+
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    TapAt(portrait);
+    EXPECT_EQ(aimed, std::vector{aimer->GetGameDataID()});
+    EXPECT_TRUE(SkillInput().HasActiveSkill()) << "the aim shows for a moment";
+    EXPECT_TRUE(fired.empty());
+    TapAt(portrait);
+    Seconds(0.3);
+    EXPECT_FALSE(SkillInput().HasActiveSkill());
+    EXPECT_EQ(fired, std::vector{aimer->CharacterUId()}) << "one release for the two taps";
+    WaitForBattleState(GameplayStateType::Cutscene, 20);
+    WaitForBattleState(GameplayStateType::Combat, 30);
+
+    TapAt(RectOf("machinaPanel/wheel").Center());
+    EXPECT_TRUE(IsVisible("machinaSkillContainer")) << "the tap opens the wheel";
+    Seconds(0.3);
+    EXPECT_FALSE(IsVisible("machinaSkillContainer"));
+    EXPECT_FALSE(SkillInput().HasActiveSkill());
+    EXPECT_EQ(machinaUsed, 0);
+    EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
+}
+
 TEST_F(BattleScreenJourney, WhileReleasesAreSwitchedOffALiftedAimStaysOnAndFiresNothing) {
     EnterCombat();
     SquadMember(0)->RefillEnergy();
