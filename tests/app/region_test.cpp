@@ -6,6 +6,8 @@
 #include "game/foundation/shared_context.h"
 #include "support/journey.h"
 
+#include <algorithm>
+
 namespace pellinor {
 namespace {
 
@@ -19,7 +21,7 @@ constexpr char TWO_REGIONS[] =
 constexpr char WEST_DROPPED[] = R"({"regions": {"west": null}})";
 
 class RegionTest : public Journey {
-protected:
+public:
     void SetUp() override {
         Service<Preferences>().SetString("language", "EN");
         Service<Preferences>().SetInt("eula", 1);
@@ -73,6 +75,49 @@ TEST_F(RegionTest, AClearedChoiceFallsBackToTheDefaultAndIsForgottenOnTheDevice)
     EXPECT_FALSE(Regions().HasSelectedServerId());
     EXPECT_FALSE(Service<Preferences>().HasKey(RegionManager::SAVED_SERVER_ID_KEY));
     EXPECT_EQ(Regions().TryGetSelectedOrDefaultServerId(), "local_1");
+}
+
+// Picking another server on the title screen reads the game user again from it. The answer is the given fault's;
+// the entries logged meanwhile are returned.
+std::vector<Journey::LogEntry> SwapToTheWestWith(RegionTest& test, sandbox::FaultKind fault) {
+    test.Server().EditRemoteConfig("game_region", TWO_REGIONS);
+    test.ReachTitle();
+    test.WaitFor("serverListPanel/headerText");
+    test.Tap("RegionButton[1]");
+    const size_t reads = test.Server().RequestCount("/api/GameUser/get");
+    const size_t before = test.Logged().size();
+    test.Server().InjectFault({.path = "GameUser/get", .kind = fault});
+    test.AllowError("swapping server");
+    test.AllowError("NetworkBackendManager:");
+    test.Tap("closeButton");
+    test.WaitUntil([&] { return test.Server().RequestCount("/api/GameUser/get") == reads + 1; }, "the game user read");
+    test.Seconds(2);
+    test.WaitUntil([&] { return test.IsIn(GameStateType::PressStart); }, "the title screen");
+    return {test.Logged().begin() + before, test.Logged().end()};
+}
+
+size_t CountExceptions(const std::vector<Journey::LogEntry>& logged, std::string_view text) {
+    return std::ranges::count_if(logged, [&](const Journey::LogEntry& entry) {
+        return entry.kind == LogKind::Exception && entry.text.find(text) != std::string::npos;
+    });
+}
+
+// A refusal starts the game afresh, with the configuration fetched again, on the new server.
+TEST_F(RegionTest, AnotherServerWhoseGameUserIsRefusedStartsAfresh) {
+    const size_t tokens = Server().RequestCount("create-token");
+    const std::vector<Journey::LogEntry> logged = SwapToTheWestWith(*this, sandbox::FaultKind::Refuse);
+    EXPECT_GT(Server().RequestCount("create-token"), tokens + 1) << "the restart fetches the configuration again";
+    EXPECT_EQ(Regions().TryGetSelectedOrDefaultServerId(), "west_1");
+    EXPECT_EQ(CountExceptions(logged, "due to backend response not success, serverId: west_1"), 1u);
+}
+
+// A call that fails on the way keeps the new server and the game user, and starts nothing again.
+TEST_F(RegionTest, AnotherServerWhoseGameUserReadIsCutKeepsTheChoice) {
+    const std::vector<Journey::LogEntry> logged = SwapToTheWestWith(*this, sandbox::FaultKind::Cut);
+    EXPECT_EQ(Server().RequestCount("create-token"), 1u);
+    EXPECT_EQ(Regions().TryGetSelectedOrDefaultServerId(), "west_1");
+    EXPECT_EQ(CountExceptions(logged, "due to network error, serverId: west_1"), 1u);
+    EXPECT_FALSE(IsVisible("loadingCirclePanel"));
 }
 
 } // namespace

@@ -18,12 +18,15 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/config_data.h"
+#include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/states/settings_state_controller.h"
 #include "game/ui/loading_visualizer.h"
+
+#include <stdexcept>
 
 namespace pellinor {
 
@@ -280,7 +283,7 @@ void PressStartState::OnRegionAndServerSelected(const std::string& regionId, con
     NetworkBackendManager& backend = *gameController->GetNetworkBackendManager();
     if (!server || !server->ServerConfig) {
         LogError("Fail to get selected server config.");
-        LogError("Fail to get selected server config. PressStartState");
+        DebugLogHelper::LogException(std::runtime_error("Fail to get selected server config. PressStartState"));
         return regions.SelectServer(backend.ServerId());
     }
     const ServerConfig& config = *server->ServerConfig;
@@ -302,11 +305,12 @@ void PressStartState::OnGameUserRefreshed(const EventResponseModel<GameUserModel
         return gameController->GetUserDataManager()->UpdateGameUserData(response.Data);
     }
     if (!response.IsNetworkSuccess)
-        return LogError(
-            "Fail to get game user data from backend when swapping server due to network error, serverId: " + serverId);
-    LogError("Fail to get game user data from backend when swapping server due to backend response not success, "
-             "serverId: " +
-             serverId);
+        return DebugLogHelper::LogException(std::runtime_error(
+            "Fail to get game user data from backend when swapping server due to network error, serverId: " +
+            serverId));
+    DebugLogHelper::LogException(std::runtime_error(
+        "Fail to get game user data from backend when swapping server due to backend response not success, serverId: " +
+        serverId));
     gameController->RestartGame(true, false, false);
 }
 
