@@ -274,6 +274,38 @@ TEST_F(SettingsTitleJourney, TheTitleOpensTheGraphicsTabAndAChangedValueOutlives
     PressStart();
 }
 
+// The preset list offers Custom only while the settings are custom: a sub-setting changed by hand turns the preset
+// to Custom and lists it, and choosing a preset again takes it off the list.
+TEST_F(SettingsTitleJourney, TheGraphicsPresetListsCustomOnlyWhileASubSettingWasChangedByHand) {
+    FinishTutorials();
+    ReachTheTitle();
+    OpenSettings();
+    ExpectTab("graphics");
+    GraphicSettingsManager& graphics = *Require<GameController>().GetGraphicSettingManager();
+    graphics.SelectMainGraphicQuality(GraphicQualityEnum::High);
+    Frames(2);
+    const Ref<DropdownWithEvent> preset = Find<DropdownWithEvent>("graphicSettingsDropdown/dropdown");
+    const Ref<DropdownWithEvent> render = Find<DropdownWithEvent>("renderQualityDropdown/dropdown");
+    ASSERT_TRUE(preset && render);
+    const std::vector<std::string> presets = preset->Options();
+    EXPECT_THAT(presets, testing::Not(testing::Contains("Custom")));
+    EXPECT_EQ(preset->CaptionText()->GetText(), "High");
+
+    render->SetValue(render->Value() == 0 ? 1 : 0);
+    Frames(2);
+    EXPECT_EQ(graphics.CurrentGraphicSetting(), GraphicQualityEnum::Custom);
+    EXPECT_EQ(preset->Options().size(), presets.size() + 1);
+    EXPECT_EQ(preset->Options().back(), "Custom");
+    EXPECT_EQ(preset->CaptionText()->GetText(), "Custom");
+
+    preset->SetValue(int(std::ranges::find(presets, "High") - presets.begin()));
+    Frames(2);
+    EXPECT_EQ(graphics.CurrentGraphicSetting(), GraphicQualityEnum::High);
+    EXPECT_EQ(preset->Options(), presets);
+    EXPECT_EQ(preset->CaptionText()->GetText(), "High");
+    CloseSettings();
+}
+
 TEST_F(SettingsTitleJourney, DeletingTheAccountAsksFirstThenRestartsToTheSignInButtons) {
     ReachTheTitle();
     OpenSettings();
