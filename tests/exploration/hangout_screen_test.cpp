@@ -171,6 +171,31 @@ TEST_F(HangoutScreenTest, ThePickerRowShowsTheCharactersNameAndLevel) {
     row->Dispose();
 }
 
+// The partner's bar shows how far into its level the bond is and, beyond it, where one hangout takes it, never past the
+// bar's end; at the highest level the bar is full and shows no gain.
+TEST_F(HangoutScreenTest, ThePartnersBarShowsTheBondAndTheGainOfOneHangoutWithinItsLevel) {
+    const CharacterHangoutInfoUIModelConverter converter(Game().GetGameDataManager().Get());
+    const struct {
+        float xp, expected, span;
+        bool isMax;
+        float current, gain;
+    } cases[] = {{20, 120, 100, false, 0.2f, 1}, {20, 45, 100, false, 0.2f, 0.45f}, {0, 5, 0, true, 1, 0}};
+    for (const auto& c : cases) {
+        const std::optional<UIHangoutSelectedCharacterModel> model =
+            converter.ConvertToUIHangoutSelectedCharacterModel({.CharacterId = "ashford",
+                                                                .BondLevel = 3,
+                                                                .BondXP = c.xp,
+                                                                .ExpectedBondXP = c.expected,
+                                                                .NextBondLevelXPRequired = c.span,
+                                                                .IsMaxLevel = c.isMax,
+                                                                .BondType = BondTypeEnum::Friend});
+        ASSERT_TRUE(model) << c.xp << " of " << c.span;
+        EXPECT_FLOAT_EQ(model->BarCurrentRatio, c.current) << c.xp << " of " << c.span;
+        EXPECT_FLOAT_EQ(model->BarExpectedRatio, c.gain) << c.expected << " of " << c.span;
+        EXPECT_EQ(model->LevelText, "3");
+    }
+}
+
 // A list given the same cadet twice keeps one node for that cadet, and emptying the list leaves no node on the curve.
 TEST_F(HangoutScreenTest, ARepeatedCadetInThePartnerListLeavesNoStrayNode) {
     const Ref<UIHangoutCharacterSelectionList> list = view->SelectionPanel()->CharacterSelectionList();
