@@ -198,6 +198,35 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheMainMenuThroughTheCopiesIntoABattl
     WaitFor("rightDialogNode/dialogText");
 }
 
+// A squad that already holds the cadet whom the tutorial places goes from the act straight to the deploy.
+TEST_F(TutorialJourney, ASquadThatAlreadyHoldsTheNamedCadetIsDeployedWithoutTheSwap) {
+    Server().EditStarter(STARTER);
+    Server().EditStarter(R"({"squad": ["ashford", "vistamaria", "max", "anne"]})");
+    FirstStart();
+    WaitForLobby();
+    WaitUntil([this] { return IsSquadTutorialRunning(); }, "the squad tutorial");
+    WaitFor("rightDialogNode/dialogText");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("UITutorialSquad/operationButton");
+    Tap("UITutorialSquad/operationButton");
+    WaitFor("TutorialCameraCanvas/expeditionButton");
+    Tap("TutorialCameraCanvas/expeditionButton");
+    WaitFor("UITutorialSquad/areaTextContainer");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").ends_with("deploy."); }, "the second line");
+    Seconds(0.5);
+    Tap("tabToContinue");
+    WaitFor("UITutorialSquad/enterExpeditionButton");
+    Tap("UITutorialSquad/enterExpeditionButton");
+
+    WaitFor("UITutorialSquad/squadDeployButton");
+    EXPECT_FALSE(IsVisible("UITutorialSquad/squadEmptyButton"));
+    EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/Main/Squads/0/Characters/1")), "vistamaria");
+    Tap("UITutorialSquad/squadDeployButton");
+    WaitUntil([this] { return Battle() != nullptr; }, "the battle", 60);
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+}
+
 TEST_F(TutorialJourney, AHighlightedButtonTappedThroughTheTutorialOpensItsMenuAndIsNotOfferedAfterARestart) {
     // The squad tutorial done, and in its place the tutorial id that the highlight tutorial records.
     std::string starter(STARTER);
