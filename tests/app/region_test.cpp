@@ -1,8 +1,10 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
+#include "engine/os/process_settings.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/app/region_manager.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/foundation/shared_context.h"
 #include "support/journey.h"
 
@@ -118,6 +120,21 @@ TEST_F(RegionTest, AnotherServerWhoseGameUserReadIsCutKeepsTheChoice) {
     EXPECT_EQ(Regions().TryGetSelectedOrDefaultServerId(), "west_1");
     EXPECT_EQ(CountExceptions(logged, "due to network error, serverId: west_1"), 1u);
     EXPECT_FALSE(IsVisible("loadingCirclePanel"));
+}
+
+// A device too small for the skills' cut-scenes has them skipped from the title screen on; a larger one keeps the
+// player's choice.
+TEST_F(RegionTest, TheTitleScreenSkipsCutScenesOnADeviceTooSmallForThem) {
+    for (const auto& [megabytes, expected] :
+         {std::pair{2048, CutscenePlayModeEnum::SkipCutscene}, std::pair{8192, CutscenePlayModeEnum::FullCutscene}}) {
+        SCOPED_TRACE(megabytes);
+        StartOver();
+        SetUp();
+        Service<ProcessSettings>().systemMemoryMegabytes = megabytes;
+        ReachTitle();
+        EXPECT_EQ(Require<GameController>().GetGameplaySettingManager()->CurrentCutscenePlayMode(), expected);
+    }
+    Service<ProcessSettings>().systemMemoryMegabytes = 0;
 }
 
 } // namespace

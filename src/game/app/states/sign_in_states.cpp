@@ -15,6 +15,7 @@
 #include "game/backend/models/account_models.h"
 #include "game/backend/network_backend_manager.h"
 #include "game/backend/requests/account_requests.h"
+#include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/config_data.h"
@@ -22,6 +23,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/localization/localization_keys.h"
+#include "game/settings/default_graphics_quality_selector.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/states/settings_state_controller.h"
 #include "game/ui/loading_visualizer.h"
@@ -195,6 +197,11 @@ void PressStartState::OnEnterState() {
     if (const auto& graphics = gameController->GetGraphicSettingManager();
         graphics && graphics->IsBelowMinimumSpecRequirement())
         minSpecWarningVisualizer.ShowPopup();
+    // A device too small for the skills' cut-scenes skips them; the battle's and the settings' options stay locked.
+    if (const auto& graphics = gameController->GetGraphicSettingManager();
+        graphics && graphics->DefaultQualitySelector() && !graphics->DefaultQualitySelector()->ShouldEnableCutscene())
+        if (const auto& gameplaySettings = gameController->GetGameplaySettingManager())
+            gameplaySettings->SetCutscenePlayMode(CutscenePlayModeEnum::SkipCutscene);
 
     subscriptions.Add(welcomeScreenVisualizer->EventStartButtonClicked, this, &PressStartState::OnStartButtonClicked);
     subscriptions.Add(welcomeScreenVisualizer->EventServerSelectedButtonClicked, this,
