@@ -691,6 +691,47 @@ TEST_F(RecruitmentJourney, ARerolledDrawIsReplacedAndTheKeptSetIsWhatArrives) {
     EXPECT_EQ(Server().ReadPlayer("/LootBoxCampaignInfo/lbc-reroll-0001/PendingReward"), "null");
 }
 
+// A reroll confirmed with "do not ask again" ticked is not asked about again: the next reroll rolls at once.
+TEST_F(RecruitmentJourney, ARerollConfirmedWithoutAskingAgainRollsTheNextTimeAtOnce) {
+    Server().PublishGameData(R"({"loot_box_campaign": {"lbc-reroll-0001": {"unlock_condition": null}}})");
+    EnterLobby();
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int index = static_cast<int>(std::ranges::find(order, "lbc-reroll-0001") - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(index) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string("lbc-reroll-0001"); }, "the banner");
+    const auto drawTen = [this] {
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultPreview); }, "the recruitment scene");
+        WaitUntil([this] { return Scene() && Scene()->IsActiveInHierarchy(); }, "the scene to start");
+        Seconds(0.7);
+        Tap("ResultRecruitOverlayCanvas/skipButton");
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultCharacter); }, "the reveal");
+        WaitFor("ResultRecruitOverlayCanvas/revealSkipButton");
+        Tap("ResultRecruitOverlayCanvas/revealSkipButton");
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultSummary); }, "the summary");
+        WaitFor("ResultRecruitOverlayCanvas/rerollButton");
+        Seconds(0.6);
+    };
+    Press("RecruitmentCanvas/rollButton2/button");
+    if (IsVisible("Recruitment_ConfirmPopup/confirmButton"))
+        Press("Recruitment_ConfirmPopup/confirmButton");
+    drawTen();
+
+    Press("ResultRecruitOverlayCanvas/rerollButton");
+    WaitFor("ConfirmPopup/checkBoxButton");
+    Seconds(0.6);
+    Press("ConfirmPopup/checkBoxButton");
+    Press("ConfirmPopup/confirmButton");
+    drawTen();
+
+    Press("ResultRecruitOverlayCanvas/rerollButton");
+    Frames(2);
+    EXPECT_FALSE(IsVisible("ConfirmPopup/confirmButton")) << "not asked again";
+    drawTen();
+    EXPECT_TRUE(Game().GetRecruitmentManager()->TryGetCurrentReward()->IsRewardPending);
+    EXPECT_EQ(Server().RequestCount("/api/LootBox/open"), 3u);
+}
+
 // A card of the featured-cadet choice opens the cadet's preview; back returns to the choice as it was.
 TEST_F(RecruitmentJourney, AChoiceCardsDetailButtonPreviewsTheCadetAndBackReopensTheChoice) {
     EnterLobby();
