@@ -214,6 +214,39 @@ TEST_F(ShopJourney, TheQuantityPopupBuysAgainstTheServerAndTheSixthOfFiveIsRefus
     EXPECT_EQ(Server().ReadPlayer("/Wallet/SoftCurrency"), "12500");
 }
 
+// A cadet's shards for sale show how many are owned against the next star, as a count and as a bar drawn that far.
+TEST_F(ShopJourney, AShardForSaleFillsItsBarAsFarAsTheShardsOwned) {
+    EnterLobby(R"({"Wallet": {"Pity": 40},
+                   "InventoryItems": {"shard_ashford": {"ItemId": "shard_ashford", "Type": 10, "Amount": 5}}})");
+    Press("shopButton");
+    WaitForShop();
+    OpenExchangeTab("shardsTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Shards) && NodeOf("keepsake-shard-ashford") >= 0; },
+              "the keepsakes");
+    Press("productTemplate[" + std::to_string(NodeOf("keepsake-shard-ashford")) + "]/purchaseButton");
+    WaitFor("DefaultPurchasePopup/currentShardText");
+    Seconds(0.8);
+    const std::string owned = TextOf("currentShardText");
+    const auto slash = owned.find('/');
+    ASSERT_NE(slash, std::string::npos) << owned;
+    const float have = std::stof(owned.substr(0, slash)), need = std::stof(owned.substr(slash + 1));
+    ASSERT_GT(have, 0) << owned;
+    const float share = std::min(1.0f, have / need);
+
+    const TexturePtr picture = Shot();
+    const Rect bar = RectOf("currentShardFillImage");
+    const Color cyan = Color::FromHex(0x5BD6F2);
+    int lit = 0, all = 0;
+    const int row = int(bar.Center().y);
+    for (int x = int(bar.x) + 2; x < int(bar.XMax()) - 2; ++x, ++all) {
+        const Color pixel = picture->GetPixel(x, row);
+        lit += std::abs(pixel.r - cyan.r) + std::abs(pixel.g - cyan.g) + std::abs(pixel.b - cyan.b) < 0.25f;
+    }
+    ASSERT_GT(all, 0);
+    EXPECT_NEAR(float(lit) / float(all), share, 0.1f) << owned << ": " << lit << " of " << all << " pixels lit";
+    Picture("shop-shard-bar");
+}
+
 TEST_F(ShopJourney, TheRefreshCountdownTicksAndTheTowerTripOpensTheTowerStore) {
     EnterLobby(R"({"Wallet": {"SoftCurrency": 20000}})");
     Press("operationButton");
