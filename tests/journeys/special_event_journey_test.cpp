@@ -188,6 +188,31 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventInItsOwnPanelAndAMealI
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }
 
+// A course whose first term is done and all claimed opens on its second term; one whose first term has a reward
+// still to claim opens on the first.
+TEST_F(SpecialEventJourney, ACourseOpensOnItsFirstTermWithSomethingLeftToDoOrClaim) {
+    EnterLobby(R"({"TasksEvents": {"beginner-01": {"IsCompleted": true, "TasksObjectiveProgressions": {
+        "beginner-01-01": {"Id": "beginner-01-01", "IsCompleted": true, "IsClaim": true},
+        "beginner-01-02": {"Id": "beginner-01-02", "IsCompleted": true, "IsClaim": true},
+        "beginner-01-03": {"Id": "beginner-01-03", "IsCompleted": true, "IsClaim": true},
+        "beginner-01-04": {"Id": "beginner-01-04", "IsCompleted": true, "IsClaim": true},
+        "beginner-01-05": {"Id": "beginner-01-05", "IsCompleted": true, "IsClaim": true}}}}})");
+    Press("eventsButton");
+    WaitForMenu();
+    Select("beginner_tasks_01");
+    EXPECT_EQ(Events().CurrentSelectedEventId(), "beginner-02");
+    Press("closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+
+    Server().EditPlayer(R"({"TasksEvents": {"beginner-01": {"TasksObjectiveProgressions": {
+        "beginner-01-05": {"IsClaim": false}}}}})");
+    RefreshPlayer();
+    Press("eventsButton");
+    WaitForMenu();
+    Select("beginner_tasks_01");
+    EXPECT_EQ(Events().CurrentSelectedEventId(), "beginner-01");
+}
+
 // The menu fills the cards that its page holds, in order: a card without a food has its place hidden, and foods
 // beyond the cards are left out.
 TEST_F(SpecialEventJourney, TheMealMenuFillsThePagesCardsAndHidesThePlacesOfTheMissingFoods) {
