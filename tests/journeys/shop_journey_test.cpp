@@ -16,6 +16,7 @@
 #include "game/shop/widgets/ui_shop_membership_panel.h"
 #include "game/shop/widgets/ui_shop_rezozada_panel.h"
 #include "game/shop/widgets/ui_shop_special_offer_panel.h"
+#include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
@@ -497,6 +498,13 @@ TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughTheP
     EXPECT_TRUE(panel.ProductNodes()[0]->GetSceneObject()->IsActiveSelf());
     EXPECT_FALSE(panel.ProductNodes()[1]->GetSceneObject()->IsActiveSelf()) << "the surplus card is hidden";
     EXPECT_EQ(TextOf("devadiTemplate[0]/limit"), "2/2 Weekly");
+    // The hidden card holds no product: a click that reaches its button asks for nothing.
+    ExpectError("UIShopDevadiCacheProductNode | OnPurchaseButtonClicked : productId is empty");
+    panel.ProductNodes()[1]->GetComponentInChildren<GameButton>(true)->ButtonClicked();
+    AwaitBackend();
+    Seconds(0.6);
+    EXPECT_FALSE(IsVisible("PackPurchasePopup/confirmButton"));
+    EXPECT_EQ(Bought("cache-energy"), 1);
 
     Service<Screen>().SetSize(1440, 1080);
     LocalizationHelper::SetLanguage("TH");

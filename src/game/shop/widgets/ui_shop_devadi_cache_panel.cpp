@@ -7,8 +7,8 @@
 namespace pellinor {
 namespace {
 
-constexpr Logger NODE_LOG("{0}| ", "UIShopDevadiCacheProductNode");
-constexpr Logger PANEL_LOG("{0}| ", "UIShopDevadiCachePanel");
+constexpr Logger NODE_LOG("{0} | ", "UIShopDevadiCacheProductNode");
+constexpr Logger PANEL_LOG("{0} | ", "UIShopDevadiCachePanel");
 
 void Activate(const Ref<SceneObject>& object, bool isActive) {
     if (object)
