@@ -6,6 +6,8 @@
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/stage/transparent_controller.h"
 
+#include <map>
+
 namespace pellinor {
 
 namespace {
@@ -84,11 +86,53 @@ TEST_F(BattleScreen, ARestartCutsBackToTheSquadAndAZoomInTakesTheView) {
     EXPECT_TRUE(rig->IsArenaModeLockCameraToArenaCenter());
 }
 
-TEST_F(BattleScreen, APictureOfTheBattleThroughItsCamera) {
+// Between two waves, the squad is in the battle camera's sight, and each fighter in sight is drawn where the camera
+// sees it: hiding its model changes the picture round the point of its middle. Enemies waiting in a later sub-stage are
+// out of sight.
+TEST_F(BattleScreen, EveryFighterInTheBattlesCameraIsDrawnWhereItStands) {
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
     ShowBattle();
     FightFor(14);
     Picture("battle-camera");
+    ASSERT_FALSE(battle->IsStageCompleted());
+    const Camera& eye = *battle->GetCameraGameplayController()->MainCamera();
+    const TexturePtr shown = Shot();
+    std::map<bool, int> drawn;
+    for (const bool isSquad : {true, false})
+        for (const Ref<BaseCharacterController>& fighter :
+             isSquad ? battle->PlayerCharacters() : battle->EnemyCharacters()) {
+            if (fighter->IsDead())
+                continue;
+            const std::string name = fighter->GetSceneObject()->Name();
+            const std::vector<Ref<Renderer>> parts = fighter->GetComponentsInChildren<Renderer>();
+            ASSERT_FALSE(parts.empty()) << name;
+            Bounds bounds = parts.front()->GetBounds();
+            for (const Ref<Renderer>& part : parts)
+                bounds.Encapsulate(part->GetBounds());
+            const Vector3 middle = eye.WorldToScreenPoint(bounds.center);
+            const bool isInSight = middle.z > 0 && middle.x >= 0 && middle.x < shown->Width() && middle.y >= 0 &&
+                                   middle.y < shown->Height();
+            EXPECT_TRUE(isInSight || !isSquad)
+                << name << " of the squad is out of sight at " << middle.x << ", " << middle.y;
+            if (!isInSight)
+                continue;
+            std::vector<ShadowCasting> casting;
+            for (const Ref<Renderer>& part : parts) {
+                casting.push_back(part->GetShadowCasting());
+                part->SetShadowCasting(ShadowCasting::ShadowsOnly);
+            }
+            const TexturePtr bare = Shot();
+            for (size_t i = 0; i < parts.size(); i++)
+                parts[i]->SetShadowCasting(casting[i]);
+            int changed = 0;
+            const int cx = static_cast<int>(middle.x), cy = static_cast<int>(middle.y);
+            for (int y = std::max(cy - 8, 0); y <= std::min(cy + 8, shown->Height() - 1); y++)
+                for (int x = std::max(cx - 8, 0); x <= std::min(cx + 8, shown->Width() - 1); x++)
+                    changed += shown->GetPixel(x, y) != bare->GetPixel(x, y);
+            EXPECT_GT(changed, 17 * 17 / 4) << name << " is not drawn where it stands";
+            ++drawn[isSquad];
+        }
+    EXPECT_EQ(drawn[true], 4) << "the whole squad is standing";
 }
 
 // Past the first sub-stage the camera looks down over the next one's gate at the fight beyond it, so close that the
