@@ -5,6 +5,8 @@
 #include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "game/app/game_controller.h"
 #include "game/data/player/player_character.h"
 #include "game/data/player/user_data_manager.h"
@@ -32,8 +34,8 @@ namespace {
 /// A guest who goes from the lobby to the headquarters, walks, meets a cadet and comes back.
 class ExplorationJourney : public LobbyJourney {
 protected:
-    void EnterHeadquarters() {
-        EnterLobby();
+    void EnterHeadquarters(std::string_view playerPatch = {}) {
+        EnterLobby(playerPatch);
         // The start-up lays the menus' routes from the lobby; this journey starts in the lobby.
         Game().GetStateNavigationManager()->GenerateNavigationRoute(&Lobby());
         Press("headquarterButton");
@@ -199,6 +201,16 @@ TEST_F(ExplorationJourney, TheTaskNodesStandUnderTheLobbyButtonAndLeadToTheTasks
     WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby); }, "the lobby");
     WaitFor("dailyToggle");
     WaitFor("claimButton");
+}
+
+TEST_F(ExplorationJourney, AtTheTopLevelTheHeadquartersBarIsFullAndTheAvatarStillShows) {
+    EnterHeadquarters(R"({"XP": 99999999, "Avatar": {"Id": "avatar_max"}})");
+    EXPECT_EQ(TextOf("playerInfoPanel/masterLevelText"), "60");
+    const Ref<Image> icon = Find<Image>("playerInfoPanel/profileIcon");
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(icon->GetSprite());
+    EXPECT_EQ(icon->GetSprite()->Name(), "max");
+    Picture("headquarters-top-level");
 }
 
 // The stick belongs to the finger that pressed it: a second finger on its area neither moves it nor lets it go.

@@ -54,18 +54,19 @@ void ExplorationState::UpdatePlayerProfilePanelComponents() {
     explorationVisualizer->SetNameText(player.Name());
     explorationVisualizer->SetMasterLevelText(std::to_string(level.Level));
     explorationVisualizer->SetPlayerCodeText(player.Code());
-    if (level.IsReachMaxLevel)
-        return explorationVisualizer->SetSliderValue(1);
-    const Shared<PlayerXPData>* levelData = gameDataManager->GetPlayerXPData().TryGet(level.Level);
-    if (!levelData) {
+    if (level.IsReachMaxLevel) {
+        explorationVisualizer->SetSliderValue(1);
+    } else if (const Shared<PlayerXPData>* levelData = gameDataManager->GetPlayerXPData().TryGet(level.Level)) {
+        const float current = static_cast<float>(player.XP() - (*levelData)->CumulativeXPRequired);
+        const float needed = static_cast<float>(level.NextLevelXPRequired - (*levelData)->CumulativeXPRequired);
+        explorationVisualizer->SetXPDetailText(current, needed);
+        explorationVisualizer->SetSliderValue(needed > 0 ? current / needed : 1);
+    } else {
         LogError(fmt::format("{}|{}: Player XP data for level:{} does not exist", ClassName(),
                              "UpdatePlayerProfilePanelComponents", level.Level));
-        return explorationVisualizer->SetSliderValue(0);
+        explorationVisualizer->SetSliderValue(0);
     }
-    const float current = static_cast<float>(player.XP() - (*levelData)->CumulativeXPRequired);
-    const float needed = static_cast<float>(level.NextLevelXPRequired - (*levelData)->CumulativeXPRequired);
-    explorationVisualizer->SetXPDetailText(current, needed);
-    explorationVisualizer->SetSliderValue(needed > 0 ? current / needed : 1);
+    // The avatar is set whatever the experience showed, also at the top level.
     const std::string avatarId = userDataManager->UserData().GetPlayerProfile().AvatarId();
     if (const Shared<ProfileData> avatar = gameDataManager->TryGetAvatarData(avatarId))
         explorationVisualizer->SetProfileIcon(avatar->IconAtlas, avatar->IconName);
