@@ -6,6 +6,21 @@
 namespace engine {
 namespace {
 
+// The steps of each level, from the coarsest: the steps round a lathe's axis (and those of an outline of one or two
+// points, which cost less a step), of a quarter of a round end or corner, of a sphere's half turn and of a dome's and
+// a rounded box's quarter. The coarsest, for parts a few pixels across, keeps points on the widest band and on both
+// axes across it, so that such a part is no narrower for its facets.
+constexpr std::array<int, Mesh::LEVELS> AROUND{8, 10, 18, 30, 60}, CHEAP_AROUND{16, 24, 48, 96, 192},
+    QUARTER{2, 2, 4, 7, 14}, SPHERE_STEPS{4, 5, 8, 14, 28}, DOME_STEPS{3, 3, 5, 8, 15}, CORNER_STEPS{1, 1, 2, 4, 7};
+/// Shapes with flat sides are built the same at every level, as this one.
+constexpr int ANGULAR_LEVEL = 1;
+
+bool IsAngular(const ShapeOptions& options) {
+    const Shape shape = options.shape;
+    return options.sides > 0 || shape == Shape::Box || shape == Shape::Plane || shape == Shape::Wedge ||
+           shape == Shape::Rock || shape == Shape::Star;
+}
+
 /// A point of the outline that is turned about y: distance from the axis and height, and the normal in those terms.
 struct ProfilePoint {
     Vector2 position, normal;
@@ -50,7 +65,7 @@ public:
 
 private:
     void AddShape() {
-        const int quarter = std::array{2, 4, 7, 14}[level];
+        const int quarter = QUARTER[level];
         const float tube = options.thickness / 2;
         Profile profile;
         switch (options.shape) {
@@ -60,10 +75,10 @@ private:
         case Shape::Wedge: return AddWedge();
         case Shape::Star: return AddStar();
         case Shape::Rock: return AddRock();
-        case Shape::Sphere: AddArc(profile, {0, 0}, {.5f, .5f}, -90, 90, quarter * 2 + (level == 0)); break;
+        case Shape::Sphere: AddArc(profile, {0, 0}, {.5f, .5f}, -90, 90, SPHERE_STEPS[level]); break;
         case Shape::Dome:
             profile = Polyline({{0, -.5f}, {.5f, -.5f}});
-            AddArc(profile, {0, -.5f}, {.5f, 1}, 0, 90, quarter + 1);
+            AddArc(profile, {0, -.5f}, {.5f, 1}, 0, 90, DOME_STEPS[level]);
             break;
         case Shape::Capsule:
             AddArc(profile, {0, options.size.y - .5f}, {.5f, options.size.y}, -90, 0, quarter);
@@ -77,7 +92,7 @@ private:
         case Shape::Gem: profile = Polyline({{0, -.5f}, {.5f, .1f}, {0, .5f}}); break;
         }
         const bool isCheap = profile.size() <= 2;
-        const int around = isCheap ? 24 << level : std::array{10, 18, 30, 60}[level];
+        const int around = isCheap ? CHEAP_AROUND[level] : AROUND[level];
         AddLathe(profile, options.sides > 0 ? options.sides : around);
     }
 
@@ -142,7 +157,7 @@ private:
 
     /// A sphere whose eight parts are moved out to the corners. `size` holds the corner's radius along each axis.
     void AddRoundedBox() {
-        const int steps = std::array{1, 2, 4, 7}[level], quarter = steps + 1;
+        const int steps = CORNER_STEPS[level], quarter = steps + 1;
         const Vector3 radii = options.size, core = 0.5f - radii;
         for (int column = 0; column <= 4 * quarter; column++) {
             const int part = column / quarter % 4;
@@ -336,11 +351,8 @@ const Mesh::Geometry& Mesh::WithOutward(const Geometry& source, std::span<const 
 }
 
 const Mesh::Geometry& Mesh::AtLevel(int level) const {
-    const Shape shape = options.shape;
-    const bool isAngular = options.sides > 0 || shape == Shape::Box || shape == Shape::Plane || shape == Shape::Wedge ||
-                           shape == Shape::Rock;
-    if (isAngular)
-        level = 0;
+    if (IsAngular(options))
+        level = ANGULAR_LEVEL;
     if (levels.at(level).vertices.empty())
         levels[level] = Builder(options, level).Build();
     return levels[level];

@@ -51,7 +51,7 @@ struct ShapeOptions {
 /// Triangles of one primitive, in several levels of detail. Like shapes share a mesh, and are drawn in one call.
 class Mesh {
 public:
-    static constexpr int LEVELS = 4;
+    static constexpr int LEVELS = 5;
 
     struct Vertex {
         Vector3 position;

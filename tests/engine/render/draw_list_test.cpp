@@ -134,6 +134,36 @@ TEST(MeshTest, SolidShapesAreClosedAndFaceOutwards) {
     }
 }
 
+// Parts a few pixels across are drawn from the coarsest level: facets that cut inside the true shape where it is
+// widest would draw them narrower, and gaps would open in the outlines of parts that touch.
+TEST(MeshTest, TheCoarsestLevelOfARoundShapeReachesAcrossTheWholeCube) {
+    const ShapeOptions SHAPES[] = {
+        {Shape::Sphere},     {Shape::Capsule, {1, 2, 1}},
+        {Shape::Cylinder},   {Shape::Cone},
+        {Shape::Torus},      {Shape::Dome},
+        {Shape::Disc},       {Shape::Ring},
+        {Shape::RoundedBox},
+    };
+    for (const ShapeOptions& options : SHAPES) {
+        Vector3 low(0), high(0);
+        for (const Mesh::Vertex& vertex : Mesh::Of(options).AtLevel(0).vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        // A torus's tube is turned in the steps of the next level, as before, and it is its ring that is widest.
+        const bool isFlat = options.shape == Shape::Disc || options.shape == Shape::Ring,
+                   isTorus = options.shape == Shape::Torus;
+        for (const int axis : {0, 2}) {
+            EXPECT_NEAR(low[axis], -0.5f, 1e-4f) << EnumName(options.shape) << " along " << axis;
+            EXPECT_NEAR(high[axis], 0.5f, 1e-4f) << EnumName(options.shape) << " along " << axis;
+        }
+        if (!isFlat && !isTorus) {
+            EXPECT_NEAR(low.y, -0.5f, 1e-4f) << EnumName(options.shape);
+            EXPECT_NEAR(high.y, 0.5f, 1e-4f) << EnumName(options.shape);
+        }
+    }
+}
+
 // The driver shades a vertex once for each time a draw lists it, so a point listed twice is shaded twice for nothing.
 TEST(MeshTest, NoTwoVerticesOfAShapeShareTheirPlaceAndDirections) {
     const ShapeOptions SHAPES[] = {

@@ -11,8 +11,9 @@ namespace engine {
 namespace {
 
 constexpr float FAR_CLIP_DEPTH = 0.999999f;
-/// Radii in pixels from which the finer meshes are used.
-constexpr float DETAIL_RADII[Mesh::LEVELS - 1] = {15, 45, 100};
+/// Radii in pixels from which the finer meshes are used. Below the first, the coarsest mesh's chords (eight round the
+/// axis) lie no deeper inside the true shape than the next one's (ten) do at the radius where that one gives way.
+constexpr float DETAIL_RADII[Mesh::LEVELS - 1] = {9.5f, 15, 45, 100};
 
 Vector3 Rgb(Color color) {
     return {color.r, color.g, color.b};
