@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 #include "game/data/records/item_data.h"
+#include "game/shop/widgets/ui_shop_membership_panel.h"
 #include "game/shop/widgets/ui_shop_panel.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "ui/ui_kit_test.h"
@@ -82,6 +83,26 @@ TEST_F(ShopProductNode, AnUnknownIconHolderIsLoggedAndTheRestIsShown) {
     tile->Populate(Model("potion", false, static_cast<SpriteHolderTypeEnum>(7)));
     EXPECT_EQ(tile->PriceText()->GetText(), "150");
     EXPECT_EQ(tile->ProductID(), "potion");
+}
+
+// A membership card sells only the product it was given: a cleared card logs the tap in its own words and asks nothing.
+TEST_F(UIKitTest, AMembershipCardWithoutAProductLogsTheTapAndRaisesNothing) {
+    const Ref<SceneObject> root = Build(R"(<canvas><use id="card" template="ShopMembershipCard"/></canvas>)");
+    const Ref<UIShopMembershipCardNode> card = root->FindById("card")->GetComponent<UIShopMembershipCardNode>();
+    ASSERT_TRUE(card);
+    card->Init();
+    std::vector<std::string> bought;
+    card->EventPurchaseButtonClicked.Add(&listener, [&bought](const std::string& id) { bought.push_back(id); });
+    ExpectError("UIShopMembershipCardNode | OnPurchaseButtonClicked : productId is empty");
+    PressButton("card/purchaseButton");
+    EXPECT_TRUE(bought.empty());
+
+    card->SetData("membership-essential", "600");
+    PressButton("card/purchaseButton");
+    EXPECT_EQ(bought, std::vector<std::string>{"membership-essential"});
+    EXPECT_EQ(CountLogged("productId is empty"), 1);
+    card->EventPurchaseButtonClicked.Remove(&listener);
+    card->Dispose();
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 namespace pellinor {
 namespace {
 
-constexpr Logger NODE_LOG("{0}| ", "UIShopMembershipCardNode");
-constexpr Logger PANEL_LOG("{0}| ", "UIShopMembershipPanel");
+constexpr Logger NODE_LOG("{0} | ", "UIShopMembershipCardNode");
+constexpr Logger PANEL_LOG("{0} | ", "UIShopMembershipPanel");
 
 } // namespace
 
