@@ -175,7 +175,7 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     Press("RecruitmentCanvas/rollButton1/button");
     WaitFor("Recruitment_ConfirmPopup/confirmButton");
     Seconds(0.6);
-    EXPECT_EQ(TextOf("Recruitment_ConfirmPopup/messageText"), "Spend \uFFFC 1 to recruit ×1?");
+    EXPECT_EQ(TextOf("Recruitment_ConfirmPopup/messageText"), "Spend \uFFFC\u00A01 to recruit ×1?");
     EXPECT_FALSE(IsVisible("Recruitment_ConfirmPopup/currencyPanel"));
     Pictures("recruitment-confirm");
     Press("Recruitment_ConfirmPopup/confirmButton");
@@ -354,7 +354,7 @@ TEST_F(RecruitmentJourney, AnExchangeForATenDrawNamesItsPriceBeforeItIsPaid) {
     WaitFor("CurrencyInsufficientPopup/confirmButton");
     Seconds(0.6);
     EXPECT_EQ(TextOf("CurrencyInsufficientPopup/descriptionText"),
-              "You do not have enough. Exchange \uFFFC 320 for \uFFFC 2?");
+              "You do not have enough. Exchange \uFFFC\u00A0320 for \uFFFC\u00A02?");
     EXPECT_EQ(TextOf("CurrencyInsufficientPopup/currencyMessageText"), "You have \uFFFC 8");
     EXPECT_EQ(Wallet(CurrencyId::HardCurrency), 1000) << "nothing is spent before the player agrees";
     Pictures("recruitment-exchange-ten");

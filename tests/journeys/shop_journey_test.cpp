@@ -577,6 +577,32 @@ TEST_F(ShopJourney, APackBeyondTheWalletEndsInTheNotEnoughPopup) {
     EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "40");
 }
 
+// The cost in the not-enough popup keeps its currency's icon beside its amount, whichever line the sentence breaks on.
+TEST_F(ShopJourney, TheNotEnoughPopupKeepsTheCostsIconBesideItsAmount) {
+    EnterLobby(R"({"Wallet": {"HardCurrency": 1060}})");
+    Press("shopButton");
+    WaitForShop();
+    Press("devadiCacheGroup");
+    Seconds(1);
+    Press("devadiMonthlyTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::DevadiMonthly); }, "the monthly cache");
+    Seconds(0.8);
+    Press("devadiTemplate[0]/purchaseButton");
+    WaitFor("PackPurchasePopup");
+    Seconds(0.6);
+    Press("PackPurchasePopup/confirmButton");
+    WaitFor("CurrencyInsufficientPopup/descriptionText");
+    Seconds(0.6);
+    const Ref<Text> description = Find<Text>("CurrencyInsufficientPopup/descriptionText");
+    const std::string& plain = description->PlainText();
+    const size_t icon = plain.find("\uFFFC"), amount = plain.find("1,300");
+    ASSERT_NE(icon, std::string::npos) << plain;
+    ASSERT_NE(amount, std::string::npos) << plain;
+    EXPECT_NEAR(description->CharacterArea(icon).Center().y, description->CharacterArea(amount).Center().y, 4)
+        << "the icon and \"1,300\" stand on different lines: " << plain;
+    Picture("shop-pack-insufficient-1300");
+}
+
 TEST_F(ShopJourney, TheLobbysFeaturedOfferOpensItsPackOnTheSpecialOfferTabWhereItIsBought) {
     EnterLobby();
     Server().SendSpecialOffer("offer-freshman");

@@ -289,6 +289,21 @@ TEST(LocalizedTexts, EveryLevelUpButtonReadsAlike) {
         EXPECT_EQ(text, english.at("cadet/stat/level-up")) << key;
 }
 
+// Words are parted by one space, in both languages: two in a row show as a gap, such as before a price's icon.
+TEST(LocalizedTexts, NoTextHasTwoSpacesInARow) {
+    const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::canonical(AssetsDir()) / "texts")) {
+        std::ifstream in(file.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found, ++count)
+            for (const int language : {2, 3})
+                EXPECT_EQ(found->str(language).find("  "), std::string::npos)
+                    << found->str(1) << " reads \"" << found->str(language) << "\"";
+    }
+    EXPECT_GT(count, 1000);
+}
+
 // A label's words come from the texts, so that they follow the language; a template gives only numbers, signs and
 // names. The dialogue databases' lines are stand-ins for their keys, and the credits' own labels are people's names.
 TEST(LocalizedTemplates, NoLabelIsWrittenInEnglishIntoItsTemplate) {

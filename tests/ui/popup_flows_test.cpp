@@ -154,7 +154,7 @@ TEST_F(PopupFlows, AShortCurrencySaysWhatIsNeededAndTheLastPressAnswers) {
     // The item's name stands on its own in both lines, so a name of one item reads right however many are short.
     WaitFor("CurrencyInsufficientPopup/text=Not enough: " + gems);
     EXPECT_EQ(TextOf("CurrencyInsufficientPopup/descriptionText"),
-              gems + ": you do not have enough. This costs \uFFFC 50.");
+              gems + ": you do not have enough. This costs \uFFFC\u00A050.");
     EXPECT_EQ(succeeded, 1);
     EXPECT_FALSE(IsVisible("CurrencyInsufficientPopup/cancelButton"));
     EXPECT_TRUE(IsVisible("CurrencyInsufficientPopup/confirmButton/text=" + gems));
