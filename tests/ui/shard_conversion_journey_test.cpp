@@ -55,11 +55,20 @@ TEST_F(ShardConversionJourney, TheCountRunsUpToTheShardsOwnedAndAReminderPrecede
     OpenForAshford();
     EXPECT_EQ(handler->MaxPurchaseAmount(), 30);
     Picture("shard-conversion");
+    // The confirm shows the shards to give beside their cadet's face, and no other label, at any count.
+    const auto expectOneLabel = [this](const char* when) {
+        EXPECT_TRUE(IsVisible("DefaultPurchasePopup/confirmButton/textWithSpriteGroup")) << when;
+        EXPECT_FALSE(IsVisible("DefaultPurchasePopup/confirmButton/buttonText")) << when;
+        EXPECT_FALSE(IsVisible("DefaultPurchasePopup/confirmButton/disabledButtonText")) << when;
+    };
+    expectOneLabel("on opening");
     Tap("DefaultPurchasePopup/increaseButton");
     Tap("DefaultPurchasePopup/increaseButton");
     EXPECT_EQ(handler->CurrentPurchaseCount(), 3);
+    expectOneLabel("after two steps up");
     Tap("DefaultPurchasePopup/maxButton");
     EXPECT_EQ(handler->CurrentPurchaseCount(), 30);
+    expectOneLabel("at the most");
     Tap("DefaultPurchasePopup/minButton");
     Tap("DefaultPurchasePopup/increaseButton");
     ASSERT_EQ(handler->CurrentPurchaseCount(), 2);

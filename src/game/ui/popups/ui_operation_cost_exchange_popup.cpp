@@ -144,13 +144,13 @@ void UIOperationCostExchangePopup::SetConfirmButtonActive(bool isActive, bool is
     confirmButton->SetInteractable(isActive, isUsingTextWithSpriteGroup);
 }
 
-// The secondary button keeps one label per look; both get the same text, and the interactable state stays.
+// The secondary button keeps one label per look; both get the same text. Which of the labels and icon groups shows
+// stays as the confirm's state set it, so that a cost shown as an icon group keeps no label beside it.
 void UIOperationCostExchangePopup::SetConfirmButtonText(const std::string& localizationKey,
                                                         const std::vector<std::string>& confirmButtonParams) {
     if (localizationKey.empty())
         return;
-    confirmButton->Populate(
-        UIGenericSecondaryButtonModel::FromKey(localizationKey, confirmButtonParams, !confirmButton->IsInteractable()));
+    confirmButton->SetLabels(UIGenericSecondaryButtonModel::FromKey(localizationKey, confirmButtonParams));
 }
 
 void UIOperationCostExchangePopup::SetConfirmButtonTextWithSpriteGroup(

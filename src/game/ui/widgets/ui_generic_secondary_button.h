@@ -45,6 +45,8 @@ public:
     void SetInteractableDirectly(bool isInteractable) { button->SetInteractable(isInteractable); }
     void SetActiveTextWithSpriteGroup(bool isDisable, bool isUsingTextWithSpriteGroup,
                                       const std::optional<UITextWithSpriteGroupModel>& model);
+    /// Writes the model's texts into the enabled and the disabled label, leaving the look and what shows as they are.
+    void SetLabels(const UIGenericSecondaryButtonModel& model);
     /// The contents of the enabled and the disabled look when they show an icon between texts.
     const Ref<UITextWithSpriteGroup>& TextWithSpriteGroup() const { return textWithSpriteGroup; }
     const Ref<UITextWithSpriteGroup>& DisableTextWithSpriteGroup() const { return disableTextWithSpriteGroup; }
@@ -57,7 +59,6 @@ protected:
 
 private:
     void ShowGroups(bool isDisable, bool isUsingTextWithSpriteGroup);
-    void SetLabels(const UIGenericSecondaryButtonModel& model);
 
     Ref<GameButton> button;
     Ref<Text> buttonText, disabledButtonText, pressButtonText;
