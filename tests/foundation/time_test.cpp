@@ -111,6 +111,23 @@ TEST_F(Resets, AnUnreadableDailyResetTimeIsNotCountedDown) {
     EXPECT_EQ(count, 1);
 }
 
+// A listener that has the player again within the reset's own second restarts the countdown there: it waits for the
+// next day's reset, so the player is fetched once.
+TEST_F(Resets, ACountdownRestartedWithinTheResetSecondWaitsForTheNextReset) {
+    DailyResetTimeManager manager(&schedule, &time);
+    int count = 0;
+    manager.EventPassDailyResetTime.Add(&listener, [&] {
+        ++count;
+        manager.SetGetPlayerProcessCompleted();
+    });
+    SetNow({2024, 1, 1, 4, 59, 59});
+    schedule.loaded();
+    Seconds(3);
+    EXPECT_EQ(count, 1);
+    Seconds(5);
+    EXPECT_EQ(count, 1);
+}
+
 TEST_F(Resets, TheDailyResetTimeIsTodaysEvenOncePassed) {
     DailyResetTimeManager manager(&schedule, &time);
     for (const DateTime now : {DateTime(2024, 1, 1, 4, 59, 59), DateTime(2024, 1, 1, 23)}) {

@@ -79,7 +79,17 @@ Routine DailyResetTimeManager::CountdownDailyReset() {
         co_return;
     }
     unreadableResetTimeLogged.reset();
-    co_await WaitRealSeconds(float(GetTimeLeftBeforeDailyReset().TotalSeconds()) + DELAY_TIME_BEFORE_TRIGGER_EVENT);
+    // The clock counts whole seconds, so within the reset's own second the time left is still zero. A countdown
+    // restarted there, by listeners that had the player again at once, waits for the next day's reset instead of
+    // firing for the one it fired for.
+    TimeSpan timeLeft = GetTimeLeftBeforeDailyReset();
+    DateTime reset = timeManager->CurrentServerTime() + timeLeft;
+    if (lastPassedReset && reset <= *lastPassedReset) {
+        timeLeft = timeLeft + TimeSpan(1, 0, 0, 0);
+        reset = reset.AddDays(1);
+    }
+    co_await WaitRealSeconds(float(timeLeft.TotalSeconds()) + DELAY_TIME_BEFORE_TRIGGER_EVENT);
+    lastPassedReset = reset;
     isPassDailyResetTime = true;
     EventPassDailyResetTime();
 }

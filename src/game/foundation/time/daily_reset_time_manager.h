@@ -36,6 +36,8 @@ private:
     bool isPassDailyResetTime = false;
     /// The unreadable reset time already reported, so that each restart of the countdown does not report it again.
     std::optional<std::string> unreadableResetTimeLogged;
+    /// The reset that the event was last raised for.
+    std::optional<DateTime> lastPassedReset;
 };
 
 } // namespace pellinor
