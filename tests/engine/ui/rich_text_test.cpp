@@ -75,6 +75,39 @@ TEST(TextLayout, ThaiWrapsBetweenWords) {
     EXPECT_NEAR(layout.Size().y, 2 * TextLayout(RichText::Literal("Latin"), {}).Size().y, 4);
 }
 
+// Compounds that read as one word, names and loanwords are never split between lines, at any width they fit in; a
+// repetition mark stays with the word before it.
+TEST(TextLayout, ThaiKeepsCompoundsNamesAndTheRepetitionMarkWhole) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"อยู่ข้างหลังพวกเราไว้ หน่วยของเราสู้เองได้ แต่คุณเป็นคนสั่งการ", "สั่งการ"},
+        {"ของขวัญจากเทศกาลสำหรับนักเรียนทุกคน", "ทุกคน"},
+        {"พัสดุฟรีทุกวัน", "ทุกวัน"},
+        {"สร้างความเสียหายแก่เป้าหมาย", "ความเสียหาย"},
+        {"ความแรงคริติคอลเพิ่ม", "คริติคอล"},
+        {"ท่านหญิงฮินะขวางทาง", "ฮินะ"},
+        {"อาหารร้อน ๆ", " ๆ"},
+    };
+    for (const auto& [text, word] : cases) {
+        const size_t begin = text.find(word), end = begin + word.size();
+        const float full = TextLayout(RichText::Literal(text), {}).Size().x;
+        const float least = TextLayout(RichText::Literal(word), {}).Size().x + 1;
+        int splitLines = 0;
+        std::vector<float> splitWord;
+        for (float room = least; room < full; room += 2) {
+            const TextLayout layout(RichText::Literal(text), {}, room);
+            size_t start = 0;
+            for (const std::string& line : layout.Lines()) {
+                start += line.size();
+                if (start > begin && start < end)
+                    splitWord.push_back(room);
+            }
+            splitLines += layout.LineCount() > 1;
+        }
+        EXPECT_GT(splitLines, 0) << text;
+        EXPECT_THAT(splitWord, testing::IsEmpty()) << "the widths at which \"" << word << "\" is split";
+    }
+}
+
 // A count such as "(5/30)" moves to the next line whole, in Thai as in English.
 TEST(TextLayout, ACountInBracketsStaysOnOneLine) {
     for (const std::string prefix : {"ได้รับรางวัลแล้ว ", "Rewards claimed "}) {

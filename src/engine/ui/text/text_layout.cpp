@@ -121,6 +121,96 @@ std::vector<std::pair<size_t, size_t>> FindCounts(std::string_view text) {
     return counts;
 }
 
+/// Thai words that the line breaker's dictionary splits: compounds into parts that read as words of their own
+/// ("ทุก" / "คน"), and names and loanwords it does not know, between their syllables ("ค" / "ริ" / "ติ" / "คอ" /
+/// "ล"). A line never breaks inside them.
+constexpr std::string_view WHOLE_THAI_WORDS[] = {
+    // Compounds.
+    "สั่งการ",
+    "ทุกคน",
+    "ทุกวัน",
+    "ทุกอย่าง",
+    "ทุกครั้ง",
+    "ความเสียหาย",
+    "ได้รับ",
+    "สูงสุด",
+    "พลังชีวิต",
+    "ชิ้นส่วน",
+    "ปลดล็อก",
+    "ร้านค้า",
+    "ขนมปัง",
+    "ถัดไป",
+    "ขีดจำกัด",
+    "วัตถุดิบ",
+    "หลบหลีก",
+    "จู่โจม",
+    "ผู้พิทักษ์",
+    "ผู้สนับสนุน",
+    "มือสังหาร",
+    "แม่นปืน",
+    "ทำลายล้าง",
+    "โคมไฟ",
+    "เปลวไฟ",
+    "ป้อมปืน",
+    "เลื่อนขั้น",
+    "เรืองอำนาจ",
+    "ตาเหยี่ยว",
+    "ตาบอด",
+    // Names and loanwords.
+    "อนิมา",
+    "คริติคอล",
+    "ไฮเปอร์เกจ",
+    "เกจ",
+    "ฮินะ",
+    "แอชฟอร์ด",
+    "แอชโกรฟ",
+    "รูโวโซดา",
+    "นารุ",
+    "โมมิจิ",
+    "มาคินา",
+    "วาคาบะ",
+    "เซนิธ",
+    "เรจิอุส",
+    "สตามินา",
+    "สุญญตา",
+    "รูน",
+    "ธอร์น",
+    "เอซ",
+    "มอส",
+    "พาส",
+    "แอนิมา",
+    "เลเวล",
+};
+/// The repetition mark, which belongs to the word before it and never starts a line.
+constexpr std::string_view THAI_REPETITION = "ๆ";
+
+/// Whether the text holds a letter of the Thai block (U+0E00 to U+0E7F, E0 B8 80 to E0 B9 BF in UTF-8).
+bool HasThai(std::string_view text) {
+    for (size_t at = text.find('\xE0'); at != std::string_view::npos; at = text.find('\xE0', at + 1)) {
+        if (at + 1 < text.size() && (text[at + 1] == '\xB8' || text[at + 1] == '\xB9'))
+            return true;
+    }
+    return false;
+}
+
+/// The byte ranges that the line breaker must keep on one line in Thai text: the words above, and a repetition
+/// mark with the space before it.
+std::vector<std::pair<size_t, size_t>> FindWholeThaiWords(std::string_view text) {
+    std::vector<std::pair<size_t, size_t>> words;
+    if (!HasThai(text))
+        return words;
+    for (const std::string_view word : WHOLE_THAI_WORDS) {
+        for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + word.size()))
+            words.emplace_back(at, at + word.size());
+    }
+    for (size_t at = text.find(THAI_REPETITION); at != std::string_view::npos;
+         at = text.find(THAI_REPETITION, at + 1)) {
+        if (at > 0 && text[at - 1] == ' ')
+            words.emplace_back(at - 1, at + THAI_REPETITION.size());
+    }
+    return words;
+}
+
 } // namespace
 
 struct TextLayout::Shaped {
@@ -142,11 +232,14 @@ struct TextLayout::Shaped {
     void SetAttributes() {
         const Handle<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
         pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
-        for (const auto [begin, end] : FindCounts(pango_layout_get_text(layout.get()))) {
-            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-            whole->start_index = guint(begin);
-            whole->end_index = guint(end);
-            pango_attr_list_insert(list.get(), whole);
+        const std::string_view text = pango_layout_get_text(layout.get());
+        for (const auto& ranges : {FindCounts(text), FindWholeThaiWords(text)}) {
+            for (const auto [begin, end] : ranges) {
+                PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+                whole->start_index = guint(begin);
+                whole->end_index = guint(end);
+                pango_attr_list_insert(list.get(), whole);
+            }
         }
         if (settings.letterSpacing != 0)
             pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToPango(settings.letterSpacing)));
