@@ -1,21 +1,26 @@
 #include "engine/core/service.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/visualizers/loading_screen_visualizers.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
+#include "game/combat/presentation/widgets/ui_combat_action_value.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/records/campaign_data.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/scene/camera_helper.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/modes/arena/arena_manager.h"
@@ -216,6 +221,28 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
         for (const char* top : {"MatchFactionInfoGroup/plate", "MatchFactionInfoGroup/timerText",
                                 "MatchFactionInfoGroup/playerTeamBar", "MatchFactionInfoGroup/enemyTeamName"})
             EXPECT_GT(drawOrderOf(*Find(top)), drawOrderOf(*numbers)) << top;
+    }
+    // As under a stage's timer, a number rising from a figure right under the plate stops below it.
+    {
+        const Ref<engine::Camera> camera = CameraHelper::TryGetPriorityCamera();
+        ASSERT_TRUE(camera);
+        const Ref<BaseCharacterController> enemy = Host().GameplayController()->EnemyCharacters().at(0);
+        const float depth = camera->WorldToScreenPoint(enemy->GetTransform()->Position()).z;
+        const Rect plate = RectOf("MatchFactionInfoGroup/plate");
+        const Vector2 underTheTime{plate.x + plate.width * 0.5f, plate.y + plate.height * 0.3f};
+        const Ref<SceneObject> high = SceneObject::Create("high figure");
+        high->GetTransform()->SetPosition(camera->ScreenToWorldPoint({underTheTime, depth}));
+        UICombatActionValueDisplayPanel& numbers = *Host().CombatActionValueVisualizer()->Panel();
+        numbers.ShowNormalDamageText(98765, high->GetTransform(), true, false, false, false);
+        ASSERT_FALSE(numbers.ActionValueTexts().empty());
+        const Vector3 offset = numbers.ActionValueTexts().back()->OffsetVector();
+        high->GetTransform()->SetPosition(camera->ScreenToWorldPoint({underTheTime, depth}) - offset);
+        const Ref<SceneObject> number = FindAll("textContainer/actionValueText").back();
+        Frame();
+        const Rect at = RectTransform::Of(number.Get())->ScreenRect();
+        EXPECT_FALSE(at.Overlaps(plate)) << "the number stands under the plate";
+        EXPECT_GT(at.y + at.height, plate.y - 200) << "near its figure";
+        Picture("arena-number-under-plate");
     }
     // While a skill's cut-scene is awaited, a side's total waits with the bars, then shows the total of the blow.
     const Ref<GameplayController> fight = Host().GameplayController();

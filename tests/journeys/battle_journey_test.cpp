@@ -324,6 +324,25 @@ TEST_F(BattleJourney, TheResultsTaskNewsWaitsForTheLevelUpPopup) {
     Picture("result-task-news");
 }
 
+// The level-up popup goes by its close button or once it has played, not by taps beside it.
+TEST_F(BattleJourney, TheLevelUpPopupStaysUpThroughTapsBesideIt) {
+    EnterLobby(R"({"XP": 1600})"); // 50 short of level 12; the act brings 60
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    WaitFor("levelFrame/closeButton");
+    Seconds(0.5);
+    const Rect frame = RectOf("levelFrame");
+    for (const Vector2& beside :
+         {Vector2(frame.x - 40, frame.Center().y), Vector2(frame.XMax() + 40, frame.YMax() + 20),
+          Vector2(frame.Center().x, frame.YMax() + 60)}) {
+        TapAt(beside);
+        Seconds(0.3);
+        EXPECT_TRUE(IsVisible("levelFrame/closeButton")) << "a tap at " << beside.x << ", " << beside.y;
+    }
+    Tap("levelFrame/closeButton");
+    WaitUntilGone("levelFrame/closeButton", 1);
+}
+
 TEST_F(BattleJourney, TheFightIsSeenThroughTheBattleCameraFromBehindTheSquad) {
     EnterLobby();
     StartBattle();

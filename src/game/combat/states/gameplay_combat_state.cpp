@@ -18,6 +18,7 @@
 #include "game/combat/presentation/visualizers/cross_skill_percent_visualizer.h"
 #include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_boss_character_bar.h"
 #include "game/combat/presentation/widgets/ui_combat_action_value.h"
@@ -86,6 +87,10 @@ void GameplayCombatState::UpdateLogic(float deltaTime) {
         if (numbers && host->CharacterBarVisualizer() && host->CharacterBarVisualizer()->BossCharacterBar())
             numbers->AddKeepOutArea(
                 RectTransform::Of(host->CharacterBarVisualizer()->BossCharacterBar()->GetSceneObject()));
+        // The arena's plate of the two sides, with their names, bars and the time, stands where the stage's timer
+        // would: the numbers stop under it as well, once it has loaded.
+        if (numbers && host->MatchFactionInfoVisualizer() && host->MatchFactionInfoVisualizer()->Group())
+            numbers->AddKeepOutArea(RectTransform::Of(host->MatchFactionInfoVisualizer()->Group()->GetSceneObject()));
         host->CombatActionValueVisualizer()->UpdateLogic(gameDelta);
     }
 }
