@@ -107,6 +107,23 @@ TEST_F(ShopMainVisualizerTest, AnArenaGroupHasARefreshTextUnlessItsCampaignCameW
     arena.Dispose();
 }
 
+// A refresh whose value cannot be read is logged with the condition's name, by the arena's groups and the refresh area.
+TEST_F(ShopMainVisualizerTest, AnUnreadableRefreshIsLoggedWithTheConditionsName) {
+    EnterLobby();
+    visualizer = MakeOwned<ShopMainVisualizer>();
+    ShopArenaVisualizer arena(visualizer.Get());
+    ExpectError("can't get time span with shopCondition : RefreshWeekly and value : someday");
+    ExpectError("GetRefreshDetailString: can't get refresh time string with refresh shopCondition RefreshWeekly and "
+                "value someday");
+    ExpectError("ConvertShopCampaignToUIRefreshModel: can't get refresh time string with refresh shopCondition "
+                "RefreshWeekly and value someday");
+    const Shared<PlayerShopCampaign> campaign =
+        Campaign({{ShopConditionEnum::RefreshWeekly, JsonValue::Parse("\"someday\"")}});
+    EXPECT_EQ(arena.GetRefreshDetailString(*campaign), std::nullopt);
+    EXPECT_FALSE(visualizer->ConvertShopCampaignToUIRefreshModel(*campaign));
+    arena.Dispose();
+}
+
 TEST_F(ShopMainVisualizerTest, TheRefreshAreaSaysWhenAndWhatARefreshCosts) {
     EnterLobby();
     visualizer = MakeOwned<ShopMainVisualizer>();

@@ -111,7 +111,7 @@ TEST_F(DraftList, APairWithAnEmptyPlaceShowsNoBondAndShortArraysBuildNothing) {
         playables.push_back(id.empty() ? nullptr : Game().GetGameDataManager()->TryGetPlayableCharacterData(id));
     }
     const std::optional<UISquadModel> model =
-        SquadPairModelBuilder::BuildSquadModel(*squad, players, playables, "test");
+        SquadPairModelBuilder::BuildSquadModel(*squad, players, playables, "test", "too short");
     ASSERT_TRUE(model);
     EXPECT_TRUE(model->FirstPairModel.FirstCharacter);
     EXPECT_FALSE(model->FirstPairModel.SecondCharacter);
@@ -122,9 +122,11 @@ TEST_F(DraftList, APairWithAnEmptyPlaceShowsNoBondAndShortArraysBuildNothing) {
     EXPECT_EQ(model->SecondPairModel.BondType, SquadPairTypeEnum::Friend);
     EXPECT_EQ(model->SecondPairModel.BondLocalizedString, "Friendship Lv.1") << "the bar shows it in capitals";
 
-    AllowError("SetupSquad - Character data length doesn't match");
+    // Each screen gives its own line for arrays of another length.
+    ExpectError("SquadDraftVisualizer| SetupSquad: Character data length doesn't match");
     players.pop_back();
-    EXPECT_FALSE(SquadPairModelBuilder::BuildSquadModel(*squad, players, playables, "test"));
+    EXPECT_FALSE(SquadPairModelBuilder::BuildSquadModel(*squad, players, playables, "SquadDraftVisualizer",
+                                                        "SetupSquad: Character data length doesn't match"));
 }
 
 } // namespace

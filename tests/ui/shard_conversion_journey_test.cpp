@@ -98,5 +98,20 @@ TEST_F(ShardConversionJourney, TheCountRunsUpToTheShardsOwnedAndAReminderPrecede
     Picture("shard-conversion-reward");
 }
 
+// The count on the confirm and on the reminder is written in plain digits.
+TEST_F(ShardConversionJourney, AThousandShardsAreCountedInPlainDigits) {
+    Server().EditPlayer(R"({"InventoryItems": {"shard_ashford": {"ItemId": "shard_ashford", "Amount": 1200}}})");
+    RefreshPlayer();
+    OpenForAshford();
+    Tap("DefaultPurchasePopup/maxButton");
+    ASSERT_EQ(handler->CurrentPurchaseCount(), 1200);
+    EXPECT_EQ(TextOf("DefaultPurchasePopup/confirmButton/textWithSpriteGroup/rightText"), "1200");
+    Tap("DefaultPurchasePopup/confirmButton");
+    WaitFor("ConfirmPopup/cancelButton");
+    EXPECT_EQ(TextOf("ConfirmPopup/textWithSpriteGroup/rightText"), "1200") << "the reminder's count";
+    Tap("ConfirmPopup/cancelButton");
+    WaitUntilGone("ConfirmPopup/cancelButton");
+}
+
 } // namespace
 } // namespace pellinor

@@ -162,10 +162,10 @@ void GameInitializer::Dispose() {
         timeManager->Dispose();
     if (staminaManager)
         staminaManager->Dispose();
-    if (arenaTicketManager)
-        arenaTicketManager->Dispose();
     if (drillsTicketManager)
         drillsTicketManager->Dispose();
+    if (arenaTicketManager)
+        arenaTicketManager->Dispose();
     if (gameDataManager)
         gameDataManager->Dispose();
     regionManager = nullptr;

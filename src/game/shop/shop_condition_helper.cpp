@@ -102,7 +102,7 @@ std::optional<TimeSpan> ShopConditionHelper::TryGetRefreshTimeSpanFromShopCondit
             return DateTimeHelper::GetResetDateTimeSpan(*day);
         return std::nullopt;
     case ShopConditionEnum::RefreshSeasonal: return DateTimeHelper::GetResetGameModeDateTimeSpan(text);
-    default: LOG.Error("not supported shop condition : {}", static_cast<int>(condition)); return std::nullopt;
+    default: LOG.Error("not supported shop condition : {}", EnumName(condition)); return std::nullopt;
     }
 }
 
@@ -114,8 +114,7 @@ std::optional<std::string> ShopConditionHelper::TryGetRefreshTimeStringFromShopC
     }
     const std::optional<TimeSpan> span = TryGetRefreshTimeSpanFromShopCondition(condition, value);
     if (!span) {
-        LOG.Error("can't get time span with shopCondition : {} and value : {}", static_cast<int>(condition),
-                  value.Text());
+        LOG.Error("can't get time span with shopCondition : {} and value : {}", EnumName(condition), value.Text());
         return std::nullopt;
     }
     std::string text = DateTimeHelper::GetGenericDateTimeFormat(*span);
@@ -146,7 +145,7 @@ bool ShopConditionHelper::IsPassRefreshTimeFromShopCondition(DateTime lastTime, 
     case ShopConditionEnum::RefreshSeasonal: return DateTimeHelper::GetPassedGameModeResetTime(text, lastTime) > 0;
     default: {
         constexpr Logger OTHER("ShopConditionHelper| TryGetRefreshTimeSpanFromShopCondition: ");
-        OTHER.Error("not supported shop condition : {}", static_cast<int>(condition));
+        OTHER.Error("not supported shop condition : {}", EnumName(condition));
         return false;
     }
     }

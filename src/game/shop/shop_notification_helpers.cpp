@@ -76,7 +76,7 @@ ShopDevadiCacheNotificationHelper::GetSeenDevadiCachePageDateTimeFromShopConditi
     case ShopConditionEnum::RefreshSeasonal:
         DEVADI_LOG.Error("not supported get seen datetime devadi cache seasonal yet");
         return std::nullopt;
-    default: DEVADI_LOG.Error("not supported shop condition : {}", static_cast<int>(condition)); return std::nullopt;
+    default: DEVADI_LOG.Error("not supported shop condition : {}", EnumName(condition)); return std::nullopt;
     }
 }
 

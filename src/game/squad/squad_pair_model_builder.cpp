@@ -92,10 +92,10 @@ std::string GetBondTypeLocalizedString(BondTypeEnum bondType, int bondLevel) {
 std::optional<UISquadModel> BuildSquadModel(const SquadInfo& squadInfo,
                                             const std::vector<Shared<PlayerCharacterModel>>& playerCharacterDatas,
                                             const std::vector<Shared<PlayableCharacterData>>& characterDatas,
-                                            std::string_view owner) {
+                                            std::string_view owner, std::string_view lengthMismatch) {
     if (int(playerCharacterDatas.size()) != REQUIRED_CHARACTER_DATA_LENGTH ||
         int(characterDatas.size()) != REQUIRED_CHARACTER_DATA_LENGTH) {
-        Logger("{0}| ", owner).Error("SetupSquad - Character data length doesn't match");
+        Logger("{0}| ", owner).Error("{}", lengthMismatch);
         return std::nullopt;
     }
     std::array<std::optional<UISquadCharacterCardModel>, REQUIRED_CHARACTER_DATA_LENGTH> cards;

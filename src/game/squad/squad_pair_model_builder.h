@@ -23,10 +23,12 @@ struct PairBondLevel {
     bool IsMaxLevel = false;
 };
 
-/// Nothing, and a log line naming `owner`, when the arrays do not hold one entry for each of the four slots.
+/// Nothing, and the log line `lengthMismatch` naming `owner`, when the arrays do not hold one entry for each of the
+/// four slots.
 [[nodiscard]] std::optional<UISquadModel>
 BuildSquadModel(const SquadInfo& squadInfo, const std::vector<Shared<PlayerCharacterModel>>& playerCharacterDatas,
-                const std::vector<Shared<PlayableCharacterData>>& characterDatas, std::string_view owner);
+                const std::vector<Shared<PlayableCharacterData>>& characterDatas, std::string_view owner,
+                std::string_view lengthMismatch);
 PairBondLevel GetPairBondLevel(const PlayerCharacterModel* first, const PlayerCharacterModel* second);
 SquadPairTypeEnum ConvertBondEnum(BondTypeEnum bondType);
 std::string GetBondTypeLocalizedString(BondTypeEnum bondType, int bondLevel);

@@ -219,7 +219,7 @@ std::optional<std::string> ShopArenaVisualizer::GetRefreshDetailString(const Pla
         ShopConditionHelper::TryGetRefreshTimeStringFromShopCondition(refresh->first, refresh->second);
     if (!time) {
         LOG.Error("{0}: can't get refresh time string with refresh shopCondition {1} and value {2}",
-                  "GetRefreshDetailString", int(refresh->first), refresh->second.Text());
+                  "GetRefreshDetailString", EnumName(refresh->first), refresh->second.Text());
         return std::nullopt;
     }
     return LocalizationHelper::GetLocalizedString(REFRESH_IN_LOCALIZED_KEY, {*time});

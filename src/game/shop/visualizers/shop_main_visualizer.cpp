@@ -491,7 +491,7 @@ ShopMainVisualizer::ConvertShopCampaignToUIRefreshModel(const PlayerShopCampaign
             ShopConditionHelper::TryGetRefreshTimeStringFromShopCondition(*refreshKind, *refreshValue);
         if (!text) {
             LOG.Error("{0}: can't get refresh time string with refresh shopCondition {1} and value {2}",
-                      "ConvertShopCampaignToUIRefreshModel", int(*refreshKind), refreshValue->Text());
+                      "ConvertShopCampaignToUIRefreshModel", EnumName(*refreshKind), refreshValue->Text());
             return std::nullopt;
         }
         timeText = *text;

@@ -162,7 +162,8 @@ void SquadDisplayVisualizer::SetupSquad(const SquadInfo* squadInfo,
         return;
     }
     const std::optional<UISquadModel> model = SquadPairModelBuilder::BuildSquadModel(
-        *squadInfo, playerCharacterDatas, characterDatas, "SquadDisplayVisualizer");
+        *squadInfo, playerCharacterDatas, characterDatas, "SquadDisplayVisualizer",
+        "SetupSquad - Character data length doesn't match");
     if (!model)
         return;
     displayPanel->SetBonusElement(squadInfo->BonusElement);

@@ -345,7 +345,8 @@ void SquadDraftVisualizer::SetupSquad(const SquadInfo* squadInfo,
         return;
     }
     const std::optional<UISquadModel> model = SquadPairModelBuilder::BuildSquadModel(
-        *squadInfo, *playerCharacterDatas, *characterDatas, "SquadDraftVisualizer");
+        *squadInfo, *playerCharacterDatas, *characterDatas, "SquadDraftVisualizer",
+        "SetupSquad: Character data length doesn't match");
     if (!model)
         return;
     draftPanel->SetBonusElement(squadInfo->BonusElement);

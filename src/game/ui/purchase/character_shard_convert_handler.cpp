@@ -141,7 +141,7 @@ void CharacterShardConvertHandler::ShowPurchasePopup() {
                 .TextWithSpriteGroupIconAtlasName = selectedCharacterShardData->ItemAtlasName,
                 .TextWithSpriteGroupIconAssetName = selectedCharacterShardData->IconSpriteName,
                 .TextWithSpriteGroupLeftText = LocalizationHelper::GetLocalizedString(Keys::CONFIRM_LEFT),
-                .TextWithSpriteGroupRightText = ToText(currentPurchaseCount, "N0"),
+                .TextWithSpriteGroupRightText = std::to_string(currentPurchaseCount),
             },
         .ItemModel =
             {
@@ -191,7 +191,7 @@ void CharacterShardConvertHandler::SetPurchaseData() {
         .TextWithSpriteGroupIconAtlasName = selectedCharacterShardData->ItemAtlasName,
         .TextWithSpriteGroupIconAssetName = selectedCharacterShardData->IconSpriteName,
         .TextWithSpriteGroupLeftText = LocalizationHelper::GetLocalizedString(Keys::CONFIRM_LEFT),
-        .TextWithSpriteGroupRightText = ToText(currentPurchaseCount, "N0"),
+        .TextWithSpriteGroupRightText = std::to_string(currentPurchaseCount),
     };
     currencyPurchasePopupVisualizer->SetPurchaseData(model);
     currencyPurchasePopupVisualizer->SetCurrentAmountText(
@@ -214,7 +214,7 @@ void CharacterShardConvertHandler::OnCurrencyPurchaseConfirmButtonClicked() {
                 .iconAtlasName = selectedCharacterShardData ? selectedCharacterShardData->ItemAtlasName : "",
                 .iconAssetName = selectedCharacterShardData ? selectedCharacterShardData->IconSpriteName : "",
                 .leftText = LocalizationHelper::GetLocalizedString(Keys::REMINDER_CURRENT),
-                .rightText = ToText(currentPurchaseCount, "N0"),
+                .rightText = std::to_string(currentPurchaseCount),
             });
         return;
     }
