@@ -168,8 +168,11 @@ private:
         for (Canvas* root : Service<CanvasSystem>().RootCanvases()) {
             if (root == own)
                 continue;
+            // Of two controls that share as much, one inside the other, the inner one takes the tap.
             for (SceneObject* control : Pressables(*root->GetSceneObject(), false))
-                if (const float share = Shared(area, RectTransform::Of(control)->ScreenRect()); share > bestShare) {
+                if (const float share = Shared(area, RectTransform::Of(control)->ScreenRect());
+                    share > bestShare ||
+                    (share == bestShare && best && control->GetTransform()->IsChildOf(best->GetTransform()))) {
                     bestShare = share;
                     best = control;
                 }

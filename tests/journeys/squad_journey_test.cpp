@@ -174,6 +174,31 @@ TEST_F(SquadJourney, DraggingACardOntoAnotherSwapsTheTwoCadetsAndStoresThePreset
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 }
 
+// An empty place shows "Add cadet": a tap on its middle opens the draft at that place, and a card dropped on it moves
+// there.
+TEST_F(SquadJourney, AnEmptyPlaceTakesATapAndADroppedCard) {
+    EnterLobby();
+    const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
+    ASSERT_TRUE(active);
+    active->Characters[0].clear();
+    Press("rightSideMenuButton");
+    Press("squadButton");
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
+    Seconds(0.6);
+    ASSERT_THAT(CardNames(), ElementsAre("", "Lily", "Max", "Anne"));
+    ASSERT_TRUE(IsVisible("area0/empty0"));
+
+    DragAt(RectOf("card2").Center(), RectOf("area0").Center());
+    AwaitBackend();
+    EXPECT_THAT(CardNames(), ElementsAre("Max", "Lily", "", "Anne"));
+    EXPECT_THAT(StoredPreset(0), ElementsAre("max", "lily", "", "anne"));
+    ASSERT_TRUE(IsVisible("area2/empty2"));
+
+    TapAt(RectOf("area2").Center());
+    WaitUntil([this] { return Draft() && Draft()->IsPanelShown(); }, "the draft from the empty place");
+    EXPECT_EQ(Draft()->CurrentCharacterIndex(), 2) << "the tapped place is chosen";
+}
+
 // A pact member stands in the fourth slot only: a drag that would move it, or move another cadet into its slot, sends
 // nothing and changes nothing.
 TEST_F(SquadJourney, APactMemberKeepsItsSlotWhenCardsAreDragged) {
