@@ -1,4 +1,5 @@
 #include "combat/battle_character_test.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
 #include "game/combat/skills/enemy_phase_skill_controller.h"
 #include "game/data/records/skill_data.h"
@@ -100,6 +101,32 @@ TEST_F(CombatSkillAnimationTest, APhaseSkillReportsItsAnimationOnceAndIgnoresCro
     EXPECT_FALSE(roar->IsPlaying());
     EXPECT_EQ(heard, (std::vector<std::string>{"started roar", "stopped roar", "started roar", "stopped roar"}));
     roar->Dispose();
+}
+
+/// A skill aimed at a ring, which needs an indicator of its own.
+class SkillIndicatorWiring : public BattleCharacterTest {
+protected:
+    SkillIndicatorWiring()
+        : BattleCharacterTest(R"({
+            "game_info": {"game_distance_unit_ratio": 1},
+            "skill_indicator_data": {"ring": {"id": "ring", "aoe_type": "Circle", "radius": 2}},
+            "enemy_combat_skill_data": {
+                "slam": {"id": "slam", "action_ids": ["slam_hit"], "target_group_filter": "none",
+                         "enemy_skill_indicator_id": "ring", "cooldown": 4, "initial_cooldown": 0,
+                         "animation_state_name": "Slam"}}})") {
+        AllowError("can't setup skill action value");
+        walker = Spawn("slammer", {0, 0, 0}, 0, 1, {"slam"});
+    }
+};
+
+// The character's faults are logged in the words the log readers search for, each naming its class once.
+TEST_F(SkillIndicatorWiring, AMissingIndicatorAndAnEmptyAddedEffectAreLoggedInTheirOwnWords) {
+    ExpectError("BaseCharacterController:SetCombatSkillIndicators: can't find skillIndicator for  SkillID :slam");
+    walker->SetCombatSkillIndicators({{"another", Ref<BaseSkillIndicator>()}});
+
+    ExpectError("EnemyCharacterController| OnStatusEffectAdded: Successfully added status effect can't be null.");
+    walker->StatusEffectHandler()->EventStatusEffectAdded(StatusEffectReceiveInfo{.IsAddSuccess = true});
+    EXPECT_EQ(CountLogged("BaseCharacterController| "), 0) << "no line carries the class twice";
 }
 
 } // namespace

@@ -524,7 +524,9 @@ void BaseCharacterController::SetCombatSkillIndicators(
         const std::string& skillId = skill->GetCombatSkillData()->Id;
         const Ref<BaseSkillIndicator> indicator = skillIndicators.GetOr(skillId);
         if (!indicator) {
-            LOG.Error("SetCombatSkillIndicators: can't find skillIndicator for  SkillID :{}", skillId);
+            DebugLogHelper::LogError(fmt::format(
+                "BaseCharacterController:SetCombatSkillIndicators: can't find skillIndicator for  SkillID :{}",
+                skillId));
             continue;
         }
         const Shared<IAOESkillData> aoeData = skill->GetCombatSkillData();
@@ -608,7 +610,8 @@ void BaseCharacterController::OnCharacterDied() {
 
 void BaseCharacterController::OnStatusEffectAdded(const StatusEffectReceiveInfo& info) {
     if (info.IsAddSuccess && !info.StatusEffect) {
-        LOG.Error("{}| {}: Successfully added status effect can't be null.", ClassName(), "OnStatusEffectAdded");
+        DebugLogHelper::LogError(
+            fmt::format("{}| {}: Successfully added status effect can't be null.", ClassName(), "OnStatusEffectAdded"));
         return;
     }
     if (info.IsAddSuccess && info.StatusEffect->EffectType() == StatusEffectTypeEnum::CrowdControl)
