@@ -309,6 +309,17 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
         EXPECT_EQ(player->GetCurrentTime(), heldAt) << "the cut-scene plays on under the line";
     }
     Pictures("tutorial-opening-flash-line", "tutorial/tut-umbra-01/06");
+    // The held cut-scene shows the skill's damage so far: the lines leave it in sight from either side.
+    for (const char* line :
+         {"A flash skill hits harder the more foes stand in its line.",
+          "While it plays, the rest of the battle holds its breath.", "A partner beside me can join in with an assist.",
+          "Use them well, and no enemy stands for long."}) {
+        ReadLinesUntil([&] { return ShownLine() == line; }, line);
+        Seconds(0.5);
+        const char* node = IsVisible("leftDialogNode/dialogText") ? "leftDialogNode" : "rightDialogNode";
+        EXPECT_TRUE(IsVisible("totalDamageActionValuePanel/totalDamageText")) << line;
+        EXPECT_FALSE(RectOf(node).Overlaps(RectOf("totalDamageActionValuePanel/totalDamageText"))) << line;
+    }
     // After the lesson the boss's gauge fills at once, and the boss speaks before its skill.
     ReadLinesUntil(
         [this] {

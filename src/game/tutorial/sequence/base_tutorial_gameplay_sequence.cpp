@@ -11,11 +11,13 @@
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/input/ui_machina_skill_panel.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_boss_character_bar.h"
 #include "game/combat/presentation/widgets/ui_main_combat.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
+#include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/targeting/auto_target_helper.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -130,6 +132,14 @@ std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::BattleTimerAndBossBa
         bars && bars->BossCharacterBar())
         areas.push_back(bars->BossCharacterBar()->GetSceneObject());
     return areas;
+}
+
+std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::SkillDamageTotal() const {
+    const BaseGameplayingState* host = BattleHost(GameStateController);
+    const TotalDamageActionValueVisualizer* total = host ? host->TotalDamageActionValueVisualizer().Get() : nullptr;
+    if (!total || !total->Panel())
+        return {};
+    return {total->Panel()->GetSceneObject()};
 }
 
 void BaseTutorialGameplaySequence::Subscribe() {

@@ -78,6 +78,8 @@ protected:
     std::vector<Ref<SceneObject>> StandingDialogClearAreas() const override;
     /// The battle's timer and the boss's bar, as far as the battle shows them.
     std::vector<Ref<SceneObject>> BattleTimerAndBossBar() const;
+    /// The running total of a skill's damage, which the battle shows over the end of the skill's cut-scene.
+    std::vector<Ref<SceneObject>> SkillDamageTotal() const;
     virtual void OnBossOpeningCutsceneLoaded(const std::any&) { IsBossOpeningCutsceneLoaded = true; }
     virtual void OnEnterBossOpening(const std::any&) { IsEnterBossOpening = true; }
     virtual void OnStartBossOpening(const std::any&) { IsStartBossOpening = true; }

@@ -328,8 +328,11 @@ Routine TutorialOpeningWithGameplaySequence::FlashSkillProcess() {
     gameplayController->GetSkillInputController()->SetBlockUISkillInteraction(false);
     RaiseEventSetContinueButtonActiveStatus(true);
     RaiseEventSetBlackOverlayActiveStatus(true);
+    // The held cut-scene shows the skill's damage so far, which the lines speak of: they leave it in sight.
+    RaiseEventKeepDialogClearOf(SkillDamageTotal());
     for (const int index : {6, 7, 8, 9})
         co_await ShowDialogIndex(index);
+    RaiseEventKeepDialogClearOf({});
     HideDialogGroup();
     RaiseEventSetBlackOverlayActiveStatus(false);
     RaiseResumeCurrentCutsceneGameplayEvent();
