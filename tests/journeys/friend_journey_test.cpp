@@ -288,6 +288,9 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     EXPECT_EQ(Server().ReadPlayer("/Private/LentCharacterId"), fmt::format("\"{}\"", chosen));
     EXPECT_FALSE(pact->IsSelectingPactMember());
 
+    EXPECT_TRUE(
+        IsVisible(fmt::format("tabContainer/tabTemplate[{}]/notification", FriendTabTypeEnum::PactMember->SortOrder)))
+        << "borrowings wait to be claimed";
     const std::string wallet = Server().ReadPlayer("/Wallet");
     LobbyJourney::Press("pactRewardButton");
     WaitFor("PactRewardPopup/claimButton");
@@ -308,6 +311,9 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
         "the rows to show the claim");
     LobbyJourney::Press("PactRewardPopup/closeButton");
     WaitUntilGone("PactRewardPopup");
+    const std::string pactDot =
+        fmt::format("tabContainer/tabTemplate[{}]/notification", FriendTabTypeEnum::PactMember->SortOrder);
+    EXPECT_FALSE(IsVisible(pactDot)) << "nothing is left to claim, and the tab says so";
 }
 
 // Friends are grouped by status in the tab's order and sorted by the time since their last login, keeping the friend

@@ -546,8 +546,15 @@ void FriendMenuState::OnEnterState() {
 
 void FriendMenuState::Subscribe() {
     subscriptions.Clear();
-    if (friendManager)
+    if (friendManager) {
         subscriptions.Add(friendManager->EventFriendUpdated, this, &FriendMenuState::OnFriendUpdated);
+        // The pact member tab fetches the lending record again after a claim: its dot follows what is left to claim.
+        subscriptions.Add(friendManager->EventGetPactMemberRecordCompleted, this,
+                          [this](bool isSuccess, const Shared<RentalCharacterRecordModel>&) {
+                              if (isSuccess && friendMainVisualizer && friendMainVisualizer->IsLoaded())
+                                  friendMainVisualizer->PopulateFriendTabPanel(selectedFriendTab);
+                          });
+    }
     if (playerProfileManager)
         subscriptions.Add(playerProfileManager->EventGetPlayerProfilesResponded, this,
                           &FriendMenuState::OnGetPlayerProfilesResponded);
