@@ -11,7 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr float SMALLEST_LENGTH = 1e-5f;
 constexpr float SQUARED_TOLERANCE = 1e-10f;
 
 constexpr std::pair<std::string_view, uint32_t> NAMED_COLORS[] = {
@@ -35,12 +34,6 @@ Integer Saturate(double value) {
     if (value >= double(Limits::max()))
         return Limits::max();
     return Integer(value);
-}
-
-template <class V>
-V NormalizeAny(V vector) {
-    const float length = glm::length(vector);
-    return length > SMALLEST_LENGTH ? vector / length : V(0);
 }
 
 template <class V>
@@ -210,38 +203,8 @@ double RoundHalfAway(double value, int digits) {
     return std::round(value * scale) / scale;
 }
 
-float Magnitude(Vector2 vector) {
-    return glm::length(vector);
-}
-float Magnitude(Vector3 vector) {
-    return glm::length(vector);
-}
-float SqrMagnitude(Vector2 vector) {
-    return glm::dot(vector, vector);
-}
-float SqrMagnitude(Vector3 vector) {
-    return glm::dot(vector, vector);
-}
-float Distance(Vector2 a, Vector2 b) {
-    return glm::length(a - b);
-}
-float Distance(Vector3 a, Vector3 b) {
-    return glm::length(a - b);
-}
-float Dot(Vector2 a, Vector2 b) {
-    return glm::dot(a, b);
-}
-float Dot(Vector3 a, Vector3 b) {
-    return glm::dot(a, b);
-}
 Vector3 Cross(Vector3 a, Vector3 b) {
     return glm::cross(a, b);
-}
-Vector2 Normalize(Vector2 vector) {
-    return NormalizeAny(vector);
-}
-Vector3 Normalize(Vector3 vector) {
-    return NormalizeAny(vector);
 }
 Vector2 ClampMagnitude(Vector2 vector, float maxLength) {
     return ClampLength(vector, maxLength);

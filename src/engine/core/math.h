@@ -171,18 +171,41 @@ float Round(float value);
 double RoundHalfToEven(double value, int digits = 0);
 double RoundHalfAway(double value, int digits = 0);
 
-float Magnitude(Vector2 vector);
-float Magnitude(Vector3 vector);
-float SqrMagnitude(Vector2 vector);
-float SqrMagnitude(Vector3 vector);
-float Distance(Vector2 a, Vector2 b);
-float Distance(Vector3 a, Vector3 b);
-float Dot(Vector2 a, Vector2 b);
-float Dot(Vector3 a, Vector3 b);
+// In the header, so that a step measuring many distances makes no call for each.
+inline float Magnitude(Vector2 vector) {
+    return glm::length(vector);
+}
+inline float Magnitude(Vector3 vector) {
+    return glm::length(vector);
+}
+inline float SqrMagnitude(Vector2 vector) {
+    return glm::dot(vector, vector);
+}
+inline float SqrMagnitude(Vector3 vector) {
+    return glm::dot(vector, vector);
+}
+inline float Distance(Vector2 a, Vector2 b) {
+    return glm::length(a - b);
+}
+inline float Distance(Vector3 a, Vector3 b) {
+    return glm::length(a - b);
+}
+inline float Dot(Vector2 a, Vector2 b) {
+    return glm::dot(a, b);
+}
+inline float Dot(Vector3 a, Vector3 b) {
+    return glm::dot(a, b);
+}
 Vector3 Cross(Vector3 a, Vector3 b);
 /// A length up to 1e-5 gives zero.
-Vector2 Normalize(Vector2 vector);
-Vector3 Normalize(Vector3 vector);
+inline Vector2 Normalize(Vector2 vector) {
+    const float length = glm::length(vector);
+    return length > 1e-5f ? vector / length : Vector2(0);
+}
+inline Vector3 Normalize(Vector3 vector) {
+    const float length = glm::length(vector);
+    return length > 1e-5f ? vector / length : Vector3(0);
+}
 Vector2 ClampMagnitude(Vector2 vector, float maxLength);
 Vector3 ClampMagnitude(Vector3 vector, float maxLength);
 inline Vector3 WithY(Vector3 vector, float y) {
