@@ -4,6 +4,7 @@
 #include "engine/scene/main_loop.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -31,10 +32,19 @@ void CollisionWorld::Step() {
 
 namespace {
 
-/// The same to the bit: a shape that has not moved meets what it met.
+/// The same to the bit: a shape that has not moved meets what it met. Compared a word at a time in place, which the
+/// compiler does without a call.
 bool IsSame(const CollisionShape& a, const CollisionShape& b) {
     static_assert(sizeof(CollisionShape) == sizeof(CollisionShape::Kind) + 2 * sizeof(Vector3) + sizeof(Quaternion));
-    return std::memcmp(&a, &b, sizeof(CollisionShape)) == 0;
+    static_assert(sizeof(CollisionShape) % sizeof(uint32_t) == 0);
+    std::array<uint32_t, sizeof(CollisionShape) / sizeof(uint32_t)> wordsOfA, wordsOfB;
+    std::memcpy(wordsOfA.data(), &a, sizeof(CollisionShape));
+    std::memcpy(wordsOfB.data(), &b, sizeof(CollisionShape));
+    uint32_t difference = 0;
+    for (size_t i = 0; i < wordsOfA.size(); ++i) {
+        difference |= wordsOfA[i] ^ wordsOfB[i];
+    }
+    return difference == 0;
 }
 
 constexpr uint32_t GONE = UINT32_MAX;
