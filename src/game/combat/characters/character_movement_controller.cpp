@@ -261,9 +261,12 @@ bool CharacterMovementController::IsReach() const {
 
 Vector3 CharacterMovementController::GetTargetPosition() const {
     if (!isMovingToNextZone) {
-        const Ref<BaseCharacterController> target =
-            characterController ? characterController->TargetCharacter() : nullptr;
-        return target ? target->GetTransform()->Position() : currentDestination;
+        // Read where it is kept: every fighter asks this several times a step.
+        if (characterController) {
+            if (const Ref<BaseCharacterController>& target = characterController->TargetCharacter())
+                return target->GetTransform()->Position();
+        }
+        return currentDestination;
     }
     Vector3 point;
     if (nextZoneTargetPosition) {
