@@ -66,6 +66,25 @@ TEST_F(PhysicsTest, TriggersReportEntriesExitsAndOverlapsOnReactivation) {
     EXPECT_EQ(probe->heard.size(), 5u);
 }
 
+// A collider that only turns, or only grows along one axis, where it stands is measured again: its contacts are those
+// of its new shape, whichever part of the shape changed.
+TEST_F(PhysicsTest, AColliderThatOnlyTurnsOrGrowsInPlaceMeetsWhatItsNewShapeMeets) {
+    const auto beam = Build(R"(<object name="beam"><BoxCollider size="6 0.4 0.4"/></object>)");
+    const auto zone = Build(
+        R"(<object name="zone" position="2.5 0 0"><SphereCollider isTrigger="true" radius="0.3"/><ContactProbe/></object>)");
+    const Ref<ContactProbe> probe = zone->GetComponent<ContactProbe>();
+    Frames(3);
+    beam->GetTransform()->SetRotation(FromEuler(0, 90, 0));
+    Frames(3);
+    beam->GetTransform()->SetRotation(QUATERNION_IDENTITY);
+    Frames(3);
+    zone->GetTransform()->SetPosition({0, 0, 2.5f});
+    Frames(3);
+    beam->GetTransform()->SetLocalScale({1, 1, 20});
+    Frames(3);
+    EXPECT_THAT(probe->heard, ElementsAre("+beam", "-beam", "+beam", "-beam", "+beam"));
+}
+
 /// Writes what it hears into a log that every collider of a crowd shares.
 class SharedLogProbe : public Component, public ITriggerListener {
 public:
