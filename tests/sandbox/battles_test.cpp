@@ -199,6 +199,43 @@ TEST_F(BattlesTest, OnlyVespersDefeatedOutsideTheArenaCountAsDefeatedVespers) {
     EXPECT_EQ(me.Stored(vespers).Int(), before + 8);
 }
 
+// A report that no battle could give is refused: it would otherwise complete kill tasks at once, earn a star for a
+// time that is not one, or overflow a task's count.
+TEST_F(BattlesTest, AWinWhoseReportNoBattleCouldGiveIsRefused) {
+    const std::vector<std::pair<std::string, Json>> reports = {
+        {"KilledEnemiesCount", 1e308},
+        {"KilledEnemiesCount", 9223372036854775807LL},
+        {"KilledEnemiesCount", 2147483648LL},
+        {"KilledEnemiesCount", -5},
+        {"KilledEnemiesCount", 2.5},
+        {"KilledEnemiesCount", "1000"},
+        {"DeathCharactersCount", -1},
+        {"ClearTime", -1},
+        {"ClearTime", "NaN"},
+        {"ClearTime", "20"},
+        {"ClearTime", 1e308},
+        {"KilledEnemies", Object{{"vesper_imp", 9e18}}},
+        {"KilledEnemies", Array{1, 2}},
+    };
+    for (const auto& [field, value] : reports) {
+        const View started = me.Do("POST /api/mission/start", {{"MissionId", act}, {"Data", Squad()}});
+        const Object body{{"ActID", act},
+                          {"SessionId", *started["StartSession"]["SessionId"]},
+                          {"Squad", ParseJson(Squad())},
+                          {"Result", 0},
+                          {"MissionReport", Object{{field, value}}}};
+        EXPECT_EQ(me.Refused("POST /api/mission/end", {{"Data", ToText(body)}}), "5020002")
+            << field << " " << ToText(value);
+    }
+    EXPECT_FALSE(me.Stored("/GameProgressions/Missions/ActProgression/" + act));
+    const View won = Play("mission", act,
+                          {{"ClearTime", 12.5},
+                           {"KilledEnemiesCount", 7},
+                           {"DeathCharactersCount", 0},
+                           {"KilledEnemies", Object{{"vesper_imp", 7}}}});
+    EXPECT_EQ(won["GameProgressions"]["Missions"]["ActProgression"][act]["CompletedObjectives"].Size(), 3);
+}
+
 TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
     const std::string season = me.Do("GET /api/bossraid/get_current/")["ActiveBossRaid"]["Id"].Text();
     const auto rank = [&] { return me.Do("GET /api/BossRaidLeaderboard/get_rank_by_server"); };

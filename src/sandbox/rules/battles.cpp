@@ -4,6 +4,7 @@
 #include "sandbox/rules/roster.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sandbox {
 
@@ -66,7 +67,38 @@ void RecordClear(Player& player, std::string_view mode, const std::string& actId
     progression["PlayedCounts"][actId].Add(times);
 }
 
+namespace {
+
+/// A report names what the client's battle saw, so it is only checked to be one that a battle could give.
+void CheckReport(View report) {
+    if (!report) {
+        return;
+    }
+    Require((*report).is_object(), "The battle report is not an object.");
+    const auto isNumber = [](View field, double most) {
+        const Json& value = *field;
+        return value.is_number() && value.to_number<double>() >= 0 && value.to_number<double>() <= most;
+    };
+    const auto isCount = [&](View field) {
+        return !field ||
+               (isNumber(field, INT32_MAX) && std::trunc((*field).to_number<double>()) == (*field).to_number<double>());
+    };
+    for (const std::string_view field : {"KilledEnemiesCount", "DeathCharactersCount"}) {
+        Require(isCount(report[field]), fmt::format("The battle report's {} is not a count.", field));
+    }
+    Require(!report["ClearTime"] || isNumber(report["ClearTime"], std::numeric_limits<float>::max()),
+            "The battle report's ClearTime is not a length of time.");
+    const View killed = report["KilledEnemies"];
+    Require(!killed || (*killed).is_object(), "The battle report's KilledEnemies is not a map.");
+    for (const auto& [enemyId, count] : killed.Members()) {
+        Require(isCount(count), fmt::format("The battle report's count of {} is not a count.", enemyId));
+    }
+}
+
+} // namespace
+
 void RecordVictory(Player& player, View squad, View report) {
+    CheckReport(report);
     CountDeed(player, "KillEnemy", report["KilledEnemiesCount"].Int());
     for (const auto& [enemyId, count] : report["KilledEnemies"].Members()) {
         CountDeed(player, "KillSpecificEnemy", count.Int(), {enemyId});
