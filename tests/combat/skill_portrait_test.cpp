@@ -52,8 +52,24 @@ TEST_F(BattleScreen, ThePortraitsFillTheirGaugesAndGreyTheFallen) {
     row->UpdateEnergy(ids[3], 60, 100);
     row->SetCharacterInputStatus(ids[3], false);
     EXPECT_TRUE(row->FlashSkills()[3]->IsInputBlocked());
+    // The fallen one's portrait goes grey and dark under its mask.
+    const auto lightOfFallen = [&] {
+        Seconds(0.1);
+        const TexturePtr picture = Shot();
+        const Rect portrait = RectOf("slot3/plate");
+        float light = 0;
+        int count = 0;
+        for (int y = int(portrait.y) + 8; y < int(portrait.YMax()) - 8; y += 4)
+            for (int x = int(portrait.x) + 8; x < int(portrait.XMax()) - 8; x += 4, ++count) {
+                const Color pixel = picture->GetPixel(x, y);
+                light += (pixel.r + pixel.g + pixel.b) / 3;
+            }
+        return count ? light / float(count) : 0.0f;
+    };
+    const float alive = lightOfFallen();
     row->SetCharacterDead(ids[2]);
     EXPECT_TRUE(row->FlashSkills()[2]->IsDeadShown());
+    EXPECT_LT(lightOfFallen(), alive * 0.5f) << "the mask darkens the portrait";
     EXPECT_FALSE(row->FlashSkills()[2]->GaugeIndicator()->IsReady());
     EXPECT_TRUE(IsVisible("bond1/friendEffect"));
     EXPECT_TRUE(IsVisible("bond2/rivalEffect"));

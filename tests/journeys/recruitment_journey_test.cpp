@@ -131,7 +131,29 @@ protected:
         EXPECT_EQ(IsVisible("ResultRecruitOverlayCanvas/resultCharacter"), isSingle)
             << picturePrefix << ": a single cadet stays on screen as its own summary";
         EXPECT_EQ(IsVisible("ResultRecruitOverlayCanvas/resultsMultipleSummary"), !isSingle) << picturePrefix;
+        if (!isSingle)
+            ExpectRarityStrips(picturePrefix);
         Pictures(picturePrefix + "-summary");
+    }
+    /// Every card of the summary runs a strip in its rarity's colour along its top.
+    void ExpectRarityStrips(const std::string& picturePrefix) {
+        static constexpr uint32_t COLORS[] = {0x9AA6C8, 0x9AA6C8, 0x5BD6F2, 0xB070F0, 0xF2C25B};
+        const TexturePtr picture = Shot();
+        int strips = 0;
+        for (int tier = 1; tier <= 5; ++tier) {
+            const Color want = Color::FromHex(COLORS[tier - 1]);
+            for (const Ref<SceneObject>& strip :
+                 FindAll("ResultRecruitOverlayCanvas/resultsMultipleSummary/border" + std::to_string(tier))) {
+                const Rect rect = RectTransform::Of(strip.Get())->ScreenRect();
+                const Color pixel = picture->GetPixel(int(rect.Center().x), int(rect.Center().y));
+                EXPECT_LT(std::abs(pixel.r - want.r) + std::abs(pixel.g - want.g) + std::abs(pixel.b - want.b), 0.25f)
+                    << picturePrefix << ": the strip of a card of tier " << tier;
+                ++strips;
+            }
+        }
+        const int cards = Count(FindAll("ResultRecruitOverlayCanvas/resultsMultipleSummary/fullBodyImage"));
+        EXPECT_GT(cards, 1) << picturePrefix;
+        EXPECT_EQ(strips, cards) << picturePrefix << ": one strip a card";
     }
     /// At 16:9, 4:3 and in Thai; only when pictures are asked for.
     void Pictures(const std::string& name) {

@@ -685,6 +685,9 @@ TEST_F(ShopJourney, TheMembershipTabSellsBothCardsUntilTheirStackIsFull) {
     EXPECT_EQ(panel.EssentialCard()->ProductId(), "membership-essential");
     EXPECT_EQ(panel.DeluxeCard()->ProductId(), "membership-deluxe");
     EXPECT_EQ(TextOf("essentialCard/header"), "Lantern Club");
+    // The day's reward is paid without a claim, and the card says so.
+    EXPECT_EQ(TextOf("essentialCard/rewardDetail"),
+              "Each day's reward is sent to you by itself. Up to three memberships stack.");
     Picture("shop-membership");
 
     // The tooltip opens on its button and closes at the next touch anywhere.
@@ -732,6 +735,7 @@ TEST_F(ShopJourney, TheMembershipTabSellsBothCardsUntilTheirStackIsFull) {
     LocalizationHelper::SetLanguage("TH");
     WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
     Seconds(0.6);
+    EXPECT_EQ(TextOf("essentialCard/rewardDetail"), "รางวัลประจำวันจะส่งให้คุณเองทุกวัน ซื้อซ้อนกันได้สูงสุดสามครั้ง");
     Picture("shop-membership-4x3-thai");
 }
 

@@ -72,6 +72,25 @@ TEST_F(TasksJourney, ThePlayerClaimsTasksTabByTabAndGoesWhereATaskIsDone) {
     WaitUntil([this] { return IsTab(TasksTypeEnum::Achievement); }, "the achievement tab");
     Seconds(0.5);
     Picture("tasks-achievement");
+    {
+        // A trophy's task is washed in its metal: warm for gold and bronze, cool for silver.
+        const TexturePtr picture = Shot();
+        const auto warmth = [&](int node) {
+            const Rect bg = RectOf("nodeTemplate[" + std::to_string(node) + "]/bg");
+            const Color pixel = picture->GetPixel(int(bg.x + bg.width * 0.4f), int(bg.YMax()) - 10);
+            return pixel.r - pixel.b;
+        };
+        std::optional<float> warm, cool;
+        for (int node = 0; node < 4; ++node) {
+            const std::string at = "nodeTemplate[" + std::to_string(node) + "]/";
+            if (IsVisible(at + "silverTrophy"))
+                cool = warmth(node);
+            else if (IsVisible(at + "bronzeTrophy") || IsVisible(at + "goldTrophy"))
+                warm = warmth(node);
+        }
+        ASSERT_TRUE(warm && cool) << "the tab shows a silver and another trophy";
+        EXPECT_GT(*warm - *cool, 0.04f) << "warm " << *warm << ", cool " << *cool;
+    }
     Press("dailyToggle");
     WaitUntil([this] { return IsTab(TasksTypeEnum::Daily); }, "the daily tab again");
 
