@@ -736,6 +736,8 @@ TEST_F(ShopJourney, TheMembershipTabSellsBothCardsUntilTheirStackIsFull) {
     WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
     Seconds(0.6);
     EXPECT_EQ(TextOf("essentialCard/rewardDetail"), "รางวัลประจำวันจะส่งให้คุณเองทุกวัน ซื้อซ้อนกันได้สูงสุดสามครั้ง");
+    EXPECT_EQ(TextOf("essentialCard/standingText"), "ใช้งานอยู่ · เหลือ 90 วัน") << "the standing follows the language";
+    EXPECT_FALSE(IsVisible("deluxeCard/standingText"));
     Picture("shop-membership-4x3-thai");
 }
 

@@ -578,8 +578,8 @@ void ShopMembershipState::Subscribe() {
 void ShopMembershipState::OnPurchaseFinished(bool isSuccess, PurchaseStatusEnum, Shared<PurchaseSuccessInfo>) {
     const std::optional<MembershipProducts> ids = isSuccess ? TryGetMemberShipProductId() : std::nullopt;
     if (ids && membershipVisualizer)
-        membershipVisualizer->SetCardStandings(GetStandingText(ids->essentialProductId),
-                                               GetStandingText(ids->deluxeProductId));
+        membershipVisualizer->SetCardStandings(GetStandingDays(ids->essentialProductId),
+                                               GetStandingDays(ids->deluxeProductId));
 }
 
 void ShopMembershipState::Unsubscribe() {
@@ -644,8 +644,8 @@ void ShopMembershipState::Populate() {
         return;
     membershipVisualizer->SetEssentialCardNodeData(ids->essentialProductId, essential->PriceText);
     membershipVisualizer->SetDeluxeCardNodeData(ids->deluxeProductId, deluxe->PriceText);
-    membershipVisualizer->SetCardStandings(GetStandingText(ids->essentialProductId),
-                                           GetStandingText(ids->deluxeProductId));
+    membershipVisualizer->SetCardStandings(GetStandingDays(ids->essentialProductId),
+                                           GetStandingDays(ids->deluxeProductId));
     membershipVisualizer->Show();
     SendAnalyticShopPageVisit();
 }
@@ -668,11 +668,11 @@ std::optional<SubscriptionStatusInfo> ShopMembershipState::TryGetStatus(const st
 }
 
 // A membership bought and running says so on its card, with the days it still pays.
-std::string ShopMembershipState::GetStandingText(const std::string& productId) const {
+std::optional<int> ShopMembershipState::GetStandingDays(const std::string& productId) const {
     const std::optional<SubscriptionStatusInfo> status = TryGetStatus(productId);
     if (!status || !status->IsActive)
-        return {};
-    return LocalizationHelper::GetLocalizedString(STANDING_KEY, {std::to_string(status->RemainingDays)});
+        return std::nullopt;
+    return status->RemainingDays;
 }
 
 bool ShopMembershipState::IsReachMaxLimit(const std::string& productId) const {

@@ -159,8 +159,8 @@ public:
     void Depopulate() override;
     bool HasShopAvailableItem() const override;
     bool IsReachMaxLimit(const std::string& productId) const;
-    /// The card's standing line for a membership product: empty unless the membership runs.
-    std::string GetStandingText(const std::string& productId) const;
+    /// The days a membership product still pays, for its card's standing line; none unless the membership runs.
+    std::optional<int> GetStandingDays(const std::string& productId) const;
 
 protected:
     void OnEnterState() override;
@@ -168,7 +168,6 @@ protected:
     ShopCategoryType shopCategory() const override { return ShopCategoryType::Membership; }
 
 private:
-    static constexpr char STANDING_KEY[] = "shop/membership/card/standing";
     std::optional<SubscriptionStatusInfo> TryGetStatus(const std::string& productId) const;
     void OnPurchaseFinished(bool isSuccess, PurchaseStatusEnum status, Shared<PurchaseSuccessInfo> info);
     struct MembershipProducts {

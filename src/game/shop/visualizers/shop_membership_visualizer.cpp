@@ -42,14 +42,14 @@ void ShopMembershipVisualizer::SetDeluxeCardNodeData(const std::string& productI
         panel->SetDeluxeCardNodeData(productId, priceText);
 }
 
-void ShopMembershipVisualizer::SetCardStandings(const std::string& essentialText, const std::string& deluxeText) {
+void ShopMembershipVisualizer::SetCardStandings(std::optional<int> essentialDays, std::optional<int> deluxeDays) {
     const Ref<UIShopMembershipPanel> panel = GetUIShopMembershipPanel();
     if (!panel)
         return;
     if (panel->EssentialCard())
-        panel->EssentialCard()->SetStanding(essentialText);
+        panel->EssentialCard()->SetStanding(essentialDays);
     if (panel->DeluxeCard())
-        panel->DeluxeCard()->SetStanding(deluxeText);
+        panel->DeluxeCard()->SetStanding(deluxeDays);
 }
 
 void ShopMembershipVisualizer::Show() {

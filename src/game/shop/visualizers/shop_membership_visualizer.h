@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/shop/widgets/ui_shop_membership_panel.h"
 
 namespace pellinor {
@@ -18,7 +20,7 @@ public:
     void SetEssentialCardNodeData(const std::string& productId, const std::string& priceText);
     void SetDeluxeCardNodeData(const std::string& productId, const std::string& priceText);
     /// The standing line of the Essential and the Deluxe card; an empty text hides it.
-    void SetCardStandings(const std::string& essentialText, const std::string& deluxeText);
+    void SetCardStandings(std::optional<int> essentialDays, std::optional<int> deluxeDays);
     void Show();
     void Hide();
     void HideAllTooltips();

@@ -2,6 +2,7 @@
 
 #include "game/foundation/logging.h"
 #include "game/services/assets/atlas_sprite_loader.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/game_button.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr Logger NODE_LOG("{0} | ", "UIShopMembershipCardNode");
 constexpr Logger PANEL_LOG("{0} | ", "UIShopMembershipPanel");
+constexpr char STANDING_KEY[] = "shop/membership/card/standing";
 
 } // namespace
 
@@ -45,11 +47,15 @@ void UIShopMembershipCardNode::Describe(Fields& fields) {
     fields.Optional("standingText", standingText);
 }
 
-void UIShopMembershipCardNode::SetStanding(const std::string& text) {
-    if (standingText)
-        standingText->SetText(text);
+void UIShopMembershipCardNode::SetStanding(std::optional<int> remainingDays) {
+    if (standingText) {
+        if (remainingDays)
+            LocalizationHelper::SetLocalizedText(standingText.Get(), STANDING_KEY, {std::to_string(*remainingDays)});
+        else
+            LocalizationHelper::SetLocalizedTextOrClear(standingText.Get(), "");
+    }
     if (standingObject)
-        standingObject->SetActive(!text.empty());
+        standingObject->SetActive(remainingDays.has_value());
 }
 
 void UIShopMembershipCardNode::Init() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/foundation/scene/pool.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/widgets/tooltips.h"
@@ -56,8 +58,9 @@ public:
     void Init();
     void Dispose();
     void SetData(const std::string& productId, const std::string& price);
-    /// Tells how the player's membership stands, as "Active · 30 days left"; an empty text hides the line.
-    void SetStanding(const std::string& text);
+    /// Tells how the player's membership stands, as "Active · 30 days left", in the language shown, which it follows;
+    /// no days hides the line.
+    void SetStanding(std::optional<int> remainingDays);
     void Show(const UIShopMembershipCardModel& model);
     void Hide();
     void SetNode(const UIShopMembershipCardModel& model);
