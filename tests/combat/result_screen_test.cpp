@@ -155,6 +155,9 @@ TEST_F(ResultScreen, ASkipDuringTheBarShowsTheFinalLevelAndABondAtItsTopShowsAFu
     EXPECT_FLOAT_EQ(summary->TeamLevel()->BarValue(), 140.0f / 210.0f);
     EXPECT_EQ(TextOf("bond0/currentBondXPText"), "MAX");
     EXPECT_EQ(Find<Image>("bond0/bondXPBar")->FillAmount(), 1) << "the highest bond level is a full bar, not 0 of 0";
+    const Ref<Text> heart = Find<Image>("bond0/bondTypeIcon")->GetComponentInChildren<Text>();
+    ASSERT_TRUE(heart);
+    EXPECT_EQ(heart->GetColor(), *BondTypeEnum::Friend->TryGetIconColor()) << "the heart is drawn in the bond's colour";
     EXPECT_FALSE(IsVisible("bond1")) << "a pair without a bond record is hidden";
     WaitUntil([&] { return completed == 1; }, "the summary", 10);
     EXPECT_EQ(leveledUp, 0);

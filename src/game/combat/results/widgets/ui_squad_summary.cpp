@@ -133,8 +133,12 @@ void UIBondSummary::SetUIColorByBondType(BondTypeEnum bondType) {
                                  LogChannel::StagingAndDevelopment);
         return;
     }
-    if (const std::optional<Color> icon = bondType->TryGetIconColor())
+    // The icon is its heart glyph, which takes the bond's colour with the image it stands in.
+    if (const std::optional<Color> icon = bondType->TryGetIconColor()) {
         bondTypeIcon->SetColor(*icon);
+        for (const Ref<Text>& heart : bondTypeIcon->GetComponentsInChildren<Text>())
+            heart->SetColor(*icon);
+    }
     if (const std::optional<Color> xp = bondType->TryGetXPColor()) {
         bondXPBar->SetColor(*xp);
         gainedBondXPText->SetColor(*xp);
