@@ -213,6 +213,45 @@ TEST_F(ExplorationJourney, AtTheTopLevelTheHeadquartersBarIsFullAndTheAvatarStil
     Picture("headquarters-top-level");
 }
 
+// The headquarters draw the player's strip and the counters as brightly as the lobby does: the hall's shade lies
+// behind them, and a press on the stamina plus still opens the refill.
+TEST_F(ExplorationJourney, TheHeaderReadsAsBrightlyAsInTheLobbyAndStillTakesPresses) {
+    const std::vector<std::string> words{"playerInfoPanel/nameText", "lobbyCurrency1/amountText",
+                                         "lobbyCurrency2/amountText", "lobbyCurrency3/amountText"};
+    const auto brightest = [this](const TexturePtr& picture, const std::string& path) {
+        const Rect area = RectOf(path);
+        float most = 0;
+        for (int y = int(area.y); y < int(area.YMax()); y++)
+            for (int x = int(area.x); x < int(area.XMax()); x++) {
+                const Color pixel = picture->GetPixel(x, y);
+                most = std::max(most, (pixel.r + pixel.g + pixel.b) / 3);
+            }
+        return most;
+    };
+    EnterLobby();
+    Seconds(1);
+    const TexturePtr lobby = Shot();
+    std::vector<float> inLobby;
+    for (const std::string& path : words)
+        inLobby.push_back(brightest(lobby, path));
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(&Lobby());
+    Press("headquarterButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Exploration) && Exploration().IsSceneLoaded(); },
+              "the headquarters");
+    WaitFor("lobbyButton");
+    Seconds(1);
+    const TexturePtr headquarters = Shot();
+    Pictures("headquarters-header");
+    for (size_t i = 0; i < words.size(); i++) {
+        EXPECT_GT(inLobby[i], 0.8f) << words[i] << " reads brightly in the lobby";
+        EXPECT_NEAR(brightest(headquarters, words[i]), inLobby[i], 0.05f) << words[i] << " in the headquarters";
+    }
+    Press("lobbyCurrency1/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    EXPECT_EQ(TextOf("itemAmountText"), "x60");
+    EXPECT_TRUE(machine->IsCurrentState(GameStateType::Exploration)) << "the refill opens in the headquarters";
+}
+
 // The stick belongs to the finger that pressed it: a second finger on its area neither moves it nor lets it go.
 TEST_F(ExplorationJourney, ASecondFingerOnTheSticksAreaLeavesTheFirstInCharge) {
     EnterHeadquarters();
