@@ -301,10 +301,22 @@ TEST(RoadWindowJourney, ANewcomerSignsInWithTheMouseReachesTheDrawnLobbyAndQuits
         ASSERT_TRUE(isNextShown) << onFailure(next.target) << " after a click on " << step.target;
     }
 
-    // Once the lesson's line is typed out the whole lobby looks as it does with no display.
-    WaitUntilItLooks(display, game, road.back().picture, {WIDTH / 2, HEIGHT / 2}, 20s, {WIDTH / 2, HEIGHT / 2}, 8);
-    const Picture lobby = Picture::Of(display);
-    EXPECT_GT(lobby.CoarseColourCount(), 200u) << "the lobby is drawn, not a blank or flat screen";
+    // Once the lesson's line is typed out the whole lobby looks as it does with no display: full of colour, and as the
+    // scripted player saw it. Under load the lesson's fade and line take a while, so the window is looked at until
+    // both hold.
+    const auto isWholeLobby = [&](const Picture& shown) {
+        return shown.CoarseColourCount() > 200u &&
+               shown.DifferenceAround(road.back().picture, {WIDTH / 2, HEIGHT / 2}, {WIDTH / 2, HEIGHT / 2}) < 8;
+    };
+    Picture lobby = Picture::Of(display);
+    for (auto waited = 0ms; waited < 30s && !isWholeLobby(lobby) && game.IsRunning(); waited += 100ms) {
+        std::this_thread::sleep_for(100ms);
+        lobby = Picture::Of(display);
+    }
+    if (!isWholeLobby(lobby))
+        lobby.Save(folder / "window.png");
+    EXPECT_GT(lobby.CoarseColourCount(), 200u)
+        << "the lobby is drawn, not a blank or flat screen; it shows " << (folder / "window.png").string();
     EXPECT_LT(lobby.DifferenceAround(road.back().picture, {WIDTH / 2, HEIGHT / 2}, {WIDTH / 2, HEIGHT / 2}), 8)
         << "the whole lobby looks as it does with no display";
     EXPECT_EQ(game.Quit(), 0);
