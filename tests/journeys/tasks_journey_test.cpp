@@ -133,5 +133,22 @@ TEST_F(TasksJourney, BackLeavesForTheMainMenuAndAClaimWaitsForTheOneBefore) {
     EXPECT_FALSE(IsVisible("dailyToggle"));
 }
 
+TEST_F(TasksJourney, TheTabsLogTheirComingsAndGoingsAndABackWithNothingStackedStaysPut) {
+    EnterLobby();
+    OpenTasks();
+    Press("weeklyToggle");
+    WaitUntil([this] { return IsTab(TasksTypeEnum::Weekly); }, "the weekly tab");
+    EXPECT_EQ(CountLogged("TasksMenuState: Entered TasksTabsDailyState state"), 1);
+    EXPECT_EQ(CountLogged("TasksMenuState: Exit TasksTabsDailyState state"), 1);
+    EXPECT_EQ(CountLogged("TasksMenuState: Entered TasksTabsWeeklyState state"), 1);
+
+    ExpectError("TasksMenuState : NavigateBack - Cannot navigate back due to no stack data!!, Check "
+                "HasNavigationBackData() before calling");
+    Tasks().NavigateBack();
+    Seconds(0.5);
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Tasks));
+    EXPECT_TRUE(IsTab(TasksTypeEnum::Weekly));
+}
+
 } // namespace
 } // namespace pellinor

@@ -28,6 +28,9 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "TasksMenuState");
+// The tabs' entries and exits and the stack's back step are written in their own words.
+constexpr Logger TAB_LOG = Logger::Named("TasksMenuState");
+constexpr Logger BACK_LOG("{0} : ", "TasksMenuState");
 constexpr std::string_view TITLE_KEY = LocalizationKeys::MainMenu::Tasks::TITLE;
 constexpr std::string_view DAILY_ROUTE = "TasksTabsDailyState";
 constexpr std::string_view WEEKLY_ROUTE = "TasksTabsWeeklyState";
@@ -51,11 +54,11 @@ void BaseTasksTabsState::Dispose() {
 }
 
 void BaseTasksTabsState::LogEnterState() {
-    LOG.Info("Entered {0} state", Name());
+    TAB_LOG.Info("Entered {0} state", Name());
 }
 
 void BaseTasksTabsState::LogExitState() {
-    LOG.Info("Exit {0} state", Name());
+    TAB_LOG.Info("Exit {0} state", Name());
 }
 
 void BaseTasksTabsState::OnEnterState() {
@@ -540,8 +543,8 @@ void TasksMenuState::NavigateBack() {
     if (tab && saved)
         data = saved->TryPopStackData(tab->Name());
     if (!data) {
-        LOG.Error("NavigateBack - Cannot navigate back due to no stack data!!, Check "
-                  "HasNavigationBackData() before calling");
+        BACK_LOG.Error("NavigateBack - Cannot navigate back due to no stack data!!, Check "
+                       "HasNavigationBackData() before calling");
         return;
     }
     gameController->GetStateNavigationManager()->Navigate(data->DestinationStateName, data->AdditionalData);
