@@ -219,7 +219,8 @@ void CollisionWorld::FindContacts() {
     lastMoved = moved;
     // The unchanged of the same places as in the last search have the same bounds as then, and so the same order.
     for (SweepList& list : still) {
-        if (!isSameEntries || list.members != list.lastMembers || isCrowded != wasCrowded) {
+        list.areRunsAsBefore = isSameEntries && list.members == list.lastMembers && isCrowded == wasCrowded;
+        if (!list.areRunsAsBefore) {
             list.sorted = list.members;
             std::ranges::sort(list.sorted, byLowestX);
             list.swept.clear();
@@ -267,10 +268,10 @@ void CollisionWorld::FindContacts() {
     // the same reason, and what it leaves is measured.
     runs.clear();
     runMasks.clear();
-    const auto addRuns = [&](std::span<const uint32_t> members) {
+    const auto addRuns = [&](std::span<const uint32_t> members, std::vector<Run>& into, std::vector<uint64_t>& masks) {
         for (size_t first = 0; first < members.size(); first += RUN) {
-            Run run{members.subspan(first, std::min(RUN, members.size() - first)), runMasks.size()};
-            runMasks.resize(runMasks.size() + words, 0);
+            Run run{members.subspan(first, std::min(RUN, members.size() - first)), masks.size()};
+            masks.resize(masks.size() + words, 0);
             const Extent& lead = extents[run.members[0]];
             run.low = run.high = lead.center;
             run.min = lead.min;
@@ -282,19 +283,31 @@ void CollisionWorld::FindContacts() {
                 run.high = glm::max(run.high, extent.center);
                 run.min = glm::min(run.min, extent.min);
                 run.max = glm::max(run.max, extent.max);
-                runMasks[run.maskAt + index / 64] |= uint64_t{1} << (index % 64);
+                masks[run.maskAt + index / 64] |= uint64_t{1} << (index % 64);
             }
-            runs.push_back(run);
+            into.push_back(run);
         }
     };
     if (isCrowded) {
-        addRuns(moved);
+        addRuns(moved, runs, runMasks);
     }
     const size_t movedRuns = runs.size();
-    for (const SweepList& list : still) {
-        if (isCrowded) {
-            addRuns(list.sorted);
+    // The unchanged of the same places, in the same order and with the same bounds, make the same runs as in the last
+    // search.
+    for (SweepList& list : still) {
+        if (!isCrowded) {
+            continue;
         }
+        if (!list.areRunsAsBefore) {
+            list.runs.clear();
+            list.runMasks.clear();
+            addRuns(list.sorted, list.runs, list.runMasks);
+        }
+        for (Run run : list.runs) {
+            run.maskAt += runMasks.size();
+            runs.push_back(run);
+        }
+        runMasks.insert(runMasks.end(), list.runMasks.begin(), list.runMasks.end());
     }
     wasCrowded = isCrowded;
     // A run is taken by the bits of its members, a word of places at a time. A member that shares its object with

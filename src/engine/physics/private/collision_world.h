@@ -106,6 +106,11 @@ private:
         std::vector<uint32_t> swept;
         size_t next = 0;
         std::vector<uint32_t> reaching;
+        /// The runs of the sorted in a crowd, with their bits from the start of `runMasks`; and whether both are those
+        /// of the last search.
+        std::vector<Run> runs;
+        std::vector<uint64_t> runMasks;
+        bool areRunsAsBefore = false;
     };
     SweepList still[2];
     /// The contacts of this search and the last: for each entry in the order of serials, a row of bits with one for
