@@ -200,6 +200,21 @@ bool CollisionShape::Overlaps(const CollisionShape& other) const {
 }
 
 bool CollisionShape::OverlapsUndecided(const CollisionShape& other) const {
+    // A ball and a box, such as a sighting range that reaches a stage's wall: the ball's centre in the box's frame
+    // answers both whether the box holds it and where the box's nearest point lies, as the two tests below work it out.
+    if ((kind == Kind::Sphere && other.kind == Kind::Box) || (kind == Kind::Box && other.kind == Kind::Sphere)) {
+        const CollisionShape& sphere = kind == Kind::Sphere ? *this : other;
+        const CollisionShape& box = kind == Kind::Sphere ? other : *this;
+        const Vector3 local = glm::conjugate(box.rotation) * (sphere.center - box.center);
+        const Vector3 depth = glm::abs(local);
+        const Vector3 inner = box.extents - SURE_MARGIN;
+        if (depth.x <= inner.x && depth.y <= inner.y && depth.z <= inner.z) {
+            return true;
+        }
+        const Vector3 nearest = ClosestLocalPoint(box, local);
+        const Vector3 closest = nearest == local ? sphere.center : box.center + box.rotation * nearest;
+        return Distance(sphere.center, closest) - sphere.extents.x <= TOUCH_DISTANCE;
+    }
     if ((kind == Kind::Box && HoldsCentre(*this, other)) || (other.kind == Kind::Box && HoldsCentre(other, *this))) {
         return true;
     }
