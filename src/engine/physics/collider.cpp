@@ -11,21 +11,13 @@ void Collider::Describe(Fields& fields) {
     fields("center", center);
 }
 
-const CollisionShape& Collider::Shape() const {
+void Collider::Rebuild() const {
     const Transform* const transform = GetTransform();
     const uint32_t version = transform->PoseVersion();
-    if (isShapeStale || poseVersion != version) {
-        shape = MakeShape(transform->TransformPoint(center), transform->Rotation(), glm::abs(transform->WorldScale()));
-        bounds = shape.GetBounds();
-        poseVersion = version;
-        isShapeStale = false;
-    }
-    return shape;
-}
-
-const Bounds& Collider::GetBounds() const {
-    Shape();
-    return bounds;
+    shape = MakeShape(transform->TransformPoint(center), transform->Rotation(), glm::abs(transform->WorldScale()));
+    bounds = shape.GetBounds();
+    poseVersion = version;
+    isShapeStale = false;
 }
 
 void Collider::OnEnabled() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collision_shape.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 #include <utility>
 
@@ -30,9 +31,18 @@ public:
 
     bool IsTrigger() const { return isTrigger; }
 
-    /// In the world, as the transform stands now.
-    const CollisionShape& Shape() const;
-    const Bounds& GetBounds() const;
+    /// In the world, as the transform stands now. Asked of every collider at every step, and rebuilt only where the
+    /// pose or the fields changed.
+    const CollisionShape& Shape() const {
+        if (isShapeStale || poseVersion != GetTransform()->PoseVersion()) {
+            Rebuild();
+        }
+        return shape;
+    }
+    const Bounds& GetBounds() const {
+        Shape();
+        return bounds;
+    }
     /// Both of the above, brought up to date once for the two.
     std::pair<const CollisionShape&, const Bounds&> ShapeAndBounds() const { return {Shape(), bounds}; }
     Vector3 ClosestPoint(Vector3 point) const { return Shape().ClosestPoint(point); }
@@ -44,6 +54,8 @@ protected:
     virtual CollisionShape MakeShape(Vector3 worldCenter, Quaternion rotation, Vector3 scale) const = 0;
 
 private:
+    void Rebuild() const;
+
     bool isTrigger = false;
     Vector3 center{0, 0, 0};
 
