@@ -31,6 +31,21 @@ public:
 };
 REGISTER_COMPONENT(ContactProbe);
 
+/// Told first of its object's contacts: on the first, takes the listener after it away and adds another.
+class ReshufflingProbe : public Component, public ITriggerListener {
+public:
+    void OnTriggerEnter(Collider* other) override {
+        heard.push_back("+" + other->GetSceneObject()->Name());
+        if (heard.size() == 1) {
+            DestroyImmediate(GetSceneObject()->GetComponent<ContactProbe>().Get());
+            GetSceneObject()->AddComponent<ContactProbe>();
+        }
+    }
+
+    std::vector<std::string> heard;
+};
+REGISTER_COMPONENT(ReshufflingProbe);
+
 std::vector<std::string> NamesOf(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> names;
     for (const RaycastHit& hit : hits) {
@@ -64,6 +79,32 @@ TEST_F(PhysicsTest, TriggersReportEntriesExitsAndOverlapsOnReactivation) {
     Frames(5);
     EXPECT_FALSE(body);
     EXPECT_EQ(probe->heard.size(), 5u);
+}
+
+// A contact is told to the listeners that its collider's object holds when the telling begins, in their order: one
+// taken away meanwhile hears nothing, one added hears only of later contacts. Between two contacts each collider's
+// listeners are its own.
+TEST_F(PhysicsTest, AContactIsToldToTheListenersThatStandWhenItIsTold) {
+    const auto zone = Build(R"(<object name="zone" scale="6"><SphereCollider isTrigger="true"/><ReshufflingProbe/>
+                                   <ContactProbe/></object>)");
+    const auto near = Build(R"(<object name="near" position="2 0 0"><CapsuleCollider/><ContactProbe/></object>)");
+    const auto far = Build(R"(<object name="far" position="30 0 0"><CapsuleCollider/><ContactProbe/></object>)");
+    const Ref<ContactProbe> taken = zone->GetComponent<ContactProbe>();
+    Frames(3);
+    EXPECT_FALSE(taken);
+    EXPECT_THAT(zone->GetComponent<ReshufflingProbe>()->heard, ElementsAre("+near"));
+    const Ref<ContactProbe> added = zone->GetComponent<ContactProbe>();
+    ASSERT_TRUE(added);
+    EXPECT_THAT(added->heard, ElementsAre());
+    EXPECT_THAT(near->GetComponent<ContactProbe>()->heard, ElementsAre("+zone"));
+
+    far->GetTransform()->SetPosition({-2, 0, 0});
+    near->GetTransform()->SetPosition({40, 0, 0});
+    Frames(3);
+    EXPECT_THAT(zone->GetComponent<ReshufflingProbe>()->heard, ElementsAre("+near", "+far"));
+    EXPECT_THAT(added->heard, ElementsAre("-near", "+far"));
+    EXPECT_THAT(near->GetComponent<ContactProbe>()->heard, ElementsAre("+zone", "-zone"));
+    EXPECT_THAT(far->GetComponent<ContactProbe>()->heard, ElementsAre("+zone"));
 }
 
 // A collider that only turns, or only grows along one axis, where it stands is measured again: its contacts are those

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/main_loop.h"
+#include "engine/scene/scene_object.h"
 
 #include <algorithm>
 #include <array>
@@ -469,13 +470,24 @@ void CollisionWorld::Notify(uint64_t listening, uint64_t other, Notification not
     if (!collider) {
         return;
     }
-    for (const Ref<ITriggerListener>& listener : collider->GetComponents<ITriggerListener>()) {
+    // The listeners as the collider's components stand before the first is told, kept in room that outlives the step,
+    // from where a notification that one of them sets off adds its own and takes them away again.
+    const size_t first = listeners.size();
+    for (const Owned<Component>& component : collider->GetSceneObject()->Components()) {
+        if (detail::IsA<ITriggerListener>(component.Get())) {
+            listeners.emplace_back(dynamic_cast<ITriggerListener*>(component.Get()));
+        }
+    }
+    const size_t end = listeners.size();
+    for (size_t at = first; at < end; ++at) {
+        const Ref<ITriggerListener> listener = listeners[at];
         // An earlier listener may have switched either collider off.
         Collider* const visitor = Find(other);
         if (visitor && Find(listening) && listener.IsLive()) {
             RunGuarded("Trigger contact", [&] { (listener.Get()->*notification)(visitor); });
         }
     }
+    listeners.resize(first);
 }
 
 Collider* CollisionWorld::Find(uint64_t serial) const {

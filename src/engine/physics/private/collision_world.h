@@ -120,6 +120,8 @@ private:
     std::vector<uint32_t> places;
     /// A bit for each entry as it was in the last search.
     std::vector<uint64_t> unchanged;
+    /// The listeners of the collider being told of a contact, and of those told within.
+    std::vector<Ref<ITriggerListener>> listeners;
 };
 
 } // namespace engine
