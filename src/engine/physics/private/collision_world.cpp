@@ -161,9 +161,17 @@ void CollisionWorld::FindContacts() {
         }
         std::swap(rows, touchedBefore);
     }
-    lastStates.clear();
-    for (size_t i = 0; i < count; ++i) {
-        lastStates.push_back({entries[i].serial, *extents[i].shape, extents[i].isTrigger});
+    // Of the same entries in the same places, only the moved have a state other than the last.
+    if (isSameEntries) {
+        for (const uint32_t i : moved) {
+            lastStates[i].shape = *extents[i].shape;
+            lastStates[i].isTrigger = extents[i].isTrigger;
+        }
+    } else {
+        lastStates.clear();
+        for (size_t i = 0; i < count; ++i) {
+            lastStates.push_back({entries[i].serial, *extents[i].shape, extents[i].isTrigger});
+        }
     }
     // The pairs that touch, as a row of bits for each entry with a bit for each later entry that it touches. Two that
     // are as they were in the last search touch if they touched then: those pairs are never measured.
