@@ -169,16 +169,6 @@ Bounds CollisionShape::GetBounds() const {
     return {center, glm::abs(axes[0]) * extents.x + up * extents.y + glm::abs(axes[2]) * extents.z};
 }
 
-float CollisionShape::BoundingRadius() const {
-    switch (kind) {
-    case Kind::Sphere: return extents.x;
-    case Kind::Capsule: return extents.y;
-    case Kind::Cylinder: return std::sqrt(extents.x * extents.x + extents.y * extents.y);
-    case Kind::Box: break;
-    }
-    return glm::length(extents);
-}
-
 Vector3 CollisionShape::ClosestPoint(Vector3 point) const {
     const Vector3 local = glm::conjugate(rotation) * (point - center);
     const Vector3 nearest = ClosestLocalPoint(*this, local);

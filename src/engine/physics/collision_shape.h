@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -31,8 +32,17 @@ struct CollisionShape {
                                    Quaternion rotation = QUATERNION_IDENTITY);
 
     Bounds GetBounds() const;
-    /// The radius of a ball round the centre that holds the whole shape.
-    float BoundingRadius() const;
+    /// The radius of a ball round the centre that holds the whole shape. In the header, as the contact search asks it
+    /// of every collider at every step.
+    float BoundingRadius() const {
+        switch (kind) {
+        case Kind::Sphere: return extents.x;
+        case Kind::Capsule: return extents.y;
+        case Kind::Cylinder: return std::sqrt(extents.x * extents.x + extents.y * extents.y);
+        case Kind::Box: break;
+        }
+        return glm::length(extents);
+    }
     /// The point itself when it lies inside.
     Vector3 ClosestPoint(Vector3 point) const;
     bool Overlaps(const CollisionShape& other) const;
