@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/backend/models/item_models.h"
@@ -73,6 +74,19 @@ protected:
         WaitFor("SelectionBoxPopup/confirmButton");
         Seconds(0.6);
     }
+    /// The box popup's confirm: the consume text, the box's icon and the number of boxes, live or faint.
+    void ExpectBoxConfirm(const std::string& boxId, const std::string& count, bool isLive) {
+        const std::string group = std::string("SelectionBoxPopup/confirmButton/") +
+                                  (isLive ? "textWithSpriteGroup" : "disableTextWithSpriteGroup");
+        EXPECT_TRUE(IsVisible(group)) << boxId;
+        EXPECT_FALSE(IsVisible("SelectionBoxPopup/confirmButton/buttonText")) << boxId;
+        EXPECT_FALSE(IsVisible("SelectionBoxPopup/confirmButton/disabledButtonText")) << boxId;
+        EXPECT_EQ(TextOf(group + "/leftText"), "Use") << boxId;
+        EXPECT_EQ(TextOf(group + "/rightText"), count) << boxId;
+        const Shared<Sprite>& icon = Find<Image>(group + "/icon")->GetSprite();
+        ASSERT_TRUE(icon) << boxId << ": the box's icon";
+        EXPECT_EQ(icon->Name(), SharedContext::Get<GameDataManager>()->TryGetItemAssetData(boxId)->SpriteIconName);
+    }
 };
 
 TEST_F(InventoryJourney, TheInventoryListsEachTabWithItsSortAndTheSelectedItemsDetails) {
@@ -143,9 +157,11 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     EXPECT_EQ(TextOf("SelectionBoxPopup/nodeParent/itemCountText"), "x5,000")
         << "the coins it may give, grouped as the rewards it gives are";
     EXPECT_THAT(BadgesOffScreen(*this, "SelectionBoxPopup"), testing::IsEmpty());
+    ExpectBoxConfirm("box_random", "1", true);
     Picture("inventory-random-box");
     Press("SelectionBoxPopup/increaseButton");
     WaitUntil([this] { return TextOf("SelectionBoxPopup/itemAmountText") == "2"; }, "two boxes");
+    ExpectBoxConfirm("box_random", "2", true);
     Press("SelectionBoxPopup/increaseButton");
     Seconds(0.3);
     EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "2") << "no more than the boxes held";
@@ -161,9 +177,11 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     SelectItem("box_choice");
     UseSelected();
     EXPECT_FALSE(Find<UIItemSelectionBoxPopup>("SelectionBoxPopup")->IsConfirmInteractable());
+    ExpectBoxConfirm("box_choice", "1", false);
     Press("SelectionBoxPopup/nodeParent/button[1]");
     WaitUntil([this] { return Find<UIItemSelectionBoxPopup>("SelectionBoxPopup")->IsConfirmInteractable(); },
               "a choice");
+    ExpectBoxConfirm("box_choice", "1", true);
     EXPECT_THAT(BadgesOffScreen(*this, "SelectionBoxPopup"), testing::IsEmpty());
     Picture("inventory-choice-box");
     Press("SelectionBoxPopup/confirmButton");

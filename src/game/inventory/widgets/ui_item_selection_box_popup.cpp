@@ -105,13 +105,13 @@ void UIItemSelectionBoxPopup::PopulateSelectedItemDetailed(const UISelectedItemI
     increaseButton->SetInteractable(buttons.IsEnableIncreaseButton, false);
     minButton->SetInteractable(buttons.IsEnableMinButton);
     maxButton->SetInteractable(buttons.IsEnableMaxButton);
+    // The confirm shows the box's icon between the consume text and the number of boxes.
     UIGenericSecondaryButtonModel confirm;
     confirm.IsButtonDisabled = !buttons.IsEnableConfirmButton;
-    confirm.IsButtonTextAlreadyLocalized = true;
-    confirm.ButtonTextKey = confirm.DisabledButtonTextKey =
-        model.ConfirmButtonTextModel.LeftText + " ×" + model.ConfirmButtonTextModel.RightText;
+    confirm.IsUsingTextWithSpriteGroup = true;
+    confirm.TextWithSpriteGroupModel = model.ConfirmButtonTextModel;
     confirmButton->Populate(confirm);
-    confirmButton->SetInteractable(buttons.IsEnableConfirmButton);
+    confirmButton->SetInteractable(buttons.IsEnableConfirmButton, true);
 }
 
 void UIItemSelectionBoxPopup::SetSelectedNode(int index) {
