@@ -702,6 +702,32 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     Pictures("stat-tab-advance-after");
 }
 
+// The sixth star upgrades no skill but opens the fourth enhancement slot: the panel's model and the result card say
+// so, and the card shows no skill row.
+TEST_F(StatTabJourney, AStarThatOpensAnEnhancementSlotSaysSoOnItsResultCard) {
+    SignIn();
+    Server().Give("shard_ashford", 90);
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("Quality": ?1\})"), R"("Quality": 5})");
+    OpenStatTab(R"({"Characters": )" + characters + "}");
+    ASSERT_EQ(ClientAshford()->Quality, 5);
+    Press("advanceButton");
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    Seconds(0.4);
+    const UIAdvanceQualityInfoModel& advance = *View().CachedAdvanceQualityInfoModel();
+    EXPECT_EQ(advance.LocalizedUnlockedEnhanceSlotString, "Unlocks: 4th Enhancement Slot");
+    EXPECT_EQ(advance.LocalizedUnlockedSkillName, "") << "the sixth star upgrades no skill";
+    ASSERT_TRUE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
+    Press("confirmAdvanceButton");
+    WaitForResultCardAndClose("stat-tab-advance-enhancement-slot-result", [&] {
+        EXPECT_TRUE(IsVisible("noteEnhanceRow"));
+        EXPECT_EQ(TextOf("noteEnhance"), "Unlocks: 4th Enhancement Slot");
+        EXPECT_FALSE(IsVisible("noteSkillRow"));
+        ExpectNoOverlappingTexts();
+    });
+    EXPECT_EQ(ServerInt(AshfordPointer() + "/Quality"), 6);
+}
+
 // A level-up that the server refuses shows its code; past the popup the picked cards and the price are still there,
 // and a second confirm goes through.
 TEST_F(StatTabJourney, ARefusedLevelUpShowsItsCodeAndKeepsThePick) {

@@ -433,6 +433,16 @@ CharacterStatInfoVisualizer::GetLocalizedUnlockedDetailTexts(const CharacterStat
     const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
     if (!nextQuality || !gameData)
         return texts;
+    // A star that opens an enhancement slot says so, whether or not it also upgrades a skill.
+    const Shared<EnhancementConfig>& enhancement = gameData->GetEnhancementConfig();
+    if (enhancement && Contains(enhancement->CharacterQualitiesToUnlockExtraSlots, *nextQuality)) {
+        const CharacterHelper::UpgradeLocalizationKeys keys =
+            CharacterHelper::GetUpgradeLocalizationKeyFromQuality(*nextQuality);
+        if (!keys.NameKey.empty() && !keys.DetailKey.empty())
+            texts.UnlockedEnhanceSlot =
+                fmt::format(fmt::runtime(LocalizationHelper::GetLocalizedString(keys.DetailKey)),
+                            LocalizationHelper::GetLocalizedString(keys.NameKey));
+    }
     const auto [skillType, skillQuality] = CharacterHelper::GetUpgradedSkill(stat.CharacterID, *nextQuality);
     if (!skillType)
         return texts;
@@ -451,15 +461,6 @@ CharacterStatInfoVisualizer::GetLocalizedUnlockedDetailTexts(const CharacterStat
         LogError(fmt::format("GetLocalizedUnlockedDetailTexts: Fail to find asset data of <{}> skill of character "
                              "with ID <{}>.",
                              skillType.Value(), stat.CharacterID));
-    const Shared<EnhancementConfig>& enhancement = gameData->GetEnhancementConfig();
-    if (enhancement && Contains(enhancement->CharacterQualitiesToUnlockExtraSlots, *nextQuality)) {
-        const CharacterHelper::UpgradeLocalizationKeys keys =
-            CharacterHelper::GetUpgradeLocalizationKeyFromQuality(*nextQuality);
-        if (!keys.NameKey.empty() && !keys.DetailKey.empty())
-            texts.UnlockedEnhanceSlot =
-                fmt::format(fmt::runtime(LocalizationHelper::GetLocalizedString(keys.DetailKey)),
-                            LocalizationHelper::GetLocalizedString(keys.NameKey));
-    }
     return texts;
 }
 
