@@ -379,7 +379,8 @@ TEST_F(StatTabJourney, AutoSelectReachesTheCapAndTheLimitBreakFollows) {
     EXPECT_EQ(usages.at("card_cadet_1").UsingCount, 0) << "no more at the cap";
     const int smallCardsBefore = ServerOwned("card_cadet_1");
     Tap("confirmLevelUpButton");
-    WaitForResultCardAndClose("stat-tab-level-cap-result");
+    WaitForResultCardAndClose("stat-tab-level-cap-result",
+                              [&] { EXPECT_EQ(TextOf("noteLevelLabel"), "LEVEL") << "a level-up's row is the level"; });
     EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/XP"), "15590");
 
     // The 410 XP beyond the cap come back as four of the smallest card, shown as new items after the result.
@@ -424,6 +425,7 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     Pictures("stat-tab-limit-break-popup");
     WaitForResultCardAndClose("stat-tab-limit-break-result", [&] {
         EXPECT_EQ(TextOf("noteLevel"), "20  ›  30") << "the level cap before and after";
+        EXPECT_EQ(TextOf("noteLevelLabel"), "LEVEL CAP") << "the level itself stays at 20";
         EXPECT_FALSE(IsVisible("noteStars"));
     });
     EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/LimitBreak"), "1");

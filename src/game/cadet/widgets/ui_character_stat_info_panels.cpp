@@ -1289,6 +1289,7 @@ REGISTER_COMPONENT(UICharacterLevelUpPopup);
 void UIAdvanceQualityNotificationPanel::Describe(Fields& fields) {
     fields("titleText", titleText);
     fields("levelContainer", levelContainer);
+    fields.Optional("levelLabelText", levelLabelText);
     fields("levelText", levelText);
     fields("rarityStarContainer", rarityStarContainer);
     fields("rarityStarGroup", rarityStarGroup);
@@ -1382,7 +1383,7 @@ void UIAdvanceQualityNotificationPanel::Populate(const UILimitBreakInfoModel& ui
     upgradedCharacterRarity = {};
     SetTitle(model.TitleKey);
     // A limit break raises the level cap: the row shows the cap before and after.
-    SetLevel(true, model.MaxLevelBefore, model.MaxLevelAfter);
+    SetLevel(true, model.MaxLevelBefore, model.MaxLevelAfter, LEVEL_CAP_ROW_LABEL_KEY);
     if (model.NextLimitBreakStat) {
         const Map<CharacterStatTypeEnum, float> next = model.NextLimitBreakStat->GetMainStats();
         stats.Populate(model.CharacterStat.GetMainStats(), &next, model.StatIconAtlas);
@@ -1423,9 +1424,12 @@ void UIAdvanceQualityNotificationPanel::SetTitle(const std::string& key) {
     LocalizationHelper::SetLocalizedText(titleText.Get(), key);
 }
 
-void UIAdvanceQualityNotificationPanel::SetLevel(bool isActive, int currentLevel, int nextLevel) {
+void UIAdvanceQualityNotificationPanel::SetLevel(bool isActive, int currentLevel, int nextLevel,
+                                                 std::string_view labelKey) {
     if (levelContainer)
         levelContainer->SetActive(isActive);
+    if (levelLabelText)
+        LocalizationHelper::SetLocalizedText(levelLabelText.Get(), std::string(labelKey));
     levelText->SetText(fmt::format("{}  ›  {}", currentLevel, nextLevel));
 }
 

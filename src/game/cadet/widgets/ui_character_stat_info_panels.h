@@ -705,6 +705,8 @@ public:
     static constexpr std::string_view SHOWN_STATE = "Show";
     static constexpr std::string_view LEGEND_FADE_IN_STATE = "Anim_AdvanceRarityNotiPanelT5_FadeIn";
     static constexpr std::string_view HIDDEN_STATE = "Hide";
+    static constexpr std::string_view LEVEL_ROW_LABEL_KEY = "cadet/levelup/level";
+    static constexpr std::string_view LEVEL_CAP_ROW_LABEL_KEY = "cadet/limit-break/max-level";
 
     Event<> EventCloseButtonClicked;
     Event<> EventRequestLimitBreakSound;
@@ -725,7 +727,8 @@ public:
     /// Returns the skill statistic rows to their pool.
     void Clear();
     void SetTitle(const std::string& key);
-    void SetLevel(bool isActive, int currentLevel, int nextLevel);
+    /// The row's label names what the two numbers are: a level, or for a limit break the level cap.
+    void SetLevel(bool isActive, int currentLevel, int nextLevel, std::string_view labelKey = LEVEL_ROW_LABEL_KEY);
     /// Empty stars are shown, the high-quality ones glow.
     void SetQuality(bool isActive, int quality, CharacterRarityEnum characterRarity);
     void SetUnlockedEnhancementDetail(const std::string& unlockedEnhancementString);
@@ -750,6 +753,7 @@ private:
 
     Ref<Text> titleText;
     Ref<SceneObject> levelContainer;
+    Ref<Text> levelLabelText;
     Ref<Text> levelText;
     Ref<SceneObject> rarityStarContainer;
     Ref<UIRarityStarGroup> rarityStarGroup;
