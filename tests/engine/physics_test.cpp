@@ -568,5 +568,65 @@ TEST_F(PhysicsTest, RaysAmongTheCollidersOfALayerFindWhatARayAtThatLayerFinds) {
     EXPECT_GT(fromSurfaces, 60);
 }
 
+// Many rays from one eye, cast together, meet what each cast alone meets, to the bit and in order: from eyes in the
+// open, on a collider's surface and inside one, with ways of every length, among shapes of every kind, turned and not,
+// some switched off before the rays.
+TEST_F(PhysicsTest, RaysCastTogetherFromOneEyeMeetWhatEachCastAloneMeets) {
+    constexpr const char* SHAPES[] = {R"(<SphereCollider radius="1.2"/>)", R"(<BoxCollider size="3 1 1.5"/>)",
+                                      R"(<BoxCollider center="0 2 0" size="13 2.4 1.2"/>)",
+                                      R"(<CapsuleCollider radius="0.6" height="2.5"/>)",
+                                      R"(<CylinderCollider radius="0.8" height="1" isTrigger="true"/>)"};
+    RandomStream random(41);
+    for (int index = 0; index < 24; ++index) {
+        const Ref<SceneObject> object =
+            Build(fmt::format(R"(<object name="{}" layer="Stage">{}</object>)", index, SHAPES[random.Range(0, 5)]));
+        object->GetTransform()->SetPosition(
+            {random.Range(-8.0f, 8.0f), random.Range(-1.0f, 3.0f), random.Range(-8.0f, 8.0f)});
+        if (index % 3 != 0) {
+            object->GetTransform()->SetRotation(
+                FromEuler(random.Range(0.0f, 20.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 30.0f)));
+        }
+    }
+    const std::vector<Ref<Collider>> listed = Physics::Colliders(LayerMask::Of({"Stage"}));
+    listed[4]->GetSceneObject()->SetActive(false);
+    const auto bits = [](const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> written;
+        for (const RaycastHit& hit : hits) {
+            written.push_back(fmt::format("{} {} {} {} {} {} {} {}", hit.collider->GetSceneObject()->Name(),
+                                          std::bit_cast<uint32_t>(hit.distance), hit.point.x, hit.point.y, hit.point.z,
+                                          hit.normal.x, hit.normal.y, hit.normal.z));
+        }
+        return written;
+    };
+    int hits = 0, nearMisses = 0;
+    for (int eye = 0; eye < 60; ++eye) {
+        Vector3 origin(random.Range(-12.0f, 12.0f), random.Range(-1.0f, 12.0f), random.Range(-12.0f, 12.0f));
+        const Ref<Collider>& by = listed[random.Range(0, static_cast<int>(listed.size()))];
+        if (eye % 4 == 1) {
+            origin = by->ClosestPoint(origin);
+        } else if (eye % 4 == 2) {
+            origin = by->GetBounds().center;
+        }
+        const RaycastFan fan(origin, listed);
+        for (int ray = 0; ray < 40; ++ray) {
+            // Half of them aimed at a collider's surface, where rays hit or only just miss.
+            const Ref<Collider>& at = listed[random.Range(0, static_cast<int>(listed.size()))];
+            const Vector3 aim =
+                ray % 2 ? at->ClosestPoint(origin + Vector3(random.Range(-9.0f, 9.0f), 0, 0)) +
+                              Vector3(0, random.Range(-0.05f, 0.05f), 0)
+                        : Vector3(random.Range(-12.0f, 12.0f), random.Range(-1.0f, 4.0f), random.Range(-12.0f, 12.0f));
+            const Vector3 direction = ray % 7 == 3 ? (aim - origin) * 5.0f : aim - origin;
+            const float way = ray % 5 == 0 ? FLOAT_INFINITY : ray % 5 == 1 ? 0.0f : Distance(origin, aim) * 1.01f;
+            const std::vector<RaycastHit> alone = Physics::RaycastAmong({origin, direction}, way, listed);
+            ASSERT_EQ(bits(fan.Cast(direction, way)), bits(alone)) << "eye " << eye << ", ray " << ray;
+            hits += static_cast<int>(alone.size());
+            nearMisses += alone.empty() && ray % 2;
+        }
+    }
+    // Enough of both to mean something.
+    EXPECT_GT(hits, 300);
+    EXPECT_GT(nearMisses, 100);
+}
+
 } // namespace
 } // namespace engine

@@ -103,7 +103,7 @@ bool HoldsCentre(const CollisionShape& box, const CollisionShape& other) {
 /// Whether a sphere that moves `distance` along `direction` (of length 1, or zero) passes within `margin` of the
 /// target's box, or of the ball that holds the target, along the way.
 bool PassesNear(const CollisionShape& sphere, Vector3 direction, float distance, float margin,
-                const CollisionShape& target) {
+                const CollisionShape& target, const Vector3* localCenter) {
     const float reach = sphere.extents.x + margin;
     if (target.kind != Kind::Box) {
         const Vector3 toCentre = target.center - sphere.center;
@@ -114,7 +114,7 @@ bool PassesNear(const CollisionShape& sphere, Vector3 direction, float distance,
     }
     // The part of the way inside the box grown by the reach, axis by axis in the box's own frame.
     const Quaternion inverse = glm::conjugate(target.rotation);
-    const Vector3 start = inverse * (sphere.center - target.center);
+    const Vector3 start = localCenter ? *localCenter : inverse * (sphere.center - target.center);
     const Vector3 way = inverse * direction;
     const Vector3 half = target.extents + reach;
     float enter = 0, leave = distance;
@@ -217,23 +217,27 @@ bool CollisionShape::OverlapsUndecided(const CollisionShape& other) const {
     return MeasureGap(*this, other).distance <= TOUCH_DISTANCE;
 }
 
-// Two convex shapes cannot meet before the moving one has reached the plane that parts them, so each step goes that
-// far.
-std::optional<ShapeContact> TrySweep(CollisionShape moving, Vector3 direction, float maxDistance,
-                                     const CollisionShape& target) {
+namespace {
+
+/// The sweep itself, from its first measure when one is given.
+[[gnu::always_inline]] inline std::optional<ShapeContact> Sweep(CollisionShape moving, Vector3 direction,
+                                                                float maxDistance, const CollisionShape& target,
+                                                                const SweepStart* measured) {
     // A contact is found where the gap is within touching, or else after every step, each as long as the gap at least:
     // then one of them began within a step's share of the way. A ball whose way never comes that near finds none,
     // and is not measured.
     if (moving.kind == Kind::Sphere && std::isfinite(maxDistance)) {
         const float way = std::max(maxDistance, 0.0f);
-        if (!PassesNear(moving, direction, way, way / MAX_SWEEP_STEPS + TOUCH_DISTANCE + SURE_MARGIN, target)) {
+        if (!PassesNear(moving, direction, way, way / MAX_SWEEP_STEPS + TOUCH_DISTANCE + SURE_MARGIN, target,
+                        measured ? &measured->localCenter : nullptr)) {
             return std::nullopt;
         }
     }
     const Vector3 start = moving.center;
     ShapeContact contact{.normal = -direction};
     for (int step = 0; step < MAX_SWEEP_STEPS; ++step) {
-        const Gap gap = MeasureGap(moving, target);
+        const Gap gap = step == 0 && measured ? Gap{measured->distance, measured->direction, measured->pointOnTarget}
+                                              : MeasureGap(moving, target);
         contact.point = gap.pointOnTarget;
         if (gap.distance <= TOUCH_DISTANCE) {
             return contact;
@@ -250,6 +254,26 @@ std::optional<ShapeContact> TrySweep(CollisionShape moving, Vector3 direction, f
         moving.center = start + direction * contact.distance;
     }
     return contact;
+}
+
+} // namespace
+
+// Two convex shapes cannot meet before the moving one has reached the plane that parts them, so each step goes that
+// far.
+std::optional<ShapeContact> TrySweep(CollisionShape moving, Vector3 direction, float maxDistance,
+                                     const CollisionShape& target) {
+    return Sweep(moving, direction, maxDistance, target, nullptr);
+}
+
+SweepStart MeasureSweepStart(const CollisionShape& moving, const CollisionShape& target) {
+    const Gap gap = MeasureGap(moving, target);
+    return {gap.distance, gap.direction, gap.pointOnTarget,
+            glm::conjugate(target.rotation) * (moving.center - target.center)};
+}
+
+std::optional<ShapeContact> TrySweep(const SweepStart& start, CollisionShape moving, Vector3 direction,
+                                     float maxDistance, const CollisionShape& target) {
+    return Sweep(moving, direction, maxDistance, target, &start);
 }
 
 } // namespace engine

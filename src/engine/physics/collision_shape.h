@@ -85,4 +85,18 @@ constexpr int MAX_SWEEP_STEPS = 48;
 [[nodiscard]] std::optional<ShapeContact> TrySweep(CollisionShape moving, Vector3 direction, float maxDistance,
                                                    const CollisionShape& target);
 
+/// What a sweep measures of its target before the moving shape has moved, whatever the direction: sweeps from one
+/// place toward one target, such as many rays from one eye, measure it once.
+struct SweepStart {
+    float distance = 0;
+    Vector3 direction{0, 0, 0};
+    Vector3 pointOnTarget{0, 0, 0};
+    /// The moving shape's centre in the target's own frame.
+    Vector3 localCenter{0, 0, 0};
+};
+[[nodiscard]] SweepStart MeasureSweepStart(const CollisionShape& moving, const CollisionShape& target);
+/// What `TrySweep` answers, to the bit, given what `MeasureSweepStart` measured of the same two shapes.
+[[nodiscard]] std::optional<ShapeContact> TrySweep(const SweepStart& start, CollisionShape moving, Vector3 direction,
+                                                   float maxDistance, const CollisionShape& target);
+
 } // namespace engine

@@ -112,6 +112,37 @@ std::vector<RaycastHit> Physics::RaycastAmong(Ray ray, float maxDistance, std::s
     return hits;
 }
 
+RaycastFan::RaycastFan(Vector3 origin, std::span<const Ref<Collider>> among)
+    : origin(origin), point(CollisionShape::Sphere(origin, 0)) {
+    targets.reserve(among.size());
+    for (const Ref<Collider>& collider : among) {
+        if (collider.IsLive() && collider->IsActiveAndEnabled()) {
+            const auto [shape, bounds] = collider->ShapeAndBounds();
+            targets.push_back({collider, shape, bounds, std::nullopt});
+        }
+    }
+}
+
+std::vector<RaycastHit> RaycastFan::Cast(Vector3 direction, float maxDistance) const {
+    const SweepPath path(point, direction, maxDistance);
+    std::vector<RaycastHit> hits;
+    for (const Target& target : targets) {
+        if (path.isBounded && !AreTouching(path.swept, target.bounds))
+            continue;
+        if (!target.start)
+            target.start = MeasureSweepStart(point, target.shape);
+        if (const std::optional<ShapeContact> contact =
+                TrySweep(*target.start, point, path.direction, maxDistance, target.shape)) {
+            hits.push_back({*contact, target.collider});
+        }
+    }
+    if (hits.size() > 1) {
+        std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
+    }
+    PassOverWhatTheRayStartsIn(Ray{origin, direction}, hits);
+    return hits;
+}
+
 std::optional<RaycastHit> Physics::TrySweepOne(const CollisionShape& shape, Vector3 direction, const Collider& collider,
                                                float maxDistance, LayerMask layers) {
     const std::vector<CollisionWorld::Entry>& entries = Service<CollisionWorld>().Entries();

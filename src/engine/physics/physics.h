@@ -49,4 +49,26 @@ public:
     static std::vector<Ref<Collider>> Colliders(LayerMask layers = LayerMask::Everything());
 };
 
+/// Rays from one point among the same colliders, each answered as `Physics::RaycastAmong` answers it, to the bit: the
+/// colliders' shapes, and what a ray measures of each before it leaves the point, are taken once for every ray. The
+/// colliders must neither move, change nor be switched off or on while it is asked.
+class RaycastFan {
+public:
+    RaycastFan(Vector3 origin, std::span<const Ref<Collider>> among);
+    std::vector<RaycastHit> Cast(Vector3 direction, float maxDistance) const;
+
+private:
+    struct Target {
+        Ref<Collider> collider;
+        CollisionShape shape;
+        Bounds bounds;
+        /// Measured for the first ray that comes near.
+        mutable std::optional<SweepStart> start;
+    };
+
+    Vector3 origin;
+    CollisionShape point;
+    std::vector<Target> targets;
+};
+
 } // namespace engine

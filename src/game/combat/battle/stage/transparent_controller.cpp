@@ -145,9 +145,7 @@ bool TransparentController::AreCollidersAsSeen(const std::vector<Ref<Collider>>&
     return isAsSeen;
 }
 
-std::vector<Ref<Collider>> TransparentController::CastToward(Vector3 origin, Vector3 aim, float distance,
-                                                             const std::vector<Ref<Collider>>& colliders) const {
-    std::vector<RaycastHit> hits = Physics::RaycastAmong(Ray{origin, (aim - origin) / distance}, distance, colliders);
+std::vector<Ref<Collider>> TransparentController::MetAlong(std::vector<RaycastHit> hits) {
     if (Count(hits) > MAX_OVERLAP)
         hits.resize(MAX_OVERLAP);
     std::vector<Ref<Collider>> met;
@@ -155,6 +153,11 @@ std::vector<Ref<Collider>> TransparentController::CastToward(Vector3 origin, Vec
     for (const RaycastHit& hit : hits)
         met.push_back(hit.collider);
     return met;
+}
+
+std::vector<Ref<Collider>> TransparentController::CastAlone(Vector3 origin, Vector3 aim, float distance,
+                                                            const std::vector<Ref<Collider>>& colliders) const {
+    return MetAlong(Physics::RaycastAmong(Ray{origin, (aim - origin) / distance}, distance, colliders));
 }
 
 void TransparentController::CheckVision() {
@@ -168,6 +171,8 @@ void TransparentController::CheckVision() {
     keptSights.resize(targetTransforms.size());
     std::vector<Ref<TransparentObjectController>> inTheWay;
     const std::vector<Ref<Transform>> targets = targetTransforms;
+    // The rays of a step all leave the viewer among the same colliders, which nothing here moves.
+    std::optional<RaycastFan> fan;
     for (size_t index = 0; index < targets.size(); ++index) {
         const Ref<Transform>& target = targets[index];
         if (!target)
@@ -179,11 +184,13 @@ void TransparentController::CheckVision() {
         KeptSight& kept = keptSights[index];
         if (kept.target == target && AreSameBits(kept.origin, origin) && AreSameBits(kept.aim, aim)) {
             ++keptRayCount;
-            if (isChecking && CastToward(origin, aim, distance, seeThrough) != kept.met)
-                ++checkedDifferences;
         } else {
-            kept = {target, origin, aim, CastToward(origin, aim, distance, seeThrough)};
+            if (!fan)
+                fan.emplace(origin, seeThrough);
+            kept = {target, origin, aim, MetAlong(fan->Cast((aim - origin) / distance, distance))};
         }
+        if (isChecking && CastAlone(origin, aim, distance, seeThrough) != kept.met)
+            ++checkedDifferences;
         for (const Ref<Collider>& collider : kept.met) {
             if (!collider)
                 continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collision_shape.h"
+#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/scene/layer.h"
 #include "game/foundation/prelude.h"
@@ -67,7 +68,8 @@ public:
     void Restart();
     void Dispose() { Restart(); }
     static Vector3 CenterPosition(Vector3 position) { return position + VECTOR_UP * DEFAULT_CENTER_POSITION_Y; }
-    /// While on, every ray answered from what it met before is cast again, and a difference is counted.
+    /// While on, every ray answered from what it met before, or cast with the others of its step, is cast again alone,
+    /// and a difference is counted.
     static void SetChecking(bool isOn) { isChecking = isOn; }
     static int CheckedDifferences() { return checkedDifferences; }
     /// How many rays were answered from what they met before.
@@ -92,8 +94,10 @@ private:
     /// Whether the colliders are the very ones the kept rays were cast among, in their order, each as able to be met
     /// and of the same shape to the bit; they are kept for the next step either way.
     bool AreCollidersAsSeen(const std::vector<Ref<Collider>>& colliders);
-    std::vector<Ref<Collider>> CastToward(Vector3 origin, Vector3 aim, float distance,
-                                          const std::vector<Ref<Collider>>& colliders) const;
+    /// What the ray met, nearest first, up to `MAX_OVERLAP`.
+    static std::vector<Ref<Collider>> MetAlong(std::vector<RaycastHit> hits);
+    std::vector<Ref<Collider>> CastAlone(Vector3 origin, Vector3 aim, float distance,
+                                         const std::vector<Ref<Collider>>& colliders) const;
 
     const LayerMask RAYCAST_TRANSPARENT_LAYER_MASK = LayerMask::Of({"TransparentObject"});
     Ref<Transform> sourceTransform;
