@@ -240,7 +240,7 @@ TEST_F(StoryJourney, ATutorialActPlaysItsPrologueSceneAndReportsNothing) {
     WaitUntil([this] { return Speaker() == "Rosetta"; }, "Rosetta's line");
     Continue();
     const std::string playerName = Game().GetUserDataManager()->GetUserName();
-    WaitForLine(playerName + ", captain.");
+    WaitForLine(playerName + ", Captain.");
     Seconds(1);
     Picture("story-prologue-roll-call");
     Continue();

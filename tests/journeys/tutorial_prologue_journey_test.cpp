@@ -283,7 +283,7 @@ TEST_F(PrologueTutorialJourney, TheNamingActAfterTheCrossSkillBattleStopsAnAutoP
     WaitUntilGone("nameAdjustmentPopup/nameInput");
     EXPECT_EQ(Server().ReadPlayer("/Name"), R"("Maren")");
     // The line that the popup uncovers already speaks the new name.
-    EXPECT_EQ(TextOf("lineText"), "Maren, captain. Left hand, so the right is free.");
+    EXPECT_EQ(TextOf("lineText"), "Maren, Captain. Left hand, so the right is free.");
     EXPECT_TRUE(Require<GameController>().GetConversationManager()->IsAutoPlay()) << "and goes on after it";
 
     // The act ends on its reward, uncovered.

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace pellinor {
 namespace {
@@ -220,6 +221,29 @@ TEST(LocalizedTexts, TheVespersAreNamedWithACapital) {
         }
     }
     EXPECT_GT(count, 10);
+}
+
+// The cadets call the player "Captain", a title: every English text writes it with a capital, before the player's
+// name, after it and alone, and only "a new captain" and the like, the rank as a common noun, is written small.
+TEST(LocalizedTexts, ThePlayersTitleIsWrittenWithACapital) {
+    const std::regex entry(R"re("([^"]+)": \{"EN": "([^"]*)", "TH": "([^"]*)"\})re");
+    const std::regex named(R"(\b(?:(\w+) )?(captain)\b)", std::regex::icase);
+    const std::set<std::string> determiners = {"a", "an", "the", "new", "our", "your", "their"};
+    int count = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::canonical(AssetsDir()) / "texts")) {
+        std::ifstream in(file.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found) {
+            const std::string english = found->str(2);
+            for (std::sregex_iterator name(english.begin(), english.end(), named), last; name != last; ++name) {
+                if (determiners.contains(engine::ToLower(name->str(1))))
+                    continue;
+                ++count;
+                EXPECT_EQ(name->str(2)[0], 'C') << found->str(1) << " reads \"" << english << "\"";
+            }
+        }
+    }
+    EXPECT_GT(count, 20);
 }
 
 // The machina's points come from the flash and cross skills of its side, and from nothing else: a line that says how

@@ -54,7 +54,7 @@ SCENES = [
          dict(place="Ruins", cover="White", sequence="FadeInAndOut")),
         ("Lucille", "Look. Three stars, back where they belong.", "ดูสิ ดาวสามดวง กลับไปอยู่ที่ของมันแล้ว",
          dict(cast=duo("Lucille", "Rosetta", "Lucille", "Action1"))),
-        ("Rosetta", "And the flame comes home with us. Well done, captain {PlayerName}.",
+        ("Rosetta", "And the flame comes home with us. Well done, Captain {PlayerName}.",
          "และเปลวไฟก็กลับบ้านไปกับเรา ทำได้ดีมาก กัปตัน{PlayerName}", dict(cast=duo("Lucille", "Rosetta", "Rosetta", "Action4"))),
     ]),
 ]
