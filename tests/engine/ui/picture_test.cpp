@@ -1,3 +1,4 @@
+#include "engine/render/window.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/engine/ui_test.h"
@@ -51,6 +52,30 @@ TEST_F(Picture, AWholeScreenPictureHidesWhatIsUnderItOnlyWhereItIsOpaque) {
     EXPECT_THAT(At(0, 0), Shows(Color(0.5f, 0.5f, 0)));
     Photograph(R"(<panel anchor="fill" bg="#0F0"/><panel anchor="fill" bg="#F00" alpha="0.99"/>)");
     EXPECT_GT(At(0, 0).g, 0.0f);
+}
+
+// Paint under an opaque picture of the whole screen is not sent to be drawn, whatever lies over it; a picture that
+// falls a unit short of an edge hides nothing.
+TEST_F(Picture, PaintUnderAnOpaqueCoverIsLeftUndrawn) {
+    AssetLibrary::MountFile("green.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 9">
+        <rect width="16" height="9" fill="#0F0"/></svg>)");
+    const auto drawCalls = [&](const std::string& xml) {
+        Photograph(xml);
+        return Display().GetStatistics().drawCalls;
+    };
+    const std::string under = R"(<image sprite="framed" size="100" offset="-300 0"/>)";
+    const std::string over = R"(<panel size="100" offset="300 0" bg="#00F"/>)";
+    const std::string cover = R"(<image sprite="green" anchor="fill"/>)";
+    const int alone = drawCalls(cover + over);
+    EXPECT_EQ(drawCalls(under + cover + over), alone);
+    EXPECT_THAT(At(300, 0), Shows(Color::BLUE));
+    EXPECT_THAT(At(-300, 0), Shows(Color::GREEN));
+    for (const char* shortOfAnEdge : {"1 0", "-1 0", "0 1", "0 -1"}) {
+        EXPECT_GT(drawCalls(under + fmt::format(R"(<image sprite="green" anchor="fill" offset="{}"/>)", shortOfAnEdge) +
+                            over),
+                  alone)
+            << shortOfAnEdge;
+    }
 }
 
 // Plain paint is drawn apart from textured paint, yet every pixel shows them in their order: a panel clear of the

@@ -66,8 +66,25 @@ bool IsOpaqueCover(const DrawList& list, const DrawList::Run& run, const Matrix4
     return !isTextured || (run.texture && run.texture->IsOpaque());
 }
 
+/// Whether the opaque corners of the overlay reach every edge of the picture, as those of a cover must. The corners
+/// are placed as `IsOpaqueCover` places them, so an overlay found short holds no cover.
+bool MayHoldCover(const CanvasDraw& overlay, glm::ivec2 size) {
+    Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const DrawList::Vertex& vertex : overlay.list->Vertices()) {
+        if (vertex.color[3] != 0xFF)
+            continue;
+        const Vector2 point(overlay.transform * Vector4(vertex.position, 1));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return low.x <= 0 && low.y <= 0 && high.x >= float(size.x) && high.y >= float(size.y);
+}
+
 Covered FindCover(const std::vector<CanvasDraw>& overlays, glm::ivec2 size) {
     for (size_t overlay = overlays.size(); overlay-- > 0;) {
+        // Most overlays hold no cover, and are passed over without a look at each pair of their triangles.
+        if (!MayHoldCover(overlays[overlay], size))
+            continue;
         const DrawList& list = *overlays[overlay].list;
         const std::vector<DrawList::Run>& runs = list.Runs();
         for (size_t r = runs.size(); r-- > 0;) {
