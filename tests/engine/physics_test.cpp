@@ -386,6 +386,53 @@ TEST_F(PhysicsTest, AMovingCrowdInWideRangesMeetsWhatThePlainTestOfEveryPairMeet
     EXPECT_GT(heard, 2000);
 }
 
+// A crowd larger than the runs it is tried in, moved and unchanged alike: fighters with ranges, most walking at every
+// step and the rest standing, meet what the plain test of every pair meets.
+TEST_F(PhysicsTest, ACrowdOfMoreThanARunsMembersMeetsWhatThePlainTestOfEveryPairMeets) {
+    RandomStream random(67);
+    std::vector<std::string> log;
+    std::vector<Ref<Collider>> colliders;
+    std::vector<Ref<SceneObject>> fighters;
+    for (int index = 0; index < 80; ++index) {
+        const Ref<SceneObject> object = Build(fmt::format(
+            R"(<object name="f{}"><CapsuleCollider radius="0.4" height="1.8"/><SharedLogProbe/></object>)", index));
+        object->GetComponent<SharedLogProbe>()->log = &log;
+        object->GetTransform()->SetPosition({random.Range(-15.0f, 15.0f), 0, random.Range(-15.0f, 15.0f)});
+        colliders.push_back(object->GetComponent<Collider>());
+        fighters.push_back(object);
+        const Ref<SceneObject> range = Build(fmt::format(
+            R"(<object name="r{}"><SphereCollider isTrigger="true" radius="{}"/><SharedLogProbe/></object>)", index,
+            random.Range(2.0f, 9.0f)));
+        range->GetComponent<SharedLogProbe>()->log = &log;
+        range->GetTransform()->SetParent(object->GetTransform(), false);
+        colliders.push_back(range->GetComponent<Collider>());
+    }
+    std::vector<int> enabled;
+    for (int index = 0; index < static_cast<int>(colliders.size()); ++index) {
+        enabled.push_back(index);
+    }
+    const auto name = [&](int index, int) { return colliders[index]->GetSceneObject()->Name(); };
+    std::set<std::pair<int, int>> touchedBefore;
+    int heard = 0;
+    for (int step = 0; step < 16; ++step) {
+        for (const Ref<SceneObject>& fighter : fighters) {
+            if (random.Value() < (step % 8 < 4 ? 0.95f : 0.3f)) {
+                Transform& transform = *fighter->GetTransform();
+                transform.SetPosition(transform.Position() +
+                                      Vector3(random.Range(-0.8f, 0.8f), 0, random.Range(-0.8f, 0.8f)));
+            }
+        }
+        const std::vector<std::pair<int, int>> inOrder = PlainContacts(colliders, enabled);
+        const std::vector<std::string> expected = PlainEvents(touchedBefore, inOrder, enabled, name);
+        log.clear();
+        Frame(Clock::FixedDeltaTime());
+        ASSERT_EQ(log, expected) << "at step " << step;
+        heard += static_cast<int>(log.size());
+        touchedBefore = std::set(inOrder.begin(), inOrder.end());
+    }
+    EXPECT_GT(heard, 1000);
+}
+
 // A crowd of wide ranges, and a cluster of points that share one place stepped across where a range ends, a hair at a
 // time: the points come in a run of their own, whose corners are all that one place, so a range holds the run whole
 // exactly where it would find each point inside, and meets what the plain test of every pair meets.

@@ -65,6 +65,9 @@ bool IsNear(const CollisionShape& sphere) {
 /// test costs little more than its share of a run's, so a run is long, and skipped whole where its bounds lie apart
 /// from the sphere.
 constexpr size_t RUN = 64;
+/// The moved of a battle are mostly its walking fighters and their ranges, close together: in runs twice as long, a
+/// range tries them with fewer tests of a run's box and bits, for few more of a member's own.
+constexpr size_t MOVED_RUN = 2 * RUN;
 /// How many near spheres make a crowd worth trying in runs.
 constexpr size_t CROWD = 24;
 
@@ -277,9 +280,10 @@ void CollisionWorld::FindContacts() {
     // the same reason, and what it leaves is measured.
     runs.clear();
     runMasks.clear();
-    const auto addRuns = [&](std::span<const uint32_t> members, std::vector<Run>& into, std::vector<uint64_t>& masks) {
-        for (size_t first = 0; first < members.size(); first += RUN) {
-            Run run{members.subspan(first, std::min(RUN, members.size() - first)), masks.size()};
+    const auto addRuns = [&](std::span<const uint32_t> members, std::vector<Run>& into, std::vector<uint64_t>& masks,
+                             size_t length) {
+        for (size_t first = 0; first < members.size(); first += length) {
+            Run run{members.subspan(first, std::min(length, members.size() - first)), masks.size()};
             masks.resize(masks.size() + words, 0);
             const Extent& lead = extents[run.members[0]];
             run.low = run.high = lead.center;
@@ -298,7 +302,7 @@ void CollisionWorld::FindContacts() {
         }
     };
     if (isCrowded) {
-        addRuns(moved, runs, runMasks);
+        addRuns(moved, runs, runMasks, MOVED_RUN);
     }
     const size_t movedRuns = runs.size();
     // The unchanged of the same places, in the same order and with the same bounds, make the same runs as in the last
@@ -310,7 +314,7 @@ void CollisionWorld::FindContacts() {
         if (!list.areRunsAsBefore) {
             list.runs.clear();
             list.runMasks.clear();
-            addRuns(list.sorted, list.runs, list.runMasks);
+            addRuns(list.sorted, list.runs, list.runMasks, RUN);
         }
         for (Run run : list.runs) {
             run.maskAt += runMasks.size();
