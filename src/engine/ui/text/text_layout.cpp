@@ -156,6 +156,7 @@ constexpr std::string_view WHOLE_THAI_WORDS[] = {
     "เรืองอำนาจ",
     "ตาเหยี่ยว",
     "ตาบอด",
+    "จุดอ่อน",
     // Names and loanwords.
     "อนิมา",
     "คริติคอล",
