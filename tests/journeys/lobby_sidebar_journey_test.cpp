@@ -155,6 +155,32 @@ TEST_F(LobbySidebarJourney, PacksOfUnknownCampaignsAndPagesAreLeftOut) {
         << "the freshman kit's page is fine, but one unknown page empties the popup";
 }
 
+// A popup none of whose packs can be shown is not kept as shown: the tile opens it again once a pack can be.
+TEST_F(LobbySidebarJourney, APopupWithoutAPackToShowIsLetGoAndTheTileOpensItLater) {
+    EnterLobbyWithAnOffer();
+    int shown = 0, failed = 0;
+    Sidebar().EventShowPopupSuccessed.Add(Unguarded([&shown] { ++shown; }));
+    Sidebar().EventShowPopupFailed.Add(Unguarded([&failed] { ++failed; }));
+    const Shared<PlayerProductPrice> kit =
+        Game().GetShopManager()->ShopData()->PlayerProductPriceList.GetOr("offer-freshman-kit");
+    ASSERT_TRUE(kit);
+    const std::string page = kit->AssetPageId;
+    kit->AssetPageId = "NoSuchPage";
+    ExpectError("CreatePackModels: Cannot find UIPageEnum for page id <NoSuchPage>");
+    Press("offerGrid/popupPackage");
+    Seconds(1);
+    EXPECT_FALSE(Sidebar().IsShowingPopup());
+    EXPECT_FALSE(Sidebar().HasPopup()) << "the empty popup's page is released";
+    EXPECT_FALSE(IsVisible("SpecialOffersPopup"));
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(failed, 1);
+
+    kit->AssetPageId = page;
+    OpenOffersPopup();
+    EXPECT_EQ(OffersPopup()->InstantiatedPacks().size(), 1u);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(LobbySidebarJourney, TheOffersReadInThai) {
     EnterLobbyWithAnOffer();
     LocalizationHelper::SetLanguage("TH");

@@ -218,8 +218,16 @@ void MainMenuSidebarVisualizer::ShowPopup(const Map<std::string, TimeSpan>& camp
             isShowingPopup = false;
             return;
         }
+        UISpecialOffersPopupModel model = CreatePopupModel(campaigns, startingIndex);
+        // Without a pack the popup never shows itself; it is let go, so that the tile can open it again.
+        if (model.PackModels.empty()) {
+            isShowingPopup = false;
+            BasePopupVisualizer::HidePopup();
+            RaiseEventPopupFailed();
+            return;
+        }
         popup->Init();
-        popup->Populate(CreatePopupModel(campaigns, startingIndex));
+        popup->Populate(model);
         RaiseEventPopupSuccessed();
     }));
 }
