@@ -213,6 +213,40 @@ TEST_F(BattleCharacters, ASummonDiesOnceHoweverItGoes) {
     EXPECT_FALSE(wasDeadWhenAnnounced);
 }
 
+// A combat-level parameter that names no skill of the owner leaves level 1, and its line begins with the method's name.
+TEST_F(BattleCharacters, ASummonsUnknownCombatLevelSourceLeavesLevelOneInItsOwnWords) {
+    AllowError("Fail to get basic attack");
+    AllowError("Sample position failed");
+    AllowError("GameState event module is missing");
+    const Ref<PlayerCharacterController> owner = Rent();
+    ASSERT_TRUE(owner);
+    owner->InitStats(Stats("hero", 500));
+    const struct {
+        const char* param;
+        const char* line;
+    } cases[] = {
+        {"basic_attack", "SetupSummonCombat Doesn't support SkillTypeEnum : basic_attack"},
+        {"flash", "SetupSummonCombat: the owner has no flash skill; the summon stays at level 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.param);
+        const Ref<PlayerCharacterController> turret =
+            Build(std::string(HERO_TEMPLATE).replace(0, 37, "<object id=\"root\">"))
+                ->GetComponent<PlayerCharacterController>();
+        Shared<SummonObjectData> summonData = MakeShared<SummonObjectData>(*data->TryGetSummonObjectData("turret"));
+        summonData->CombatLevelReferenceParams = {c.param};
+        ExpectError(c.line);
+        const size_t before = Logged().size();
+        turret->InitSummon(Guid::NewGuid(), "turret", 10.0f, summonData, owner.Get());
+        EXPECT_EQ(turret->CombatLevel(), 1);
+        std::vector<std::string> lines;
+        for (size_t i = before; i < Logged().size(); ++i)
+            if (Logged()[i].text.find("SetupSummonCombat") != std::string::npos)
+                lines.push_back(Logged()[i].text);
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    }
+}
+
 TEST_F(BattleCharacters, CrowdControlsGateEachKindOfSkill) {
     AllowError("Fail to get basic attack");
     const Ref<PlayerCharacterController> hero = Rent();

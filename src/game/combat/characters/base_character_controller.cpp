@@ -46,7 +46,8 @@ namespace pellinor {
 
 namespace {
 
-constexpr Logger LOG("BaseCharacterController| ");
+// A summon's combat-level lines begin with the method's name alone.
+constexpr Logger SUMMON_COMBAT_LOG;
 
 } // namespace
 
@@ -730,7 +731,8 @@ void BaseCharacterController::SetupSummonCombat(const SummonObjectData& objectDa
         if (skill)
             combatLevel = skill->SkillLevel();
         else
-            LOG.Error("SetupSummonCombat: the owner has no {} skill; the summon stays at level 1", params[0]);
+            SUMMON_COMBAT_LOG.Error("SetupSummonCombat: the owner has no {} skill; the summon stays at level 1",
+                                    params[0]);
     };
     using T = CharacterSkillTypeEnum;
     switch (skillType) {
@@ -766,7 +768,7 @@ void BaseCharacterController::SetupSummonCombat(const SummonObjectData& objectDa
         if (enemy)
             levelOf(enemy->UltimateSkillController().Get());
         return;
-    default: LOG.Error("{} Doesn't support SkillTypeEnum : {}", "SetupSummonCombat", params[0]); return;
+    default: SUMMON_COMBAT_LOG.Error("{} Doesn't support SkillTypeEnum : {}", "SetupSummonCombat", params[0]); return;
     }
 }
 
