@@ -82,7 +82,7 @@ TEST_F(ShopTest, AProductIsBoughtUpToItsLimitAndBothSidesAgree) {
     // The manager leaves the limit to the backend, which refuses the sixth.
     heard.clear();
     AllowError("NetworkBackendManager");
-    ExpectError("Backend: Purchase has failed.");
+    ExpectError("ShopManager| Backend: Purchase has failed.");
     EXPECT_TRUE(Shop().Purchase(Campaign("SoftCurrency"), CARDS, CurrencyId::SoftCurrency, 1));
     AwaitBackend();
     EXPECT_EQ(heard, (std::vector<std::string>{"not bought", std::string("failed ") + CARDS + " 9"}));
@@ -95,13 +95,14 @@ TEST_F(ShopTest, TheWalletMustCoverEveryUnitBought) {
     RefreshPlayer();
     heard.clear();
     const std::size_t sent = Server().RequestCount(PURCHASE_PATH);
-    ExpectError("Purchase: insufficient currencyId: SoftCurrency.");
+    ExpectError("ShopManager| Purchase : insufficient currencyId: SoftCurrency.");
     EXPECT_FALSE(Shop().Purchase(Campaign("SoftCurrency"), CARDS, CurrencyId::SoftCurrency, 2));
     EXPECT_EQ(heard, std::vector<std::string>{"short of SoftCurrency"});
     AwaitBackend();
     EXPECT_EQ(Server().RequestCount(PURCHASE_PATH), sent);
 
-    ExpectError("Purchase: price not found for CurrencyId: HardCurrency for productId: store-card-cadet-1.");
+    ExpectError(
+        "ShopManager| Purchase : price not found for CurrencyId: HardCurrency for productId: store-card-cadet-1.");
     EXPECT_FALSE(Shop().Purchase(Campaign("SoftCurrency"), CARDS, CurrencyId::HardCurrency, 1));
     EXPECT_TRUE(Shop().Purchase(Campaign("SoftCurrency"), CARDS, CurrencyId::SoftCurrency, 1));
     AwaitBackend();

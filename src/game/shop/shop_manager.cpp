@@ -23,7 +23,7 @@
 namespace pellinor {
 namespace {
 
-constexpr Logger LOG("{0}| {1}: ", "ShopManager");
+constexpr Logger LOG("ShopManager| ");
 /// The stored dates carry the kind of a UTC date in their two top bits, as the saved values always have.
 constexpr int64_t UTC_KIND_BIT = int64_t{1} << 62;
 constexpr int64_t TICKS_MASK = (int64_t{1} << 62) - 1;
@@ -130,12 +130,12 @@ Shared<CampaignData> ShopManager::GetCampaignData(const PlayerShopCampaign& camp
 Shared<ProductData> ShopManager::GetProductData(const std::string& productId) const {
     const Shared<ShopModel>& shop = ShopData();
     if (!shop) {
-        LOG.Error("shopData is null.");
+        LOG.Error("GetProductData : shopData is null.");
         return nullptr;
     }
     const auto price = shop->PlayerProductPriceList.find(productId);
     if (price == shop->PlayerProductPriceList.end()) {
-        LOG.Error("Cannot find product data with product id : {}", productId);
+        LOG.Error("GetProductData : Cannot find product data with product id : {}", productId);
         return nullptr;
     }
     const PlayerProductPrice& product = *price->second;
@@ -173,15 +173,15 @@ bool ShopManager::TryGetProductsFromShopCampaigns(const Map<std::string, Shared<
     bool isFound = false;
     for (const Shared<PlayerShopCampaign>& campaign : campaigns) {
         if (!campaign) {
-            LOG.Error("can't get products due to missing shopCampaign");
+            LOG.Error("TryGetProductsFromShopCampaign: can't get products due to missing shopCampaign");
             continue;
         }
         if (!prices) {
-            LOG.Error("can't get products due to missing shopCampaign products");
+            LOG.Error("TryGetProductsFromShopCampaign: can't get products due to missing shopCampaign products");
             continue;
         }
         if (campaign->ProductIdList.empty()) {
-            LOG.Error("can't get products due to missing shopCampaign productIdList");
+            LOG.Error("TryGetProductsFromShopCampaign: can't get products due to missing shopCampaign productIdList");
             continue;
         }
         std::vector<Shared<PlayerProductPrice>> own;
@@ -206,7 +206,7 @@ bool ShopManager::TryGetExchangeShopData(ExchangeShop& exchange) const {
     exchange.clear();
     const Shared<ShopModel>& shop = ShopData();
     if (!shop) {
-        LOG.Error("missing shop data");
+        LOG.Error("TryGetExchangeShopData: missing shop data");
         return false;
     }
     const DateTime now = ServerNow();
@@ -263,10 +263,10 @@ void ShopManager::OnShopRefreshResponded(const EventResponseModel<ShopRefreshRes
         userDataManager->UserData().UpdatePlayerFromShopRefreshResponse(*response.Data);
         shopGetter->UpdateShopCampaign(response.Data->Current, response.Data->Next);
     } else if (response.IsNetworkSuccess) {
-        LOG.Error("refresh shop campaign request has failed due to {}", response.Error);
+        LOG.Error("OnShopRefreshResponded:refresh shop campaign request has failed due to {}", response.Error);
         ShowError(ErrorCodes::Shop::REFRESH_EXCEPTION);
     } else {
-        LOG.Error("shop refresh request has failed due to {}", response.Error);
+        LOG.Error("OnShopRefreshResponded: shop refresh request has failed due to {}", response.Error);
     }
 }
 
@@ -283,7 +283,7 @@ bool ShopManager::Purchase(const PlayerShopCampaign& campaign, const std::string
     const Shared<CampaignData> data = GetCampaignData(campaign);
     Shared<ProductData> product = data->TryGetProductData(productId);
     if (!product) {
-        LOG.Error("productId: {} not found for campaignId: {}.", productId, campaign.ShopCampaignId);
+        LOG.Error("Purchase : productId: {} not found for campaignId: {}.", productId, campaign.ShopCampaignId);
         return false;
     }
     return Purchase(data, std::move(product), currencyId, quantity);
@@ -294,18 +294,18 @@ bool ShopManager::Purchase(Shared<CampaignData> campaign, Shared<ProductData> pr
     if (purchaseRequest.IsRequesting())
         return false;
     if (!campaign) {
-        LOG.Error("campaignData is null.");
+        LOG.Error("Purchase : campaignData is null.");
         return false;
     }
     const auto price = product->PriceDict.find(currencyId.Value());
     if (price == product->PriceDict.end()) {
-        LOG.Error("price not found for CurrencyId: {} for productId: {}.", currencyId.Value(), product->Id);
+        LOG.Error("Purchase : price not found for CurrencyId: {} for productId: {}.", currencyId.Value(), product->Id);
         return false;
     }
     // The wallet must cover every unit bought, whatever the product costs in all.
     const int64_t unitPrice = static_cast<int64_t>(ToInt(price->second));
     if (!CanPurchase(currencyId, unitPrice * quantity)) {
-        LOG.Error("insufficient currencyId: {}.", currencyId.Value());
+        LOG.Error("Purchase : insufficient currencyId: {}.", currencyId.Value());
         EventCurrencyInsufficient(currencyId);
         return false;
     }
@@ -355,14 +355,14 @@ void ShopManager::UpdateProductWithAdditionalCondition(const PurchaseResponseMod
         return;
     const Shared<ShopModel>& shop = ShopData();
     if (!shop) {
-        LOG.Error("shop is null");
+        LOG.Error("UpdateProductWithAdditionalCondition: shop is null");
         return;
     }
     bool isChanged = false;
     for (const auto& [productId, received] : reply.ReceivedProductList) {
         const auto price = shop->PlayerProductPriceList.find(productId);
         if (price == shop->PlayerProductPriceList.end()) {
-            LOG.Error("can't find product[{}]", productId);
+            LOG.Error("UpdateProductWithAdditionalCondition: can't find product[{}]", productId);
             continue;
         }
         const std::optional<ShopConditionHelper::Limit> limit =
@@ -397,9 +397,9 @@ void ShopManager::OnPurchaseSilentlyResponsed(const EventResponseModel<PurchaseR
         return;
     }
     if (response.IsNetworkSuccess)
-        LOG.Error("Purchase has failed.");
+        LOG.Error("OnPurchaseSilentlyResponsed : Purchase has failed.");
     else
-        LOG.Error("Purchase has failed due to network error");
+        LOG.Error("OnPurchaseSilentlyResponsed : Purchase has failed due to network error");
     EventPurchaseFinished(false, PurchaseStatusEnum::None, nullptr);
 }
 
