@@ -44,10 +44,13 @@
 #include "game/combat/states/gameplay_boss_opening_state.h"
 #include "game/combat/states/gameplay_combat_state.h"
 #include "game/combat/states/gameplay_cutscene_states.h"
+#include "game/combat/states/gameplay_machina_skill_states.h"
+#include "game/combat/states/gameplay_pause_state.h"
 #include "game/combat/states/gameplay_post_combat_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_skip_cutscene_state.h"
+#include "game/combat/states/gameplay_startup_states.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
@@ -233,6 +236,37 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
 
 // The blow that ends the fight ends it in the same moment; the enemy that it fells still counts, in the report and
 // on the server's defeat counts, as every enemy before it did.
+// Each state of the battle's machine is read by its name as the same state that its type finds.
+TEST_F(BattleJourney, TheMachineNamesEachOfItsStates) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat, 60);
+    const GameplayStateController& machine = *Battle();
+    using T = GameplayStateType;
+    const std::pair<const BaseState*, GameplayStateType> states[] = {
+        {&machine.InitialState(), T::Initial},
+        {&machine.PreloadState(), T::Preload},
+        {&machine.LoadingState(), T::Loading},
+        {&machine.BossOpeningState(), T::BossOpening},
+        {&machine.PregameState(), T::PreCombat},
+        {&machine.CombatState(), T::Combat},
+        {&machine.PreCutsceneState(), T::PreCutscene},
+        {&machine.CutsceneState(), T::Cutscene},
+        {&machine.PostCutsceneState(), T::PostCutscene},
+        {&machine.MachinaSkillState(), T::MachinaSkill},
+        {&machine.PostCombatState(), T::PostCombat},
+        {&machine.ResultState(), T::Result},
+        {&machine.EndState(), T::End},
+        {&machine.PauseState(), T::Pause},
+        {&machine.RestartState(), T::Restart},
+    };
+    for (const auto& [state, type] : states) {
+        SCOPED_TRACE(type.Value());
+        EXPECT_EQ(state, machine.TryGetStateByIndex(type).Get());
+        EXPECT_EQ(state->Type(), type->TypeIndex);
+    }
+}
+
 TEST_F(BattleJourney, TheEnemyWhoseFallEndsTheFightCountsAsADefeat) {
     EnterLobby();
     StartBattle();

@@ -99,20 +99,20 @@ void GameplayStateController::CreateState(pellinor::GameController* gameControll
     stateParam = param;
     // Registration order is initialisation order: the initial state initialises the battle controller, whose clock
     // the later states look up.
-    AddState<GameplayInitialState>(param);
-    AddState<GameplayPreloadState>(param);
-    AddState<GameplayLoadingState>(param);
-    AddState<GameplayBossOpeningState>(param);
-    AddState<GameplayPregameState>(param);
+    initialState = &AddState<GameplayInitialState>(param);
+    preloadState = &AddState<GameplayPreloadState>(param);
+    loadingState = &AddState<GameplayLoadingState>(param);
+    bossOpeningState = &AddState<GameplayBossOpeningState>(param);
+    pregameState = &AddState<GameplayPregameState>(param);
     combatState = &AddState<GameplayCombatState>(param);
-    AddState<GameplayPreCutsceneState>(param);
-    AddState<GameplayCutsceneState>(param);
-    AddState<GameplayPostCutsceneState>(param);
-    AddState<GameplayMachinaSkillState>(param);
-    AddState<GameplayPostCombatState>(param);
-    AddState<GameplayResultState>(param);
-    AddState<GameplayEndState>(param);
-    AddState<GameplayRestartState>(param);
+    preCutsceneState = &AddState<GameplayPreCutsceneState>(param);
+    cutsceneState = &AddState<GameplayCutsceneState>(param);
+    postCutsceneState = &AddState<GameplayPostCutsceneState>(param);
+    machinaSkillState = &AddState<GameplayMachinaSkillState>(param);
+    postCombatState = &AddState<GameplayPostCombatState>(param);
+    resultState = &AddState<GameplayResultState>(param);
+    endState = &AddState<GameplayEndState>(param);
+    restartState = &AddState<GameplayRestartState>(param);
     AddState<GameplayNextCombatState>(param);
     pauseState = &AddState<GameplayPauseState>(param);
     InitializeStates();

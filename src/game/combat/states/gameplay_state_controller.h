@@ -13,6 +13,19 @@ class CutsceneTransitionVisualizer;
 class GameController;
 class GameDataSoundManager;
 class GameplayCombatState;
+class GameplayInitialState;
+class GameplayPreloadState;
+class GameplayLoadingState;
+class GameplayBossOpeningState;
+class GameplayPregameState;
+class GameplayPreCutsceneState;
+class GameplayCutsceneState;
+class GameplayPostCutsceneState;
+class GameplayMachinaSkillState;
+class GameplayPostCombatState;
+class GameplayResultState;
+class GameplayEndState;
+class GameplayRestartState;
 class GameplayPauseState;
 class GameplayController;
 class GameplayStateController;
@@ -113,7 +126,22 @@ public:
     const Owned<EnemyEncounterHandler>& GetEnemyEncounterHandler() const { return enemyEncounterHandler; }
     /// The boss camera and the bosses seen in this battle, from the machine's making to its disposal.
     const Owned<BossCombatHandler>& GetBossCombatHandler() const { return bossCombatHandler; }
+    /// The machine's states, from its making to its disposal. The next-combat state is reached by its type only.
+    GameplayInitialState& InitialState() const { return *initialState; }
+    GameplayPreloadState& PreloadState() const { return *preloadState; }
+    GameplayLoadingState& LoadingState() const { return *loadingState; }
+    GameplayBossOpeningState& BossOpeningState() const { return *bossOpeningState; }
+    GameplayPregameState& PregameState() const { return *pregameState; }
     GameplayCombatState& CombatState() const { return *combatState; }
+    GameplayPreCutsceneState& PreCutsceneState() const { return *preCutsceneState; }
+    GameplayCutsceneState& CutsceneState() const { return *cutsceneState; }
+    GameplayPostCutsceneState& PostCutsceneState() const { return *postCutsceneState; }
+    GameplayMachinaSkillState& MachinaSkillState() const { return *machinaSkillState; }
+    GameplayPostCombatState& PostCombatState() const { return *postCombatState; }
+    GameplayResultState& ResultState() const { return *resultState; }
+    GameplayEndState& EndState() const { return *endState; }
+    GameplayPauseState& PauseState() const { return *pauseState; }
+    GameplayRestartState& RestartState() const { return *restartState; }
     /// The combat screen, from the machine's making to its disposal.
     const Owned<MainCombatVisualizer>& GetMainCombatVisualizer() const { return mainCombatVisualizer; }
 
@@ -129,8 +157,21 @@ private:
     Owned<BossCombatHandler> bossCombatHandler;
     Owned<CutsceneTransitionVisualizer> cutsceneTransitionVisualizer;
     Owned<MainCombatVisualizer> mainCombatVisualizer;
+    Ref<GameplayInitialState> initialState;
+    Ref<GameplayPreloadState> preloadState;
+    Ref<GameplayLoadingState> loadingState;
+    Ref<GameplayBossOpeningState> bossOpeningState;
+    Ref<GameplayPregameState> pregameState;
     Ref<GameplayCombatState> combatState;
+    Ref<GameplayPreCutsceneState> preCutsceneState;
+    Ref<GameplayCutsceneState> cutsceneState;
+    Ref<GameplayPostCutsceneState> postCutsceneState;
+    Ref<GameplayMachinaSkillState> machinaSkillState;
+    Ref<GameplayPostCombatState> postCombatState;
+    Ref<GameplayResultState> resultState;
+    Ref<GameplayEndState> endState;
     Ref<GameplayPauseState> pauseState;
+    Ref<GameplayRestartState> restartState;
     Subscriptions hooks;
     int previousStateType = -1;
 };
