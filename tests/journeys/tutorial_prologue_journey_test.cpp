@@ -263,6 +263,13 @@ TEST_F(PrologueTutorialJourney, TheNameFieldCountsWhatIsTypedAgainstTheLongestNa
     Seconds(0.3);
     EXPECT_EQ(TextOf("nameCount"), count(limit - 1));
     EXPECT_FALSE(isWarned());
+
+    // A full field against the rules: the warning's line ends well before the count, which does not read on from it.
+    Retype("nameInput", std::string(limit - 1, 'Y') + "!");
+    Seconds(0.3);
+    ASSERT_TRUE(IsVisible("nameAdjustmentPopup/nameDescription"));
+    EXPECT_EQ(TextOf("nameCount"), count(limit));
+    EXPECT_GE(RectOf("nameCount").Min().x - RectOf("nameDescription").Max().x, 24.f);
 }
 
 TEST_F(PrologueTutorialJourney, TheNamingActAfterTheCrossSkillBattleStopsAnAutoPlayingConversationForTheName) {
