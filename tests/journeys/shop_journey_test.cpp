@@ -329,6 +329,9 @@ TEST_F(ShopJourney, TheRezozadaTabSellsPacksAndTheFirstTimeBonusIsBoughtOnce) {
                percent = RectOf("rezozadaTemplate[0]/bonusPercent");
     EXPECT_NEAR(sign.XMax(), number.x, 0.5f);
     EXPECT_NEAR(number.XMax(), percent.x, 0.5f);
+    // The pack stands below its bonus tag, and the card holds its button.
+    EXPECT_LE(RectOf("rezozadaTemplate[0]/image").YMax(), RectOf("rezozadaTemplate[0]/bonusTag").y);
+    EXPECT_GE(RectOf("rezozadaTemplate[0]/purchaseButton").y, RectOf("rezozadaTemplate[0]").y);
     Picture("shop-rezozada");
 
     Press("rezozadaTemplate[0]/purchaseButton");
