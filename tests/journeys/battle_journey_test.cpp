@@ -234,8 +234,6 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
     EXPECT_FALSE(SharedContext::Get<TimeController>());
 }
 
-// The blow that ends the fight ends it in the same moment; the enemy that it fells still counts, in the report and
-// on the server's defeat counts, as every enemy before it did.
 // Each state of the battle's machine is read by its name as the same state that its type finds.
 TEST_F(BattleJourney, TheMachineNamesEachOfItsStates) {
     EnterLobby();
@@ -267,6 +265,8 @@ TEST_F(BattleJourney, TheMachineNamesEachOfItsStates) {
     }
 }
 
+// The blow that ends the fight ends it in the same moment; the enemy that it fells still counts, in the report and
+// on the server's defeat counts, as every enemy before it did.
 TEST_F(BattleJourney, TheEnemyWhoseFallEndsTheFightCountsAsADefeat) {
     EnterLobby();
     StartBattle();
