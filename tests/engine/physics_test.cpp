@@ -615,9 +615,9 @@ TEST_F(PhysicsTest, RaysAmongTheCollidersOfALayerFindWhatARayAtThatLayerFinds) {
     EXPECT_GT(fromSurfaces, 60);
 }
 
-// Many rays from one eye, cast together, meet what each cast alone meets, to the bit and in order: from eyes in the
-// open, on a collider's surface and inside one, with ways of every length, among shapes of every kind, turned and not,
-// some switched off before the rays.
+// Many rays from one eye, cast together, meet what each cast alone meets, and what the plain sweep of every collider
+// meets, to the bit and in order: from eyes in the open, on a collider's surface and inside one, with ways of every
+// length, among shapes of every kind, turned and not, some switched off before the rays.
 TEST_F(PhysicsTest, RaysCastTogetherFromOneEyeMeetWhatEachCastAloneMeets) {
     constexpr const char* SHAPES[] = {R"(<SphereCollider radius="1.2"/>)", R"(<BoxCollider size="3 1 1.5"/>)",
                                       R"(<BoxCollider center="0 2 0" size="13 2.4 1.2"/>)",
@@ -666,6 +666,22 @@ TEST_F(PhysicsTest, RaysCastTogetherFromOneEyeMeetWhatEachCastAloneMeets) {
             const float way = ray % 5 == 0 ? FLOAT_INFINITY : ray % 5 == 1 ? 0.0f : Distance(origin, aim) * 1.01f;
             const std::vector<RaycastHit> alone = Physics::RaycastAmong({origin, direction}, way, listed);
             ASSERT_EQ(bits(fan.Cast(direction, way)), bits(alone)) << "eye " << eye << ", ray " << ray;
+            // Both pass over the colliders whose bounds lie off the way; the plain sweep of each collider does not.
+            std::vector<RaycastHit> plain;
+            for (const Ref<Collider>& collider : listed) {
+                if (const auto contact =
+                        collider->IsActiveAndEnabled()
+                            ? TrySweep(CollisionShape::Sphere(origin, 0), Normalize(direction), way, collider->Shape())
+                            : std::nullopt) {
+                    plain.push_back({*contact, collider});
+                }
+            }
+            std::ranges::stable_sort(plain, {}, &RaycastHit::distance);
+            const Vector3 behind = origin - Normalize(direction) * 0.001f;
+            std::erase_if(plain, [&](const RaycastHit& hit) {
+                return hit.distance == 0 && hit.collider->ClosestPoint(behind) == behind;
+            });
+            ASSERT_EQ(bits(alone), bits(plain)) << "eye " << eye << ", ray " << ray;
             hits += static_cast<int>(alone.size());
             nearMisses += alone.empty() && ray % 2;
         }

@@ -53,10 +53,16 @@ namespace {
 /// collider outside that box cannot be hit, and is not measured.
 struct SweepPath {
     [[gnu::always_inline]] SweepPath(const CollisionShape& shape, Vector3 towards, float maxDistance)
+        : SweepPath(shape, shape.GetBounds(), towards, maxDistance) {}
+    /// For a shape whose bounds are known.
+    [[gnu::always_inline]] SweepPath(const CollisionShape& shape, const Bounds& bounds, Vector3 towards,
+                                     float maxDistance)
         : shape(shape), direction(Normalize(towards)), maxDistance(maxDistance),
-          isBounded(std::isfinite(maxDistance) && maxDistance >= 0), swept(shape.GetBounds()) {
+          isBounded(std::isfinite(maxDistance) && maxDistance >= 0), swept(bounds) {
         if (isBounded) {
-            swept.Encapsulate(Bounds{swept.center + direction * maxDistance, swept.extents});
+            // `Encapsulate` itself, without the call: the many rays of a fan each pass here.
+            const Bounds end{swept.center + direction * maxDistance, swept.extents};
+            swept = Bounds::FromMinMax(glm::min(swept.Min(), end.Min()), glm::max(swept.Max(), end.Max()));
             swept.extents += Vector3(maxDistance / MAX_SWEEP_STEPS + SWEEP_MARGIN);
         }
     }
@@ -124,7 +130,8 @@ RaycastFan::RaycastFan(Vector3 origin, std::span<const Ref<Collider>> among)
 }
 
 std::vector<RaycastHit> RaycastFan::Cast(Vector3 direction, float maxDistance) const {
-    const SweepPath path(point, direction, maxDistance);
+    // A ball's bounds, as `GetBounds` gives them.
+    const SweepPath path(point, Bounds{point.center, point.extents}, direction, maxDistance);
     std::vector<RaycastHit> hits;
     for (const Target& target : targets) {
         if (path.isBounded && !AreTouching(path.swept, target.bounds))
