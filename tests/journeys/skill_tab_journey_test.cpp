@@ -34,6 +34,7 @@ protected:
         return dynamic_cast<CharacterSkillInfoState&>(*Cadets().GetSubstateController()->CurrentTab());
     }
     UIPlayerCharacterSkillInfoPanel& Page() const { return *Skills().Visualizer()->PlayerPanel(); }
+    Animator& CameraAnimator() const { return *Find<Animator>("CadetCameraCanvas/cameraAnimator"); }
     void OpenSkillTab(std::string_view playerPatch = {}) {
         EnterLobby(playerPatch);
         Press("cadetButton");
@@ -102,6 +103,7 @@ TEST_F(SkillTabJourney, EachSkillShowsItsDescriptionAndLevel) {
         Frames(2);
         EXPECT_TRUE(Skills().IsSkillUpgradePanelOpen());
         EXPECT_TRUE(Page().GetComponent<Animator>()->IsInState("Open"));
+        EXPECT_TRUE(CameraAnimator().IsInState("SkillUpgrade")) << "the 3D view moves aside for the panel";
         EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/noSkillHint"));
         EXPECT_EQ(Page().SelectedSkillType(), c.type);
         EXPECT_FALSE(TextOf("skillName").empty());
@@ -149,6 +151,8 @@ TEST_F(SkillTabJourney, EachSkillShowsItsDescriptionAndLevel) {
     EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/noSkillHint"));
     EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/skillPanel"));
     EXPECT_TRUE(Page().GetComponent<Animator>()->IsInState("Closed")) << "the page's animator closes the panel";
+    EXPECT_TRUE(CameraAnimator().IsInState("SkillUpgradeExit") || CameraAnimator().IsInState("Idle"))
+        << "the 3D view comes back";
 
     // Back first closes an open panel, then leaves the screen.
     Press("PlayerCharacterSkillPanel/crossSkill/button");

@@ -114,21 +114,21 @@ class UICadetOverlayCanvas : public BaseUICanvas {};
 /// The character screen's camera canvas: the 3D background and the transitions of the 3D view.
 class UICadetCameraCanvas : public BaseUICanvas {
 public:
-    static constexpr std::string_view TRIGGER_TO_SKILL_UPGRADE = "ToSkillUpgrade";
-    static constexpr std::string_view TRIGGER_EXIT_SKILL_UPGRADE = "ExitSkillUpgrade";
-    static constexpr std::string_view TRIGGER_TO_ANIMA_GEAR_UPGRADE = "ToGearUpgrade";
-    static constexpr std::string_view TRIGGER_EXIT_ANIMA_GEAR_UPGRADE = "ExitGearUpgrade";
-    static constexpr std::string_view TRIGGER_TO_BOND_DETAIL = "ToBondDetail";
-    static constexpr std::string_view TRIGGER_EXIT_BOND_DETAIL = "ExitBondDetail";
+    static constexpr std::string_view HASH_TRIGGER_TO_SKILL_UPGRADE = "ToSkillUpgrade";
+    static constexpr std::string_view HASH_TRIGGER_EXIT_SKILL_UPGRADE = "ExitSkillUpgrade";
+    static constexpr std::string_view HASH_TRIGGER_TO_ANIMA_GEAR_UPGRADE = "ToGearUpgrade";
+    static constexpr std::string_view HASH_TRIGGER_EXIT_ANIMA_GEAR_UPGRADE = "ExitGearUpgrade";
+    static constexpr std::string_view HASH_TRIGGER_TO_BOND_DETAIL = "ToBondDetail";
+    static constexpr std::string_view HASH_TRIGGER_EXIT_BOND_DETAIL = "ExitBondDetail";
 
     void Describe(Fields& fields) override;
     void SetReferenceCamera(Camera* camera);
-    void ToSkillUpgrade() { PlayTransition(TRIGGER_TO_SKILL_UPGRADE); }
-    void ExitSkillUpgrade() { PlayTransition(TRIGGER_EXIT_SKILL_UPGRADE); }
-    void ToGearUpgrade() { PlayTransition(TRIGGER_TO_ANIMA_GEAR_UPGRADE); }
-    void ExitGearUpgrade() { PlayTransition(TRIGGER_EXIT_ANIMA_GEAR_UPGRADE); }
-    void ToBondDetail() { PlayTransition(TRIGGER_TO_BOND_DETAIL); }
-    void ExitBondDetail() { PlayTransition(TRIGGER_EXIT_BOND_DETAIL); }
+    void ToSkillUpgrade() { PlayTransition(HASH_TRIGGER_TO_SKILL_UPGRADE); }
+    void ExitSkillUpgrade() { PlayTransition(HASH_TRIGGER_EXIT_SKILL_UPGRADE); }
+    void ToGearUpgrade() { PlayTransition(HASH_TRIGGER_TO_ANIMA_GEAR_UPGRADE); }
+    void ExitGearUpgrade() { PlayTransition(HASH_TRIGGER_EXIT_ANIMA_GEAR_UPGRADE); }
+    void ToBondDetail() { PlayTransition(HASH_TRIGGER_TO_BOND_DETAIL); }
+    void ExitBondDetail() { PlayTransition(HASH_TRIGGER_EXIT_BOND_DETAIL); }
     void SetBgMemberCharacter(int index, Transform* character) { bg->SetCharacter(index, character); }
     void SetActiveBgMember(bool isActive) { bg->SetActive(isActive); }
     void SetActiveBgMemberWeapon(bool isActive) { bg->SetActiveWeapon(isActive); }

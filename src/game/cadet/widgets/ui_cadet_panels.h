@@ -175,12 +175,12 @@ private:
 /// upgrade and bond detail views.
 class UIPlayerCadetPanel : public BaseUICadetPanel {
 public:
-    static constexpr std::string_view TRIGGER_TO_SKILL_UPGRADE = "ToSkillUpgrade";
-    static constexpr std::string_view TRIGGER_EXIT_SKILL_UPGRADE = "ExitSkillUpgrade";
-    static constexpr std::string_view TRIGGER_TO_ANIMA_GEAR_UPGRADE = "ToGearUpgrade";
-    static constexpr std::string_view TRIGGER_EXIT_ANIMA_GEAR_UPGRADE = "ExitGearUpgrade";
-    static constexpr std::string_view TRIGGER_TO_BOND_DETAIL = "ToBondDetail";
-    static constexpr std::string_view TRIGGER_EXIT_BOND_DETAIL = "ExitBondDetail";
+    static constexpr std::string_view HASH_TRIGGER_TO_SKILL_UPGRADE = "ToSkillUpgrade";
+    static constexpr std::string_view HASH_TRIGGER_EXIT_SKILL_UPGRADE = "ExitSkillUpgrade";
+    static constexpr std::string_view HASH_TRIGGER_TO_ANIMA_GEAR_UPGRADE = "ToGearUpgrade";
+    static constexpr std::string_view HASH_TRIGGER_EXIT_ANIMA_GEAR_UPGRADE = "ExitGearUpgrade";
+    static constexpr std::string_view HASH_TRIGGER_TO_BOND_DETAIL = "ToBondDetail";
+    static constexpr std::string_view HASH_TRIGGER_EXIT_BOND_DETAIL = "ExitBondDetail";
 
     Event<std::string> EventCharacterSelected;
     Event<> EventBondInfoButtonPressed;
@@ -191,12 +191,12 @@ public:
     void TriggerCharacterNode(const std::string& characterID);
     void SetSelectedCharacter(const std::string& characterId);
     void ClearCharacterNode();
-    void ToSkillUpgrade() { ResetAnimatorTrigger(TRIGGER_TO_SKILL_UPGRADE); }
-    void ExitSkillUpgrade() { ResetAnimatorTrigger(TRIGGER_EXIT_SKILL_UPGRADE); }
-    void ToGearUpgrade() { ResetAnimatorTrigger(TRIGGER_TO_ANIMA_GEAR_UPGRADE); }
-    void ExitGearUpgrade() { ResetAnimatorTrigger(TRIGGER_EXIT_ANIMA_GEAR_UPGRADE); }
-    void ToBondDetail() { ResetAnimatorTrigger(TRIGGER_TO_BOND_DETAIL); }
-    void ExitBondDetail() { ResetAnimatorTrigger(TRIGGER_EXIT_BOND_DETAIL); }
+    void ToSkillUpgrade() { ResetAnimatorTrigger(HASH_TRIGGER_TO_SKILL_UPGRADE); }
+    void ExitSkillUpgrade() { ResetAnimatorTrigger(HASH_TRIGGER_EXIT_SKILL_UPGRADE); }
+    void ToGearUpgrade() { ResetAnimatorTrigger(HASH_TRIGGER_TO_ANIMA_GEAR_UPGRADE); }
+    void ExitGearUpgrade() { ResetAnimatorTrigger(HASH_TRIGGER_EXIT_ANIMA_GEAR_UPGRADE); }
+    void ToBondDetail() { ResetAnimatorTrigger(HASH_TRIGGER_TO_BOND_DETAIL); }
+    void ExitBondDetail() { ResetAnimatorTrigger(HASH_TRIGGER_EXIT_BOND_DETAIL); }
     void UpdateCharacterSelectionDotNotification(const Map<std::string, DotNotificationStatus>& characterNotifications);
     void UpdateInfoTypeButtonDotNotification(const Map<int, DotNotificationStatus>& infoNotifications);
 
