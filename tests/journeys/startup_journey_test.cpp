@@ -4,8 +4,10 @@
 #include "engine/ui/text.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
+#include "game/app/widgets/ui_login_canvas.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/assets/remote_asset_manager.h"
+#include "game/ui/popups/web_view_popup_visualizer.h"
 #include "journeys/startup_journey.h"
 
 namespace pellinor {
@@ -77,16 +79,20 @@ TEST_F(StartupJourney, TheTermsOfTheFirstStartOpenOnTheServer) {
     }
     ASSERT_TRUE(link) << "the terms text links to the terms";
     TapAt(*link);
-    WaitUntil([&] { return IsVisible("WebViewPopup/pageText") && !TextOf("WebViewPopup/pageText").empty(); },
-              "the terms page");
-    EXPECT_THAT(TextOf("WebViewPopup/pageText"), testing::StartsWith("Pellinor is a sample game."))
+    // The page opens in the login canvas's own web view, which switches itself off once closed.
+    const std::string page = "LogInCanvas/webViewPopup/pageText";
+    WaitUntil([&] { return IsVisible(page) && !TextOf(page).empty(); }, "the terms page");
+    EXPECT_THAT(TextOf(page), testing::StartsWith("Pellinor is a sample game."))
         << "the page opens with its text, not again with the title above it";
-    EXPECT_THAT(TextOf("WebViewPopup/pageText"), testing::HasSubstr("play fairly"));
-    EXPECT_EQ(TextOf("WebViewPopup/titleText"), "Terms of Service");
+    EXPECT_THAT(TextOf(page), testing::HasSubstr("play fairly"));
+    EXPECT_EQ(TextOf("LogInCanvas/webViewPopup/titleText"), "Terms of Service");
     if (const char* folder = std::getenv("PELLINOR_PICTURES"))
         Shot(std::filesystem::path(folder) / "first-start-terms.png");
-    Tap("WebViewPopup/closeButton");
-    WaitUntilGone("WebViewPopup/pageText");
+    Tap("LogInCanvas/webViewPopup/closeButton");
+    WaitUntilGone(page);
+    const Ref<UIWebViewPopup> webView = SharedContext::Get<UILoginCanvas>()->WebViewPopup();
+    ASSERT_TRUE(webView);
+    WaitUntil([&] { return !webView->GetSceneObject()->IsActiveSelf(); }, "the web view switched off");
     Tap("checkBox");
     Tap("acceptButton");
     Download();

@@ -48,6 +48,10 @@ void WelcomeScreenVisualizer::Init() {
     subscriptions.Add(canvas->WelcomePanel()->EventServerSelectionButtonClicked, this,
                       [this] { EventServerSelectedButtonClicked(); });
     subscriptions.Add(canvas->EventSettingButtonClicked, this, [this] { EventSettingButtonClicked(); });
+    if (const Ref<UIWebViewPopup>& webView = canvas->WebViewPopup())
+        subscriptions.Add(webView->EventCloseButtonClicked, this, [this](const Ref<UIWebViewPopup>& closed) {
+            webViewHideRoutine.Restart(WebViewHideRoutine(closed));
+        });
 }
 
 void WelcomeScreenVisualizer::Dispose() {
@@ -60,7 +64,10 @@ void WelcomeScreenVisualizer::Dispose() {
         loginCanvas->HideTermOfServicePanel();
         HideWebviewPopup();
     }
-    webViewPopup.Dispose();
+    webViewHideRoutine.Stop();
+    // Nothing waits for its hide any more: a page still open goes at once rather than stay over the canvas.
+    if (loginCanvas && loginCanvas->WebViewPopup())
+        loginCanvas->WebViewPopup()->Disable();
     loginCanvas = nullptr;
 }
 
@@ -156,11 +163,19 @@ void WelcomeScreenVisualizer::HideTermOfServicePanel() {
 }
 
 void WelcomeScreenVisualizer::ShowWebviewPopup(const std::string& titleKey, const std::string& webLink) {
-    webViewPopup.ShowPopup(titleKey, webLink);
+    if (UILoginCanvas* canvas = Canvas(); canvas && canvas->WebViewPopup())
+        canvas->ShowWebViewPopup(WebViewPopupVisualizer::CreateWebViewPopupModel(titleKey, webLink));
 }
 
 void WelcomeScreenVisualizer::HideWebviewPopup() {
-    webViewPopup.CloseAllPopup();
+    if (UILoginCanvas* canvas = Canvas(); canvas && canvas->WebViewPopup())
+        canvas->HideWebviewPopup();
+}
+
+// The popup plays its hide, then switches itself off.
+Routine WelcomeScreenVisualizer::WebViewHideRoutine(Ref<UIWebViewPopup> popup) {
+    if (popup)
+        co_await popup->WaitHideAndSetDisable();
 }
 
 void WelcomeScreenVisualizer::ShowDownloadAssetPopup(bool isEnoughDiskSpace, const std::string& downloadSize,

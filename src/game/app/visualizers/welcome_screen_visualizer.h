@@ -60,8 +60,10 @@ private:
     /// Looked up again while it is missing.
     UILoginCanvas* Canvas();
 
+    Routine WebViewHideRoutine(Ref<UIWebViewPopup> popup);
+
     Ref<UILoginCanvas> loginCanvas;
-    WebViewPopupVisualizer webViewPopup;
+    RoutineSlot webViewHideRoutine;
     Subscriptions subscriptions;
 };
 

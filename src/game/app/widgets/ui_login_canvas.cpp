@@ -9,6 +9,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/settings/widgets/ui_settings_popup.h"
 #include "game/ui/popups/ui_generic_confirm_popup.h"
+#include "game/ui/popups/web_view_popup_visualizer.h"
 #include "game/ui/widgets/game_toggle.h"
 
 #include "engine/core/format.h"
@@ -267,9 +268,19 @@ void UILoginCanvas::Describe(Fields& fields) {
     fields("serverListPanel", serverListPanel);
     fields("downloadAssetPanel", downloadAssetPanel);
     fields("minSpecWarningPopup", minSpecWarningPopup);
+    fields("webViewPopup", webViewPopup);
     fields.Optional("settingPopup", settingPopup);
     fields("settingButton", settingButton);
     fields("skipTutorialBG", skipTutorialBG);
+}
+
+void UILoginCanvas::ShowWebViewPopup(const UIWebViewPopupModel& model) {
+    webViewPopup->ShowPopup(model);
+}
+
+void UILoginCanvas::HideWebviewPopup() {
+    if (webViewPopup->IsShow())
+        webViewPopup->Hide();
 }
 
 void UILoginCanvas::OnCreated() {

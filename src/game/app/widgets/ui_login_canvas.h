@@ -15,6 +15,8 @@ class GameToggle;
 class UIGenericConfirmPopup;
 class UIServerListPanel;
 class UISettingsPopup;
+class UIWebViewPopup;
+struct UIWebViewPopupModel;
 
 /// A panel of the login canvas that eases in and out with the triggers "panel-show" and "panel-hide".
 class UIBaseLogin : public Component {
@@ -233,6 +235,8 @@ public:
     const Ref<UIDownloadAssetPanel>& DownloadAssetPanel() const { return downloadAssetPanel; }
     /// The canvas that ships with the program has none: the settings page comes with the download.
     const Ref<UISettingsPopup>& SettingPopup() const { return settingPopup; }
+    /// The web pages of the start-up screens, such as the terms.
+    const Ref<UIWebViewPopup>& WebViewPopup() const { return webViewPopup; }
 
     void ShowWelcomePanel() { welcomePanel->Show(); }
     void HideWelcomePanel() { welcomePanel->Hide(); }
@@ -247,6 +251,8 @@ public:
     void SetTermOfServiceCamera(Camera* camera) { termOfServicePanel->SetCamera(camera); }
     void ShowTermOfServicePanel() { termOfServicePanel->Show(); }
     void HideTermOfServicePanel() { termOfServicePanel->Hide(); }
+    void ShowWebViewPopup(const UIWebViewPopupModel& model);
+    void HideWebviewPopup();
     void ShowLoginPanel() { loginPanel->Show(); }
     void HideLoginPanel() { loginPanel->Hide(); }
     void SetActiveFacebookButton(bool isActive) { loginPanel->SetActiveFacebookButton(isActive); }
@@ -272,6 +278,7 @@ private:
     Ref<UIServerListPanel> serverListPanel;
     Ref<UIDownloadAssetPanel> downloadAssetPanel;
     Ref<UIGenericConfirmPopup> minSpecWarningPopup;
+    Ref<UIWebViewPopup> webViewPopup;
     Ref<UISettingsPopup> settingPopup;
     Ref<GameButton> settingButton;
     Ref<SceneObject> skipTutorialBG;
