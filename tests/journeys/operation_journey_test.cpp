@@ -453,6 +453,14 @@ TEST_F(OperationJourney, AnActClearedWithEveryStarIsSweptAsOftenAsChosenAndPaysF
     Seconds(1);
     EXPECT_EQ(TextOf("sweepCount"), "1") << "the count starts again";
     EXPECT_TRUE(Find<Button>("sweepButton")->Interactable()) << "a new sweep may go";
+
+    // A held button steps at the press, again after a second and then every 0.2 s, until it is let go.
+    Hold("increaseSweepButton", 1.5);
+    EXPECT_EQ(TextOf("sweepCount"), "5");
+    Seconds(1);
+    EXPECT_EQ(TextOf("sweepCount"), "5") << "letting go stops the steps";
+    Hold("decreaseSweepButton", 0.1);
+    EXPECT_EQ(TextOf("sweepCount"), "4");
 }
 
 TEST_F(OperationJourney, AnExpeditionSweepThatRaisesTheLevelShowsTheLevelUpWithItsRewards) {
