@@ -100,10 +100,17 @@ Response Backend::Handle(const Request& request) {
         request, path.starts_with(CONTENT_PATH) ? world.assets.ContentFile(path.substr(CONTENT_PATH.size())) : nullptr);
 }
 
-bool Backend::IsToken(const std::string& token) {
-    bool isKnown = false;
-    world.Transact([&] { isKnown = !token.empty() && world.store.Open("token", Sha256Hex(token)); });
-    return isKnown;
+std::optional<std::string> Backend::AccountOf(const std::string& token) {
+    std::optional<std::string> account;
+    world.Transact([&] {
+        if (token.empty()) {
+            return;
+        }
+        if (const Node session = world.store.Open("token", Sha256Hex(token))) {
+            account = session["UserId"].Text();
+        }
+    });
+    return account;
 }
 
 Response Backend::RemoteConfig(const std::string& baseUrl) const {

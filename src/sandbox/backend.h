@@ -14,8 +14,9 @@ public:
     Backend(World& world, std::string clientVersion) : world(world), clientVersion(std::move(clientVersion)) {}
 
     Response Handle(const Request& request);
-    /// Whether the backend gave out this request token, and has not let it expire.
-    bool IsToken(const std::string& token);
+    /// The account that a request token acts for, empty when it acts for none; nothing when the backend did not give
+    /// it out or has let it expire.
+    std::optional<std::string> AccountOf(const std::string& token);
 
 private:
     Response RemoteConfig(const std::string& baseUrl) const;

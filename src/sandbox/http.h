@@ -11,7 +11,8 @@ struct HubMessage {
     std::string connectionId;
     std::string event;
     std::string payload;
-    /// When set, only a connection that was opened with this bearer token takes the event.
+    /// When set, only a connection that was opened with this bearer token, or with one that acts for the same account,
+    /// takes the event.
     std::string bearerToken{};
 };
 

@@ -14,7 +14,7 @@ struct Sandbox::State {
           server(
               options.port, world.clock, options.timeouts,
               [this](const Request& request) { return backend.Handle(request); },
-              [this](const std::string& token) { return backend.IsToken(token); }) {}
+              [this](const std::string& token) { return backend.AccountOf(token); }) {}
 
     /// The answer of `ask`, run on the server's thread.
     template <class Ask>
@@ -192,7 +192,7 @@ void Sandbox::SendSpecialOffer(std::string_view campaignId, std::string_view pla
 void Sandbox::SignInElsewhere(std::string_view playerId) {
     state->WithPlayer(playerId, [&](Player& player) {
         const World::Presence before = std::exchange(player.world.online[player.Id()], {});
-        player.world.Send(before.connectionId, "FORCE_DISCONNECT", "Signed in on another device.");
+        player.world.Send(before.connectionId, "FORCE_DISCONNECT", "Signed in on another device.", before.bearerToken);
     });
 }
 

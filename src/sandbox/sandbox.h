@@ -81,6 +81,8 @@ struct HubTraffic {
     /// Every record: the handshake reply, pings and pushes.
     std::size_t records = 0;
     std::size_t pushes = 0;
+    /// The bytes of records that wait for the client to take them.
+    std::size_t backlog = 0;
 };
 
 struct Activity {

@@ -38,6 +38,8 @@ using Message = http::request<http::string_body>;
 
 constexpr std::size_t MAX_BODY_SIZE = 1 << 20;
 constexpr std::size_t MAX_HUB_RECORD_SIZE = 32 << 10;
+/// What a hub connection may have waiting for its client to read before it is cut.
+constexpr std::size_t MAX_HUB_BACKLOG = 4 << 20;
 constexpr std::size_t MAX_REMEMBERED = 1024;
 constexpr auto PING_INTERVAL = 10s;
 /// How long a closing handshake may take, in real time.
@@ -46,7 +48,36 @@ constexpr auto CLOSE_TIMEOUT = 5s;
 constexpr auto ACCEPT_BACKOFF = 100ms;
 constexpr char RECORD_SEPARATOR = '\x1e';
 
-enum HubMessageType { Invocation = 1, Completion = 3, Ping = 6, Close = 7 };
+enum HubMessageType { Invocation = 1, Completion = 3, StreamInvocation = 4, Ping = 6, Close = 7 };
+
+/// Whether a WebSocket key is what the protocol makes it: 16 bytes in Base64.
+bool IsWebSocketKey(std::string_view key) {
+    constexpr std::string_view DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    // The last digit carries only 2 bits of the 16th byte.
+    return key.size() == 24 && key.ends_with("==") && key.substr(0, 22).find_first_not_of(DIGITS) == key.npos &&
+           DIGITS.find(key[21]) % 16 == 0;
+}
+
+/// The status that refuses a request's transfer codings, or nothing when its body can be read: its length is unknown
+/// unless "chunked" comes last, and no other coding is understood.
+std::optional<unsigned> RefusedCodings(const Message& message) {
+    const auto found = message.find(http::field::transfer_encoding);
+    if (found == message.end()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> codings;
+    for (const std::string& each : Split(std::string(found->value()), ',')) {
+        const auto first = each.find_first_not_of(" \t"), last = each.find_last_not_of(" \t");
+        codings.push_back(first == each.npos ? "" : ToLower(each.substr(first, last - first + 1)));
+    }
+    if (codings.empty() || codings.back() != "chunked") {
+        return 400;
+    }
+    if (codings.size() > 1) {
+        return 501;
+    }
+    return std::nullopt;
+}
 
 Request ToRequest(const Message& message) {
     const std::string_view target = message.target();
@@ -93,7 +124,7 @@ struct Server::Core {
         std::string bearerToken;
     };
 
-    Core(std::uint16_t wantedPort, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck isToken);
+    Core(std::uint16_t wantedPort, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck accountOf);
     ~Core();
 
     void Loop();
@@ -116,7 +147,7 @@ struct Server::Core {
     const Clock& clock;
     const Timeouts timeouts;
     Handler handler;
-    TokenCheck isToken;
+    TokenCheck accountOf;
     asio::io_context io{1};
     tcp::acceptor acceptor;
     std::uint16_t port;
@@ -179,24 +210,30 @@ public:
         return true;
     }
 
+    std::size_t Backlog() const { return backlog; }
+
     void PingIfDue() {
         if (hasShakenHands && core.clock.Elapsed() - lastWrite >= PING_INTERVAL) {
             Write({{"type", int(Ping)}});
         }
     }
 
-    /// The elapsed time at which `PingIfDue` or `CloseIfSilent` next has something to do: never, once it is closing.
+    /// The elapsed time at which `PingIfDue` or `CloseIfSilent` next has something to do: once it is closing, only
+    /// when a record still waits on the client. The closing handshake has a time-out of its own.
     Duration DueAt() const {
         if (isClosing) {
-            return Duration::max();
+            return outgoing.empty() ? Duration::max() : closingSince + core.timeouts.hub;
         }
         return std::min(hasShakenHands ? lastWrite + PING_INTERVAL : Duration::max(), lastHeard + core.timeouts.hub);
     }
 
-    /// A client that has sent nothing for the hub's time-out, not even a ping, is told so and closed.
+    /// A client that has sent nothing for the hub's time-out, not even a ping, is told so and closed. One that has
+    /// not read what it was sent, the close among it, by another time-out is cut.
     void CloseIfSilent() {
         if (!isClosing && core.clock.Elapsed() - lastHeard >= core.timeouts.hub) {
             Fail("Server timeout elapsed without receiving a message from the client.");
+        } else if (isClosing && !outgoing.empty() && core.clock.Elapsed() - closingSince >= core.timeouts.hub) {
+            Drop();
         }
     }
 
@@ -216,7 +253,8 @@ private:
     /// The client has closed, or the socket has failed. A write that is under way, the closing handshake above all,
     /// ends first: the socket closed under it would leave the client without its close frame.
     void OnReadEnded() {
-        isClosing = hasReadEnded = true;
+        BeginClosing();
+        hasReadEnded = true;
         core.hubs.erase(id);
         if (!isWriting) {
             Drop();
@@ -225,8 +263,9 @@ private:
 
     /// A write fails once the read side has begun the closing handshake, which then ends the session itself.
     void OnWriteFailed() {
-        isClosing = true;
+        BeginClosing();
         outgoing.clear();
+        backlog = 0;
         if (hasReadEnded) {
             Drop();
         }
@@ -254,9 +293,10 @@ private:
             hasShakenHands = true;
             Write({});
         } else if (record["type"].Int() == Close) {
-            isClosing = true;
+            BeginClosing();
             WriteNext();
-        } else if (record["invocationId"]) {
+        } else if (const int type = int(record["type"].Int());
+                   record["invocationId"] && (type == Invocation || type == StreamInvocation)) {
             Write({{"type", int(Completion)},
                    {"invocationId", *record["invocationId"]},
                    {"error", "This hub has no methods."}});
@@ -265,10 +305,18 @@ private:
 
     void Fail(std::string_view reason) {
         Write(hasShakenHands ? Object{{"type", int(Close)}, {"error", reason}} : Object{{"error", reason}});
-        isClosing = true;
+        BeginClosing();
         WriteNext();
     }
 
+    void BeginClosing() {
+        if (!std::exchange(isClosing, true)) {
+            closingSince = core.clock.Elapsed();
+        }
+    }
+
+    /// A client that does not read what it is sent, while it sends on or others push to it, is cut once its backlog
+    /// passes the limit, rather than holding ever more of the sandbox's memory.
     void Write(const Object& record) {
         if (isClosing) {
             return;
@@ -276,6 +324,16 @@ private:
         ++traffic.records;
         lastWrite = core.clock.Elapsed();
         outgoing.push_back(ToText(record) + RECORD_SEPARATOR);
+        backlog += outgoing.back().size();
+        if (backlog > MAX_HUB_BACKLOG) {
+            fmt::print(stderr, "sandbox: the hub client {} reads too slowly and is cut\n", id);
+            BeginClosing();
+            // Taken out of the hub's list later: a push or a ping may be going through that list.
+            beast::error_code ignored;
+            stream.next_layer().close(ignored);
+            asio::post(core.io, [self = shared_from_this()] { self->Drop(); });
+            return;
+        }
         WriteNext();
     }
 
@@ -289,6 +347,7 @@ private:
             stream.async_write(asio::buffer(outgoing.front()),
                                [self = shared_from_this()](beast::error_code error, std::size_t) {
                                    self->isWriting = false;
+                                   self->backlog -= self->outgoing.front().size();
                                    self->outgoing.pop_front();
                                    error ? self->OnWriteFailed() : self->WriteNext();
                                });
@@ -309,7 +368,10 @@ private:
     beast::flat_buffer buffer;
     std::string unread;
     std::deque<std::string> outgoing;
+    /// The bytes in `outgoing`.
+    std::size_t backlog = 0;
     Duration lastWrite{};
+    Duration closingSince{};
     Duration lastHeard{};
     bool hasShakenHands = false;
     bool isClosing = false;
@@ -373,6 +435,12 @@ private:
                 Write(Response::Error(400, "The request is not HTTP."));
             }
             return;
+        }
+        if (const auto refusal = RefusedCodings(parser->get())) {
+            keepAlive = false;
+            return Write(Response::Error(*refusal, *refusal == 400
+                                                       ? "The request's length is unknown."
+                                                       : "The request's transfer coding is not supported."));
         }
         request = ToRequest(parser->get());
         request.baseUrl = core.BaseUrl();
@@ -439,9 +507,13 @@ private:
 
     /// A WebSocket cannot carry a header from a browser, so its request token may also come as "access_token".
     void Upgrade() {
+        if (!IsWebSocketKey(request.Header("sec-websocket-key"))) {
+            keepAlive = false;
+            return Write(Response::Error(400, "The WebSocket key is not 16 bytes in Base64."));
+        }
         const std::string bearer =
             request.BearerToken().empty() ? request.Field("access_token") : request.BearerToken();
-        if (!core.isToken(bearer)) {
+        if (!core.accountOf(bearer)) {
             return Write(Response::Error(401, "The bearer token is missing or unknown."));
         }
         const std::string token = request.Field("id");
@@ -502,8 +574,9 @@ private:
     std::optional<Duration> deadline;
 };
 
-Server::Core::Core(std::uint16_t wantedPort, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck isToken)
-    : clock(clock), timeouts(timeouts), handler(std::move(handler)), isToken(std::move(isToken)),
+Server::Core::Core(std::uint16_t wantedPort, const Clock& clock, Timeouts timeouts, Handler handler,
+                   TokenCheck accountOf)
+    : clock(clock), timeouts(timeouts), handler(std::move(handler)), accountOf(std::move(accountOf)),
       acceptor(io, {asio::ip::address_v4::loopback(), wantedPort}), port(acceptor.local_endpoint().port()) {
     Accept();
     if (!clock.IsStepped()) {
@@ -533,6 +606,7 @@ void Server::Core::Loop() {
         snapshot.requestsHeld = held.size();
         for (const auto& [id, hub] : hubs) {
             snapshot.hubConnections[id] = hub->traffic;
+            snapshot.hubConnections[id].backlog = hub->Backlog();
         }
         for (auto& waiter : std::exchange(idleWaiters, {})) {
             waiter.set_value(snapshot);
@@ -621,9 +695,18 @@ void Server::Core::Send(const HubMessage& sent) {
         return fault.kind == FaultKind::MutatePush &&
                ToLower(message.event).find(ToLower(fault.path)) != std::string::npos;
     });
+    const std::optional<std::string> sender =
+        message.bearerToken.empty() ? std::nullopt : accountOf(message.bearerToken);
     const auto takes = [&](const std::string& id, const HubSession& hub) {
-        return (message.connectionId.empty() || message.connectionId == id) &&
-               (message.bearerToken.empty() || message.bearerToken == hub.bearerToken);
+        if (!message.connectionId.empty() && message.connectionId != id) {
+            return false;
+        }
+        if (message.bearerToken.empty() || message.bearerToken == hub.bearerToken) {
+            return true;
+        }
+        // Another token of the same player, such as the one that a client asks for once its first has expired.
+        const std::optional<std::string> owner = sender && !sender->empty() ? accountOf(hub.bearerToken) : std::nullopt;
+        return owner && *owner == *sender;
     };
     const bool isDelivered = std::ranges::any_of(hubs, [&](const auto& hub) { return takes(hub.first, *hub.second); });
     if (mutating != faults.end() && isDelivered) {
@@ -677,7 +760,7 @@ Response Server::Core::Negotiate(const Request& request) {
     if (request.method != "POST") {
         return Response::Error(405, "Negotiation is a POST.");
     }
-    if (!isToken(request.BearerToken())) {
+    if (!accountOf(request.BearerToken())) {
         return Response::Error(401, "The bearer token is missing or unknown.");
     }
     const bool hasToken = ParseInteger(request.Field("negotiateVersion")).value_or(0) >= 1;
@@ -696,8 +779,8 @@ Response Server::Core::Negotiate(const Request& request) {
     return {.body = ToText(reply)};
 }
 
-Server::Server(std::uint16_t port, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck isToken)
-    : core(std::make_unique<Core>(port, clock, timeouts, std::move(handler), std::move(isToken))) {}
+Server::Server(std::uint16_t port, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck accountOf)
+    : core(std::make_unique<Core>(port, clock, timeouts, std::move(handler), std::move(accountOf))) {}
 
 Server::~Server() = default;
 

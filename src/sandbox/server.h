@@ -14,8 +14,9 @@ class Clock;
 class Server {
 public:
     using Handler = std::function<Response(const Request&)>;
-    /// Whether a bearer token is one that the backend gave out.
-    using TokenCheck = std::function<bool(const std::string&)>;
+    /// The account that a bearer token acts for, empty when it acts for none; nothing when the backend did not give it
+    /// out.
+    using TokenCheck = std::function<std::optional<std::string>(const std::string&)>;
 
     Server(std::uint16_t port, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck isToken);
     ~Server();

@@ -102,7 +102,8 @@ void World::Send(const std::string& connectionId, std::string event, std::string
 void World::Push(const std::string& playerId, std::string event, const Json& payload, Payload form) {
     if (const auto found = online.find(playerId); found != online.end()) {
         const std::string text = ToText(payload);
-        Send(found->second.connectionId, std::move(event), form == Payload::Compressed ? CompressToText(text) : text);
+        Send(found->second.connectionId, std::move(event), form == Payload::Compressed ? CompressToText(text) : text,
+             found->second.bearerToken);
     }
 }
 

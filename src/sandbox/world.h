@@ -36,6 +36,9 @@ public:
     struct Presence {
         std::string connectionId;
         std::string deviceId;
+        /// The request token of the call that named the connection: only a connection of the same player takes what
+        /// is sent to it.
+        std::string bearerToken{};
     };
 
     explicit World(const Options& options);

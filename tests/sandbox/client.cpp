@@ -49,7 +49,9 @@ HttpReply ReadReply(Connection& connection) {
     if (head.empty()) {
         return {};
     }
-    const std::size_t length = std::stoul(head.substr(head.find("Content-Length: ") + 16));
+    // A reply without a length has no body here: the sandbox's refusals of an upgrade.
+    const std::size_t at = head.find("Content-Length: ");
+    const std::size_t length = at == head.npos ? 0 : std::stoul(head.substr(at + 16));
     std::string body = connection.Read(length);
     const bool isComplete = body.size() == length;
     return {std::stoi(head.substr(9)), std::move(body), isComplete};

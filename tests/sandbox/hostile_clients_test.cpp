@@ -66,6 +66,93 @@ TEST_F(HostileClientTest, TheHubTakesOnlyAClientWithItsOwnRequestToken) {
     EXPECT_TRUE(theirs->Received("HEARTBEAT").empty());
 }
 
+// A player's calls may name any connection id, but what they send goes only to a connection of that player: another's
+// neither gets the caller's player or shop in place of its own nor the caller's mail once the caller has bound it.
+TEST_F(HostileClientTest, APlayerCannotAimItsPushesAtAnotherPlayersConnection) {
+    const auto mine = GoOnline(me);
+    Client stranger(server, "second");
+    stranger.Register();
+    const auto theirs = GoOnline(stranger);
+    // Each look drops the records of other events, so each comes right after its call.
+    stranger.Do("GET /api/playerqueue/get", {{"ConnectionId", mine->id}});
+    EXPECT_TRUE(mine->Received("GET_PLAYER").empty());
+    stranger.Do("GET /api/ShopQueue/get", {{"ConnectionId", mine->id}});
+    EXPECT_TRUE(mine->Received("GET_SHOP").empty());
+    stranger.Do("POST /api/Player/update_signalr", {{"ConnectionId", mine->id}});
+    server.SendMail("gift", "", stranger.playerId);
+    EXPECT_TRUE(mine->Received("INBOX_NOTIFICATION").empty());
+    EXPECT_TRUE(theirs->Received("GET_PLAYER").empty());
+
+    me.Do("GET /api/playerqueue/get", {{"ConnectionId", mine->id}});
+    EXPECT_EQ(mine->Received("GET_PLAYER").size(), 1);
+    server.SendMail("gift", "", me.playerId);
+    EXPECT_EQ(mine->Received("INBOX_NOTIFICATION").size(), 1);
+}
+
+// Requests whose body cannot be measured, or whose upgrade is not the protocol's, are refused with its status and the
+// connection closes after the reply, so that nothing behind the head is read as a request of its own.
+TEST_F(HostileClientTest, TheWireRefusesWhatItCannotReadWithTheProtocolsStatus) {
+    const std::string post = "POST /api/auth/create-token HTTP/1.1\r\nHost: test\r\n";
+    const std::string form = "Credential=sandbox-credential&Username=sandbox&Password=sandbox-password";
+    const std::string chunked = fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", form.size(), form);
+    const std::string smuggled = "GET /config HTTP/1.1\r\nHost: test\r\n\r\n";
+    const std::string upgrade = "GET /LiveHub?access_token=" + me.token +
+                                " HTTP/1.1\r\nHost: test\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n";
+    const std::string version13 = upgrade + "Sec-WebSocket-Version: 13\r\n";
+    const struct {
+        const char* name;
+        std::string request;
+        int status;
+    } CASES[] = {
+        {"a coding without chunked", post + "Transfer-Encoding: gzip\r\n\r\n" + smuggled, 400},
+        {"chunked before another coding", post + "Transfer-Encoding: chunked, gzip\r\n\r\n" + chunked + smuggled, 400},
+        {"an unknown coding before chunked", post + "Transfer-Encoding: gzip, chunked\r\n\r\n" + chunked + smuggled,
+         501},
+        {"a length and chunked", post + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked, 400},
+        {"two lengths that differ", post + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n" + form, 400},
+        {"a negative length", post + "Content-Length: -1\r\n\r\n" + form, 400},
+        {"a chunk size past 64 bits", post + "Transfer-Encoding: chunked\r\n\r\n1ffffffffffffffff\r\nab\r\n", 400},
+        {"a header line of 100 KB", post + "X-Padding: " + std::string(100'000, 'x') + "\r\n\r\n", 413},
+        {"a key that is not Base64", version13 + "Sec-WebSocket-Key: !!!!!!!!!!!!!!!!!!!!!!==\r\n\r\n", 400},
+        {"a key of 8 bytes", version13 + "Sec-WebSocket-Key: MTIzNDU2Nzg=\r\n\r\n", 400},
+        {"an empty key", version13 + "Sec-WebSocket-Key: \r\n\r\n", 400},
+        {"no key", version13 + "\r\n", 400},
+        {"version 8", upgrade + "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 8\r\n\r\n", 426},
+    };
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(each.name);
+        Connection connection(server.Port());
+        connection.Write(each.request);
+        EXPECT_EQ(ReadReply(connection).status, each.status);
+        EXPECT_TRUE(IsClosed(server, connection));
+    }
+    EXPECT_TRUE(server.WaitUntilIdle().hubConnections.empty());
+    EXPECT_EQ(server.RequestCount("/config"), 0);
+}
+
+// A hub client that reads nothing is cut once what waits for it passes the backlog's limit, and one that has let its
+// close wait unread for the hub's time-out; neither holds the sandbox's memory or descriptors for good.
+TEST_F(HostileClientTest, AHubClientThatReadsNothingIsCut) {
+    {
+        Hub flooded(server, me.token);
+        for (int push = 0; push < 100; ++push) {
+            server.Push("NEWS", std::string(400'000, 'x'));
+        }
+        EXPECT_FALSE(server.WaitUntilIdle().hubConnections.contains(flooded.id));
+    }
+    Hub stalled(server, me.token);
+    while (server.WaitUntilIdle().hubConnections.at(stalled.id).backlog == 0) {
+        server.Push("NEWS", std::string(400'000, 'x'));
+    }
+    server.Advance(30s);
+    EXPECT_TRUE(server.WaitUntilIdle().hubConnections.contains(stalled.id));
+    server.Advance(30s);
+    EXPECT_FALSE(server.WaitUntilIdle().hubConnections.contains(stalled.id));
+    Hub next(server, me.token);
+    server.Push("NEWS", "after");
+    EXPECT_EQ(next.Received("NEWS").size(), 1);
+}
+
 // A close that crosses the client's own closing frame still ends in the closing handshake, not in a cut connection.
 TEST_F(HostileClientTest, EveryCloseEndsInTheNormalClosingHandshake) {
     constexpr int ROUNDS = 400;

@@ -198,7 +198,9 @@ Json UpdateSignalR(Call& call) {
 }
 
 Json AnswerOverHub(Call& call, std::string event, const Json& answer) {
-    call.world.Send(call.Optional("ConnectionId"), std::move(event), CompressToText(ToText(answer)));
+    // Only to a connection of the caller's own player.
+    call.world.Send(call.Optional("ConnectionId"), std::move(event), CompressToText(ToText(answer)),
+                    call.request.BearerToken());
     return nullptr;
 }
 

@@ -94,10 +94,11 @@ void Call::BindConnection() {
         return;
     }
     const std::string device = request.Header("device-id");
-    const World::Presence here{connectionId, device.empty() ? request.Header("authorization") : device};
+    const World::Presence here{connectionId, device.empty() ? request.Header("authorization") : device,
+                               request.BearerToken()};
     const World::Presence before = std::exchange(world.online[playerId], here);
     if (before.connectionId != here.connectionId && before.deviceId != here.deviceId) {
-        world.Send(before.connectionId, "FORCE_DISCONNECT", "Signed in on another device.");
+        world.Send(before.connectionId, "FORCE_DISCONNECT", "Signed in on another device.", before.bearerToken);
     }
 }
 
