@@ -130,6 +130,21 @@ TEST_F(HostileClientTest, TheWireRefusesWhatItCannotReadWithTheProtocolsStatus) 
     EXPECT_EQ(server.RequestCount("/config"), 0);
 }
 
+// Only an invocation is answered, with a completion that says the hub has no methods: a client's completion or
+// cancel, for an invocation that the hub never made, gets nothing back.
+TEST_F(HostileClientTest, TheHubAnswersOnlyInvocations) {
+    Hub hub(server, me.token);
+    hub.SendFrame("{\"type\":3,\"invocationId\":\"a\"}\x1e{\"type\":5,\"invocationId\":\"b\"}\x1e");
+    hub.SendFrame("{\"type\":4,\"invocationId\":\"c\",\"target\":\"X\",\"arguments\":[]}\x1e");
+    hub.SendFrame("{\"type\":1,\"invocationId\":\"d\",\"target\":\"X\",\"arguments\":[]}\x1e");
+    for (const char* id : {"c", "d"}) {
+        const Json record = hub.NextRecord();
+        EXPECT_EQ(View(record)["type"].Int(), 3);
+        EXPECT_EQ(View(record)["invocationId"].Text(), id);
+    }
+    EXPECT_EQ(server.WaitUntilIdle().hubConnections.at(hub.id).records, 3);
+}
+
 // A hub client that reads nothing is cut once what waits for it passes the backlog's limit, and one that has let its
 // close wait unread for the hub's time-out; neither holds the sandbox's memory or descriptors for good.
 TEST_F(HostileClientTest, AHubClientThatReadsNothingIsCut) {
