@@ -145,19 +145,17 @@ bool TransparentController::AreCollidersAsSeen(const std::vector<Ref<Collider>>&
     return isAsSeen;
 }
 
-std::vector<Ref<Collider>> TransparentController::MetAlong(std::vector<RaycastHit> hits) {
-    if (Count(hits) > MAX_OVERLAP)
-        hits.resize(MAX_OVERLAP);
-    std::vector<Ref<Collider>> met;
-    met.reserve(hits.size());
-    for (const RaycastHit& hit : hits)
-        met.push_back(hit.collider);
-    return met;
+void TransparentController::KeepMet(const std::vector<RaycastHit>& hits, std::vector<Ref<Collider>>& met) {
+    met.clear();
+    for (size_t index = 0; index < hits.size() && index < static_cast<size_t>(MAX_OVERLAP); ++index)
+        met.push_back(hits[index].collider);
 }
 
 std::vector<Ref<Collider>> TransparentController::CastAlone(Vector3 origin, Vector3 aim, float distance,
                                                             const std::vector<Ref<Collider>>& colliders) const {
-    return MetAlong(Physics::RaycastAmong(Ray{origin, (aim - origin) / distance}, distance, colliders));
+    std::vector<Ref<Collider>> met;
+    KeepMet(Physics::RaycastAmong(Ray{origin, (aim - origin) / distance}, distance, colliders), met);
+    return met;
 }
 
 void TransparentController::CheckVision() {
@@ -187,7 +185,11 @@ void TransparentController::CheckVision() {
         } else {
             if (!fan)
                 fan.emplace(origin, seeThrough);
-            kept = {target, origin, aim, MetAlong(fan->Cast((aim - origin) / distance, distance))};
+            // In place, so that the list keeps its room from one step to the next.
+            kept.target = target;
+            kept.origin = origin;
+            kept.aim = aim;
+            KeepMet(fan->Cast((aim - origin) / distance, distance), kept.met);
         }
         if (isChecking && CastAlone(origin, aim, distance, seeThrough) != kept.met)
             ++checkedDifferences;

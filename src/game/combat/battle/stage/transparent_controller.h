@@ -94,8 +94,8 @@ private:
     /// Whether the colliders are the very ones the kept rays were cast among, in their order, each as able to be met
     /// and of the same shape to the bit; they are kept for the next step either way.
     bool AreCollidersAsSeen(const std::vector<Ref<Collider>>& colliders);
-    /// What the ray met, nearest first, up to `MAX_OVERLAP`.
-    static std::vector<Ref<Collider>> MetAlong(std::vector<RaycastHit> hits);
+    /// What the ray met, nearest first, up to `MAX_OVERLAP`, written over `met`.
+    static void KeepMet(const std::vector<RaycastHit>& hits, std::vector<Ref<Collider>>& met);
     std::vector<Ref<Collider>> CastAlone(Vector3 origin, Vector3 aim, float distance,
                                          const std::vector<Ref<Collider>>& colliders) const;
 
