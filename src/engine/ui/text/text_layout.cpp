@@ -157,6 +157,7 @@ constexpr std::string_view WHOLE_THAI_WORDS[] = {
     "ตาเหยี่ยว",
     "ตาบอด",
     "จุดอ่อน",
+    "ตะวันออก",
     // Names and loanwords.
     "อนิมา",
     "คริติคอล",
@@ -181,6 +182,17 @@ constexpr std::string_view WHOLE_THAI_WORDS[] = {
     "พาส",
     "แอนิมา",
     "เลเวล",
+    "เวสเปอร์",
+    "ลิลี่",
+    "วิกกี้",
+    "มาริน",
+    "นอร่า",
+    "ซาร่า",
+    "คอนราด",
+    "ออสวอลด์",
+    "โรเซตต้า",
+    "ดันทาเลีย",
+    "เมกัส",
 };
 /// The repetition mark, which belongs to the word before it and never starts a line.
 constexpr std::string_view THAI_REPETITION = "ๆ";
