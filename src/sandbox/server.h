@@ -18,7 +18,7 @@ public:
     /// out.
     using TokenCheck = std::function<std::optional<std::string>(const std::string&)>;
 
-    Server(std::uint16_t port, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck isToken);
+    Server(std::uint16_t port, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck accountOf);
     ~Server();
 
     std::uint16_t Port() const;
