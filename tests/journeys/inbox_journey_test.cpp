@@ -2,6 +2,7 @@
 #include "game/social/states/inbox_state.h"
 #include "game/social/visualizers/inbox_visualizer.h"
 #include "journeys/lobby_journey.h"
+#include "sandbox/util/time.h"
 
 namespace pellinor {
 namespace {
@@ -106,6 +107,31 @@ TEST_F(InboxJourney, MailReadDuringTheVisitIsReportedWhenThePopupCloses) {
     Seconds(1);
     EXPECT_TRUE(PlayerMail("m-gift")->ReadAt.has_value());
     EXPECT_TRUE(PlayerMail("m-welcome")->ReadAt.has_value());
+}
+
+// A message opened and then found expired during the visit leaves the list; the reads of the others still count.
+TEST_F(InboxJourney, MailThatExpiredDuringTheVisitDoesNotKeepTheOthersUnread) {
+    const std::string soon = sandbox::FormatTime(Server().Now() + std::chrono::seconds(20));
+    EnterLobby(R"({"Inbox": [
+        {"Id": "m-soon", "InboxId": "gift", "CreatedAt": "2026-01-03T12:00:00Z", "ExpiredAt": ")" +
+               soon + R"(",
+         "Attachements": []},
+        {"Id": "m-notice", "InboxId": "arena-season", "CreatedAt": "2026-01-03T11:00:00Z", "Attachements": []}]})");
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer");
+    ASSERT_EQ(Inbox()->SelectedInbox()->Id, "m-soon");
+    Press("InboxPopup/mailNodeContainer/InboxMailNode[1]");
+    WaitUntil([this] { return Inbox()->SelectedInbox()->Id == "m-notice"; }, "the notice");
+    Seconds(25);
+    Inbox()->OnMailNodeClicked(0);
+    ASSERT_EQ(Count(Inbox()->CacheInboxList()), 1) << "the expired message leaves the list";
+    Press("InboxPopup/backButton");
+    WaitUntil([this] { return !Inbox(); }, "the inbox to close");
+    AwaitBackend();
+    Seconds(1);
+    ASSERT_TRUE(PlayerMail("m-notice"));
+    EXPECT_TRUE(PlayerMail("m-notice")->ReadAt.has_value());
 }
 
 // Mail of a kind that this game data does not know has no row; a press on a row still opens the mail it shows.

@@ -322,10 +322,17 @@ void InboxState::OnExitState() {
         if (GameController && GameController->GetPelAnalyticsHandler())
             GameController->GetPelAnalyticsHandler()->SendInboxClose(std::ranges::any_of(
                 cacheInboxList, [](const Shared<InboxItemModel>& item) { return HasUnclaimed(*item); }));
+        // Only mail still listed and unexpired is reported: one that expired during the visit may already have left
+        // the list (and the backend), and a read of it would be refused with the others.
         const DateTime now = DateTime::UtcNow();
-        for (const Shared<InboxItemModel>& item : cacheInboxList)
-            if (IsExpired(*item, now))
-                cacheReadInboxIds.erase(item->Id);
+        std::vector<std::string> unreported;
+        for (const std::string& id : cacheReadInboxIds)
+            if (std::ranges::none_of(cacheInboxList, [&](const Shared<InboxItemModel>& item) {
+                    return item->Id == id && !IsExpired(*item, now);
+                }))
+                unreported.push_back(id);
+        for (const std::string& id : unreported)
+            cacheReadInboxIds.erase(id);
         if (!cacheReadInboxIds.empty() && inboxManager)
             inboxManager->ReadManyInboxes(std::vector<std::string>(cacheReadInboxIds.begin(), cacheReadInboxIds.end()));
     }
