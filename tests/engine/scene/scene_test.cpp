@@ -64,6 +64,18 @@ struct Linker : Component {
 };
 REGISTER_COMPONENT(Linker);
 
+/// Wakes another object and adds a part to its own while its object's parts are being walked.
+struct Waker : Component {
+    void Describe(Fields& fields) override { fields("other", other); }
+    void OnEnabled() override {
+        Service<Trace>().hooks.push_back(GetSceneObject()->Name() + " waker enabled");
+        other->SetActive(true);
+        GetSceneObject()->AddComponent<Tracer>();
+    }
+    Ref<SceneObject> other;
+};
+REGISTER_COMPONENT(Waker);
+
 class Scene : public EngineTest {
 protected:
     static std::vector<std::string> TakeHooks() { return std::exchange(Service<Trace>().hooks, {}); }
@@ -100,6 +112,21 @@ TEST_F(Scene, DeactivationStopsRoutinesAndDestroyingTwiceIsHarmless) {
     Frame();
     EXPECT_FALSE(tracer || object);
     EXPECT_THAT(TakeHooks(), ElementsAre("child created", "child enabled", "child disabled", "child destroyed"));
+}
+
+TEST_F(Scene, AHookThatWakesAnotherObjectLeavesTheWalkOfItsOwnPartsWhole) {
+    const Ref<SceneObject> root = Build(R"(<object active="false"><object id="a"><Waker other="b"/><Tracer/><Tracer/>
+        </object><object id="b" active="false"><Tracer/><Tracer/><Tracer/></object></object>)");
+    root->SetActive(true);
+    EXPECT_THAT(TakeHooks(),
+                ElementsAre("a waker enabled", "b created", "b enabled", "b created", "b enabled", "b created",
+                            "b enabled", "a created", "a enabled", "a created", "a enabled", "a created", "a enabled"));
+    Frame();
+    TakeHooks();
+    DestroyImmediate(root);
+    EXPECT_THAT(TakeHooks(),
+                ElementsAre("a disabled", "a disabled", "a disabled", "b disabled", "b disabled", "b disabled",
+                            "a destroyed", "a destroyed", "a destroyed", "b destroyed", "b destroyed", "b destroyed"));
 }
 
 TEST_F(Scene, ReparentingKeepsTheWorldPoseOnRequest) {
@@ -233,7 +260,8 @@ TEST_F(Scene, EachPoseReadIsItsChainOfLocalPosesHoweverTheTreeWasMovedAndRead) {
 TEST_F(Scene, ACopysReferencesPointIntoTheCopy) {
     Mount("<constants accent='#FF0000'/><object address='Other'><Tracer/></object>");
     const Ref<Linker> original =
-        Build(R"(<object><Linker spare="@Other" others="x target"><slots key="k" tint="accent 0.5" at="x"/></Linker>
+        Build(
+            R"(<object><Linker spare="@Other" others="x target" label="after the slots"><slots key="k" tint="accent 0.5" at="x"/></Linker>
         <object id="target"/><object id="x"/></object>)")
             ->GetComponent<Linker>();
     const Ref<Linker> copy = Instantiate(original);
@@ -242,6 +270,7 @@ TEST_F(Scene, ACopysReferencesPointIntoTheCopy) {
         EXPECT_EQ(linker->others.at(1), linker->target->GetSceneObject());
         EXPECT_EQ(linker->slots.at("k").at, linker->GetTransform()->Find("x"));
         EXPECT_EQ(linker->slots.at("k").tint, Color(1, 0, 0, 0.5f));
+        EXPECT_EQ(linker->label, "after the slots");
         EXPECT_TRUE(linker->spare->IsTemplate());
     }
     EXPECT_TRUE(TakeHooks().empty());

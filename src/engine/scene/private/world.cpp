@@ -8,12 +8,58 @@ namespace {
 
 using Counterparts = Map<const Object*, Object*>;
 
+/// A list lent for the length of one walk and given back with its room, so that walks made again and again (and walks
+/// within walks) stop allocating once the spare lists have grown.
+template <class T>
+class LentList {
+public:
+    LentList() {
+        std::vector<std::vector<T>>& spare = Spare();
+        if (!spare.empty()) {
+            list = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+    ~LentList() {
+        list.clear();
+        Spare().push_back(std::move(list));
+    }
+    LentList(const LentList&) = delete;
+    LentList& operator=(const LentList&) = delete;
+
+    std::vector<T>& operator*() { return list; }
+    std::vector<T>* operator->() { return &list; }
+
+private:
+    static std::vector<std::vector<T>>& Spare() {
+        thread_local std::vector<std::vector<T>> spare;
+        return spare;
+    }
+
+    std::vector<T> list;
+};
+
+/// Lists what `describe` names into a lent list, in the order named.
+class FieldLister final : public Fields {
+public:
+    explicit FieldLister(const std::function<void(Fields&)>& describe) { describe(*this); }
+
+    const std::vector<Field>& List() { return *fields; }
+
+private:
+    void Visit(const Field& field) override { fields->push_back(field); }
+
+    LentList<Field> fields;
+};
+
 void CopyField(void* from, void* to, const FieldType& type, const Counterparts& counterparts);
 
 void CopyFields(const std::function<void(Fields&)>& from, const std::function<void(Fields&)>& to,
                 const Counterparts& counterparts) {
-    const std::vector<Field> sources = ListFields(from);
-    const std::vector<Field> targets = ListFields(to);
+    FieldLister sourceLister(from);
+    FieldLister targetLister(to);
+    const std::vector<Field>& sources = sourceLister.List();
+    const std::vector<Field>& targets = targetLister.List();
     for (size_t i = 0; i < sources.size(); ++i)
         CopyField(sources[i].address, targets.at(i).address, *sources[i].type, counterparts);
 }
@@ -55,9 +101,19 @@ void CopyField(void* from, void* to, const FieldType& type, const Counterparts& 
 }
 
 /// Hooks add and destroy components, so they are walked in a copy.
-std::vector<Component*> ComponentsOf(const SceneObject* object) {
-    return Select(object->Components(), [](const Owned<Component>& component) { return component.Get(); });
-}
+class ComponentsOf {
+public:
+    explicit ComponentsOf(const SceneObject* object) {
+        for (const Owned<Component>& component : object->Components())
+            components->push_back(component.Get());
+    }
+
+    auto begin() { return components->begin(); }
+    auto end() { return components->end(); }
+
+private:
+    LentList<Component*> components;
+};
 
 } // namespace
 
@@ -65,10 +121,12 @@ World& World::Get() {
     return Service<World>();
 }
 
-SceneObject* World::CreateDormant(std::string name, Transform* parent, ComponentFactory makeTransform) {
+SceneObject* World::CreateDormant(std::string name, Transform* parent, ComponentFactory makeTransform,
+                                  size_t components) {
     Owned<SceneObject> owner = MakeOwned<SceneObject>();
     SceneObject* const object = owner.Get();
     object->self = std::move(owner);
+    object->components.reserve(components);
     object->sceneObject = object;
     object->name = std::move(name);
     object->isDormant = true;
@@ -89,7 +147,9 @@ Component* World::Attach(SceneObject* object, Owned<Component> component, Compon
 
 SceneObject* World::CopyTree(const SceneObject* original, Transform* parent,
                              std::vector<std::pair<const SceneElement*, SceneElement*>>& copies) {
-    SceneObject* const copy = CreateDormant(original->name, parent, original->transform->factory);
+    SceneObject* const copy =
+        CreateDormant(original->name, parent, original->transform->factory, original->components.size());
+    copy->transform->children.reserve(original->transform->children.size());
     copy->id = original->id;
     copy->tag = original->tag;
     copy->layer = original->layer;

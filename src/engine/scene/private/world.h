@@ -15,7 +15,9 @@ public:
     static World& Get();
 
     /// An object on which no hook runs until it is woken.
-    static SceneObject* CreateDormant(std::string name, Transform* parent, ComponentFactory makeTransform);
+    /// `components` is the room made for the object's components, its transform's included.
+    static SceneObject* CreateDormant(std::string name, Transform* parent, ComponentFactory makeTransform,
+                                      size_t components = 1);
     static Component* Attach(SceneObject* object, Owned<Component> component, ComponentFactory factory);
     /// A dormant copy of the tree, and in it the counterpart of `original`.
     static SceneElement* Copy(const SceneElement* original);
