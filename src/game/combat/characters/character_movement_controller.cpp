@@ -17,6 +17,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -182,7 +183,10 @@ void CharacterMovementController::UpdateLogic(float deltaTime) {
         return;
     if (CheckToggleNavMeshComponent())
         return;
+    // The toggle walks only a fighter out of reach, and working out the path moves no one.
+    isOutOfReachThisStep = true;
     CalculatePath(deltaTime);
+    isOutOfReachThisStep = false;
 }
 
 bool CharacterMovementController::IsStanding() const {
@@ -383,7 +387,12 @@ void CharacterMovementController::OnPathfindComplete(float deltaTime) {
     }
     navMeshAgent->SetStoppingDistance(currentPath.corners.size() <= MAX_CORNER_NODE ? AttackRange() : 0);
     currentDestination = currentPath.corners[1];
-    if (IsReach() || IsInvalidPath())
+    // Out of reach of a target stays so until the move below; without a target the reach is measured to the corner
+    // just taken, so it is asked again.
+    const bool isKnownOutOfReach =
+        isOutOfReachThisStep && characterController && characterController->TargetCharacter();
+    assert(!isKnownOutOfReach || !IsReach());
+    if ((!isKnownOutOfReach && IsReach()) || IsInvalidPath())
         currentMoveSpeed -= deceleration * deltaTime;
     else
         currentMoveSpeed += acceleration * deltaTime;

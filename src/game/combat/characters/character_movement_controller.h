@@ -140,6 +140,8 @@ private:
     bool waitForNavMesh = false;
     bool isBypassGameStateChecking = false;
     bool isBenchmarkMode = false;
+    /// While the path of a step is worked out for a fighter found out of reach at the start of it.
+    bool isOutOfReachThisStep = false;
     float benchmarkSpeed = 0;
     float benchmarkAttackRange = 0;
 
