@@ -4,6 +4,9 @@
 #include "engine/scene/main_loop.h"
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace engine {
 
 NavigationWorld::NavigationWorld() {
@@ -40,19 +43,22 @@ WalkableArea NavigationWorld::Area() {
             discs.push_back(discOf(*obstacle));
             discTransforms.push_back(obstacle->GetTransform());
             discPoseVersions.push_back(discTransforms.back()->PoseVersion());
-            discOfTransform[discTransforms.back()].push_back(static_cast<uint32_t>(discs.size() - 1));
+            discOfTransform.emplace_back(discTransforms.back(), static_cast<uint32_t>(discs.size() - 1));
         }
+        std::sort(discOfTransform.begin(), discOfTransform.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? std::less<const Transform*>()(a.first, b.first) : a.second < b.second;
+        });
         discRows.Take(discs);
         areDiscsOfTheObstacles = true;
         discsMeshBuild = mesh.BuildSerial();
     } else {
         // The obstacles are those that the discs were taken of, so their transforms are too.
         for (const Transform* transform : movedTransforms) {
-            const auto found = discOfTransform.find(transform);
-            if (found == discOfTransform.end()) {
-                continue;
-            }
-            for (const uint32_t i : found->second) {
+            auto entry = std::lower_bound(
+                discOfTransform.begin(), discOfTransform.end(), transform,
+                [](const auto& pair, const Transform* key) { return std::less<const Transform*>()(pair.first, key); });
+            for (; entry != discOfTransform.end() && entry->first == transform; ++entry) {
+                const uint32_t i = entry->second;
                 if (const uint32_t version = transform->PoseVersion(); version != discPoseVersions[i]) {
                     discs[i] = discOf(*obstacles[i]);
                     discPoseVersions[i] = version;

@@ -3,7 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_agent.h"
 
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,8 +35,9 @@ private:
     /// Each obstacle's transform, and its pose version when its disc was taken.
     std::vector<const Transform*> discTransforms;
     std::vector<uint32_t> discPoseVersions;
-    /// The discs of each obstacle transform, and the watched transforms that moved since the last question.
-    std::unordered_map<const Transform*, std::vector<uint32_t>> discOfTransform;
+    /// Each obstacle transform with each of its discs, in the order of transform and disc, and the watched transforms
+    /// that moved since the last question. The list keeps its room when the obstacles are listed again.
+    std::vector<std::pair<const Transform*, uint32_t>> discOfTransform;
     std::vector<const Transform*> movedTransforms;
     /// Whether the discs are of the obstacles as they are listed now: none has joined or left since.
     bool areDiscsOfTheObstacles = false;
