@@ -3,10 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 namespace engine::detail {
 namespace {
-
-using Counterparts = Map<const Object*, Object*>;
 
 /// A list lent for the length of one walk and given back with its room, so that walks made again and again (and walks
 /// within walks) stop allocating once the spare lists have grown.
@@ -39,6 +41,31 @@ private:
     std::vector<T> list;
 };
 
+/// The copy of each original element, sorted by original in a lent list.
+class Counterparts {
+public:
+    explicit Counterparts(const std::vector<std::pair<const SceneElement*, SceneElement*>>& copies) {
+        for (const auto& [source, copy] : copies)
+            pairs->emplace_back(source, copy);
+        std::stable_sort(pairs->begin(), pairs->end(),
+                         [](const Pair& a, const Pair& b) { return std::less<const Object*>()(a.first, b.first); });
+    }
+
+    /// The copy of `original`, or `otherwise` where it is not one of the copied elements.
+    Object* GetOr(const Object* original, Object* otherwise) {
+        const auto after =
+            std::upper_bound(pairs->begin(), pairs->end(), original, [](const Object* key, const Pair& pair) {
+                return std::less<const Object*>()(key, pair.first);
+            });
+        return after != pairs->begin() && std::prev(after)->first == original ? std::prev(after)->second : otherwise;
+    }
+
+private:
+    using Pair = std::pair<const Object*, Object*>;
+
+    LentList<Pair> pairs;
+};
+
 /// Lists what `describe` names into a lent list, in the order named.
 class FieldLister final : public Fields {
 public:
@@ -52,10 +79,10 @@ private:
     LentList<Field> fields;
 };
 
-void CopyField(void* from, void* to, const FieldType& type, const Counterparts& counterparts);
+void CopyField(void* from, void* to, const FieldType& type, Counterparts& counterparts);
 
 void CopyFields(const std::function<void(Fields&)>& from, const std::function<void(Fields&)>& to,
-                const Counterparts& counterparts) {
+                Counterparts& counterparts) {
     FieldLister sourceLister(from);
     FieldLister targetLister(to);
     const std::vector<Field>& sources = sourceLister.List();
@@ -64,7 +91,7 @@ void CopyFields(const std::function<void(Fields&)>& from, const std::function<vo
         CopyField(sources[i].address, targets.at(i).address, *sources[i].type, counterparts);
 }
 
-void CopyField(void* from, void* to, const FieldType& type, const Counterparts& counterparts) {
+void CopyField(void* from, void* to, const FieldType& type, Counterparts& counterparts) {
     switch (type.kind) {
     case FieldKind::List: {
         const auto& list = type.As<ListType>();
@@ -171,12 +198,11 @@ SceneObject* World::CopyTree(const SceneObject* original, Transform* parent,
 SceneElement* World::Copy(const SceneElement* original) {
     if (original->IsSilenced())
         throw std::logic_error("A destroyed object cannot be copied: " + original->sceneObject->name);
-    std::vector<std::pair<const SceneElement*, SceneElement*>> copies;
+    LentList<std::pair<const SceneElement*, SceneElement*>> lent;
+    std::vector<std::pair<const SceneElement*, SceneElement*>>& copies = *lent;
     CopyTree(original->sceneObject, nullptr, copies);
 
-    Counterparts counterparts;
-    for (const auto& [source, copy] : copies)
-        counterparts[source] = copy;
+    Counterparts counterparts(copies);
     std::erase_if(copies, [](const auto& pair) { return pair.second == pair.second->sceneObject; });
     for (const auto& [source, copy] : copies) {
         auto* const from = static_cast<Component*>(const_cast<SceneElement*>(source));
@@ -186,7 +212,8 @@ SceneElement* World::Copy(const SceneElement* original) {
     }
     for (const auto& [source, copy] : copies)
         Call(static_cast<Component*>(copy), &Component::OnFieldsChanged);
-    return static_cast<SceneElement*>(counterparts.at(original));
+    // The original is always among the copied elements: its object's tree was copied whole.
+    return static_cast<SceneElement*>(counterparts.GetOr(original, nullptr));
 }
 
 void World::Wake(const std::vector<SceneObject*>& trees, const std::string& scene) {
