@@ -265,9 +265,9 @@ void World::RunActivityHooks(const std::vector<SceneObject*>& changed) {
 }
 
 void World::RefreshActivity(SceneObject* object) {
-    std::vector<SceneObject*> changed;
-    SpreadActivity(object, changed);
-    RunActivityHooks(changed);
+    LentList<SceneObject*> changed;
+    SpreadActivity(object, *changed);
+    RunActivityHooks(*changed);
 }
 
 void World::RefreshActivity(Component* component) {
@@ -341,7 +341,8 @@ void World::DestroyComponent(Component* component) {
 }
 
 void World::DestroyObject(SceneObject* object) {
-    std::vector<SceneObject*> tree;
+    LentList<SceneObject*> lent;
+    std::vector<SceneObject*>& tree = *lent;
     CollectTree(object, tree);
     for (SceneObject* each : tree)
         each->isDoomed = each->isDestroying = true;
