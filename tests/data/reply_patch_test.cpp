@@ -239,7 +239,16 @@ TEST_F(ModeReplyPatches, ArenaBlitzShopEventAndLootBoxRepliesReplaceTheTablesThe
          Apply<LootBoxResultModel>(&M::UpdatePlayerFromClaimPendingLootBoxResponse, R"({"wallet": {"SoftCurrency": 60},
            "inventoryItems": {}, "characters": [], "lootBoxGuaranteePool": {}, "LootBoxCampaignInfo": {}})"),
          {60, 0, false, "arena-1", "blitz-1", 5, 1, 1, 0, 0}},
+        {"a featured reward chosen: that campaign added to the pool",
+         Apply<LootBoxSelectFeatureRewardResultModel>(&M::UpdatePlayerFromSelectFeatureRewardLootBoxResponse,
+                                                      R"({"CampaignInfo": {"CampaignId": "box-2"}})"),
+         {100, 5, true, "arena-1", "blitz-1", 5, 1, 1, 1, 2}},
+        {"a featured reward chosen without its campaign: nothing",
+         Apply<LootBoxSelectFeatureRewardResultModel>(&M::UpdatePlayerFromSelectFeatureRewardLootBoxResponse,
+                                                      R"({"CampaignId": "box-2"})"),
+         MODES_BEFORE},
     };
+    ExpectError("UpdatePlayerFromSelectFeatureRewardLootBoxResponse: The reply has no campaign info.");
     for (const Case& c : cases) {
         model->ClearPlayerData(false);
         model->SetPlayerData(FromJson<PlayerModel>(MODES_PLAYER));

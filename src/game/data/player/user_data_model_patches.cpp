@@ -3,8 +3,15 @@
 #include "game/backend/models/player_model.h"
 #include "game/backend/models/tutorial_models.h"
 #include "game/data/player/user_data_model.h"
+#include "game/foundation/logging.h"
 
 namespace pellinor {
+
+namespace {
+
+constexpr Logger LOG("{0}| {1}: ", "UserDataModel");
+
+} // namespace
 
 // Battles and game modes
 
@@ -368,6 +375,9 @@ void UserDataModel::UpdatePlayerFromClaimPendingLootBoxResponse(const LootBoxRes
 
 void UserDataModel::UpdatePlayerFromSelectFeatureRewardLootBoxResponse(
     const LootBoxSelectFeatureRewardResultModel& reply) {
+    // A reply without the campaign has nothing to store; the pool keeps what it has.
+    if (!reply.CampaignInfo)
+        return LOG.Error("The reply has no campaign info.");
     lootBoxCampaign.SetCampaignById(reply.CampaignInfo->CampaignId, reply.CampaignInfo);
 }
 
