@@ -40,5 +40,40 @@ TEST_F(StatGrowth, QualityMultipliesBaseLimitBreaksAndLevelsWhileEachLimitBreakA
     EXPECT_NEAR(Bonus(5, 0), 150 * (1.1f * 1.1f * 1.2f * 1.2f - 1), 1e-3);
 }
 
+// Each calculator tells a missing record under its own name, and a lookup under the method that looked.
+TEST_F(StatGrowth, AMissingRecordIsLoggedUnderTheCalculatorAndTheMethodThatLooked) {
+    Load(R"({"character_equipment_tier_level_data": {"1": {"max_level": 5}}})");
+    const std::vector<std::string> lines = {
+        "CharacterProgressionStatCalculator| GetBonusStatsFromLevel: doesn't contain base character data for ID : "
+        "ghost",
+        "CharacterProgressionStatCalculator| GetBonusStatsFromQualityAndLimitBreak: doesn't contain base character "
+        "data for ID : ghost",
+        "AnimaGearStatCalculator| GetBonusStatsFromAnimaGearPath: doesn't contain base character data for ID : ghost",
+        "BondStatCalculator| GetBonusStatsFromBondTypeAtXp: failed to get bond level info",
+        "SquadElementStatCalculator| GetBonusStatsFromSquadElement: can't get squad bonus element data from 3 "
+        "elements.",
+        "BondStatCalculator | Calculate: No current squad, please call method with squad param",
+    };
+    for (const std::string& line : lines)
+        ExpectError(line);
+    AllowError("BondXpHelper| "); // no bond levels either
+
+    EXPECT_TRUE(growth.GetBonusStatsFromLevel("ghost", 2).BonusStatDict().empty());
+    EXPECT_TRUE(growth.GetBonusStatsFromQualityAndLimitBreak("ghost", 3, 1, {}).BonusStatDict().empty());
+    const AnimaGearStatCalculator gear{nullptr, data.Get()};
+    EXPECT_TRUE(
+        gear.GetBonusStatsFromAnimaGearPath("ghost", EquipmentAttributeEnum::Offensive, 0, 1).BonusStatDict().empty());
+    const BondStatCalculator bond{nullptr, data.Get()};
+    EXPECT_TRUE(bond.GetBonusStatsFromBondTypeAtXp(10, BondTypeEnum::Friend).BonusStatDict().empty());
+    BonusStatInfo bonuses;
+    bond.Calculate("ghost", bonuses, nullptr, {});
+    EXPECT_TRUE(bonuses.BonusStatDict().empty());
+    const SquadElementStatCalculator elements{nullptr, data.Get()};
+    EXPECT_TRUE(elements.GetBonusStatsFromSquadElement(3).BonusStatDict().empty());
+
+    for (const std::string& line : lines)
+        EXPECT_EQ(CountLogged(line), 1) << line;
+}
+
 } // namespace
 } // namespace pellinor

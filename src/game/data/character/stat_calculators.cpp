@@ -15,15 +15,25 @@ namespace pellinor {
 
 namespace {
 
+// A calculation names its class apart from the method, "Kind | Calculate: "; the lookups that it calls run the
+// two together, "Kind| Method: ".
 constexpr Logger CalculatorLog(std::string_view className) {
     return Logger("{0} | {1}: ", className).On(LogChannel::StagingAndDevelopment);
 }
 
+constexpr Logger LookupLog(std::string_view className) {
+    return Logger("{0}| {1}: ", className).On(LogChannel::StagingAndDevelopment);
+}
+
 constexpr Logger PROGRESSION_LOG = CalculatorLog("CharacterProgressionStatCalculator");
+constexpr Logger PROGRESSION_LOOKUP_LOG = LookupLog("CharacterProgressionStatCalculator");
 constexpr Logger GEAR_LOG = CalculatorLog("AnimaGearStatCalculator");
+constexpr Logger GEAR_LOOKUP_LOG = LookupLog("AnimaGearStatCalculator");
 constexpr Logger BOND_LOG = CalculatorLog("BondStatCalculator");
-constexpr Logger ELEMENT_LOG = CalculatorLog("SquadElementStatCalculator");
-constexpr Logger ENHANCEMENT_LOG = CalculatorLog("EnhancementStatCalculator");
+constexpr Logger BOND_LOOKUP_LOG = LookupLog("BondStatCalculator");
+constexpr Logger ELEMENT_LOOKUP_LOG = LookupLog("SquadElementStatCalculator");
+constexpr Logger ENHANCEMENT_LOG =
+    Logger("EnhancementStatCalculator | TryGetPlayerCharacterModel: ").On(LogChannel::StagingAndDevelopment);
 
 /// Searches down from the cap, passing over a level that the table lacks.
 template <class Table>
@@ -112,7 +122,7 @@ BonusStatInfo CharacterProgressionStatCalculator::GetBonusStatsFromLevel(const s
     if (const auto data = gameDataManager->TryGetCharacterData(characterId))
         data->GetBonusMainStatInfoAtLevel(bonuses, level);
     else
-        PROGRESSION_LOG.Error("doesn't contain base character data for ID : {}", characterId);
+        PROGRESSION_LOOKUP_LOG.Error("doesn't contain base character data for ID : {}", characterId);
     return bonuses;
 }
 
@@ -120,7 +130,7 @@ BonusStatInfo CharacterProgressionStatCalculator::GetBonusStatsFromQualityAndLim
     const std::string& characterId, int quality, int limitBreak, const BonusStatInfo& levelBonuses) const {
     const auto data = gameDataManager->TryGetCharacterData(characterId);
     if (!data) {
-        PROGRESSION_LOG.Error("doesn't contain base character data for ID : {}", characterId);
+        PROGRESSION_LOOKUP_LOG.Error("doesn't contain base character data for ID : {}", characterId);
         return {};
     }
     BonusStatInfo bonuses;
@@ -171,17 +181,18 @@ BonusStatInfo AnimaGearStatCalculator::GetBonusStatsFromAnimaGearPath(const std:
         return {};
     const auto data = gameDataManager->TryGetCharacterData(characterId);
     if (!data) {
-        GEAR_LOG.Error("doesn't contain base character data for ID : {}", characterId);
+        GEAR_LOOKUP_LOG.Error("doesn't contain base character data for ID : {}", characterId);
         return {};
     }
     const std::optional<int> gearType = TryGetGearType(gearPath, *data);
     if (!gearType) {
-        GEAR_LOG.Error("doesn't contain gear Type for path {} in character ID : {}", EnumName(gearPath), characterId);
+        GEAR_LOOKUP_LOG.Error("doesn't contain gear Type for path {} in character ID : {}", EnumName(gearPath),
+                              characterId);
         return {};
     }
     const auto attribute = gameDataManager->TryGetEquipmentAttributeData(gearPath, *gearType, tier);
     if (!attribute) {
-        GEAR_LOG.Error(
+        GEAR_LOOKUP_LOG.Error(
             "game data doesn't contain equipmenet attribute data for path {}, tier {}, type {} in character ID : {}",
             EnumName(gearPath), tier, *gearType, characterId);
         return {};
@@ -234,12 +245,12 @@ LevelInfo BondStatCalculator::GetBondLevel(float xp) const {
 BonusStatInfo BondStatCalculator::GetBonusStatsFromBondTypeAtXp(float xp, BondTypeEnum bondType) const {
     const auto bonusByLevel = gameDataManager->TryGetBondDataByType(bondType);
     if (!bonusByLevel) {
-        BOND_LOG.Error("can't get bond data from bondtype {}", bondType);
+        BOND_LOOKUP_LOG.Error("can't get bond data from bondtype {}", bondType);
         return {};
     }
     const auto levels = BondXpHelper::TryGetLevelInfo(xp, gameDataManager->GetBondXPData());
     if (!levels) {
-        BOND_LOG.Error("failed to get bond level info");
+        BOND_LOOKUP_LOG.Error("failed to get bond level info");
         return {};
     }
     BonusStatInfo bonuses;
@@ -259,13 +270,13 @@ void SquadElementStatCalculator::Calculate(const std::string&, BonusStatInfo& bo
 BonusStatInfo SquadElementStatCalculator::GetBonusStatsFromSquadElement(int bonusElement) const {
     const auto data = gameDataManager->TryGetSquadBonusElementData(bonusElement);
     if (!data) {
-        ELEMENT_LOG.Error("can't get squad bonus element data from {} elements.", bonusElement);
+        ELEMENT_LOOKUP_LOG.Error("can't get squad bonus element data from {} elements.", bonusElement);
         return {};
     }
     BonusStatInfo bonuses;
     for (size_t i = 0; i < data->BonusTypes.size(); ++i) {
         if (i >= data->BonusValues.size()) {
-            ELEMENT_LOG.Error("can't get bonus value for {}.", data->BonusTypes[i]);
+            ELEMENT_LOOKUP_LOG.Error("can't get bonus value for {}.", data->BonusTypes[i]);
             break;
         }
         AddScaled(bonuses, data->BonusTypes[i], data->BonusValues[i]);
