@@ -77,6 +77,12 @@ TEST_F(Utilities, TheLogIsFilteredByChannel) {
     ExpectError("input[ , ,] invalid");
     DebugLogHelper::SetAcceptableChannel(" , ,");
     EXPECT_EQ(DebugLogHelper::AcceptableChannel(), 14);
+    // Names are parted by commas alone: a blank between two names leaves one piece that names no channel.
+    DebugLogHelper::SetAcceptableChannel("production, staging ,");
+    EXPECT_EQ(DebugLogHelper::AcceptableChannel(), 7);
+    ExpectError("input[production staging] format not support");
+    DebugLogHelper::SetAcceptableChannel("production staging");
+    EXPECT_EQ(DebugLogHelper::AcceptableChannel(), 14);
 
     // The base utilities' log reaches every sink, and the engine's sink passes only its level and up.
     const auto console = MakeShared<EngineLoggerService>();

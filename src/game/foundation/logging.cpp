@@ -17,7 +17,13 @@ struct LogFilter {
 
 int ConvertInputToChannel(std::string_view input) {
     int mask = LogChannel::None->Channel;
-    const auto pieces = SplitNonEmpty(input, ", \t");
+    // Channels are named between commas; blanks around a name are not part of it, and blanks inside one make it no
+    // channel's name.
+    std::vector<std::string> pieces;
+    for (const std::string& piece : Split(input, ',')) {
+        if (std::string name = Trim(piece); !name.empty())
+            pieces.push_back(std::move(name));
+    }
     if (pieces.empty() && !input.empty()) {
         Log::Error("[DebugLogHelper] ConvertInputToChannel : input[{}] invalid", input);
         return DEFAULT_ACCEPTABLE_CHANNEL;
