@@ -103,7 +103,7 @@ PelPushMessagingManager::PelPushMessagingManager(GameController& gameController,
 
 void PelPushMessagingManager::Dispose() {
     verifyRoutine.Stop();
-    removeRoutine.Stop();
+    updateRoutine.Stop();
     subscriptions.Clear();
     userSignInManager = nullptr;
     signOutPlayerId.clear();
@@ -123,7 +123,12 @@ void PelPushMessagingManager::ProcessMessageReceived(const PushMessage& message)
 }
 
 void PelPushMessagingManager::OnPlayerSignedIn(const Shared<PlayerModel>& player) {
-    verifyRoutine.Restart(VerifyNotificationDeviceRoutine(player->Id, player->NotificationDevices));
+    VerifyNotificationDevice(player->Id, player->NotificationDevices);
+}
+
+void PelPushMessagingManager::VerifyNotificationDevice(std::string playerId,
+                                                       std::vector<std::string> playerNotiDevices) {
+    verifyRoutine.Restart(VerifyNotificationDeviceRoutine(std::move(playerId), std::move(playerNotiDevices)));
 }
 
 // Only the last device of the list counts: one listed earlier is sent again.
@@ -149,13 +154,17 @@ void PelPushMessagingManager::OnUserSignedOut(bool isUserDeleted) {
 // Not earlier, because the restart drops every queued request.
 void PelPushMessagingManager::OnPostRestart() {
     if (!signOutPlayerId.empty())
-        removeRoutine.Restart(RemoveNotificationDeviceRoutine(std::exchange(signOutPlayerId, {})));
+        UpdateNotificationDevice(false, std::exchange(signOutPlayerId, {}));
 }
 
-Routine PelPushMessagingManager::RemoveNotificationDeviceRoutine(std::string playerId) {
+void PelPushMessagingManager::UpdateNotificationDevice(bool isAdd, std::string playerId) {
+    updateRoutine.Restart(UpdateNotificationDeviceRoutine(isAdd, std::move(playerId)));
+}
+
+Routine PelPushMessagingManager::UpdateNotificationDeviceRoutine(bool isAdd, std::string playerId) {
     const auto deviceId = MakeShared<std::optional<std::string>>();
     co_await FetchDeviceId(deviceId);
-    SendDeviceUpdate(false, playerId, deviceId->value());
+    SendDeviceUpdate(isAdd, playerId, deviceId->value());
 }
 
 } // namespace pellinor

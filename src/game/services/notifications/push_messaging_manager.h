@@ -54,13 +54,18 @@ public:
 
     /// Listens to sign-in, while the player data is still there.
     void OnUserSignedOut(bool isUserDeleted);
+    /// Lists this device with the player unless it is the last device listed already. A new call replaces one that
+    /// is still waiting.
+    void VerifyNotificationDevice(std::string playerId, std::vector<std::string> playerNotiDevices);
+    /// Adds this device to the player's, or takes it away. A new call replaces one that is still waiting.
+    void UpdateNotificationDevice(bool isAdd, std::string playerId);
 
 private:
     void ProcessMessageReceived(const PushMessage& message) override;
     void OnPlayerSignedIn(const Shared<PlayerModel>& player);
     void OnPostRestart();
     Routine VerifyNotificationDeviceRoutine(std::string playerId, std::vector<std::string> playerNotiDevices);
-    Routine RemoveNotificationDeviceRoutine(std::string playerId);
+    Routine UpdateNotificationDeviceRoutine(bool isAdd, std::string playerId);
 
     Ref<GameController> gameController;
     Ref<UserDataManager> userDataManager;
@@ -68,7 +73,7 @@ private:
     /// Whose device is removed after the restart that follows a sign-out.
     std::string signOutPlayerId;
     RoutineSlot verifyRoutine;
-    RoutineSlot removeRoutine;
+    RoutineSlot updateRoutine;
     Subscriptions subscriptions;
 };
 
