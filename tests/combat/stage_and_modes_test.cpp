@@ -247,6 +247,11 @@ TEST_F(BattleContent, TheBattleSceneHoldsItsControllerAndStage) {
     const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
     ASSERT_TRUE(battle) << "the controller registers itself when its object is created";
     EXPECT_TRUE(battle->GetStageManager());
+    // Before either side is set up there is no machina handler to give, and the log names the side.
+    ExpectError("GetMachinaSkillHandler: unable to find machina skill handler for faction Enemy.");
+    EXPECT_FALSE(battle->GetMachinaSkillHandler(GameplayFactionEnum::Enemy));
+    ExpectError("GetMachinaAutoHandler: unable to find machina auto handler for faction Player.");
+    EXPECT_FALSE(battle->GetMachinaAutoHandler(GameplayFactionEnum::Player));
     ASSERT_TRUE(battle->GetSkillInputController() && battle->GetCombatInputHandler()) << "the touches for skills";
     // No touch reaches the skills before the combat state switches the input on, not even after the handler is
     // switched off and on again.

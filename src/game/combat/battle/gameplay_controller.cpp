@@ -681,7 +681,7 @@ Ref<T> GameplayController::TryGetFactionHandler(const Map<GameplayFactionEnum, O
         return nullptr;
     const Owned<T>* handler = handlers.TryGet(faction);
     if (!handler || !*handler) {
-        Log().Error("{}: unable to find machina {} handler for faction {}.", method, name, static_cast<int>(faction));
+        Log().Error("{}: unable to find machina {} handler for faction {}.", method, name, EnumName(faction));
         return nullptr;
     }
     return handler->Get();
