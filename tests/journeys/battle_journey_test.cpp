@@ -7,6 +7,7 @@
 #include "game/app/visualizers/loading_screen_visualizers.h"
 #include "game/backend/models/battle_report_models.h"
 #include "game/backend/models/squad_models.h"
+#include "game/combat/battle/battle_report_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/mission_report_controller.h"
@@ -868,6 +869,12 @@ TEST_F(BattleJourney, AFlashSkillCutsInItsCasterPlaysItsCutsceneAndLandsItsHitsB
     EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 4),
               Types({GameplayStateType::PreCutscene, GameplayStateType::Cutscene, GameplayStateType::PostCutscene,
                      GameplayStateType::Combat}));
+    // The battle report counts the finished flash skill for its caster.
+    const Shared<BattleReportData> flashes =
+        Host().GameplayController()->GetBattleReportController()->TryGetStatTypeBattleReportData(
+            BattleReportStatType::FlashSkillUsage, GameplayFactionEnum::Player);
+    ASSERT_TRUE(flashes);
+    EXPECT_GE(flashes->SumAmount, 1);
     WaitForBattleState(GameplayStateType::Result);
 }
 

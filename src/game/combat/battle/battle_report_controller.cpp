@@ -8,6 +8,9 @@
 #include "game/combat/skills/summons/summon_manager.h"
 #include "game/foundation/logging.h"
 
+#include <algorithm>
+#include <array>
+
 namespace pellinor {
 
 namespace {
@@ -15,8 +18,10 @@ namespace {
 constexpr Logger LOG("{0}| ", "BattleReportController");
 
 /// Damage that cannot kill is not part of the report.
-bool IsIgnoredDamageRecordAction(ActionClassEnum actionClass) {
-    return actionClass == ActionClassEnum::NonLethalDamageOverTime;
+constexpr std::array IGNORE_DAMAGE_RECORD_ACTIONS{ActionClassEnum::NonLethalDamageOverTime};
+
+bool IsIgnored(ActionClassEnum actionClass) {
+    return std::ranges::find(IGNORE_DAMAGE_RECORD_ACTIONS, actionClass) != IGNORE_DAMAGE_RECORD_ACTIONS.end();
 }
 
 std::string_view FactionName(GameplayFactionEnum faction) {
@@ -122,21 +127,13 @@ void BattleReportController::Listen(BaseCharacterController& character, Subscrip
     if (const Owned<FlashSkillController>& flash = player->GetFlashSkillController()) {
         listeners.Add(flash->EventCutsceneSkillFinished, this,
                       [this](BaseCharacterController* user, const CharacterList&) {
-                          if (!user) {
-                              LOG.Error("OnFlashSkillFinished: Character Controller cannot be null.");
-                              return;
-                          }
-                          OnSkillFinished(user, BattleReportStatType::FlashSkillUsage);
+                          OnSkillFinished(user, BattleReportStatType::FlashSkillUsage, "OnFlashSkillFinished");
                       });
     }
     if (const Owned<CrossSkillController>& cross = player->GetCrossSkillController()) {
         listeners.Add(cross->EventCutsceneSkillFinished, this,
                       [this](BaseCharacterController* user, const CharacterList&) {
-                          if (!user) {
-                              LOG.Error("OnCrossSkillFinished: Character Controller cannot be null.");
-                              return;
-                          }
-                          OnSkillFinished(user, BattleReportStatType::CrossSkillUsage);
+                          OnSkillFinished(user, BattleReportStatType::CrossSkillUsage, "OnCrossSkillFinished");
                       });
     }
 }
@@ -154,7 +151,7 @@ void BattleReportController::OnSummonNewObject(ISummonAble* summon) {
 }
 
 void BattleReportController::OnDamageTaken(const DamageTakenInfo& damage) {
-    if (!isTracking || damage.HPBefore <= 0 || IsIgnoredDamageRecordAction(damage.ActionClass))
+    if (!isTracking || damage.HPBefore <= 0 || IsIgnored(damage.ActionClass))
         return;
     const ActionRecordModel record{.ActionClass = damage.ActionClass,
                                    .DamageActionParams = pellinor::DamageActionParams{damage.IsCrit, damage.IsHit}};
@@ -176,15 +173,22 @@ void BattleReportController::OnShieldReceived(const ShieldReceiveInfo& shield) {
            ActionRecordModel{.ActionClass = ActionClassEnum::ShieldDirect});
 }
 
-void BattleReportController::OnSkillFinished(BaseCharacterController* character, BattleReportStatType statType) {
-    if (isTracking)
-        Credit(character->GetUId(), statType, 1);
+void BattleReportController::OnSkillFinished(BaseCharacterController* character, BattleReportStatType statType,
+                                             std::string_view handlerName) {
+    if (!isTracking)
+        return;
+    if (!character)
+        return LOG.Error("{}: Character Controller cannot be null.", handlerName);
+    Credit(character->GetUId(), statType, 1);
+}
+
+const BattleReportController::CharacterInfo* BattleReportController::TryGetCharacterInfo(Guid uid) const {
+    return characterLookup.TryGet(summonOwnerLookup.GetOr(uid, uid));
 }
 
 void BattleReportController::Credit(Guid characterUId, BattleReportStatType statType, float amount,
                                     std::optional<ActionRecordModel> record) {
-    const Guid credited = summonOwnerLookup.GetOr(characterUId, characterUId);
-    const CharacterInfo* info = characterLookup.TryGet(credited);
+    const CharacterInfo* info = TryGetCharacterInfo(characterUId);
     if (!info)
         return;
     FactionBattleReport* report = battleReportLookup.TryGet(info->GameplayFaction);

@@ -41,7 +41,10 @@ private:
     void OnDamageTaken(const DamageTakenInfo& damage);
     void OnHealingReceived(const HealingReceivedInfo& healing);
     void OnShieldReceived(const ShieldReceiveInfo& shield);
-    void OnSkillFinished(BaseCharacterController* character, BattleReportStatType statType);
+    void OnSkillFinished(BaseCharacterController* character, BattleReportStatType statType,
+                         std::string_view handlerName);
+    /// The character credited with what that id did: a summon's owner, else the character itself, if registered.
+    const CharacterInfo* TryGetCharacterInfo(Guid uid) const;
     /// The record, when there is one, gets the credited character's id and the amount.
     void Credit(Guid characterUId, BattleReportStatType statType, float amount,
                 std::optional<ActionRecordModel> record = {});
