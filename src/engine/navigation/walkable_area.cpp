@@ -188,10 +188,8 @@ public:
     /// Whether the slot holds a disc that this search avoids.
     bool IsAvoided(size_t slot) const { return slots[slot].lastSearch == search; }
 
-    /// Whether the way is closed to this search, by what the memo knows.
-    bool IsClosed(const KnownWay& way) const {
-        return (way.facts & CLOSED) || (way.crossedBy && IsAvoided(way.crossedBy - 1));
-    }
+    /// Whether a disc that this search avoids is known to cross the way.
+    bool IsCrossedByAnAvoidedDisc(const KnownWay& way) const { return way.crossedBy && IsAvoided(way.crossedBy - 1); }
 
     const std::optional<Vector3>& Corner(uint16_t corner) const {
         return slots[corner / RING_CORNERS].corners[corner % RING_CORNERS];
@@ -314,6 +312,8 @@ public:
         lists.avoidedSlots.clear();
         lists.ringFirst.clear();
         lists.ringOnMesh.clear();
+        // What the last search's runs lowered is of its own nodes.
+        lists.lowered.clear();
         // The closed bits are cleared once a search, after it, rather than column by column as nodes join: a search
         // closes only ways between its own nodes, so the rows of the last search's nodes hold all it closed.
         std::fill_n(lists.closed.begin(), lists.wayCount * lists.rowWords, 0);
@@ -368,9 +368,11 @@ public:
     NavigationPath Run() {
         std::vector<Node>& nodes = lists.nodes;
         const size_t known = lists.wayCount;
-        for (Node& node : nodes) {
-            node.cost = FLOAT_INFINITY;
-            node.previous = 0;
+        // Only a way lowers a cost, so the nodes that the last run gave one are the start, whose cost is set below, and
+        // those it lowered; the others, and those that joined since, have none.
+        for (const uint32_t node : lists.lowered) {
+            nodes[node].cost = FLOAT_INFINITY;
+            nodes[node].previous = 0;
         }
         MakeWays();
         std::fill_n(lists.done.begin(), lists.rowWords, 0);
@@ -754,7 +756,7 @@ private:
                 return true;
             }
         }
-        if (known && known->crossedBy && memo.IsAvoided(known->crossedBy - 1)) {
+        if (known && memo.IsCrossedByAnAvoidedDisc(*known)) {
             return true;
         }
         const FlatBox box = BoxOf(a, b);
@@ -789,7 +791,7 @@ private:
 
     /// Closes the ways from a node that the memo knows to be closed, to the corners of the rings that joined since it
     /// last did. They stay closed for the rest of the search, so they are closed at once, all of a ring together.
-    void CloseKnownWays(size_t from) {
+    [[gnu::always_inline]] void CloseKnownWays(size_t from) {
         Node& node = lists.nodes[from];
         const size_t rings = lists.avoided.size(), joined = node.ringsClosedFrom;
         node.ringsClosedFrom = uint32_t(rings);
@@ -839,8 +841,12 @@ private:
 
     /// Whether the memo knows the way from a corner to another node to be closed. A way that is closed stays closed
     /// for the rest of the search, so it is closed at once, whether or not it would lower the cost of its end.
+    ///
+    /// Asked only after `CloseKnownWays` has closed in the node's row the ways that the memo knew to be closed for
+    /// good, and what a search learns of that kind it learns of the way it is asking, which closes it in the row too;
+    /// so only a disc found across the way is left to ask about.
     bool IsKnownClosed(const RingMemo::KnownWay* knownWays, uint16_t to) const {
-        return to != RingMemo::NO_CORNER && memo.IsClosed(knownWays[to]);
+        return to != RingMemo::NO_CORNER && memo.IsCrossedByAnAvoidedDisc(knownWays[to]);
     }
 
     RingMemo::KnownWay* KnownWay(size_t from, size_t to) {
