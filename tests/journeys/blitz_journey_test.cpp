@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/backend/models/leaderboard_models.h"
 #include "game/backend/models/squad_models.h"
@@ -433,6 +434,10 @@ TEST_F(BlitzJourney, ATierAskedWhileAnotherIsReadShowsItsOwnRows) {
     EXPECT_EQ(Server().RequestCount("/api/BossRaidLeaderboard/list_range_by_server"), reads + 2);
     ASSERT_FALSE(panel->PlayerScoreNodes().empty());
     EXPECT_EQ(panel->PlayerScoreNodes().front()->PlayerRank(), 4) << "the third tier's rows";
+    // The list lands on the window's first row, whole at the top of the view.
+    const float rowTop = RectTransform::Of(panel->PlayerScoreNodes().front()->GetSceneObject())->WorldCorners()[1].y;
+    const float viewTop = Find<ScrollView>("BlitzLeaderboardPopup/playerScroll")->Viewport().WorldCorners()[1].y;
+    EXPECT_NEAR(rowTop, viewTop, 4) << "not cut by the view's top edge, nor below it";
     ASSERT_GE(panel->BadgeButtons().size(), 3u);
     EXPECT_TRUE(panel->BadgeButtons()[2]->IsSelected());
     EXPECT_FALSE(panel->BadgeButtons()[1]->IsSelected());

@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "game/backend/models/arena_models.h"
 #include "game/backend/models/leaderboard_models.h"
 #include "game/data/player/player_account.h"
@@ -173,6 +174,14 @@ TEST_F(ArenaLeaderboardJourney, PullingTheListPastItsBottomFetchesTheRanksBelowO
     WaitUntil([this] { return ShownRanks().back() == 25; }, "the ranks below");
     EXPECT_EQ(fetches, std::vector<bool>{false}) << "one fetch, downwards";
     EXPECT_EQ(ShownRanks().front(), 11) << "ranks 11 to 30 are asked for; the ladder ends at 25";
+    // The row that was at the foot, rank 20, comes to the top of the view whole, with the new ranks below it.
+    Frames(2);
+    const auto& nodes = Ranking().PlayerNodes();
+    const auto edge = std::ranges::find_if(nodes, [](const auto& node) { return node->PlayerRank() == 20; });
+    ASSERT_NE(edge, nodes.end());
+    const float rowTop = RectTransform::Of((*edge)->GetSceneObject())->WorldCorners()[1].y;
+    const float viewTop = Find<ScrollView>("ArenaLeaderboardPopup/playerScroll")->Viewport().WorldCorners()[1].y;
+    EXPECT_NEAR(rowTop, viewTop, 4) << "not cut by the view's top edge, nor below it";
 }
 
 TEST_F(ArenaLeaderboardJourney, TheRewardsTabClaimsTheBestRankRewardsReachedAndMarksThemClaimed) {
