@@ -5,6 +5,8 @@
 #include "engine/scene/scene_object.h"
 #include "support/engine/engine_test.h"
 
+#include <array>
+#include <cstring>
 #include <fmt/format.h>
 #include <random>
 
@@ -272,6 +274,69 @@ TEST_F(NavigationAgentTest, TheAreasDiscsAreWhereTheObstaclesStandAfterEveryKind
         }
     }
     expectWhereTheyStand(300);
+}
+
+// A sampled point is kept while the mesh and the discs stand as they stood to the bit, also when they come back to
+// how they stood a little earlier: whatever moved, turned, switched or was built between two questions, the answer is
+// what the area finds afresh.
+TEST_F(NavigationAgentTest, ASampledPointIsWhatTheAreaFindsAfreshWhateverChangedBetween) {
+    std::mt19937 random(29);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    // Each of the crowd steps between two stands, so that the discs often stand again as they stood.
+    std::vector<Ref<SceneObject>> crowd;
+    std::vector<std::array<Vector3, 2>> stands;
+    for (int i = 0; i < 16; ++i) {
+        stands.push_back({Vector3(uniform(-4, 4), 0, uniform(-10, 14)), Vector3(uniform(-4, 4), 0, uniform(-10, 14))});
+        crowd.push_back(Build(fmt::format(R"(<object position="{} 0 {}"><NavigationObstacle radius="{}"/></object>)",
+                                          stands.back()[0].x, stands.back()[0].z, uniform(0.3f, 0.9f))));
+    }
+    // Questions near the crowd and on both boxes, asked again and again.
+    std::vector<Vector3> points;
+    for (int i = 0; i < 24; ++i) {
+        const Vector3 stand = stands[random() % stands.size()][random() % 2];
+        points.push_back(i % 3 ? stand + Vector3(uniform(-1, 1), 0, uniform(-1, 1))
+                               : Vector3(uniform(-6, 6), uniform(0, 0.5f), uniform(-13, 15)));
+    }
+    NavigationWorld& world = Service<NavigationWorld>();
+    const Ref<SceneObject> second = stage->FindById("second");
+    for (int round = 0; round < 1500; ++round) {
+        const size_t someone = random() % crowd.size();
+        Transform* const transform = crowd[someone]->GetTransform();
+        switch (random() % 8) {
+        case 0: transform->SetPosition(stands[someone][random() % 2]); break;
+        case 1: transform->SetRotation(FromEuler(0, uniform(0, 360), 0)); break;
+        case 2: transform->SetLocalScale(Vector3(random() % 2 ? 1 : 1.25f)); break;
+        case 3: transform->SetPosition(transform->Position() + Vector3(0, 0, 0.01f)); break;
+        case 4: {
+            const Ref<NavigationObstacle> obstacle = crowd[someone]->GetComponent<NavigationObstacle>();
+            obstacle->SetEnabled(!obstacle->IsEnabled());
+            break;
+        }
+        case 5:
+            if (round % 10 == 5) {
+                second->SetActive(!second->IsActiveSelf());
+                surface->Build();
+            }
+            break;
+        default: break;
+        }
+        for (int question = 0; question < 4; ++question) {
+            const Vector3 point = points[random() % points.size()];
+            const float reach = std::array{0.4f, 2.0f, 10.0f}[random() % 3];
+            const std::optional<Vector3> sampled = Navigation::TrySamplePosition(point, reach);
+            std::vector<BlockedDisc> discs;
+            for (const NavigationObstacle* obstacle : world.obstacles) {
+                discs.emplace_back(obstacle->Disc()).radius += world.mesh.Settings().agentRadius;
+            }
+            const std::optional<Vector3> fresh = WalkableArea(world.mesh, discs).TryGetNearestPoint(point, reach);
+            ASSERT_EQ(sampled.has_value(), fresh.has_value()) << round;
+            if (sampled) {
+                ASSERT_EQ(std::memcmp(&*sampled, &*fresh, sizeof(Vector3)), 0) << round << " " << sampled->x;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace engine {
 
 std::optional<Vector3> Navigation::TrySamplePosition(Vector3 point, float maxDistance) {
-    return Service<NavigationWorld>().Area().TryGetNearestPoint(point, maxDistance);
+    return Service<NavigationWorld>().NearestFreePoint(point, maxDistance);
 }
 
 NavigationPath Navigation::CalculatePath(Vector3 from, Vector3 to) {

@@ -5,9 +5,24 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cstring>
 #include <functional>
 
 namespace engine {
+namespace {
+
+bool IsSameToTheBit(const BlockedDisc& disc, const BlockedDisc& other) {
+    static_assert(sizeof(BlockedDisc) == 4 * sizeof(float));
+    return std::memcmp(&disc, &other, sizeof disc) == 0;
+}
+
+[[maybe_unused]] bool IsSameToTheBit(const std::optional<Vector3>& point, const std::optional<Vector3>& other) {
+    return point.has_value() == other.has_value() && (!point || std::memcmp(&*point, &*other, sizeof *point) == 0);
+}
+
+} // namespace
 
 NavigationWorld::NavigationWorld() {
     MainLoop::On(Phase::Navigation).Add(this, &NavigationWorld::Step);
@@ -49,6 +64,7 @@ WalkableArea NavigationWorld::Area() {
             return a.first != b.first ? std::less<const Transform*>()(a.first, b.first) : a.second < b.second;
         });
         discRows.Take(discs);
+        ++discsSerial;
         areDiscsOfTheObstacles = true;
         discsMeshBuild = mesh.BuildSerial();
     } else {
@@ -60,7 +76,11 @@ WalkableArea NavigationWorld::Area() {
             for (; entry != discOfTransform.end() && entry->first == transform; ++entry) {
                 const uint32_t i = entry->second;
                 if (const uint32_t version = transform->PoseVersion(); version != discPoseVersions[i]) {
-                    discs[i] = discOf(*obstacles[i]);
+                    const BlockedDisc moved = discOf(*obstacles[i]);
+                    if (!IsSameToTheBit(moved, discs[i])) {
+                        ++discsSerial;
+                    }
+                    discs[i] = moved;
                     discPoseVersions[i] = version;
                     discRows.Put(i, discs[i]);
                 }
@@ -68,6 +88,44 @@ WalkableArea NavigationWorld::Area() {
         }
     }
     return {mesh, discs, &discRows};
+}
+
+uint64_t NavigationWorld::DiscsIdentity() {
+    if (identifiedSerial == discsSerial) {
+        return identity;
+    }
+    identifiedSerial = discsSerial;
+    for (const NamedDiscs& named : namedDiscs) {
+        if (named.identity != 0 && named.discs.size() == discs.size() &&
+            (discs.empty() || std::memcmp(named.discs.data(), discs.data(), discs.size() * sizeof(BlockedDisc)) == 0)) {
+            identity = named.identity;
+            return identity;
+        }
+    }
+    NamedDiscs& named = namedDiscs[nextNamed];
+    nextNamed = (nextNamed + 1) % namedDiscs.size();
+    named.discs.assign(discs.begin(), discs.end());
+    named.identity = identity = ++identities;
+    return identity;
+}
+
+std::optional<Vector3> NavigationWorld::NearestFreePoint(Vector3 point, float maxDistance) {
+    const WalkableArea area = Area();
+    const std::array<uint32_t, 4> question{std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y),
+                                           std::bit_cast<uint32_t>(point.z), std::bit_cast<uint32_t>(maxDistance)};
+    const uint64_t discsIdentity = DiscsIdentity();
+    uint64_t hash = 0xcbf29ce484222325 ^ discsIdentity;
+    for (const uint32_t word : question) {
+        hash = (hash ^ word) * 0x100000001b3;
+        hash ^= hash >> 29;
+    }
+    KeptPoint& kept = keptPoints[hash % keptPoints.size()];
+    if (kept.discsIdentity == discsIdentity && kept.meshBuild == mesh.BuildSerial() && kept.question == question) {
+        assert(IsSameToTheBit(kept.point, area.TryGetNearestPoint(point, maxDistance)));
+        return kept.point;
+    }
+    kept = {question, discsIdentity, mesh.BuildSerial(), area.TryGetNearestPoint(point, maxDistance)};
+    return kept.point;
 }
 
 void NavigationWorld::AddObstacle(NavigationObstacle* obstacle) {

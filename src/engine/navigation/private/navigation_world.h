@@ -3,6 +3,9 @@
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_agent.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +19,9 @@ public:
     void Build(std::vector<CollisionShape> solids, const NavigationSettings& settings);
     /// With the obstacles where they stand now. It is good until the next call.
     WalkableArea Area();
+    /// `Area().TryGetNearestPoint`. The answers are kept while the mesh and the discs stay the same to the bit: the
+    /// walkers of a crowd ask again for the same points, step after step, while those round them stand.
+    std::optional<Vector3> NearestFreePoint(Vector3 point, float maxDistance);
     void AddObstacle(NavigationObstacle* obstacle);
     void RemoveObstacle(const NavigationObstacle* obstacle);
 
@@ -42,6 +48,28 @@ private:
     /// Whether the discs are of the obstacles as they are listed now: none has joined or left since.
     bool areDiscsOfTheObstacles = false;
     uint64_t discsMeshBuild = 0;
+    /// Counts the changes of the discs to the bit.
+    uint64_t discsSerial = 1;
+    /// Names the discs as they stand by their bits: the discs often stand as they stood a little earlier, as when a
+    /// turning fighter's disc comes back to its width of before. `DiscsIdentity` looks for them among the last few
+    /// named.
+    uint64_t DiscsIdentity();
+    struct NamedDiscs {
+        uint64_t identity = 0;
+        std::vector<BlockedDisc> discs;
+    };
+    std::array<NamedDiscs, 8> namedDiscs;
+    size_t nextNamed = 0;
+    uint64_t identities = 0, identifiedSerial = 0, identity = 0;
+    /// An answer of `NearestFreePoint`, by the bits of the question, the discs' identity and the mesh's build, in a
+    /// slot chosen by the question and the identity.
+    struct KeptPoint {
+        std::array<uint32_t, 4> question{};
+        uint64_t discsIdentity = 0;
+        uint64_t meshBuild = 0;
+        std::optional<Vector3> point;
+    };
+    std::array<KeptPoint, 1024> keptPoints;
 };
 
 } // namespace engine
