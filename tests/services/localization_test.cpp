@@ -2,11 +2,13 @@
 #include "engine/core/text.h"
 #include "engine/os/preferences.h"
 #include "engine/render/quality.h"
+#include "game/data/records/condition_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
 #include "game/services/localization/localized_components.h"
+#include "game/services/localization/progress_localization.h"
 #include "game/services/settings/option_setting_controller.h"
 #include "support/backend_test.h"
 #include "support/engine/assets_dir.h"
@@ -416,6 +418,46 @@ TEST_F(Localization, APassiveSkillsNameTakesItsLevelFormFromLevelTwoOn) {
     EXPECT_EQ(SkillNames::GetLocalizedSkillNameString(combat, 3), "Iron Will") << "only passive skills have levels";
     ExpectError("skill with level [4] is not supported");
     EXPECT_EQ(SkillNames::GetLocalizedSkillNameString(passive, 4), "Iron Will EX");
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// Each kind of condition fills its text from its own records; a parameter that is missing or names nothing leaves
+// the placeholders to show.
+TEST_F(Localization, AConditionsTextNamesWhatItAsksFor) {
+    struct Case {
+        GameConditionEnum condition;
+        std::vector<std::string> params;
+        std::string text;
+    };
+    ExpectError("There's no chapter data with id nowhere!!");
+    for (const Case& c : std::initializer_list<Case>{
+             {GameConditionEnum::MissionChapterCompleted, {"exped_01_n"}, "Clear Expedition chapter 1"},
+             {GameConditionEnum::MissionActCompleted, {"exped_01_n_05"}, "Clear Expedition 1-5 The Uninvited Guest"},
+             {GameConditionEnum::StoryActCompleted, {"main-story_01_01"}, "Finish the story act A Cold Wick"},
+             {GameConditionEnum::HarvestActCompleted, {"vesper-hunt_01"}, "Clear Anima Harvest: Grade I to unlock"},
+             {GameConditionEnum::TrainingActCompleted,
+              {"artillery-drill_01"},
+              "Clear Tactical Drill: Grade I to unlock"},
+             {GameConditionEnum::IsPlayerReachLevel, {"10"}, "Reach team level 10"},
+             {GameConditionEnum::IsPlayerReachLevel, {""}, "Reach team level {0}"},
+             {GameConditionEnum::HaveMissionChapterReachOverallStar,
+              {"exped_01_n", "9"},
+              "Earn 9 stars in Academy Grounds"},
+             {GameConditionEnum::HaveMissionChapterReachOverallStar, {"exped_01_n"}, "Earn {1} stars in {0}"},
+             {GameConditionEnum::MissionChapterCompleted, {"nowhere"}, "Clear Expedition chapter {0}"},
+         }) {
+        GameConditionData condition;
+        condition.UnlockCondition = c.condition;
+        condition.UnlockConditionParams = c.params;
+        EXPECT_EQ(GameConditionLocalizationHelper::GetLocalizedGameConditionString(&condition), c.text)
+            << c.condition.Value() << " " << fmt::format("{}", fmt::join(c.params, ","));
+    }
+    EXPECT_EQ(GameConditionLocalizationHelper::GetLocalizedGameConditionString(nullptr), "");
 }
 
 } // namespace

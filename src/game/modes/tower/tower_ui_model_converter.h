@@ -59,9 +59,9 @@ private:
 class TowerModifierUIModelConverter {
 public:
     static constexpr std::string_view MAIN_CHARACTER_TEXT =
-        LocalizationKeys::Gameplay::Modifier::MAIN_CHARACTER_DAMAGE_UP_30;
+        LocalizationKeys::Gameplay::Modifier::TOWER_MODIFIER_MAIN_DAMAGE_UP_30;
     static constexpr std::string_view SUB_CHARACTER_TEXT =
-        LocalizationKeys::Gameplay::Modifier::SUB_CHARACTER_DAMAGE_UP_20;
+        LocalizationKeys::Gameplay::Modifier::TOWER_MODIFIER_SUB_DAMAGE_UP_20;
 
     explicit TowerModifierUIModelConverter(Ref<GameDataManager> gameDataManager);
     void Dispose();

@@ -539,8 +539,8 @@ inline constexpr auto DISABLE_SKILL_CUTSCENE = "combat/skip-cutscene-button/toas
 } // namespace pellinor::LocalizationKeys::Gameplay::Setting
 
 namespace pellinor::LocalizationKeys::Gameplay::Modifier {
-inline constexpr auto MAIN_CHARACTER_DAMAGE_UP_30 = "towers/modifier/gameplay/main-character-damage-up-30";
-inline constexpr auto SUB_CHARACTER_DAMAGE_UP_20 = "towers/modifier/gameplay/sub-character-damage-up-20";
+inline constexpr auto TOWER_MODIFIER_MAIN_DAMAGE_UP_30 = "towers/modifier/gameplay/main-character-damage-up-30";
+inline constexpr auto TOWER_MODIFIER_SUB_DAMAGE_UP_20 = "towers/modifier/gameplay/sub-character-damage-up-20";
 } // namespace pellinor::LocalizationKeys::Gameplay::Modifier
 
 namespace pellinor::LocalizationKeys::Recruitment::Main {

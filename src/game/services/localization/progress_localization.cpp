@@ -23,12 +23,19 @@ using Texts = std::vector<std::string>;
 constexpr Logger CONDITION_LOG("{0}| {1}: ", "GameConditionLocalizationHelper");
 constexpr Logger TITLE_LOG("PlayerProfileLocalizationHelper| TryGetLocalizedPlayerTitle : ");
 
-/// In the order in which they are announced.
-constexpr std::pair<std::string_view, GameModeEnum> UNLOCKABLE_GAMEPLAYS[] = {
-    {"anima-harvest", GameModeEnum::AnimaHarvest}, {"tactical-drill", GameModeEnum::TacticalDrill},
-    {"gauntlet", GameModeEnum::Gauntlet},          {"arena", GameModeEnum::Arena},
-    {"blitz_easy", GameModeEnum::Blitz},           {"blitz_normal", GameModeEnum::Blitz},
-    {"blitz_hard", GameModeEnum::Blitz},           {"blitz_nightmare", GameModeEnum::Blitz},
+using GameplayUnlock = std::pair<std::string_view, GameModeEnum>;
+
+/// The game modes that a level opens, and the blitz difficulties after them, in the order in which they are
+/// announced.
+constexpr GameplayUnlock GAMEMODE_UNLOCK_GAMEPLAY_IDS_LOOKUP[] = {
+    {"anima-harvest", GameModeEnum::AnimaHarvest},
+    {"tactical-drill", GameModeEnum::TacticalDrill},
+    {"gauntlet", GameModeEnum::Gauntlet},
+    {"arena", GameModeEnum::Arena},
+};
+constexpr GameplayUnlock BLITZ_DIFFICULTY_UNLOCK_GAMEPLAY_IDS_LOOKUP[] = {
+    {"blitz_easy", GameModeEnum::Blitz},       {"blitz_normal", GameModeEnum::Blitz},
+    {"blitz_hard", GameModeEnum::Blitz},       {"blitz_nightmare", GameModeEnum::Blitz},
     {"blitz_apocalypse", GameModeEnum::Blitz},
 };
 
@@ -36,53 +43,111 @@ std::string Localize(std::string_view key, const Texts& parameters = {}) {
     return LocalizationHelper::GetLocalizedString(key, parameters);
 }
 
-template <class Record>
-Texts NameOf(const Shared<Record>& record) {
-    return record ? Texts{Localize(record->LocalizationName)} : Texts();
+using Params = std::optional<Texts>;
+
+const GameDataManager& GameData() {
+    return Require<GameDataManager>();
 }
 
-Texts ResourceActName(std::string_view formatKey, const Shared<ResourceModeActData>& act) {
+/// The first parameter, or nothing when it is missing or empty.
+std::optional<std::string> FirstParam(const Texts& params) {
+    if (params.empty() || params[0].empty())
+        return std::nullopt;
+    return params[0];
+}
+
+template <class Record>
+Params NameOf(const Shared<Record>& record) {
+    return record ? Params{{Localize(record->LocalizationName)}} : std::nullopt;
+}
+
+Params ResourceActName(std::string_view formatKey, const Shared<ResourceModeActData>& act) {
     if (!act)
-        return {};
+        return std::nullopt;
     // A gameplay mode has no name of its own, so its game mode's stands for it.
     const GameModeEnum mode = act->GameplayMode ? act->GameplayMode->GameMode : GameModeEnum();
-    return {Localize(formatKey, {mode ? Localize(mode->LocalizationKey) : "", Localize(act->LocalizationName)})};
+    return Texts{Localize(formatKey, {mode ? Localize(mode->LocalizationKey) : "", Localize(act->LocalizationName)})};
 }
 
-/// What fills a condition's text: no texts where a record or parameter is missing, and nothing at all for a kind of
-/// condition that has no text.
-std::optional<Texts> GetLocalizationParams(GameConditionEnum condition, const Texts& params) {
-    const GameDataManager& gameData = Require<GameDataManager>();
-    const std::string first = params.empty() ? "" : params[0];
-    switch (condition) {
-    case GameConditionEnum::MissionChapterCompleted: {
-        const auto chapter = gameData.GetMissionChapterDataByID(first);
-        return chapter ? Texts{ToText(chapter->ChapterNumber)} : Texts();
+class MissionChapterCompletedLocalization : public IGameConditionLocalizationHandler {
+public:
+    Params GetLocalizationParams(const Texts& conditionParams) const override {
+        const auto id = FirstParam(conditionParams);
+        const auto chapter = id ? GameData().GetMissionChapterDataByID(*id) : nullptr;
+        return chapter ? Params{{ToText(chapter->ChapterNumber)}} : std::nullopt;
     }
-    case GameConditionEnum::MissionActCompleted: {
-        const auto act = gameData.TryGetMissionActData(first);
-        return act ? Texts{Localize(act->LocalizationName, {ToText(act->ChapterNumber), ToText(act->ActNumber)})}
-                   : Texts();
+};
+
+class MissionActCompletedLocalization : public IGameConditionLocalizationHandler {
+public:
+    Params GetLocalizationParams(const Texts& conditionParams) const override {
+        const auto id = FirstParam(conditionParams);
+        const auto act = id ? GameData().TryGetMissionActData(*id) : nullptr;
+        if (!act)
+            return std::nullopt;
+        return Texts{Localize(act->LocalizationName, {ToText(act->ChapterNumber), ToText(act->ActNumber)})};
     }
-    case GameConditionEnum::StoryChapterCompleted: return NameOf(gameData.TryGetStoryChapterDataByID(first));
-    case GameConditionEnum::StoryActCompleted: return NameOf(gameData.TryGetStoryActDataByID(first));
-    case GameConditionEnum::HarvestActCompleted:
-        return ResourceActName(LocalizationKeys::MainMenu::Operation::ANIMA_HARVEST_ACT_NAME,
-                               gameData.TryGetAnimaHarvestActDataByID(first));
-    case GameConditionEnum::TrainingActCompleted:
-        return ResourceActName(LocalizationKeys::MainMenu::Operation::TACTICAL_DRILLS_ACT_NAME,
-                               gameData.TryGetTacticalDrillActDataByID(first));
-    case GameConditionEnum::IsPlayerReachLevel:
-    case GameConditionEnum::HaveCharacterReachLevel:
-    case GameConditionEnum::HaveCharacterSkillReachLevel: return first.empty() ? Texts() : Texts{first};
-    case GameConditionEnum::HaveMissionChapterReachOverallStar: {
-        const auto group =
-            params.size() < 2 || params[1].empty() ? nullptr : gameData.TryGetChapterGroupByChapterId(first);
-        return group ? Texts{Localize(group->LocalizationName), params[1]} : Texts();
+};
+
+class StoryChapterCompletedLocalization : public IGameConditionLocalizationHandler {
+public:
+    Params GetLocalizationParams(const Texts& conditionParams) const override {
+        const auto id = FirstParam(conditionParams);
+        return id ? NameOf(GameData().TryGetStoryChapterDataByID(*id)) : std::nullopt;
     }
-    default: return std::nullopt;
+};
+
+class StoryActCompletedLocalization : public IGameConditionLocalizationHandler {
+public:
+    Params GetLocalizationParams(const Texts& conditionParams) const override {
+        const auto id = FirstParam(conditionParams);
+        return id ? NameOf(GameData().TryGetStoryActDataByID(*id)) : std::nullopt;
     }
-}
+};
+
+class HarvestActCompletedLocalization : public IGameConditionLocalizationHandler {
+public:
+    Params GetLocalizationParams(const Texts& conditionParams) const override {
+        const auto id = FirstParam(conditionParams);
+        return id ? ResourceActName(LocalizationKeys::MainMenu::Operation::ANIMA_HARVEST_ACT_NAME,
+                                    GameData().TryGetAnimaHarvestActDataByID(*id))
+                  : std::nullopt;
+    }
+};
+
+class TrainingActCompletedLocalization : public IGameConditionLocalizationHandler {
+public:
+    Params GetLocalizationParams(const Texts& conditionParams) const override {
+        const auto id = FirstParam(conditionParams);
+        return id ? ResourceActName(LocalizationKeys::MainMenu::Operation::TACTICAL_DRILLS_ACT_NAME,
+                                    GameData().TryGetTacticalDrillActDataByID(*id))
+                  : std::nullopt;
+    }
+};
+
+/// A condition whose first parameter is the number that its text shows.
+class FirstParamLocalization : public IGameConditionLocalizationHandler {
+public:
+    Params GetLocalizationParams(const Texts& conditionParams) const override {
+        const auto first = FirstParam(conditionParams);
+        return first ? Params{{*first}} : std::nullopt;
+    }
+};
+
+class IsPlayerReachLevelLocalization : public FirstParamLocalization {};
+class HaveCharacterReachLevelLocalization : public FirstParamLocalization {};
+class HaveCharacterSkillReachLevellLocalization : public FirstParamLocalization {};
+
+class HaveMissionChapterReachOverallStarLocalization : public IGameConditionLocalizationHandler {
+public:
+    Params GetLocalizationParams(const Texts& conditionParams) const override {
+        const auto chapterId = FirstParam(conditionParams);
+        if (!chapterId || conditionParams.size() < 2 || conditionParams[1].empty())
+            return std::nullopt;
+        const auto group = GameData().TryGetChapterGroupByChapterId(*chapterId);
+        return group ? Params{{Localize(group->LocalizationName), conditionParams[1]}} : std::nullopt;
+    }
+};
 
 bool IsOpenedAbove(int previousLevel, const Shared<GameConditionGroupData>& group) {
     if (!group || !group->Conditions)
@@ -109,6 +174,27 @@ std::optional<std::string> TryGetTitleText(std::string_view side, std::string_vi
 
 } // namespace
 
+const Map<GameConditionEnum, std::unique_ptr<IGameConditionLocalizationHandler>>&
+GameConditionLocalizationHelper::LocalizationHandlers() {
+    static const auto localizationHandlers = [] {
+        Map<GameConditionEnum, std::unique_ptr<IGameConditionLocalizationHandler>> handlers;
+        handlers[GameConditionEnum::MissionChapterCompleted] = std::make_unique<MissionChapterCompletedLocalization>();
+        handlers[GameConditionEnum::MissionActCompleted] = std::make_unique<MissionActCompletedLocalization>();
+        handlers[GameConditionEnum::StoryChapterCompleted] = std::make_unique<StoryChapterCompletedLocalization>();
+        handlers[GameConditionEnum::StoryActCompleted] = std::make_unique<StoryActCompletedLocalization>();
+        handlers[GameConditionEnum::HarvestActCompleted] = std::make_unique<HarvestActCompletedLocalization>();
+        handlers[GameConditionEnum::TrainingActCompleted] = std::make_unique<TrainingActCompletedLocalization>();
+        handlers[GameConditionEnum::IsPlayerReachLevel] = std::make_unique<IsPlayerReachLevelLocalization>();
+        handlers[GameConditionEnum::HaveCharacterReachLevel] = std::make_unique<HaveCharacterReachLevelLocalization>();
+        handlers[GameConditionEnum::HaveCharacterSkillReachLevel] =
+            std::make_unique<HaveCharacterSkillReachLevellLocalization>();
+        handlers[GameConditionEnum::HaveMissionChapterReachOverallStar] =
+            std::make_unique<HaveMissionChapterReachOverallStarLocalization>();
+        return handlers;
+    }();
+    return localizationHandlers;
+}
+
 std::string GameConditionLocalizationHelper::GetLocalizedGameConditionString(const GameConditionData* conditionData) {
     if (!conditionData || conditionData->UnlockCondition == GameConditionEnum::None)
         return {};
@@ -117,19 +203,25 @@ std::string GameConditionLocalizationHelper::GetLocalizedGameConditionString(con
         CONDITION_LOG.Error("Condition is null");
         return {};
     }
-    if (const std::optional<Texts> params = GetLocalizationParams(condition, conditionData->UnlockConditionParams))
-        return Localize(condition->LocalizationDesc, *params);
-    CONDITION_LOG.Error("{}", condition);
-    return {};
+    const std::unique_ptr<IGameConditionLocalizationHandler>* handler = LocalizationHandlers().TryGet(condition);
+    if (!handler) {
+        CONDITION_LOG.Error("{}", condition);
+        return {};
+    }
+    return Localize(condition->LocalizationDesc,
+                    (*handler)->GetLocalizationParams(conditionData->UnlockConditionParams).value_or(Texts()));
 }
 
 std::vector<std::string>
 PlayerLevelUpLocalizationHelper::GetAllLevelUpLocalizedGameModeUnlockedString(int previousLevel) {
     const GameDataManager& gameData = Require<GameDataManager>();
     Texts lines;
-    for (const auto& [gameplayId, gameMode] : UNLOCKABLE_GAMEPLAYS) {
-        if (IsOpenedAbove(previousLevel, gameData.TryGetGameConditionGroupByID(gameplayId)))
-            lines.push_back(GetLocalizedUnlockGameMode(gameplayId, gameMode, gameData));
+    for (const auto& lookup : {std::span<const GameplayUnlock>(GAMEMODE_UNLOCK_GAMEPLAY_IDS_LOOKUP),
+                               std::span<const GameplayUnlock>(BLITZ_DIFFICULTY_UNLOCK_GAMEPLAY_IDS_LOOKUP)}) {
+        for (const auto& [gameplayId, gameMode] : lookup) {
+            if (IsOpenedAbove(previousLevel, gameData.TryGetGameConditionGroupByID(gameplayId)))
+                lines.push_back(GetLocalizedUnlockGameMode(gameplayId, gameMode, gameData));
+        }
     }
     return lines;
 }

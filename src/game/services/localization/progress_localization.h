@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/backend/enums/game_condition_enum.h"
 #include "game/backend/enums/game_mode_enums.h"
 
 namespace pellinor {
@@ -7,11 +8,24 @@ namespace pellinor {
 class GameDataManager;
 struct GameConditionData;
 
+/// Turns the parameters of one kind of condition into what fills the placeholders of its text.
+class IGameConditionLocalizationHandler {
+public:
+    virtual ~IGameConditionLocalizationHandler() = default;
+    /// Nothing when a parameter is missing or names no record.
+    virtual std::optional<std::vector<std::string>>
+    GetLocalizationParams(const std::vector<std::string>& conditionParams) const = 0;
+};
+
 /// Tells the player what an unlock condition asks for.
 class GameConditionLocalizationHelper {
 public:
     /// Empty without a condition. Where its parameters cannot be resolved, the placeholders stay visible.
     static std::string GetLocalizedGameConditionString(const GameConditionData* conditionData);
+
+private:
+    /// The kinds of condition that have a text.
+    static const Map<GameConditionEnum, std::unique_ptr<IGameConditionLocalizationHandler>>& LocalizationHandlers();
 };
 
 /// Tells the player which game modes a new level has opened.
