@@ -983,10 +983,12 @@ private:
     size_t held = 0;
 };
 
-/// The first disc that a leg of the path crosses, the first leg first, with the discs' boxes alongside.
+/// The first disc that a leg of the path crosses, the first leg first, with the discs' boxes alongside. The legs
+/// among the first `clear` corners are known to cross none, and are not asked again; on return, `clear` counts the
+/// corners before the leg found crossed, or all of them.
 const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, const DiscBoxes& boxes,
-                                  std::span<const Vector3> corners, LegAnswers& answers) {
-    for (size_t i = 1; i < corners.size(); ++i) {
+                                  std::span<const Vector3> corners, LegAnswers& answers, size_t& clear) {
+    for (size_t i = std::max<size_t>(clear, 1); i < corners.size(); ++i) {
         const Vector3 from = corners[i - 1], to = corners[i];
         const LegAnswers::Leg leg = LegAnswers::LegOf(from, to);
         const size_t slot = answers.SlotOf(leg);
@@ -1007,10 +1009,26 @@ const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, const Disc
             answers.Keep(slot, leg, answer);
         }
         if (answer != LegAnswers::CLEAR) {
+            clear = i;
             return &discs[answer];
         }
     }
+    clear = corners.size();
     return nullptr;
+}
+
+/// How many corners the path begins with that are those of the other, to the bit.
+size_t SharedCorners(std::span<const Vector3> corners, std::span<const Vector3> others) {
+    const size_t most = std::min(corners.size(), others.size());
+    size_t shared = 0;
+    const auto bits = [](Vector3 point) {
+        return std::array{std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y),
+                          std::bit_cast<uint32_t>(point.z)};
+    };
+    while (shared < most && bits(corners[shared]) == bits(others[shared])) {
+        ++shared;
+    }
+    return shared;
 }
 
 } // namespace
@@ -1078,16 +1096,26 @@ NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
         boxes.Take(discs);
         answers.Forget();
     }
-    const BlockedDisc* disc = FindDiscAcross(discs, boxes, direct.corners, answers);
+    size_t clear = 0;
+    const BlockedDisc* disc = FindDiscAcross(discs, boxes, direct.corners, answers, clear);
     if (!disc) {
         return direct;
     }
     // Only the discs that turn out to be in the way join the search, which keeps it small in a crowd.
     BypassSearch search(mesh, direct);
     NavigationPath path;
-    for (; disc; disc = FindDiscAcross(discs, boxes, path.corners, answers)) {
+    // A run's path mostly begins as the last one did, and the legs among the corners it shares with the last one's
+    // clear ones are not asked again. Those corners are read where they lie, in the last path, which is kept while the
+    // next run makes its own.
+    NavigationPath last;
+    std::span<const Vector3> clearCorners(direct.corners.data(), clear);
+    while (disc) {
         search.Avoid(*disc);
+        last = std::move(path);
         path = search.Run();
+        clear = SharedCorners(path.corners, clearCorners);
+        disc = FindDiscAcross(discs, boxes, path.corners, answers, clear);
+        clearCorners = std::span<const Vector3>(path.corners.data(), clear);
     }
     return path;
 }
