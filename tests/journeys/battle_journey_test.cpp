@@ -10,6 +10,7 @@
 #include "game/combat/battle/battle_report_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/mission_report_controller.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
@@ -63,6 +64,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/services/sound/generic_gameplay_sfx_player.h"
 #include "game/story/conversation_manager.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/ui/loading_screen.h"
@@ -198,11 +200,21 @@ TEST_F(BattleJourney, AnActStartedFromTheLobbyIsFoughtReportedAndLeftForItsMenu)
     WaitForBattleState(GameplayStateType::Combat, 60);
     EXPECT_FALSE(Host().IsReadyForGameRestart());
     EXPECT_TRUE(BattleStateOf<GameplayPregameState>(GameplayStateType::PreCombat).HasStartedGame());
+    // The miss and break sounds are loaded for the fight, and let go when its result comes up.
+    const GenericGameplaySFXPlayer& sounds =
+        *Host().GameplayController()->GameplayHandler()->GetGenericGameplaySFXPlayer();
+    const std::vector<Guid> soundUsages = sounds.Usages();
+    EXPECT_EQ(soundUsages.size(), 2u);
+    for (const Guid usage : soundUsages)
+        EXPECT_TRUE(Game().GetGameDataSoundManager()->HasUsage(usage));
     // Automatic machina is switched on once the combat screen has played its start-of-stage sequence.
     WaitUntil([this] { return BattleStateOf<GameplayCombatState>(GameplayStateType::Combat).HasAppliedMachinaAuto(); },
               "automatic machina", 10);
 
     WaitForBattleState(GameplayStateType::Result);
+    EXPECT_TRUE(sounds.Usages().empty());
+    for (const Guid usage : soundUsages)
+        EXPECT_FALSE(Game().GetGameDataSoundManager()->HasUsage(usage));
     auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
     WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
     EXPECT_EQ(visited, Types({GameplayStateType::Preload, GameplayStateType::PreCombat, GameplayStateType::Combat,

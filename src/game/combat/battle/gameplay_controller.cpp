@@ -38,6 +38,7 @@
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/text/json_helper.h"
+#include "game/services/sound/generic_gameplay_sfx_player.h"
 
 #include <algorithm>
 
@@ -756,7 +757,8 @@ void GameplayController::DisableCharactersMovementLogic(const CharacterList& cha
 }
 
 void GameplayController::UnloadGenericCombatSFX() {
-    // The generic combat sounds belong to the shared sound services, which a battle with nothing drawn lacks.
+    if (gameplayHandler && gameplayHandler->GetGenericGameplaySFXPlayer())
+        gameplayHandler->GetGenericGameplaySFXPlayer()->Unload();
 }
 
 void GameplayController::BlockCharactersDeadEvent() {

@@ -32,6 +32,8 @@ public:
     void PlaySFXByHitInfo(const DamageTakenInfo& damageTakenInfo) const;
     void Unload();
     void Dispose();
+    /// The sound service's usages of the sounds loaded, until they are unloaded.
+    const std::vector<Guid>& Usages() const { return usages; }
 
 private:
     Owned<GameplayHitSFXPlayer> gameplayHitSFXPlayer;
