@@ -211,5 +211,35 @@ TEST_F(ArenaModels, NoRankShowsADashAndTheOpponentsCardsFollowTheirOrder) {
     EXPECT_TRUE(empty.CharacterSlot1.IsEmpty && !empty.IsFriendImageActive && !empty.IsRivalImageActive);
 }
 
+// The name of what a season modifier aims at, in the player's language; groups that name no target give nothing.
+TEST_F(ArenaModels, ASeasonModifiersTargetIsNamedByItsGroup) {
+    const ArenaUIModelConverter converter;
+    struct Case {
+        ModifierGroupEnum group;
+        std::string actionId, name, error;
+    };
+    const Case cases[] = {
+        {ModifierGroupEnum::ElementDamageUp30, "m-sa-fang-30", "Fang", ""},
+        {ModifierGroupEnum::ElementDamageUp15, "m-sa-blood-15", "Blood", ""},
+        {ModifierGroupEnum::RoleDamageUp30, "m-sa-ranger-30", "Ranger", ""},
+        {ModifierGroupEnum::CharacterDamageUp30, "m-sa-ruvozoda-30", "Ruvozoda", ""},
+        {ModifierGroupEnum::RoleDamageUp15, "m-sa-fang-30", "",
+         "GetSeasonModifierParam: Fail to convert Fang to CharacterRoleEnum"},
+        {ModifierGroupEnum::CharacterDamageUp20, "m-sa-ruvozoda-30", "",
+         "GetSeasonModifierParam: Function is not supported for modifier group CharacterDamageUp20."},
+        {ModifierGroupEnum::ElementDamageUp30, "no-such-action", "",
+         "GetSeasonModifierParam: Unable to find skill action with id no-such-action."},
+    };
+    for (const Case& c : cases) {
+        if (!c.error.empty())
+            AllowError(c.error);
+        EXPECT_EQ(converter.GetSeasonModifierParam(c.group, c.actionId), c.name) << c.actionId;
+    }
+    std::string standard, prime;
+    ArenaUIModelConverter::LocalizedTicketInfo(4, 1, 3, standard, prime);
+    EXPECT_EQ(standard, "4");
+    EXPECT_EQ(prime, "1/3");
+}
+
 } // namespace
 } // namespace pellinor

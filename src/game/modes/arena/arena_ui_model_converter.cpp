@@ -10,12 +10,14 @@
 #include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
 #include "game/data/records/profile_data.h"
+#include "game/data/records/skill_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
@@ -233,6 +235,53 @@ ArenaUIModelConverter::GetModifiersData(const std::vector<std::string>& modifier
     return modifiers;
 }
 
+std::string ArenaUIModelConverter::GetSeasonModifierParam(ModifierGroupEnum modifierGroup,
+                                                          const std::string& modifierActionId) const {
+    const Shared<SkillActionData> action =
+        gameDataManager ? gameDataManager->TryGetSkillActionDataById(modifierActionId) : nullptr;
+    if (!action) {
+        LOG.Error("GetSeasonModifierParam: Unable to find skill action with id {0}.", modifierActionId);
+        return {};
+    }
+    const std::string& value = action->TargetConditionValue;
+    switch (modifierGroup) {
+    case ModifierGroupEnum::ElementDamageUp30:
+    case ModifierGroupEnum::ElementDamageUp15: {
+        const ElementTypeEnum element = ElementTypeEnum::FromString(value);
+        if (!element) {
+            LOG.Error("GetSeasonModifierParam: Fail to convert {0} to ElementTypeEnum", value);
+            return {};
+        }
+        return LocalizationHelper::GetLocalizedString(element->LocalizationNameKey);
+    }
+    case ModifierGroupEnum::RoleDamageUp30:
+    case ModifierGroupEnum::RoleDamageUp15: {
+        const CharacterRoleEnum role = CharacterRoleEnum::FromString(value);
+        if (!role) {
+            LOG.Error("GetSeasonModifierParam: Fail to convert {0} to CharacterRoleEnum", value);
+            return {};
+        }
+        return LocalizationHelper::GetLocalizedString(role->LocalizationNameKey);
+    }
+    case ModifierGroupEnum::CharacterDamageUp30: {
+        if (value.empty()) {
+            LOG.Error("GetSeasonModifierParam: Character Id is null or empty for {0}.", modifierActionId);
+            return {};
+        }
+        const Shared<BaseCharacterAssetData> asset = gameDataManager->TryGetCharacterAssetData(value);
+        if (!asset) {
+            LOG.Error("GetSeasonModifierParam: Unable to find character asset data for Id {0}.", value);
+            return {};
+        }
+        return LocalizationHelper::GetLocalizedString(asset->LocalizedNameKey);
+    }
+    default:
+        LOG.Error("{0}: Function is not supported for modifier group {1}.", "GetSeasonModifierParam",
+                  modifierGroup.Value());
+        return {};
+    }
+}
+
 UIArenaStageBonusModel ArenaUIModelConverter::ConvertDataToUIArenaStageBonusModel(
     const std::optional<std::vector<std::string>>& modifierIds) const {
     UIArenaStageBonusModel model;
@@ -298,6 +347,15 @@ UIArenaSeasonTimerModel ArenaUIModelConverter::ConvertToUIArenaSeasonTimerModel(
         LOG.Error("ConvertToUIArenaSeasonTimerModel: Current arena campaign data does not contain end date.");
     return {isEnabled, localizationHeaderKey,
             endDate ? DateTimeHelper::GetGenericRemainingDateTimeFormat(*endDate) : std::string()};
+}
+
+void ArenaUIModelConverter::LocalizedTicketInfo(int standardTicketAmount, int primeTicketAmount,
+                                                int primeTicketLimitAmount, std::string& standardTicketString,
+                                                std::string& primeTicketString) {
+    standardTicketString = std::to_string(standardTicketAmount);
+    primeTicketString = LocalizationHelper::GetLocalizedString(
+        LocalizationKeys::Generic::SHOP_ITEM_AMOUNT,
+        {std::to_string(primeTicketAmount), std::to_string(primeTicketLimitAmount)});
 }
 
 // ---- ArenaTopRankPopupModelConverter

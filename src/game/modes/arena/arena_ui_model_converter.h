@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/enums/stage_enums.h"
 #include "game/modes/arena/arena_opponent_pool_manager.h"
 #include "game/modes/arena/widgets/ui_arena_models.h"
 
@@ -46,6 +47,9 @@ public:
     ConvertDataToUIArenaStageBonusModel(const std::optional<std::vector<std::string>>& modifierIds) const;
     /// By the sort order of their groups; ids that the game data lacks are left out.
     std::vector<Shared<GameplayModifierData>> GetModifiersData(const std::vector<std::string>& modifierIds) const;
+    /// The localized name of what a season modifier's action aims at: an element, a role or a character. Empty when
+    /// the action, its target or the group is not one that names a target.
+    std::string GetSeasonModifierParam(ModifierGroupEnum modifierGroup, const std::string& modifierActionId) const;
     std::vector<UIArenaOpponentInfoModel>
     ConvertToUIArenaOpponentInfoModels(const std::vector<SelectedOpponentModel>& opponents) const;
     UIArenaAttackPanelModel
@@ -56,6 +60,9 @@ public:
                                                              bool isEnabled) const;
     /// The text of a rank, "-" for no rank.
     static std::string RankText(int rank);
+    /// The standard tickets as a number, the prime ones against their limit.
+    static void LocalizedTicketInfo(int standardTicketAmount, int primeTicketAmount, int primeTicketLimitAmount,
+                                    std::string& standardTicketString, std::string& primeTicketString);
 
     /// What a player's side of a match carries of them.
     struct OpponentPlayerData {
