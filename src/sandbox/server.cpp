@@ -37,6 +37,8 @@ using Socket = asio::basic_stream_socket<tcp, asio::io_context::executor_type>;
 using Message = http::request<http::string_body>;
 
 constexpr std::size_t MAX_BODY_SIZE = 1 << 20;
+/// The request line and the header fields together.
+constexpr std::size_t MAX_HEAD_SIZE = 8 << 10;
 constexpr std::size_t MAX_HUB_RECORD_SIZE = 32 << 10;
 /// What a hub connection may have waiting for its client to read before it is cut.
 constexpr std::size_t MAX_HUB_BACKLOG = 4 << 20;
@@ -273,6 +275,13 @@ private:
 
     void OnData() {
         lastHeard = core.clock.Elapsed();
+        if (stream.got_binary()) {
+            // The hub speaks text only, as its negotiation says.
+            buffer.clear();
+            closeCode = beast::websocket::close_code::unknown_data;
+            BeginClosing();
+            return WriteNext();
+        }
         unread += beast::buffers_to_string(buffer.data());
         buffer.clear();
         for (std::size_t end; (end = unread.find(RECORD_SEPARATOR)) != unread.npos; unread.erase(0, end + 1)) {
@@ -287,11 +296,14 @@ private:
 
     void OnRecord(View record) {
         if (!hasShakenHands) {
-            if (record["protocol"].Text() != "json" || record["version"].Int() < 1) {
+            if (!(*record["protocol"]).is_string() || record["protocol"].Text() != "json" ||
+                !(*record["version"]).is_int64() || record["version"].Int() < 1) {
                 return Fail("Only the json protocol is supported.");
             }
             hasShakenHands = true;
             Write({});
+        } else if (!(*record["type"]).is_int64()) {
+            Fail("A record has no type.");
         } else if (record["type"].Int() == Close) {
             BeginClosing();
             WriteNext();
@@ -355,7 +367,7 @@ private:
             Drop();
         } else if (isClosing && !std::exchange(hasSentClose, true)) {
             isWriting = true;
-            stream.async_close(beast::websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {
+            stream.async_close(closeCode, [self = shared_from_this()](beast::error_code) {
                 self->isWriting = false;
                 self->Drop();
             });
@@ -373,6 +385,7 @@ private:
     Duration lastWrite{};
     Duration closingSince{};
     Duration lastHeard{};
+    beast::websocket::close_code closeCode = beast::websocket::close_code::normal;
     bool hasShakenHands = false;
     bool isClosing = false;
     bool isWriting = false;
@@ -388,6 +401,7 @@ public:
     /// Between two requests only the idle time-out runs; the header's starts with the next request's first byte.
     void Read() {
         parser.emplace().body_limit(MAX_BODY_SIZE);
+        parser->header_limit(MAX_HEAD_SIZE);
         if (!hasServed || buffer.size() > 0) {
             return ReadRequest();
         }
@@ -407,6 +421,14 @@ public:
         if (!deadline || core.clock.Elapsed() < *deadline) {
             return false;
         }
+        if (isReading && (parser->got_some() || buffer.size() > 0)) {
+            // The read ends with an error, and its handler answers; the connection is closed after the answer.
+            isLate = true;
+            deadline.reset();
+            beast::error_code ignored;
+            socket.cancel(ignored);
+            return false;
+        }
         hasTimedOut = true;
         deadline.reset();
         beast::error_code ignored;
@@ -415,19 +437,123 @@ public:
     }
 
 private:
+    /// The head first, so that it can be refused, or a client that waits for "100 Continue" told to go on, before
+    /// its body is read.
     void ReadRequest() {
         deadline = core.clock.Elapsed() + core.timeouts.header;
+        isReading = true;
+        http::async_read_header(socket, buffer, *parser,
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (!self->IsCut() && (error || !self->OnHead())) {
+                                        self->OnRead(error);
+                                    }
+                                });
+    }
+
+    /// Whether the read that has just ended was cut by the time-out: then the connection is closed, or the request
+    /// refused for being late.
+    bool IsCut() {
+        if (hasTimedOut) {
+            return true;
+        }
+        if (isLate) {
+            RefuseLate();
+            return true;
+        }
+        return false;
+    }
+
+    /// Whether the body is still to be read; otherwise the request has been answered or is ready to be.
+    bool OnHead() {
+        if (const auto refusal = RefusedHead()) {
+            isReading = false;
+            deadline.reset();
+            keepAlive = false;
+            Write(*refusal);
+            return true;
+        }
+        if (parser->is_done()) {
+            return false;
+        }
+        if (parser->get().version() >= 11 && parser->get()[http::field::expect].size() > 0) {
+            outgoing = "HTTP/1.1 100 Continue\r\n\r\n";
+            asio::async_write(socket, asio::buffer(outgoing),
+                              [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                  if (!self->IsCut() && !error) {
+                                      self->ReadBody();
+                                  }
+                              });
+        } else {
+            ReadBody();
+        }
+        return true;
+    }
+
+    void ReadBody() {
         http::async_read(socket, buffer, *parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            self->deadline.reset();
-            if (!self->hasTimedOut) {
+            if (!self->IsCut()) {
                 self->OnRead(error);
             }
         });
     }
 
+    /// What refuses a request from its head alone, each with the protocol's status; the connection then closes, for
+    /// what follows the head cannot be told apart from a request of its own.
+    std::optional<Response> RefusedHead() const {
+        const Message& head = parser->get();
+        if (head.count(http::field::host) > 1) {
+            return Response::Error(400, "The request names more than one host.");
+        }
+        if (const auto refusal = RefusedCodings(head)) {
+            return Response::Error(*refusal, *refusal == 400 ? "The request's length is unknown."
+                                                             : "The request's transfer coding is not supported.");
+        }
+        if (head.version() >= 11 && head.count(http::field::expect) > 0 &&
+            !beast::iequals(head[http::field::expect], "100-continue")) {
+            return Response::Error(417, "Only 100-continue is expected.");
+        }
+        return std::nullopt;
+    }
+
+    /// The head was too large: a request line that does not fit is a target too long, otherwise it is the header
+    /// fields.
+    Response RefusedSize() const {
+        if (parser->get().target().empty()) {
+            return Response::Error(414, "The request's target is too long.");
+        }
+        return Response::Error(431, "The request's header fields are too large.");
+    }
+
+    /// Whether the request line that could not be read is a method, a target and a well-formed version other than 1.0
+    /// and 1.1, which the parser refuses with the same error as a malformed one.
+    bool IsOtherVersion() const {
+        const std::string_view start(static_cast<const char*>(buffer.data().data()), buffer.size());
+        const std::string_view line = start.substr(0, start.find("\r\n"));
+        const std::string_view version = line.substr(std::min(line.rfind(' '), line.size()));
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        return std::ranges::count(line, ' ') == 2 && version.size() == 9 && version.starts_with(" HTTP/") &&
+               isDigit(version[6]) && version[7] == '.' && isDigit(version[8]);
+    }
+
+    /// A request that has begun but not ended by the header's time-out is told so before the connection closes.
+    void RefuseLate() {
+        isLate = false;
+        isReading = false;
+        keepAlive = false;
+        Write(Response::Error(408, "The request did not arrive in time."));
+    }
+
     void OnRead(beast::error_code error) {
+        isReading = false;
+        deadline.reset();
         keepAlive = !error && parser->get().keep_alive();
-        if (error == http::error::body_limit || error == http::error::header_limit) {
+        if (error == http::error::header_limit) {
+            return Write(RefusedSize());
+        }
+        if (error == http::error::bad_version && IsOtherVersion()) {
+            return Write(Response::Error(505, "Only HTTP/1.1 is supported."));
+        }
+        if (error == http::error::body_limit) {
             return Write(Response::Error(413, "The request is too large."));
         }
         if (error) {
@@ -435,12 +561,6 @@ private:
                 Write(Response::Error(400, "The request is not HTTP."));
             }
             return;
-        }
-        if (const auto refusal = RefusedCodings(parser->get())) {
-            keepAlive = false;
-            return Write(Response::Error(*refusal, *refusal == 400
-                                                       ? "The request's length is unknown."
-                                                       : "The request's transfer coding is not supported."));
         }
         request = ToRequest(parser->get());
         request.baseUrl = core.BaseUrl();
@@ -571,6 +691,9 @@ private:
     bool keepAlive = false;
     bool hasServed = false;
     bool hasTimedOut = false;
+    /// Whether a request's read is under way, and whether its time-out has cut it.
+    bool isReading = false;
+    bool isLate = false;
     std::optional<Duration> deadline;
 };
 

@@ -86,6 +86,10 @@ void Hub::SendFrame(std::string_view text) {
     connection.Write(std::string{'\x81', char(0x80 | text.size()), 0, 0, 0, 0}.append(text));
 }
 
+void Hub::SendBytes(std::string_view bytes) {
+    connection.Write(bytes);
+}
+
 void Hub::SendClose() {
     connection.Write(std::string{'\x88', '\x82', 0, 0, 0, 0, '\x03', '\xe8'});
 }

@@ -44,6 +44,8 @@ public:
     std::string id;
 
     void SendFrame(std::string_view text);
+    /// Sends bytes as they stand, frames of the test's own making.
+    void SendBytes(std::string_view bytes);
     /// Sends the client's closing frame.
     void SendClose();
     /// Reads up to the sandbox's closing frame and gives its code; 1006 when the connection ends without one.

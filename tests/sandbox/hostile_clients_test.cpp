@@ -112,7 +112,14 @@ TEST_F(HostileClientTest, TheWireRefusesWhatItCannotReadWithTheProtocolsStatus) 
         {"two lengths that differ", post + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n" + form, 400},
         {"a negative length", post + "Content-Length: -1\r\n\r\n" + form, 400},
         {"a chunk size past 64 bits", post + "Transfer-Encoding: chunked\r\n\r\n1ffffffffffffffff\r\nab\r\n", 400},
-        {"a header line of 100 KB", post + "X-Padding: " + std::string(100'000, 'x') + "\r\n\r\n", 413},
+        {"a header line of 100 KB", post + "X-Padding: " + std::string(100'000, 'x') + "\r\n\r\n", 431},
+        {"a target of 100 KB", "GET /config?" + std::string(100'000, 'x') + " HTTP/1.1\r\nHost: test\r\n\r\n", 414},
+        {"version 2.0", "GET /config HTTP/2.0\r\nHost: test\r\n\r\n" + smuggled, 505},
+        {"version 0.9", "GET /config HTTP/0.9\r\nHost: test\r\n\r\n" + smuggled, 505},
+        {"a version of letters", "GET /config HTTP/x.y\r\nHost: test\r\n\r\n" + smuggled, 400},
+        {"two hosts", "GET /config HTTP/1.1\r\nHost: test\r\nHost: other\r\n\r\n" + smuggled, 400},
+        {"an expectation other than 100-continue", post + "Expect: 200-ok\r\nContent-Length: 3\r\n\r\nA=b" + smuggled,
+         417},
         {"a key that is not Base64", version13 + "Sec-WebSocket-Key: !!!!!!!!!!!!!!!!!!!!!!==\r\n\r\n", 400},
         {"a key of 8 bytes", version13 + "Sec-WebSocket-Key: MTIzNDU2Nzg=\r\n\r\n", 400},
         {"an empty key", version13 + "Sec-WebSocket-Key: \r\n\r\n", 400},
@@ -128,6 +135,59 @@ TEST_F(HostileClientTest, TheWireRefusesWhatItCannotReadWithTheProtocolsStatus) 
     }
     EXPECT_TRUE(server.WaitUntilIdle().hubConnections.empty());
     EXPECT_EQ(server.RequestCount("/config"), 0);
+}
+
+// A client that asks before it sends its body is told to go on, unless the head alone is refused; a client of the
+// older version, which knows no such answer, is not told.
+TEST_F(HostileClientTest, AClientThatExpectsToBeToldToGoOnIsTold) {
+    const std::string form = "Credential=sandbox-credential&Username=sandbox&Password=sandbox-password";
+    const auto head = [&](const char* version, std::size_t length) {
+        return fmt::format("POST /api/auth/create-token {}\r\nHost: test\r\nExpect: 100-Continue\r\n"
+                           "Content-Length: {}\r\n\r\n",
+                           version, length);
+    };
+    Connection waiting(server.Port());
+    waiting.Write(head("HTTP/1.1", form.size()));
+    EXPECT_EQ(waiting.ReadUntil("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    waiting.Write(form);
+    const HttpReply reply = ReadReply(waiting);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_TRUE(View(ParseJson(reply.body))["isSuccess"].Flag()) << reply.body;
+
+    Connection tooLarge(server.Port());
+    tooLarge.Write(head("HTTP/1.1", 2 << 20));
+    EXPECT_EQ(ReadReply(tooLarge).status, 413);
+
+    Connection older(server.Port());
+    older.Write(head("HTTP/1.0", form.size()));
+    server.WaitUntilIdle();
+    EXPECT_FALSE(older.IsReadable());
+    older.Write(form);
+    EXPECT_EQ(ReadReply(older).status, 200);
+}
+
+// The hub's protocol is JSON in text frames: a binary frame closes with the WebSocket's status for data it does not
+// take, a handshake whose version is not a number is refused, and so is a record whose type is not one.
+TEST_F(HostileClientTest, TheHubTakesOnlyTheTextAndNumbersOfItsProtocol) {
+    {
+        Hub binary(server, me.token);
+        const std::string record = "{\"type\":6}\x1e";
+        binary.SendBytes(std::string{'\x82', char(0x80 | record.size()), 0, 0, 0, 0} + record);
+        EXPECT_EQ(binary.CloseCode(), 1003);
+    }
+    for (const char* handshake : {R"({"protocol":"json","version":"1"})", R"({"protocol":["json"],"version":1})"}) {
+        SCOPED_TRACE(handshake);
+        Hub hub(server, me.token, false);
+        hub.SendFrame(std::string(handshake) + "\x1e");
+        EXPECT_TRUE(View(hub.NextRecord())["error"]);
+        EXPECT_EQ(hub.CloseCode(), 1000);
+    }
+    Hub typeless(server, me.token);
+    typeless.SendFrame("{\"type\":\"7\"}\x1e");
+    const Json record = typeless.NextRecord();
+    EXPECT_EQ(View(record)["type"].Int(), 7);
+    EXPECT_TRUE(View(record)["error"]);
+    EXPECT_EQ(typeless.CloseCode(), 1000);
 }
 
 // Only an invocation is answered, with a completion that says the hub has no methods: a client's completion or
@@ -213,8 +273,16 @@ TEST_F(HostileClientTest, ASilentASlowAnIdleAndAMuteClientAreClosedAtTheirTimeou
     EXPECT_FALSE(IsClosed(server, silent));
     EXPECT_FALSE(IsClosed(server, slow));
     server.Advance(1s);
+    // A request that has begun is told that it came too late; a connection that sent nothing is only closed.
     EXPECT_TRUE(IsClosed(server, silent));
+    EXPECT_EQ(ReadReply(slow).status, 408);
     EXPECT_TRUE(IsClosed(server, slow));
+    Connection unfinished(server.Port());
+    unfinished.Write("POST /api/auth/create-token HTTP/1.1\r\nHost: test\r\nContent-Length: 10\r\n\r\nCred");
+    server.WaitUntilIdle();
+    server.Advance(30s);
+    EXPECT_EQ(ReadReply(unfinished).status, 408);
+    EXPECT_TRUE(IsClosed(server, unfinished));
 
     // Between two requests only the idle time-out runs, and each request starts it again.
     Connection idle(server.Port());
