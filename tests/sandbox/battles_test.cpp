@@ -200,7 +200,8 @@ TEST_F(BattlesTest, OnlyVespersDefeatedOutsideTheArenaCountAsDefeatedVespers) {
 }
 
 // A report that no battle could give is refused: it would otherwise complete kill tasks at once, earn a star for a
-// time that is not one, or overflow a task's count.
+// time that is not one, or overflow a task's count. So is a summary without its time or counts (null stands for a
+// member left out), which would meet the time and no-loss objectives, and a battle's win without one.
 TEST_F(BattlesTest, AWinWhoseReportNoBattleCouldGiveIsRefused) {
     const std::vector<std::pair<std::string, Json>> reports = {
         {"KilledEnemiesCount", 1e308},
@@ -216,14 +217,24 @@ TEST_F(BattlesTest, AWinWhoseReportNoBattleCouldGiveIsRefused) {
         {"ClearTime", 1e308},
         {"KilledEnemies", Object{{"vesper_imp", 9e18}}},
         {"KilledEnemies", Array{1, 2}},
+        {"ClearTime", nullptr},
+        {"KilledEnemiesCount", nullptr},
+        {"DeathCharactersCount", nullptr},
+        {"", nullptr},
     };
     for (const auto& [field, value] : reports) {
+        Object report{{"ClearTime", 12.5}, {"KilledEnemiesCount", 7}, {"DeathCharactersCount", 0}};
+        if (value.is_null()) {
+            report.erase(field);
+        } else {
+            report[field] = value;
+        }
         const View started = me.Do("POST /api/mission/start", {{"MissionId", act}, {"Data", Squad()}});
         const Object body{{"ActID", act},
                           {"SessionId", *started["StartSession"]["SessionId"]},
                           {"Squad", ParseJson(Squad())},
                           {"Result", 0},
-                          {"MissionReport", Object{{field, value}}}};
+                          {"MissionReport", field.empty() ? Json() : Json(report)}};
         EXPECT_EQ(me.Refused("POST /api/mission/end", {{"Data", ToText(body)}}), "5020002")
             << field << " " << ToText(value);
     }

@@ -214,7 +214,11 @@ Options TestOptions() {
             .steppedClock = TEST_START_TIME};
 }
 
-View SandboxTest::Play(const std::string& mode, const std::string& actId, Object report, int result) {
+View SandboxTest::Play(const std::string& mode, const std::string& actId, Object given, int result) {
+    Object report{{"ClearTime", 0}, {"KilledEnemiesCount", 0}, {"DeathCharactersCount", 0}, {"KilledEnemies", nullptr}};
+    for (const auto& [field, value] : given) {
+        report[field] = value;
+    }
     const View started =
         me.Do("POST /api/" + mode + "/start", {{mode == "mission" ? "MissionId" : "ActId", actId}, {"Data", Squad()}});
     const Object body{{"ActID", actId},
@@ -222,7 +226,10 @@ View SandboxTest::Play(const std::string& mode, const std::string& actId, Object
                       {"Squad", ParseJson(Squad())},
                       {"Result", result},
                       {"BattleReport", nullptr},
-                      {"MissionReport", report}};
+                      {mode == "harvest"    ? "HarvestReport"
+                       : mode == "training" ? "TrainingReport"
+                                            : "MissionReport",
+                       report}};
     return me.Do("POST /api/" + mode + "/end", {{"Data", ToText(body)}});
 }
 

@@ -3,6 +3,7 @@
 #include "sandbox/rules/progress.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace sandbox {
 
@@ -46,7 +47,14 @@ public:
                 "The act has too few stars to be swept.");
     }
 
+    /// A battle's summary is sent whole, for a missing time or count would meet its objective; only a story act
+    /// without a battle comes without one.
     void Win(View squad, View report) {
+        if (report || &mode != &STORY) {
+            for (const char* field : {"ClearTime", "KilledEnemiesCount", "DeathCharactersCount"}) {
+                Require(report[field], fmt::format("The battle report has no {}.", field));
+            }
+        }
         const bool isFirstClear = !Stars(), hadAllStars = HasAllStars();
         Clear(1);
         for (const View& objective : row["objectives"].Items()) {
