@@ -206,7 +206,7 @@ TEST_F(BlitzJourney, ARoomFoughtWithAPactMemberStartsAndReportsIt) {
     roy.XP = 4000;
     roy.Quality = 2;
     first->Characters[3] = "roy";
-    first->RentedCharacter = MakeShared<SquadRentedCharacterInfo>("BOT00005", roy);
+    first->RentedCharacter = MakeShared<SquadRentedCharacterInfo>("BOT00004", roy);
     first->GenerateDefaultAutoMachinaSettings();
 
     Press("enterButton");

@@ -204,27 +204,27 @@ TEST_F(SquadJourney, AnEmptyPlaceTakesATapAndADroppedCard) {
 TEST_F(SquadJourney, APactMemberKeepsItsSlotWhenCardsAreDragged) {
     EnterLobby();
     RentalCharacterModel rental;
-    rental.Id = "zenith";
+    rental.Id = "roy";
     rental.XP = 0;
     rental.Quality = 1;
     const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
-    ASSERT_TRUE(Game().GetSquadManager()->TryAddRentalCharacterToSquad(*active, "P-0042", &rental, true));
+    ASSERT_TRUE(Game().GetSquadManager()->TryAddRentalCharacterToSquad(*active, "BOT00004", &rental, true));
     Press("rightSideMenuButton");
     Press("squadButton");
     WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
     Seconds(0.6);
-    EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Zenith"));
+    EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Roy"));
     EXPECT_TRUE(IsVisible("card3/pactTag"));
 
     Drag("card3", "card0");
     Drag("card1", "card3");
     AwaitBackend();
-    EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Zenith"));
+    EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Roy"));
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 0u);
 
     Drag("card0", "card1");
     AwaitBackend();
-    EXPECT_THAT(CardNames(), ElementsAre("Lily", "Ashford", "Max", "Zenith")) << "the other cards still swap";
+    EXPECT_THAT(CardNames(), ElementsAre("Lily", "Ashford", "Max", "Roy")) << "the other cards still swap";
 }
 
 TEST_F(SquadJourney, BorrowingAPactMemberPutsTheLentCadetInTheFourthSlotAndStoresIt) {
@@ -662,7 +662,7 @@ TEST_F(SquadJourney, InBlitzSquadsTheDraftMovesCadetsBetweenPresetsAndKeepsThePa
     OpenBlitzSquadMenu();
     SquadManager& squads = *Game().GetSquadManager();
     RentalCharacterModel rental;
-    rental.Id = "zenith";
+    rental.Id = "roy";
     rental.Quality = 1;
     // The first preset holds ashford and a pact member, the second max.
     for (const auto& [index, characters] : {std::pair{0, std::vector<std::string>{"ashford", "", "", ""}},
@@ -677,20 +677,20 @@ TEST_F(SquadJourney, InBlitzSquadsTheDraftMovesCadetsBetweenPresetsAndKeepsThePa
         ASSERT_TRUE(squads.TrySaveSquad(SquadTypeEnum::Blitz, index, edited.Get()));
     }
     squads.SetActiveSquad(SquadTypeEnum::Blitz, 0);
-    ASSERT_TRUE(
-        squads.TryAddRentalCharacterToSquad(*squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0), "P-0042", &rental, true));
+    ASSERT_TRUE(squads.TryAddRentalCharacterToSquad(*squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0), "BOT00004",
+                                                    &rental, true));
     const auto blitz = [&](int index) { return squads.TryGetSquadInfo(SquadTypeEnum::Blitz, index)->Characters; };
     OpenDraftAt(0);
-    EXPECT_EQ(HighlightOf("zenith_rented"), "1-4");
+    EXPECT_EQ(HighlightOf("roy_rented"), "1-4");
     EXPECT_EQ(HighlightOf("max"), "2-1");
 
-    TapListed("zenith_rented");
+    TapListed("roy_rented");
     WaitFor("ConfirmPopup/confirmButton");
     EXPECT_EQ(Draft()->CurrentConfirmPopupType(), BaseSquadMenuSubstate::ConfirmPopupType::PactMemberInvalidSlot);
     Press("ConfirmPopup/confirmButton");
     WaitUntil([this] { return Draft()->CurrentConfirmPopupType() == BaseSquadMenuSubstate::ConfirmPopupType::None; },
               "the answer");
-    EXPECT_THAT(blitz(0), ElementsAre("ashford", "", "", "zenith"));
+    EXPECT_THAT(blitz(0), ElementsAre("ashford", "", "", "roy"));
 
     TapListed("max");
     WaitFor("ConfirmPopup/confirmButton");
@@ -698,7 +698,7 @@ TEST_F(SquadJourney, InBlitzSquadsTheDraftMovesCadetsBetweenPresetsAndKeepsThePa
     Press("ConfirmPopup/confirmButton");
     WaitUntil([this] { return Draft()->CurrentConfirmPopupType() == BaseSquadMenuSubstate::ConfirmPopupType::None; },
               "the answer");
-    EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "zenith"));
+    EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "roy"));
     EXPECT_THAT(blitz(1), ElementsAre("", "", "", "")) << "max left the other preset";
 
     Press("previousSquadButton");
@@ -706,11 +706,11 @@ TEST_F(SquadJourney, InBlitzSquadsTheDraftMovesCadetsBetweenPresetsAndKeepsThePa
     TapListed("jeff");
     EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "jeff"));
     EXPECT_FALSE(squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0)->RentedCharacter);
-    EXPECT_EQ(HighlightOf("zenith_rented"), "") << "the pact member stays listed, without a place";
-    TapListed("zenith_rented");
-    EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "zenith"));
+    EXPECT_EQ(HighlightOf("roy_rented"), "") << "the pact member stays listed, without a place";
+    TapListed("roy_rented");
+    EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "roy"));
     ASSERT_TRUE(squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0)->RentedCharacter);
-    EXPECT_EQ(squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0)->RentedCharacter->OwnerCode, "P-0042");
+    EXPECT_EQ(squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0)->RentedCharacter->OwnerCode, "BOT00004");
     EXPECT_TRUE(Draft()->OutsideSquadRentedCharacters().empty());
     Picture("squad_draft_blitz");
 
@@ -721,14 +721,14 @@ TEST_F(SquadJourney, InBlitzSquadsTheDraftMovesCadetsBetweenPresetsAndKeepsThePa
     Press("ConfirmPopup/confirmButton");
     WaitUntil([this] { return Draft()->CurrentConfirmPopupType() == BaseSquadMenuSubstate::ConfirmPopupType::None; },
               "the answer");
-    EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "zenith"));
+    EXPECT_THAT(blitz(0), ElementsAre("max", "", "", "roy"));
 
     Press("SquadDraftPanel/confirmButton");
     AwaitBackend();
     WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
-    EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/BossRaid/Squads/0/Characters/3")), "zenith");
-    EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/BossRaid/Squads/0/RentedCharacter/OwnerCode")), "P-0042");
+    EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/BossRaid/Squads/0/Characters/3")), "roy");
+    EXPECT_EQ(Unquoted(Server().ReadPlayer("/Squad/BossRaid/Squads/0/RentedCharacter/OwnerCode")), "BOT00004");
 }
 
 // The formation button opens the draft on the place last chosen; the element bonus explains itself until the next
@@ -829,11 +829,11 @@ TEST_F(SquadJourney, DraggingCardsOnTheDraftMovesCadetsBetweenPlacesUntilSaved) 
 TEST_F(SquadJourney, APactMemberKeepsItsPlaceWhenDraftCardsAreDragged) {
     EnterLobby();
     RentalCharacterModel rental;
-    rental.Id = "zenith";
+    rental.Id = "roy";
     rental.XP = 0;
     rental.Quality = 1;
     const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
-    ASSERT_TRUE(Game().GetSquadManager()->TryAddRentalCharacterToSquad(*active, "P-0042", &rental, true));
+    ASSERT_TRUE(Game().GetSquadManager()->TryAddRentalCharacterToSquad(*active, "BOT00004", &rental, true));
     Press("rightSideMenuButton");
     Press("squadButton");
     WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
@@ -842,9 +842,9 @@ TEST_F(SquadJourney, APactMemberKeepsItsPlaceWhenDraftCardsAreDragged) {
 
     Drag("secondPair/icon1/card", "firstPair/icon0/card");
     Drag("firstPair/icon1/card", "secondPair/icon1/card");
-    EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "zenith"));
+    EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "roy"));
     Drag("firstPair/icon0/card", "secondPair/icon0/card");
-    EXPECT_THAT(LocalPreset(0), ElementsAre("max", "lily", "ashford", "zenith")) << "the others still swap";
+    EXPECT_THAT(LocalPreset(0), ElementsAre("max", "lily", "ashford", "roy")) << "the others still swap";
 }
 
 // The character screen, opened from the draft, sends the player where a material is earned: the squad screen goes,

@@ -92,13 +92,13 @@ TEST_F(BattlesTest, PresetsAreKeptAndChecked) {
     const auto presets = [](const char* characters) -> FieldList {
         return {{"SquadType", "Main"},
                 {"Data", std::string(R"({"Squads": [{"SquadIndex": 1, "IsActive": true,
-            "RentedCharacter": {"Id": "momiji", "OwnerCode": "BOT00001"}, "Characters": )") +
+            "RentedCharacter": {"Id": "roy", "OwnerCode": "BOT00004"}, "Characters": )") +
                              characters + "}]}"}};
     };
     EXPECT_EQ(me.Refused("POST /api/squadpreset/update", presets(R"(["zenith"])")), "5010009");
     me.Refused("POST /api/squadpreset/update", presets(R"(["max", "max"])"));
-    me.Do("POST /api/squadpreset/update", presets(R"(["max", null, "", "momiji"])"));
-    EXPECT_EQ(me.Stored("/Squad/Main/Squads/0/RentedCharacter/OwnerCode").Text(), "BOT00001");
+    me.Do("POST /api/squadpreset/update", presets(R"(["max", null, "", "roy"])"));
+    EXPECT_EQ(me.Stored("/Squad/Main/Squads/0/RentedCharacter/OwnerCode").Text(), "BOT00004");
 }
 
 TEST_F(BattlesTest, TowerIsClimbedInOrderAndPaysAFloorOnceWhenItIsWon) {

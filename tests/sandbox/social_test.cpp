@@ -5,6 +5,38 @@ namespace sandbox::test {
 using namespace std::chrono_literals;
 using SocialTest = SandboxTest;
 
+// A squad borrows only the character that its lender lends; once the lender lends another, the squad that already
+// holds the old one stands and fights.
+TEST_F(SocialTest, APactMemberIsOnlyTheCharacterThatItsLenderLends) {
+    Client other(server, "other");
+    other.Register();
+    const std::string myCode = me.Stored("/Code").Text(), theirCode = other.Stored("/Code").Text();
+    other.Do("POST /api/PlayerRentalCharacter/set", {{"CharacterId", "lan"}});
+    const auto borrowing = [](const std::string& id, const std::string& owner) -> FieldList {
+        const Object squad{{"SquadIndex", 0},
+                           {"IsActive", true},
+                           {"Characters", Array{"ashford", "", "", id}},
+                           {"RentedCharacter", Object{{"Id", id}, {"OwnerCode", owner}}}};
+        return {{"SquadType", "Main"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}};
+    };
+    const std::pair<const char*, std::string> NOT_LENT[] = {
+        {"lily", theirCode}, {"lan", "BOT00001"}, {"lan", "nobody"}, {"lan", ""}, {"", theirCode}, {"ashford", myCode}};
+    for (const auto& [id, owner] : NOT_LENT) {
+        EXPECT_EQ(me.Refused("POST /api/squadpreset/update", borrowing(id, owner)), "5010009") << id << " of " << owner;
+    }
+    me.Do("POST /api/squadpreset/update", borrowing("locke", "BOT00001"));
+    me.Do("POST /api/squadpreset/update", borrowing("lan", theirCode));
+
+    other.Do("POST /api/PlayerRentalCharacter/set", {{"CharacterId", "naru"}});
+    Play("mission", "exped_01_n_01");
+    me.Do("POST /api/squadpreset/update", borrowing("lan", theirCode));
+    EXPECT_EQ(other
+                  .Do("GET /api/PlayerRentalCharacterRecord/get/?PlayerCode=" +
+                      theirCode)["RenterRecords"][myCode]["RentRecords"]
+                  .Size(),
+              1);
+}
+
 TEST_F(SocialTest, FriendsAskAcceptLendAndPart) {
     Client other(server, "other");
     other.Register();

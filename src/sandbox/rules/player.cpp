@@ -1,6 +1,7 @@
 #include "sandbox/rules/player.h"
 
 #include "sandbox/rules/progress.h"
+#include "sandbox/rules/roster.h"
 
 #include <algorithm>
 #include <array>
@@ -401,8 +402,26 @@ void Player::AddBond(const std::string& characterId, const std::string& partnerI
     document["Bonds"][other][one].Set(total);
 }
 
+bool Player::IsLentToMe(View rented) const {
+    const std::string ownerCode = rented["OwnerCode"].Text(), id = rented["Id"].Text();
+    if (id.empty()) {
+        return false;
+    }
+    for (const auto& [type, presets] : document["Squad"].Members()) {
+        for (const View& preset : presets["Squads"].Items()) {
+            if (preset["RentedCharacter"]["OwnerCode"].Text() == ownerCode &&
+                preset["RentedCharacter"]["Id"].Text() == id) {
+                return true;
+            }
+        }
+    }
+    return ownerCode != Code() && CodeExists(world, ownerCode) &&
+           PlayerByCode(world, ownerCode).Private("LentCharacterId").Text() == id;
+}
+
 void Player::CheckSquad(View squad) const {
     Require((*squad["Characters"]).is_array(), "A squad has no slots.");
+    Require(!squad["RentedCharacter"] || IsLentToMe(squad["RentedCharacter"]), "No one lends that pact member.");
     Require(std::ssize(squad["Characters"].Items()) <= world.Config("squad_character_count").Int(4),
             "A squad has too many slots.");
     std::set<std::string> seen;

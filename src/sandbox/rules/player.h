@@ -81,8 +81,12 @@ public:
     void SetQuality(Node character, std::int64_t quality) const;
     /// Does nothing for two characters who have no bond.
     void AddBond(const std::string& characterId, const std::string& partnerId, double xp) const;
-    /// Refuses a squad with a character who is neither owned nor borrowed, or who stands in it twice.
+    /// Refuses a squad with a character who is neither owned nor a pact member lent to the player, or who stands in it
+    /// twice.
     void CheckSquad(View squad) const;
+    /// Whether a pact member is the character that its lender lends now, or one that a stored preset of this player
+    /// already holds: a standing squad stays valid once its lender lends another.
+    bool IsLentToMe(View rented) const;
     View ActiveSquad(std::string_view type) const;
 
     /// The record that the client is sent.
