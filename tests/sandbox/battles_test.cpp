@@ -247,19 +247,29 @@ TEST_F(BattlesTest, AWinWhoseReportNoBattleCouldGiveIsRefused) {
     EXPECT_EQ(won["GameProgressions"]["Missions"]["ActProgression"][act]["CompletedObjectives"].Size(), 3);
 }
 
+// A room's highlights, which the ranking shows to other players, name a pair of the squad with a damage that a battle
+// could deal, and its fighters are the squad's own, whatever the client says of them.
 TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
     const std::string season = me.Do("GET /api/bossraid/get_current/")["ActiveBossRaid"]["Id"].Text();
     const auto rank = [&] { return me.Do("GET /api/BossRaidLeaderboard/get_rank_by_server"); };
+    const std::vector<std::pair<std::string, Json>> NO_HIGHLIGHTS = {
+        {"MvpPairIndex", 2},       {"MvpPairIndex", -1},  {"MvpPairIndex", "0"},  {"MvpPairIndex", 0.5},
+        {"MvpPairIndex", nullptr}, {"MvpPairDamage", -1}, {"MvpPairDamage", "9"}, {"MvpPairDamage", nullptr}};
     const auto run = [&](int timeLeft) {
-        Object body{{"Difficulty", "easy"},
-                    {"IntensityIds", Array()},
-                    {"Squad", ParseJson(Squad())},
-                    {"RoomId", "blitz_02_easy_1"},
-                    {"TimeLeftSec", timeLeft}};
+        Object body{{"Difficulty", "easy"},        {"IntensityIds", Array()},
+                    {"Squad", ParseJson(Squad())}, {"RoomId", "blitz_02_easy_1"},
+                    {"TimeLeftSec", timeLeft},     {"Characters", Array{Object{{"Id", "zenith"}, {"Quality", 99}}}},
+                    {"MvpPairIndex", 1},           {"MvpPairDamage", 5000.5}};
         View reply = me.Do("POST /api/bossraid/start", {{"Data", ToText(body)}});
         for (const char* room : {"blitz_02_easy_1", "blitz_02_easy_2"}) {
             body["RoomId"] = room;
             body["SessionId"] = *reply["StartSession"]["SessionId"];
+            for (const auto& [field, value] : NO_HIGHLIGHTS) {
+                Object wrong = body;
+                wrong[field] = value;
+                EXPECT_EQ(me.Refused("POST /api/bossraid/update", {{"Data", ToText(wrong)}}), "5220002")
+                    << field << " " << ToText(value);
+            }
             reply = me.Do("POST /api/bossraid/update", {{"Data", ToText(body)}});
         }
         EXPECT_FALSE(reply["StartSession"] || reply["BossRaid"]["StartedAt"]);
@@ -277,10 +287,15 @@ TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
                             {{"CampaignId", season}, {"start", place}, {"end", place}});
     EXPECT_TRUE(rows.At(0)["Data"].Text().starts_with(me.Stored("/Code").Text()));
     EXPECT_EQ(std::ranges::count(rows.At(0)["Data"].Text(), ':'), 11);
-    EXPECT_EQ(me.Do("GET /api/bossraid/get_ranking_record",
-                    {{"PlayerCode", me.Stored("/Code").Text()}})["LatestRankingRecord"]
-                  .Size(),
-              2);
+    const View record = me.Do("GET /api/bossraid/get_ranking_record",
+                              {{"PlayerCode", me.Stored("/Code").Text()}})["LatestRankingRecord"];
+    EXPECT_EQ(record.Size(), 2);
+    const View fighters = record["blitz_02_easy_1"]["Characters"];
+    ASSERT_EQ(fighters.Size(), 4u);
+    const std::string leader = me.Stored("/Squad/Main/Squads/0/Characters/0").Text();
+    EXPECT_EQ(fighters.At(0)["Id"].Text(), leader);
+    EXPECT_EQ(fighters.At(0)["Quality"].Int(), me.Stored("/Characters").First("Id", leader)["Quality"].Int());
+    EXPECT_EQ(record["blitz_02_easy_1"]["MvpPairDamage"].Number(), 5000.5);
     EXPECT_EQ(
         me.Do("POST /api/BossRaidReward/claim_all", {{"CampaignId", season}})["PlayerBossRaid"]["ClaimedRewardIds"]
             .Size(),

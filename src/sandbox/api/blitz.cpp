@@ -99,6 +99,37 @@ void FinishRun(Player& player, std::int64_t score) {
     EndRun(player);
 }
 
+/// The room's fighters as the squad holds them, which a ranking shows to other players: the pact member's record, the
+/// player's own character, or nothing for an empty or unknown slot.
+Array FightersOf(const Player& player, View squad) {
+    Array fighters;
+    const View rented = squad["RentedCharacter"];
+    for (const std::string& id : squad["Characters"].Texts()) {
+        const View owned = player["Characters"].First("Id", id);
+        fighters.push_back(rented && rented["Id"].Text() == id ? ProgressionOf(rented)
+                           : owned && !id.empty()              ? ProgressionOf(owned)
+                                                               : Object{{"Id", id},
+                                                                        {"XP", 0},
+                                                                        {"Quality", 0},
+                                                                        {"LimitBreak", 0},
+                                                                        {"Skills", Object()},
+                                                                        {"EnhancementPresets", Object()},
+                                                                        {"EnhancementPreset", 0}});
+    }
+    return fighters;
+}
+
+/// The most valuable pair is one of the squad's pairs, with a damage that a battle could deal.
+void CheckHighlights(View squad, View body) {
+    const std::int64_t pairs = std::ssize(squad["Characters"].Items()) / 2;
+    const Json& index = *body["MvpPairIndex"];
+    Require(index.is_int64() && index.get_int64() >= 0 && index.get_int64() < std::max<std::int64_t>(pairs, 1),
+            "The most valuable pair is not one of the squad's.");
+    const Json& damage = *body["MvpPairDamage"];
+    Require(damage.is_number() && std::isfinite(damage.to_number<double>()) && damage.to_number<double>() >= 0,
+            "The most valuable pair's damage is not a damage.");
+}
+
 Json WinRoom(Call& call) {
     Player& me = call.Me();
     const Node blitz = RunningSeason(call);
@@ -107,13 +138,13 @@ Json WinRoom(Call& call) {
     Object reply = CloseSession(me, "Blitz", roomId, body["SessionId"].Text(), StageResult::Win);
     Require(blitz["StartedAt"], "The season has ended.");
     CheckDeployment(me, body["Squad"]);
-    blitz["CurrentSession"][roomId].Update(
-        {{"Id", roomId},
-         {"Characters", body["Characters"].Size() ? *body["Characters"] : Json(Array())},
-         {"TimeLeftSec", body["TimeLeftSec"].Number()},
-         {"MvpPairIndex", body["MvpPairIndex"].Int()},
-         {"MvpPairDamage", body["MvpPairDamage"].Number()},
-         {"RentedCharacterId", body["Squad"]["RentedCharacter"]["Id"].Text()}});
+    CheckHighlights(body["Squad"], body);
+    blitz["CurrentSession"][roomId].Update({{"Id", roomId},
+                                            {"Characters", FightersOf(me, body["Squad"])},
+                                            {"TimeLeftSec", body["TimeLeftSec"].Number()},
+                                            {"MvpPairIndex", body["MvpPairIndex"].Int()},
+                                            {"MvpPairDamage", body["MvpPairDamage"].Number()},
+                                            {"RentedCharacterId", body["Squad"]["RentedCharacter"]["Id"].Text()}});
     RecordVictory(me, body["Squad"], body["BossRaidReport"]);
     const Json score = ScoreOf(call.world, blitz, body["TimeLeftSec"].Number());
     const auto rooms = RoomsOf(call.world, blitz["Id"].Text(), blitz["SelectedDifficulty"].Text());
