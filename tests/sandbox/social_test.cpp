@@ -119,6 +119,25 @@ TEST_F(SocialTest, MailIsPushedClaimedOnceAndDeleted) {
     EXPECT_EQ(me.Do("POST /api/Inbox/delete-many", {{"InboxIds", both}, {"IsForce", "True"}})["Inbox"].Size(), 0);
 }
 
+// Names and signatures pass the checks that the client makes before it sends them: a name of Latin letters, digits
+// and Thai alone, and no bad word in either unless the whole text is a white-listed one. A signature may break lines.
+TEST_F(SocialTest, NamesAndSignaturesAreTakenAsTheClientChecksThem) {
+    for (const char* name :
+         {"Ro:bin", "Ro bin", "Robin_1", "Rob\u00e9n", "Rob\nin", "Admin7", "xHeLLx", "\u0e42\u0e07\u0e48"}) {
+        EXPECT_EQ(me.Refused("POST /api/Player/update_name", {{"Name", name}}), "3000002") << name;
+    }
+    for (const char* name : {"PlayerOne", "Shell", "\u0e2a\u0e21\u0e0a\u0e2d\u0e1a42"}) {
+        EXPECT_EQ(me.Do("POST /api/Player/update_name", {{"Name", name}})["Name"].Text(), name);
+    }
+    for (const char* signature : {"you idiot", "STUPID!", "hello hell"}) {
+        EXPECT_EQ(me.Refused("POST /api/Player/update_signature", {{"Signature", signature}}), "5160002") << signature;
+    }
+    for (const char* signature : {"", "Hello", "line one\nline two \u2605 <&>", "badminton"}) {
+        EXPECT_EQ(me.Do("POST /api/Player/update_signature", {{"Signature", signature}})["SignatureText"].Text(),
+                  signature);
+    }
+}
+
 TEST_F(SocialTest, AProfileShowsOnlyWhatIsOwned) {
     EXPECT_EQ(me.Refused("POST /api/Player/update_name", {{"Name", "Ro:bin"}}), "3000002");
     me.Refused("POST /api/Player/update_avatar", {{"Avatar", "card_cadet_1"}});

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 
 namespace sandbox {
@@ -18,20 +19,51 @@ bool HasLength(const std::string& text, std::int64_t least, std::int64_t most) {
     return length >= least && length <= most;
 }
 
+/// Whether a name is made of Latin letters, digits and the Thai block (U+0E00 to U+0E7F) alone, as the client's name
+/// check asks; leaderboard rows, joined by ":", rely on it too.
+bool IsNameText(std::string_view name) {
+    for (std::size_t at = 0; at < name.size();) {
+        const auto byte = static_cast<unsigned char>(name[at]);
+        if (byte < 0x80) {
+            if (!std::isalnum(byte)) {
+                return false;
+            }
+            ++at;
+        } else if (at + 2 < name.size() && byte == 0xe0 && (static_cast<unsigned char>(name[at + 1]) & 0xfe) == 0xb8 &&
+                   (static_cast<unsigned char>(name[at + 2]) & 0xc0) == 0x80) {
+            at += 3;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The game data's word lists, as the client applies them before it sends a name or a signature: a text equal to a
+/// white-listed word passes, and otherwise one that holds a bad word anywhere does not.
+bool IsDecent(const World& world, std::string_view text) {
+    const std::string lower = ToLower(text);
+    const auto holds = [&](const std::string& word) { return lower.find(ToLower(word)) != std::string::npos; };
+    return std::ranges::any_of(world.Table("white_list").Texts(),
+                               [&](const std::string& word) { return ToLower(word) == lower; }) ||
+           std::ranges::none_of(world.Table("bad_words").Texts(), holds);
+}
+
 Json UpdateName(Call& call) {
     const std::string name = call.Optional("Name");
-    // Leaderboard rows are joined by ":" and cannot escape it.
-    const bool isPlain = std::ranges::none_of(name, [](unsigned char c) { return c == ':' || c < ' '; });
-    Require(isPlain && HasLength(name, call.world.Config("min_player_name").Int(1),
-                                 call.world.Config("max_player_name").Int(32)),
-            "That name cannot be used.", "3000002");
+    Require(
+        HasLength(name, call.world.Config("min_player_name").Int(1), call.world.Config("max_player_name").Int(32)) &&
+            IsNameText(name) && IsDecent(call.world, name),
+        "That name cannot be used.", "3000002");
     call.Me()["Name"].Set(name);
     return call.Me().Record();
 }
 
+/// Line breaks and symbols are the player's to write, as on the client: only the length and the word lists apply.
 Json UpdateSignature(Call& call) {
     const std::string signature = call.Optional("Signature");
     Require(HasLength(signature, 0, call.world.Config("max_signature_length").Int(200)), "The signature is too long.");
+    Require(IsDecent(call.world, signature), "The signature holds a word that cannot be used.");
     call.Me()["SignatureText"].Set(signature);
     return call.Me().Record();
 }
