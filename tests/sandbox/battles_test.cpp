@@ -99,6 +99,15 @@ TEST_F(BattlesTest, PresetsAreKeptAndChecked) {
     me.Refused("POST /api/squadpreset/update", presets(R"(["max", "max"])"));
     me.Do("POST /api/squadpreset/update", presets(R"(["max", null, "", "roy"])"));
     EXPECT_EQ(me.Stored("/Squad/Main/Squads/0/RentedCharacter/OwnerCode").Text(), "BOT00004");
+
+    // An empty preset is kept, but not as the arena defence, which other players fight.
+    const auto empty = [](const char* type, const char* squads) -> FieldList {
+        return {{"SquadType", type}, {"Data", fmt::format(R"({{"Squads": {}}})", squads)}};
+    };
+    const char* EMPTY_PRESET = R"([{"SquadIndex": 0, "IsActive": true, "Characters": ["", "", "", ""]}])";
+    me.Do("POST /api/squadpreset/update", empty("Main", EMPTY_PRESET));
+    EXPECT_EQ(me.Refused("POST /api/squadpreset/update", empty("ArenaDefense", EMPTY_PRESET)), "5010009");
+    EXPECT_EQ(me.Refused("POST /api/squadpreset/update", empty("ArenaDefense", "[]")), "5010009");
 }
 
 TEST_F(BattlesTest, TowerIsClimbedInOrderAndPaysAFloorOnceWhenItIsWon) {

@@ -159,6 +159,8 @@ Json UpdateSquadPresets(Call& call) {
     Require(COUNT_KEYS.contains(type), "There is no such squad type.");
     const View presets = call.Body()["Squads"];
     Require((*presets).is_array(), "The presets are missing.");
+    // Other players fight the defence, so the client never saves one that holds nobody.
+    Require(type != "ArenaDefense" || presets.Size() > 0, "An arena defence squad holds a character.");
     std::set<std::int64_t> indexes;
     std::set<std::string> fielded;
     for (const View& preset : presets.Items()) {
@@ -166,6 +168,8 @@ Json UpdateSquadPresets(Call& call) {
         Require(index >= 0 && index < call.world.Config(COUNT_KEYS.at(type)).Int(1) && indexes.insert(index).second,
                 "There is no such preset.");
         call.Me().CheckSquad(preset);
+        Require(type != "ArenaDefense" || !std::ranges::all_of(preset["Characters"].Texts(), &std::string::empty),
+                "An arena defence squad holds a character.");
         for (const std::string& id : preset["Characters"].Texts()) {
             Require(type != "BossRaid" || id.empty() || fielded.insert(id).second,
                     "A character stands in two blitz squads.");
