@@ -39,6 +39,8 @@ using Message = http::request<http::string_body>;
 constexpr std::size_t MAX_BODY_SIZE = 1 << 20;
 /// The request line and the header fields together.
 constexpr std::size_t MAX_HEAD_SIZE = 8 << 10;
+/// The request bodies that all connections together may be receiving at once.
+constexpr std::size_t MAX_BODIES_HELD = 64 << 20;
 constexpr std::size_t MAX_HUB_RECORD_SIZE = 32 << 10;
 /// What a hub connection may have waiting for its client to read before it is cut.
 constexpr std::size_t MAX_HUB_BACKLOG = 4 << 20;
@@ -150,6 +152,8 @@ struct Server::Core {
     const Timeouts timeouts;
     Handler handler;
     TokenCheck accountOf;
+    /// What the connections have promised to `MAX_BODIES_HELD`. Before `io`, which destroys the connections.
+    std::size_t bodiesHeld = 0;
     asio::io_context io{1};
     tcp::acceptor acceptor;
     std::uint16_t port;
@@ -397,6 +401,7 @@ private:
 class Server::HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(Core& core, Socket socket) : core(core), socket(std::move(socket)) {}
+    ~HttpSession() { ReleaseBody(); }
 
     /// Between two requests only the idle time-out runs; the header's starts with the next request's first byte.
     void Read() {
@@ -475,6 +480,18 @@ private:
         if (parser->is_done()) {
             return false;
         }
+        // A body's room is promised before it is read, so that many clients that send large bodies slowly hold at
+        // most the budget between them.
+        const std::size_t length = parser->content_length().value_or(MAX_BODY_SIZE);
+        if (core.bodiesHeld + length > MAX_BODIES_HELD) {
+            isReading = false;
+            deadline.reset();
+            keepAlive = false;
+            Write(Response::Error(503, "Too many requests are on their way; try again shortly."));
+            return true;
+        }
+        bodyHeld = length;
+        core.bodiesHeld += length;
         if (parser->get().version() >= 11 && parser->get()[http::field::expect].size() > 0) {
             outgoing = "HTTP/1.1 100 Continue\r\n\r\n";
             asio::async_write(socket, asio::buffer(outgoing),
@@ -537,13 +554,17 @@ private:
 
     /// A request that has begun but not ended by the header's time-out is told so before the connection closes.
     void RefuseLate() {
+        ReleaseBody();
         isLate = false;
         isReading = false;
         keepAlive = false;
         Write(Response::Error(408, "The request did not arrive in time."));
     }
 
+    void ReleaseBody() { core.bodiesHeld -= std::exchange(bodyHeld, 0); }
+
     void OnRead(beast::error_code error) {
+        ReleaseBody();
         isReading = false;
         deadline.reset();
         keepAlive = !error && parser->get().keep_alive();
@@ -694,6 +715,8 @@ private:
     /// Whether a request's read is under way, and whether its time-out has cut it.
     bool isReading = false;
     bool isLate = false;
+    /// The room that this request's body holds of `MAX_BODIES_HELD`.
+    std::size_t bodyHeld = 0;
     std::optional<Duration> deadline;
 };
 

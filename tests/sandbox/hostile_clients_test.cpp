@@ -1,6 +1,8 @@
 #include "sandbox/client.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -442,6 +444,214 @@ TEST(SandboxFlood, AtTheDescriptorLimitItWaitsCalmlyAndAnswersOnceIdleConnection
     }
     EXPECT_GE(lines, 1) << text;
     EXPECT_LE(lines, 3) << text;
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+namespace {
+
+/// Values of every JSON type, and a few that no field takes: a long text and a deep nesting.
+std::vector<Json> WrongValues() {
+    Json deep = Array();
+    for (int level = 0; level < 200; ++level) {
+        deep = Array{deep};
+    }
+    return {Json(),
+            Json(true),
+            Json(-1),
+            Json(2147483648LL),
+            Json(1e308),
+            Json("x"),
+            Json(""),
+            Json(Array()),
+            Json(Array{1, "a"}),
+            Json(Object()),
+            Json(Object{{"a", 1}}),
+            Json(std::string(100'000, 'x')),
+            deep};
+}
+
+/// The body with the member at `path` (one or two keys deep) set to `value`.
+Json WithMember(Json body, const std::vector<std::string>& path, const Json& value) {
+    Json* at = &body;
+    for (std::size_t step = 0; step + 1 < path.size(); ++step) {
+        at = &at->as_object()[path[step]];
+        if (!at->is_object()) {
+            return body;
+        }
+    }
+    at->as_object()[path.back()] = value;
+    return body;
+}
+
+/// Each member of an object, and each member of the objects inside it.
+std::vector<std::vector<std::string>> MemberPaths(const Json& body) {
+    std::vector<std::vector<std::string>> paths;
+    if (!body.is_object()) {
+        return paths;
+    }
+    for (const auto& [key, value] : body.as_object()) {
+        paths.push_back({key});
+        if (value.is_object()) {
+            for (const auto& [inner, ignored] : value.as_object()) {
+                paths.push_back({key, inner});
+            }
+        }
+    }
+    return paths;
+}
+
+} // namespace
+
+// Every field of a few calls, in turn given a value of every other type: each answer is the call's own refusal or a
+// success, never a failure of the sandbox, and a refusal leaves the player as it was.
+TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
+    const Json squad = ParseJson(Squad());
+    const std::string session = me.Do("POST /api/mission/start",
+                                      {{"MissionId", "exped_01_n_01"}, {"Data", Squad()}})["StartSession"]["SessionId"]
+                                    .Text();
+    const std::string blitzSession =
+        me.Do("POST /api/bossraid/start",
+              {{"Data", ToText(Object{{"Difficulty", "easy"},
+                                      {"IntensityIds", Array()},
+                                      {"Squad", squad},
+                                      {"RoomId", "blitz_02_easy_1"}})}})["StartSession"]["SessionId"]
+            .Text();
+    const struct {
+        std::string address;
+        FieldList fields;
+        /// The field that holds a JSON body, if any.
+        std::string bodyField;
+        Json body;
+    } CALLS[] = {
+        {"POST /api/squadpreset/update", {{"SquadType", "Main"}}, "Data", Object{{"Squads", Array{squad}}}},
+        {"POST /api/mission/start", {{"MissionId", "exped_01_n_01"}}, "Data", squad},
+        {"POST /api/mission/end",
+         {},
+         "Data",
+         Object{{"ActID", "exped_01_n_01"},
+                {"SessionId", session},
+                {"Squad", squad},
+                {"Result", 0},
+                {"BattleReport", nullptr},
+                {"MissionReport", Object{{"ClearTime", 10}, {"KilledEnemiesCount", 1}, {"DeathCharactersCount", 0}}}}},
+        {"POST /api/bossraid/update",
+         {},
+         "Data",
+         Object{{"RoomId", "blitz_02_easy_1"},
+                {"SessionId", blitzSession},
+                {"Squad", squad},
+                {"TimeLeftSec", 100},
+                {"MvpPairIndex", 0},
+                {"MvpPairDamage", 10}}},
+        {"POST /api/gameplaysweep/sweep",
+         {},
+         "Data",
+         Object{{"ActId", "exped_01_n_01"}, {"GameProgression", 0}, {"Squad", squad}, {"SweepCount", 1}}},
+        {"POST /api/Player/update_profile", {}, "Profile", *me.Stored("/Profile/Layouts/Duo")},
+        {"POST /api/Player/update_title", {}, "Title", Object{{"TitleByType", Object{{"Prefix", ""}, {"Suffix", ""}}}}},
+        {"POST /api/stamina/refill", {{"RefillCount", "1"}}, "", nullptr},
+        {"POST /api/Player/update_signature", {{"Signature", "hi"}}, "", nullptr},
+        {"POST /api/PlayerRentalCharacter/set", {{"CharacterId", "max"}}, "", nullptr},
+        {"POST /api/PlayerFriend/add", {{"Code", "BOT00001"}}, "", nullptr},
+    };
+    std::vector<std::string> faults;
+    std::size_t asked = 0;
+    const auto ask = [&](const std::string& address, const FieldList& fields, const std::string& what) {
+        ++asked;
+        const std::string before = server.ReadPlayer("", me.playerId);
+        const HttpReply reply = me.Send(address, fields);
+        if (reply.status != 200) {
+            faults.push_back(fmt::format("{} with {}: status {}", address, what, reply.status));
+        } else if (!View(ParseJson(reply.body))["isSuccess"].Flag() && server.ReadPlayer("", me.playerId) != before) {
+            faults.push_back(fmt::format("{} with {}: refused, but the player changed", address, what));
+        }
+    };
+    const std::vector<std::string> WRONG_TEXTS = {"",  "-1", "0",  "99999999999999999999",   "1e308",
+                                                  "x", "[]", "{}", std::string(100'000, '9')};
+    for (const auto& call : CALLS) {
+        SCOPED_TRACE(call.address);
+        const auto withBody = [&](const Json& body) {
+            FieldList fields = call.fields;
+            if (!call.bodyField.empty()) {
+                fields.emplace_back(call.bodyField, ToText(body));
+            }
+            return fields;
+        };
+        for (std::size_t field = 0; field < call.fields.size(); ++field) {
+            for (const std::string& wrong : WRONG_TEXTS) {
+                FieldList fields = withBody(call.body);
+                fields[field].second = wrong;
+                ask(call.address, fields, fmt::format("{}={:.20}", fields[field].first, wrong));
+            }
+        }
+        for (const Json& wrong : WrongValues()) {
+            if (!call.bodyField.empty()) {
+                ask(call.address, withBody(wrong), fmt::format("a body of {:.40}", ToText(wrong)));
+            }
+            for (const auto& path : MemberPaths(call.body)) {
+                ask(call.address, withBody(WithMember(call.body, path, wrong)),
+                    fmt::format("{} = {:.40}", fmt::join(path, "/"), ToText(wrong)));
+            }
+        }
+    }
+    fmt::print("{} calls with a wrong field, {} answered amiss\n", asked, faults.size());
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+namespace {
+
+/// The resident memory of this process, where the sandbox runs, in bytes.
+std::size_t ResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stoull(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+// Clients that each send a large body slowly hold no more of the sandbox's memory than the budget for bodies between
+// them: the ones beyond it are told to come back (503) and closed; once the others are gone, a large body goes through.
+TEST_F(HostileClientTest, ClientsThatSendLargeBodiesSlowlyHoldNoMoreThanTheBudget) {
+    constexpr int COUNT = 150;
+    const std::string head = "POST /api/auth/create-token HTTP/1.1\r\nHost: test\r\nContent-Length: 1000000\r\n\r\n";
+    const std::string most(999'000, 'x');
+    const std::size_t before = ResidentBytes();
+    std::vector<std::unique_ptr<Connection>> held;
+    for (int count = 0; count < COUNT; ++count) {
+        held.push_back(std::make_unique<Connection>(server.Port()));
+        held.back()->Write(head);
+        held.back()->Write(most);
+    }
+    server.WaitUntilIdle();
+    const std::size_t during = ResidentBytes();
+    int refused = 0;
+    for (const auto& connection : held) {
+        if (connection->IsReadable()) {
+            refused += ReadReply(*connection).status == 503;
+        }
+    }
+    fmt::print("{} clients with 1 MB on its way each: {} told to come back, {} MB more held\n", COUNT, refused,
+               (std::max(during, before) - before) >> 20);
+    EXPECT_GE(refused, COUNT - 67);
+    EXPECT_LT(during, before + (80 << 20));
+
+    held.clear();
+    server.WaitUntilIdle();
+    Connection late(server.Port());
+    late.Write(head);
+    late.Write(most + std::string(1000, 'x'));
+    EXPECT_EQ(ReadReply(late).status, 200);
 }
 
 } // namespace sandbox::test
