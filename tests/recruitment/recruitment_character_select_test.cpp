@@ -36,11 +36,18 @@ TEST_F(RecruitmentCharacterSelectTest, OneChoiceIsShownAtATimeAndClosingItLetsIt
     EXPECT_EQ(visualizer.Popup()->Cards().size(), 2u);
 
     visualizer.SelectCharacter("lily");
+    Frames(3);
+    const std::string frame = "Recruitment_CharacterSelect_Canvas/cardTemplate[1]/selectedFrame";
+    ASSERT_TRUE(IsVisible(frame));
     visualizer.HidePopup();
     EXPECT_FALSE(visualizer.IsShowing());
+    Frames(3);
     visualizer.ReOpenPopup();
     EXPECT_TRUE(visualizer.IsShowing());
     EXPECT_TRUE(visualizer.Popup()->Cards()[1]->IsSelected()) << "hidden and shown again, the choice stays";
+    Frames(3);
+    EXPECT_TRUE(IsVisible(frame)) << "and the chosen card still wears its frame";
+    EXPECT_FALSE(IsVisible("Recruitment_CharacterSelect_Canvas/cardTemplate[0]/selectedFrame"));
 
     visualizer.ClosePopup();
     EXPECT_EQ(closed, 1);

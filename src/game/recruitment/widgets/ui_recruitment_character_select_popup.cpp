@@ -189,10 +189,14 @@ void UIRecruitmentCharacterSelectPopup::Dispose() {
     isPopulated = false;
 }
 
+// A hidden page's cards lose their animated look, so the chosen card puts its frame on again.
 void UIRecruitmentCharacterSelectPopup::Show() {
     BaseUICanvas::Show();
     if (canvasGroup)
         canvasGroup->SetBlocksRaycasts(true);
+    for (const Ref<UIRecruitmentCharacterSelectNode>& node : nodes)
+        if (node && node->IsActiveSelf() && node->IsSelected())
+            node->SetSelect();
 }
 
 void UIRecruitmentCharacterSelectPopup::Hide() {
