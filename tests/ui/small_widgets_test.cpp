@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ui/pages/base_ui_page.h"
 #include "game/ui/popups/popup.h"
 #include "game/ui/widgets/ui_small_widgets.h"
 #include "support/engine/ui_test.h"
@@ -62,6 +63,20 @@ TEST_F(SmallWidgets, APopupHandsOverToTheNextOne) {
 
     age->SwitchToPopup(nullptr);
     EXPECT_FALSE(age->IsShow()) << "with nowhere to go it only closes";
+}
+
+TEST_F(SmallWidgets, APanelOrAnAnimatedPageWithoutAnAnimatorSaysSoAndStaysAsItWas) {
+    Show(R"(<panel id="panel"><BasePanel/></panel><panel id="page"><BaseUIPageWithAnimation/></panel>)");
+    const Ref<BasePanel> panel = Get<BasePanel>("panel");
+    ExpectError("Panel Animator is null. Failed to show.");
+    panel->Show();
+    ExpectError("Panel Animator is null. Failed to hide.");
+    panel->Hide();
+    EXPECT_TRUE(panel->IsActiveSelf());
+    const Ref<BaseUIPageWithAnimation> page = Get<BaseUIPageWithAnimation>("page");
+    ExpectError("BaseUIPageWithAnimation| SetAnimatorTrigger: Animator is missing");
+    page->Hide();
+    EXPECT_TRUE(page->IsActiveSelf()) << "hiding leaves the page to its own animation";
 }
 
 TEST_F(SmallWidgets, ARectCopierTakesItsTargetsOffsetsOnceAFrameAfterEachEnabling) {

@@ -127,13 +127,15 @@ void BattleReportController::Listen(BaseCharacterController& character, Subscrip
     if (const Owned<FlashSkillController>& flash = player->GetFlashSkillController()) {
         listeners.Add(flash->EventCutsceneSkillFinished, this,
                       [this](BaseCharacterController* user, const CharacterList&) {
-                          OnSkillFinished(user, BattleReportStatType::FlashSkillUsage, "OnFlashSkillFinished");
+                          OnSkillFinished(user, BattleReportStatType::FlashSkillUsage,
+                                          "OnFlashSkillFinished: Character Controller cannot be null.");
                       });
     }
     if (const Owned<CrossSkillController>& cross = player->GetCrossSkillController()) {
         listeners.Add(cross->EventCutsceneSkillFinished, this,
                       [this](BaseCharacterController* user, const CharacterList&) {
-                          OnSkillFinished(user, BattleReportStatType::CrossSkillUsage, "OnCrossSkillFinished");
+                          OnSkillFinished(user, BattleReportStatType::CrossSkillUsage,
+                                          "OnCrossSkillFinished: Character Controller cannot be null.");
                       });
     }
 }
@@ -174,11 +176,11 @@ void BattleReportController::OnShieldReceived(const ShieldReceiveInfo& shield) {
 }
 
 void BattleReportController::OnSkillFinished(BaseCharacterController* character, BattleReportStatType statType,
-                                             std::string_view handlerName) {
+                                             std::string_view missingCharacterError) {
     if (!isTracking)
         return;
     if (!character)
-        return LOG.Error("{}: Character Controller cannot be null.", handlerName);
+        return LOG.Error("{}", missingCharacterError);
     Credit(character->GetUId(), statType, 1);
 }
 

@@ -42,7 +42,7 @@ private:
     void OnHealingReceived(const HealingReceivedInfo& healing);
     void OnShieldReceived(const ShieldReceiveInfo& shield);
     void OnSkillFinished(BaseCharacterController* character, BattleReportStatType statType,
-                         std::string_view handlerName);
+                         std::string_view missingCharacterError);
     /// The character credited with what that id did: a summon's owner, else the character itself, if registered.
     const CharacterInfo* TryGetCharacterInfo(Guid uid) const;
     /// The record, when there is one, gets the credited character's id and the amount.

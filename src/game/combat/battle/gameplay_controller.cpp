@@ -676,28 +676,30 @@ bool GameplayController::HasCharacterCutscenePlayed(const std::string& character
 
 template <class T>
 Ref<T> GameplayController::TryGetFactionHandler(const Map<GameplayFactionEnum, Owned<T>>& handlers,
-                                                GameplayFactionEnum faction, std::string_view method,
-                                                std::string_view name) const {
+                                                GameplayFactionEnum faction, std::string_view missing) const {
     if (isDisposed)
         return nullptr;
     const Owned<T>* handler = handlers.TryGet(faction);
     if (!handler || !*handler) {
-        Log().Error("{}: unable to find machina {} handler for faction {}.", method, name, EnumName(faction));
+        Log().Error("{} {}.", missing, EnumName(faction));
         return nullptr;
     }
     return handler->Get();
 }
 
 Ref<MachinaSkillHandler> GameplayController::GetMachinaSkillHandler(GameplayFactionEnum faction) const {
-    return TryGetFactionHandler(machinaSkillHandlers, faction, "GetMachinaSkillHandler", "skill");
+    return TryGetFactionHandler(machinaSkillHandlers, faction,
+                                "GetMachinaSkillHandler: unable to find machina skill handler for faction");
 }
 
 Ref<MachinaPointHandler> GameplayController::GetMachinaPointHandler(GameplayFactionEnum faction) const {
-    return TryGetFactionHandler(machinaPointHandlers, faction, "GetMachinaPointHandler", "point");
+    return TryGetFactionHandler(machinaPointHandlers, faction,
+                                "GetMachinaPointHandler: unable to find machina point handler for faction");
 }
 
 Ref<MachinaAutoHandler> GameplayController::GetMachinaAutoHandler(GameplayFactionEnum faction) const {
-    return TryGetFactionHandler(machinaAutoHandlers, faction, "GetMachinaAutoHandler", "auto");
+    return TryGetFactionHandler(machinaAutoHandlers, faction,
+                                "GetMachinaAutoHandler: unable to find machina auto handler for faction");
 }
 
 void GameplayController::SetCurrentMachinaSkillComponents(Guid skillUserUId) {

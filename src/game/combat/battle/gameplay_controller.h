@@ -202,11 +202,11 @@ protected:
 
 private:
     Logger Log() const { return {"{0}|", ClassName()}; }
-    /// The faction's handler from `handlers`; none, with an error naming `method` and the machina `name`, when it has
-    /// none or the controller is disposed.
+    /// The faction's handler from `handlers`; none when the controller is disposed, and none with the error `missing`
+    /// followed by the side's name when the side has none.
     template <class T>
     Ref<T> TryGetFactionHandler(const Map<GameplayFactionEnum, Owned<T>>& handlers, GameplayFactionEnum faction,
-                                std::string_view method, std::string_view name) const;
+                                std::string_view missing) const;
     void InitGameplayHandler();
     void Subscribe();
     void Unsubscribe();

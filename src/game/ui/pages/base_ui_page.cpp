@@ -77,12 +77,12 @@ Routine BaseUIPageWithAnimation::ShowWhenReady() {
     const Ref<ILoadingCanvas> loadingCanvas = SharedContext::Get<ILoadingCanvas>();
     while (loadingCanvas && !loadingCanvas->IsMenuPanelShowReadied())
         co_await NextFrame();
-    SetAnimatorTrigger("Show");
+    SetAnimatorTrigger(ANIM_HASH_TRIGGER_SHOW);
 }
 
 void BaseUIPageWithAnimation::Hide() {
     showRoutine.Stop();
-    SetAnimatorTrigger("Hide");
+    SetAnimatorTrigger(ANIM_HASH_TRIGGER_HIDE);
 }
 
 void BaseUIPageWithAnimation::SetAnimatorTrigger(std::string_view trigger) {
@@ -100,11 +100,11 @@ Ref<Animator> BasePanel::GetAnimator() const {
     return panelAnimator ? panelAnimator : GetComponent<Animator>();
 }
 
-void BasePanel::PlayState(std::string_view state, std::string_view action) {
+void BasePanel::PlayState(std::string_view state, std::string_view missingAnimatorError) {
     if (const Ref<Animator> animator = GetAnimator())
         animator->Play(state);
     else
-        LOG.Error("Panel Animator is null. Failed to {}.", action);
+        LOG.Error("{}", missingAnimatorError);
 }
 
 void BasePanel::Enable() {

@@ -59,6 +59,9 @@ private:
 /// A page that eases in once the loading transition lets it. Give it `animator="Page"`.
 class BaseUIPageWithAnimation : public BaseUIPage {
 public:
+    static constexpr std::string_view ANIM_HASH_TRIGGER_SHOW = "Show";
+    static constexpr std::string_view ANIM_HASH_TRIGGER_HIDE = "Hide";
+
     void Describe(Fields& fields) override;
 
     void Show() override { showRoutine.Restart(ShowWhenReady()); }
@@ -87,8 +90,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    virtual void Show() { PlayState(FADE_IN_ANIM_ID, "show"); }
-    virtual void Hide() { PlayState(FADE_OUT_ANIM_ID, "hide"); }
+    virtual void Show() { PlayState(FADE_IN_ANIM_ID, "Panel Animator is null. Failed to show."); }
+    virtual void Hide() { PlayState(FADE_OUT_ANIM_ID, "Panel Animator is null. Failed to hide."); }
     void Enable();
     void Disable();
 
@@ -97,7 +100,7 @@ protected:
     Ref<Animator> GetAnimator() const;
 
 private:
-    void PlayState(std::string_view state, std::string_view action);
+    void PlayState(std::string_view state, std::string_view missingAnimatorError);
 
     Ref<Animator> panelAnimator;
 };

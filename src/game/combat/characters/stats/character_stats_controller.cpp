@@ -47,7 +47,7 @@ void CharacterStatsController::Init(BaseCharacterController* character, const Ch
     fullStats = MakeShared<CharacterStatsModel>(inputStats);
     finalStats = MakeShared<CharacterStatsModel>(*fullStats);
     initialBonusStat = inputBonusStats ? *inputBonusStats : BonusStatInfo();
-    if (fullStats->ProjectileSpeed == 0) {
+    if (fullStats->ProjectileSpeed == DEFAULT_PROJECTILE_SPEED) {
         minProjectileSpeed = maxProjectileSpeed = 0;
     } else {
         minProjectileSpeed = InGameCoordinateHelper::FromGameDistance(StatRangeConfig::MIN_PROJECTILE_SPEED);

@@ -15,6 +15,9 @@ struct AdjustFinalStatParam;
 /// Owns the stats of one battle character: it recalculates them, and is the only way its health and shields change.
 class CharacterStatsController : public Object {
 public:
+    /// The projectile speed of a character that fires none; its bounds are then 0 as well.
+    static constexpr float DEFAULT_PROJECTILE_SPEED = 0;
+
     /// Health before and after, also when they are equal.
     Event<float, float, ActionClassEnum> EventCharacterHPUpdated;
     Event<> EventCharacterDied;
