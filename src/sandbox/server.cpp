@@ -518,8 +518,10 @@ private:
     /// what follows the head cannot be told apart from a request of its own.
     std::optional<Response> RefusedHead() const {
         const Message& head = parser->get();
-        if (head.count(http::field::host) > 1) {
-            return Response::Error(400, "The request names more than one host.");
+        // HTTP/1.0 may leave the host out; neither version may name two.
+        if (const std::size_t hosts = head.count(http::field::host);
+            hosts > 1 || (hosts == 0 && head.version() >= 11)) {
+            return Response::Error(400, "The request must name one host.");
         }
         if (const auto refusal = RefusedCodings(head)) {
             return Response::Error(*refusal, *refusal == 400 ? "The request's length is unknown."

@@ -120,6 +120,7 @@ TEST_F(HostileClientTest, TheWireRefusesWhatItCannotReadWithTheProtocolsStatus) 
         {"version 0.9", "GET /config HTTP/0.9\r\nHost: test\r\n\r\n" + smuggled, 505},
         {"a version of letters", "GET /config HTTP/x.y\r\nHost: test\r\n\r\n" + smuggled, 400},
         {"two hosts", "GET /config HTTP/1.1\r\nHost: test\r\nHost: other\r\n\r\n" + smuggled, 400},
+        {"no host", "GET /config HTTP/1.1\r\n\r\n" + smuggled, 400},
         {"an expectation other than 100-continue", post + "Expect: 200-ok\r\nContent-Length: 3\r\n\r\nA=b" + smuggled,
          417},
         {"a key that is not Base64", version13 + "Sec-WebSocket-Key: !!!!!!!!!!!!!!!!!!!!!!==\r\n\r\n", 400},

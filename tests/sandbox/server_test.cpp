@@ -190,7 +190,7 @@ TEST_F(ServerTest, FaultsHitOnceAndDelaysRunOnTheClock) {
     }
     server.InjectFault({.path = "/config", .kind = FaultKind::Delay, .delay = 5s});
     Connection waiting(server.Port());
-    waiting.Write("GET /config?a=b HTTP/1.1\r\n\r\n");
+    waiting.Write("GET /config?a=b HTTP/1.1\r\nHost: test\r\n\r\n");
     EXPECT_EQ(server.WaitUntilIdle().requestsHeld, 1);
     server.Advance(4999ms);
     EXPECT_FALSE(waiting.IsReadable());
