@@ -2,7 +2,9 @@
 #include "game/backend/models/arena_models.h"
 #include "game/backend/models/blitz_models.h"
 #include "game/backend/models/character_upgrade_models.h"
+#include "game/backend/models/friend_models.h"
 #include "game/backend/models/gameplay_models.h"
+#include "game/backend/models/growth_pass_models.h"
 #include "game/backend/models/inbox_models.h"
 #include "game/backend/models/item_models.h"
 #include "game/backend/models/loot_box_models.h"
@@ -10,6 +12,7 @@
 #include "game/backend/models/reward_models.h"
 #include "game/backend/models/shop_models.h"
 #include "game/backend/models/special_event_models.h"
+#include "game/backend/models/tasks_models.h"
 #include "game/data/player/user_data_model.h"
 #include "game_data_test.h"
 
@@ -257,6 +260,40 @@ TEST_F(ModeReplyPatches, ArenaBlitzShopEventAndLootBoxRepliesReplaceTheTablesThe
         c.apply(*model);
         EXPECT_EQ(ReadModes(), c.after) << c.what;
     }
+}
+
+TEST_F(ReplyPatches, AnEmptyEntryOfAPushIsPassedOverAndTheRestIsApplied) {
+    model->SetPlayerData(FromJson<PlayerModel>(R"({"Id": "P1",
+      "TasksEvents": {"daily": {"Id": "daily", "TasksObjectiveProgressions": {"t1": {"Id": "t1"}, "t2": {"Id": "t2"}}}},
+      "GrowthPasses": {"pass": {"ObjectiveProgressions": {"o1": {}}}}, "Friends": {"f1": {"Code": "f1"}},
+      "Stamina": {"Current": 40}})"));
+    ExpectError("SetUpdatedTasksData: The push holds no task event under a.");
+    ExpectError("SetUpdatedTasksData: The push holds no task under t1 of daily.");
+    ExpectError("SetUpdatedGrowthPassesData: The push holds no growth pass under a.");
+    ExpectError("SetUpdatedGrowthPassesData: The push holds no progress under o1.");
+    ExpectError("SetUpdatedFriendsData: The push holds no friend under a.");
+
+    model->UpdatePlayerTasksProgression(FromJson<TasksEventTable>(R"({"a": null, "daily": {"Id": "daily",
+      "TasksObjectiveProgressions": {"t1": null, "t2": {"Id": "t2", "IsCompleted": true}}}})"),
+                                        std::nullopt);
+    const TasksEventTable& tasks = model->GetPlayerTasks().Tasks();
+    EXPECT_FALSE(tasks.contains("a"));
+    EXPECT_TRUE(tasks.at("daily")->TasksObjectiveProgressions.at("t1"));
+    EXPECT_TRUE(tasks.at("daily")->TasksObjectiveProgressions.at("t2")->IsCompleted);
+
+    model->UpdatePlayerGrowthPassesProgression(FromJson<GrowthPassTable>(R"({"a": null, "pass": {
+      "ObjectiveProgressions": {"o1": null, "o2": {}}}, "new": {}})"),
+                                               std::nullopt);
+    const GrowthPassTable& passes = model->GetPlayerGrowthPass().GrowthPasses();
+    EXPECT_FALSE(passes.contains("a"));
+    EXPECT_TRUE(passes.contains("new"));
+    EXPECT_TRUE(passes.at("pass")->ObjectiveProgressions.at("o1"));
+    EXPECT_TRUE(passes.at("pass")->ObjectiveProgressions.contains("o2"));
+
+    model->UpdatePlayerFriends(FromJson<FriendTable>(R"({"a": null, "f2": {"Code": "f2"}})"), std::nullopt);
+    const FriendTable& friends = model->GetPlayerFriend().Friends();
+    EXPECT_EQ(friends.size(), 1u);
+    EXPECT_TRUE(friends.contains("f2"));
 }
 
 } // namespace

@@ -37,10 +37,17 @@ void PlayerTasks::SetTasksData(const TasksEventTable& table, std::optional<DateT
 void PlayerTasks::SetUpdatedTasksData(const TasksEventTable& table, std::optional<DateTime> stamp) {
     if (!TryAcceptPush(stamp))
         return;
+    // An empty entry is passed over with a word, so that it costs the push nothing else: the stamp is already taken.
     for (const auto& [eventId, incoming] : table) {
-        if (const Shared<TasksEventModel> held = tasks.GetOr(eventId)) {
-            for (const auto& task : incoming->TasksObjectiveProgressions.Values())
-                held->TasksObjectiveProgressions[task->Id] = task;
+        if (!incoming) {
+            LOG.Error("SetUpdatedTasksData: The push holds no task event under {}.", eventId);
+        } else if (const Shared<TasksEventModel> held = tasks.GetOr(eventId)) {
+            for (const auto& [taskId, task] : incoming->TasksObjectiveProgressions) {
+                if (task)
+                    held->TasksObjectiveProgressions[task->Id] = task;
+                else
+                    LOG.Error("SetUpdatedTasksData: The push holds no task under {} of {}.", taskId, eventId);
+            }
         } else {
             tasks[eventId] = incoming;
         }
@@ -105,8 +112,17 @@ void PlayerFriend::SetFriendData(const FriendTable& table) {
 }
 
 void PlayerFriend::SetUpdatedFriendsData(const FriendTable& table, std::optional<DateTime> stamp) {
-    if (TryAcceptPush(stamp))
-        SetFriendData(table);
+    if (!TryAcceptPush(stamp))
+        return;
+    // An empty entry names no friend: the list keeps the others.
+    FriendTable pushed;
+    for (const auto& [code, pushedFriend] : table) {
+        if (pushedFriend)
+            pushed[code] = pushedFriend;
+        else
+            Logger("PlayerFriend| ").Error("SetUpdatedFriendsData: The push holds no friend under {}.", code);
+    }
+    SetFriendData(pushed);
 }
 
 void PlayerFriend::Reset() {

@@ -23,8 +23,12 @@ int GetConditionNumber(const PlayerShopConditionTable& table, std::string_view i
 
 template <class Table>
 void SetEach(Table& held, const Table& incoming) {
-    for (const auto& [key, value] : incoming)
-        held[key] = value;
+    for (const auto& [key, value] : incoming) {
+        if (value)
+            held[key] = value;
+        else
+            Logger("PlayerGrowthPass| ").Error("SetUpdatedGrowthPassesData: The push holds no progress under {}.", key);
+    }
 }
 
 } // namespace
@@ -115,8 +119,12 @@ void PlayerGrowthPass::SetGrowthPassesData(const GrowthPassTable& passes, std::o
 void PlayerGrowthPass::SetUpdatedGrowthPassesData(const GrowthPassTable& passes, std::optional<DateTime> stamp) {
     if (!TryAcceptPush(stamp))
         return;
+    // An empty entry is passed over with a word, so that it costs the push nothing else: the stamp is already taken.
     for (const auto& [id, incoming] : passes) {
-        if (const Shared<GrowthPassModel> held = growthPasses.GetOr(id)) {
+        if (!incoming) {
+            Logger("PlayerGrowthPass| ")
+                .Error("SetUpdatedGrowthPassesData: The push holds no growth pass under {}.", id);
+        } else if (const Shared<GrowthPassModel> held = growthPasses.GetOr(id)) {
             SetEach(held->ObjectiveProgressions, incoming->ObjectiveProgressions);
             SetEach(held->UnlockConditionProgressions, incoming->UnlockConditionProgressions);
         } else {
