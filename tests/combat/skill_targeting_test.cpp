@@ -6,6 +6,7 @@
 #include "game/combat/skills/targeting/aoe_area_pool.h"
 #include "game/combat/skills/targeting/auto_target_helper.h"
 #include "game/combat/skills/targeting/cross_skill_indicator.h"
+#include "game/combat/skills/targeting/skill_auto_trigger_condition_helper.h"
 #include "game/combat/skills/targeting/skill_indicator_pool.h"
 #include "game/combat/skills/targeting/skill_indicators.h"
 #include "game/combat/skills/targeting/skill_target_group_helper.h"
@@ -329,6 +330,15 @@ TEST_F(SkillTargeting, FanCircleAndReachTests) {
     aim.type = SkillTargetingTypeEnum::NONE;
     ExpectError("TryVerifySkillRange: Invalid skill type NONE.");
     EXPECT_FALSE(SkillTargetsHelper::TryVerifySkillRange(aim, VECTOR_ZERO, VECTOR_ZERO));
+}
+
+TEST_F(SkillTargeting, AnAutomaticConditionWithoutTheGameDataFailsAndSaysWhoAsked) {
+    SharedContext::Remove<GameDataManager>();
+    ExpectError(
+        "SkillAutoTriggerConditionHelper| SkillAutoTriggerConditionHelper: There is no GameDataManager when try "
+        "to get from SharedContext");
+    EXPECT_FALSE(SkillAutoTriggerConditionHelper::IsConditionPassByConditionId("any", user.Get(), nullptr));
+    SharedContext::Add(data.Get());
 }
 
 TEST_F(SkillTargeting, TheClosestLivingTargetWinsTiesGoFirst) {

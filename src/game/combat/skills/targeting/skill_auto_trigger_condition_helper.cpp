@@ -42,7 +42,7 @@ bool SkillAutoTriggerConditionHelper::IsConditionPassByConditionId(const std::st
                                                                    BaseCharacterController* target) {
     const Ref<GameDataManager> gameData = SharedContext::Get<GameDataManager>();
     if (!gameData) {
-        LOG.Error("There is no GameDataManager when try to get from SharedContext");
+        LOG.Error("SkillAutoTriggerConditionHelper: There is no GameDataManager when try to get from SharedContext");
         return false;
     }
     const Shared<SkillAutoTriggerConditionData> condition = gameData->TryGetSkillAutoTriggerConditionData(conditionId);
