@@ -1,6 +1,8 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/sdk/telemetry.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "game/data/player/player_shop.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -861,6 +863,31 @@ TEST_F(ShopJourney, AnOfferThatRanOutIsRefusedWithAToastAndLeavesTheTab) {
         "the offers again");
     Seconds(0.8);
     Picture("shop-special-offer-4x3-thai");
+}
+
+// With more packs than the list has room for, the jump to the first pack brings it whole to the top of the list.
+TEST_F(ShopJourney, AJumpToTheFirstOfManyOfferPacksShowsItWholeAtTheTop) {
+    EnterLobby();
+    Press("shopButton");
+    WaitForShop();
+    Press("specialOfferTab");
+    UIShopSpecialOfferPanel& panel = *Panel().SpecialOfferPanel();
+    WaitUntil(
+        [this, &panel] { return IsTab(ShopStateTypeEnum::SpecialOffer) && panel.ShownPack() && !panel.IsLoading(); },
+        "the offers");
+    const UISpecialOfferPanelModel eight{
+        std::vector<UISpecialOfferPackButtonModel>(
+            8, {.PackProductId = "offer-maple-box", .PackNameString = "Maple Gift Box", .IsSelected = false}),
+        std::nullopt};
+    panel.Populate(eight);
+    Seconds(0.5);
+    const ScrollView& list = *Find<ScrollView>("offerPackScroll");
+    ASSERT_GT(RectTransform::Of(panel.PackButtons().front()->GetSceneObject())->Size().y * 8, list.Viewport().Size().y)
+        << "more packs than the list shows";
+    panel.Populate(eight);
+    Seconds(0.6);
+    const float rowTop = RectTransform::Of(panel.PackButtons().front()->GetSceneObject())->WorldCorners()[1].y;
+    EXPECT_NEAR(rowTop, list.Viewport().WorldCorners()[1].y, 4) << "not cut by the list's top edge, nor below it";
 }
 
 } // namespace
