@@ -11,6 +11,8 @@
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
+#include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/states/gameplaying_state.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/story/timeline_player.h"
@@ -329,6 +331,18 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
         "the boss's line", 240);
     Seconds(2);
     Pictures("tutorial-opening-boss-line", "tutorial/tut-umbra-01/14");
+    // A skill that the squad used just before the boss speaks leaves its damage total up through the lines, which
+    // leave it in sight.
+    {
+        auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::Tutorial));
+        TotalDamageActionValueVisualizer& total = *host.TotalDamageActionValueVisualizer();
+        total.DisplayTotalDamageValueText(1327);
+        total.ShowTotalDamageValuePanel();
+        Seconds(1);
+        ASSERT_TRUE(IsVisible("totalDamageActionValuePanel/totalDamageText"));
+        EXPECT_FALSE(RectOf("rightDialogNode").Overlaps(RectOf("totalDamageActionValuePanel/totalDamageText")))
+            << "the boss's line covers a skill's damage total";
+    }
 
     // From the boss's skill to the story that follows, the screen is dark without words for at most a few seconds:
     // what is left of the fight behind the black ground is hurried.

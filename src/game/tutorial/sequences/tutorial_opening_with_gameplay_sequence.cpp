@@ -364,8 +364,11 @@ Routine TutorialOpeningWithGameplaySequence::BossProcess() {
                : nullptr;
     RaiseEventSetContinueButtonActiveStatus(true);
     RaisePauseGameplayEvent();
+    // A skill the squad has just used may still show its damage total, which the boss's lines leave in sight.
+    RaiseEventKeepDialogClearOf(SkillDamageTotal());
     for (const int index : {14, 15, 16, 17, 18})
         co_await ShowDialogIndex(index);
+    RaiseEventKeepDialogClearOf({});
     HideDialogGroup();
     RaiseResumeGameplayEvent();
     // A paused battle does not hold a boss whose gauge is full, so it is filled once its lines have been read.
