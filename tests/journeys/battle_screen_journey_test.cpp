@@ -1080,6 +1080,18 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     input.FeedMouseButton(true);
     Frames(20);
     ASSERT_TRUE(IsVisible("machinaSkillContainer")) << "holding the wheel opens the skills";
+    // The open skills lie clear of the squad's portraits, even when chosen and enlarged.
+    for (int skill = 1; skill <= 4; skill++) {
+        const std::string name = fmt::format("machinaPanel/skill{}", skill);
+        if (!IsVisible(name))
+            continue;
+        const Rect button = RectOf(name);
+        const Vector2 half = button.Size() * (UIMachinaSkillButton::SELECTED_SKILL_BUTTON_SCALE_MULTIPLIER / 2);
+        const Rect chosen = Rect::FromMinMax(button.Center() - half, button.Center() + half);
+        for (int slot = 1; slot <= 4; slot++)
+            EXPECT_FALSE(chosen.Overlaps(RectOf(fmt::format("flashSkillPanel/slot{}", slot))))
+                << name << " lies over the portrait of slot " << slot;
+    }
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Aiming);
     EXPECT_THAT(autoFlash(), testing::Each(false));
     // While the wheel is held, the figures on the field go dark; they light up again once it is let go.
