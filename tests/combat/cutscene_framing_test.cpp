@@ -141,6 +141,40 @@ protected:
         watch.Expect(what);
     }
 
+    /// Plays the rest of the cut-scene as a window draws it and names the first moment at which a solid part of
+    /// its stage (the impact burst) stands between the camera and a target's face.
+    std::optional<float> FirstFaceCovered(SceneObject& cutscene, const std::vector<Ref<SceneObject>>& targets) {
+        const Ref<SceneObject> burst = cutscene.FindById("burst");
+        if (!burst)
+            return std::nullopt;
+        const float duration = timeline->GetDuration();
+        for (int frames = 0; cutscene.IsActiveSelf() && timeline->GetCurrentTime() < duration - 0.05f && frames < 600;
+             ++frames) {
+            Frames(1);
+            Service<AnimationSystem>().ShowPoses();
+            const Ref<Camera> camera = Camera::Shown();
+            if (!camera || !burst->IsActiveInHierarchy())
+                continue;
+            for (const Ref<MeshRenderer>& solid : burst->GetComponentsInChildren<MeshRenderer>()) {
+                if (!solid->GetSceneObject()->IsActiveInHierarchy())
+                    continue;
+                const Framed seen = FrameOf(*camera, *solid->GetSceneObject());
+                const float solidDepth = camera->WorldToViewportPoint(solid->GetBounds().center).z;
+                for (const Ref<SceneObject>& target : targets) {
+                    // The point that blows aim at sits at the height of a figure's face.
+                    const Ref<SceneObject> aim = target->FindById("aim");
+                    if (!aim)
+                        continue;
+                    const Vector3 face = camera->WorldToViewportPoint(aim->GetTransform()->Position());
+                    if (face.z > solidDepth && face.x > seen.Min.x && face.x < seen.Max.x && face.y > seen.Min.y &&
+                        face.y < seen.Max.y)
+                        return timeline->GetCurrentTime();
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
     Ref<CharacterSkillCutsceneManager> cutscenes;
     Ref<PlayerCharacterController> caster;
     Ref<TimelinePlayer> timeline;
@@ -169,6 +203,23 @@ TEST_P(EachCadet, TheFlashCutsceneFramesItsCasterAndItsTargets) {
             targets.push_back(target->GetSceneObject());
     ASSERT_FALSE(targets.empty()) << cadet << ": no target stands in the cut-scene";
     ExpectFramed(*cutscene->GetSceneObject(), *owner->GetSceneObject(), targets, cadet);
+}
+
+// The flash of the blow lands between the caster and its targets without hiding a target's face.
+TEST_P(EachCadet, TheFlashCutscenesBurstLeavesTheTargetsFacesInSight) {
+    const std::string cadet = GetParam();
+    AllowError("Action result already contain action Id:c-sa-shiyan-passive-utility-damage-taken-f-up");
+    ASSERT_TRUE(PlayFlashCutscene(cadet)) << cadet << "'s flash skill reached nobody";
+    const Ref<CharacterCutsceneController> cutscene = cutscenes->CurrentCutsceneCharacterController();
+    const Ref<CutsceneCharacter> owner = cutscene->OwnerCutsceneCharacter();
+    ASSERT_TRUE(owner);
+    std::vector<Ref<SceneObject>> targets;
+    for (const auto& [uid, target] : cutscene->VisibleCutsceneCharacters())
+        if (target && target != owner)
+            targets.push_back(target->GetSceneObject());
+    ASSERT_FALSE(targets.empty()) << cadet << ": no target stands in the cut-scene";
+    const std::optional<float> covered = FirstFaceCovered(*cutscene->GetSceneObject(), targets);
+    EXPECT_FALSE(covered) << cadet << " at " << covered.value_or(0) << ": the burst hides a target's face";
 }
 
 // The cross skill's leap from the far side holds its caster in the picture from the first far shot on, and its
