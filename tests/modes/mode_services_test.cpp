@@ -251,6 +251,10 @@ TEST_F(ModeServices, ARefreshDrawsAgainFromTheSameCandidatesAndStartsACoolDown) 
     EXPECT_FALSE(pool.IsRefreshOpponentsOnCooldown());
     pool.RefreshOpponents();
     EXPECT_TRUE(pool.IsRefreshOpponentsOnCooldown());
+    // The cool-down runs on the server's clock, as its countdown does: whole seconds from the full cool-down down.
+    ASSERT_TRUE(pool.CachedRefreshOpponentsCooldownEnd());
+    EXPECT_EQ(Require<TimeManager>().GetTimeLeftBeforeDate(*pool.CachedRefreshOpponentsCooldownEnd()),
+              TimeSpan::FromSeconds(Game().GetGameDataManager()->GetGameConfig()->ArenaRefreshOpponentCooldown));
     draw();
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(Server().RequestCount("/api/Arena/list_opponent_pool"), 1u) << "the candidates are kept";

@@ -10,6 +10,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/config_data.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/time/time_manager.h"
 
 #include <algorithm>
 
@@ -129,11 +130,12 @@ void ArenaOpponentPoolManager::RefreshOpponents() {
     const int cooldown = gameDataManager && gameDataManager->GetGameConfig()
                              ? gameDataManager->GetGameConfig()->ArenaRefreshOpponentCooldown
                              : 0;
-    cooldownEnd = DateTime::UtcNow().AddSeconds(cooldown);
+    // On the server's clock, by which the refresh button counts the cool-down down.
+    cooldownEnd = ServerNow().AddSeconds(cooldown);
 }
 
 bool ArenaOpponentPoolManager::IsRefreshOpponentsOnCooldown() const {
-    return cooldownEnd && *cooldownEnd > DateTime::UtcNow();
+    return cooldownEnd && *cooldownEnd > ServerNow();
 }
 
 void ArenaOpponentPoolManager::ClearCachedOpponents() {
