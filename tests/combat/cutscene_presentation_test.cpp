@@ -1,6 +1,8 @@
 #include "battle_screen.h"
 
 #include "engine/animation/animator.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/visualizers/post_combat_visualizer.h"
@@ -79,6 +81,53 @@ TEST_F(CutscenePresentation, ACasterCutInStandsOnItsSideWithItsPartnerAndAHideWi
     EXPECT_FALSE(overlay.Overlay()->SkillCutinPanel()->CurrentPanel());
     overlay.Dispose();
     EXPECT_FALSE(overlay.Overlay());
+}
+
+// A skill's name takes the room beside the caster: alone on one line, and with a partner clear of its portrait.
+TEST_F(CutscenePresentation, ASkillsNameHasTheRoomThatNoPartnersPortraitTakes) {
+    CutsceneTransitionVisualizer overlay;
+    overlay.Init();
+    bool isLoaded = false;
+    overlay.LoadTransitionOverlayCanvas(Bind(&listener, [&] { isLoaded = true; }));
+    WaitUntil([&] { return isLoaded; }, "the overlay");
+    Set<std::string> ids;
+    for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters())
+        ids.insert(character->GetGameDataID());
+    overlay.LoadContentAssets(ids);
+    WaitUntil([&] { return overlay.IsLoadContentAssetsCompleted(); }, "the cut-in panels and effects");
+    const auto show = [&](const Ref<PlayerCharacterController>& caster, BaseCharacterController* partner) {
+        overlay.PlaySkillCutinTransition(caster.Get(), caster->GetFlashSkillController()->GetSkillData(), partner);
+        Seconds(0.3);
+        const Ref<UISkillCutinCharacterPanel> panel = overlay.Overlay()->SkillCutinPanel()->CurrentPanel();
+        EXPECT_TRUE(panel);
+        return panel;
+    };
+    const auto hide = [&] {
+        bool hidden = false;
+        overlay.HideSkillCutinTransition(Bind(&listener, [&] { hidden = true; }));
+        WaitUntil([&] { return hidden; }, "the cut-in's hide", 3);
+    };
+    for (size_t index = 0; index < battle->PlayerCharacters().size(); ++index) {
+        const Ref<PlayerCharacterController> caster = Player(int(index));
+        const Ref<UISkillCutinCharacterPanel> alone = show(caster, nullptr);
+        ASSERT_TRUE(alone);
+        const Ref<Text> name = alone->GetSceneObject()->FindById("skillNameTextLeft")->GetComponent<Text>();
+        EXPECT_EQ(name->LineCount(), 1) << name->GetText() << " breaks over lines with no partner beside it";
+        if (index == 0)
+            Picture("skill-cutin-alone");
+        hide();
+        const Ref<PlayerCharacterController> partner = Player(int((index + 1) % battle->PlayerCharacters().size()));
+        const Ref<UISkillCutinCharacterPanel> paired = show(caster, partner.Get());
+        ASSERT_TRUE(paired);
+        const Rect portrait =
+            paired->GetSceneObject()->FindById("crossSkillCutin")->GetComponent<RectTransform>()->ScreenRect();
+        for (const char* text : {"skillNameTextLeft", "crossSkillNameContainerLeft"})
+            EXPECT_FALSE(paired->GetSceneObject()->FindById(text)->GetComponent<RectTransform>()->ScreenRect().Overlaps(
+                portrait))
+                << text << " of " << name->GetText() << " runs under the partner's portrait";
+        hide();
+    }
+    overlay.Dispose();
 }
 
 TEST_F(CutscenePresentation, TheBlackGroundLoadsOnceAndAFadeBeforeItHasComeGoesOnWithoutIt) {
