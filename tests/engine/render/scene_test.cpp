@@ -215,6 +215,27 @@ TEST_F(RenderTest, LikeMeshesAndSmallTexturesShareDrawCallsAndUploadOnce) {
     EXPECT_EQ(Display().GetStatistics().textureUploads, uploads);
 }
 
+// A picture painted when it is first drawn, as a text's is, goes to the card once, also where the interface's uploads
+// wait until the scene under it has been set up.
+TEST_F(RenderTest, APaintedTextureGoesToTheCardOnceAtEveryQuality) {
+    AddCamera();
+    Build("<mesh size='12' color='#00F'/>");
+    DrawList list;
+    Service<RenderWorld>().EventCollectCanvases.Add(&listener, [&](auto& canvases) { canvases.push_back({&list}); });
+    for (const Antialiasing antialiasing : EnumValues<Antialiasing>()) {
+        Service<Quality>() = {1, antialiasing};
+        list.Clear();
+        list.AddQuad({20, 20, 30, 30}, std::make_shared<Texture>(
+                                           8, 8, [](Texture& blank) { std::ranges::fill(blank.Edit(), 0xFF00FF00); }));
+        const int before = Display().GetStatistics().textureUploads;
+        Shot();
+        EXPECT_EQ(Display().GetStatistics().textureUploads, before + 1) << "with smoothing " << int(antialiasing);
+        const TexturePtr shot = Shot();
+        EXPECT_EQ(Display().GetStatistics().textureUploads, before + 1) << "with smoothing " << int(antialiasing);
+        EXPECT_THAT(shot->GetPixel(35, 35), IsNear(Color::GREEN));
+    }
+}
+
 TEST_F(RenderTest, AClippedSlicedTintedPanelAndABlurLieOverALitFigure) {
     AddCamera();
     Build("<model><mesh shape='sphere' size='16' color='#00F'/></model>");

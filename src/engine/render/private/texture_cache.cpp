@@ -110,9 +110,12 @@ bool TextureCache::TryPack(Entry& entry, glm::ivec2 size) {
     return false;
 }
 
-void TextureCache::Upload(const Entry& entry, Texture& texture) {
+void TextureCache::Upload(Entry& entry, Texture& texture) {
     const int width = texture.Width(), height = texture.Height();
     const auto pixels = texture.Pixels();
+    // A texture's painter runs when its pixels are first asked for, and makes a revision of its own: the pixels sent
+    // are those of the revision as it stands now, whatever it was when the upload was asked for.
+    entry.revision = texture.Revision();
     uploadCount++;
     glBindTexture(GL_TEXTURE_2D, entry.slot.name);
     if (entry.own)

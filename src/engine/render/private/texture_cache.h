@@ -49,7 +49,7 @@ private:
 
     void Place(Entry& entry, glm::ivec2 size);
     bool TryPack(Entry& entry, glm::ivec2 size);
-    void Upload(const Entry& entry, Texture& texture);
+    void Upload(Entry& entry, Texture& texture);
 
     std::deque<Page> pages;
     std::unordered_map<uint64_t, Entry> entries;
