@@ -12,6 +12,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -81,6 +82,99 @@ std::optional<unsigned> RefusedCodings(const Message& message) {
         return 501;
     }
     return std::nullopt;
+}
+
+/// The hub's socket, which follows the client's frames as they pass. The WebSocket layer echoes any close code from
+/// 3000 up, while a peer may send none past 4999; such a code is made one below 1000 on its way in, so that the layer
+/// answers it as the protocol error (1002) that it is.
+class HubSocket {
+public:
+    using executor_type = Socket::executor_type;
+
+    explicit HubSocket(Socket socket) : socket(std::move(socket)) {}
+
+    executor_type get_executor() { return socket.get_executor(); }
+    Socket& next_layer() { return socket; }
+    void close(beast::error_code& error) { socket.close(error); }
+
+    template <class Buffers, class Handler>
+    void async_read_some(const Buffers& buffers, Handler&& handler) {
+        socket.async_read_some(buffers, [this, buffers, handler = std::forward<Handler>(handler)](
+                                            beast::error_code error, std::size_t count) mutable {
+            for (std::size_t done = 0; const asio::mutable_buffer piece : beast::buffers_range_ref(buffers)) {
+                const std::size_t taken = std::min(piece.size(), count - done);
+                Follow(static_cast<unsigned char*>(piece.data()), taken);
+                done += taken;
+            }
+            std::move(handler)(error, count);
+        });
+    }
+
+    template <class Buffers, class Handler>
+    void async_write_some(const Buffers& buffers, Handler&& handler) {
+        socket.async_write_some(buffers, std::forward<Handler>(handler));
+    }
+
+private:
+    /// Reads frame heads and skips payloads; the first byte of a close frame's payload is the code's high byte.
+    void Follow(unsigned char* bytes, std::size_t count) {
+        for (std::size_t at = 0; at < count;) {
+            if (payloadLeft > 0) {
+                if (isClose && payloadAt < 2) {
+                    const unsigned char plain = bytes[at] ^ mask[payloadAt % 4];
+                    if (payloadAt == 0) {
+                        high = plain;
+                        // Past 0x13 the code is past 4999 whatever its low byte.
+                        if (plain > 0x13) {
+                            bytes[at] = mask[0];
+                        }
+                    } else if (high == 0x13 && plain >= 0x88 && at > 0) {
+                        bytes[at - 1] = mask[0];
+                    }
+                }
+                const std::size_t skipped = payloadAt < 2 ? 1 : std::min<std::uint64_t>(payloadLeft, count - at);
+                payloadAt += skipped;
+                payloadLeft -= skipped;
+                at += skipped;
+                continue;
+            }
+            head[headSize++] = bytes[at++];
+            const std::size_t lengthSize = (head[1] & 0x7f) == 126 ? 2 : (head[1] & 0x7f) == 127 ? 8 : 0;
+            const std::size_t wanted = 2 + lengthSize + ((head[1] & 0x80) ? 4 : 0);
+            if (headSize < 2 || headSize < wanted) {
+                continue;
+            }
+            std::uint64_t length = head[1] & 0x7f;
+            if (lengthSize > 0) {
+                length = 0;
+                for (std::size_t digit = 0; digit < lengthSize; ++digit) {
+                    length = length << 8 | head[2 + digit];
+                }
+            }
+            std::fill(mask.begin(), mask.end(), 0);
+            if (head[1] & 0x80) {
+                std::copy_n(head.begin() + 2 + lengthSize, 4, mask.begin());
+            }
+            isClose = (head[0] & 0x0f) == 8;
+            payloadLeft = length;
+            payloadAt = 0;
+            headSize = 0;
+        }
+    }
+
+    Socket socket;
+    std::array<unsigned char, 14> head{};
+    std::size_t headSize = 0;
+    std::array<unsigned char, 4> mask{};
+    std::uint64_t payloadLeft = 0;
+    std::uint64_t payloadAt = 0;
+    unsigned char high = 0;
+    bool isClose = false;
+};
+
+template <class Handler>
+void async_teardown(beast::role_type role, HubSocket& socket, Handler&& handler) {
+    beast::websocket::async_teardown(role, socket.next_layer(), std::forward<Handler>(handler));
 }
 
 Request ToRequest(const Message& message) {
@@ -379,7 +473,7 @@ private:
     }
 
     Core& core;
-    beast::websocket::stream<Socket, false> stream;
+    beast::websocket::stream<HubSocket, false> stream;
     std::string id;
     beast::flat_buffer buffer;
     std::string unread;

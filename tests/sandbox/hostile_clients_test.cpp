@@ -193,6 +193,36 @@ TEST_F(HostileClientTest, TheHubTakesOnlyTheTextAndNumbersOfItsProtocol) {
     EXPECT_EQ(typeless.CloseCode(), 1000);
 }
 
+// A client's close is echoed when its code is one that a peer may send, and answered as a protocol error (1002) when
+// it is not: past 4999, below 1000, or reserved. The code may come masked, and split over two writes.
+TEST_F(HostileClientTest, ACloseCodeThatNoPeerMaySendIsAProtocolError) {
+    const auto closing = [](int code, std::array<char, 4> mask) {
+        const char high = char(code >> 8), low = char(code & 0xff);
+        return std::string{
+            '\x88', '\x82', mask[0], mask[1], mask[2], mask[3], char(high ^ mask[0]), char(low ^ mask[1])};
+    };
+    const struct {
+        int sent;
+        int answered;
+    } CASES[] = {{1000, 1000},  {4999, 4999}, {3000, 3000}, {5000, 1002}, {5119, 1002},
+                 {65535, 1002}, {999, 1002},  {1005, 1002}, {1016, 1002}};
+    for (const auto& each : CASES) {
+        for (const std::array<char, 4> mask :
+             {std::array<char, 4>{}, std::array<char, 4>{'\x5a', '\x13', 'q', '\x7f'}}) {
+            SCOPED_TRACE(fmt::format("{} masked with {:x}", each.sent, int(mask[0])));
+            Hub hub(server, me.token);
+            hub.SendBytes(closing(each.sent, mask));
+            EXPECT_EQ(hub.CloseCode(), each.answered);
+        }
+    }
+    Hub split(server, me.token);
+    const std::string frame = closing(6000, {'\x01', '\x02', '\x03', '\x04'});
+    split.SendBytes(frame.substr(0, 5));
+    server.WaitUntilIdle();
+    split.SendBytes(frame.substr(5));
+    EXPECT_EQ(split.CloseCode(), 1002);
+}
+
 // Only an invocation is answered, with a completion that says the hub has no methods: a client's completion or
 // cancel, for an invocation that the hub never made, gets nothing back.
 TEST_F(HostileClientTest, TheHubAnswersOnlyInvocations) {
