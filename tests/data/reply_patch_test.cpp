@@ -296,5 +296,34 @@ TEST_F(ReplyPatches, AnEmptyEntryOfAPushIsPassedOverAndTheRestIsApplied) {
     EXPECT_TRUE(friends.contains("f2"));
 }
 
+// The purchase's reply names what it added or changed of these four tables, and the rest stays; its wallet is whole.
+TEST_F(ReplyPatches, APurchaseKeepsTheItemsCharactersPassesAndMembershipsThatItsReplyDoesNotName) {
+    model->SetPlayerData(FromJson<PlayerModel>(R"({"Id": "P1", "Wallet": {"SoftCurrency": 100, "HardCurrency": 9},
+      "InventoryItems": {"potion": {"ItemId": "potion", "Amount": 5}, "elixir": {"ItemId": "elixir", "Amount": 1}},
+      "Characters": [{"Id": "kai", "XP": 10}, {"Id": "mei", "XP": 5}], "Stamina": {"Current": 40},
+      "GrowthPasses": {"pass-1": {}, "pass-2": {}}, "Subscriptions": {"sub-1": [{}], "sub-2": [{}]}})"));
+    model->UpdatePlayerFromPurchaseResponse(FromJson<PurchaseResponseModel>(R"({"Wallet": {"SoftCurrency": 40},
+      "InventoryItems": {"elixir": {"ItemId": "elixir", "Amount": 3}},
+      "Characters": [{"Id": "mei", "XP": 7}, {"Id": "rosa"}], "GrowthPasses": {"pass-2": {"Tiers": {"1": true}}},
+      "Subscriptions": {"sub-2": [{}, {}]}, "Stamina": {"Current": 40}})"));
+
+    const PlayerInventory& inventory = model->GetPlayerInventory();
+    EXPECT_EQ(inventory.GetOwnedAmount("potion"), 5);
+    EXPECT_EQ(inventory.GetOwnedAmount("elixir"), 3);
+    const PlayerCharacter& characters = model->GetPlayerCharacter();
+    EXPECT_EQ(characters.OwnedCharacters().size(), 3u);
+    ASSERT_TRUE(characters.TryGetUnlockedCharacter("mei"));
+    EXPECT_EQ(characters.TryGetUnlockedCharacter("mei")->XP, 7);
+    EXPECT_TRUE(characters.TryGetUnlockedCharacter("kai"));
+    const GrowthPassTable& passes = model->GetPlayerGrowthPass().GrowthPasses();
+    EXPECT_TRUE(passes.contains("pass-1"));
+    EXPECT_TRUE(passes.at("pass-2")->Tiers.contains("1"));
+    const SubscriptionTable& subscriptions = model->GetPlayerSubscription().Subscriptions();
+    EXPECT_TRUE(subscriptions.contains("sub-1"));
+    EXPECT_EQ(subscriptions.at("sub-2").size(), 2u);
+    EXPECT_EQ(model->GetPlayerWallet().GetPlayerCurrency(CurrencyId::SoftCurrency), 40);
+    EXPECT_EQ(model->GetPlayerWallet().GetPlayerCurrency(CurrencyId::HardCurrency), 0) << "the wallet comes whole";
+}
+
 } // namespace
 } // namespace pellinor

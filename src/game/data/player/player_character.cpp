@@ -7,6 +7,8 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 
+#include <algorithm>
+
 namespace pellinor {
 
 namespace {
@@ -23,22 +25,43 @@ void PlayerCharacter::SetData(const std::vector<Shared<CharacterModel>>& charact
 
     std::vector<Shared<PlayerCharacterModel>> models;
     for (const Shared<CharacterModel>& character : characters) {
-        if (character->IsLocked)
-            continue;
-        models.push_back(MakeShared<PlayerCharacterModel>(PlayerCharacterModel{
-            .CharacterID = character->CharacterID,
-            .XP = character->XP,
-            .Quality = character->Quality,
-            .LimitBreak = character->LimitBreak,
-            .AnimaGearPathsProgression = character->AnimaGearPathsProgression,
-            .CharacterSkillsProgression = character->CharacterSkillsProgression,
-            .CharacterBondsProgression = GetBondProgression(character->CharacterID),
-            .EnhancementPresets = character->EnhancementPresetsByPresetIndex,
-            .EnhancementPresetIndex = character->EnhancementPresetIndex,
-            .EnhancementCount = character->EnhancementCount,
-        }));
+        if (!character->IsLocked)
+            models.push_back(OwnedModelOf(*character));
     }
     SetData(models);
+}
+
+void PlayerCharacter::SetChangedData(const std::vector<Shared<CharacterModel>>& changed) {
+    EnsureBondTable();
+    const auto isNamed = [&changed](const std::string& id) {
+        return std::ranges::any_of(changed,
+                                   [&id](const Shared<CharacterModel>& c) { return c && c->CharacterID == id; });
+    };
+    std::vector<Shared<PlayerCharacterModel>> models;
+    for (const auto& [id, held] : ownedCharacters) {
+        if (!isNamed(id))
+            models.push_back(held);
+    }
+    for (const Shared<CharacterModel>& character : changed) {
+        if (character && !character->IsLocked)
+            models.push_back(OwnedModelOf(*character));
+    }
+    SetData(models);
+}
+
+Shared<PlayerCharacterModel> PlayerCharacter::OwnedModelOf(const CharacterModel& character) const {
+    return MakeShared<PlayerCharacterModel>(PlayerCharacterModel{
+        .CharacterID = character.CharacterID,
+        .XP = character.XP,
+        .Quality = character.Quality,
+        .LimitBreak = character.LimitBreak,
+        .AnimaGearPathsProgression = character.AnimaGearPathsProgression,
+        .CharacterSkillsProgression = character.CharacterSkillsProgression,
+        .CharacterBondsProgression = GetBondProgression(character.CharacterID),
+        .EnhancementPresets = character.EnhancementPresetsByPresetIndex,
+        .EnhancementPresetIndex = character.EnhancementPresetIndex,
+        .EnhancementCount = character.EnhancementCount,
+    });
 }
 
 void PlayerCharacter::SetData(const std::vector<Shared<PlayerCharacterModel>>& characters) {

@@ -14,6 +14,8 @@ public:
     /// Takes a reply's characters, leaving out the locked ones.
     void SetData(const std::vector<Shared<CharacterModel>>& characters, const BondTable& bondProgressions);
     void SetData(const std::vector<Shared<PlayerCharacterModel>>& characters);
+    /// Takes a reply that names only the characters it added or changed: the others stay as they are held.
+    void SetChangedData(const std::vector<Shared<CharacterModel>>& changed);
     /// Takes bonds alone. Does nothing until there are characters.
     void SetData(const BondTable& bondProgressions);
     void ClearData(bool isAccountChanged) override;
@@ -36,6 +38,7 @@ public:
 private:
     void Reset() override;
     void EnsureBondTable();
+    Shared<PlayerCharacterModel> OwnedModelOf(const CharacterModel& character) const;
     void ApplyBondProgressions(const BondTable& bondProgressions);
     void LoadNewOwnedCharacterIds();
     void SaveNewOwnedCharacterIds() const;

@@ -11,6 +11,15 @@ namespace {
 
 constexpr Logger LOG("{0}| {1}: ", "UserDataModel");
 
+/// The held table with each entry of the changes in place of its namesake.
+template <class Table>
+Table Overlaid(const Table& held, const Table& changes) {
+    Table table = held;
+    for (const auto& [key, value] : changes)
+        table[key] = value;
+    return table;
+}
+
 } // namespace
 
 // Battles and game modes
@@ -259,13 +268,16 @@ void UserDataModel::UpdatePlayerFromArenaTicketRefillResponse(const ArenaTicketR
 
 // The shop, the tutorial, events, passes, recruitment and friends
 
+// A purchase's reply names only the items, characters, growth passes and memberships that it added or changed, and
+// these are laid over what is held; the wallet, the conditions, the tickets and the stamina come whole, as they stand
+// after the purchase.
 void UserDataModel::UpdatePlayerFromPurchaseResponse(const PurchaseResponseModel& reply) {
     wallet.SetData(reply.Wallets);
-    inventory.SetItemData(reply.InventoryItems);
-    characters.SetData(reply.Characters, {});
+    inventory.SetItemData(Overlaid(inventory.InventoryItems(), reply.InventoryItems));
+    characters.SetChangedData(reply.Characters);
     shopConditions.SetData(reply.ShopConditions);
-    growthPass.SetData(reply.GrowthPasses);
-    subscription.SetData(reply.Subscriptions);
+    growthPass.SetData(Overlaid(growthPass.GrowthPasses(), reply.GrowthPasses));
+    subscription.SetData(Overlaid(subscription.Subscriptions(), reply.Subscriptions));
     drillsTicket.SetData(reply.ConvertedDrillsTickets);
     arenaTicket.SetData(reply.ConvertedArenaTickets);
     stamina.SetData(reply.Stamina);
