@@ -294,6 +294,28 @@ TEST_F(LobbyJourney, AfterTheDailyResetTheLobbyReadsThePlayerOnceAndRestartsTheC
     EXPECT_EQ(refreshes, 0);
 }
 
+// A reading after the daily reset that fails leaves the reset marked as passed, and the next lobby reads again.
+TEST_F(LobbyJourney, AReadingAfterTheDailyResetThatFailsIsSentAgainByTheNextLobby) {
+    SignIn();
+    Game().GetDailyResetTimeManager()->SetIsPassDailyResetTime(true);
+    const size_t readsBefore = Server().RequestCount("/api/Player/get");
+    ExpectError("OnFinishedGetPlayerFromBackend: get player request has failed due to");
+    AllowError("NetworkBackendManager");
+    Server().InjectFault({.path = "/api/Player/get", .kind = sandbox::FaultKind::Refuse, .errorCode = "4000002"});
+    EnterLobby();
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/get"), readsBefore + 1);
+    EXPECT_TRUE(Game().GetDailyResetTimeManager()->IsPassDailyResetTime());
+
+    machine->Dispose();
+    machine = MakeOwned<LobbyEntryStateController>(Game(), *Game().GetStorytellingStateController());
+    machine->EnterLobby();
+    WaitUntil([this] { return Lobby().IsSceneLoaded() && !Lobby().IsLoading(); }, "the lobby again");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/get"), readsBefore + 2);
+    EXPECT_FALSE(Game().GetDailyResetTimeManager()->IsPassDailyResetTime());
+}
+
 // A special event that starts or ends is read the same way: one reading of the player, which restarts the event
 // countdown and tells the menus.
 TEST_F(LobbyJourney, WhenASpecialEventTurnsTheLobbyReadsThePlayerOnce) {
