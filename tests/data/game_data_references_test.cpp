@@ -344,6 +344,28 @@ TEST(ThaiTexts, WriteEachNameOfTheGameOneWay) {
             }
 }
 
+// A player's name is set apart from the Thai words beside it by a space: a Latin name run into a Thai title ("กัปตัน"
+// and "Cadet0221" as one word) reads as a misprint.
+TEST(ThaiTexts, SetThePlayersNameApartFromTheThaiWordsBesideIt) {
+    const auto isThai = [](const std::string& text, size_t at) {
+        return at + 3 <= text.size() && static_cast<unsigned char>(text[at]) == 0xE0 &&
+               (static_cast<unsigned char>(text[at + 1]) == 0xB8 || static_cast<unsigned char>(text[at + 1]) == 0xB9);
+    };
+    const std::string name = "{PlayerName}";
+    int names = 0;
+    for (const char* source : {"packaged/texts", "texts"})
+        for (const fs::path& file : JsonFilesUnder(AssetsDir() / source))
+            for (const auto& [key, languages] : JsonValue::Parse(ReadText(file)).Members()) {
+                const std::string thai = languages["TH"].Text();
+                for (size_t at = thai.find(name); at != std::string::npos; at = thai.find(name, at + 1)) {
+                    ++names;
+                    EXPECT_FALSE(at >= 3 && isThai(thai, at - 3)) << key << ": " << thai;
+                    EXPECT_FALSE(isThai(thai, at + name.size())) << key << ": " << thai;
+                }
+            }
+    EXPECT_GT(names, 3);
+}
+
 } // namespace
 
 } // namespace pellinor
