@@ -919,6 +919,18 @@ TEST_F(ShopJourney, ACategoryOpensTheFirstOfItsTabs) {
     EXPECT_FALSE(tabs.TryGetStateTypeIndexWithShopCategoryType(ShopCategoryType::HardCurrency, index));
 }
 
+// A back with nothing stacked under the open tab says so in the navigation's own words and leaves the shop open.
+TEST_F(ShopJourney, ABackWithNothingStackedForTheTabStaysInTheShop) {
+    EnterLobby();
+    Press("shopButton");
+    WaitForShop();
+    ExpectError("ShopMenuState : NavigateBack - Cannot navigate back due to no stack data!!, Check "
+                "HasNavigationBackData() before calling");
+    Shop().NavigateBack();
+    Seconds(0.5);
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Shop));
+}
+
 // A purchase is told to analytics as it goes: the product seen, confirmed and bought, each under the tab's page.
 TEST_F(ShopJourney, APurchaseIsToldToAnalyticsUnderTheTabsPage) {
     EnterLobby(R"({"Wallet": {"SoftCurrency": 20000}})");

@@ -37,6 +37,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "ShopMenuState");
+constexpr Logger BACK_LOG("{0} : ", "ShopMenuState");
 
 const Map<std::string, ShopStateTypeEnum>& NavigationRoutes() {
     static const Map<std::string, ShopStateTypeEnum> ROUTES = {
@@ -646,8 +647,8 @@ void ShopMenuState::NavigateBack() {
     if (tab && saved)
         data = saved->TryPopStackData(tab->Name());
     if (!data) {
-        LOG.Error("NavigateBack - Cannot navigate back due to no stack data!!, Check "
-                  "HasNavigationBackData() before calling");
+        BACK_LOG.Error("NavigateBack - Cannot navigate back due to no stack data!!, Check "
+                       "HasNavigationBackData() before calling");
         return;
     }
     gameController->GetStateNavigationManager()->Navigate(data->DestinationStateName, data->AdditionalData);

@@ -31,6 +31,7 @@
 #include "game/ui/header/header_bar_visualizer.h"
 
 #include <algorithm>
+#include <span>
 
 namespace pellinor {
 namespace {
@@ -41,8 +42,23 @@ constexpr std::string_view TUTORIAL_CHARACTER_AREA_BUTTON_CLICKED = "squad/tutor
 constexpr std::string_view TUTORIAL_AUTO_FORMATION_BUTTON_CLICKED = "squad/tutorial-auto-formation-button-clicked";
 constexpr std::string_view PACT_MEMBER_BUTTON_CLICKED = "squad/pact-member-button-clicked";
 
-bool IsOneOf(GameModeEnum mode, std::initializer_list<GameModeEnum> modes) {
+bool IsOneOf(GameModeEnum mode, std::span<const GameModeEnum> modes) {
     return std::ranges::find(modes, mode) != modes.end();
+}
+
+bool IsOneOf(GameModeEnum mode, std::initializer_list<GameModeEnum> modes) {
+    return IsOneOf(mode, std::span<const GameModeEnum>(modes.begin(), modes.size()));
+}
+
+// The modes whose squad screen shows no recommended level and elements, and those that show no stage name.
+const std::vector<GameModeEnum>& DONT_SHOW_STAGE_RECOMMENDATION_GAME_MODES() {
+    static const std::vector<GameModeEnum> MODES{GameModeEnum::Story, GameModeEnum::Arena, GameModeEnum::Tower};
+    return MODES;
+}
+
+const std::vector<GameModeEnum>& DONT_SHOW_STAGE_NAME_GAME_MODES() {
+    static const std::vector<GameModeEnum> MODES{GameModeEnum::Blitz, GameModeEnum::Arena};
+    return MODES;
 }
 
 const Logger LOG("SquadMenuDisplaySubstate : ");
@@ -62,8 +78,8 @@ SquadMenuDisplaySubstate::SquadMenuDisplaySubstate(const SquadSubstateParam& par
     }
     if (gameMode) {
         showStageUI = gameMode != GameModeEnum::Arena;
-        showStageRecommendation = !IsOneOf(gameMode, {GameModeEnum::Story, GameModeEnum::Arena, GameModeEnum::Tower});
-        showStageName = !IsOneOf(gameMode, {GameModeEnum::Blitz, GameModeEnum::Arena});
+        showStageRecommendation = !IsOneOf(gameMode, DONT_SHOW_STAGE_RECOMMENDATION_GAME_MODES());
+        showStageName = !IsOneOf(gameMode, DONT_SHOW_STAGE_NAME_GAME_MODES());
     }
     isStoryMode = gameMode == GameModeEnum::Story;
     isBlitzMode = gameMode == GameModeEnum::Blitz;
