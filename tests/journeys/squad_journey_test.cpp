@@ -20,6 +20,7 @@
 #include "game/squad/visualizers/squad_draft_visualizer.h"
 #include "game/squad/visualizers/squad_pact_member_visualizer.h"
 #include "game/squad/visualizers/squad_scene_visualizer.h"
+#include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
 #include "journeys/road_journey.h"
@@ -399,14 +400,16 @@ TEST_F(SquadJourney, SwitchingPresetsShowsTheOtherAndAutomaticFormationFillsIt) 
     AwaitBackend();
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 
-    // An empty preset has nothing to deploy, and deploying sends nothing for it.
+    // An empty preset has nothing to deploy: its button is off, and deploying sends nothing for it.
     Press("tab3");
+    EXPECT_FALSE(Find<ButtonWithEvent>("SquadDisplayPanel/deployButton")->IsInteractable());
     Press("SquadDisplayPanel/deployButton");
     AwaitBackend();
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
 
     Press("tab0");
     EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Anne"));
+    EXPECT_TRUE(Find<ButtonWithEvent>("SquadDisplayPanel/deployButton")->IsInteractable());
     EXPECT_TRUE(Game().GetSquadManager()->IsDirty()) << "viewing a preset makes it active here first";
 }
 

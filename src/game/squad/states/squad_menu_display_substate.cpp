@@ -344,7 +344,8 @@ void SquadMenuDisplaySubstate::SetSquadData() {
         return;
     }
     currentSquad = squadManager ? squadManager->TryGetSquadInfo(squadType, currentSquadIndex) : nullptr;
-    if (showStageUI || isArenaMode)
+    // A preset with nobody in it cannot deploy, whichever screen offers the button.
+    if (showStageUI || isArenaMode || showDeployButton)
         displayVisualizer->SetDeployButtonStatus(squadManager &&
                                                  squadManager->CheckIfSquadCanDeploy(squadType, currentSquadIndex));
     if (isArenaMode)
