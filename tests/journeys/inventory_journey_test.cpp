@@ -89,6 +89,16 @@ protected:
     }
 };
 
+// The pages of one visit load once: a second load is refused in the words that name the state it found.
+TEST_F(InventoryJourney, ASecondLoadOfTheLoadedPagesIsRefusedByName) {
+    OpenInventory();
+    ExpectError("InventoryVisualizer| LoadUIComponent: Can't perform loading process in Loaded state.");
+    Inventory().InventoryVisualizer()->LoadUIComponent();
+    Seconds(0.2);
+    EXPECT_EQ(Inventory().InventoryVisualizer()->CurrentState(), InventoryVisualizer::State::Loaded);
+    EXPECT_TRUE(Inventory().IsShown());
+}
+
 TEST_F(InventoryJourney, TheInventoryListsEachTabWithItsSortAndTheSelectedItemsDetails) {
     OpenInventory();
     ASSERT_EQ(Inventory().CurrentInventoryGroup(), InventoryGroupEnum::TacticalMaterial);

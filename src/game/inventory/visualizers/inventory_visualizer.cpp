@@ -1,5 +1,6 @@
 #include "game/inventory/visualizers/inventory_visualizer.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 
 #include "game/data/game_data_manager.h"
@@ -44,7 +45,7 @@ void InventoryVisualizer::Init(GameDataManager* gameData, UserDataManager* userD
 
 void InventoryVisualizer::LoadUIComponent() {
     if (currentState != State::None) {
-        LOG.Error("{0}: Can't perform loading process in {1} state.", "LoadUIComponent", int(currentState));
+        LOG.Error("{0}: Can't perform loading process in {1} state.", "LoadUIComponent", EnumName(currentState));
         return;
     }
     if (loadRoutine.IsRunning()) {
