@@ -98,6 +98,14 @@ protected:
     int ended = 0, levelUps = 0;
 };
 
+// The pages load once: a second load is refused in the words that name the state it found, and leaves them loaded.
+TEST_F(HangoutScreenTest, ASecondLoadOfTheLoadedPagesIsRefusedByName) {
+    ExpectError("HangoutVisualizer| LoadUIComponent: Can't perform loading process in Loaded state.");
+    view->LoadUIComponent();
+    Seconds(0.2);
+    EXPECT_EQ(view->CurrentState(), HangoutVisualizer::State::Loaded);
+}
+
 TEST_F(HangoutScreenTest, AResultWithinOneLevelGoesFromShowToHideAndEnds) {
     ShowResult(25, 45);
     EXPECT_EQ(State(), HangoutResultPopupState::Show);

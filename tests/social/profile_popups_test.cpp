@@ -220,7 +220,7 @@ TEST_F(ProfilePopups, ThePopupsLoadThePageOnceRegisterEachPopupOnItsFirstShowAnd
     popups->Load();
     EXPECT_EQ(popups->CurrentState(), State::Loading);
     ASSERT_TRUE(RunUntil([&] { return popups->CurrentState() == State::Loaded; }));
-    ExpectError("Load: Can't perform loading process in 2 state.");
+    ExpectError("Load: Can't perform loading process in Loaded state.");
     popups->Load();
 
     EXPECT_FALSE(popups->RegisteredPopup(AdjustmentPopupTypeEnum::Name));

@@ -1,5 +1,7 @@
 #include "game/cadet/visualizers/character_bond_info_visualizer.h"
 
+#include "engine/core/enum_names.h"
+
 #include "game/app/game_controller.h"
 #include "game/cadet/showcase_character.h"
 #include "game/cadet/visualizers/cadet_canvas_visualizer.h"
@@ -34,7 +36,7 @@ void CharacterBondInfoVisualizer::Init(Ref<CadetCanvasVisualizer> canvasVisualiz
 
 void CharacterBondInfoVisualizer::Load() {
     if (currentState != State::None) {
-        LogError(fmt::format("Load: Can't perform loading process in {} state.", int(currentState)));
+        LogError(fmt::format("Load: Can't perform loading process in {} state.", EnumName(currentState)));
         return;
     }
     if (loadPageRoutine.IsRunning()) {

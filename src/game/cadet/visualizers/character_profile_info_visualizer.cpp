@@ -1,5 +1,7 @@
 #include "game/cadet/visualizers/character_profile_info_visualizer.h"
 
+#include "engine/core/enum_names.h"
+
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/foundation/logging.h"
@@ -20,7 +22,7 @@ void CharacterProfileInfoVisualizer::Init() {
 
 void CharacterProfileInfoVisualizer::Load() {
     if (currentState != State::None) {
-        LogError(fmt::format("Load: Can't perform loading process in {} state.", int(currentState)));
+        LogError(fmt::format("Load: Can't perform loading process in {} state.", EnumName(currentState)));
         return;
     }
     if (loadPageRoutine.IsRunning()) {

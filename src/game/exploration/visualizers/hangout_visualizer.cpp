@@ -1,5 +1,7 @@
 #include "game/exploration/visualizers/hangout_visualizer.h"
 
+#include "engine/core/enum_names.h"
+
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/exploration/characters/exploration_character_controller.h"
@@ -31,7 +33,7 @@ void HangoutVisualizer::Init() {
 
 void HangoutVisualizer::LoadUIComponent() {
     if (currentState != State::None)
-        return LOG.Error("{}: Can't perform loading process in {} state.", "LoadUIComponent", int(currentState));
+        return LOG.Error("{}: Can't perform loading process in {} state.", "LoadUIComponent", EnumName(currentState));
     if (loadUIComponentRoutine.IsRunning())
         return LOG.Error("{}: Can't perform loading process due to {} is not null.", "LoadUIComponent",
                          "loadUIComponentRoutine");

@@ -1,5 +1,6 @@
 #include "game/inventory/visualizers/alchemy_menu_visualizer.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 
 #include "game/data/records/item_data.h"
@@ -52,7 +53,7 @@ void AlchemyMenuVisualizer::Init() {
 
 void AlchemyMenuVisualizer::LoadUIComponent() {
     if (currentState != State::None) {
-        LOG.Error("{0}: Can't perform loading process in {1} state.", "LoadUIComponent", int(currentState));
+        LOG.Error("{0}: Can't perform loading process in {1} state.", "LoadUIComponent", EnumName(currentState));
         return;
     }
     if (loadRoutine.IsRunning()) {

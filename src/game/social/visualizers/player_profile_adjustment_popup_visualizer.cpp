@@ -1,3 +1,4 @@
+#include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
@@ -52,7 +53,7 @@ void PlayerProfileAdjustmentPopupVisualizer::Init() {
 
 void PlayerProfileAdjustmentPopupVisualizer::Load() {
     if (currentState != State::None) {
-        LOG.Error("{0}: Can't perform loading process in {1} state.", "Load", int(currentState));
+        LOG.Error("{0}: Can't perform loading process in {1} state.", "Load", EnumName(currentState));
         return;
     }
     if (hasLoadCanvasCoroutine) {

@@ -1,5 +1,6 @@
 #include "game/social/visualizers/player_profile_visualizer.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "game/data/character/character_manager.h"
 #include "game/data/character_helper.h"
@@ -94,7 +95,7 @@ void PlayerProfileVisualizer::Init() {
 
 void PlayerProfileVisualizer::Load() {
     if (currentState != State::None) {
-        LOG.Error("{0}: Can't perform loading process in {1} state.", "Load", int(currentState));
+        LOG.Error("{0}: Can't perform loading process in {1} state.", "Load", EnumName(currentState));
         return;
     }
     if (loadRoutine.IsRunning()) {

@@ -1,5 +1,7 @@
 #include "game/tasks/visualizers/special_event_visualizer.h"
 
+#include "engine/core/enum_names.h"
+
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/tasks/visualizers/special_event_content_visualizer.h"
@@ -25,7 +27,7 @@ void SpecialEventVisualizer::Init(GameController& gameController) {
 
 void SpecialEventVisualizer::Load() {
     if (currentLoadProcessState != LoadProcessState::None) {
-        LOG.Error("{0}: Can't perform loading process in {1} state.", "Load", int(currentLoadProcessState));
+        LOG.Error("{0}: Can't perform loading process in {1} state.", "Load", EnumName(currentLoadProcessState));
         return;
     }
     if (loadRoutine.IsRunning()) {
