@@ -1,4 +1,6 @@
+#include "game/app/game_controller.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/social/inbox_manager.h"
 #include "game/social/states/inbox_state.h"
 #include "game/social/visualizers/inbox_visualizer.h"
 #include "journeys/lobby_journey.h"
@@ -132,6 +134,20 @@ TEST_F(InboxJourney, MailThatExpiredDuringTheVisitDoesNotKeepTheOthersUnread) {
     Seconds(1);
     ASSERT_TRUE(PlayerMail("m-notice"));
     EXPECT_TRUE(PlayerMail("m-notice")->ReadAt.has_value());
+}
+
+// Mail that a fresh list brings while the lobby stands, as after the redeem-code page, lights the Mail button.
+TEST_F(InboxJourney, MailThatAFreshListBringsLightsTheMailButton) {
+    EnterLobby(R"({"Inbox": [{"Id": "m-notice", "InboxId": "arena-season", "CreatedAt": "2026-01-03T11:00:00Z",
+        "ReadAt": "2026-01-03T11:30:00Z", "Attachements": []}]})");
+    ASSERT_FALSE(IsVisible("inboxButton/dotNotificationObject")) << "only read mail without attachments";
+    Server().EditPlayer(R"({"Inbox": [{"Id": "m-gift", "InboxId": "gift", "CreatedAt": "2026-01-03T12:00:00Z",
+        "Attachements": [{"Id": "gift", "ItemId": "HardCurrency", "Type": 1, "Amount": 50}]}]})");
+    SharedContext::Get<GameController>()->GetInboxManager()->ListInbox();
+    AwaitBackend();
+    Seconds(0.5);
+    ASSERT_NE(PlayerMail("m-gift"), nullptr);
+    EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject"));
 }
 
 // Mail of a kind that this game data does not know has no row; a press on a row still opens the mail it shows.

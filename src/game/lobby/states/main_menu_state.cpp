@@ -279,6 +279,8 @@ void MainMenuState::Subscribe() {
         managerSubscriptions.Add(inbox.EventInboxRead, this, &MainMenuState::OnInboxAnswered);
         managerSubscriptions.Add(inbox.EventInboxDeleted, this, &MainMenuState::OnInboxAnswered);
         managerSubscriptions.Add(inbox.EventInboxClaimed, this, &MainMenuState::OnInboxClaimed);
+        // A list asked for while the lobby stands (after the redeem-code page, say) may bring new mail.
+        managerSubscriptions.Add(inbox.EventListInboxRespond, this, &MainMenuState::OnInboxAnswered);
     }
     if (lobbyController)
         managerSubscriptions.Add(lobbyController->EventExplorationCharacterUpdated, this,
@@ -432,8 +434,9 @@ void MainMenuState::OnInboxButtonClicked() {
 }
 
 void MainMenuState::CloseInboxPopup() {
-    if (inboxStateController)
-        inboxStateController->ExitCurrentState();
+    if (!inboxStateController)
+        return LogError("Cannot exit inbox state because the controller is null.");
+    inboxStateController->ExitCurrentState();
 }
 
 void MainMenuState::OnSquadButtonClicked() {
@@ -522,8 +525,8 @@ void MainMenuState::OnConfirmPopupConfirmed() {
         StateNavigationHelper::Navigate("ArenaMenuAttackState");
 }
 
-void MainMenuState::OnInboxAnswered(bool) {
-    if (mainMenuVisualizer)
+void MainMenuState::OnInboxAnswered(bool isSuccess) {
+    if (isSuccess && mainMenuVisualizer)
         mainMenuVisualizer->UpdateInboxDotNotifications();
 }
 
@@ -701,7 +704,8 @@ Routine MainMenuState::GetNavigationProcess(std::string route, NavigationCallbac
 }
 
 void MainMenuState::OnExitState() {
-    CloseInboxPopup();
+    if (inboxStateController)
+        inboxStateController->ExitCurrentState();
     if (lobbyController)
         lobbyController->OnMenuOpened();
     HideLoadingScreen();
