@@ -45,21 +45,37 @@ void ResultVisualizer::Init(Ref<GameDataSoundManager> soundManager, GameModeEnum
     gameModeHandler = game && game->GetGameModeManager() ? game->GetGameModeManager()->GameModeHandler() : nullptr;
     blitzModifierUIModelConverter = std::make_unique<BlitzModifierUIModelConverter>(
         gameDataManager, userDataManager ? &userDataManager->UserData().GetPlayerBlitz() : nullptr);
+    PreloadSounds();
+}
+
+// The result's own sounds are loaded with the state, so that they play without a wait when the screen comes.
+void ResultVisualizer::PreloadSounds() {
     preloadedSoundIds.clear();
     if (gameDataSoundManager)
         for (const std::string_view soundId : {VICTORY_SOUND_ID, DEFEAT_SOUND_ID, OBJECTIVE_CLEARED_SOUND_ID})
             preloadedSoundIds.push_back(gameDataSoundManager->LoadSoundId(std::string(soundId)));
 }
 
-void ResultVisualizer::Dispose() {
+void ResultVisualizer::UnloadPreloadedSounds() {
     if (gameDataSoundManager)
         for (const Guid& id : preloadedSoundIds)
             if (id != Guid())
                 gameDataSoundManager->UnloadSoundId(id);
     preloadedSoundIds.clear();
-    if (gameDataSoundManager && victoryVoLoadedId != Guid())
+}
+
+void ResultVisualizer::UnloadVictoryVO() {
+    if (victoryVoLoadedId == Guid())
+        return;
+    if (gameDataSoundManager)
         gameDataSoundManager->UnloadSoundId(victoryVoLoadedId);
     victoryVoLoadedId = Guid();
+    victoryVOId.clear();
+}
+
+void ResultVisualizer::Dispose() {
+    UnloadVictoryVO();
+    UnloadPreloadedSounds();
     victoryVOId.clear();
     pendingComponentsLoaded = {};
     if (splashArtLoader)

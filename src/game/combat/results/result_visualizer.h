@@ -130,6 +130,9 @@ public:
     }
 
 private:
+    void PreloadSounds();
+    void UnloadPreloadedSounds();
+    void UnloadVictoryVO();
     void OnReportPanelLoaded();
     void OnReportPanelLoadFailed();
     void SetupBattleReport();
