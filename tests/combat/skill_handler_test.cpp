@@ -6,6 +6,7 @@
 #include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/skills/summons/base_summon_object_controller.h"
 #include "game/combat/skills/summons/summon_manager.h"
+#include "game/combat/states/gameplay_state_events.h"
 #include "game/services/assets/asset_manager.h"
 
 #include <gmock/gmock.h>
@@ -123,7 +124,7 @@ TEST_F(SkillHandlers, MachinaStatusListsLockedSkillsAndAutoSettingsKeepFourSlots
     }
     nextWave->Dispose();
     // An extra skill is named by its user like the others, and leads the status list.
-    ExpectError("SetExtraMachinaSkill: Set null value to extra machina skill should not happen");
+    ExpectError("[MachinaSkillHandler.SetExtraMachinaSkill] Set null value to extra machina skill should not happen");
     machina->SetExtraMachinaSkill({});
     EXPECT_FALSE(machina->IsExtraMachinaSkill("m-locked"));
     machina->SetExtraMachinaSkill(
@@ -134,6 +135,28 @@ TEST_F(SkillHandlers, MachinaStatusListsLockedSkillsAndAutoSettingsKeepFourSlots
     ASSERT_EQ(withExtra.size(), 3u);
     EXPECT_EQ(std::tuple(withExtra[0].MachinaSkillId, withExtra[0].ElementType, withExtra[0].IsLocked),
               std::tuple("m-locked", ElementTypeEnum(ElementTypeEnum::NONE), false));
+    machina->Dispose();
+}
+
+// The use of an extra skill is refused in the handler's own words: another skill's id, then too few points for it.
+TEST_F(SkillHandlers, AnExtraMachinaSkillThatCannotBeUsedIsRefusedInTheHandlersWords) {
+    // The combat state's events, which the handler finds in the shared context.
+    GameplayCombatStateEvents events(nullptr, nullptr);
+    const auto ready = Spawn("ready", Faction::Player);
+    const auto outsider = Spawn("outsider", Faction::Player);
+    const Owned<MachinaPointHandler> points = MakeOwned<MachinaPointHandler>();
+    const Owned<MachinaSkillHandler> machina = MakeOwned<MachinaSkillHandler>();
+    machina->Init({ready}, nullptr, points.Get(), {{"ready", false}});
+    machina->SetExtraMachinaSkill(
+        {.SkillUser = outsider.Get(), .MachinaSkillId = "m-locked", .MachinaPointRequire = 2});
+
+    const std::string prefix = "[MachinaSkillHandler.SetExtraMachinaSkillAsPendingSkill] ";
+    ExpectError(prefix +
+                "Target machina skill doesn't match machina skill in player character and extra machina skill");
+    events.MachinaSkillUsed(outsider->GetUId(), "m-ready");
+    ExpectError(prefix + "Not enough Machina Point to use extra machina skill:m-locked");
+    events.MachinaSkillUsed(outsider->GetUId(), "m-locked");
+    EXPECT_FALSE(machina->IsSkillPending());
     machina->Dispose();
 }
 

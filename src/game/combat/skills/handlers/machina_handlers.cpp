@@ -28,6 +28,8 @@ namespace {
 
 constexpr Logger LOG("{0}| ", "MachinaSkillHandler");
 constexpr Logger AUTO_LOG("{0}| ", "MachinaAutoHandler");
+// Lines that name their class and method themselves, as "[MachinaSkillHandler.Method] ...".
+constexpr Logger QUALIFIED_LOG;
 
 /// The machina skill that the game data has for this character at its quality.
 Shared<MachinaSkillData> MachinaDataOf(const PlayerCharacterController& character) {
@@ -148,7 +150,8 @@ void MachinaSkillHandler::InitAutoMachinaSettingsBySkillId(const CharacterList& 
                 return character && character->GetGameDataID() == characterId;
             });
         if (!found) {
-            LOG.Error("Init: Character with id:<{}> not found in characters list", characterId);
+            QUALIFIED_LOG.Error("[MachinaSkillHandler.Init] Character with id:<{}> not found in characters list",
+                                characterId);
             continue;
         }
         // An enemy that is no playable character has no machina skill.
@@ -246,7 +249,9 @@ bool MachinaSkillHandler::IsExtraMachinaSkill(const std::string& skillId) const 
 
 void MachinaSkillHandler::SetExtraMachinaSkill(ExtraMachinaSkillModel model) {
     if (!model.SkillUser) {
-        LOG.Error("SetExtraMachinaSkill: Set null value to extra machina skill should not happen");
+        QUALIFIED_LOG.Error(
+            "[MachinaSkillHandler.SetExtraMachinaSkill] Set null value to extra machina skill should not "
+            "happen");
         return;
     }
     extraMachinaSkillModel = std::move(model);
@@ -296,8 +301,8 @@ std::vector<MachinaSkillStatusModel> MachinaSkillHandler::GetAllMachinaSkillStat
     for (const auto& [uid, user] : skillUserLookup) {
         auto* const player = dynamic_cast<PlayerCharacterController*>(user.Get());
         if (!player) {
-            LOG.Error("GetAllMachinaSkillStatusModels: Character in skill user is not Player "
-                      "character");
+            QUALIFIED_LOG.Error("[MachinaSkillHandler.GetAllMachinaSkillStatusModels] Character in skill user is not "
+                                "Player character");
             continue;
         }
         AppendStatusModel(models, *player, true);
@@ -316,15 +321,16 @@ std::vector<MachinaSkillStatusModel> MachinaSkillHandler::GetAllMachinaSkillStat
             continue;
         const Ref<ISkillUser> user = skillUserLookup.GetOr(entry.first);
         if (!user) {
-            LOG.Error("GetAllMachinaSkillStatusModelsFromSquadPreset: Skill Id: {} not found in "
-                      "skill user",
-                      skillId);
+            QUALIFIED_LOG.Error("[MachinaSkillHandler.GetAllMachinaSkillStatusModelsFromSquadPreset] Skill Id: {} not "
+                                "found in skill user",
+                                skillId);
             continue;
         }
         auto* const player = dynamic_cast<PlayerCharacterController*>(user.Get());
         if (!player) {
-            LOG.Error("GetAllMachinaSkillStatusModelsFromSquadPreset: Character in skill user is "
-                      "not Player character");
+            QUALIFIED_LOG.Error(
+                "[MachinaSkillHandler.GetAllMachinaSkillStatusModelsFromSquadPreset] Character in skill "
+                "user is not Player character");
             continue;
         }
         AppendStatusModel(models, *player, isAuto);
@@ -350,23 +356,24 @@ void MachinaSkillHandler::OnMachinaSkillUsed(Guid skillUserUId, const std::strin
 
 void MachinaSkillHandler::SetExtraMachinaSkillAsPendingSkill(const std::string& machinaSkillId) {
     if (!extraMachinaSkillModel) {
-        LOG.Error("SetExtraMachinaSkillAsPendingSkill: Extra Machina Skill doesn't setup properly");
+        QUALIFIED_LOG.Error(
+            "[MachinaSkillHandler.SetExtraMachinaSkillAsPendingSkill] Extra Machina Skill doesn't setup properly");
         return;
     }
     if (extraMachinaSkillModel->MachinaSkillId.empty()) {
-        LOG.Error("SetExtraMachinaSkillAsPendingSkill: Extra Machina Skill id doesn't setup "
-                  "properly");
+        QUALIFIED_LOG.Error("[MachinaSkillHandler.SetExtraMachinaSkillAsPendingSkill] Extra Machina Skill id doesn't "
+                            "setup properly");
         return;
     }
     if (extraMachinaSkillModel->MachinaSkillId != machinaSkillId) {
-        LOG.Error("SetExtraMachinaSkillAsPendingSkill: Target machina skill doesn't match machina "
-                  "skill in player character and extra machina skill");
+        QUALIFIED_LOG.Error("[MachinaSkillHandler.SetExtraMachinaSkillAsPendingSkill] Target machina skill doesn't "
+                            "match machina skill in player character and extra machina skill");
         return;
     }
     if (!machinaPointHandler || !machinaPointHandler->CanDeduct(extraMachinaSkillModel->MachinaPointRequire)) {
-        LOG.Error("SetExtraMachinaSkillAsPendingSkill: Not enough Machina Point to use extra "
-                  "machina skill:{}",
-                  machinaSkillId);
+        QUALIFIED_LOG.Error("[MachinaSkillHandler.SetExtraMachinaSkillAsPendingSkill] Not enough Machina Point to use "
+                            "extra machina skill:{}",
+                            machinaSkillId);
         return;
     }
     pendingSkillModel = MakeShared<PendingSkillModel>(extraMachinaSkillModel->SkillUser, machinaSkillId,
@@ -382,11 +389,12 @@ bool MachinaSkillHandler::TriggerPendingSkill() {
     }
     const Ref<PlayerCharacterController> player = pendingSkillModel->PendingSkillUser.As<PlayerCharacterController>();
     if (!player) {
-        LOG.Error("TriggerPendingSkill: Pending character is not player character");
+        QUALIFIED_LOG.Error("[MachinaSkillHandler.TriggerPendingSkill] Pending character is not player character");
         return false;
     }
     if (!player->GetMachinaSkillController()) {
-        LOG.Error("TriggerPendingSkill: Pending character does not have Machina skill controller");
+        QUALIFIED_LOG.Error("[MachinaSkillHandler.TriggerPendingSkill] Pending character does not have Machina skill "
+                            "controller");
         return false;
     }
     // The machina state takes the points once the actions have run.
