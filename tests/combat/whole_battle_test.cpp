@@ -333,6 +333,19 @@ TEST_F(BattleRun, ACircleSkillReachesTheOpponentsWithinItsWidthOfItsAim) {
     skill->SetIndicatorStartingPosition(aim + Vector3(0, 0, -60));
     EXPECT_TRUE(skill->GetTargetsInArea().empty()) << "nobody stands there";
     skill->Dispose();
+    // A skill whose group holds nobody says so, as a circle or as a fan.
+    auto partnerOnly = MakeShared<EnemyCombatSkillData>(*data);
+    partnerOnly->TargetGroupFilter = TargetGroupFilterEnum::Partner;
+    for (const char* const indicator : {"circle-enemy", "fan-enemy"}) {
+        partnerOnly->PlayerFactionIndicatorId = partnerOnly->EnemyFactionIndicatorId = indicator;
+        const Owned<EnemyCombatSkillController> lonely = MakeOwned<EnemyCombatSkillController>();
+        lonely->Initialize(battle->EnemyCharacters().front().Get(), partnerOnly, 1, {}, 0);
+        lonely->SetMainTarget(aimed);
+        lonely->SetIndicatorStartingPosition(aim);
+        ExpectError("TryGetTargetsInCircularArea Target group list is empty");
+        EXPECT_TRUE(lonely->GetTargetsInArea().empty()) << indicator;
+        lonely->Dispose();
+    }
     battle->ForfeitStage();
     Finish();
     LeaveBattle();

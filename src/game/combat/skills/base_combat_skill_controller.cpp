@@ -405,8 +405,6 @@ CharacterList BaseCombatSkillController::GetTargetsInArea() const {
     const CharacterList group = GetTargetGroup();
     if (!combatSkillData)
         return {};
-    if (targetingType == SkillTargetingTypeEnum::Circle && group.empty())
-        return {};
     if (targetingType == SkillTargetingTypeEnum::Circle)
         return AutoTargetHelper::TryGetTargetsInCircularArea(indicatorStartingPosition, group,
                                                              combatSkillData->SkillWidth);
@@ -425,11 +423,8 @@ CharacterList BaseCombatSkillController::GetTargetsInFanShaped() const {
     }
     const Ref<GameDataManager> gameData = gameDataManager;
     const float ratio = gameData ? gameData->GetGameDistanceUnitRatio() : 1;
-    const CharacterList group = GetTargetGroup();
-    if (group.empty())
-        return {};
     const CharacterList inCircle = AutoTargetHelper::TryGetTargetsInCircularArea(
-        characterController->GetTransform()->Position(), group, combatSkillData->SkillLength * ratio);
+        characterController->GetTransform()->Position(), GetTargetGroup(), combatSkillData->SkillLength * ratio);
     // Nobody near enough is no fault: the fan is simply empty.
     if (inCircle.empty())
         return {};
