@@ -55,14 +55,17 @@ private:
     void Switch(bool isOn);
     void StartUseAvailableMachinaSkill();
     Routine UseAvailableMachinaSkill();
-    /// The skill to use now, by the order of priority.
-    const MachinaSkillStatusModel* TryGetAvailableMachinaSkill() const;
+    /// Notes the skill to use now, by the order of priority, and its user; answers whether there is one.
+    bool TrySetupAvailableMachinaSkillId();
+    void ClearAvailableMachinaSkill();
     bool IsValidIndex(int index) const { return index >= 0 && index < Count(orderedMachinaSkillsStatus); }
 
     Ref<MachinaSkillHandler> machinaSkillHandler;
     Ref<GameplayController> gameplayController;
     Ref<GameplaySettingManager> gameplaySettingManager;
     std::vector<MachinaSkillStatusModel> orderedMachinaSkillsStatus;
+    std::string availableMachinaSkillId;
+    Ref<ISkillUser> availableMachinaSkillUser;
     bool isEnable = false;
     bool isMachinaSettingDirty = false;
     bool isEnableStatusChangeBlocked = false;

@@ -464,6 +464,7 @@ void MachinaAutoHandler::Restart() {
     Switch(false);
     subscriptions.Clear();
     useRoutine.Stop();
+    ClearAvailableMachinaSkill();
     orderedMachinaSkillsStatus.clear();
     machinaSkillHandler = nullptr;
     gameplayController = nullptr;
@@ -475,6 +476,7 @@ void MachinaAutoHandler::Dispose() {
     isInitialized = false;
     subscriptions.Clear();
     useRoutine.Stop();
+    ClearAvailableMachinaSkill();
     isEnable = false;
     orderedMachinaSkillsStatus.clear();
     machinaSkillHandler = nullptr;
@@ -555,9 +557,15 @@ void MachinaAutoHandler::StartUseAvailableMachinaSkill() {
     useRoutine.Restart(UseAvailableMachinaSkill());
 }
 
-const MachinaSkillStatusModel* MachinaAutoHandler::TryGetAvailableMachinaSkill() const {
+void MachinaAutoHandler::ClearAvailableMachinaSkill() {
+    availableMachinaSkillId.clear();
+    availableMachinaSkillUser = nullptr;
+}
+
+bool MachinaAutoHandler::TrySetupAvailableMachinaSkillId() {
+    ClearAvailableMachinaSkill();
     if (!machinaSkillHandler)
-        return nullptr;
+        return false;
     for (const MachinaSkillStatusModel& entry : orderedMachinaSkillsStatus) {
         ISkillUser* const user = entry.SkillUser.Get();
         if (entry.IsLocked || !entry.IsAutoUsed || !user || user->IsDead() ||
@@ -566,31 +574,30 @@ const MachinaSkillStatusModel* MachinaAutoHandler::TryGetAvailableMachinaSkill()
         // Points are saved up for the highest ready skill: the lower ones are not tried.
         if (!machinaSkillHandler->IsSkillAvailable(user->GetUId()) ||
             !machinaSkillHandler->IsAutoUseAllow(user->GetUId()))
-            return nullptr;
+            return false;
+        availableMachinaSkillUser = entry.SkillUser;
         const auto* const character = dynamic_cast<const BaseCharacterController*>(user);
-        if (character && !CanUseMachinaSkill(*character))
+        if (character && !CanUseMachinaSkill(*character)) {
+            availableMachinaSkillUser = nullptr;
             continue;
-        return &entry;
+        }
+        availableMachinaSkillId = entry.MachinaSkillId;
+        return true;
     }
-    return nullptr;
+    return false;
 }
 
 Routine MachinaAutoHandler::UseAvailableMachinaSkill() {
-    std::string skillId;
-    Ref<ISkillUser> user;
-    while (true) {
-        const bool isCombat = gameplayController && gameplayController->IsCombatState() &&
-                              !gameplayController->IsEncounteringEnemy() && !isEncounteringEnemy;
-        if (const MachinaSkillStatusModel* const entry = isCombat ? TryGetAvailableMachinaSkill() : nullptr) {
-            skillId = entry->MachinaSkillId;
-            user = entry->SkillUser;
-            break;
-        }
+    while (!(gameplayController && gameplayController->IsCombatState() && !gameplayController->IsEncounteringEnemy() &&
+             !isEncounteringEnemy && TrySetupAvailableMachinaSkillId()))
         co_await NextFrame();
-    }
+    const Ref<ISkillUser> user = availableMachinaSkillUser;
     const auto* const character = dynamic_cast<const BaseCharacterController*>(user.Get());
-    if (!user || (character && !CanUseMachinaSkill(*character)))
+    if (!user || (character && !CanUseMachinaSkill(*character))) {
+        ClearAvailableMachinaSkill();
         co_return;
+    }
+    const std::string skillId = std::exchange(availableMachinaSkillId, {});
     if (const Ref<GameplayCombatStateEvents> events = SharedContext::Get<GameplayCombatStateEvents>())
         events->RaiseMachinaSkillUsed(user->GetUId(), skillId);
 }
