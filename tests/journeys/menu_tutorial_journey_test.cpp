@@ -884,6 +884,17 @@ TEST_F(MenuTutorialJourney, TheSkillTabIsExplainedOnTheFlashSkillWithFramesAroun
     WaitFor("UITutorialLevelUp/skillUpgradeButton");
     Seconds(1);
     ExpectOver("UITutorialLevelUp/skillUpgradeButton", "skillPanel/skillLevelUpButton");
+    {
+        // The copy is the real button: the same words at the same size, and nothing more on it.
+        const Ref<Text> copied = Find<Text>("UITutorialLevelUp/skillUpgradeButton/buttonText");
+        const Ref<Text> real = Find<Text>("skillPanel/skillLevelUpButton/buttonText");
+        ASSERT_TRUE(copied && real);
+        EXPECT_EQ(TextOf("UITutorialLevelUp/skillUpgradeButton/buttonText"),
+                  TextOf("skillPanel/skillLevelUpButton/buttonText"));
+        EXPECT_EQ(copied->FontSize(), real->FontSize());
+        EXPECT_EQ(Find("UITutorialLevelUp/skillUpgradeButton")->GetTransform()->ChildCount(),
+                  Find("skillPanel/skillLevelUpButton")->GetTransform()->ChildCount());
+    }
     Pictures("tutorial-skill-upgrade-button", "tutorial/tut-skill-01/02");
     const std::string before = Server().ReadPlayer("/Characters/0/CharacterSkillsProgression");
     Tap("UITutorialLevelUp/skillUpgradeButton");
