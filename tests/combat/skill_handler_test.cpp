@@ -146,9 +146,15 @@ TEST_F(SkillHandlers, AnExtraMachinaSkillThatCannotBeUsedIsRefusedInTheHandlersW
     const auto outsider = Spawn("outsider", Faction::Player);
     const Owned<MachinaPointHandler> points = MakeOwned<MachinaPointHandler>();
     const Owned<MachinaSkillHandler> machina = MakeOwned<MachinaSkillHandler>();
+    // Before the handler is set up it has no users to map the skill to.
+    const ExtraMachinaSkillModel extra{
+        .SkillUser = outsider.Get(), .MachinaSkillId = "m-locked", .MachinaPointRequire = 2};
+    ExpectError("[MachinaSkillHandler.SetExtraMachinaSkill] skillIdLookup doesn't setup properly before call this "
+                "function");
+    machina->SetExtraMachinaSkill(extra);
+    EXPECT_FALSE(machina->IsExtraMachinaSkill("m-locked"));
     machina->Init({ready}, nullptr, points.Get(), {{"ready", false}});
-    machina->SetExtraMachinaSkill(
-        {.SkillUser = outsider.Get(), .MachinaSkillId = "m-locked", .MachinaPointRequire = 2});
+    machina->SetExtraMachinaSkill(extra);
 
     const std::string prefix = "[MachinaSkillHandler.SetExtraMachinaSkillAsPendingSkill] ";
     ExpectError(prefix +

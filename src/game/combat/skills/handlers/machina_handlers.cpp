@@ -113,12 +113,14 @@ void MachinaSkillHandler::Init(const CharacterList& characters, GameplayControll
     machinaPointHandler = pointHandler;
     InitAutoMachinaSettingsBySkillId(characters, autoMachinaSettings);
     PrepareSkillIdLookup(characters);
+    isSkillIdLookupReady = true;
     BaseSkillHandler::Init(characters, battle);
 }
 
 void MachinaSkillHandler::Dispose() {
     BaseSkillHandler::Dispose();
     skillIdLookup.clear();
+    isSkillIdLookupReady = false;
     triggeredSkillActionResult.reset();
     extraMachinaSkillModel.reset();
     machinaPointHandler = nullptr;
@@ -252,6 +254,11 @@ void MachinaSkillHandler::SetExtraMachinaSkill(ExtraMachinaSkillModel model) {
         QUALIFIED_LOG.Error(
             "[MachinaSkillHandler.SetExtraMachinaSkill] Set null value to extra machina skill should not "
             "happen");
+        return;
+    }
+    if (!isSkillIdLookupReady) {
+        QUALIFIED_LOG.Error("[MachinaSkillHandler.SetExtraMachinaSkill] skillIdLookup doesn't setup properly before "
+                            "call this function");
         return;
     }
     extraMachinaSkillModel = std::move(model);

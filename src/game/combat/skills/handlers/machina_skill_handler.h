@@ -79,6 +79,10 @@ private:
                            bool isAutoUsed) const;
 
     Map<Guid, std::string> skillIdLookup;
+
+    /// From `Init`, which builds `skillIdLookup`, to `Dispose`.
+
+    bool isSkillIdLookupReady = false;
     std::optional<SkillActionResultWithUserModel> triggeredSkillActionResult;
     std::optional<ExtraMachinaSkillModel> extraMachinaSkillModel;
     Ref<MachinaPointHandler> machinaPointHandler;
