@@ -16,8 +16,11 @@
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "journeys/dark_layer_check.h"
+#include "journeys/lesson_fit_check.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
+
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -856,6 +859,7 @@ TEST_F(MenuTutorialJourney, TheSkillTabIsExplainedOnTheFlashSkillWithFramesAroun
             EXPECT_EQ(copied->GetSprite()->Name(), real->GetSprite()->Name()) << part;
         }
     }
+    EXPECT_THAT(LessonFit(*this).Faults({"skillColumn"}), testing::IsEmpty()) << "the first line hides no skill";
     Pictures("tutorial-skill-button", "tutorial/tut-skill-01/00");
     EXPECT_THROW(Reach("skillColumn/crossSkill/button"), DriveError);
     Tap("UITutorialLevelUp/skillButton/button");

@@ -80,6 +80,8 @@ Routine TutorialSkillUpgradeSequence::DoTutorailCadetSkillRoutine() {
     RaiseEventSetDialogActiveStatus(true);
     RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
     RaiseLobbySetHeaderBarCanvasGroupAlpha(BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    // The first line stands beside the skill buttons and the hint under them, which the player reads with it.
+    RaiseEventKeepDialogClearOf({mainVisualizer->SkillColumn()});
     ShowDialog(0);
     isSkillButtonClicked = false;
     mainVisualizer->SetActiveSkillButton(true);
