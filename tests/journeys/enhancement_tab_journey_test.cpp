@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "engine/render/screen.h"
+#include "game/app/game_controller.h"
 #include "game/backend/models/character_models.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_enhancement_state.h"
@@ -10,6 +11,7 @@
 #include "game/cadet/widgets/gi_anima_gear_effect.h"
 #include "game/cadet/widgets/ui_anima_gear_panels.h"
 #include "game/cadet/widgets/ui_cadet_canvases.h"
+#include "game/data/character/character_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
@@ -449,6 +451,17 @@ TEST_F(EnhancementTabJourney, ARefusedEnhanceEndsInAnErrorThatThePlayerGetsPast)
     EXPECT_EQ(ServerInt("/InventoryItems/prism/Amount"), 1);
     Press("EnhancementSelectionPopup/closeButton");
     WaitUntil([this] { return !Tab().SelectionVisualizer()->Popup(); }, "the selection to close");
+}
+
+// A result that comes while the tab waits for none names the tab's state in words and changes nothing.
+TEST_F(EnhancementTabJourney, AResultWhileIdleIsLoggedWithTheStateByName) {
+    OpenEnhancementTab();
+    OpenEnhanceView();
+    ExpectError("OnCharacterEnhancementUpdated, Unsupported enhance state type:Idle");
+    SharedContext::Get<GameController>()->GetCharacterManager()->EventCharacterEnhancementUpdated();
+    Frames(2);
+    EXPECT_EQ(Tab().EnhanceState(), EnhanceState::Idle);
+    EXPECT_TRUE(ClientAshford()->TryGetEnhancementPreset(0)->EnhancementsBySlotIndex.empty());
 }
 
 } // namespace

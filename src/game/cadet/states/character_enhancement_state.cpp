@@ -1,5 +1,6 @@
 #include "game/cadet/states/character_enhancement_state.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
@@ -430,8 +431,8 @@ void CharacterEnhancementState::OnCharacterEnhancementUpdated() {
     case EnhanceStateEnum::Enhancing: presentationRoutine.Restart(StartEnhancingAnimationRoutine()); return;
     case EnhanceStateEnum::Idle: break;
     }
-    LogError(
-        fmt::format("{0}, Unsupported enhance state type:{1}", "OnCharacterEnhancementUpdated", int(enhanceState)));
+    LogError(fmt::format("{0}, Unsupported enhance state type:{1}", "OnCharacterEnhancementUpdated",
+                         EnumName(enhanceState)));
 }
 
 void CharacterEnhancementState::OnCharacterUpgradeFailed(CharacterUpgradePath path) {
