@@ -5,6 +5,7 @@
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
 #include "game/combat/skills/summons/base_summon_object_controller.h"
+#include "game/combat/skills/summons/chris_summon_skill_handler.h"
 #include "game/combat/skills/summons/summon_manager.h"
 #include "game/combat/states/gameplay_state_events.h"
 #include "game/services/assets/asset_manager.h"
@@ -252,6 +253,19 @@ TEST_F(SkillHandlers, SummonsLoadExpireInTheirOwnTimeAndReplaceTheirOwnersSingle
     EXPECT_EQ(shown(), std::vector<bool>(3, true));
     summons->Dispose();
     EXPECT_TRUE(summons->SummonedObjectList().empty());
+}
+
+// Chris's cloud names each action its summon data leaves out, and refuses a summon without any actions at all.
+TEST_F(SkillHandlers, ChrisCloudsNameTheActionsTheirDataLacks) {
+    const auto chris = Spawn("chris", Faction::Player);
+    ChrisSummonSkillHandler handler;
+    handler.Init();
+    ExpectError("Action IDs is null or empty, something went wrong.");
+    handler.SetupSummonActions(chris, "chris-summon", {});
+    for (const std::string type : {"Heal", "AttackUp", "CritDamageUp"})
+        ExpectError("Action type " + type + " is missing from summon actionIds param.");
+    handler.SetupSummonActions(chris, "chris-summon", {"hit"});
+    handler.Dispose();
 }
 
 } // namespace

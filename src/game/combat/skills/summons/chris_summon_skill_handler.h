@@ -43,6 +43,7 @@ private:
     /// In the order of the data's action ids.
     enum class ActionType { AccuracyDown, Heal, AttackUp, CritDamageUp };
     using ActionTypes = std::initializer_list<ActionType>;
+    static std::string_view ActionTypeName(ActionType type);
 
     struct ActionContainer {
         std::string ActionId;

@@ -45,11 +45,26 @@ Ref<BaseCharacterController> CharacterOnCollider(const Collider* other) {
 
 } // namespace
 
+std::string_view ChrisSummonSkillHandler::ActionTypeName(ActionType type) {
+    switch (type) {
+    case ActionType::AccuracyDown: return "AccuracyDown";
+    case ActionType::Heal: return "Heal";
+    case ActionType::AttackUp: return "AttackUp";
+    case ActionType::CritDamageUp: return "CritDamageUp";
+    }
+    return "";
+}
+
 // ---- shared handler
 
 void ChrisSummonSkillHandler::SetupSummonActions(ISkillUser* summoner, const std::string& skillHandlerId,
                                                  std::vector<std::string> summonActionIds) {
+    if (summonActionIds.empty()) {
+        HANDLER_LOG.Error("Action IDs is null or empty, something went wrong.");
+        return;
+    }
     int skillLevel = DEFAULT_SKILL_LEVEL;
+    bool isKnownSummoner = true;
     if (auto* const player = dynamic_cast<PlayerCharacterController*>(summoner)) {
         if (player->GetFlashSkillController())
             skillLevel = player->GetFlashSkillController()->SkillLevel();
@@ -59,9 +74,11 @@ void ChrisSummonSkillHandler::SetupSummonActions(ISkillUser* summoner, const std
     } else {
         HANDLER_LOG.Error("SetupSummonActions: Chris' summon skill level is set to default because the owner is "
                           "neither PlayerCharacterController nor EnemyWithCutsceneCharacterController.");
+        isKnownSummoner = false;
     }
+    // Any other summoner goes on with the ids it was given and no passive.
     isPassiveExSkill = false;
-    if (const Ref<BasePassiveSkillController> passive = PassiveOf(summoner)) {
+    if (const Ref<BasePassiveSkillController> passive = isKnownSummoner ? PassiveOf(summoner) : nullptr) {
         const Shared<PassiveSkillData>& data = passive->GetPassiveSkillData();
         if (data) {
             isPassiveExSkill = data->SkillQuality == CharacterSkillQualityEnum::Ex;
@@ -69,17 +86,13 @@ void ChrisSummonSkillHandler::SetupSummonActions(ISkillUser* summoner, const std
                 summonActionIds = data->ActionIds;
         }
     }
-    if (summonActionIds.empty()) {
-        HANDLER_LOG.Error("Action IDs is null or empty, something went wrong.");
-        return;
-    }
     skillUser = summoner;
     summonId = skillHandlerId;
     for (const ActionType type :
          {ActionType::AccuracyDown, ActionType::Heal, ActionType::AttackUp, ActionType::CritDamageUp}) {
         const size_t position = static_cast<size_t>(type);
         if (position >= summonActionIds.size()) {
-            HANDLER_LOG.Error("Action type {} is missing from summon actionIds param.", static_cast<int>(type));
+            HANDLER_LOG.Error("Action type {} is missing from summon actionIds param.", ActionTypeName(type));
             continue;
         }
         SetupActionContainer(type, summonActionIds[position], skillLevel);
