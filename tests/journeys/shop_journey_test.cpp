@@ -1,12 +1,14 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/sdk/telemetry.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/data/player/player_shop.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/scene/camera_helper.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/states/shop_menu_state.h"
@@ -113,6 +115,13 @@ TEST_F(ShopJourney, TheLobbyOpensTheGeneralStoreAndTheTabsSwitchTheGoods) {
     EXPECT_TRUE(TextOf("refreshText").starts_with("Refreshes in ")) << TextOf("refreshText");
     EXPECT_TRUE(IsVisible("refreshButton")) << "the general store sells a refresh";
     Picture("shop-general");
+    // The background page took its canvas and draws with the UI camera.
+    const Ref<UIShopBGCanvas>& background = Shop().ShopMainVisualizer()->MainShopBGCanvas();
+    ASSERT_TRUE(background);
+    ASSERT_TRUE(background->GetCanvas());
+    const Ref<Camera> uiCamera = CameraHelper::TryGetOverlayCamera(OverlayCameraType::UI);
+    ASSERT_TRUE(uiCamera);
+    EXPECT_EQ(background->GetCanvas()->RenderCamera().Get(), uiCamera.Get());
     // The tab keeps its campaign and the products it shows, all together and campaign by campaign.
     const Ref<BaseShopState> general = Shop().TabsController()->CurrentShopState();
     ASSERT_TRUE(general->CurrentShopCampaign());

@@ -209,6 +209,8 @@ void ShopMainVisualizer::Dispose() {
     Unsubscribe();
     if (mainShopPanel.IsLive())
         mainShopPanel->Dispose();
+    if (mainShopBGCanvas.IsLive())
+        mainShopBGCanvas->Dispose();
     if (currentLoadProcessState != LoadProcessState::None)
         Unload();
     loadRoutine.Stop();

@@ -74,6 +74,7 @@ public:
 
     LoadProcessState CurrentLoadProcessState() const { return currentLoadProcessState; }
     const Ref<UIShopPanel>& MainShopPanel() const { return mainShopPanel; }
+    const Ref<UIShopBGCanvas>& MainShopBGCanvas() const { return mainShopBGCanvas; }
     bool IsShown() const;
 
 private:

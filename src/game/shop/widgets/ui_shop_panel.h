@@ -302,9 +302,7 @@ private:
     Ref<UIShopPanel> shopPanel;
 };
 
-class UIShopBGCanvas : public BaseUIBGCanvas {
-public:
-    void Init() {}
-};
+/// The shop's background: its canvas and its render camera come from the base.
+class UIShopBGCanvas : public BaseUIBGCanvas {};
 
 } // namespace pellinor
