@@ -315,7 +315,7 @@ void UITestSkillEventController::SetupIndicatorPairs(const CharacterList& charac
             continue;
         const Ref<UITargetIndicator> indicator = Instantiate(targetIndicatorTemplate, targetIndicatorContainer.Get());
         characterIndicatorPair[character] = indicator;
-        indicator->SetTarget(character.Get());
+        indicator->SetCharacter(character.Get());
         indicator->GetSceneObject()->SetActive(false);
         character->EventCharacterDied.Add(this, [this](BaseCharacterController* died) { OnTargetDied(died); });
     }

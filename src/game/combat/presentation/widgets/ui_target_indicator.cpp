@@ -8,19 +8,16 @@ namespace pellinor {
 
 REGISTER_COMPONENT(UITargetIndicator);
 
-void UITargetIndicator::Describe(Fields& fields) {
-    fields.Optional("offset", offset);
-}
-
 void UITargetIndicator::FollowTarget() {
     const Ref<Camera> camera = Camera::Main();
     RectTransform* rect = RectTransform::Of(GetSceneObject());
     RectTransform* parent = rect ? rect->ParentRect() : nullptr;
-    if (!target || !camera || !parent)
+    if (!character || !camera || !parent)
         return;
-    const Ref<Transform> point = target->TargetIndicatorPoint();
-    const Vector3 screen = camera->WorldToScreenPoint(point ? point->Position() : target->GetTransform()->Position());
-    const std::optional<Vector2> local = parent->TryScreenToLocal(Vector2(screen) + offset);
+    const Ref<Transform> point = character->TargetIndicatorPoint();
+    const Vector3 screen =
+        camera->WorldToScreenPoint((point ? point->Position() : character->GetTransform()->Position()) + offsetVector);
+    const std::optional<Vector2> local = parent->TryScreenToLocal(Vector2(screen));
     if (!local)
         return;
     // The anchored position counts from the anchor, which a marker keeps at one point of its parent.

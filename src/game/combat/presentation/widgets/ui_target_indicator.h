@@ -9,19 +9,19 @@ class BaseCharacterController;
 /// A marker on the screen that stays over a character's target-indicator point, as the main camera sees it.
 class UITargetIndicator : public Component {
 public:
-    void Describe(Fields& fields) override;
-
-    void SetTarget(BaseCharacterController* character) { target = character; }
-    const Ref<BaseCharacterController>& Target() const { return target; }
+    void SetCharacter(BaseCharacterController* value) { character = value; }
+    const Ref<BaseCharacterController>& Character() const { return character; }
     /// Places it over its character now; it does so every frame by itself.
     void FollowTarget();
 
 private:
+    static constexpr float verticalOffset = 0;
+
     void OnLateUpdate() override { FollowTarget(); }
 
-    /// In screen pixels, added to the character's point.
-    Vector2 offset{0, 0};
-    Ref<BaseCharacterController> target;
+    Ref<BaseCharacterController> character;
+    /// In world units, added to the character's point.
+    Vector3 offsetVector = VECTOR_UP * verticalOffset;
 };
 
 } // namespace pellinor
