@@ -86,6 +86,9 @@ TEST_F(ActionValues, EachResultPopsTheRightWordOrNumberAndGoesBackToThePool) {
     values->PopulateDamageValue(Hit(ActionClassEnum::DamageOverTime, 3));
     values->PopulateDamageValue(Hit(ActionClassEnum::DamageOverTime, 3));
     EXPECT_EQ(texts[6]->OffsetVector(), texts[7]->OffsetVector());
+
+    ExpectError("UICombatActionValueDisplayPanel| GetElementTextColorGradient: can't get color gradient for");
+    EXPECT_EQ(values->Panel()->GetElementTextColorGradient(ElementTypeEnum::NONE), nullptr);
 }
 
 TEST_F(ActionValues, ABattleShowsItsHitsOverTheFighters) {

@@ -74,7 +74,7 @@ TEST_F(BattleScreen, ThePortraitsFillTheirGaugesAndGreyTheFallen) {
     EXPECT_TRUE(IsVisible("bond1/friendEffect"));
     EXPECT_TRUE(IsVisible("bond2/rivalEffect"));
 
-    ExpectError("No flash skill UI that match character id:nobody");
+    ExpectError("UICharacterFlashSkillPanel| No flash skill UI that match character id:nobody");
     row->UpdateEnergy("nobody", 1, 1);
     Seconds(0.5);
     Picture("battle-portraits");

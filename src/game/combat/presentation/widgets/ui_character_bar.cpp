@@ -11,7 +11,7 @@
 namespace pellinor {
 namespace {
 
-constexpr Logger LOG{"{0}|", "UICharacterBar"};
+constexpr Logger LOG{"{0}| ", "UICharacterBar"};
 
 } // namespace
 
@@ -105,7 +105,7 @@ void UICharacterBarBarrierEffect::ResetInstantly() {
 
 void UICharacterBarBarrierEffect::SetColor(Color color) {
     if (shieldEffectLayers.empty()) {
-        Logger{"{0}|", ClassName()}.Error("SetColor : shieldEffectLayers is null");
+        Logger{"{0}| ", ClassName()}.Error("SetColor : shieldEffectLayers is null");
         return;
     }
     for (const Ref<Image>& layer : shieldEffectLayers)

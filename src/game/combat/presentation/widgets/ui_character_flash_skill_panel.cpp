@@ -6,7 +6,7 @@
 namespace pellinor {
 namespace {
 
-constexpr Logger LOG{"{0}|", "UICharacterFlashSkillPanel"};
+constexpr Logger LOG{"{0}| ", "UICharacterFlashSkillPanel"};
 
 } // namespace
 

@@ -440,8 +440,8 @@ const TextColorGradient* UICombatActionValueDisplayPanel::GetElementTextColorGra
         return &data.FangColorGradient;
     if (element == ElementTypeEnum::Void)
         return &data.VoidColorGradient;
-    Logger{"{0}|", ClassName()}.Error("{0}: can't get color gradient for {1}", "GetElementTextColorGradient",
-                                      element.ToString());
+    Logger{"{0}| ", ClassName()}.Error("{0}: can't get color gradient for {1}", "GetElementTextColorGradient",
+                                       element.ToString());
     return nullptr;
 }
 
