@@ -254,6 +254,9 @@ TEST_F(MenuTutorialJourney, TheFirstRerollTenRollIsTakenOnTheRerollCampaignAndEn
     LootBoxController& recruitment = *Require<GameController>().GetRecruitmentManager();
     EXPECT_FALSE(recruitment.IsTutorialMode());
     ExpectOver("UITutorial3/recruitmentTenRollButton", "RecruitmentCanvas/rollButton2/button");
+    EXPECT_EQ(TextOf("UITutorial3/recruitmentTenRollButton"), TextOf("RecruitmentCanvas/rollButton2/button"))
+        << "the copy reads as the button it stands over";
+    EXPECT_EQ(TextOf("rightDialogNode/dialogText"), "Ten cadets at once, free of charge. Tap Recruit.");
     Pictures("tutorial-reroll-ten-roll");
     EXPECT_THROW(Reach("RecruitmentCanvas/rollButton2/button"), DriveError);
     const size_t opens = Server().RequestCount("/api/LootBox/open");

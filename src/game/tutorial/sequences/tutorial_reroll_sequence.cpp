@@ -6,6 +6,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
 
 namespace pellinor {
@@ -105,6 +106,11 @@ Routine TutorialRerollSequence::DoTutorialRecruitmentReRoll() {
     co_await WaitSeconds(STEP_DELAY);
     co_await WaitDialog();
 
+    // The copy reads as the campaign's own roll button, which it stands over.
+    if (const LocalizedText* label = TutorialHelper::TryGetRecruitmentRollButtonLabel(ROLL_BUTTON_POSITION))
+        recruitmentVisualizer->CopyRecruitmentTenRollLabel(*label);
+    else
+        LogError("DoTutorialRecruitmentReRoll: the recruitment menu shows no roll button to copy");
     recruitmentVisualizer->SetActiveRecruitmentTenRoll(true);
     co_await WaitUntil([this] { return isRecruitmentTenRollButtonClicked; });
     RaiseEventSetLeftDialogNodeActiveStatus(false);

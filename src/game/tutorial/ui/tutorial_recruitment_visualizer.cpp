@@ -20,6 +20,7 @@ void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("recruitmentOneRollButton", recruitmentOneRollButton);
     fields("recruitmentOneRollText", recruitmentOneRollText);
     fields("recruitmentTenRollButton", recruitmentTenRollButton);
+    fields("recruitmentTenRollText", recruitmentTenRollText);
     fields("recruitmentConfirmButton", recruitmentConfirmButton);
     fields("recruitmentResultButton", recruitmentResultButton);
     fields("recruitmentRerollResultButton", recruitmentRerollResultButton);
@@ -65,6 +66,10 @@ std::vector<std::pair<Ref<GameButton>, Event<>*>> UITutorialRecruitmentPanel::Co
 
 void UITutorialRecruitmentPanel::CopyRecruitmentOneRollLabel(const LocalizedText& label) {
     recruitmentOneRollText->CopyFrom(label);
+}
+
+void UITutorialRecruitmentPanel::CopyRecruitmentTenRollLabel(const LocalizedText& label) {
+    recruitmentTenRollText->CopyFrom(label);
 }
 
 void UITutorialRecruitmentPanel::PlaceRecruitmentResultOver(const RectTransform& button) {

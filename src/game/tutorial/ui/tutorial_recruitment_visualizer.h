@@ -51,6 +51,7 @@ public:
     void PlaceRecruitmentResultOver(const RectTransform& button);
     /// The recruit-one copy reads as the roll button that it stands over.
     void CopyRecruitmentOneRollLabel(const LocalizedText& label);
+    void CopyRecruitmentTenRollLabel(const LocalizedText& label);
     void SetActiveRecruitmentRerollResult(bool isActive) { recruitmentRerollResultButton->SetActive(isActive); }
     void SetActiveRecruitmentReroll(bool isActive) { recruitmentRerollButton->SetActive(isActive); }
     void SetActiveRecruitmentHome(bool isActive) { recruitmentHomeButton->SetActive(isActive); }
@@ -88,6 +89,7 @@ private:
     Ref<GameButton> recruitmentShortcutButton;
     Ref<GameButton> recruitmentOneRollButton;
     Ref<LocalizedText> recruitmentOneRollText;
+    Ref<LocalizedText> recruitmentTenRollText;
     Ref<GameButton> recruitmentTenRollButton;
     Ref<GameButton> recruitmentConfirmButton;
     Ref<GameButton> recruitmentResultButton;
@@ -176,6 +178,10 @@ public:
     void CopyRecruitmentOneRollLabel(const LocalizedText& label) {
         if (mainPanel)
             mainPanel->CopyRecruitmentOneRollLabel(label);
+    }
+    void CopyRecruitmentTenRollLabel(const LocalizedText& label) {
+        if (mainPanel)
+            mainPanel->CopyRecruitmentTenRollLabel(label);
     }
     void PlaceRecruitmentResultOver(const RectTransform& button) {
         if (mainPanel)
