@@ -145,7 +145,7 @@ TEST_F(SocialTest, AProfileShowsOnlyWhatIsOwned) {
     const std::string avatar = me.Stored("/InventoryItems").Where("Type", "13").at(1)["ItemId"].Text();
     me.Do("POST /api/Player/update_avatar", {{"Avatar", avatar}});
     me.Do("POST /api/Player/update_signature", {{"Signature", "สวัสดี"}});
-    me.Do("POST /api/Player/update_title", {{"Title", R"({"TitleByType": {"Prefix": "", "Suffix": null}})"}});
+    me.Do("POST /api/Player/update_title", {{"Title", R"({"TitleByType": {"Prefix": "", "Suffix": ""}})"}});
     me.Do("POST /api/Player/update_profile", {{"Profile", ToText(*me.Stored("/Profile/Layouts/Duo"))}});
     const std::string shown = me.Stored("/Profile/Layouts/Duo/ShowcaseIds/0").Text();
     for (const std::string& showcases : {fmt::format(R"(["{}"])", shown), fmt::format(R"(["{0}","{0}"])", shown)})
@@ -159,6 +159,43 @@ TEST_F(SocialTest, AProfileShowsOnlyWhatIsOwned) {
     EXPECT_EQ(profile["Profile"]["CurrentLayout"].Int(), 1);
     EXPECT_FALSE(profile["Id"] || profile["Wallet"]);
     EXPECT_EQ(me.Do("GET /api/PlayerProfiles/get_player_profiles?Code=BOT00001")["ActiveArenaRanking"].Int(), 1);
+}
+
+// The client writes every member of a layout and of a title, each of its own type, and sends only a layout that has a
+// background (solo, duo) or a memory (memory) to show: anything else is refused, not read as nothing worn.
+TEST_F(SocialTest, ALayoutOrTitleThatNoClientWritesIsRefused) {
+    const Json duo = *me.Stored("/Profile/Layouts/Duo"), memory = *me.Stored("/Profile/Layouts/Memory");
+    const auto with = [](Json layout, const char* key, std::optional<Json> value) {
+        value ? (void)(layout.as_object()[key] = *value) : (void)layout.as_object().erase(key);
+        return ToText(layout);
+    };
+    const std::string LAYOUTS[] = {
+        with(duo, "Layout", Json("1")),           with(duo, "Layout", Json(1.0)),
+        with(duo, "Layout", std::nullopt),        with(duo, "ShowcaseIds", std::nullopt),
+        with(duo, "ShowcaseIds", Json("x")),      with(duo, "ShowcaseIds", Json(Array{1, 2})),
+        with(duo, "BackgroundId", Json(Array())), with(duo, "BackgroundId", std::nullopt),
+        with(duo, "BackgroundId", Json("")),      with(duo, "MemoryId", Json(5)),
+        with(duo, "MemoryId", std::nullopt),      with(duo, "IsShowData", Json("true")),
+        with(duo, "IsShowData", std::nullopt),    with(memory, "MemoryId", Json("")),
+        with(memory, "MemoryId", Json(Object())),
+    };
+    for (const std::string& layout : LAYOUTS) {
+        EXPECT_EQ(me.Refused("POST /api/Player/update_profile", {{"Profile", layout}}), "5160004") << layout;
+    }
+    for (const char* titles : {R"({"Prefix": "", "Suffix": null})", R"({"Prefix": [], "Suffix": ""})",
+                               R"({"Prefix": ""})", R"({"Prefix": 7, "Suffix": ""})"}) {
+        EXPECT_EQ(
+            me.Refused("POST /api/Player/update_title", {{"Title", fmt::format(R"({{"TitleByType": {}}})", titles)}}),
+            "5160003")
+            << titles;
+    }
+    EXPECT_EQ(me.Do("POST /api/Player/update_profile",
+                    {{"Profile", with(memory, "ShowcaseIds", Json(Array()))}})["Profile"]["CurrentLayout"]
+                  .Int(),
+              2);
+    me.Do("POST /api/Player/update_profile", {{"Profile", with(duo, "IsShowData", Json(false))}});
+    EXPECT_FALSE(me.Stored("/Profile/Layouts/Duo/IsShowData").Flag());
+    EXPECT_EQ(me.Stored("/Profile/Layouts/Duo/BackgroundId").Text(), View(duo)["BackgroundId"].Text());
 }
 
 TEST_F(SocialTest, EachCharacterIsMetOnceADay) {

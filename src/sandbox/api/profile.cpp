@@ -80,19 +80,39 @@ Json UpdateAvatar(Call& call) {
     return call.Me().Record();
 }
 
+/// A member of an update's body, which the client always writes whole and with its own type.
+const Json& Member(View body, std::string_view key, bool (Json::*isOfType)() const noexcept) {
+    const Json& member = *body[key];
+    Require((member.*isOfType)(), fmt::format("The member {} is missing or of another type.", key));
+    return member;
+}
+
+std::string TextMember(View body, std::string_view key) {
+    return std::string(Member(body, key, &Json::is_string).get_string());
+}
+
+/// The client sends both titles, an empty id for none.
 Json UpdateTitle(Call& call) {
+    const View titles = call.Body("Title")["TitleByType"];
     for (const char* slot : {"Prefix", "Suffix"}) {
-        const std::string id = call.Body("Title")["TitleByType"][slot].Text();
-        call.Me()["Title"]["TitleByType"][slot].Set(Worn(call, id, RewardType::Title));
+        call.Me()["Title"]["TitleByType"][slot].Set(Worn(call, TextMember(titles, slot), RewardType::Title));
     }
     return call.Me().Record();
 }
 
+/// The client sends all five members, each of its type, and only a layout that passes its own check: a solo or duo
+/// layout with a background, a memory layout with a memory.
 Json UpdateLayout(Call& call) {
     constexpr std::array<std::string_view, 3> LAYOUTS = {"Solo", "Duo", "Memory"};
     const View body = call.Body("Profile");
-    const std::int64_t layout = body["Layout"].Int(-1);
+    const std::int64_t layout = Member(body, "Layout", &Json::is_int64).get_int64();
     Require(layout >= 0 && layout < std::ssize(LAYOUTS), "There is no such layout.");
+    for (const Json& id : Member(body, "ShowcaseIds", &Json::is_array).get_array()) {
+        Require(id.is_string(), "A showcase id is not a text.");
+    }
+    const std::string background = TextMember(body, "BackgroundId"), memory = TextMember(body, "MemoryId");
+    Member(body, "IsShowData", &Json::is_bool);
+    Require(!(layout == 2 ? memory : background).empty(), "The layout has nothing to show behind it.");
     // A solo layout shows one cadet, a duo two different ones, a memory none.
     constexpr std::array<std::size_t, 3> FIGURES = {1, 2, 0};
     const std::vector<std::string> ids = body["ShowcaseIds"].Texts();
@@ -105,11 +125,10 @@ Json UpdateLayout(Call& call) {
     }
     const Node profile = call.Me()["Profile"];
     profile["CurrentLayout"].Set(layout);
-    profile["Layouts"][LAYOUTS[layout]].Update(
-        {{"ShowcaseIds", showcases},
-         {"BackgroundId", Worn(call, body["BackgroundId"].Text(), RewardType::ProfileBackground)},
-         {"MemoryId", Worn(call, body["MemoryId"].Text(), RewardType::ProfileMemory)},
-         {"IsShowData", body["IsShowData"].Flag()}});
+    profile["Layouts"][LAYOUTS[layout]].Update({{"ShowcaseIds", showcases},
+                                                {"BackgroundId", Worn(call, background, RewardType::ProfileBackground)},
+                                                {"MemoryId", Worn(call, memory, RewardType::ProfileMemory)},
+                                                {"IsShowData", body["IsShowData"].Flag()}});
     return call.Me().Record();
 }
 
