@@ -37,6 +37,52 @@ TEST_F(SocialTest, APactMemberIsOnlyTheCharacterThatItsLenderLends) {
               1);
 }
 
+// The sandbox knows the lender's character, so a squad keeps its pact member as the lender has it, and the lender's
+// record of the borrowing shows it so, whatever the borrower says of its experience or quality.
+TEST_F(SocialTest, APactMemberIsKeptAsItsLenderHasIt) {
+    Client other(server, "other");
+    other.Register();
+    const std::string theirCode = other.Stored("/Code").Text();
+    other.Do("POST /api/PlayerRentalCharacter/set", {{"CharacterId", "lan"}});
+    const View lent = other.Stored("/Characters").First("Id", "lan");
+    const Object forged{{"Id", "lan"},
+                        {"OwnerCode", theirCode},
+                        {"XP", 99'999'999},
+                        {"Quality", 99},
+                        {"LimitBreak", 9},
+                        {"Skills", Object{{"flash", 50}}},
+                        {"EnhancementPreset", 7},
+                        {"EnhancementPresets", Object()}};
+    Object squad = (*me.Stored("/Squad/Main/Squads/0")).as_object();
+    squad["Characters"] = Array{"ashford", "", "", "lan"};
+    squad["RentedCharacter"] = forged;
+    me.Do("POST /api/squadpreset/update", {{"SquadType", "Main"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}});
+    const View kept = me.Stored("/Squad/Main/Squads/0/RentedCharacter");
+    for (const char* key : {"XP", "Quality", "LimitBreak", "Skills", "EnhancementPreset", "EnhancementPresets"}) {
+        EXPECT_EQ(ToText(*kept[key]), ToText(*lent[key])) << key;
+    }
+    EXPECT_EQ(kept["OwnerCode"].Text(), theirCode);
+
+    // A battle fought with the forged record as the squad.
+    const std::string sent = ToText(squad);
+    const View started = me.Do("POST /api/mission/start", {{"MissionId", "exped_01_n_01"}, {"Data", sent}});
+    me.Do("POST /api/mission/end", {{"Data", ToText(Object{{"ActID", "exped_01_n_01"},
+                                                           {"SessionId", *started["StartSession"]["SessionId"]},
+                                                           {"Squad", squad},
+                                                           {"Result", 0},
+                                                           {"BattleReport", nullptr},
+                                                           {"MissionReport", Object{{"ClearTime", 0},
+                                                                                    {"KilledEnemiesCount", 0},
+                                                                                    {"DeathCharactersCount", 0},
+                                                                                    {"KilledEnemies", nullptr}}}})}});
+    const View record = other
+                            .Do("GET /api/PlayerRentalCharacterRecord/get/?PlayerCode=" +
+                                theirCode)["RenterRecords"][me.Stored("/Code").Text()]["RentRecords"]
+                            .At(0)["RecordCharacter"];
+    EXPECT_EQ(record["XP"].Int(), lent["XP"].Int());
+    EXPECT_EQ(record["Quality"].Int(), lent["Quality"].Int());
+}
+
 TEST_F(SocialTest, FriendsAskAcceptLendAndPart) {
     Client other(server, "other");
     other.Register();

@@ -71,8 +71,9 @@ Json Fielded(const Player& owner, View squad) {
     Array progressions;
     Object bonds;
     for (const std::string& id : squad["Characters"].Texts()) {
-        const View rented = squad["RentedCharacter"];
-        const View character = rented && rented["Id"].Text() == id ? rented : owner["Characters"].First("Id", id);
+        const Json rented = squad["RentedCharacter"] ? owner.PactMember(squad["RentedCharacter"]) : Json();
+        const View character =
+            View(rented) && View(rented)["Id"].Text() == id ? View(rented) : owner["Characters"].First("Id", id);
         progressions.push_back(character ? ProgressionOf(character)
                                          : Object{{"Id", id}, {"XP", 0}, {"Quality", 0}, {"LimitBreak", 0}});
         if (const View row = owner["Bonds"][owner.world.Table("player_character_stats_data")[id]["bond_id"].Text()]) {

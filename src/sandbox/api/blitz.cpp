@@ -106,7 +106,7 @@ Array FightersOf(const Player& player, View squad) {
     const View rented = squad["RentedCharacter"];
     for (const std::string& id : squad["Characters"].Texts()) {
         const View owned = player["Characters"].First("Id", id);
-        fighters.push_back(rented && rented["Id"].Text() == id ? ProgressionOf(rented)
+        fighters.push_back(rented && rented["Id"].Text() == id ? ProgressionOf(player.PactMember(rented))
                            : owned && !id.empty()              ? ProgressionOf(owned)
                                                                : Object{{"Id", id},
                                                                         {"XP", 0},

@@ -194,7 +194,14 @@ Json UpdateSquadPresets(Call& call) {
                     "A character stands in two blitz squads.");
         }
     }
-    call.Me()["Squad"][type].Set(Object{{"Type", type}, {"Squads", *presets}});
+    // A pact member is kept as its lender has it, not as the client describes it.
+    Json kept = *presets;
+    for (Json& preset : kept.as_array()) {
+        if (const View rented = View(preset)["RentedCharacter"]) {
+            preset.as_object()["RentedCharacter"] = call.Me().PactMember(rented);
+        }
+    }
+    call.Me()["Squad"][type].Set(Object{{"Type", type}, {"Squads", std::move(kept)}});
     return Object();
 }
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::size_t RENTS_KEPT_PER_RENTER = 10;
 
-void RecordRent(Player& renter, View rented) {
+void RecordRent(Player& renter, View told) {
+    const Json known = renter.PactMember(told);
+    const View rented = known;
     const std::string ownerCode = rented["OwnerCode"].Text();
     if (ownerCode == renter.Code() || !CodeExists(renter.world, ownerCode)) {
         return;

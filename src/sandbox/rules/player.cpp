@@ -419,6 +419,28 @@ bool Player::IsLentToMe(View rented) const {
            PlayerByCode(world, ownerCode).Private("LentCharacterId").Text() == id;
 }
 
+Json Player::PactMember(View rented) const {
+    const std::string ownerCode = rented["OwnerCode"].Text(), id = rented["Id"].Text();
+    if (ownerCode != Code() && CodeExists(world, ownerCode)) {
+        const Player lender = PlayerByCode(world, ownerCode);
+        if (const View lent = lender["Characters"].First("Id", id);
+            lent && lender.Private("LentCharacterId").Text() == id) {
+            Object record = ProgressionOf(lent);
+            record["OwnerCode"] = ownerCode;
+            return record;
+        }
+    }
+    for (const auto& [type, presets] : document["Squad"].Members()) {
+        for (const View& preset : presets["Squads"].Items()) {
+            if (preset["RentedCharacter"]["OwnerCode"].Text() == ownerCode &&
+                preset["RentedCharacter"]["Id"].Text() == id) {
+                return *preset["RentedCharacter"];
+            }
+        }
+    }
+    return *rented;
+}
+
 void Player::CheckSquad(View squad) const {
     Require((*squad["Characters"]).is_array(), "A squad has no slots.");
     Require(!squad["RentedCharacter"] || IsLentToMe(squad["RentedCharacter"]), "No one lends that pact member.");

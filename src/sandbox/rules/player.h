@@ -87,6 +87,9 @@ public:
     /// Whether a pact member is the character that its lender lends now, or one that a stored preset of this player
     /// already holds: a standing squad stays valid once its lender lends another.
     bool IsLentToMe(View rented) const;
+    /// A pact member as the sandbox knows it, whatever the client says of it: the lender's own character while it is
+    /// lent, else the record of a stored preset that holds it, with the lender's code.
+    Json PactMember(View rented) const;
     View ActiveSquad(std::string_view type) const;
 
     /// The record that the client is sent.
