@@ -43,6 +43,10 @@ constexpr std::size_t MAX_HEAD_SIZE = 8 << 10;
 /// The request bodies that all connections together may be receiving at once.
 constexpr std::size_t MAX_BODIES_HELD = 64 << 20;
 constexpr std::size_t MAX_HUB_RECORD_SIZE = 32 << 10;
+/// The frames that one WebSocket message may come in: a client that fragments, as the client's own WebSocket does past
+/// 4 KiB, needs 8 for the largest record. Empty fragments add nothing to a message's size, so without a count one
+/// message could go on for ever.
+constexpr std::size_t MAX_HUB_FRAMES = 64;
 /// What a hub connection may have waiting for its client to read before it is cut.
 constexpr std::size_t MAX_HUB_BACKLOG = 4 << 20;
 constexpr std::size_t MAX_REMEMBERED = 1024;
@@ -86,7 +90,8 @@ std::optional<unsigned> RefusedCodings(const Message& message) {
 
 /// The hub's socket, which follows the client's frames as they pass. The WebSocket layer echoes any close code from
 /// 3000 up, while a peer may send none past 4999; such a code is made one below 1000 on its way in, so that the layer
-/// answers it as the protocol error (1002) that it is.
+/// answers it as the protocol error (1002) that it is. It also counts the frames of the message under way, and says
+/// once when a message has come in more than `MAX_HUB_FRAMES`.
 class HubSocket {
 public:
     using executor_type = Socket::executor_type;
@@ -96,17 +101,49 @@ public:
     executor_type get_executor() { return socket.get_executor(); }
     Socket& next_layer() { return socket; }
     void close(beast::error_code& error) { socket.close(error); }
+    /// Called from within a read, before the WebSocket layer sees what was read.
+    void OnTooManyFrames(std::function<void()> handler) { onTooManyFrames = std::move(handler); }
 
+    /// A read that ends on a close code's high byte of 0x13 keeps that byte back and gives it with the next read, so
+    /// that the low byte, which alone tells 4999 from 5000, is read before the WebSocket layer sees either.
     template <class Buffers, class Handler>
     void async_read_some(const Buffers& buffers, Handler&& handler) {
-        socket.async_read_some(buffers, [this, buffers, handler = std::forward<Handler>(handler)](
-                                            beast::error_code error, std::size_t count) mutable {
-            for (std::size_t done = 0; const asio::mutable_buffer piece : beast::buffers_range_ref(buffers)) {
+        highAt = nullptr;
+        std::size_t given = 0;
+        if (held) {
+            for (const asio::mutable_buffer piece : beast::buffers_range_ref(buffers)) {
+                if (piece.size() > 0) {
+                    highAt = static_cast<unsigned char*>(piece.data());
+                    *highAt = *std::exchange(held, std::nullopt);
+                    given = 1;
+                    break;
+                }
+            }
+        }
+        beast::buffers_suffix<Buffers> rest(buffers);
+        rest.consume(given);
+        if (given > 0 && beast::buffer_bytes(rest) == 0) {
+            return asio::post(socket.get_executor(), [handler = std::forward<Handler>(handler)]() mutable {
+                std::move(handler)(beast::error_code(), 1);
+            });
+        }
+        socket.async_read_some(rest, [this, buffers, given, handler = std::forward<Handler>(handler)](
+                                         beast::error_code error, std::size_t count) mutable {
+            beast::buffers_suffix<Buffers> rest(buffers);
+            rest.consume(given);
+            for (std::size_t done = 0; const asio::mutable_buffer piece : beast::buffers_range_ref(rest)) {
                 const std::size_t taken = std::min(piece.size(), count - done);
                 Follow(static_cast<unsigned char*>(piece.data()), taken);
                 done += taken;
             }
-            std::move(handler)(error, count);
+            if (!error && count > 0 && isHighLast && high == 0x13) {
+                held = *highAt;
+                --count;
+                if (given + count == 0) {
+                    return async_read_some(buffers, std::move(handler));
+                }
+            }
+            std::move(handler)(error, given + count);
         });
     }
 
@@ -119,17 +156,20 @@ private:
     /// Reads frame heads and skips payloads; the first byte of a close frame's payload is the code's high byte.
     void Follow(unsigned char* bytes, std::size_t count) {
         for (std::size_t at = 0; at < count;) {
+            isHighLast = false;
             if (payloadLeft > 0) {
                 if (isClose && payloadAt < 2) {
                     const unsigned char plain = bytes[at] ^ mask[payloadAt % 4];
                     if (payloadAt == 0) {
                         high = plain;
+                        highAt = &bytes[at];
+                        isHighLast = true;
                         // Past 0x13 the code is past 4999 whatever its low byte.
                         if (plain > 0x13) {
                             bytes[at] = mask[0];
                         }
-                    } else if (high == 0x13 && plain >= 0x88 && at > 0) {
-                        bytes[at - 1] = mask[0];
+                    } else if (high == 0x13 && plain >= 0x88 && highAt) {
+                        *highAt = mask[0];
                     }
                 }
                 const std::size_t skipped = payloadAt < 2 ? 1 : std::min<std::uint64_t>(payloadLeft, count - at);
@@ -155,7 +195,16 @@ private:
             if (head[1] & 0x80) {
                 std::copy_n(head.begin() + 2 + lengthSize, 4, mask.begin());
             }
-            isClose = (head[0] & 0x0f) == 8;
+            const unsigned opcode = head[0] & 0x0f;
+            isClose = opcode == 8;
+            // Control frames may come between a message's fragments; a continuation adds one to the message.
+            if (opcode < 8) {
+                frames = opcode == 0 ? frames + 1 : 1;
+                if (frames > MAX_HUB_FRAMES && onTooManyFrames) {
+                    std::exchange(onTooManyFrames, nullptr)();
+                }
+                frames = (head[0] & 0x80) ? 0 : frames;
+            }
             payloadLeft = length;
             payloadAt = 0;
             headSize = 0;
@@ -169,7 +218,15 @@ private:
     std::uint64_t payloadLeft = 0;
     std::uint64_t payloadAt = 0;
     unsigned char high = 0;
+    /// Where this read holds the close code's high byte, and whether it was the last byte followed.
+    unsigned char* highAt = nullptr;
+    bool isHighLast = false;
+    /// A high byte kept back for the next read, as it came.
+    std::optional<unsigned char> held;
     bool isClose = false;
+    /// The frames of the message under way.
+    std::size_t frames = 0;
+    std::function<void()> onTooManyFrames;
 };
 
 template <class Handler>
@@ -293,6 +350,17 @@ public:
         limits.keep_alive_pings = false;
         stream.set_option(limits);
         lastHeard = core.clock.Elapsed();
+        // The protocol lets an endpoint refuse a message larger than it can take, with 1009; the close is sent once
+        // the read under way has let go of the socket.
+        stream.next_layer().OnTooManyFrames([weak = weak_from_this(), &io = core.io] {
+            asio::post(io, [weak] {
+                if (const auto self = weak.lock(); self && !self->isClosing) {
+                    self->closeCode = beast::websocket::close_code::too_big;
+                    self->BeginClosing();
+                    self->WriteNext();
+                }
+            });
+        });
         stream.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
             if (!error) {
                 self->core.hubs[self->id] = self;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -215,12 +216,44 @@ TEST_F(HostileClientTest, ACloseCodeThatNoPeerMaySendIsAProtocolError) {
             EXPECT_EQ(hub.CloseCode(), each.answered);
         }
     }
-    Hub split(server, me.token);
-    const std::string frame = closing(6000, {'\x01', '\x02', '\x03', '\x04'});
-    split.SendBytes(frame.substr(0, 5));
-    server.WaitUntilIdle();
-    split.SendBytes(frame.substr(5));
-    EXPECT_EQ(split.CloseCode(), 1002);
+    // Split within the mask, or between the code's two bytes, where only the second tells 4999 from 5000.
+    const struct {
+        int sent;
+        std::size_t at;
+        int answered;
+    } SPLITS[] = {{6000, 5, 1002}, {5000, 7, 1002}, {5119, 7, 1002}, {4999, 7, 4999}, {4864, 7, 4864}};
+    for (const auto& each : SPLITS) {
+        SCOPED_TRACE(fmt::format("{} split after {} bytes", each.sent, each.at));
+        Hub split(server, me.token);
+        const std::string frame = closing(each.sent, {'\x01', '\x02', '\x03', '\x04'});
+        split.SendBytes(frame.substr(0, each.at));
+        server.WaitUntilIdle();
+        split.SendBytes(frame.substr(each.at));
+        EXPECT_EQ(split.CloseCode(), each.answered);
+    }
+}
+
+// A message may come in fragments, as a client's WebSocket sends a long one; one whose fragments go on past what any
+// record needs is refused as too big (1009), whether they carry anything or not.
+TEST_F(HostileClientTest, AMessageWhoseFragmentsGoOnIsRefusedAsTooBig) {
+    const auto frame = [](char opcode, bool isLast, std::string_view payload) {
+        return std::string{char(opcode | (isLast ? 0x80 : 0)), char(0x80 | payload.size()), 0, 0, 0, 0}.append(payload);
+    };
+    Hub hub(server, me.token);
+    hub.SendBytes(frame(1, false, "{\"type\":1,") + frame(0, false, "\"invocationId\":\"a\",\"target\":\"X\",") +
+                  frame(0, true, "\"arguments\":[]}\x1e"));
+    EXPECT_EQ(View(hub.NextRecord())["invocationId"].Text(), "a");
+
+    for (const char* filler : {"", " "}) {
+        SCOPED_TRACE(fmt::format("fragments of {} bytes", std::strlen(filler)));
+        Hub endless(server, me.token);
+        std::string fragments = frame(1, false, "{");
+        for (int count = 0; count < 100; ++count) {
+            fragments += frame(0, false, filler);
+        }
+        endless.SendBytes(fragments);
+        EXPECT_EQ(endless.CloseCode(), 1009);
+    }
 }
 
 // Only an invocation is answered, with a completion that says the hub has no methods: a client's completion or
