@@ -42,6 +42,9 @@ constexpr std::size_t MAX_BODY_SIZE = 1 << 20;
 constexpr std::size_t MAX_HEAD_SIZE = 8 << 10;
 /// The request bodies that all connections together may be receiving at once.
 constexpr std::size_t MAX_BODIES_HELD = 64 << 20;
+/// What a connection keeps of what it has read and not yet parsed: a head, or a chunk's line, and one read's worth
+/// after it. A read takes up to 64 KiB.
+constexpr std::size_t MAX_UNPARSED = MAX_HEAD_SIZE + (64 << 10);
 constexpr std::size_t MAX_HUB_RECORD_SIZE = 32 << 10;
 /// The frames that one WebSocket message may come in: a client that fragments, as the client's own WebSocket does past
 /// 4 KiB, needs 8 for the largest record. Empty fragments add nothing to a message's size, so without a count one
@@ -569,6 +572,7 @@ public:
     void Read() {
         parser.emplace().body_limit(MAX_BODY_SIZE);
         parser->header_limit(MAX_HEAD_SIZE);
+        parser->on_chunk_header(onChunk);
         if (!hasServed || buffer.size() > 0) {
             return ReadRequest();
         }
@@ -643,8 +647,8 @@ private:
             return false;
         }
         // A body's room is promised before it is read, so that many clients that send large bodies slowly hold at
-        // most the budget between them.
-        const std::size_t length = parser->content_length().value_or(MAX_BODY_SIZE);
+        // most the budget between them; a chunked body's, chunk by chunk as each is announced.
+        const std::size_t length = parser->get().chunked() ? 0 : parser->content_length().value_or(MAX_BODY_SIZE);
         if (core.bodiesHeld + length > MAX_BODIES_HELD) {
             isReading = false;
             deadline.reset();
@@ -732,6 +736,12 @@ private:
         isReading = false;
         deadline.reset();
         keepAlive = !error && parser->get().keep_alive();
+        if (std::exchange(isPastBudget, false)) {
+            return Write(Response::Error(503, "Too many requests are on their way; try again shortly."));
+        }
+        if (error == http::error::buffer_overflow) {
+            return Write(Response::Error(400, "A chunk's line is too long."));
+        }
         if (error == http::error::header_limit) {
             return Write(RefusedSize());
         }
@@ -866,10 +876,25 @@ private:
                                });
     }
 
+    /// Promises a chunk's room before its data is read; the parser has already held it to the body's limit.
+    void OnChunk(std::uint64_t size, beast::error_code& error) {
+        if (core.bodiesHeld + size > MAX_BODIES_HELD) {
+            isPastBudget = true;
+            error = asio::error::no_buffer_space;
+            return;
+        }
+        bodyHeld += size;
+        core.bodiesHeld += size;
+    }
+
     Core& core;
     Socket socket;
-    beast::flat_buffer buffer;
+    beast::flat_buffer buffer{MAX_UNPARSED};
     std::optional<http::request_parser<http::string_body>> parser;
+    /// The parser keeps a reference to it.
+    std::function<void(std::uint64_t, std::string_view, beast::error_code&)> onChunk =
+        [this](std::uint64_t size, std::string_view, beast::error_code& error) { OnChunk(size, error); };
+    bool isPastBudget = false;
     Request request;
     std::string outgoing;
     std::uint64_t seed = 0;

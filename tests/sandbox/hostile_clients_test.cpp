@@ -719,3 +719,62 @@ TEST_F(HostileClientTest, ClientsThatSendLargeBodiesSlowlyHoldNoMoreThanTheBudge
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A chunked body holds of the budget what its chunks have announced, not a whole body's room from its head: clients
+// that have sent a small chunk each leave room for others, while chunks that together pass the budget are refused as
+// a body of that length would be. A chunk's line is read whole before its data, so one that never ends is refused
+// once it passes what a head may hold, rather than held ever larger.
+TEST_F(HostileClientTest, AChunkedBodyHoldsWhatItsChunksAnnounce) {
+    const std::string head = "POST /api/auth/create-token HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n";
+    std::vector<std::unique_ptr<Connection>> small;
+    for (int count = 0; count < 80; ++count) {
+        small.push_back(std::make_unique<Connection>(server.Port()));
+        small.back()->Write(head + "5\r\nabcde\r\n");
+    }
+    server.WaitUntilIdle();
+    EXPECT_TRUE(std::ranges::none_of(small, [](const auto& each) { return each->IsReadable(); }));
+    Connection large(server.Port());
+    large.Write("POST /api/auth/create-token HTTP/1.1\r\nHost: test\r\nContent-Length: 1000000\r\n\r\n" +
+                std::string(1'000'000, 'x'));
+    EXPECT_EQ(ReadReply(large).status, 200);
+    const std::string form = "Credential=sandbox-credential&Username=sandbox&Password=sandbox-password";
+    Connection whole(server.Port());
+    whole.Write(fmt::format("{}{:x}\r\n{}\r\n{:x}\r\n{}\r\n0\r\n\r\n", head, 10, form.substr(0, 10), form.size() - 10,
+                            form.substr(10)));
+    const HttpReply reply = ReadReply(whole);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_TRUE(View(ParseJson(reply.body))["isSuccess"].Flag()) << reply.body;
+    small.clear();
+    server.WaitUntilIdle();
+
+    std::vector<std::unique_ptr<Connection>> announced;
+    for (int count = 0; count < 70; ++count) {
+        announced.push_back(std::make_unique<Connection>(server.Port()));
+        announced.back()->Write(head + "fffff\r\na");
+    }
+    server.WaitUntilIdle();
+    int refused = 0;
+    for (const auto& connection : announced) {
+        if (connection->IsReadable()) {
+            refused += ReadReply(*connection).status == 503;
+        }
+    }
+    EXPECT_EQ(refused, 6);
+    announced.clear();
+
+    const std::size_t before = ResidentBytes();
+    Connection endless(server.Port());
+    endless.Write(head + "1;name=");
+    for (int piece = 0; piece < 64; ++piece) {
+        endless.Write(std::string(1 << 20, 'a'));
+    }
+    server.WaitUntilIdle();
+    const std::size_t after = ResidentBytes();
+    fmt::print("a chunk line of 64 MiB: {} MB more held\n", (std::max(after, before) - before) >> 20);
+    EXPECT_EQ(ReadReply(endless).status, 400);
+    EXPECT_LT(after, before + (16 << 20));
+}
+
+} // namespace sandbox::test
