@@ -56,6 +56,29 @@ TEST_F(BattlesTest, OnlyAWinChargesPaysAndUnlocks) {
     me.Refused("POST /api/GameplayProgression/claim_all_progression_rewards", chapter);
 }
 
+// A sweep pays the squad that the client sends, its active main squad: so that squad is checked as a battle's is, and
+// one that lists a character twice (each copy was paid), more slots than a squad has, or a character not owned, is
+// refused. An empty squad still sweeps, as the client may send one.
+TEST_F(BattlesTest, ASweepPaysOnlyASquadThatThePlayerCouldField) {
+    Play("mission", act, {{"ClearTime", 20}});
+    const std::string first = me.Stored("/Squad/Main/Squads/0/Characters/0").Text();
+    const auto sweep = [&](const Array& characters) {
+        Object squad = (*me.Stored("/Squad/Main/Squads/0")).as_object();
+        squad["Characters"] = characters;
+        return FieldList{
+            {"Data", ToText(Object{{"ActId", act}, {"GameProgression", 0}, {"Squad", squad}, {"SweepCount", 1}})}};
+    };
+    const Array SQUADS[] = {Array{first, first, "", ""}, Array(40, Json(first)), Array{first, "zenith", "", ""},
+                            Array{first, "", "", "", ""}};
+    for (const Array& characters : SQUADS) {
+        EXPECT_EQ(me.Refused("POST /api/gameplaysweep/sweep", sweep(characters)), "5110001") << ToText(characters);
+    }
+    const std::int64_t before = me.Stored("/Characters").First("Id", first)["XP"].Int();
+    const View swept = me.Do("POST /api/gameplaysweep/sweep", sweep(Array{first, "", "", ""}));
+    EXPECT_EQ(swept["Characters"].First("Id", first)["XP"].Int() - before, 60);
+    me.Do("POST /api/gameplaysweep/sweep", sweep(Array{"", "", "", ""}));
+}
+
 TEST_F(BattlesTest, StaminaRegeneratesWithoutLosingPartOfACycle) {
     server.PublishGameData(R"({"mission_mode_act": {"exped_01_n_01": {"stamina_consumption": 6}},
                                "stamina_config": {"recovery_cycle_sec": 300}, "game_info": {"max_level": 1}})");
@@ -124,6 +147,23 @@ TEST_F(BattlesTest, TowerIsClimbedInOrderAndPaysAFloorOnceWhenItIsWon) {
     // Won again, the floor pays nothing more.
     body["SessionId"] = *me.Do("POST /api/tower/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
     EXPECT_EQ(me.Do("POST /api/tower/end", {{"Data", ToText(body)}})["Rewards"].Size(), 0u);
+}
+
+// A floor's win is checked against the squad that it names, as every other battle's is: otherwise it could name any
+// player's character as its pact member and write a borrowing, with its reward, into that player's records.
+TEST_F(BattlesTest, AFloorsWinNamesASquadThatThePlayerCouldField) {
+    Client other(server, "other");
+    other.Register();
+    const std::string theirCode = other.Stored("/Code").Text();
+    Object squad = (*me.Stored("/Squad/Main/Squads/0")).as_object();
+    Object body{{"CampaignId", "tower-east-01"}, {"FloorId", "tower_east_01"}, {"Squad", squad}, {"Result", 0}};
+    body["SessionId"] = *me.Do("POST /api/tower/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
+    squad["Characters"] = Array{"lan", "", "", ""};
+    squad["RentedCharacter"] = Object{{"Id", "lan"}, {"OwnerCode", theirCode}};
+    body["Squad"] = squad;
+    EXPECT_EQ(me.Refused("POST /api/tower/end", {{"Data", ToText(body)}}), "5300002");
+    EXPECT_EQ(other.Do("GET /api/PlayerRentalCharacterRecord/get/?PlayerCode=" + theirCode)["RenterRecords"].Size(), 0);
+    other.Refused("POST /api/PlayerRentalCharacterReward/claim");
 }
 
 TEST_F(BattlesTest, ArenaSwapsRanksAndRewardsADefence) {

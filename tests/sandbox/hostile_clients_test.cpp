@@ -778,3 +778,86 @@ TEST_F(HostileClientTest, AChunkedBodyHoldsWhatItsChunksAnnounce) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+namespace {
+
+/// Sends one call on `copies` connections at once, each written before any reply is read, and gives how many of the
+/// replies report success.
+int SucceededAtOnce(Sandbox& server, const Client& client, const std::string& address, FieldList fields,
+                    int copies = 12) {
+    fields.emplace_back("PlayerId", client.playerId);
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        body += "&" + name + "=";
+        for (const unsigned char byte : value) {
+            body += fmt::format("%{:02X}", byte);
+        }
+    }
+    body.erase(0, 1);
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (int copy = 0; copy < copies; ++copy) {
+        connections.push_back(std::make_unique<Connection>(server.Port()));
+    }
+    for (const auto& connection : connections) {
+        connection->Write(fmt::format("{} HTTP/1.1\r\nHost: test\r\nAuthorization: Bearer {}\r\nContent-Length: "
+                                      "{}\r\n\r\n{}",
+                                      address, client.token, body.size(), body));
+    }
+    int succeeded = 0;
+    for (const auto& connection : connections) {
+        const HttpReply reply = ReadReply(*connection);
+        EXPECT_EQ(reply.status, 200) << address << ": " << reply.body;
+        succeeded += reply.status == 200 && View(ParseJson(reply.body))["isSuccess"].Flag();
+    }
+    return succeeded;
+}
+
+} // namespace
+
+// The same call sent many times at once, as a client that taps twice or sends again before its answer: what can be
+// had once is had once, and what is paid for is paid once.
+TEST_F(HostileClientTest, CopiesOfACallAtOnceGetWhatOneWould) {
+    server.EditPlayer(R"({"Wallet": {"SoftCurrency": 1500, "LimitGachaTicket": 10}})");
+    const std::int64_t cards = Items("card_cadet_1");
+    EXPECT_EQ(SucceededAtOnce(server, me, "POST /api/Shop/purchase_campaign",
+                              {{"CampaignId", "general-store"},
+                               {"ProductId", "store-card-cadet-1"},
+                               {"Currency", "SoftCurrency"},
+                               {"Quantity", "1"}}),
+              1);
+    EXPECT_EQ(Wallet("SoftCurrency"), 0);
+    // One purchase: its reward holds five cards.
+    EXPECT_EQ(Items("card_cadet_1"), cards + 5);
+
+    EXPECT_EQ(SucceededAtOnce(server, me, "POST /api/LootBox/open", {{"Id", "lb-rateup-x10"}}), 1);
+    EXPECT_EQ(Wallet("LimitGachaTicket"), 0);
+    EXPECT_EQ(me.Do("GET /api/LootBox/search?Page=1&HowMany=50&BannerType=RateUp")["Total"].Int(), 10);
+
+    server.SendMail("gift", "rw-exped_01_n_01-first");
+    const std::string mail = me.Stored("/Inbox").At(me.Stored("/Inbox").Size() - 1)["Id"].Text();
+    const std::int64_t hard = Wallet("HardCurrency");
+    EXPECT_EQ(SucceededAtOnce(server, me, "POST /api/Inbox/claim-one", {{"InboxId", mail}}), 1);
+    EXPECT_EQ(SucceededAtOnce(server, me, "POST /api/Inbox/claim-many", {{"InboxIds", mail + "," + mail}}), 0);
+    const std::int64_t once = Wallet("HardCurrency") - hard;
+    EXPECT_GT(once, 0);
+
+    const View started = me.Do("POST /api/mission/start", {{"MissionId", "exped_01_n_01"}, {"Data", Squad()}});
+    const std::int64_t xp = me.Stored("/XP").Int(), coins = Wallet("SoftCurrency");
+    const Object end{{"ActID", "exped_01_n_01"},
+                     {"SessionId", *started["StartSession"]["SessionId"]},
+                     {"Squad", ParseJson(Squad())},
+                     {"Result", 0},
+                     {"BattleReport", nullptr},
+                     {"MissionReport", Object{{"ClearTime", 30},
+                                              {"KilledEnemiesCount", 3},
+                                              {"DeathCharactersCount", 0},
+                                              {"KilledEnemies", nullptr}}}};
+    EXPECT_EQ(SucceededAtOnce(server, me, "POST /api/mission/end", {{"Data", ToText(end)}}), 1);
+    EXPECT_EQ(me.Stored("/GameProgressions/Missions/PlayedCounts/exped_01_n_01").Int(), 1);
+    fmt::print("one battle's end paid {} XP and {} coins\n", me.Stored("/XP").Int() - xp,
+               Wallet("SoftCurrency") - coins);
+}
+
+} // namespace sandbox::test

@@ -202,6 +202,8 @@ Json Sweep(Call& call) {
             Act act(call.Me(), *mode, body["ActId"].Text());
             act.RequireSweepable();
             act.RequirePlayable(times);
+            // Its characters are paid, so it is a squad that the player could field, if an empty one.
+            call.Me().CheckSquad(body["Squad"]);
             act.Sweep(body["Squad"], times);
             return Outcome(call.Me(), act, {});
         }
@@ -279,6 +281,7 @@ Json EndFloor(Call& call) {
     const StageResult result = ReadResult(body["Result"]);
     const Object session = CloseSession(call.Me(), "Tower", body["FloorId"].Text(), body["SessionId"].Text(), result);
     if (result == StageResult::Win) {
+        CheckDeployment(call.Me(), body["Squad"]);
         const Node standing = TowerStanding(call, body["CampaignId"].Text());
         const std::int64_t number = ReachedFloor(call);
         const Node highest = standing["HighestFloorCleared"];
