@@ -255,6 +255,16 @@ TEST_F(SocialTest, EachCharacterIsMetOnceADay) {
     EXPECT_EQ(me.Do("POST /api/hangout/hangout", pair)["HangoutHistory"]["lily"]["ashford"].Int(), 2);
 }
 
+// The headquarters shows a character for each bond of the player's own characters, so a hangout with a character of
+// another bond is refused and counts for nothing.
+TEST_F(SocialTest, AHangoutIsOnlyWithACharacterOfThePlayers) {
+    ASSERT_FALSE(me.Stored("/Characters").First("Id", "zenith"));
+    for (const char* pair : {"ashford,zenith", "zenith,ashford", "ashford,nobody"}) {
+        EXPECT_EQ(me.Refused("POST /api/hangout/hangout", {{"CharacterIds", pair}}), "5140003") << pair;
+    }
+    EXPECT_EQ(me.Do("POST /api/hangout/hangout", {{"CharacterIds", "ashford,lily"}})["Hangout"].Size(), 1);
+}
+
 TEST_F(SocialTest, TutorialRewardsArePaidOnce) {
     server.PublishGameData(R"({"tutorial_data": {"tut-umbra-01": {"reward_group_ids": ["rw-exped_01_n_01-first"]}}})");
     server.EditStarter(R"({"tutorials": []})");

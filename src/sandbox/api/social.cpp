@@ -197,6 +197,11 @@ Json HangOut(Call& call) {
     Require(pair.size() == 2 && BondOf(call.world, pair[0]) != BondOf(call.world, pair[1]),
             "A hangout takes two characters.");
     me.Character(pair[0]);
+    // The headquarters shows a character for each bond of the player's own characters, as `HangoutCharacters` lists.
+    Require(std::ranges::any_of(
+                me["Characters"].Items(),
+                [&](View owned) { return BondOf(call.world, owned["Id"].Text()) == BondOf(call.world, pair[1]); }),
+            "No character of that bond is about.");
     Require(!me.Private("MetToday").Contains(pair[1]), "They have met today.");
     me.Private("MetToday").AddOnce(pair[1]);
     me.Private("HangoutHistory")[pair[0]][pair[1]].Add(1);
