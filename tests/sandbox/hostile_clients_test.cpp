@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <thread>
 
@@ -858,6 +859,92 @@ TEST_F(HostileClientTest, CopiesOfACallAtOnceGetWhatOneWould) {
     EXPECT_EQ(me.Stored("/GameProgressions/Missions/PlayedCounts/exped_01_n_01").Int(), 1);
     fmt::print("one battle's end paid {} XP and {} coins\n", me.Stored("/XP").Int() - xp,
                Wallet("SoftCurrency") - coins);
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A hub client that calls and calls but reads none of the answers is cut once they pass the backlog's limit, as one
+// that reads no pushes is; and many hub clients at once are each served, each holding little.
+TEST_F(HostileClientTest, AHubClientThatCallsWithoutReadingIsCutAndManyAtOnceAreServed) {
+    const std::size_t before = ResidentBytes();
+    {
+        Hub caller(server, me.token);
+        std::string calls;
+        for (int call = 0; call < 200; ++call) {
+            calls +=
+                "{\"type\":1,\"invocationId\":\"" + std::to_string(call) + "\",\"target\":\"X\",\"arguments\":[]}\x1e";
+        }
+        int sent = 0;
+        while (sent < 400'000 && server.WaitUntilIdle().hubConnections.contains(caller.id)) {
+            for (std::size_t at = 0; at < calls.size(); at += 120) {
+                const std::string_view piece = std::string_view(calls).substr(at, 120);
+                caller.SendBytes(std::string{'\x81', char(0x80 | piece.size()), 0, 0, 0, 0}.append(piece));
+            }
+            sent += 200;
+        }
+        fmt::print("a caller that reads nothing was cut after {} calls; {} MB more held\n", sent,
+                   (std::max(ResidentBytes(), before) - before) >> 20);
+        EXPECT_FALSE(server.WaitUntilIdle().hubConnections.contains(caller.id));
+    }
+
+    constexpr int MANY = 300;
+    const std::size_t beforeMany = ResidentBytes();
+    std::vector<std::unique_ptr<Hub>> hubs;
+    for (int count = 0; count < MANY; ++count) {
+        hubs.push_back(std::make_unique<Hub>(server, me.token));
+    }
+    server.Push("NEWS", "to all");
+    const std::size_t during = ResidentBytes();
+    int reached = 0;
+    for (const auto& hub : hubs) {
+        reached += hub->Received("NEWS").size() == 1;
+    }
+    fmt::print("{} hub clients at once: {} reached, {} KB more held\n", MANY, reached,
+               (std::max(during, beforeMany) - beforeMany) >> 10);
+    EXPECT_EQ(reached, MANY);
+    EXPECT_LT(during, beforeMany + (32 << 20));
+    hubs.clear();
+    server.Advance(30s);
+    EXPECT_TRUE(server.WaitUntilIdle().hubConnections.empty());
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A client makes a token at each start and signs in with it at once, so the store keeps only the newest: 1,024 that
+// have not signed in, and 16 for each account. A token that one of them has pushed out is unknown (401), as an
+// expired one is, and the client makes a new one. Without the bound, 20,000 requests for a token held 3.5 MB more.
+TEST_F(HostileClientTest, TokensAskedForAgainAndAgainAreKeptWithinBounds) {
+    const std::string form = "Credential=sandbox-credential&Username=sandbox&Password=sandbox-password";
+    const std::string ask = fmt::format(
+        "POST /api/auth/create-token HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}", form.size(), form);
+    const auto status = [&](const std::string& token, const std::string& userId) {
+        return Fetch(server.Port(), "GET /api/GameUser/get?UserId=" + userId, "Authorization: Bearer " + token + "\r\n")
+            .status;
+    };
+    Connection asking(server.Port());
+    std::string first;
+    std::deque<std::string> newest;
+    for (int count = 0; count < 3'000; ++count) {
+        asking.Write(ask);
+        newest.push_back(View(ParseJson(ReadReply(asking).body))["data"]["Token"].Text());
+        first = first.empty() ? newest.back() : first;
+        if (newest.size() > 1024) {
+            newest.pop_front();
+        }
+    }
+    EXPECT_EQ(status(first, me.userId), 401);
+    EXPECT_EQ(status(newest.front(), me.userId), 200);
+
+    // The newest 16 sign-ins of an account stand; the one before them, this player's first, is pushed out.
+    for (std::size_t count = 1; count < 16; ++count) {
+        EXPECT_EQ(status(newest[newest.size() - 1 - count], me.userId), 200);
+    }
+    EXPECT_EQ(status(me.token, me.userId), 401);
+    EXPECT_EQ(status(newest.back(), me.userId), 200);
 }
 
 } // namespace sandbox::test

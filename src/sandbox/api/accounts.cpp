@@ -17,9 +17,7 @@ Json CreateToken(Call& call) {
             "The credentials are wrong.");
     // A new token acts for no account: only a sign-in that carries the account's own credential binds it. The device
     // id is no credential, since it lies in the clear on the device.
-    const std::string token = RandomSecret();
-    call.world.store.Open("token", Sha256Hex(token)).Update({{"UserId", ""}});
-    return Object{{"Token", token}};
+    return Object{{"Token", call.NewToken()}};
 }
 
 Json VerifyToken(Call& call) {

@@ -61,8 +61,43 @@ Node Call::Session() const {
     return world.store.Open("token", token.empty() ? "" : Sha256Hex(token));
 }
 
+namespace {
+
+/// A client makes a token at each start and signs in with it at once, so only the newest tokens matter: these many are
+/// kept that have not signed in yet, and these many for each account. Past them, a client that asks for token after
+/// token would fill the store.
+constexpr std::size_t TOKENS_WAITING = 1024;
+constexpr std::size_t TOKENS_PER_ACCOUNT = 16;
+
+/// Adds a token to a list, oldest first, and forgets the tokens that fall off its end while they still act for
+/// `userId` (none for a token that has not signed in).
+void KeepToken(Store& store, std::string_view list, const std::string& hash, const std::string& userId,
+               std::size_t kept) {
+    const Node tokens = store.Open("tokens", list);
+    tokens.AddOnce(hash);
+    const std::vector<std::string> all = tokens.Texts();
+    for (std::size_t at = 0; at + kept < all.size(); ++at) {
+        if (const Node token = store.Open("token", all[at]); token && token["UserId"].Text() == userId) {
+            token.Set(Json());
+        }
+    }
+    tokens.KeepLast(kept);
+}
+
+} // namespace
+
+std::string Call::NewToken() {
+    const std::string token = RandomSecret(), hash = Sha256Hex(token);
+    world.store.Open("token", hash).Update({{"UserId", ""}});
+    KeepToken(world.store, "waiting", hash, "", TOKENS_WAITING);
+    return token;
+}
+
 void Call::SignIn(const std::string& userId) {
     Session()["UserId"].Set(userId);
+    if (const std::string token = request.BearerToken(); !token.empty()) {
+        KeepToken(world.store, "account " + userId, Sha256Hex(token), userId, TOKENS_PER_ACCOUNT);
+    }
 }
 
 Node Call::Account(const std::string& userId) const {

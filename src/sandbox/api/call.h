@@ -26,6 +26,8 @@ public:
 
     /// What the bearer token stands for; null when it is not one that the sandbox gave out.
     Node Session() const;
+    /// A new token, which acts for no account.
+    std::string NewToken();
     /// Lets the token act for an account. Only a call that carries the account's own credential may call it.
     void SignIn(const std::string& userId);
     /// Refuses the call unless the token acts for this account.
