@@ -251,6 +251,39 @@ TEST_F(BattlesTest, OnlyVespersDefeatedOutsideTheArenaCountAsDefeatedVespers) {
 // A report that no battle could give is refused: it would otherwise complete kill tasks at once, earn a star for a
 // time that is not one, or overflow a task's count. So is a summary without its time or counts (null stands for a
 // member left out), which would meet the time and no-loss objectives, and a battle's win without one.
+// A battle's result and a sweep's count and mode are whole numbers on the wire: the same number written as a text, a
+// fraction or in another base is no result and no count, and is refused where it was read as the number it spells.
+TEST_F(BattlesTest, AResultOrASweepCountThatIsNotAWholeNumberIsRefused) {
+    const Json RESULTS[] = {Json("0"), Json(0.4), Json(-0.5), Json("0x0"), Json(true), Json(Array{0})};
+    for (const Json& result : RESULTS) {
+        const View started = me.Do("POST /api/mission/start", {{"MissionId", act}, {"Data", Squad()}});
+        const Object body{
+            {"ActID", act},
+            {"SessionId", *started["StartSession"]["SessionId"]},
+            {"Squad", ParseJson(Squad())},
+            {"Result", result},
+            {"MissionReport", Object{{"ClearTime", 20}, {"KilledEnemiesCount", 1}, {"DeathCharactersCount", 0}}}};
+        EXPECT_EQ(me.Refused("POST /api/mission/end", {{"Data", ToText(body)}}), "5020002") << ToText(result);
+    }
+    EXPECT_FALSE(me.Stored("/GameProgressions/Missions/ActProgression/" + act));
+    Play("mission", act, {{"ClearTime", 20}});
+    const auto sweep = [&](const Json& mode, const Json& count) {
+        return FieldList{
+            {"Data",
+             ToText(Object{
+                 {"ActId", act}, {"GameProgression", mode}, {"Squad", ParseJson(Squad())}, {"SweepCount", count}})}};
+    };
+    const std::pair<Json, Json> SWEEPS[] = {{0, "2"},          {0, 1.5},   {0, "0x2"}, {0, "2e0"},
+                                            {0, 2147483648LL}, {0, 1e308}, {"0", 1},   {0.0, 1}};
+    for (const auto& [mode, count] : SWEEPS) {
+        EXPECT_EQ(me.Refused("POST /api/gameplaysweep/sweep", sweep(mode, count)), "5110001")
+            << ToText(mode) << " " << ToText(count);
+    }
+    EXPECT_EQ(
+        me.Do("POST /api/gameplaysweep/sweep", sweep(0, 2))["GameProgressions"]["Missions"]["PlayedCounts"][act].Int(),
+        3);
+}
+
 TEST_F(BattlesTest, AWinWhoseReportNoBattleCouldGiveIsRefused) {
     const std::vector<std::pair<std::string, Json>> reports = {
         {"KilledEnemiesCount", 1e308},

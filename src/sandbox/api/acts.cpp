@@ -195,10 +195,11 @@ Json EndStory(Call& call) {
 
 Json Sweep(Call& call) {
     const View body = call.Body();
-    const std::int64_t times = body["SweepCount"].Int();
+    // Both are whole numbers as the client writes them, not texts or fractions of them.
+    const std::int64_t times = (*body["SweepCount"]).is_int64() ? body["SweepCount"].Int() : 0;
     Require(times >= 1 && times <= Call::MAX_COUNT, "The number of sweeps is out of range.");
     for (const Mode* mode : {&MISSIONS, &HARVEST, &TRAINING}) {
-        if (mode->number == body["GameProgression"].Int(-1)) {
+        if ((*body["GameProgression"]).is_int64() && mode->number == body["GameProgression"].Int(-1)) {
             Act act(call.Me(), *mode, body["ActId"].Text());
             act.RequireSweepable();
             act.RequirePlayable(times);

@@ -34,7 +34,8 @@ void RecordRent(Player& renter, View told) {
 } // namespace
 
 StageResult ReadResult(View number) {
-    const std::int64_t value = number.Int(-1);
+    // The client writes the result as a whole number: a text, a fraction or a truth value reads as no result at all.
+    const std::int64_t value = (*number).is_int64() ? number.Int(-1) : -1;
     Require(value >= int(StageResult::Win) && value <= int(StageResult::Forfeit), "The battle has no result.");
     return StageResult(value);
 }
