@@ -621,6 +621,16 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
         {"POST /api/Player/update_signature", {{"Signature", "hi"}}, "", nullptr},
         {"POST /api/PlayerRentalCharacter/set", {{"CharacterId", "max"}}, "", nullptr},
         {"POST /api/PlayerFriend/add", {{"Code", "BOT00001"}}, "", nullptr},
+        {"POST /api/Shop/purchase_campaign",
+         {{"CampaignId", "general-store"},
+          {"ProductId", "store-card-cadet-1"},
+          {"Currency", "SoftCurrency"},
+          {"Quantity", "1"}},
+         "",
+         nullptr},
+        {"POST /api/DrillsTicket/refill", {{"TicketId", "GauntletDrillsTicket"}, {"RefillCount", "1"}}, "", nullptr},
+        {"POST /api/Inbox/claim-one", {{"InboxId", me.Stored("/Inbox").At(0)["Id"].Text()}}, "", nullptr},
+        {"POST /api/tasksreward/claim_all", {}, "", nullptr},
     };
     std::vector<std::string> faults;
     std::size_t asked = 0;
@@ -634,8 +644,9 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
             faults.push_back(fmt::format("{} with {}: refused, but the player changed", address, what));
         }
     };
-    const std::vector<std::string> WRONG_TEXTS = {"",  "-1", "0",  "99999999999999999999",   "1e308",
-                                                  "x", "[]", "{}", std::string(100'000, '9')};
+    const std::vector<std::string> WRONG_TEXTS = {
+        "",  "-1", "0",  "99999999999999999999",   "1e308", "NaN", "-0", "+1", " 1", "1.5", "0x1",
+        "x", "[]", "{}", std::string(100'000, '9')};
     for (const auto& call : CALLS) {
         SCOPED_TRACE(call.address);
         const auto withBody = [&](const Json& body) {
