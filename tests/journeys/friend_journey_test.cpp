@@ -210,6 +210,40 @@ TEST_F(FriendJourney, PendingInvitesAreAcceptedAtOnceAndRefusedAfterAQuestion) {
     WaitUntil([this] { return Rows() == 0; }, "the refused invite to go");
 }
 
+// An invite left unanswered for the configured days can no longer be accepted: it is on no list, and neither the
+// invites' counter nor their dot counts it. One a minute younger still counts.
+TEST_F(FriendJourney, AnExpiredInviteIsCountedNowhere) {
+    EnterLobby();
+    const std::string stale = "BOT00011", young = "BOT00012";
+    const DateTime now = Require<TimeManager>().CurrentServerTime();
+    for (const auto& [code, age] : {std::pair{stale, TimeSpan::FromDays(14)},
+                                    std::pair{young, TimeSpan::FromDays(14) - TimeSpan::FromSeconds(60)}}) {
+        Relate(code, 2, 1);
+        Server().EditPlayer(
+            fmt::format(R"({{"Friends": {{"{0}": {{"CreatedAt": "{1}"}}}}}})", code, (now - age).ToString()));
+    }
+    Require<FriendManager>().ForceUpdateFriends();
+    AwaitBackend();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::PendingInvites);
+    ASSERT_EQ(Count(StoredCodes(2)), 3) << "the starter's invite and these two";
+    WaitUntil([this] { return Rows() == 2; }, "the invites that can be answered");
+    EXPECT_THAT(TextOf("currentPendingRequestAmountText"), testing::HasSubstr("Pending 2/"));
+
+    for (int answered = 1; answered <= 2; ++answered) {
+        Press("nodeContent/FriendListNode-rented[0]/denyFriendRequestButton");
+        Confirm();
+        WaitUntil([this, answered] { return Rows() == 2 - answered; }, "the refused invite to go");
+    }
+    EXPECT_EQ(StoredStatus(stale), 2) << "the expired invite is still on the server";
+    EXPECT_TRUE(IsVisible("emptyFriendListGroup"));
+    EXPECT_THAT(TextOf("currentPendingRequestAmountText"), testing::HasSubstr("Pending 0/"));
+    EXPECT_FALSE(IsVisible(
+        fmt::format("tabContainer/tabTemplate[{}]/notification", FriendTabTypeEnum::PendingInvites->SortOrder)));
+    EXPECT_FALSE(Require<FriendManager>().HasPendingFriendRequests());
+    Picture("friends-invites-expired");
+}
+
 TEST_F(FriendJourney, APlayerFoundByCodeIsAskedAndBecomesAFriendOnBothSides) {
     EnterLobby();
     OpenFriends();

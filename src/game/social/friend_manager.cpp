@@ -14,6 +14,7 @@
 #include "game/data/player/player_activities.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
+#include "game/data/records/config_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/time_manager.h"
@@ -185,6 +186,29 @@ int FriendManager::GetFriendCount(FriendStatusEnum status) const {
         if (model && model->Status == status && !removedFriendCodes.contains(code))
             ++count;
     return count;
+}
+
+int FriendManager::CurrentPendingFriendRequestCount() const {
+    const FriendTable* friends = PlayerFriends();
+    if (!friends)
+        return 0;
+    int count = 0;
+    for (const auto& [code, model] : *friends)
+        if (model && model->Status == FriendStatusEnum::Pending && !removedFriendCodes.contains(code) &&
+            !IsFriendRequestExpired(model->Status, model->CreatedAt))
+            ++count;
+    return count;
+}
+
+bool FriendManager::IsFriendRequestExpired(FriendStatusEnum status, const std::optional<DateTime>& createdAt) const {
+    if (status == FriendStatusEnum::Accepted)
+        return false;
+    if (!createdAt)
+        return true;
+    const Shared<GameConfig> config = gameDataManager ? gameDataManager->GetGameConfig() : nullptr;
+    const int expireDays = config ? config->FriendRequestExpireTime : 14;
+    const DateTime now = timeManager ? timeManager->CurrentServerTime() : DateTime::UtcNow();
+    return now - *createdAt >= TimeSpan::FromDays(expireDays);
 }
 
 std::optional<std::vector<Shared<FriendModel>>> FriendManager::GetFriend(FriendStatusEnum status) const {

@@ -71,7 +71,9 @@ public:
     int GetUnclaimedPactMemberRewardCount() const;
 
     int CurrentFriendCount() const { return GetFriendCount(FriendStatusEnum::Accepted); }
-    int CurrentPendingFriendRequestCount() const { return GetFriendCount(FriendStatusEnum::Pending); }
+    /// The invites that the player can still answer: an expired one is on no list of the friend screen and cannot be
+    /// accepted, so it is left out of the invites' counter and dot.
+    int CurrentPendingFriendRequestCount() const;
     int NewFriendCount() const { return Count(newFriendCodes); }
     const std::vector<std::string>& NewFriendCodes() const { return newFriendCodes; }
     const Set<std::string>& RemovedFriendCodes() const { return removedFriendCodes; }
@@ -83,7 +85,10 @@ public:
         return GetFriend(FriendStatusEnum::Accepted);
     }
     [[nodiscard]] Shared<FriendModel> TryGetFriendModel(const std::string& playerCode) const;
-    bool HasPendingFriendRequests() const { return GetFriendCount(FriendStatusEnum::Pending) > 0; }
+    bool HasPendingFriendRequests() const { return CurrentPendingFriendRequestCount() > 0; }
+    /// An accepted entry never expires, an undated request has, and any other once it is as old as the configured
+    /// days, on the server's clock.
+    bool IsFriendRequestExpired(FriendStatusEnum status, const std::optional<DateTime>& createdAt) const;
     bool ShouldUpdateFriends() const { return !removedFriendCodes.empty(); }
 
     // Each command sends nothing, and raises nothing, while its previous request is in flight.

@@ -251,13 +251,8 @@ bool BaseFriendState::IsFriendRequestExpired(const std::string& playerCode) cons
 
 bool BaseFriendState::IsFriendRequestExpired(FriendStatusEnum friendStatus,
                                              const std::optional<DateTime>& createdAt) const {
-    if (friendStatus == FriendStatusEnum::Accepted)
-        return false;
-    if (!createdAt)
-        return true;
-    const Shared<GameConfig> config = GameDataManager ? GameDataManager->GetGameConfig() : nullptr;
-    const int expireDays = config ? config->FriendRequestExpireTime : 14;
-    return ServerTime() - *createdAt >= TimeSpan::FromDays(expireDays);
+    // One rule for the lists and for the service's counter of invites.
+    return FriendManager && FriendManager->IsFriendRequestExpired(friendStatus, createdAt);
 }
 
 bool BaseFriendState::IsFriendListFull() const {
