@@ -993,6 +993,38 @@ TEST_F(MenuTutorialJourney, TheBondTabOpensTheFirstPartnersBondThroughARoundHigh
     ExpectNotOfferedAfterARestart("tut-bond-01");
 }
 
+// The highlight leaves the rest of the tab free: a tap on another partner opens that pair, and the lesson takes the
+// first partner all the same and goes on, instead of waiting for a highlight that has left with the list.
+TEST_F(MenuTutorialJourney, APartnerTappedBesideTheBondLessonsHighlightStillLeadsToTheFirstPartnersBond) {
+    Server().EditStarter(StarterWithout("tut-bond-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("cadetButton");
+    WaitFor("bondTab");
+    Seconds(0.5);
+    Press("bondTab");
+    WaitUntil([this] { return IsRunning("tut-bond-01"); }, "the bond tutorial");
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(1);
+    Tap("tabToContinue");
+    const Ref<UITutorialOverlayCanvas> canvas = Tutorials().GetTutorialSequenceHandler().DialogVisualizer().Canvas();
+    WaitUntil([&] { return canvas->ShownHighlightCount(false) == 1; }, "the highlight over the first partner");
+    Seconds(1);
+    Tap("partnerList/nodeButton[1]");
+
+    WaitFor("UITutorialLevelUp/bondTypeGroup", 10);
+    Seconds(1);
+    EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "A heart marks friends, a sword marks rivals.");
+    EXPECT_EQ(TextOf("UITutorialLevelUp/rightName"), TextOf("statPanel/rightName"))
+        << "the copy shows the pair that the tab shows";
+    for (int line = 0; line < 8 && Tutorials().HasActiveTutorialSequence(); ++line) {
+        Tap("tabToContinue");
+        Seconds(1);
+    }
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_TRUE(Server().ReadPlayer("/Tutorials").find("tut-bond-01") != std::string::npos);
+}
+
 TEST_F(MenuTutorialJourney, TheBondLessonBringsItsTabBackAndItsHighlightFollowsThePartnerListAcrossTheTabs) {
     Server().EditStarter(StarterWithout("tut-bond-01"));
     FirstStart();

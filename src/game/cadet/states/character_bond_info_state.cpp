@@ -199,6 +199,9 @@ void CharacterBondPartnerInfoState::OnEnterState() {
             this, [this] { BondInfoVisualizer->ShowStatPartnerTooltip(); });
         BondInfoVisualizer->EventTooltipBackgroundButtonClicked.Add(
             this, [this] { BondInfoVisualizer->HideStatPartnerTooltip(); });
+        if (CadetEventServiceModule)
+            CadetEventServiceModule->AddListener(Keys::BOND_CHARACTER_INDEX_SELECTED, this,
+                                                 &CharacterBondPartnerInfoState::OnBondCharacterIndexSelected);
     }
     if (const Ref<CharacterBondInfoState> parent = ParentState())
         SetSelectedNodeAtIndex(
@@ -217,6 +220,16 @@ void CharacterBondPartnerInfoState::SetSelectedNodeAtIndex(int index) {
     parent->SetSelectedPartnerCharacterID(id);
     BondInfoVisualizer->SetSelectedNodeAtIndex(index, parent->SelectedCharacterID(), id);
     BondInfoVisualizer->PopulateStatPanel(parent->SelectedCharacterID(), id);
+}
+
+void CharacterBondPartnerInfoState::OnBondCharacterIndexSelected(const std::any& param) {
+    const std::optional<int> index = GameEvents::TryGetParam<int>(param);
+    if (!index || !BondInfoVisualizer)
+        return;
+    SetSelectedNodeAtIndex(*index);
+    if (CadetEventServiceModule)
+        CadetEventServiceModule->RaiseEvent(Keys::BOND_CHARACTER_SELECTED,
+                                            BondInfoVisualizer->GetCurrentCharacterIdByIndex(*index));
 }
 
 void CharacterBondPartnerInfoState::RepopulateStatPanel() {
@@ -246,6 +259,8 @@ void CharacterBondPartnerInfoState::OnExitState() {
                      &BondInfoVisualizer->EventStatPartnerInfoButtonClicked,
                      &BondInfoVisualizer->EventTooltipBackgroundButtonClicked})
                 event->Remove(this);
+        if (CadetEventServiceModule)
+            CadetEventServiceModule->RemoveListener(Keys::BOND_CHARACTER_INDEX_SELECTED, this);
     }
     BaseCharacterBondInfoState::OnExitState();
 }

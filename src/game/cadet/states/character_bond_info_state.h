@@ -87,6 +87,9 @@ protected:
     void OnExitState() override;
 
 private:
+    /// A partner named by its place in the list while a pair is shown: that partner's pair, announced as chosen.
+    void OnBondCharacterIndexSelected(const std::any& param);
+
     bool isSubscribed = false;
 };
 

@@ -73,7 +73,9 @@ Routine TutorialBondSequence::DoTutorialEnterCadetBond() {
     RaiseEventModule(cadetEventModule, Keys::Cadet::SET_IS_BOND_CURVE_LAYOUT_DISABLE, true);
     RaiseLobbySetHeaderBarCanvasGroupAlpha(BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA);
     // The rail stays free while the highlight waits: the highlight leaves with the partner list and comes back on it.
-    while (!isHighlightButtonClicked) {
+    // A partner that the player picks from the list instead ends the wait too; the first partner is chosen either way.
+    isBondCharacterSelectionNodeClicked = false;
+    while (!isHighlightButtonClicked && !isBondCharacterSelectionNodeClicked) {
         co_await NextFrame();
         const std::optional<Vector3> partner =
             TutorialHelper::TryGetBondCharacterSelectionNodeTransformByIndex(PARTNER_LIST_INDEX);
@@ -91,6 +93,7 @@ Routine TutorialBondSequence::DoTutorialEnterCadetBond() {
         highlighted = partner;
     }
 
+    isBondCharacterSelectionNodeClicked = false;
     RaiseEventModule(cadetEventModule, Keys::Cadet::BOND_CHARACTER_INDEX_SELECTED, PARTNER_LIST_INDEX);
     co_await WaitUntil([this] { return isBondCharacterSelectionNodeClicked; });
 
