@@ -180,6 +180,9 @@ protected:
                 const Rect words = RectOf(guide + "/dragCaption");
                 EXPECT_TRUE(words.x >= 0 && words.y >= 0 && words.XMax() <= width && words.YMax() <= height);
                 EXPECT_FALSE(words.Overlaps(RectOf(card)));
+                for (const char* line : {"leftDialogNode", "rightDialogNode"})
+                    if (IsVisible(line))
+                        EXPECT_FALSE(words.Overlaps(RectOf(line))) << "the lesson's line lies over the guide's words";
             }
         }
         LocalizationHelper::SetLanguage("EN");

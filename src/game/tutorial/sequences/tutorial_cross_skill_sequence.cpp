@@ -235,9 +235,13 @@ Routine TutorialCrossSkillSequence::FlashSkillExposedTutorialProcess() {
     tutorialvisualizer->ShowPanel();
     tutorialvisualizer->SetActiveAshfordCharacterSlot(true);
     tutorialvisualizer->SetActiveAshfordDragGuide(true);
+    // The last line stays up beside the guide, clear of its words.
+    if (const Ref<SceneObject> caption = tutorialvisualizer->AshfordDragCaption())
+        RaiseEventKeepDialogClearOf({caption});
     input.SetBlockUISkillInteraction(false);
     co_await WaitUntil([this] { return isFlashSkillStarted; });
 
+    RaiseEventKeepDialogClearOf({});
     HideDialogGroup();
     RaiseEventSetBlackOverlayActiveStatus(false);
     input.SetBlockUISkillInteraction(true);

@@ -30,6 +30,8 @@ public:
     void AimRosettaDragGuideAt(std::optional<Vector2> screenPoint);
     const Ref<SceneObject>& RosettaAimTarget() const { return rosettaAimTarget; }
     const Ref<SceneObject>& RosettaDragPath() const { return rosettaDragPath; }
+    /// The words beside Ashford's drag guide; null when the guide has none.
+    Ref<SceneObject> AshfordDragCaption() const { return ashfordDragGuide->FindById("dragCaption"); }
     void FadeInBlackBG();
     void SetFadeBlackBGActive(bool isActive);
     /// The black ground is up and wholly opaque.
@@ -80,6 +82,8 @@ public:
     Ref<SceneObject> RosettaAimTarget() const { return mainPanel ? mainPanel->RosettaAimTarget() : nullptr; }
     /// The area from Rosetta's slot to the mark; null without a page.
     Ref<SceneObject> RosettaDragPath() const { return mainPanel ? mainPanel->RosettaDragPath() : nullptr; }
+    /// The words beside Ashford's drag guide; null without a page.
+    Ref<SceneObject> AshfordDragCaption() const { return mainPanel ? mainPanel->AshfordDragCaption() : nullptr; }
     void FadeInBlackBG();
     void SetFadeBlackBGActive(bool isActive);
     bool IsBlackBGShown() const { return mainPanel && mainPanel->IsBlackBGShown(); }
