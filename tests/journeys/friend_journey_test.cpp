@@ -350,6 +350,20 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     EXPECT_FALSE(IsVisible(pactDot)) << "nothing is left to claim, and the tab says so";
 }
 
+// The pact member tab hides the list's panel; a list tab chosen after it shows its rows again.
+TEST_F(FriendJourney, AListTabChosenAfterThePactMemberTabShowsItsRows) {
+    EnterLobby();
+    OpenFriends();
+    WaitUntil([this] { return Rows() == 2; }, "two friends");
+    OpenTab(FriendTabTypeEnum::PactMember);
+    FriendPactMemberState* pact = Tab<FriendPactMemberState>();
+    ASSERT_NE(pact, nullptr);
+    WaitUntil([pact] { return pact->IsPanelShown(); }, "the pact member panel");
+    OpenTab(FriendTabTypeEnum::FriendList);
+    WaitUntil([this] { return Rows() == 2; }, "the two friends again");
+    EXPECT_TRUE(IsVisible("nodeContent/FriendListNode-rented/deleteFriendButton")) << "each row offers its removal";
+}
+
 // Friends are grouped by status in the tab's order and sorted by the time since their last login, keeping the friend
 // data's order among equals; a request is expired from the moment it is as old as the configured days.
 TEST_F(FriendJourney, TheListGroupsSortsAndLeavesOutExpiredRequests) {
