@@ -128,6 +128,41 @@ TEST_F(RenderTest, AModelLightsPaintsDarkensFlashesBlinksAndHidesItsParts) {
     EXPECT_THAT(PixelAt(-3, 0), IsNear(Color::BLACK));
 }
 
+TEST_F(RenderTest, ARimLightsTheEdgeAGlossTheSpotFacingTheLightAndAPatternItsCells) {
+    AddCamera();
+    // The light falls along +x, so the gloss sits on the left half, where the surface faces between it and the eye.
+    Build("<light rotation='0 90 0'/>");
+    const auto pictureOf = [&](const std::string& attributes) {
+        const Ref<SceneObject> sphere =
+            Build(fmt::format("<mesh shape='sphere' size='16' color='#808080' outline='0' {}/>", attributes));
+        const TexturePtr shot = Shot();
+        sphere->SetActive(false);
+        return shot;
+    };
+    const TexturePtr plain = pictureOf("rim='0' gloss='0'"), rim = pictureOf("rim='1' gloss='0'"),
+                     gloss = pictureOf("rim='0' gloss='1'");
+    const auto at = [](const TexturePtr& shot, float x, float y) {
+        return shot->GetPixel(160 + int(x * 10), 90 + int(y * 10));
+    };
+    // The edge turned from the eye, the middle, a point half way out on the dark side, and the spot whose normal lies
+    // half way between the eye and the light.
+    const Vector2 edge(7.8f, 0), middle(0, 0), darkSide(4, 0), spot(-5.6f, 0);
+    EXPECT_GT(Brightness(at(rim, edge.x, edge.y)), Brightness(at(plain, edge.x, edge.y)) + 0.3f);
+    EXPECT_GT(Brightness(at(gloss, spot.x, spot.y)), Brightness(at(plain, spot.x, spot.y)) + 0.3f);
+    for (const Vector2& point : {middle, darkSide, spot})
+        EXPECT_THAT(at(rim, point.x, point.y), IsNear(at(plain, point.x, point.y))) << "no rim at " << point.x;
+    for (const Vector2& point : {middle, darkSide, edge})
+        EXPECT_THAT(at(gloss, point.x, point.y), IsNear(at(plain, point.x, point.y))) << "no gloss at " << point.x;
+
+    // Stripes across a face towards the eye, four units apart: the pattern's colour about x 0, the surface's at x 2.
+    Build("<mesh size='16 16 1' color='#804020' rim='0' outline='0' pattern='Stripes' patternColor='#FFFFFF' "
+          "patternSize='2'/>");
+    const TexturePtr stripes = Shot();
+    const Color inStripe = at(stripes, 0.3f, 3), between = at(stripes, 2, 3);
+    EXPECT_GT(inStripe.g, between.g * 2 + 0.05f) << inStripe.ToHtml() << " against " << between.ToHtml();
+    EXPECT_GT(between.r, between.g * 1.5f) << between.ToHtml();
+}
+
 TEST_F(RenderTest, TheVolumeEnabledLastGivesFogAndSkyAtEveryQuality) {
     AddCamera();
     Build("<mesh size='4'/>");
