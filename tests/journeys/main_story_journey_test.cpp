@@ -154,6 +154,9 @@ TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenI
     EXPECT_FALSE(IsVisible("MainStoryActNode-rented[0]/battleIcon")) << "dialogue only";
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/notification"));
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/selectedMarker")) << "the latest open act";
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/rewardGroup")) << "its first clear pays diamonds";
+    EXPECT_EQ(TextOf("MainStoryActNode-rented[0]/rewardAmountText"), "×40");
+    EXPECT_FALSE(IsVisible("MainStoryActNode-rented[0]/rewardClaimedIcon"));
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/lockContent")) << "the next act shows its lock";
     EXPECT_FALSE(IsVisible("MainStoryActNode-rented[2]")) << "later acts stay hidden";
     Picture("main-story-acts");
@@ -182,6 +185,7 @@ TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenI
     EXPECT_FALSE(IsVisible("MainStoryActNode-rented[1]/lockContent")) << "the next act is open";
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/battleIcon"));
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[2]/lockContent"));
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/rewardClaimedIcon")) << "its reward is taken";
     EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "") << "the entered act is cleared";
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/notification"));
 
