@@ -20,12 +20,14 @@
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/character_model_controller.h"
+#include "game/combat/characters/character_movement_controller.h"
 #include "game/combat/characters/enemy_character_controller.h"
 #include "game/combat/characters/enemy_hyper_gauge_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/characters/status/status_effect_params.h"
 #include "game/combat/presentation/camera/boss_combat_handler.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/camera/gi_boss_camera_animator.h"
@@ -973,6 +975,49 @@ TEST_F(BattleScreenJourney, AFlashSkillLetGoWithNobodyInReachSaysSoAndFiresNothi
     EXPECT_EQ(unreached, std::vector{aimer->GetGameDataID()});
     WaitFor("text=No target in reach");
     Picture("battle-flash-out-of-reach");
+}
+
+// Let go beyond its reach, an area skill is walked to; a cadet held to the spot may still act, but is not sent
+// walking: nothing is used, and nothing is asked of its legs.
+TEST_F(BattleScreenJourney, AnAreaLetGoBeyondItsReachIsWalkedToUnlessTheCadetIsHeldToTheSpot) {
+    EnterCombat();
+    const Ref<PlayerCharacterController> aimer = SquadMember(1);
+    ASSERT_EQ(aimer->GetGameDataID(), "lily") << "an area skill";
+    int fired = 0;
+    CombatState().GetEvents().FlashSkillUsed.Add(&listener, [&](Guid) { ++fired; });
+    Input& input = Service<Input>();
+    const auto aimFarAhead = [&] {
+        aimer->RefillEnergy();
+        Frames(2);
+        const Vector2 portrait = RectOf("flashSkillPanel/slot2").Center();
+        const Vector2 far = {portrait.x, Service<engine::Screen>().Size().y * 0.9f};
+        input.FeedMouseMove(portrait);
+        input.FeedMouseButton(true);
+        Frames(20);
+        for (int i = 1; i <= 10; i++) {
+            input.FeedMouseMove(Lerp(portrait, far, float(i) / 10));
+            Frames(1);
+        }
+        input.FeedMouseButton(false);
+        Frames(3);
+    };
+
+    Shared<CrowdControlEffectParam> root = MakeShared<CrowdControlEffectParam>();
+    root->StatusEffectID = "generic-root";
+    root->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+    root->Duration = 60;
+    root->CrowdControlType = CrowdControlTypeEnum::Root;
+    ASSERT_TRUE(aimer->StatusEffectHandler()->TryAddStatusEffect(root));
+    ASSERT_TRUE(aimer->IsActionable() && !aimer->IsMoveable());
+    aimFarAhead();
+    EXPECT_FALSE(SkillInput().FlashSkillInputHandler()->IsAiming());
+    EXPECT_FALSE(aimer->MovementController()->IsApproachingTarget());
+    EXPECT_EQ(fired, 0);
+
+    aimer->StatusEffectHandler()->RemoveStatusEffect("generic-root");
+    aimFarAhead();
+    EXPECT_TRUE(aimer->MovementController()->IsApproachingTarget()) << "free, the cadet walks into reach";
+    EXPECT_EQ(fired, 0) << "the skill waits for the walk";
 }
 
 // A move onto a portrait starts aiming before the press is told apart; a tap that the tutorial blocks then leaves

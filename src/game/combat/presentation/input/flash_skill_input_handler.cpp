@@ -210,7 +210,8 @@ void FlashSkillInputHandler::OnReleased(Vector2 /*position*/) {
         RaiseFlashSkillUsed(*character);
         return;
     }
-    if (character->IsActionable())
+    // A character held to the spot may still act, but is not sent walking.
+    if (character->IsMoveable())
         approachRoutines[characterId] =
             StartRoutine(WaitForApproachRoutine(character, targeting, approach->Position, approach->StoppingDistance));
 }
@@ -231,7 +232,7 @@ Routine FlashSkillInputHandler::WaitForApproachRoutine(Ref<PlayerCharacterContro
         combat->InterruptAutoSkill();
     if (!movement || !movement->ApproachPosition(approachPosition, stoppingDistance)) {
         LOG.Error("Fail to approach target position <({}, {}, {})>, Character movable status <{}>", approachPosition.x,
-                  approachPosition.y, approachPosition.z, character->IsActionable());
+                  approachPosition.y, approachPosition.z, character->IsMoveable());
         co_return;
     }
     co_await WaitUntil([movement] { return !movement || !movement->IsApproachingTarget(); });
