@@ -90,9 +90,9 @@ TEST_F(CharacterBarWidgets, EachElementHasItsOwnBarrierTextOutline) {
     const BarrierIndicatorTextData& outlines = battle->BarrierIndicatorTextConfig()->Data();
     using E = ElementTypeEnum;
     const std::pair<ElementTypeEnum, const TextOutlineStyle*> cases[] = {
-        {E::Spirit, &outlines.spiritColorOutlineMaterial}, {E::Blood, &outlines.bloodColorOutlineMaterial},
-        {E::Sin, &outlines.sinColorOutlineMaterial},       {E::Shadow, &outlines.shadowOutlineMaterial},
-        {E::Fang, &outlines.fangColorOutlineMaterial},     {E::Void, &outlines.voidColorOutlineMaterial},
+        {E::Spirit, &outlines.SpiritColorOutlineMaterial()}, {E::Blood, &outlines.BloodColorOutlineMaterial()},
+        {E::Sin, &outlines.SinColorOutlineMaterial()},       {E::Shadow, &outlines.ShadowOutlineMaterial()},
+        {E::Fang, &outlines.FangColorOutlineMaterial()},     {E::Void, &outlines.VoidColorOutlineMaterial()},
     };
     for (const auto& [element, outline] : cases)
         EXPECT_EQ(bars->GetElementOutlineMaterial(element), outline) << element.ToString();

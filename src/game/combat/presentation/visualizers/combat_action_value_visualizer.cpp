@@ -87,7 +87,7 @@ void CombatActionValueVisualizer::Clear() {
 }
 
 void CombatActionValueVisualizer::PopulateDamageValue(const DamageTakenInfo& info) {
-    if (IsIgnoredDamageAction(info.ActionClass))
+    if (IGNORE_DAMAGE_VALUE_ACTIONS.contains(info.ActionClass))
         return;
     if (!uiCombatDamageDisplayPanel) {
         Log().Error("PopulateDamageValue: can't populate damage value due to missing panel");

@@ -17,9 +17,8 @@ class CombatActionValueVisualizer : public Object {
 public:
     static constexpr std::string_view UI_COMBAT_ACTION_VALUE_TEXT_PATH = "CombatActionValueIndicator";
 
-    static bool IsIgnoredDamageAction(ActionClassEnum actionClass) {
-        return actionClass == ActionClassEnum::NonLethalDamageOverTime;
-    }
+    /// Damage of these classes shows no number.
+    inline static const Set<ActionClassEnum> IGNORE_DAMAGE_VALUE_ACTIONS{ActionClassEnum::NonLethalDamageOverTime};
     static bool IsSkillAction(ActionClassEnum actionClass);
 
     void Init();

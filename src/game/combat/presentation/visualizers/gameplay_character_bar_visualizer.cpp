@@ -656,17 +656,17 @@ const TextOutlineStyle* GameplayCharacterBarVisualizer::GetElementOutlineMateria
     if (barrierIndicatorTextConfig) {
         const BarrierIndicatorTextData& data = barrierIndicatorTextConfig->Data();
         if (element == ElementTypeEnum::Spirit)
-            return &data.spiritColorOutlineMaterial;
+            return &data.SpiritColorOutlineMaterial();
         if (element == ElementTypeEnum::Blood)
-            return &data.bloodColorOutlineMaterial;
+            return &data.BloodColorOutlineMaterial();
         if (element == ElementTypeEnum::Sin)
-            return &data.sinColorOutlineMaterial;
+            return &data.SinColorOutlineMaterial();
         if (element == ElementTypeEnum::Shadow)
-            return &data.shadowOutlineMaterial;
+            return &data.ShadowOutlineMaterial();
         if (element == ElementTypeEnum::Fang)
-            return &data.fangColorOutlineMaterial;
+            return &data.FangColorOutlineMaterial();
         if (element == ElementTypeEnum::Void)
-            return &data.voidColorOutlineMaterial;
+            return &data.VoidColorOutlineMaterial();
     }
     Log().Error("{0}: can't get color outline material for {1}", "GetElementOutlineMaterial", element.ToString());
     return nullptr;

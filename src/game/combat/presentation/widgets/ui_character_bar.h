@@ -54,9 +54,18 @@ private:
     CharacterBarColorData data;
 };
 
-struct BarrierIndicatorTextData {
+class BarrierIndicatorTextData {
+public:
     void Describe(Fields& fields);
 
+    const TextOutlineStyle& SpiritColorOutlineMaterial() const { return spiritColorOutlineMaterial; }
+    const TextOutlineStyle& BloodColorOutlineMaterial() const { return bloodColorOutlineMaterial; }
+    const TextOutlineStyle& SinColorOutlineMaterial() const { return sinColorOutlineMaterial; }
+    const TextOutlineStyle& ShadowOutlineMaterial() const { return shadowOutlineMaterial; }
+    const TextOutlineStyle& FangColorOutlineMaterial() const { return fangColorOutlineMaterial; }
+    const TextOutlineStyle& VoidColorOutlineMaterial() const { return voidColorOutlineMaterial; }
+
+private:
     TextOutlineStyle spiritColorOutlineMaterial;
     TextOutlineStyle bloodColorOutlineMaterial;
     TextOutlineStyle sinColorOutlineMaterial;
