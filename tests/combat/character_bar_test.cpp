@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "game/combat/characters/status/status_effect_params.h"
 #include "game/data/records/status_effect_data.h"
+#include "game/services/localization/localized_components.h"
 #include "game/ui/widgets/ui_generic_bar.h"
 
 namespace pellinor {
@@ -98,6 +99,16 @@ TEST_F(CharacterBarWidgets, EachElementHasItsOwnBarrierTextOutline) {
         EXPECT_EQ(bars->GetElementOutlineMaterial(element), outline) << element.ToString();
     ExpectError("GetElementOutlineMaterial: can't get color outline material for");
     EXPECT_EQ(bars->GetElementOutlineMaterial(E::NONE), nullptr);
+}
+
+TEST_F(CharacterBarWidgets, AnEmptyCrossSkillChanceClearsTheTextAndItsKey) {
+    bar->SetCrossSkillPercentText("50");
+    const Ref<Text>& chance = bar->CrossSkillPercentText();
+    EXPECT_NE(std::string(chance->GetText()).find("50"), std::string::npos);
+    bar->SetCrossSkillPercentText("");
+    EXPECT_EQ(chance->GetText(), "");
+    EXPECT_EQ(chance->GetComponent<LocalizedText>()->LocalizationKey(), "")
+        << "no change of language brings the last chance back";
 }
 
 TEST_F(CharacterBarWidgets, AHitAlwaysEndsOnTheHealthItLeft) {

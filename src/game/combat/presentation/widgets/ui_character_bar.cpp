@@ -303,7 +303,7 @@ void UICharacterBar::SetCrossSkillPercentText(const std::string& text) {
     if (!crossSkillPercentText)
         return;
     if (text.empty())
-        crossSkillPercentText->SetText("");
+        LocalizationHelper::ClearLocalizedTextValues(crossSkillPercentText.Get());
     else
         LocalizationHelper::SetLocalizedText(crossSkillPercentText.Get(),
                                              LocalizationKeys::Gameplay::Skill::CROSS_SKILL_CHANCE, {text});

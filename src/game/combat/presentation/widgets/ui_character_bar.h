@@ -170,7 +170,9 @@ public:
     void ResetStatusBar();
     void SetStatusBarColor(bool isEnableBlackMask);
     void SetCrossSkillPercentActive(bool isActive);
+    /// An empty text clears the localized values too, so that no change of language brings the last chance back.
     void SetCrossSkillPercentText(const std::string& text);
+    const Ref<Text>& CrossSkillPercentText() const { return crossSkillPercentText; }
     bool ValidateHPBars() const;
     bool ValidateShieldBars() const;
     bool ValidateAllBars() const { return ValidateHPBars() && ValidateShieldBars(); }
