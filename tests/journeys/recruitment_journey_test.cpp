@@ -8,6 +8,9 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/character_data.h"
+#include "game/foundation/events/game_event_keys.h"
+#include "game/foundation/events/game_event_service.h"
+#include "game/lobby/states/lobby_state.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/recruitment_visualizer.h"
 #include "game/recruitment/states/recruitment_main_state.h"
@@ -20,6 +23,7 @@
 #include "game/recruitment/visualizers/recruitment_tabs_visualizers.h"
 #include "game/recruitment/widgets/gi_recruitment_animation_scene.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/header/header_bar_visualizer.h"
 #include "game/ui/widgets/game_button.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
@@ -449,6 +453,17 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     EXPECT_EQ(popup->TabsHistory()->PageText(), "1 / 1");
     Seconds(0.6);
     Pictures("recruitment-info-history");
+
+    // The header's back and main-menu buttons, and the lesson's back press, wait while the popup is open.
+    const Ref<BaseGameEventServiceModule> module =
+        Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Recruitment::MODULE);
+    ASSERT_TRUE(module);
+    module->RaiseEvent(GameEventKeys::Recruitment::TUTORIAL_BACK_BUTTON_CLICKED);
+    Lobby().GetHeaderBarVisualizer()->EventBackButtonClicked();
+    Lobby().GetHeaderBarVisualizer()->EventMainMenuButtonClicked();
+    Seconds(0.5);
+    ASSERT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Recruit));
+    EXPECT_TRUE(Main().TabsStateController());
 
     Tap("Recruitment_TabsPopup/closeButton");
     WaitUntilGone("Recruitment_TabsPopup/closeButton");

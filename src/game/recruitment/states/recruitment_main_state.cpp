@@ -490,7 +490,8 @@ void RecruitmentMainState::OnHideCadetMenu() {
 
 void RecruitmentMainState::OnGoFromCadetToMainMenu() {
     CloseCadetOverlay();
-    OnMainMenuButtonClicked();
+    if (const Ref<RecruitmentMenuState> menu = ParentState())
+        menu->GoToMainMenu();
 }
 
 void RecruitmentMainState::CloseCadetOverlay() {
@@ -503,7 +504,10 @@ void RecruitmentMainState::CloseCadetOverlay() {
     }
 }
 
+// While the information popup is open it answers for the screen: the header's buttons wait until it closes.
 void RecruitmentMainState::OnBackButtonClicked() {
+    if (tabsStateController)
+        return;
     if (HasNavigationBackData())
         return NavigateBack();
     if (const Ref<RecruitmentMenuState> menu = ParentState())
@@ -511,6 +515,8 @@ void RecruitmentMainState::OnBackButtonClicked() {
 }
 
 void RecruitmentMainState::OnMainMenuButtonClicked() {
+    if (tabsStateController)
+        return;
     if (const Ref<RecruitmentMenuState> menu = ParentState())
         menu->GoToMainMenu();
 }
