@@ -139,7 +139,8 @@ public:
     std::uint64_t Events() const;
     /// How many requests had a path that contains this text, in any letter case.
     std::size_t RequestCount(std::string_view path) const;
-    /// The fields of the latest such request.
+    /// The fields of the latest such request. Past 64 KiB of fields, counted with their upkeep, or 16 MiB for all
+    /// paths together, a request is counted but its fields are not kept.
     FieldList LastRequest(std::string_view path) const;
     /// Every path that a request has had, in lower case and in alphabetical order.
     std::vector<std::string> RequestPaths() const;

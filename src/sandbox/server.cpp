@@ -53,6 +53,10 @@ constexpr std::size_t MAX_HUB_FRAMES = 64;
 /// What a hub connection may have waiting for its client to read before it is cut.
 constexpr std::size_t MAX_HUB_BACKLOG = 4 << 20;
 constexpr std::size_t MAX_REMEMBERED = 1024;
+/// The fields that one remembered request may keep, and all of them together, counting a field's own upkeep: a body
+/// of 1 MiB may hold half a million empty fields, each far larger in memory than on the wire.
+constexpr std::size_t MAX_FIELDS_REMEMBERED = 64 << 10;
+constexpr std::size_t MAX_ALL_FIELDS_REMEMBERED = 16 << 20;
 constexpr auto PING_INTERVAL = 10s;
 /// How long a closing handshake may take, in real time.
 constexpr auto CLOSE_TIMEOUT = 5s;
@@ -273,6 +277,8 @@ struct Server::Core {
         std::size_t count = 0;
         std::size_t order = 0;
         FieldList fields;
+        /// What `fields` hold of `MAX_ALL_FIELDS_REMEMBERED`.
+        std::size_t bytes = 0;
     };
 
     /// A connection token that negotiation gave out.
@@ -319,6 +325,7 @@ struct Server::Core {
     std::vector<std::string> mutations;
     std::multimap<Duration, std::function<void()>> held;
     std::map<std::string, Seen> seen;
+    std::size_t fieldsRemembered = 0;
     std::deque<Offer> negotiated;
     std::map<std::string, std::shared_ptr<HubSession>> hubs;
     /// Every HTTP connection that may be waiting on its client.
@@ -1062,9 +1069,19 @@ void Server::Core::Send(const HubMessage& sent) {
 void Server::Core::Note(const Request& request) {
     const std::string path = ToLower(request.path);
     ++activity.requestsReceived;
-    if (seen.size() < MAX_REMEMBERED || seen.contains(path)) {
-        seen[path] = {seen[path].count + 1, activity.requestsReceived, request.fields};
+    if (seen.size() >= MAX_REMEMBERED && !seen.contains(path)) {
+        return;
     }
+    // A request is counted whatever its size; its fields are kept while they fit.
+    Seen& last = seen[path];
+    fieldsRemembered -= last.bytes;
+    std::size_t bytes = 0;
+    for (const auto& [name, value] : request.fields) {
+        bytes += name.size() + value.size() + sizeof(FieldList::value_type);
+    }
+    const bool isKept = bytes <= MAX_FIELDS_REMEMBERED && fieldsRemembered + bytes <= MAX_ALL_FIELDS_REMEMBERED;
+    last = {last.count + 1, activity.requestsReceived, isKept ? request.fields : FieldList(), isKept ? bytes : 0};
+    fieldsRemembered += last.bytes;
 }
 
 std::optional<Fault> Server::Core::TakeFault(const Request& request) {

@@ -22,7 +22,11 @@ Connection::~Connection() {
 }
 
 void Connection::Write(std::string_view bytes) {
-    EXPECT_EQ(send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), bytes.size());
+    EXPECT_TRUE(TryWrite(bytes));
+}
+
+bool Connection::TryWrite(std::string_view bytes) {
+    return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
 }
 
 std::string Connection::Read(std::size_t count) {

@@ -16,6 +16,8 @@ public:
     Connection(const Connection&) = delete;
 
     void Write(std::string_view bytes);
+    /// Whether all the bytes went; once the peer has cut the connection, none do.
+    bool TryWrite(std::string_view bytes);
     /// Gives fewer bytes when the peer closes.
     std::string Read(std::size_t count);
     std::string ReadUntil(std::string_view end);
@@ -46,6 +48,8 @@ public:
     void SendFrame(std::string_view text);
     /// Sends bytes as they stand, frames of the test's own making.
     void SendBytes(std::string_view bytes);
+    /// The same for a client that expects to be cut: whether the bytes went.
+    bool TrySendBytes(std::string_view bytes) { return connection.TryWrite(bytes); }
     /// Sends the client's closing frame.
     void SendClose();
     /// Reads up to the sandbox's closing frame and gives its code; 1006 when the connection ends without one.

@@ -888,10 +888,11 @@ TEST_F(HostileClientTest, AHubClientThatCallsWithoutReadingIsCutAndManyAtOnceAre
                 "{\"type\":1,\"invocationId\":\"" + std::to_string(call) + "\",\"target\":\"X\",\"arguments\":[]}\x1e";
         }
         int sent = 0;
-        while (sent < 400'000 && server.WaitUntilIdle().hubConnections.contains(caller.id)) {
-            for (std::size_t at = 0; at < calls.size(); at += 120) {
+        bool isCut = false;
+        while (sent < 400'000 && !isCut && server.WaitUntilIdle().hubConnections.contains(caller.id)) {
+            for (std::size_t at = 0; at < calls.size() && !isCut; at += 120) {
                 const std::string_view piece = std::string_view(calls).substr(at, 120);
-                caller.SendBytes(std::string{'\x81', char(0x80 | piece.size()), 0, 0, 0, 0}.append(piece));
+                isCut = !caller.TrySendBytes(std::string{'\x81', char(0x80 | piece.size()), 0, 0, 0, 0}.append(piece));
             }
             sent += 200;
         }
@@ -956,6 +957,68 @@ TEST_F(HostileClientTest, TokensAskedForAgainAndAgainAreKeptWithinBounds) {
     }
     EXPECT_EQ(status(me.token, me.userId), 401);
     EXPECT_EQ(status(newest.back(), me.userId), 200);
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The token of an account that has been deleted acts for nobody: its calls are refused and change nothing, the other
+// players' lists no longer hold the deleted player, a squad that borrowed from it still stands, and the token may
+// register a new account.
+TEST_F(HostileClientTest, TheTokenOfADeletedAccountActsForNobody) {
+    Client other(server, "other");
+    other.Register();
+    const std::string theirCode = other.Stored("/Code").Text(), myCode = me.Stored("/Code").Text();
+    me.Do("POST /api/PlayerFriend/add", {{"Code", theirCode}});
+    other.Do("POST /api/PlayerFriend/accept", {{"Code", myCode}});
+    other.Do("POST /api/PlayerRentalCharacter/set", {{"CharacterId", "lan"}});
+    Object squad = (*me.Stored("/Squad/Main/Squads/0")).as_object();
+    squad["Characters"] = Array{"ashford", "", "", "lan"};
+    squad["RentedCharacter"] = Object{{"Id", "lan"}, {"OwnerCode", theirCode}};
+    me.Do("POST /api/squadpreset/update", {{"SquadType", "Main"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}});
+    other.Do("GET /api/Arena/get/");
+    other.Do("POST /api/GameUser/delete_cascade", {{"UserId", other.userId}});
+
+    for (const char* call : {"GET /api/Player/get", "GET /api/PlayerFriend/list", "POST /api/Player/update_name",
+                             "POST /api/PlayerRentalCharacter/set"}) {
+        EXPECT_EQ(View(other.Try(call, {{"Name", "Zed"}, {"CharacterId", "max"}}))["errorCode"].Text(), "3000404")
+            << call;
+    }
+    EXPECT_EQ(View(other.Try("GET /api/GameUser/get", {{"UserId", other.userId}}))["errorCode"].Text(), "3000404");
+    EXPECT_FALSE(me.Do("GET /api/PlayerFriend/list")["UpdatedFriends"][theirCode]);
+    EXPECT_EQ(View(me.Try("GET /api/PlayerProfiles/get_player_profiles?Code=" + theirCode))["errorCode"].Text(),
+              "3000404");
+    me.Do("GET /api/Arena/list_opponent_pool");
+    me.Do("POST /api/mission/start", {{"MissionId", "exped_01_n_01"}, {"Data", ToText(squad)}});
+    EXPECT_TRUE(other.Do("GET /api/GameUser/register_or_get?UserId=&SocialId=&SocialName=")["IsNewUser"].Flag());
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The sandbox remembers each path's latest request for its tests. A body of 1 MB may hold half a million empty
+// fields, which held 30 MB more for good at each path: such a request is counted, and its fields are not kept.
+TEST_F(HostileClientTest, TheFieldsOfManyRequestsHoldLittleOfTheSandboxsMemory) {
+    std::string fields;
+    while (fields.size() < 1'000'000) {
+        fields += "a&";
+    }
+    // The first request's parse leaves its room to the allocator; only what stays after it counts.
+    EXPECT_EQ(Fetch(server.Port(), "POST /api/nothing0", "", fields).status, 404);
+    const std::size_t before = ResidentBytes();
+    for (int path = 1; path < 6; ++path) {
+        EXPECT_EQ(Fetch(server.Port(), fmt::format("POST /api/nothing{}", path), "", fields).status, 404);
+    }
+    const std::size_t after = ResidentBytes();
+    fmt::print("five more requests of 1 MB of fields: {} MB more held\n", (std::max(after, before) - before) >> 20);
+    EXPECT_LT(after, before + (16 << 20));
+    EXPECT_EQ(server.RequestCount("/api/nothing"), 6);
+    EXPECT_TRUE(server.LastRequest("/api/nothing0").empty());
+
+    me.Do("POST /api/Player/update_signature", {{"Signature", "kept"}});
+    EXPECT_EQ(server.LastRequest("update_signature").at(0), (std::pair<std::string, std::string>("Signature", "kept")));
 }
 
 } // namespace sandbox::test
