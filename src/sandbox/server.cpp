@@ -858,6 +858,10 @@ private:
         }
         keepAlive = keepAlive && !truncate;
         hasServed = true;
+        // The request and its body are let go with the answer: a client that keeps the connection open holds none
+        // of them, and the next request has a parser of its own.
+        request = Request();
+        parser.reset();
         asio::async_write(socket, asio::buffer(outgoing),
                           [self = shared_from_this()](beast::error_code error, std::size_t) {
                               if (!error) {

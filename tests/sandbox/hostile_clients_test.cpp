@@ -999,22 +999,34 @@ TEST_F(HostileClientTest, TheTokenOfADeletedAccountActsForNobody) {
 namespace sandbox::test {
 
 // The sandbox remembers each path's latest request for its tests. A body of 1 MB may hold half a million empty
-// fields, which held 30 MB more for good at each path: such a request is counted, and its fields are not kept.
+// fields, which held 30 MB more for good at each path: such a request is counted, and its fields are not kept. Nor
+// does a connection kept open after its answer hold its last request: eight such clients held 240 MB.
 TEST_F(HostileClientTest, TheFieldsOfManyRequestsHoldLittleOfTheSandboxsMemory) {
     std::string fields;
     while (fields.size() < 1'000'000) {
         fields += "a&";
     }
+    const auto post = [&](Connection& connection, const std::string& path) {
+        connection.Write(
+            fmt::format("POST {} HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}", path, fields.size(), fields));
+        return ReadReply(connection).status;
+    };
     // The first request's parse leaves its room to the allocator; only what stays after it counts.
-    EXPECT_EQ(Fetch(server.Port(), "POST /api/nothing0", "", fields).status, 404);
+    Connection first(server.Port());
+    EXPECT_EQ(post(first, "/api/nothing0"), 404);
+    server.WaitUntilIdle();
     const std::size_t before = ResidentBytes();
-    for (int path = 1; path < 6; ++path) {
-        EXPECT_EQ(Fetch(server.Port(), fmt::format("POST /api/nothing{}", path), "", fields).status, 404);
+    std::vector<std::unique_ptr<Connection>> kept;
+    for (int path = 1; path < 9; ++path) {
+        kept.push_back(std::make_unique<Connection>(server.Port()));
+        EXPECT_EQ(post(*kept.back(), fmt::format("/api/nothing{}", path)), 404);
     }
+    server.WaitUntilIdle();
     const std::size_t after = ResidentBytes();
-    fmt::print("five more requests of 1 MB of fields: {} MB more held\n", (std::max(after, before) - before) >> 20);
+    fmt::print("eight more requests of 1 MB of fields, their connections kept open: {} MB more held\n",
+               (std::max(after, before) - before) >> 20);
     EXPECT_LT(after, before + (16 << 20));
-    EXPECT_EQ(server.RequestCount("/api/nothing"), 6);
+    EXPECT_EQ(server.RequestCount("/api/nothing"), 9);
     EXPECT_TRUE(server.LastRequest("/api/nothing0").empty());
 
     me.Do("POST /api/Player/update_signature", {{"Signature", "kept"}});
