@@ -786,6 +786,9 @@ TEST_F(RecruitmentJourney, AChoiceCardsDetailButtonPreviewsTheCadetAndBackReopen
     Seconds(0.6);
     Pictures("recruitment-featured-choice-details");
 
+    // A banner that waits for its first choice shows the choice alone, before the preview and after it.
+    EXPECT_FALSE(Main().IsMainPanelShown());
+    EXPECT_FALSE(IsVisible("RecruitmentCanvas/rollButton1/button"));
     CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
     Press("Recruitment_CharacterSelect_Canvas/detailButton");
     WaitUntil([&] { return cadets.IsShown(); }, "the preview");
@@ -797,6 +800,8 @@ TEST_F(RecruitmentJourney, AChoiceCardsDetailButtonPreviewsTheCadetAndBackReopen
     WaitFor("Recruitment_CharacterSelect_Canvas/chooseButton");
     EXPECT_FALSE(Main().IsShowingOverlay());
     EXPECT_TRUE(Main().CharacterSelectVisualizer()->IsShowing());
+    EXPECT_FALSE(Main().IsMainPanelShown());
+    EXPECT_FALSE(IsVisible("RecruitmentCanvas/rollButton1/button"));
 }
 
 } // namespace

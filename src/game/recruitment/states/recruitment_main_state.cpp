@@ -467,6 +467,7 @@ void RecruitmentMainState::ShowCadetFeatureCharacter(const std::string& characte
     // The character screen's header answers its own back and main-menu buttons meanwhile.
     headerBarSubscriptions.Clear();
     isShowingOverlay = true;
+    wasMainPanelShownBeforeOverlay = isMainPanelShown;
     cadetMenu->ShowPreviewCadet(characterId);
     ShowMainPanel(false);
     if (characterSelectVisualizer)
@@ -478,9 +479,10 @@ void RecruitmentMainState::OnHideCadetMenu() {
     if (const Ref<PelAnalyticsHandler> analytics = SharedContext::Get<PelAnalyticsHandler>())
         analytics->SendGenericScreenVisit(ANALYTIC_SCREEN_NAME);
     SubscribeHeaderBar();
-    // The choice popup lies over the main panel, as it did before the preview.
+    // The choice popup comes back as it stood before the preview: over the main panel when it was opened from the
+    // banner, alone while the banner waits for its first choice.
     if (characterSelectVisualizer && characterSelectVisualizer->HasActivePopup()) {
-        ShowMainPanel(true);
+        ShowMainPanel(wasMainPanelShownBeforeOverlay);
         characterSelectVisualizer->ReOpenPopup();
         return;
     }

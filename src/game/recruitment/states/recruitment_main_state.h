@@ -118,6 +118,8 @@ private:
     bool isShowingLoadingTransition = false;
     bool isShowingLoadingCircle = false;
     bool isMainPanelShown = false;
+    /// Whether the main panel lay under the choice popup when a preview covered both.
+    bool wasMainPanelShownBeforeOverlay = false;
     bool isShowingOverlay = false;
     Subscriptions subscriptions;
     Subscriptions headerBarSubscriptions;
