@@ -590,6 +590,22 @@ TEST_F(OperationJourney, TheChapterListOpensFromTheHeaderAndShowsTheChapterChose
     EXPECT_EQ(TextOf("locationText"), "Whisperwood");
 }
 
+// Once hard is open in every chapter, the list ends with a node that says more chapters are coming: it names no
+// chapter, is not the current one, and writes nothing to the log.
+TEST_F(OperationJourney, TheChapterListEndsWithComingSoonWhenHardIsOpenEverywhere) {
+    EnterExpedition(R"({"GameProgressions": {"Missions": {"ActProgression": {
+        "exped_01_n_05": {"CompletedObjectives": ["obj-clear"]}, "exped_01_h_05": {"CompletedObjectives": ["obj-clear"]}}}}})");
+    Press("chapterSelectButton");
+    WaitFor("ChapterSelectionCanvas/ExpeditionChapterSelectionNode-rented[2]");
+    EXPECT_EQ(TextOf("ExpeditionChapterSelectionNode-rented[1]/chapterTitle"), "2");
+    const std::string comingSoon = "ExpeditionChapterSelectionNode-rented[2]";
+    EXPECT_TRUE(IsVisible(comingSoon + "/comingSoonObject"));
+    EXPECT_FALSE(IsVisible(comingSoon + "/highlightObject"));
+    EXPECT_EQ(TextOf(comingSoon + "/chapterTitle"), "") << "no chapter number behind the veil";
+    EXPECT_EQ(TextOf(comingSoon + "/normalProgression"), "");
+    Picture("expedition-chapter-list-coming-soon");
+}
+
 /// The expedition's pages and popups and a fight with its result, from the hub and back, in `language` and at every
 /// shape of screen.
 class ExpeditionTour : public OperationJourney, public testing::WithParamInterface<std::string> {};

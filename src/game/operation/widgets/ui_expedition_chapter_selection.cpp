@@ -42,6 +42,14 @@ void UIExpeditionChapterSelectionNode::SetData(const UIExpeditionChapterSelectio
     SetHighlight(model.IsHighlight);
 }
 
+void UIExpeditionChapterSelectionNode::ClearChapter() {
+    chapterID.clear();
+    for (Text* text : {chapterTitle.Get(), normalProgression.Get(), hardProgression.Get(), nightmareProgression.Get()})
+        text->SetText({});
+    notificationObject->SetActive(false);
+    completedObject->SetActive(false);
+}
+
 // The coming-soon node takes no tap.
 void UIExpeditionChapterSelectionNode::SetActiveComingSoonObject(bool isActive) {
     comingSoonObject->SetActive(isActive);
@@ -92,7 +100,7 @@ void UIExpeditionChapterSelection::SetData(const UIExpeditionChapterSelectionMod
         chapterNodeList[index]->SetData(model.ChapterSelectionNodeList[index]);
     if (model.IsShowComingSoon) {
         const Ref<UIExpeditionChapterSelectionNode>& last = chapterNodeList[count - 1];
-        last->SetData({});
+        last->ClearChapter();
         last->SetActiveComingSoonObject(true);
         last->SetHighlight(false);
     }

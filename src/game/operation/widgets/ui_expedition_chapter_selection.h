@@ -45,6 +45,8 @@ public:
     void SetData(const UIExpeditionChapterSelectionNodeModel& model);
     void SetHighlight(bool isHighlight) { highlightObject->SetActive(isHighlight); }
     void SetActiveComingSoonObject(bool isActive);
+    /// Empties what a chapter shows, for the coming-soon node, which may have shown one before.
+    void ClearChapter();
     void Dispose();
 
 private:
