@@ -287,6 +287,34 @@ TEST_F(StatTabJourney, ALevelUpWithCardsAgreesWithTheSandbox) {
     EXPECT_EQ(Stats().UpgradeLevelMaterialUsages().at("card_cadet_1").InventoryCount, 37);
 }
 
+// Another cadet chosen from the list opens on its own statistics: a level up or an advance chosen for the cadet
+// before does not stay open with that cadet's level, statistics and picks, to be confirmed for the next.
+TEST_F(StatTabJourney, AnotherCadetChosenOverAnOpenPanelOpensOnItsStatistics) {
+    OpenStatTab();
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Tap("matPlus");
+    ASSERT_TRUE(View().PlayerPanel()->UpgradePanel()->IsConfirmable());
+    for (const auto& [node, id, button, panel] :
+         {std::tuple{"nodeList/toggle[5]", "lily", "advanceButton", "advancePanel"},
+          std::tuple{"nodeList/toggle[6]", "max", "", ""}}) {
+        Press(node);
+        WaitUntil([&] { return Cadets().SelectedCharacterId() == id; }, id);
+        Seconds(0.4);
+        EXPECT_EQ(Stats().SelectedCharacterStatInfo()->CharacterID, id);
+        EXPECT_EQ(View().PlayerPanel()->ShownSubPanel(), CadetMenuSubmenuEnum::Stats) << id;
+        EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/defaultPanel")) << id;
+        EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/levelUpPanel")) << id;
+        EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/advancePanel")) << id;
+        if (*button) {
+            Press(button);
+            WaitFor(std::string("PlayerCharacterStatPanel/") + panel);
+            Seconds(0.4);
+        }
+    }
+    EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/XP"), "0") << "nothing was levelled up";
+}
+
 // A tap on a card of the level-up shows where it is had; the store's row opens the shop, and back there comes back to
 // the character screen, where nothing was spent.
 TEST_F(StatTabJourney, ALevelUpCardsFinderLeadsToTheShopAndBack) {

@@ -57,6 +57,7 @@ void CharacterStatInfoState::OnEnterState() {
     LoadSound();
     Subscribe();
     upgradeLevelMaterialUsages.clear();
+    populatedCharacterId.clear();
     isLevelUpButtonInputBlocked = false;
     isDisableRewardPopup = false;
     DoLoadPanelComponentsProcess();
@@ -300,10 +301,19 @@ void CharacterStatInfoState::PopulateUI() {
         CharacterDotNotificationHelper::GetCharacterQualityUpgradeStatus(id).HasNotification(),
         CharacterDotNotificationHelper::GetCharacterLimitBreakUpgradeStatus(id).HasNotification());
     characterStatInfoVisualizer->ShowUIPlayerPage();
-    // Filled again over an open advance or limit break (a change of language): that panel is filled again too. The
-    // level up keeps its picks, and its texts follow by themselves.
+    const std::string previousCharacterId = std::exchange(populatedCharacterId, id);
+    const bool isOtherCharacter = !previousCharacterId.empty() && previousCharacterId != id;
     if (const Ref<UIPlayerCharacterStatInfoPanel>& panel = characterStatInfoVisualizer->PlayerPanel()) {
-        if (panel->ShownSubPanel() == CadetMenuSubmenuEnum::StatsAdvance)
+        // Another cadet opens on its statistics: a panel chosen for the cadet before, or still loading, closes.
+        if (isOtherCharacter) {
+            for (RoutineSlot* slot : {&loadLevelUpPanelRoutine, &loadAdvancePanelRoutine, &loadLimitBreakPanelRoutine})
+                slot->Stop();
+            if (panel->ShownSubPanel() != CadetMenuSubmenuEnum::Stats)
+                OnCancelUpgradePanel();
+        }
+        // Filled again over an open advance or limit break of the same cadet (a change of language): that panel is
+        // filled again too. The level up keeps its picks, and its texts follow by themselves.
+        else if (panel->ShownSubPanel() == CadetMenuSubmenuEnum::StatsAdvance)
             PopulateUIAdvanceQualityPanel();
         else if (panel->ShownSubPanel() == CadetMenuSubmenuEnum::StatsLimitBreak)
             PopulateUILimitBreakPanel();

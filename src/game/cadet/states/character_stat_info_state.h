@@ -149,6 +149,8 @@ private:
     bool hasDecreaseRoutineStarted = false;
     std::string selectedCharacterShardID;
     Shared<CharacterStatInfo> selectedCharacterStatInfo;
+    /// The cadet whose statistics the page last showed.
+    std::string populatedCharacterId;
     CurrencyId limitBreakCurrency = CurrencyId::SoftCurrency;
     int limitBreakPrice = 0;
     int requiredCharacterShardAmount = 0;
