@@ -397,6 +397,38 @@ TEST_F(CharacterScreenJourney, APreviewShowsAnUnownedCadetWithoutTheListAndTheBo
     EXPECT_FALSE(Cadets().IsPreparing());
 }
 
+// The skill, gear and enhance views fade the cadet list out, and the faded list takes no tap. A tab left with its view
+// open gives the list back to the next tab, and the gear tab opens its upgrade again when it comes back.
+TEST_F(CharacterScreenJourney, ATabLeftWithItsUpgradeOpenGivesTheListBack) {
+    OpenCharacterScreen();
+    const Vector2 lily = RectOf("nodeList/toggle[5]").Center();
+    struct Case {
+        const char* tab;
+        CadetMenuSubstateTypeEnum type;
+        const char* open;
+        const char* opened;
+    };
+    for (const Case& c :
+         {Case{"skillTab", CadetMenuSubstateTypeEnum::Skills, "PlayerCharacterSkillPanel/flashSkill/button",
+               "PlayerCharacterSkillPanel/skillPanel"},
+          Case{"gearTab", CadetMenuSubstateTypeEnum::AnimaGear, "offensiveGear", "gearUpgrade"},
+          Case{"enhancementTab", CadetMenuSubstateTypeEnum::Enhancement, "detailsButton", "enhanceView"}}) {
+        SCOPED_TRACE(c.tab);
+        for (int visit = 0; visit < 2; visit++) {
+            OpenTab(c.tab, c.type);
+            Press(c.open);
+            WaitFor(c.opened);
+            Seconds(0.4);
+            EXPECT_FALSE(IsVisible("listColumn"));
+            TapAt(lily);
+            Seconds(0.4);
+            EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford") << "the faded list took a tap";
+            OpenTab("statsTab", CadetMenuSubstateTypeEnum::Stats);
+            EXPECT_TRUE(IsVisible("listColumn")) << "visit " << visit;
+        }
+    }
+}
+
 // The draft's detail button opens the cadet of the chosen place over the squad screen; back returns to the draft.
 TEST_F(CharacterScreenJourney, TheSquadDraftOpensTheChosenCadetAndBackReturnsToTheDraft) {
     EnterLobby();

@@ -594,6 +594,9 @@ void CharacterAnimaGearInfoState::PopulatePreviewAnimaGearInfoPanel(EquipmentAtt
 }
 
 void CharacterAnimaGearInfoState::OnExitState() {
+    // The screen leaves the upgrade layout with the tab, so that the next tab has its list and this one opens the
+    // panel again.
+    CloseAnimaGearUpgradePanel();
     Unsubscribe();
     if (characterAnimaGearInfoVisualizer) {
         characterAnimaGearInfoVisualizer->HideUIPage();

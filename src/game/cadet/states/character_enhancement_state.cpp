@@ -77,6 +77,9 @@ void CharacterEnhancementState::OnEnterState() {
 }
 
 void CharacterEnhancementState::OnExitState() {
+    // The screen leaves the enhance view's layout with the tab, so that the next tab has its list.
+    if (IsEnhancePanelOpen() && cadetMenuHandler)
+        cadetMenuHandler->ExitAnimaGearUpgrade();
     Unsubscribe();
     enhanceState = EnhanceStateEnum::Idle;
     availableSlotCount = lockableSlotCount = maxSlot = presetIndex = 0;

@@ -58,6 +58,8 @@ void CharacterSkillInfoState::OnEnterState() {
 }
 
 void CharacterSkillInfoState::OnExitState() {
+    // The screen leaves the upgrade layout with the tab, so that the next tab has its list.
+    CloseSkillUpgradePanel();
     Unsubscribe();
     if (const Ref<GameDataSoundManager> sounds = SharedContext::Get<GameDataSoundManager>();
         sounds && !soundLoadId.IsEmpty())
