@@ -454,6 +454,19 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     Seconds(0.6);
     Pictures("recruitment-info-history");
 
+    // A cadet of the chances opens its preview over the popup; the preview's back returns to the popup.
+    Tap("Recruitment_TabsPopup/chanceToggle");
+    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::TabNameEnum::Chance; }, "the chances again");
+    CadetMenuHandler& cadets = *Lobby().GetCadetMenuHandler();
+    Tap("Recruitment_TabsPopup/groupTemplate[0]/nodeTemplate[0]/iconButton");
+    WaitUntil([&] { return cadets.IsShown(); }, "the preview");
+    Seconds(0.6);
+    Press("backButton");
+    WaitFor("Recruitment_TabsPopup/closeButton");
+    Seconds(0.5);
+    ASSERT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Recruit)) << "the preview's back leaves the popup open";
+    ASSERT_TRUE(Main().TabsStateController());
+
     // The header's back and main-menu buttons, and the lesson's back press, wait while the popup is open.
     const Ref<BaseGameEventServiceModule> module =
         Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Recruitment::MODULE);
