@@ -134,6 +134,25 @@ TEST_F(SocialTest, FriendsAskAcceptLendAndPart) {
     EXPECT_FALSE(me.Do("GET /api/PlayerFriend/list")["UpdatedFriends"][theirCode]);
 }
 
+// The record that a player enters with shows each friend as the friend is now, not as at the last change between the
+// two: their name, experience and lent character.
+TEST_F(SocialTest, EnteringShowsFriendsAsTheyAreNow) {
+    Client other(server, "other");
+    other.Register();
+    const std::string myCode = me.Stored("/Code").Text(), theirCode = other.Stored("/Code").Text();
+    me.Do("POST /api/PlayerFriend/add", {{"Code", theirCode}});
+    other.Do("POST /api/PlayerFriend/accept", {{"Code", myCode}});
+    other.Do("POST /api/Player/update_name", {{"Name", "Robin"}});
+    other.Do("POST /api/PlayerRentalCharacter/set", {{"CharacterId", "jeff"}});
+    server.EditPlayer(R"({"XP": 900})", other.playerId);
+
+    const View card = me.Do("GET /api/Player/get")["Friends"][theirCode];
+    EXPECT_EQ(card["Name"].Text(), "Robin");
+    EXPECT_EQ(card["XP"].Int(), 900);
+    EXPECT_EQ(card["RentalCharacter"]["Id"].Text(), "jeff");
+    EXPECT_EQ(card["Status"].Int(), 3) << "still friends";
+}
+
 TEST_F(SocialTest, ARelationEndsOnBothSides) {
     Client other(server, "other");
     other.Register();

@@ -124,6 +124,8 @@ Json Enter(Call& call) {
     Player& me = call.Me();
     const Node account = AccountOfMe(call);
     me["LastLogin"].Set(call.world.Now());
+    // The record that the game starts from shows the friends as they are, not as they were when last related.
+    RefreshFriendCards(me);
     if (const auto region = account["PlayerRegionModels"].FindElement("PlayerId", me.Id())) {
         (*region)["LastPlayedAt"].Set(call.world.Now());
         account.Update({{"LastPlayed", **region}, {"LastPlayedAt", call.world.NowText()}});

@@ -20,9 +20,7 @@ std::int64_t CountWith(const Player& player, FriendStatus status) {
 }
 
 Json FriendList(Player& player) {
-    for (const std::string& code : player["Friends"].Keys()) {
-        player["Friends"][code].Update(PlayerByCode(player.world, code).Card());
-    }
+    RefreshFriendCards(player);
     return player.Report({"UpdatedAt", "UpdatedFriends"});
 }
 

@@ -329,6 +329,12 @@ void SetFriendStatus(Player& player, const Player& other, FriendStatus status) {
     entry.Update({{"Status", int(status)}, {"CreatedAt", player.world.NowText()}});
 }
 
+void RefreshFriendCards(Player& player) {
+    for (const std::string& code : player["Friends"].Keys()) {
+        player["Friends"][code].Update(PlayerByCode(player.world, code).Card());
+    }
+}
+
 void CatchUp(Player& player) {
     const World& world = player.world;
     const auto lastDay = player.Private("Day").Date();

@@ -24,6 +24,9 @@ std::vector<std::string> AllCodes(World& world);
 
 /// Enters, changes or (with `None`) removes `other` in the player's friend list.
 void SetFriendStatus(Player& player, const Player& other, FriendStatus status);
+/// Writes each entry of the player's friend list anew from that player as they are now: name, level, avatar, titles
+/// and lent character.
+void RefreshFriendCards(Player& player);
 
 /// Brings a player up to the present: daily and weekly resets, expiries, seasons and events.
 void CatchUp(Player& player);
