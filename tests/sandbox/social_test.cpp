@@ -174,6 +174,23 @@ TEST_F(SocialTest, ARelationEndsOnBothSides) {
     expectStrangers();
 }
 
+// The requests that a player may have open are counted without those that have expired, which no list shows.
+TEST_F(SocialTest, AnExpiredRequestHoldsNoPlaceAmongTheOpenOnes) {
+    server.PublishGameData(R"({"game_info": {"max_friend_requests": 2}})");
+    std::vector<std::unique_ptr<Client>> others;
+    for (const char* name : {"one", "two", "three"}) {
+        others.push_back(std::make_unique<Client>(server, name));
+        others.back()->Register();
+    }
+    const auto ask = [&](int other) { return FieldList{{"Code", others[other]->Stored("/Code").Text()}}; };
+    me.Do("POST /api/PlayerFriend/add", ask(0));
+    me.Do("POST /api/PlayerFriend/add", ask(1));
+    EXPECT_EQ(me.Refused("POST /api/PlayerFriend/add", ask(2)), "5250003");
+    server.Advance(14 * 24h);
+    me.Do("POST /api/PlayerFriend/add", ask(2));
+    EXPECT_EQ(me.Stored("/Friends/" + ask(2)[0].second + "/Status").Int(), 1) << "asked";
+}
+
 // The friends that a new player starts with count the player among theirs, as a friendship made by asking would.
 TEST_F(SocialTest, AStarterFriendshipStandsOnBothSides) {
     int accepted = 0;

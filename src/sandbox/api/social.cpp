@@ -19,6 +19,12 @@ std::int64_t CountWith(const Player& player, FriendStatus status) {
     return std::ssize(player["Friends"].Where("Status", std::to_string(int(status))));
 }
 
+/// A request not answered within the configured days can no longer be.
+bool IsAnswerable(const World& world, View entry) {
+    const days lifetime(world.Config("friend_request_expire_time").Int(14));
+    return entry["CreatedAt"].Date() > world.Now() - lifetime;
+}
+
 Json FriendList(Player& player) {
     RefreshFriendCards(player);
     return player.Report({"UpdatedAt", "UpdatedFriends"});
@@ -43,8 +49,11 @@ Json AddFriend(Call& call) {
     Player other = PlayerByCode(call.world, call.Text("Code"));
     const FriendStatus status = StatusWith(call.Me(), other.Code());
     Require(other.Code() != call.Me().Code() && status != FriendStatus::Accepted, "That player cannot be asked.");
-    Require(CountWith(call.Me(), FriendStatus::Requested) < call.world.Config("max_friend_requests").Int(100),
-            "Too many requests are open.", "5250003");
+    // An expired request is on none of the game's lists, where it could be withdrawn, so it holds no place.
+    const auto open =
+        std::ranges::count_if(call.Me()["Friends"].Where("Status", std::to_string(int(FriendStatus::Requested))),
+                              [&](const View& entry) { return IsAnswerable(call.world, entry); });
+    Require(open < call.world.Config("max_friend_requests").Int(100), "Too many requests are open.", "5250003");
     return Relate(call, other,
                   other.IsBot() || status == FriendStatus::Pending ? FriendStatus::Accepted : FriendStatus::Requested);
 }
@@ -54,9 +63,7 @@ Json Answer(Call& call) {
     Player other = PlayerByCode(call.world, call.Text("Code"));
     Require(StatusWith(call.Me(), other.Code()) == FROM, "The two players do not stand so.");
     if (TO == FriendStatus::Accepted) {
-        const days lifetime(call.world.Config("friend_request_expire_time").Int(14));
-        Require(call.Me()["Friends"][other.Code()]["CreatedAt"].Date() > call.world.Now() - lifetime,
-                "The request has expired.", "5250002");
+        Require(IsAnswerable(call.world, call.Me()["Friends"][other.Code()]), "The request has expired.", "5250002");
     }
     return Relate(call, other, TO);
 }
