@@ -660,6 +660,9 @@ TEST_F(ExplorationJourney, PickingAnotherCadetMakesItTheWalker) {
               "the former walker back in the hall");
     EXPECT_THAT(StandingAbout(), testing::Not(testing::Contains("max")));
     EXPECT_THAT(StandingAbout(), testing::SizeIs(7));
+    // A row of the panel leads to the cadet at its place in the hall's list, so the panel lists them anew.
+    const Ref<UIHangoutCharacterPanel> panel = Find<UIHangoutCharacterPanel>("hangoutCharacterPanel");
+    WaitUntil([&] { return panel->CharacterIds() == StandingAbout(); }, "the panel to list the hall's cadets");
     Picture("headquarters-new-walker");
 }
 

@@ -252,6 +252,7 @@ void ExplorationController::ReplaceHangoutCharacters() {
     }
     hangoutCharacterControllers.clear();
     nearestAvailableHangoutCharacter = nullptr;
+    isHangoutCharactersLoadCompleted = false;
     LoadHangoutCharacters();
 }
 
@@ -324,8 +325,11 @@ void ExplorationController::OnLoadPlayerCharacterCompleted(const std::string& ch
     // Another walker: the one left out comes back to the hall, and the new one leaves its place there.
     if (characterId != walkerLeftOutOfHangout &&
         (hangoutCharacters.contains(characterId) || hangoutCharacters.contains(walkerLeftOutOfHangout)) &&
-        (!hangoutCharacterAssetHandles.empty() || !hangoutCharacterControllers.empty()))
+        (!hangoutCharacterAssetHandles.empty() || !hangoutCharacterControllers.empty())) {
         ReplaceHangoutCharacters();
+        // The hall's cadets are others now: the screen lists them anew.
+        EventHangoutCharacterUpdated();
+    }
     if (callback)
         callback();
 }

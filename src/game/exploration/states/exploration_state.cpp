@@ -367,6 +367,8 @@ void ExplorationState::OnAvailableHangoutCharacterUpdated(bool isAvailable, Expl
 
 void ExplorationState::OnHangoutCharacterUpdated() {
     updateHangoutUIComponentsRoutine.Restart(UpdateHangoutUIComponentsProcess());
+    // The panel's rows lead to the hall's cadets by their place in its list, so a new set is listed anew.
+    populateUIHangoutCharacterPanelRoutine.Restart(PopulateUIHangoutCharacterPanelProcess({}));
 }
 
 Routine ExplorationState::UpdateHangoutUIComponentsProcess() {

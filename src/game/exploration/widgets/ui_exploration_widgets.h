@@ -155,6 +155,13 @@ public:
     void Hide();
     bool IsShowing() const { return isShowing; }
     int NodeCount() const { return Count(hangoutCharacterNodes); }
+    /// The characters of the rows, in their order.
+    std::vector<std::string> CharacterIds() const {
+        std::vector<std::string> ids;
+        for (const auto& [id, node] : hangoutCharacterNodes)
+            ids.push_back(id);
+        return ids;
+    }
 
 private:
     void OnEnabled() override;
