@@ -190,6 +190,15 @@ TEST_F(SpecialEventJourney, TheEventsButtonOpensEveryEventInItsOwnPanelAndAMealI
 
 // A course whose first term is done and all claimed opens on its second term; one whose first term has a reward
 // still to claim opens on the first.
+TEST_F(SpecialEventJourney, TheLobbysEventTaskNodeOpensTheMenuOnTheEventItShows) {
+    EnterLobby();
+    ASSERT_EQ(TextOf("specialEventTaskNode/taskTagText"), "Festival");
+    Press("specialEventTaskNode/button");
+    WaitForMenu();
+    EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "maple_festival_01")
+        << "the node names the festival's task, not the event the menu opens on by itself";
+}
+
 TEST_F(SpecialEventJourney, ACourseOpensOnItsFirstTermWithSomethingLeftToDoOrClaim) {
     EnterLobby(R"({"TasksEvents": {"beginner-01": {"IsCompleted": true, "TasksObjectiveProgressions": {
         "beginner-01-01": {"Id": "beginner-01-01", "IsCompleted": true, "IsClaim": true},

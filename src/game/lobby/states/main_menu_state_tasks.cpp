@@ -6,6 +6,7 @@
 #include "game/data/records/task_data.h"
 #include "game/lobby/states/main_menu_state.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/tasks/special_event_state_model.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/ui/purchase/stamina_currency_purchase_handler.h"
 
@@ -125,7 +126,8 @@ void MainMenuState::OnSpecialEventTaskNodeClicked() {
         return;
     if (!hasClaimableSpecialEventTask && CanFollowTaskShortcut(incompleteSpecialEventTask))
         return TasksHelper::NavigateTask(incompleteSpecialEventTask->Id);
-    navigationManager->Navigate("SpecialEventMenuState");
+    navigationManager->Navigate(SPECIAL_EVENT_MENU_STATE,
+                                CreateSpecialEventAdditionalDataContainer(specialEventTaskId));
 }
 
 void MainMenuState::NavigateToTasksState() {
