@@ -137,4 +137,25 @@ TEST_F(ActionValues, TheTotalAskedToHideWhileTheFightStandsStillIsGoneAtOnce) {
     EXPECT_TRUE(IsVisible("totalDamageActionValuePanel")) << "the next skill's total shows again";
 }
 
+TEST_F(ActionValues, TheTotalPutAwayWhileItCountsStaysAway) {
+    // A skill's cut-scene may end while its hits are still counting up (a skipped flash skill puts its total away
+    // 0.75 s after showing it); the fight then goes on without them.
+    for (const double hideAfter : {0.2, 0.75}) {
+        SCOPED_TRACE(hideAfter);
+        totals->ResetTotalDamageValue();
+        totals->DisplayTotalDamageValue({Damage(target.Get(), 1000)}, false);
+        Seconds(hideAfter);
+        ASSERT_TRUE(IsVisible("totalDamageActionValuePanel"));
+        totals->HideTotalDamageValuePanel();
+        Seconds(1.5);
+        EXPECT_FALSE(IsVisible("totalDamageActionValuePanel")) << "the count's end brought the total back";
+    }
+    Picture("battle-total-put-away");
+    totals->ResetTotalDamageValue();
+    totals->DisplayTotalDamageValue({Damage(target.Get(), 1000)}, false);
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("totalDamageActionValuePanel")) << "the next skill's total shows again";
+    EXPECT_EQ(totals->Panel()->Text(), "1000");
+}
+
 } // namespace pellinor

@@ -205,7 +205,9 @@ Routine TotalDamageActionValueVisualizer::UpdateTotalDamageValueRoutine(float ba
     co_await NumericValueHelper::RunningValueProcess(
         displayedTotalDamageValue, totalDamageValue, duration,
         Bind(this, [this](float value) { DisplayTotalDamageValueText(value); }), Bind(this, [this] {
-            if (uiTotalDamageActionValuePanel)
+            // A count that ends after the panel was put away leaves it hidden: the finishing pulse would show it
+            // again over the fight until the next hide.
+            if (uiTotalDamageActionValuePanel && isPanelShown)
                 uiTotalDamageActionValuePanel->PlayUpdateValueComplete();
         }));
 }
