@@ -184,6 +184,9 @@ TEST_F(GameDataLookup, AStageChainsItsSubstagesAndEachModeReadsItsOwnTables) {
     Shared<StageRecommendationData> recommendation;
     EXPECT_FALSE(data->TryGetStageRecommendationData("room", recommendation));
     EXPECT_EQ(recommendation->RecommendLevel, StageRecommendationData::DEFAULT_RECOMMEND_LEVEL);
+    EXPECT_EQ(recommendation->RecommendElements, StageRecommendationData::DEFAULT_RECOMMEND_ELEMENTS);
+    EXPECT_EQ(recommendation->RecommendSkillLevel, StageRecommendationData::DEFAULT_RECOMMEND_SKILL_LEVEL);
+    EXPECT_EQ(recommendation->RecommendEnhancementValue, StageRecommendationData::DEFAULT_RECOMMEND_ENHANCEMENT_VALUE);
 }
 
 TEST_F(GameDataLookup, RanksFallIntoTiersAndSeasonsFollowTheirDates) {

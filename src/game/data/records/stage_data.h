@@ -103,11 +103,12 @@ struct StageRecommendationData {
     static constexpr int DEFAULT_RECOMMEND_LEVEL = 0;
     static constexpr int DEFAULT_RECOMMEND_SKILL_LEVEL = 0;
     static constexpr float DEFAULT_RECOMMEND_ENHANCEMENT_VALUE = 0;
+    static inline const std::vector<ElementTypeEnum> DEFAULT_RECOMMEND_ELEMENTS{};
 
     void Describe(Fields& fields);
 
     std::optional<int> RecommendLevel = DEFAULT_RECOMMEND_LEVEL;
-    std::vector<ElementTypeEnum> RecommendElements;
+    std::vector<ElementTypeEnum> RecommendElements = DEFAULT_RECOMMEND_ELEMENTS;
     std::optional<int> RecommendSkillLevel = DEFAULT_RECOMMEND_SKILL_LEVEL;
     std::optional<float> RecommendEnhancementValue = DEFAULT_RECOMMEND_ENHANCEMENT_VALUE;
 };
