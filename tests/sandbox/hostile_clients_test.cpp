@@ -10,6 +10,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOSTILE_ADDRESS_CHECKED 1
+#endif
+#endif
+#ifndef HOSTILE_ADDRESS_CHECKED
+#define HOSTILE_ADDRESS_CHECKED 0
+#endif
+#if HOSTILE_ADDRESS_CHECKED
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <chrono>
 #include <cstring>
 #include <deque>
@@ -683,8 +695,12 @@ namespace sandbox::test {
 
 namespace {
 
-/// The resident memory of this process, where the sandbox runs, in bytes.
+/// The memory this process holds, where the sandbox runs, in bytes: its resident size, or under the address checker,
+/// whose quarantine keeps freed blocks resident for a while, what the heap has handed out and not had back.
 std::size_t ResidentBytes() {
+#if HOSTILE_ADDRESS_CHECKED
+    return __sanitizer_get_current_allocated_bytes();
+#else
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with("VmRSS:")) {
@@ -692,6 +708,7 @@ std::size_t ResidentBytes() {
         }
     }
     return 0;
+#endif
 }
 
 } // namespace
