@@ -361,6 +361,8 @@ TEST_F(FriendJourney, AListTabChosenAfterThePactMemberTabShowsItsRows) {
     WaitUntil([pact] { return pact->IsPanelShown(); }, "the pact member panel");
     OpenTab(FriendTabTypeEnum::FriendList);
     WaitUntil([this] { return Rows() == 2; }, "the two friends again");
+    Seconds(0.5);
+    Picture("friends-list-after-pact-member");
     EXPECT_TRUE(IsVisible("nodeContent/FriendListNode-rented/deleteFriendButton")) << "each row offers its removal";
 }
 

@@ -33,12 +33,15 @@ namespace {
 /// A 400 by 500 column over rows of 100: five rows to a page, three spare, two moved a step.
 class PoolingScrollRect : public UITest {
 protected:
-    void ShowList(int entries, bool isRecycling = true) {
+    /// With `isHidden`, the screen that holds the list is hidden while it is filled.
+    void ShowList(int entries, bool isRecycling = true, bool isHidden = false) {
         Show(R"(<panel id="row" size="400 100" active="false"><PoolingTestRow/></panel>
-                <panel id="view" anchor="center" size="400 500">
+                <panel id="screen" size="1280 720"><panel id="view" anchor="center" size="400 500">
                   <PoolingTestList scrollContent="content" nodeTemplate="row" container="content"
                       layoutGroup="content" additionalChildAmount="3" shiftingAmount="2"/>
-                  <panel id="content" layout="column"/></panel>)");
+                  <panel id="content" layout="column"/></panel></panel>)");
+        if (isHidden)
+            Get<RectTransform>("screen")->SetActive(false);
         const Ref<RectTransform> content = Get<RectTransform>("content");
         content->SetAnchors({0, 1}, {1, 1});
         content->SetPivot({0, 1});
@@ -103,6 +106,31 @@ TEST_F(PoolingScrollRect, APageAndItsSpareRowsShowAListOfAnyLength) {
     EXPECT_EQ(TopEntry(), 0);
     EXPECT_EQ(Entries().front(), 0);
     EXPECT_EQ(list->rented - list->returned, 8);
+}
+
+// A list filled behind a hidden panel (a tab not yet shown, a popup before its opening) has its page of rows ready
+// when it is shown, and scrolls as any other.
+TEST_F(PoolingScrollRect, AListFilledWhileHiddenShowsItsRowsOnceShown) {
+    ShowList(50, true, true);
+    EXPECT_EQ(Entries(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7})) << "the rows are made while hidden";
+    Get<RectTransform>("screen")->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(Entries(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(list->IsRecycling());
+    EXPECT_EQ(TopEntry(), 0);
+    for (int notch = 0; notch < 5; ++notch)
+        Scroll("view", -1);
+    EXPECT_EQ(TopEntry(), 6) << "five notches of 120 down";
+    EXPECT_EQ(Get<RectTransform>("content")->ChildCount(), 8);
+
+    // Filled again while hidden, it shows the new list from its top.
+    Get<RectTransform>("screen")->SetActive(false);
+    list->Show(3);
+    Frames(2);
+    Get<RectTransform>("screen")->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Entries(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(list->rented - list->returned, 3);
 }
 
 TEST_F(PoolingScrollRect, ShortListsAndListsWithoutRecyclingGetARowForEachEntry) {

@@ -280,10 +280,8 @@ Routine BaseFriendState::MainStateRoutine() {
     co_await WaitUntil([this] { return isAtlasPreloaded && FriendMainVisualizer && FriendMainVisualizer->IsLoaded(); });
     if (!FriendMainVisualizer)
         co_return;
-    // The list rents its rows in a routine of its own, which a hidden panel does not play (the pact member tab hides
-    // the panel), so the panel is shown before it is filled.
-    FriendMainVisualizer->ShowFriendMainPanel();
     UpdateFriendMainPanel(friends);
+    FriendMainVisualizer->ShowFriendMainPanel();
 }
 
 // ---- Friend list

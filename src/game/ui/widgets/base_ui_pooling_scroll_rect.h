@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/coroutine_helper.h"
 #include "game/foundation/scene/pool.h"
 #include "game/ui/widgets/ui_scroll_rect_helper.h"
 
@@ -22,6 +23,9 @@ public:
 /// wheeled, nodes leaving at one end go back to the pool and nodes for the data entering at the other are rented, and
 /// the content moves so that what shows stays in place. Subclasses bind a node to its data in `OnRented` and let go
 /// of it in `OnReturned`.
+///
+/// Its routines play on the shared routine runner, not on the list: a list filled while it or a parent is hidden still
+/// makes its rows, and shows them when it is shown. They are the list's own, so they end when the list goes.
 template <class T>
 class BaseUIPoolingScrollRect : public ScrollView {
 public:
@@ -55,7 +59,7 @@ public:
         } else if (delta != 0) {
             MoveItemsAtEnd(delta < 0);
         }
-        settleRoutine.Restart(SettleWheel(), this);
+        settleRoutine.Restart(SettleWheel(), routineRunner.Get());
     }
     void OnBeginDrag(PointerEventData& eventData) override {
         ScrollView::OnBeginDrag(eventData);
@@ -80,6 +84,7 @@ public:
     }
 
     virtual void Init() {
+        routineRunner = CoroutineHelper::Get();
         rectTransform = RectTransform::Of(this);
         Items.clear();
     }
@@ -90,6 +95,7 @@ public:
         rectTransform = nullptr;
         SetContent(nullptr);
         Items.clear();
+        routineRunner = nullptr;
     }
     virtual void Depopulate() {
         DepopulateItems();
@@ -123,7 +129,7 @@ protected:
         CleanupItems();
         this->isEnableOnScrollEvent = isEnableOnScrollEvent;
         this->totalDataAmount = totalDataAmount;
-        populateRoutine.Restart(PopulateRoutine(isEnableOnScrollEvent), this);
+        populateRoutine.Restart(PopulateRoutine(isEnableOnScrollEvent), routineRunner.Get());
     }
     void AddNodes(int dataAmount) {
         const int from = totalDataAmount;
@@ -257,6 +263,7 @@ private:
     int additionalChildAmount = 0;
     float percentImageToSnap = 1;
     int shiftingAmount = 2;
+    Ref<CoroutineHelper> routineRunner;
     RoutineSlot populateRoutine;
     RoutineSlot settleRoutine;
     Ref<RectTransform> rectTransform;
