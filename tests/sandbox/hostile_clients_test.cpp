@@ -913,9 +913,11 @@ TEST_F(HostileClientTest, AHubClientThatCallsWithoutReadingIsCutAndManyAtOnceAre
             }
             sent += 200;
         }
+        const std::size_t held = ResidentBytes();
         fmt::print("a caller that reads nothing was cut after {} calls; {} MB more held\n", sent,
-                   (std::max(ResidentBytes(), before) - before) >> 20);
+                   (std::max(held, before) - before) >> 20);
         EXPECT_FALSE(server.WaitUntilIdle().hubConnections.contains(caller.id));
+        EXPECT_LT(held, before + (32 << 20));
     }
 
     constexpr int MANY = 300;
@@ -926,9 +928,12 @@ TEST_F(HostileClientTest, AHubClientThatCallsWithoutReadingIsCutAndManyAtOnceAre
     }
     server.Push("NEWS", "to all");
     const std::size_t during = ResidentBytes();
+    // Each client waits for its push: on a loaded machine what the sandbox has written may reach a client's socket
+    // only after the sandbox has gone idle. Nothing else is due to them, so the push is the next record, and once.
     int reached = 0;
     for (const auto& hub : hubs) {
-        reached += hub->Received("NEWS").size() == 1;
+        const Json record = hub->NextRecord();
+        reached += !record.is_null() && View(record)["target"].Text() == "NEWS" && hub->Received("NEWS").empty();
     }
     fmt::print("{} hub clients at once: {} reached, {} KB more held\n", MANY, reached,
                (std::max(during, beforeMany) - beforeMany) >> 10);
@@ -936,7 +941,13 @@ TEST_F(HostileClientTest, AHubClientThatCallsWithoutReadingIsCutAndManyAtOnceAre
     EXPECT_LT(during, beforeMany + (32 << 20));
     hubs.clear();
     server.Advance(30s);
-    EXPECT_TRUE(server.WaitUntilIdle().hubConnections.empty());
+    // The clients' closes, too, may reach the sandbox late; each is taken out of the list once its close arrives.
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    std::size_t open = server.WaitUntilIdle().hubConnections.size();
+    for (; open > 0 && std::chrono::steady_clock::now() < until; open = server.WaitUntilIdle().hubConnections.size()) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(open, 0);
 }
 
 } // namespace sandbox::test
