@@ -1,4 +1,5 @@
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
 #include "game/social/widgets/base_ui_text_adjustment_popup.h"
 #include "game/social/widgets/ui_background_selection_popup.h"
@@ -97,6 +98,23 @@ TEST_F(ProfilePopups, TheSignaturePopupHoldsTheFieldToItsLimitsUntilItIsEmptied)
     EXPECT_EQ(popup.InputField()->LineLimit(), 0);
     Frame();
     EXPECT_FALSE(IsVisible("signatureAdjustmentPopup/signatureCount"));
+}
+
+TEST_F(ProfilePopups, TheCountsStayAtTheRightEdgeOfTheirFieldWhetherOrNotAWarningStandsBesideThem) {
+    UISignatureAdjustmentPopup& popup = *panel->SignaturePopup();
+    for (const std::string warning : {"", "Please enter a signature."}) {
+        const UISignatureAdjustmentPopupModel model{
+            "Character_Profile_Atlas", "InputFieldBox_Default", warning, 2, 60, "11/60"};
+        popup.Populate(&model);
+        popup.Show();
+        Seconds(0.6);
+        const Rect field = RectTransform::Of(Find("signatureAdjustmentPopup/signatureInput"))->ScreenRect();
+        const Rect count = RectTransform::Of(Find("signatureAdjustmentPopup/signatureCount"))->ScreenRect();
+        EXPECT_NEAR(count.XMax(), field.XMax(), 2) << "with the warning \"" << warning << "\"";
+        popup.Depopulate();
+        popup.Hide();
+        Seconds(0.6);
+    }
 }
 
 TEST_F(ProfilePopups, AGridKeepsItsNodesHidesTheSurplusAndRefusesAMarkOutsideThem) {
