@@ -226,6 +226,29 @@ TEST_F(HangoutScreenTest, ARepeatedCadetInThePartnerListLeavesNoStrayNode) {
     EXPECT_EQ(shownNodes(), 0);
 }
 
+// A colour style that the sheet lacks is logged by its name, by the partner button and by each partner node.
+TEST_F(HangoutScreenTest, AColourStyleTheSheetLacksIsLoggedByName) {
+    const std::vector<AssetFile> files = AssetLibrary::Files("");
+    const auto sheet =
+        std::ranges::find_if(files, [](const AssetFile& file) { return file.path.ends_with("text_styles.xml"); });
+    ASSERT_NE(sheet, files.end());
+    std::string lacking = sheet->read();
+    const size_t line = lacking.find("<style name=\"ColorBondLevelText\"");
+    ASSERT_NE(line, std::string::npos);
+    lacking.erase(line, lacking.find('\n', line) - line);
+    AssetLibrary::MountFile(sheet->path, lacking);
+
+    ExpectError("UIHangoutCharacterSelectionButton| SetupColors: can't get color ColorBondLevelText");
+    ExpectError("UIHangoutCharacterSelectionNode| SetupColors: can't get color ColorBondLevelText");
+    UIHangoutCharacterSelectionButton& button = *view->SelectionPanel()->CharacterSelectionButton();
+    button.Dispose();
+    button.Init();
+    const Ref<UIHangoutCharacterSelectionList> list = view->SelectionPanel()->CharacterSelectionList();
+    list->Populate({Node("anne", 10, BondTypeEnum::Friend)});
+    list->Depopulate();
+    AssetLibrary::MountFile(*sheet);
+}
+
 // Beyond the emoji pictures that the headquarters shows, a balloon can carry an emoji string, and the panel can swap
 // its balloons for lines of text that follow the same characters.
 TEST_F(HangoutScreenTest, ABalloonCarriesAnEmojiStringOrGivesWayToALineOfText) {

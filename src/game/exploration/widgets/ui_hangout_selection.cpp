@@ -21,7 +21,7 @@ bool TryReadColors(const Logger& log, std::initializer_list<std::pair<ColorStyle
     for (const auto& [style, color] : styles) {
         const std::optional<StyleColor> found = TextStyleUtilities::TryGetColorStyle(style);
         if (!found) {
-            log.Error("{}: can't get color {}", "SetupColors", int(style));
+            log.Error("{}: can't get color {}", "SetupColors", EnumName(style));
             return false;
         }
         *color = found->Value;
