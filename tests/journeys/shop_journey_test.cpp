@@ -452,6 +452,7 @@ TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughTheP
     EnterLobby(R"({"Wallet": {"HardCurrency": 100, "SoftCurrency": 0}})");
     Press("shopButton");
     WaitForShop();
+    EXPECT_TRUE(IsVisible("devadiCacheGroup/dot")) << "the folded group shows no badge for its unseen pages";
     Press("devadiCacheGroup");
     Seconds(1);
     Press("devadiDailyTab");

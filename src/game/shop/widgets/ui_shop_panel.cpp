@@ -247,6 +247,11 @@ void UIShopTabDropDownButton::OnStart() {
     for (const Ref<UIShopTabButton>& button : tabGroupButtons)
         if (button)
             button->EventNotificationStatusUpdated.Add(this, &UIShopTabDropDownButton::OnTabNotificationUpdated);
+    // The shop sets its tabs' badges as it shows the group, before the group's first frame: a badge set then reached
+    // no listener, and a folded group would hide what waits inside it until opened.
+    if (std::ranges::any_of(tabGroupButtons,
+                            [](const Ref<UIShopTabButton>& button) { return button && button->HasNotification(); }))
+        SetNotification(true);
 }
 
 void UIShopTabDropDownButton::OnDestroyed() {
