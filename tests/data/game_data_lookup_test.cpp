@@ -421,6 +421,10 @@ TEST_F(GameDataLookup, GroupsListWhatFailsAndCanonTiesGoToTheLaterCharacter) {
     EXPECT_EQ(seen.UnseenOffers({"pack", "new"}, {"pack", "new"}), Texts{"new"});
     seen.ForgetDailyOffersAfterReset("04:00:00");
     EXPECT_EQ(seen.UnseenOffers({"pack", "new"}, {"pack"}), (Texts{"new", "pack"}));
+    // Seen again the next day, it is listed once.
+    seen.MarkSeen("pack", DateTime(2024, 2, 1));
+    EXPECT_EQ(seen.SeenOffers, Texts{"pack"});
+    EXPECT_EQ(seen.SeenDailyOffers, Texts{"pack"});
 }
 
 TEST_F(GameDataLookup, RefusedConditionsLogTheirLine) {

@@ -54,9 +54,13 @@ PlayerPrefsSpecialOfferSeenData::UnseenOffers(const std::vector<std::string>& ca
     return unseen;
 }
 
+// A featured offer is shown again each day: an id already listed is not listed again, or the stored record would
+// grow by a copy a day.
 void PlayerPrefsSpecialOfferSeenData::MarkSeen(const std::string& productId, DateTime serverTime) {
-    SeenOffers.push_back(productId);
-    SeenDailyOffers.push_back(productId);
+    if (!Contains(SeenOffers, productId))
+        SeenOffers.push_back(productId);
+    if (!Contains(SeenDailyOffers, productId))
+        SeenDailyOffers.push_back(productId);
     SeenDailyLastUpdated = serverTime;
 }
 
