@@ -3,6 +3,7 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/sdk/telemetry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/backend/models/blitz_models.h"
@@ -127,17 +128,40 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
     WaitFor("Blitz_Default_Panel/enterButton");
     EXPECT_FALSE(Blitz().IsSubscribedSquadMenu());
 
+    // The second room goes in one cadet short.
+    const Shared<SquadInfo> second = Game().GetSquadManager()->TryGetSquadInfo(SquadTypeEnum::Blitz, 1);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->Characters.size(), 4u);
+    second->Characters[3].clear();
+    second->GenerateDefaultAutoMachinaSettings();
+
     Press("enterButton");
     AwaitBackend();
     EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 1u);
     WaitUntil([this] { return Battle() != nullptr; }, "the first room", 60);
     // A won room with another after it shows its victory and goes on to the next room by itself.
     WaitUntil([this] { return Result() != nullptr; }, "the first room's result", 900);
+    const size_t beforeSecondRoom = Service<Analytics>().Recorded().size();
     WaitUntil([this] { return !Result(); }, "the second room");
     EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u) << "a won room is reported at once";
     EXPECT_EQ(Server().RequestCount("/api/bossraid/start"), 1u) << "the run's session goes on";
     WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the second room's result", 900);
     EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 2u);
+    // The second room's deploy names each cadet with the number of cadets deployed, empty slots left out.
+    {
+        const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Blitz);
+        ASSERT_TRUE(active);
+        ASSERT_EQ(active->CharacterCount(), 3);
+        ASSERT_EQ(active->Characters.size(), 4u);
+        std::vector<int64_t> counts;
+        const std::vector<AnalyticsEvent>& recorded = Service<Analytics>().Recorded();
+        for (size_t index = beforeSecondRoom; index < recorded.size(); ++index)
+            if (recorded[index].name == "Operations_gameplay_deploy_character")
+                for (const auto& [key, value] : recorded[index].parameters)
+                    if (key == "squadCount")
+                        counts.push_back(std::get<int64_t>(value));
+        EXPECT_EQ(counts, std::vector<int64_t>(active->CharacterCount(), active->CharacterCount()));
+    }
     // The battle report can show either squad, so the result knows the characters of both, the first room's too.
     const auto& shown = Result()->GetResultVisualizer()->ResultCharacterSlotDatas();
     std::size_t members = 0;

@@ -188,10 +188,10 @@ Routine GameplayNextCombatState::GoToNextCombatRoutine() {
     if (const Ref<PelAnalyticsHandler> analytics = GameController->GetPelAnalyticsHandler()) {
         analytics->SendOperationsGameplayDeploy(squad->AverageLevel, *actId, squad->BonusElement,
                                                 squad->SquadIndex + 1);
+        // The count is of the cadets deployed, not of the squad's slots.
         for (const std::string& characterId : squad->Characters) {
             if (!characterId.empty())
-                analytics->SendOperationsGameplayDeployCharacter(*actId, characterId,
-                                                                 static_cast<int>(squad->Characters.size()));
+                analytics->SendOperationsGameplayDeployCharacter(*actId, characterId, squad->CharacterCount());
         }
     }
     if (const Ref<StageManager> stage = GameplayController->GetStageManager())
