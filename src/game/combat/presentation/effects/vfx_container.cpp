@@ -10,7 +10,6 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("VFXContainer| ");
-constexpr const char* BARRIER_INITIAL_STATE = "FadeIn";
 
 } // namespace
 
@@ -136,21 +135,21 @@ void BarrierVFXContainer::Dispose() {
 }
 
 void BarrierVFXContainer::FadeOut() {
-    End(fadeoutRoutine, "FadeOut");
+    End(fadeoutRoutine, FADEOUT_TRIGGER_HASH);
 }
 
 void BarrierVFXContainer::Break() {
-    End(breakRoutine, "Break");
+    End(breakRoutine, BREAK_TRIGGER_HASH);
 }
 
-void BarrierVFXContainer::End(RoutineSlot& slot, const char* trigger) {
+void BarrierVFXContainer::End(RoutineSlot& slot, std::string_view trigger) {
     if (IsRented())
         slot.Restart(PlayEnding(trigger));
 }
 
-Routine BarrierVFXContainer::PlayEnding(const char* trigger) {
+Routine BarrierVFXContainer::PlayEnding(std::string_view trigger) {
     ResetAndSetTrigger(barrierAnimator, trigger);
-    co_await WaitUntil([this] { return barrierAnimator->IsInState(BARRIER_INITIAL_STATE); });
+    co_await WaitUntil([this] { return barrierAnimator->IsInState(INITIAL_STATE); });
     if (IsRented())
         EventBarrierVFXEnded(this);
 }

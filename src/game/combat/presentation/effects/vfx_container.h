@@ -58,6 +58,11 @@ private:
 /// The bubble of a shield, which ends through one of two animations.
 class BarrierVFXContainer : public VFXContainer {
 public:
+    /// The barrier animation's first state, which it comes back to once its fade-out or break has played.
+    static constexpr std::string_view INITIAL_STATE = "FadeIn";
+    static constexpr std::string_view FADEOUT_TRIGGER_HASH = "FadeOut";
+    static constexpr std::string_view BREAK_TRIGGER_HASH = "Break";
+
     Event<BarrierVFXContainer*> EventBarrierVFXEnded;
 
     void Describe(Fields& fields) override;
@@ -66,8 +71,8 @@ public:
     void Break();
 
 private:
-    void End(RoutineSlot& slot, const char* trigger);
-    Routine PlayEnding(const char* trigger);
+    void End(RoutineSlot& slot, std::string_view trigger);
+    Routine PlayEnding(std::string_view trigger);
 
     Ref<Animator> barrierAnimator;
     RoutineSlot fadeoutRoutine;
