@@ -204,6 +204,26 @@ TEST_F(HangoutScreenTest, ThePartnersBarShowsTheBondAndTheGainOfOneHangoutWithin
     }
 }
 
+// The gain of one hangout shows on the partner's bar beyond the bond already made, not hidden under the bar's track.
+TEST_F(HangoutScreenTest, ThePartnersBarShowsTheGainOfAHangoutBeyondTheBond) {
+    view->ShowCharacterSelectionPanel();
+    const auto middleOfTheBarWithAGainOf = [this](float expected) {
+        view->PopulateHangoutCharacterSelectionButton({.CharacterId = "ashford",
+                                                       .BondLevel = 1,
+                                                       .BondXP = 0,
+                                                       .ExpectedBondXP = expected,
+                                                       .NextBondLevelXPRequired = 100,
+                                                       .BondType = BondTypeEnum::Friend});
+        Seconds(0.5);
+        const Rect bar = RectOf("partnerExpected");
+        return Shot()->GetPixel(static_cast<int>(bar.x + bar.width * 0.75f), static_cast<int>(bar.y + bar.height / 2));
+    };
+    const Color gain = middleOfTheBarWithAGainOf(100), none = middleOfTheBarWithAGainOf(0);
+    // A lighter band over the dark of an empty bar, not a trace of it through the bar's own track.
+    for (const float lighter : {gain.r - none.r, gain.g - none.g, gain.b - none.b})
+        EXPECT_GT(lighter, 0.25f) << gain.r << " " << gain.g << " " << gain.b;
+}
+
 // A list given the same cadet twice keeps one node for that cadet, and emptying the list leaves no node on the curve.
 TEST_F(HangoutScreenTest, ARepeatedCadetInThePartnerListLeavesNoStrayNode) {
     const Ref<UIHangoutCharacterSelectionList> list = view->SelectionPanel()->CharacterSelectionList();
