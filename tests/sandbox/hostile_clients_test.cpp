@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -695,12 +696,14 @@ namespace sandbox::test {
 
 namespace {
 
-/// The memory this process holds, where the sandbox runs, in bytes: its resident size, or under the address checker,
-/// whose quarantine keeps freed blocks resident for a while, what the heap has handed out and not had back.
+/// The memory this process holds, where the sandbox runs, in bytes: its resident size once the allocator has handed
+/// back the freed blocks it keeps for later, or under the address checker, whose quarantine keeps freed blocks resident
+/// for a while, what the heap has handed out and not had back.
 std::size_t ResidentBytes() {
 #if HOSTILE_ADDRESS_CHECKED
     return __sanitizer_get_current_allocated_bytes();
 #else
+    malloc_trim(0);
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with("VmRSS:")) {
