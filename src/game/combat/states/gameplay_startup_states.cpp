@@ -121,6 +121,11 @@ std::vector<std::string> GameplayPreloadState::TowerStageNameParams() const {
 }
 
 void GameplayPreloadState::OnMainCombatLoaded(Ref<UIMainCombat> /*page*/) {
+    ++preloadUIFinishedCount;
+    SetupMainVisualizer();
+}
+
+void GameplayPreloadState::SetupMainVisualizer() {
     MainCombatVisualizer& screen = *GameplayStateController->GetMainCombatVisualizer();
     const Ref<GameplaySettingManager> settings =
         GameController ? GameController->GetGameplaySettingManager().Get() : nullptr;
@@ -152,7 +157,6 @@ void GameplayPreloadState::OnMainCombatLoaded(Ref<UIMainCombat> /*page*/) {
                                 points ? points->CurrentMachinaPoint() : 0, config ? config->MaxMachinaPoint : 0,
                                 machina ? machina->GetAllMachinaSkillStatusModels()
                                         : std::vector<MachinaSkillStatusModel>{});
-    ++preloadUIFinishedCount;
 }
 
 void GameplayPreloadState::OnMainCombatLoadFailed() {

@@ -37,6 +37,8 @@ private:
     Routine PreloadProcess();
     void PreloadUIProcess();
     void OnMainCombatLoaded(Ref<UIMainCombat> page);
+    /// Fills the loaded combat screen from the battle's settings, squad, stage and machina.
+    void SetupMainVisualizer();
     std::vector<std::string> TowerStageNameParams() const;
     void OnMainCombatLoadFailed();
     void PreloadSoundAssets();
