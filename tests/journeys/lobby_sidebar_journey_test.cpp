@@ -179,6 +179,18 @@ TEST_F(LobbySidebarJourney, APopupWithoutAPackToShowIsLetGoAndTheTileOpensItLate
     OpenOffersPopup();
     EXPECT_EQ(OffersPopup()->InstantiatedPacks().size(), 1u);
     EXPECT_EQ(shown, 1);
+
+    // Filled again while open with nothing left to show, it goes rather than go on offering the packs of before.
+    kit->AssetPageId = "NoSuchPage";
+    Sidebar().ShowPopup({{"offer-freshman", TimeSpan::FromHours(3)}}, 0);
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("SpecialOffersPopup")) << "the kit no longer shown still stands on the screen";
+    EXPECT_FALSE(Sidebar().IsShowingPopup());
+    EXPECT_FALSE(Sidebar().HasPopup());
+    Picture("lobby-offers-popup-emptied");
+    kit->AssetPageId = page;
+    OpenOffersPopup();
+    EXPECT_EQ(OffersPopup()->InstantiatedPacks().size(), 1u);
 }
 
 TEST_F(LobbySidebarJourney, TheOffersReadInThai) {

@@ -205,8 +205,12 @@ void MainMenuSidebarVisualizer::ShowPopup(const Map<std::string, TimeSpan>& camp
     }
     if (isShowingPopup) {
         if (const Ref<UISpecialOffersPopup> popup = CurrentPopup()) {
+            UISpecialOffersPopupModel model = CreatePopupModel(campaigns, startingIndex);
+            // With no pack left to show, the open popup goes rather than keep offering the packs of before.
+            if (model.PackModels.empty())
+                return HidePopup();
             popup->Init();
-            popup->Populate(CreatePopupModel(campaigns, startingIndex));
+            popup->Populate(model);
             return;
         }
         if (HasPopup())
