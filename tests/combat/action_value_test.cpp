@@ -158,4 +158,21 @@ TEST_F(ActionValues, TheTotalPutAwayWhileItCountsStaysAway) {
     EXPECT_EQ(totals->Panel()->Text(), "1000");
 }
 
+TEST_F(ActionValues, AHitThatDealsNothingLeavesTheCountOfTheHitsBeforeItRunning) {
+    // A skill's second hit may miss or land on a barrier while its first hit's total is still being shown; the
+    // total then counts up to what the first hit dealt instead of standing at 0.
+    for (const double missAfter : {0.1, 0.6}) {
+        SCOPED_TRACE(missAfter);
+        totals->ResetTotalDamageValue();
+        totals->DisplayTotalDamageValue({Damage(target.Get(), 1000)}, false);
+        Seconds(missAfter);
+        totals->DisplayTotalDamageValue({Damage(target.Get(), 0)}, false);
+        Seconds(1.5);
+        EXPECT_TRUE(IsVisible("totalDamageActionValuePanel"));
+        EXPECT_EQ(totals->Panel()->Text(), "1000") << "the total stood at what it showed when the miss came";
+        totals->HideTotalDamageValuePanel();
+        Seconds(1);
+    }
+}
+
 } // namespace pellinor

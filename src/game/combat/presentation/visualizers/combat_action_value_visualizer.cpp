@@ -182,8 +182,15 @@ TotalDamageActionValueVisualizer::LoadUITotalDamageValue(Callback<Ref<UITotalDam
 
 void TotalDamageActionValueVisualizer::DisplayTotalDamageValue(std::vector<Shared<SkillActionResultModel>> results,
                                                                bool isDurationBeforeNumberUpdateFixed) {
-    updateTotalDamageValueRoutine.Restart(UpdateTotalDamageValueRoutine(
-        SkillActionHelper::GetTotalDamageIgnoreAllies(results), isDurationBeforeNumberUpdateFixed));
+    const float batchDamage = SkillActionHelper::GetTotalDamageIgnoreAllies(results);
+    // A batch that deals nothing (a miss, a hit on a barrier) changes nothing on screen: restarting the update for
+    // it would stop the count of the hits before it, leaving the panel at 0 or part way up.
+    if (batchDamage == 0) {
+        previousTotalDamageValue = totalDamageValue;
+        return;
+    }
+    updateTotalDamageValueRoutine.Restart(
+        UpdateTotalDamageValueRoutine(batchDamage, isDurationBeforeNumberUpdateFixed));
 }
 
 Routine TotalDamageActionValueVisualizer::UpdateTotalDamageValueRoutine(float batchDamage,
