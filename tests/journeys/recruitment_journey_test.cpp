@@ -24,6 +24,7 @@
 #include "game/recruitment/widgets/gi_recruitment_animation_scene.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/header/header_bar_visualizer.h"
+#include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_button.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
@@ -411,6 +412,18 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     ASSERT_TRUE(Main().TabsStateController());
     const Ref<UIRecruitmentTabsPopup> popup = Main().TabsStateController()->TabsVisualizer()->TabsPopup();
     WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::TabNameEnum::Chance; }, "the chance tab");
+    // The open tab's label is in the selection colour, the others white.
+    const Color selected = TextStyleUtilities::GetColor(ColorStyleEnum::ColorRecruitmentTabsSelected);
+    const auto expectOpenLabel = [&](std::string_view open) {
+        for (const std::string_view toggle : {"chanceToggle", "detailToggle", "historyToggle"}) {
+            const Ref<Text> label = Find<Text>("Recruitment_TabsPopup/" + std::string(toggle) + "/label");
+            // A white label that takes the tab's ink is drawn in the ink, not white.
+            EXPECT_FALSE(label->UsesInk()) << toggle;
+            EXPECT_EQ(label->GetColor(), toggle == open ? selected : Color::WHITE)
+                << toggle << " with " << open << " open";
+        }
+    };
+    expectOpenLabel("chanceToggle");
     const auto& groups = popup->TabsChance()->Groups();
     ASSERT_EQ(groups.size(), 3u) << "legendary, epic and rare";
     double total = 0;
@@ -441,6 +454,7 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::TabNameEnum::Detail; }, "the details tab");
     EXPECT_TRUE(Main().TabsStateController()->IsCurrentState(RecruitmentTabsStateTypeEnum::Details));
     EXPECT_EQ(popup->TabsDetails()->Lines().size(), 3u);
+    expectOpenLabel("detailToggle");
     Seconds(0.6);
     Pictures("recruitment-info-details");
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
 #include "game/recruitment/widgets/ui_recruitment_tabs_popup.h"
+#include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "support/engine/ui_test.h"
@@ -50,6 +51,29 @@ TEST_F(RecruitmentTabsPopupTest, EachTabShowsItsPanelAndAnUnknownTabChangesNothi
     page->FindById("detailToggle")->GetComponent<GameToggle>()->RaiseToggleValueChanged(true);
     ASSERT_EQ(toggled.size(), 1u);
     EXPECT_EQ(toggled[0], std::make_pair(true, TabNameEnum::Detail));
+}
+
+TEST_F(RecruitmentTabsPopupTest, TheOpenTabsLabelTakesTheSelectionColourAndTheOthersWhite) {
+    const Color selected = TextStyleUtilities::GetColor(ColorStyleEnum::ColorRecruitmentTabsSelected);
+    ASSERT_NE(selected, Color::WHITE);
+    const auto expectSelected = [&](TabNameEnum open) {
+        const std::pair<TabNameEnum, std::string_view> toggles[] = {{TabNameEnum::Chance, "chanceToggle"},
+                                                                    {TabNameEnum::Detail, "detailToggle"},
+                                                                    {TabNameEnum::History, "historyToggle"}};
+        for (const auto& [tab, id] : toggles) {
+            const Ref<Text> label = page->FindById(id)->GetComponentInChildren<Text>(true);
+            EXPECT_FALSE(label->UsesInk()) << id << ": the tab's ink would tint a white label";
+            EXPECT_EQ(label->GetColor(), tab == open ? selected : Color::WHITE)
+                << "tab " << int(tab) << " with tab " << int(open) << " open";
+        }
+    };
+    expectSelected(TabNameEnum::Chance);
+    popup->SwitchToTab(TabNameEnum::History);
+    expectSelected(TabNameEnum::History);
+    // A tap turns one toggle on and the one that was on off, each telling of its change.
+    page->FindById("detailToggle")->GetComponent<GameToggle>()->RaiseToggleValueChanged(true);
+    page->FindById("historyToggle")->GetComponent<GameToggle>()->RaiseToggleValueChanged(false);
+    expectSelected(TabNameEnum::Detail);
 }
 
 TEST_F(RecruitmentTabsPopupTest, AHistoryPageWithoutRowsSaysSoAndStillOffersTheButtonsItNames) {

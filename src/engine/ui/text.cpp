@@ -156,6 +156,11 @@ void Text::SetColor(Color value) {
     Graphic::SetColor(value);
 }
 
+void Text::SetUsesInk(bool value) {
+    if (std::exchange(usesInk, value) != value)
+        MarkDrawChanged();
+}
+
 void Text::SetOutline(Color value, float width) {
     outline = value;
     outlineWidth = width;

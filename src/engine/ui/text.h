@@ -39,6 +39,9 @@ public:
 
     /// Ends the use of the surrounding panel's ink.
     void SetColor(Color value) override;
+    /// Whether a white label takes the surrounding panel's ink; off, white stays white.
+    void SetUsesInk(bool value);
+    bool UsesInk() const { return usesInk; }
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
     void SetAlignment(Alignment value);

@@ -2,6 +2,7 @@
 
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/game_toggle.h"
 
@@ -216,8 +217,14 @@ void UIRecruitmentTabsPopup::Init() {
         return;
     closeButton->ButtonClicked.Add(this, &UIRecruitmentTabsPopup::OnCloseClicked);
     backgroundButton->ButtonClicked.Add(this, &UIRecruitmentTabsPopup::OnCloseClicked);
+    tabOnColor = TextStyleUtilities::GetColor(ColorStyleEnum::ColorRecruitmentTabsSelected);
+    tabOffColor = Color::WHITE;
     const auto relay = [this](const Ref<GameToggle>& toggle, TabNameEnum tab) {
-        toggle->EventToggleValueChanged.Add(this, [this, tab](bool isOn) { EventTabToggled(isOn, tab); });
+        toggle->EventToggleValueChanged.Add(this, [this, tab](bool isOn) {
+            ColorTabLabel(ToggleOf(tab), isOn);
+            EventTabToggled(isOn, tab);
+        });
+        ColorTabLabel(toggle, toggle->IsOn());
     };
     relay(chanceToggle, TabNameEnum::Chance);
     relay(detailToggle, TabNameEnum::Detail);
@@ -259,6 +266,25 @@ void UIRecruitmentTabsPopup::SwitchToTab(TabNameEnum tab) {
     tabsChance->SetActive(tab == TabNameEnum::Chance);
     tabsDetails->SetActive(tab == TabNameEnum::Detail);
     tabsHistory->SetActive(tab == TabNameEnum::History);
+    for (const TabNameEnum each : {TabNameEnum::Chance, TabNameEnum::Detail, TabNameEnum::History})
+        ColorTabLabel(ToggleOf(each), each == tab);
+}
+
+const Ref<GameToggle>& UIRecruitmentTabsPopup::ToggleOf(TabNameEnum tab) const {
+    switch (tab) {
+    case TabNameEnum::Detail: return detailToggle;
+    case TabNameEnum::History: return historyToggle;
+    default: return chanceToggle;
+    }
+}
+
+void UIRecruitmentTabsPopup::ColorTabLabel(const Ref<GameToggle>& toggle, bool isOn) const {
+    const Ref<Text> label = toggle ? toggle->GetComponentInChildren<Text>(true) : nullptr;
+    if (!label)
+        return;
+    // The label keeps its own colour, white included, over the tab's ink.
+    label->SetUsesInk(false);
+    label->SetColor(isOn ? tabOnColor : tabOffColor);
 }
 
 void UIRecruitmentTabsPopup::SetActiveDetailToggle(bool isActive) {

@@ -225,6 +225,8 @@ public:
 
 private:
     void OnCloseClicked() { EventCloseButtonClicked(); }
+    const Ref<GameToggle>& ToggleOf(TabNameEnum tab) const;
+    void ColorTabLabel(const Ref<GameToggle>& toggle, bool isOn) const;
 
     Ref<GameButton> closeButton;
     Ref<GameButton> backgroundButton;
@@ -235,6 +237,8 @@ private:
     Ref<UIRecruitmentTabsDetails> tabsDetails;
     Ref<UIRecruitmentTabsHistory> tabsHistory;
     TabNameEnum currentTab = TabNameEnum::Chance;
+    Color tabOnColor = Color::WHITE;
+    Color tabOffColor = Color::WHITE;
     bool isInitialized = false;
 };
 
