@@ -22,6 +22,7 @@
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/scene/camera_helper.h"
 #include "game/foundation/shared_context.h"
+#include "game/foundation/text/numeric_value_helper.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/arena_mode_handler.h"
@@ -269,6 +270,9 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "resumed", 5);
     // The sides' bars stay over the fight to its end, also after a machina skill, whose state hands back to the
     // fight from inside its own start.
+    // A slow answer to the battle's end, during which the battle's clock runs on under the result page's load.
+    Server().InjectFault(
+        {.path = "/api/arena/end", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(2)});
     int framesOfFightWithoutBars = 0, framesOfFightWithStageClock = 0, machinaSkills = 0;
     Host().GetGameplayStateController()->OnStarted.Add(&listener, [&](BaseState& state) {
         machinaSkills += state.Type() == GameplayStateType::MachinaSkill->TypeIndex;
@@ -300,6 +304,17 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     WaitUntilGone("rankUpdatePopup");
     Seconds(1);
     Pictures("arena-result");
+    // The result's clock reads the clear time that the battle's end reported, not the time run on after the last blow.
+    {
+        std::string sent;
+        for (const auto& [key, value] : Server().LastRequest("/api/arena/end"))
+            sent += key + value;
+        std::smatch clearTime;
+        ASSERT_TRUE(std::regex_search(sent, clearTime, std::regex(R"re("ClearTime"\s*:\s*([-0-9.eE]+))re")))
+            << "the battle's end sent no clear time";
+        EXPECT_EQ(TextOf("gameplayTimer/timerText"), NumericValueHelper::GetTimeText(std::stof(clearTime[1]), true))
+            << "clear time " << clearTime[1];
+    }
 
     WaitFor("continueButton");
     Seconds(0.6);

@@ -505,8 +505,12 @@ void GameplayResultState::PopulateAndShowResult() {
     const bool hasNextStage = nextAct && nextAct->ActData;
     // A blitz room with another after it skips its progression and goes on by itself, as a story act does.
     const bool isSkipProgression = mode == GameModeEnum::Story || (mode == GameModeEnum::Blitz && HasNextCombat());
-    results.ShowResult(stageResult, isSkipProgression, GameplayController->GetGameTime(), hasNextStage,
-                       hasNextStage && nextAct->IsAvailable);
+    // The clock shows the clear time the battle recorded and reported, not the game time that ran on after the last
+    // blow and through the result's load.
+    const auto& reports = GameplayController->GetMissionReportController();
+    const Shared<GameplayReportModel> clearReport = reports ? reports->GetGameplayReportModel() : nullptr;
+    const float clearTime = clearReport ? clearReport->ClearTime : GameplayController->GetGameTime();
+    results.ShowResult(stageResult, isSkipProgression, clearTime, hasNextStage, hasNextStage && nextAct->IsAvailable);
     isResultPopulated = true;
     if (toastPopupVisualizer && !tasksToastMessages.empty())
         toastPopupVisualizer->ShowToastMessages(std::exchange(tasksToastMessages, {}), TOAST_POPUP_DELAY);
