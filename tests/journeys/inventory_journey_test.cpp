@@ -426,6 +426,24 @@ TEST_F(InventoryJourney, AnExpiringVialShowsItsDaysLeftAndValuablesComeInTheTabs
     WaitUntil([&] { return ListedKeys() == expected; }, "the valuables turned round");
 }
 
+// A vial used from the bag shows the anima power it gave, through the header bar's stamina refill, as a bought refill.
+TEST_F(InventoryJourney, AVialUsedFromTheBagShowsTheAnimaPowerItGave) {
+    Server().EditStarter(R"({"items": {"vial_stable": 3}})");
+    OpenInventory();
+    OpenTab("consumableTab", InventoryGroupEnum::Consumable);
+    SelectItem("vial_stable");
+    Press("itemInformationGroup/footerButton");
+    WaitFor("GenericRewardPopup/amountText");
+    EXPECT_EQ(TextOf("GenericRewardPopup/amountText"), "×60");
+    EXPECT_EQ(Stored("vial_stable"), 2);
+    Seconds(1);
+    Picture("inventory-vial-used");
+    CloseRewards();
+    EXPECT_FALSE(IsVisible("loadingCirclePanel"));
+    EXPECT_FALSE(IsVisible("DefaultPurchasePopup"));
+    EXPECT_EQ(Held("vial_stable"), 2);
+}
+
 TEST_F(InventoryJourney, CadetBoxesGiveTheCadetChosenOrDrawnAndBothSidesAgree) {
     Server().EditStarter(R"({"items": {"box_gift": 1, "box_cadet": 1}})");
     OpenInventory();

@@ -7,6 +7,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/config_data.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/ui/loading_visualizer.h"
@@ -32,18 +33,26 @@ TimeSpan Span(int seconds) {
 void StaminaCurrencyPurchaseHandler::Initialize() {
     staminaManager = SharedContext::Get<StaminaManager>();
     CurrencyPurchaseHandler::Initialize();
+    inventoryManager = SharedContext::Get<InventoryManager>();
     currencyPurchasePopupVisualizer->SetShouldUnsubscribePopupWhenConfirmClicked(false);
+    // Refills bought here, and those made with a vial from the bag.
     if (staminaManager)
         staminaManager->EventStaminaRefillRespond.Add(this, &StaminaCurrencyPurchaseHandler::OnStaminaRefillResponsed);
+    if (inventoryManager)
+        inventoryManager->EventStaminaRefillRespond.Add(this,
+                                                        &StaminaCurrencyPurchaseHandler::OnStaminaRefillResponsed);
 }
 
 void StaminaCurrencyPurchaseHandler::Dispose() {
     if (staminaManager)
         staminaManager->EventStaminaRefillRespond.Remove(this);
+    if (inventoryManager)
+        inventoryManager->EventStaminaRefillRespond.Remove(this);
     maxStamina = 0;
     cachedPreviousPurchaseCount = 0;
     CurrencyPurchaseHandler::Dispose();
     staminaManager = nullptr;
+    inventoryManager = nullptr;
 }
 
 void StaminaCurrencyPurchaseHandler::SetupVariables() {

@@ -4,10 +4,12 @@
 
 namespace pellinor {
 
+class InventoryManager;
 class StaminaManager;
 
 /// Sells anima power in refills along the day's ladder of refill steps. The popup shows the stamina against its
-/// maximum, what the chosen refills give, the refills left today, the cost, and two live countdowns.
+/// maximum, what the chosen refills give, the refills left today, the cost, and two live countdowns. A refill made
+/// with an anima vial from the bag shows its gain here too.
 class StaminaCurrencyPurchaseHandler : public CurrencyPurchaseHandler {
 public:
     void Initialize() override;
@@ -31,6 +33,7 @@ private:
     Routine RechargeCountdown();
 
     Ref<StaminaManager> staminaManager;
+    Ref<InventoryManager> inventoryManager;
     RoutineSlot rechargeRoutine;
     int maxStamina = 0;
     int cachedPreviousPurchaseCount = 0;
