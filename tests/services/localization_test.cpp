@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 #include "engine/os/preferences.h"
 #include "engine/render/quality.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/records/condition_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/services/localization/description_localization.h"
@@ -458,6 +459,51 @@ TEST_F(Localization, AConditionsTextNamesWhatItAsksFor) {
             << c.condition.Value() << " " << fmt::format("{}", fmt::join(c.params, ","));
     }
     EXPECT_EQ(GameConditionLocalizationHelper::GetLocalizedGameConditionString(nullptr), "");
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// A skill's numbers are shown without their sign, cut to one decimal after rounding to two; a status effect's value
+// is shown by its kind; an item's amount is grouped.
+TEST_F(Localization, DescriptionsShowTheirNumbersAsTheirKindAsks) {
+    GameDataManager& data = Require<GameDataManager>();
+    const Shared<SkillActionData> action = data.TryGetSkillActionDataById("c-sa-max-flash-main");
+    const Shared<PassiveSkillData> passive = data.TryGetPassiveSkillDataById("max_passive");
+    ASSERT_TRUE(action && passive);
+    action->ActionValue = -12.96f;
+    action->Duration = 3;
+    action->ActionValueUp = action->DurationUp = 0;
+    passive->TriggerParam = 0.155f;
+    passive->TriggerParamUp = 0;
+    Manager().SetData({{"skill", "Deal {action/c-sa-max-flash-main:action_value} for "
+                                 "{ action / c-sa-max-flash-main : duration } s, {passive/max_passive:trigger_param}%"},
+                       {"mixed", "{0} and {action/c-sa-max-flash-main:duration}"}});
+    using Skills = CharacterSkillLocalizationHelper;
+    EXPECT_EQ(Skills::GetLocalizedSkillDescriptionString("skill", 1), "Deal 12.9 for 3.0 s, 15.5%");
+    ExpectError("Fail to get skill param due to wrong placeholder text");
+    ExpectError("Fail to find get skill params for key mixed");
+    EXPECT_EQ(Skills::GetLocalizedSkillDescriptionString("mixed", 1, "default"), "default");
+
+    using Effects = StatusEffectLocalizationHelper;
+    EXPECT_EQ(Effects::TryGetStatusEffectValueText(
+                  {.StatusEffectID = "generic-taunt", .Value = 40.96f, .BonusStatType = BonusStatTypeEnum::Attack}),
+              "41");
+    EXPECT_EQ(
+        Effects::TryGetStatusEffectValueText(
+            {.StatusEffectID = "generic-taunt", .Value = 12.5f, .BonusStatType = BonusStatTypeEnum::AttackPercent}),
+        "12.5%");
+
+    EXPECT_EQ(ItemLocalizationHelper::GetLocalizedItemAmountText(0, 1),
+              Helper::GetLocalizedString("generic/item/amount", {"1"}));
+    EXPECT_EQ(ItemLocalizationHelper::GetLocalizedItemAmountText(12345, 1),
+              Helper::GetLocalizedString("generic/item/amount", {"12,345"}));
+    EXPECT_EQ(ItemLocalizationHelper::GetLocalizedUsageString("HardCurrency"), "");
+    EXPECT_EQ(ItemLocalizationHelper::GetLocalizedUsageString("no-such-item"),
+              Helper::GetLocalizedString("generic/tooltip/usage/default"));
 }
 
 } // namespace
