@@ -43,15 +43,15 @@ void BasePellinorSoundEventPlayer::UnloadSoundId(Guid loadId) {
 
 void GameUISoundEventPlayer::SubscribeEvent(ISoundEvent* soundEvent) {
     // The events are the element's own, so it exists whenever they are raised.
-    const auto play = [this, soundEvent] { PlaySound(soundEvent); };
     const auto added = MakeShared<Subscriptions>();
     if (auto* button = dynamic_cast<Button*>(soundEvent)) {
-        added->Add(button->EventClicked, this, play);
+        added->Add(button->EventClicked, this, [this, soundEvent] { OnGameButtonClicked(soundEvent); });
     } else if (auto* toggle = dynamic_cast<Toggle*>(soundEvent)) {
         added->Add(toggle->EventValueChanged, this,
                    [this, soundEvent](bool isOn) { OnGameToggleValueChanged(soundEvent, isOn); });
     } else if (auto* dropdown = dynamic_cast<Dropdown*>(soundEvent)) {
-        added->Add(dropdown->EventValueChanged, this, play);
+        added->Add(dropdown->EventValueChanged, this,
+                   [this, soundEvent](int value) { OnGameDropdownValueChanged(soundEvent, value); });
         if (auto* source = dynamic_cast<IOptionSelectSource*>(soundEvent))
             added->Add(source->EventOptionSelected, this, [this, soundEvent] { OnGameDropdownSelect(soundEvent); });
     } else {
@@ -66,12 +66,20 @@ void GameUISoundEventPlayer::UnSubscribeEvent(ISoundEvent* soundEvent) {
         LogUnsupported(soundEvent);
 }
 
+void GameUISoundEventPlayer::OnGameButtonClicked(ISoundEvent* soundEvent) {
+    PlaySound(soundEvent);
+}
+
 void GameUISoundEventPlayer::OnGameToggleValueChanged(ISoundEvent* gameToggle, bool isOn) {
     if (isOn)
         PlaySound(gameToggle);
     CustomSoundInput input;
     input.Inputs[TOGGLE_STATUS_KEY] = isOn;
     PlayCustomSound(*gameToggle, input, TOGGLE_SOUND_KEY);
+}
+
+void GameUISoundEventPlayer::OnGameDropdownValueChanged(ISoundEvent* gameDropdown, int value) {
+    PlaySound(gameDropdown);
 }
 
 void GameUISoundEventPlayer::OnGameDropdownSelect(ISoundEvent* gameDropdown) {

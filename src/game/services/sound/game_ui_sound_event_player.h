@@ -38,7 +38,9 @@ public:
 private:
     void SubscribeEvent(ISoundEvent* soundEvent) override;
     void UnSubscribeEvent(ISoundEvent* soundEvent) override;
+    void OnGameButtonClicked(ISoundEvent* soundEvent);
     void OnGameToggleValueChanged(ISoundEvent* gameToggle, bool isOn);
+    void OnGameDropdownValueChanged(ISoundEvent* gameDropdown, int value);
     void OnGameDropdownSelect(ISoundEvent* gameDropdown);
     void PlayCustomSound(const ISoundEvent& soundEvent, const CustomSoundInput& input, const std::string& outputKey);
 

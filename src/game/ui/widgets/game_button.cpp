@@ -35,7 +35,7 @@ void WidgetSoundEvent::DescribeSound(Fields& fields) {
 }
 
 std::string WidgetSoundEvent::SoundEventType() const {
-    return GameUISoundEventPlayer::SOUND_EVENT_TYPE;
+    return SOUND_EVENT_TYPE;
 }
 
 std::optional<std::string> WidgetSoundEvent::SoundIdUnlessMuted(GameButtonSFXTypeEnum type) const {

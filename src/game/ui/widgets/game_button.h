@@ -30,6 +30,9 @@ protected:
 /// What the game's widgets share as sound events: a click sound, a mute flag and their registration.
 class WidgetSoundEvent : public ISoundEvent {
 public:
+    /// The type of the player that plays the sounds of buttons, toggles and dropdowns.
+    static constexpr auto SOUND_EVENT_TYPE = "ISoundEvent";
+
     std::string SoundEventType() const override;
     std::optional<std::string> TryGetSoundIdToPlay() const override { return SoundIdUnlessMuted(clickedSoundSFXType); }
     std::optional<CustomSoundOutput> TryGetCustomSoundToPlay(const CustomSoundInput& input) const override {

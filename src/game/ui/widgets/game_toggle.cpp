@@ -57,7 +57,7 @@ void GameToggle::SetDefaultToggle(bool state) {
 std::optional<CustomSoundOutput> GameToggle::TryGetCustomSoundToPlay(const CustomSoundInput& input) const {
     if (mute)
         return CustomSoundOutput();
-    const std::any* status = input.Inputs.TryGet(GameUISoundEventPlayer::TOGGLE_STATUS_KEY);
+    const std::any* status = input.Inputs.TryGet(TOGGLE_STATUS_KEY);
     if (!status) {
         TOGGLE_LOG.Error("Failed to get isOn value from input.");
         return std::nullopt;
@@ -65,7 +65,7 @@ std::optional<CustomSoundOutput> GameToggle::TryGetCustomSoundToPlay(const Custo
     const bool* state = std::any_cast<bool>(status);
     const GameButtonSFXTypeEnum type = state && *state ? toggleOnSoundSFXType : toggleOffSoundSFXType;
     if (const std::optional<std::string> soundId = SoundIdUnlessMuted(type))
-        return OutputOf(GameUISoundEventPlayer::TOGGLE_SOUND_KEY, *soundId);
+        return OutputOf(TOGGLE_SOUND_KEY, *soundId);
     if (type != GameButtonSFXTypeEnum::None)
         TOGGLE_LOG.Error("Failed to get sound id for {}", EnumName(type));
     return std::nullopt;
@@ -98,12 +98,12 @@ std::optional<std::string> GameDropdown::TryGetSoundIdToPlay() const {
 std::optional<CustomSoundOutput> GameDropdown::TryGetCustomSoundToPlay(const CustomSoundInput& input) const {
     if (mute)
         return CustomSoundOutput();
-    if (!input.Inputs.contains(GameUISoundEventPlayer::DROPDOWN_CLICK_KEY)) {
+    if (!input.Inputs.contains(DROPDOWN_SELECT_KEY)) {
         DROPDOWN_LOG.Error("Not implemented input for custom sound.\n {}", input.ToString());
         return std::nullopt;
     }
     if (const std::optional<std::string> soundId = SoundIdUnlessMuted(clickedSoundSFXType))
-        return OutputOf(GameUISoundEventPlayer::DROPDOWN_CLICK_KEY, *soundId);
+        return OutputOf(DROPDOWN_SELECT_KEY, *soundId);
     DROPDOWN_LOG.Error("Failed to get sound id for clickedSoundSFXType.");
     return std::nullopt;
 }

@@ -25,6 +25,10 @@ protected:
 /// The component of every `<toggle>`: it has a click sound, and may have one for each of its states.
 class GameToggle : public ToggleWithEvent, public WidgetSoundEvent {
 public:
+    /// The question of the new state, and the answer of the sound for it.
+    static constexpr auto TOGGLE_STATUS_KEY = GameUISoundEventPlayer::TOGGLE_STATUS_KEY;
+    static constexpr auto TOGGLE_SOUND_KEY = GameUISoundEventPlayer::TOGGLE_SOUND_KEY;
+
     void Describe(Fields& fields) override;
     /// Notifies as usual, without a sound.
     void SetDefaultToggle(bool state);
@@ -62,6 +66,9 @@ protected:
 /// The component of every `<dropdown>`: it has a sound for opening and one for choosing.
 class GameDropdown : public DropdownWithEvent, public WidgetSoundEvent {
 public:
+    /// The question of the sound of choosing an option, and its answer.
+    static constexpr auto DROPDOWN_SELECT_KEY = GameUISoundEventPlayer::DROPDOWN_CLICK_KEY;
+
     void Describe(Fields& fields) override;
 
     /// Shows the texts of these keys, and shows them anew whenever the language changes. The chosen index stays.

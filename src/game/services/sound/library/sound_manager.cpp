@@ -17,7 +17,7 @@ struct ManagerOwner {
 float SoundType::GetRandomPitch() const {
     if (minPitch == maxPitch && (minPitch == 0 || minPitch == 1))
         return 1;
-    return Random::Cosmetic().Range(minPitch, maxPitch);
+    return Random::Cosmetic().Range(MinPitch(), MaxPitch());
 }
 
 SoundPlayer::SoundPlayer(SoundManager* manager) : soundManager(manager) {

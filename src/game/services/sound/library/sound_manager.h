@@ -40,6 +40,8 @@ public:
     virtual TypeID TypeIDContainer() const = 0;
 
     int MaxClips() const { return std::max(maxClip, 1); }
+    float MaxPitch() const { return maxPitch; }
+    float MinPitch() const { return minPitch; }
     float GetRandomPitch() const;
 
     int maxClip = 0;
