@@ -259,6 +259,36 @@ TEST_F(StartUpTest, TheCoverHidesOnceAndHeldLayersKeepStillWhileTheBarMoves) {
     loading.SetBlockPanelEnableStatusChange(false);
 }
 
+// Leaving a screen hides every panel of the login canvas, those already gone too: a hidden panel stays hidden
+// instead of flashing up and fading out again. A panel that is up still eases out, and one on its way out comes back.
+TEST_F(StartUpTest, ALoginPanelAlreadyHiddenStaysHiddenWhenHiddenAgain) {
+    WaitForState(GameStateType::StartLoadingRemote);
+    UILoginCanvas& login = Require<UILoginCanvas>();
+    const char* const panels[] = {"languageSettingPanel", "termOfServicePanel", "loginPanel"};
+    for (const char* panel : panels)
+        WaitUntilGone(panel);
+    login.HideLanguageSettingPanel();
+    login.HideTermOfServicePanel();
+    login.HideLoginPanel();
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        for (const char* panel : panels)
+            ASSERT_FALSE(IsVisible(panel)) << panel << " came up at frame " << frame;
+    }
+
+    login.ShowLoginPanel();
+    WaitFor("loginPanel/guestBtn");
+    login.HideLoginPanel();
+    WaitUntilGone("loginPanel");
+    login.ShowLoginPanel();
+    WaitFor("loginPanel/guestBtn");
+    login.HideLoginPanel();
+    Frames(2);
+    login.ShowLoginPanel();
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("loginPanel/guestBtn")) << "a panel shown again while it eases out comes back";
+}
+
 TEST_F(StartUpTest, ErrorsShowOneAtATimeAndOneThatRestartsGoesFirst) {
     WaitForState(GameStateType::StartLoadingRemote);
     std::vector<std::string> closed;
