@@ -83,6 +83,30 @@ TEST_F(SignInTest, AFailedAppleSignInShowsItsErrorAndEnds) {
     WaitForState(GameStateType::PressStart);
 }
 
+// A Facebook login that leaves nobody logged in is a cancel, whatever went wrong; a Google sign-in that ends without
+// the player, a cancel too, shows its code. Either way the login buttons are offered again.
+TEST_F(SignInTest, AFacebookLoginNotCompletedIsQuietAndAGoogleSignInNotCompletedShowsItsCode) {
+    ReachLogin();
+    SocialSignIn::Of(SocialService::Facebook).SetNextOutcome(SocialOutcome::Error);
+    SignIn().SignIn(UserSignInManager::FacebookProviderId);
+    WaitUntil([&] { return !SignIn().IsSigningIn(); }, "the Facebook login's end");
+    Frames(10);
+    EXPECT_FALSE(IsVisible("errorPopup/errorCodeText"));
+    EXPECT_TRUE(IsIn(GameStateType::Login));
+
+    ExpectError("Process failed with code: 4000201");
+    AllowError("OnSignIn: failed with error The sign-in was cancelled");
+    AllowError("There is an error code:4000201");
+    SocialSignIn::Of(SocialService::Google).SetNextOutcome(SocialOutcome::Cancelled);
+    SignIn().SignIn(UserSignInManager::GoogleProviderId);
+    EXPECT_EQ(ShownCode(), "4000201");
+    EXPECT_FALSE(SignIn().IsSigningIn());
+    Tap("okButton");
+    EXPECT_TRUE(IsIn(GameStateType::Login)) << "no restart";
+    Tap("loginPanel/guestBtn");
+    WaitForState(GameStateType::PressStart);
+}
+
 // Facebook asks to read the public profile and the e-mail, and its login goes on to the backend's account.
 TEST_F(SignInTest, AFacebookSignInAsksForTheProfileAndTheEmail) {
     ReachLogin();

@@ -45,9 +45,10 @@ void BaseProvider::LogError(std::string_view message) const {
 }
 
 SocialProvider::SocialProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed,
-                               SocialService socialService, std::string id, Codes failureCodes, Texts logTexts)
+                               SocialService socialService, std::string id, Codes failureCodes, Texts logTexts,
+                               FailurePolicy policy)
     : BaseProvider(manager, std::move(onSuccess), std::move(onFailed)), service(SocialSignIn::Of(socialService)),
-      providerId(std::move(id)), codes(std::move(failureCodes)), texts(std::move(logTexts)) {}
+      providerId(std::move(id)), codes(std::move(failureCodes)), texts(std::move(logTexts)), failurePolicy(policy) {}
 
 void SocialProvider::Init() {
     if (isInitialized)
@@ -76,12 +77,14 @@ void SocialProvider::LogIn() {
 }
 
 void SocialProvider::OnSignedIn(const SocialSignInResult& result) {
-    if (result.outcome == SocialOutcome::Cancelled) {
+    const bool isFailed = !result.IsSuccess() || result.userId.empty();
+    if ((isFailed && failurePolicy == FailurePolicy::QuietEveryFailure) ||
+        (result.outcome == SocialOutcome::Cancelled && failurePolicy == FailurePolicy::QuietCancel)) {
         LogWarning(texts.cancelled);
         return Fail({}, false);
     }
     // An answer without the user's id ends the sign-in as a failure, so that later sign-ins are not refused.
-    if (!result.IsSuccess() || result.userId.empty()) {
+    if (isFailed) {
         LogError(texts.failedWithError + (result.error.empty() ? "no user id" : result.error));
         return Fail(codes.signInFailed, false);
     }
@@ -124,7 +127,8 @@ FacebookProvider::FacebookProvider(UserSignInManager& manager, SuccessCallback o
                      {.clickedSignIn = "SignIn: clicked sign in",
                       .signedIn = "OnFacebookLoginResult: Sign in successfully, managing user",
                       .cancelled = "OnFacebookLoginResult: Canceled sign in",
-                      .failedWithError = "OnFacebookLoginResult: Login failed with error - "}) {}
+                      .failedWithError = "OnFacebookLoginResult: Login failed with error - "},
+                     FailurePolicy::QuietEveryFailure) {}
 
 void FacebookProvider::Init() {
     if (isInitialized)
@@ -149,7 +153,8 @@ GoogleProvider::GoogleProvider(UserSignInManager& manager, SuccessCallback onSuc
                      {AuthCodes::GOOGLE_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::GOOGLE_SIGN_IN_EXCEPTION},
                      {.signedIn = "OnSignIn: Sign in successfully, managing user",
                       .cancelled = "OnSignIn: Canceled sign in",
-                      .failedWithError = "OnSignIn: failed with error "}) {}
+                      .failedWithError = "OnSignIn: failed with error "},
+                     FailurePolicy::ShowEveryFailure) {}
 
 AppleProvider::AppleProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
     : SocialProvider(manager, std::move(onSuccess), std::move(onFailed), SocialService::Apple,

@@ -53,6 +53,15 @@ public:
         std::string alreadySignedIn;
         std::string signInFailed;
     };
+    /// How a sign-in that ended without the player's id reaches the player.
+    enum class FailurePolicy {
+        /// A cancel ends quietly; any other failure shows `signInFailed`.
+        QuietCancel,
+        /// Every failure shows `signInFailed`, a cancel too.
+        ShowEveryFailure,
+        /// Every failure ends quietly, as a cancel: the library tells only whether a person is now logged in.
+        QuietEveryFailure,
+    };
     /// What the provider logs on its way through a sign-in; each service names its steps its own way.
     struct Texts {
         std::string alreadyInitialized = "Init: already initialized.";
@@ -63,7 +72,8 @@ public:
     };
 
     SocialProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed,
-                   SocialService service, std::string providerId, Codes codes, Texts texts);
+                   SocialService service, std::string providerId, Codes codes, Texts texts,
+                   FailurePolicy failurePolicy = FailurePolicy::QuietCancel);
 
     const std::string& ProviderId() const override { return providerId; }
     void Init() override;
@@ -85,6 +95,7 @@ protected:
     std::string providerId;
     Codes codes;
     Texts texts;
+    FailurePolicy failurePolicy;
     bool isSignedIn = false;
 };
 
