@@ -152,5 +152,24 @@ TEST_F(FeatureBadges, ALockedOrCappedSkillHasNoBadge) {
               0);
 }
 
+// A cadet rule that cannot read what it needs logs why, in its own words, and counts nothing.
+TEST_F(FeatureBadges, ACadetRuleThatCannotReadItsCadetLogsWhyAndCountsNothing) {
+    namespace Keys = DotNotificationKeys::Cadet;
+    BaseDotNotificationManager& badges = *Game().GetDotNotificationManager();
+    ExpectError("CharacterEnhancementDotNotificationVerifier| VerifyDotNotification: Invalid parameter type, required "
+                "type is <Param>.");
+    EXPECT_EQ(badges
+                  .GetDotNotificationStatus({DotNotificationParam(
+                      Keys::CHARACTER_ENHANCEMENT_UPGRADE, CharacterLevelDotNotificationVerifier::Param{"ashford"})})
+                  .NotificationCount,
+              0);
+    ExpectError("CharacterEnhancementDotNotificationVerifier| VerifyDotNotification: Can't get player unlocked "
+                "character model for character <nobody>.");
+    EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterEnhancementUpgradeStatus("nobody").NotificationCount, 0);
+    ExpectError("CharacterQualityDotNotificationVerifier| VerifyDotNotification: Can't get player unlocked character "
+                "model for character nobody");
+    EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterQualityUpgradeStatus("nobody").NotificationCount, 0);
+}
+
 } // namespace
 } // namespace pellinor

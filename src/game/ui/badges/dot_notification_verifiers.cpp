@@ -37,20 +37,24 @@ CharacterManager* Characters() {
     return game ? game->GetCharacterManager().Get() : nullptr;
 }
 
-Shared<PlayerCharacterModel> UnlockedCharacter(const std::string& characterId, std::string_view verifier) {
+Shared<PlayerCharacterModel> TryGetUnlockedCharacter(const std::string& characterId) {
     UserDataManager* users = Users();
-    Shared<PlayerCharacterModel> character =
-        users ? users->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(characterId) : nullptr;
+    return users ? users->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(characterId) : nullptr;
+}
+
+Shared<PlayerCharacterModel> UnlockedCharacter(const std::string& characterId, std::string_view verifier) {
+    Shared<PlayerCharacterModel> character = TryGetUnlockedCharacter(characterId);
     if (!character)
-        LOG.Error("{}| VerifyDotNotification: Can't get player unlocked character model for character <{}>", verifier,
+        LOG.Error("{}| VerifyDotNotification: Can't get player unlocked character model for character {}", verifier,
                   characterId);
     return character;
 }
 
+/// `missing` names the requirement that the game data lacks.
 int Reached(const std::optional<UpgradeRequirements>& requirements, std::string_view verifier,
-            const std::string& characterId) {
+            std::string_view missing) {
     if (!requirements) {
-        LOG.Error("{}| VerifyDotNotification: Can't get upgrade requirements for character {}", verifier, characterId);
+        LOG.Error("{}| VerifyDotNotification: {}", verifier, missing);
         return 0;
     }
     return requirements->IsReachRequirement ? 1 : 0;
@@ -109,14 +113,14 @@ int CharacterQualityDotNotificationVerifier::VerifyDotNotification(const std::an
     const Ref<GameDataManager> data = SharedContext::Get<GameDataManager>();
     const Shared<BaseCharacterData> characterData = data ? data->TryGetCharacterData(param->CharacterID) : nullptr;
     if (!characterData) {
-        LOG.Error("{}| VerifyDotNotification: Can't get player character data for character <{}>", NAME,
+        LOG.Error("{}| VerifyDotNotification: Can't get player character data for character {}", NAME,
                   param->CharacterID);
         return 0;
     }
     const Shared<PlayerCharacterQualityUpgradeRequirementData> requirement =
         data->TryGetQualityUpgradeRequirementData(characterData->CharacterRarity, character->Quality);
     if (!requirement) {
-        LOG.Error("{}| VerifyDotNotification: Can't get quality upgrade requirement data for quality {}", NAME,
+        LOG.Error("{}| VerifyDotNotification: Can't get quality upgrade requirement data for quality {}.", NAME,
                   character->Quality);
         return 0;
     }
@@ -149,9 +153,10 @@ int CharacterLimitBreakDotNotificationVerifier::VerifyDotNotification(const std:
     const int maxLimitBreak = data && data->GetGameConfig() ? data->GetGameConfig()->CharacterMaxLimitBreak : 0;
     if (character->LimitBreak == maxLimitBreak || !level->IsReachMaxLevel)
         return 0;
-    return Reached(characters->TryGetUpgradeRequirements(param->CharacterID, CharacterUpgradeTypeEnum::LimitBreak,
-                                                         character->LimitBreak + 1),
-                   NAME, param->CharacterID);
+    return Reached(
+        characters->TryGetUpgradeRequirements(param->CharacterID, CharacterUpgradeTypeEnum::LimitBreak,
+                                              character->LimitBreak + 1),
+        NAME, fmt::format("Can't get limit break requirement data for limit break {}.", character->LimitBreak + 1));
 }
 
 int CharacterLevelDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
@@ -210,7 +215,8 @@ int CharacterAnimaGearDotNotificationVerifier::VerifyDotNotification(const std::
             return 0;
         return Reached(
             characters->TryGetUpgradeRequirements(param->CharacterID, CharacterUpgradeTypeEnum::Gear, gear.Tier + 1),
-            NAME, param->CharacterID);
+            NAME,
+            fmt::format("Can't get gear upgrade for {} gear tier of character {}", gear.Tier + 1, param->CharacterID));
     }
     const int needed = int(level.NextLevelXPRequired) - gear.XP;
     int sum = 0;
@@ -258,18 +264,35 @@ int CharacterSkillDotNotificationVerifier::VerifyDotNotification(const std::any&
     return requirements->IsReachRequirement ? 1 : 0;
 }
 
+// This verifier writes its values in angle brackets.
 int CharacterEnhancementDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
-    constexpr std::string_view NAME = "CharacterEnhancementDotNotificationVerifier";
-    const Param* param = ParamOf<Param>(parameter, NAME);
+    const Logger log = Logger("{0}| ", TypeName<CharacterEnhancementDotNotificationVerifier>()).On(LogChannel::All);
+    const Param* param = std::any_cast<Param>(&parameter);
+    if (!param) {
+        log.Error("{0}: Invalid parameter type, required type is <{1}>.", "VerifyDotNotification", "Param");
+        return 0;
+    }
     CharacterManager* characters = Characters();
-    if (!param || !characters)
+    if (!characters)
         return 0;
-    const Shared<PlayerCharacterModel> character = UnlockedCharacter(param->CharacterId, NAME);
+    const Shared<PlayerCharacterModel> character = TryGetUnlockedCharacter(param->CharacterId);
+    if (!character) {
+        log.Error("VerifyDotNotification: Can't get player unlocked character model for character <{}>.",
+                  param->CharacterId);
+        return 0;
+    }
     // Only the first enhancement is ever badged.
-    if (!character || character->EnhancementCount > 0 || !CharacterHelper::IsEnhanceable(*character))
+    if (character->EnhancementCount > 0 || !CharacterHelper::IsEnhanceable(*character))
         return 0;
-    return Reached(characters->TryGetUpgradeRequirements(param->CharacterId, CharacterUpgradeTypeEnum::Enhancement, 0),
-                   NAME, param->CharacterId);
+    constexpr int FIRST_ENHANCEMENT_LEVEL = 0;
+    const std::optional<UpgradeRequirements> requirements = characters->TryGetUpgradeRequirements(
+        param->CharacterId, CharacterUpgradeTypeEnum::Enhancement, FIRST_ENHANCEMENT_LEVEL);
+    if (!requirements) {
+        log.Error("{0}: Can't get enhancement upgrade requirement at level <{1}> for character <{2}>.",
+                  "VerifyDotNotification", FIRST_ENHANCEMENT_LEVEL, param->CharacterId);
+        return 0;
+    }
+    return requirements->IsReachRequirement ? 1 : 0;
 }
 
 int TasksUnclaimedDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
