@@ -1,6 +1,8 @@
+#include "engine/scene/asset.h"
 #include "game/ui/widgets/ui_generic_header_tab_button.h"
 #include "ui/ui_kit_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -61,6 +63,27 @@ TEST_F(HeaderTabs, TheSelectedTabTakesItsColourAndRuleAndAClickNamesTheTab) {
     EXPECT_EQ(clicked.size(), 1u) << "a disposed tab reports nothing";
     tabs[1]->Depopulate();
     EXPECT_FALSE(IsVisible("rewards/notification"));
+}
+
+// A colour style that the sheet lacks is named in the log, and the tab keeps the colour it had.
+TEST_F(HeaderTabs, AColourStyleTheSheetLacksIsLoggedByName) {
+    const std::vector<AssetFile> files = AssetLibrary::Files("");
+    const auto sheet =
+        std::ranges::find_if(files, [](const AssetFile& file) { return file.path.ends_with("text_styles.xml"); });
+    ASSERT_NE(sheet, files.end());
+    std::string lacking = sheet->read();
+    const size_t line = lacking.find("<style name=\"ColorDeselectedHeaderTab\"");
+    ASSERT_NE(line, std::string::npos);
+    lacking.erase(line, lacking.find('\n', line) - line);
+    AssetLibrary::MountFile(sheet->path, lacking);
+
+    ExpectError("UIGenericHeaderTabButton| SetupColors: can't get color ColorDeselectedHeaderTab");
+    tabs[1]->Populate({.HeaderTabId = "rewards", .TabNameString = "Rewards"});
+    const Color before = NameColor(1);
+    tabs[1]->Init();
+    tabs[1]->Depopulate();
+    EXPECT_EQ(NameColor(1), before);
+    AssetLibrary::MountFile(*sheet);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void UIGenericHeaderTabButton::SetupColors() {
         if (const std::optional<StyleColor> found = TextStyleUtilities::TryGetColorStyle(style))
             color = found->Value;
         else
-            LOG.Error("{0}: can't get color {1}", "SetupColors", static_cast<int>(style));
+            LOG.Error("{0}: can't get color {1}", "SetupColors", EnumName(style));
     };
     resolve(deselectedColorStyle, defaultColor);
     resolve(selectedColorStyle, selectedColor);
