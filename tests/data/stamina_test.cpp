@@ -3,6 +3,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/time/time_manager.h"
 #include "game_data_test.h"
+#include "support/backend_test.h"
 
 namespace pellinor {
 namespace {
@@ -89,6 +90,44 @@ TEST_F(StaminaTest, RefillsArePricedAlongTheLadderFromTheRungsAlreadyUsed) {
     }
     ExpectError("can't create StaminaRefillInfo due to exceed refill limit with refill count equal 4");
     EXPECT_FALSE(priced(1, 4));
+}
+
+// A refusal shows its code and is logged with no blank after the handler's name; a lost call is logged with one and
+// leaves its message to the request queue. Both report that nothing was gained, so the refill popup lets go.
+class StaminaRefills : public BackendTest {};
+
+TEST_F(StaminaRefills, ARefillThatFailsReportsNothingGainedAndOnlyARefusalShowsItsCode) {
+    AllowError("NetworkBackendManager");
+    SignIn();
+    Server().Give("HardCurrency", 1000);
+    RefreshPlayer();
+    StaminaManager& stamina = Require<StaminaManager>();
+    Object listener;
+    std::vector<int> gains;
+    stamina.EventStaminaRefillRespond.Add(&listener, [&](int gain) { gains.push_back(gain); });
+    const struct {
+        sandbox::FaultKind kind;
+        std::string line;
+        bool isCodeShown;
+    } cases[] = {
+        {sandbox::FaultKind::Refuse,
+         "StaminaManager| OnStaminaRefillResponsed:refill stamina request has failed due to ", true},
+        // The request queue shows its own message for a lost call.
+        {sandbox::FaultKind::Cut, "StaminaManager| OnStaminaRefillResponsed: refill stamina request has failed due to ",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ExpectError(c.line);
+        const size_t shown = ShownErrors().size();
+        Server().InjectFault({.path = "/api/stamina/refill", .kind = c.kind});
+        stamina.RefillStamina(1);
+        AwaitBackend();
+        EXPECT_EQ(CountLogged(c.line), 1);
+        const std::vector<std::string> errors = ShownErrors();
+        EXPECT_EQ(std::count(errors.begin() + static_cast<long>(shown), errors.end(), "5090001"), c.isCodeShown);
+    }
+    EXPECT_EQ(gains, std::vector({-1, -1}));
 }
 
 } // namespace

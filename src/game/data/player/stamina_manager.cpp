@@ -16,6 +16,8 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| {1}: ", "StaminaManager");
+/// A refill that the server refuses is logged with no blank after the method's name.
+constexpr Logger REFUSAL_LOG("{0}| {1}:", "StaminaManager");
 
 } // namespace
 
@@ -138,7 +140,8 @@ void StaminaManager::RefillStamina(int refillCount) {
 
 void StaminaManager::OnStaminaRefillResponsed(const EventResponseModel<StaminaRefillResponseModel>& response) {
     if (!response.IsSuccess) {
-        LOG.Error("refill stamina request has failed due to {}", response.Error);
+        (response.IsNetworkSuccess ? REFUSAL_LOG : LOG)
+            .Error("refill stamina request has failed due to {}", response.Error);
         // The error messages are registered after this manager, so they are looked up when needed.
         const auto errorMessageController = SharedContext::Get<ErrorMessageController>();
         if (response.IsNetworkSuccess && errorMessageController)
