@@ -359,6 +359,25 @@ TEST_F(ArenaJourney, HomeFromTheArenaTakesItsHeaderAwayWithIt) {
     }
 }
 
+// A prime ticket bought from the header bar's refill while the arena is open counts on the arena's own ticket board
+// too.
+TEST_F(ArenaJourney, APrimeTicketBoughtFromTheHeaderCountsOnTheArenasBoard) {
+    SignIn();
+    EnterArena();
+    EXPECT_EQ(TextOf("Arena_MainPanel/primeTicketCountText"), "0/99");
+    Press("headerBarPanel/currency3/plusButton");
+    WaitFor("DefaultPurchasePopup/confirmButton");
+    Seconds(0.6);
+    Press("DefaultPurchasePopup/confirmButton");
+    WaitFor("ConfirmPopup/confirmButton");
+    Seconds(0.6);
+    Press("ConfirmPopup/confirmButton");
+    CloseRewards();
+    EXPECT_EQ(TextOf("headerBarPanel/currency3/amountText"), "1/99");
+    EXPECT_EQ(TextOf("Arena_MainPanel/primeTicketCountText"), "1/99");
+    EXPECT_EQ(Server().ReadPlayer("/ArenaTickets/PrimeArenaTicket/Current"), "1");
+}
+
 // What the attack screen said of an opponent is what the match history says of them after the bout.
 TEST_F(ArenaJourney, TheHistoryShowsTheOpponentWithTheAvatarTitleAndLevelThatTheBoutShowed) {
     SignIn();

@@ -120,6 +120,10 @@ void ArenaMenuMainState::Subscribe() {
                           &ArenaMenuMainState::OnClaimableDefenseRewardCountUpdated);
         subscriptions.Add(stateController->EventSeasonChanged, this, &ArenaMenuMainState::OnSeasonChanged);
     }
+    // Tickets bought from the header bar's refill while the screen is open change its counts too.
+    if (userDataManager)
+        subscriptions.Add(userDataManager->UserData().GetPlayerArenaTicket().EventPlayerArenaTicketUpdated, this,
+                          &ArenaMenuMainState::OnPlayerArenaTicketUpdated);
     if (arenaManager) {
         subscriptions.Add(arenaManager->EventClaimRewardCallback, this, &ArenaMenuMainState::OnClaimRewardCallback);
         subscriptions.Add(arenaManager->EventClaimSeasonRewardCallback, this,
@@ -252,6 +256,11 @@ void ArenaMenuMainState::RefreshTickets() {
                    "Standard arena ticket model of player not found."),
         TicketText(userDataManager.Get(), *prime, ArenaTicketTypeEnum::PrimeArenaTicket,
                    "Prime arena ticket model of player not found."));
+}
+
+void ArenaMenuMainState::OnPlayerArenaTicketUpdated() {
+    if (arenaMenuMainVisualizer && arenaMenuMainVisualizer->IsPanalLoaded())
+        RefreshTickets();
 }
 
 void ArenaMenuMainState::RefreshRank() {

@@ -50,6 +50,7 @@ private:
     Routine SetupDefaultDefenseSquad();
     void RefreshDisplayAll();
     void RefreshTickets();
+    void OnPlayerArenaTicketUpdated();
     void RefreshRank();
     Routine DisplaySeasonTimeRemainRoutine();
     Routine ShowPreviousArenaTopRankPopupRoutine();
