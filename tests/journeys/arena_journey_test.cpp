@@ -197,6 +197,11 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     Pictures("arena-precombat");
     Tap("arenaModifierPanel/startButton");
     WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "the fight", 30);
+    // Counted from the fight's start: the squad may fire its machina skill while the checks below take their time.
+    int machinaSkills = 0;
+    Host().GetGameplayStateController()->OnStarted.Add(&listener, [&](BaseState& state) {
+        machinaSkills += state.Type() == GameplayStateType::MachinaSkill->TypeIndex;
+    });
     const Owned<GameplayMatchFactionInfoVisualizer>& sides = Host().MatchFactionInfoVisualizer();
     ASSERT_TRUE(sides);
     WaitUntil([&] { return sides->Group() && sides->LastHP(GameplayFactionEnum::Enemy); }, "the sides' HP bars", 10);
@@ -273,10 +278,7 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     // A slow answer to the battle's end, during which the battle's clock runs on under the result page's load.
     Server().InjectFault(
         {.path = "/api/arena/end", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(2)});
-    int framesOfFightWithoutBars = 0, framesOfFightWithStageClock = 0, machinaSkills = 0;
-    Host().GetGameplayStateController()->OnStarted.Add(&listener, [&](BaseState& state) {
-        machinaSkills += state.Type() == GameplayStateType::MachinaSkill->TypeIndex;
-    });
+    int framesOfFightWithoutBars = 0, framesOfFightWithStageClock = 0;
     WaitUntil(
         [&] {
             if (IsBattleState(GameplayStateType::Combat) && !IsVisible("MatchFactionInfoGroup/playerTeamBar"))
