@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/popups/popup.h"
+#include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/ui_small_widgets.h"
 #include "support/engine/ui_test.h"
 #include "ui/ui_kit_test.h"
@@ -49,6 +50,32 @@ TEST_F(ToggleableButtons, AToggleableButtonShowsItsOnOrOffLook) {
     EXPECT_EQ(clicks, 1);
     objects->SetActive(false);
     EXPECT_FALSE(page->FindById("objects")->IsActiveSelf());
+}
+
+// A button takes no click within half a second of real time of its creation or of its last accepted click; a
+// refused click does not restart the wait, and a button that may be spammed takes every click. The taps go straight
+// to the buttons' places, without waiting until they take clicks.
+TEST_F(ToggleableButtons, AButtonTakesAClickOnlyHalfASecondAfterItsLastOne) {
+    page = Build(R"(<canvas><button id="slow" anchor="top-left" size="200 100"/>
+                     <button id="quick" anchor="bottom-right" size="200 100" canSpam="true"/></canvas>)");
+    std::string heard;
+    Object listener;
+    for (const char* id : {"slow", "quick"})
+        Get<GameButton>(id)->AddListener(Bind(&listener, [&heard, id] { heard += std::string(id) + ";"; }));
+    Frame();
+    const Vector2 slow = RectOf("slow").Center();
+    const Vector2 quick = RectOf("quick").Center();
+    for (const Vector2& point : {slow, quick, quick})
+        TapAt(point);
+    EXPECT_EQ(heard, "quick;quick;") << "the first half second after its creation";
+    heard.clear();
+    for (const double wait : {0.6, 0.3, 0.3, 0.1}) {
+        Seconds(wait);
+        TapAt(slow);
+    }
+    EXPECT_EQ(heard, "slow;slow;");
+    Get<GameButton>("slow")->RaiseButtonClicked();
+    EXPECT_EQ(heard, "slow;slow;slow;") << "a click from code passes the wait";
 }
 
 TEST_F(SmallWidgets, APopupHandsOverToTheNextOne) {
