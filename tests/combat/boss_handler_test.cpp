@@ -169,11 +169,11 @@ TEST_F(LadyHinaBattle, HerPhaseSkillCarriesHerAlongItsWindowAndLeavesHerAtItsSca
     const Ref<CharacterAnimationController> animation = boss->AnimationController();
     Hit("jeff", boss->StatsController()->Health() - boss->StatsController()->MaxHealth() * 0.45f);
     ASSERT_TRUE(RunUntil(
-        [&] { return animation->IsAnimationPlaying(LadyHinaBCharacterHandler::ANIM_STATE_PHASE_SKILL_01); }, 10))
+        [&] { return animation->IsAnimationPlaying(LadyHinaBCharacterHandler::ANIM_HASH_STATE_PHASE_SKILL_01); }, 10))
         << "half her health starts her phase skill";
     const Vector3 before = boss->GetTransform()->Position();
     ASSERT_TRUE(RunUntil(
-        [&] { return !animation->IsAnimationPlaying(LadyHinaBCharacterHandler::ANIM_STATE_PHASE_SKILL_01); }, 10));
+        [&] { return !animation->IsAnimationPlaying(LadyHinaBCharacterHandler::ANIM_HASH_STATE_PHASE_SKILL_01); }, 10));
     EXPECT_NEAR(glm::distance(boss->GetTransform()->Position(), before), 1.5f, 0.15f);
     EXPECT_NEAR(boss->GetTransform()->LocalScale().x, 1.25f, 1e-4);
 }

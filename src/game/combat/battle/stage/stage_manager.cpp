@@ -410,8 +410,8 @@ void StageManager::SetupNextSubstage() {
     const Ref<SubstageContainer> substage =
         substagePool->TryRentAvailableSubstage(substageDataList[nextIndex]->AssetPath);
     if (!substage) {
-        LOG.Error("SetupNextSubstage: No substage available in pool, check preload function to prepare "
-                  "substage");
+        LOG.Error("StageManager SetupNextSubstage: No substage available in pool, check preload function to "
+                  "prepare substage");
         return;
     }
     substage->GetTransform()->SetParent(stageContainer.Get(), true);

@@ -95,18 +95,22 @@ SkillTargetingTypeEnum DisplaceAction::TryGetDisplacementTargetingType(const Ski
     return type;
 }
 
-Vector3 DisplaceAction::GetSourcePosition(SkillTargetingTypeEnum targetingType, const SkillActionCall& call) {
+std::optional<Vector3> DisplaceAction::TryGetSourcePosition(SkillTargetingTypeEnum targetingType,
+                                                            const SkillActionCall& call) {
     const Vector3 userPosition = call.skillUser ? call.skillUser->GetWorldPosition() : Vector3(0, 0, 0);
-    switch (targetingType) {
-    case SkillTargetingTypeEnum::Circle: return *call.indicatorPosition;
-    case SkillTargetingTypeEnum::Line:
-    case SkillTargetingTypeEnum::FanShaped: {
+    if (targetingType == SkillTargetingTypeEnum::NONE || targetingType == SkillTargetingTypeEnum::SingleTarget ||
+        targetingType == SkillTargetingTypeEnum::All)
+        return userPosition;
+    if (targetingType == SkillTargetingTypeEnum::Circle)
+        return *call.indicatorPosition;
+    if (targetingType == SkillTargetingTypeEnum::Line || targetingType == SkillTargetingTypeEnum::FanShaped) {
         // The point of the aim line nearest to the target, so that the push goes sideways off the line.
         const Vector3 direction = DirectionOf(*call.indicatorPosition - userPosition);
         return userPosition + direction * glm::dot(direction, call.target->GetWorldPosition() - userPosition);
     }
-    default: return userPosition;
-    }
+    DISPLACE_LOG.Error("{0}: Invalid {1} - {2}", "TryGetSourcePosition", "targetingType",
+                       targetingType ? targetingType.Value() : std::string());
+    return std::nullopt;
 }
 
 ISkillActionHandler::Result DisplaceAction::HandleAction(const SkillActionCall& call) const {
@@ -119,9 +123,11 @@ ISkillActionHandler::Result DisplaceAction::HandleAction(const SkillActionCall& 
     const SkillTargetingTypeEnum targetingType = TryGetDisplacementTargetingType(call.actionData);
     if (!targetingType)
         return failed();
-    const Vector3 source = GetSourcePosition(targetingType, call);
+    const std::optional<Vector3> source = TryGetSourcePosition(targetingType, call);
+    if (!source)
+        return failed();
     const DisplaceResultModel record = CombatLogicSequenceHelper::DoDisplaceActionSequence(
-        call.skillUser, call.target, call.actionData, *call.actionSkillValue, call.isHitGuaranteed, source);
+        call.skillUser, call.target, call.actionData, *call.actionSkillValue, call.isHitGuaranteed, *source);
     return MakeShared<DisplaceActionResultModel>(record, call.skillUser, call.target);
 }
 

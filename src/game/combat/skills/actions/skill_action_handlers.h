@@ -141,7 +141,9 @@ class ResetBarrierCooldownAction : public ISkillActionHandler {
 class DisplaceAction : public ISkillActionHandler {
     Result HandleAction(const SkillActionCall& call) const override;
     static SkillTargetingTypeEnum TryGetDisplacementTargetingType(const SkillActionData& actionData);
-    static Vector3 GetSourcePosition(SkillTargetingTypeEnum targetingType, const SkillActionCall& call);
+    /// Where the push comes from; none, logged, for a type that names no source.
+    static std::optional<Vector3> TryGetSourcePosition(SkillTargetingTypeEnum targetingType,
+                                                       const SkillActionCall& call);
 };
 
 /// Takes the user to the aimed point.

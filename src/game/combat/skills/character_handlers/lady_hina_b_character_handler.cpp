@@ -24,6 +24,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/records/config_data.h"
 #include "game/data/records/skill_data.h"
+#include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 
 #include <algorithm>
@@ -193,7 +194,7 @@ void LadyHinaBCharacterHandler::OnCharacterDeployed() {
 void LadyHinaBCharacterHandler::Dispose() {
     Unsubscribe();
     CleanupCombatSkill01DamageRoutine(true);
-    selfDebuffRoutine.Stop();
+    CleanupCombatSkill01SelfDebuffRoutine();
     CleanUpPhaseSkill01ShiftPositionRoutine();
     CleanUpPhaseSkill01ChangeScaleRoutine();
     timeController = nullptr;
@@ -372,13 +373,13 @@ Routine LadyHinaBCharacterHandler::DoCombatSkill01DamageRoutine() {
     RemoveMarkStatusEffect(target.Get());
     const Ref<CharacterAnimationController> animation = characterController->AnimationController();
     if (animation)
-        animation->PlayAnimationByState(ANIM_STATE_COMBAT_01_DAMAGE);
+        animation->PlayAnimationByState(ANIM_HASH_STATE_COMBAT_01_DAMAGE);
     isCombatSkill01DamageAnimationTriggered = true;
     co_await WaitUntil(
-        [animation] { return !animation || animation->IsAnimationPlaying(ANIM_STATE_COMBAT_01_DAMAGE); });
+        [animation] { return !animation || animation->IsAnimationPlaying(ANIM_HASH_STATE_COMBAT_01_DAMAGE); });
     co_await WaitUntil([animation] { return !animation || !animation->IsInTransition(); });
     co_await WaitUntil(
-        [animation] { return !animation || !animation->IsAnimationPlaying(ANIM_STATE_COMBAT_01_DAMAGE); });
+        [animation] { return !animation || !animation->IsAnimationPlaying(ANIM_HASH_STATE_COMBAT_01_DAMAGE); });
     CleanupCombatSkill01DamageRoutine(false);
 }
 
@@ -477,7 +478,7 @@ Routine LadyHinaBCharacterHandler::PhaseSkill01AnimationRoutine(float startTime,
         characterController ? characterController->AnimationController() : nullptr;
     if (!animation)
         co_return;
-    const auto isPlaying = [animation] { return animation->IsAnimationPlaying(ANIM_STATE_PHASE_SKILL_01); };
+    const auto isPlaying = [animation] { return animation->IsAnimationPlaying(ANIM_HASH_STATE_PHASE_SKILL_01); };
     co_await WaitUntil(isPlaying);
     co_await WaitUntil([animation] { return !animation->IsInTransition(); });
     co_await WaitUntil([animation, isPlaying, startTime] {
@@ -530,6 +531,10 @@ void LadyHinaBCharacterHandler::CleanUpPhaseSkill01ShiftPositionRoutine() {
     shiftPositionRoutine.Stop();
     if (characterController)
         characterController->EnableMovementLogic();
+}
+
+void LadyHinaBCharacterHandler::LogError(std::string_view message) const {
+    DebugLogHelper::LogError(fmt::format("{0}| {1}", ClassName(), message), LogChannel::All);
 }
 
 // Death

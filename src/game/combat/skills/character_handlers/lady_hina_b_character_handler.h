@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/name_hash.h"
 #include "game/combat/skills/character_handlers/base_character_handler.h"
 
 namespace pellinor {
@@ -52,8 +53,8 @@ public:
         float ScaleEndTime = 0;
     };
 
-    static constexpr std::string_view ANIM_STATE_PHASE_SKILL_01 = "PhaseSkill1";
-    static constexpr std::string_view ANIM_STATE_COMBAT_01_DAMAGE = "CombatSkill1_Attack";
+    static constexpr int ANIM_HASH_STATE_PHASE_SKILL_01 = HashName("PhaseSkill1");
+    static constexpr int ANIM_HASH_STATE_COMBAT_01_DAMAGE = HashName("CombatSkill1_Attack");
     static constexpr float PHASE_SKILL_01_SCALE_THRESHOLD = 0.1f;
     static constexpr const char* COMBAT_01_SKILL_ID = "lady_hina_2_combat_skill_01";
     static constexpr const char* COMBAT_01_SHEILD_ID = "c-sa-lady_hina_2-combat-01-shield";
@@ -93,6 +94,8 @@ private:
     void OnAutoSkillInterrupted();
     bool DoCombatSkillAction(BaseCharacterController* target, const std::string& skillId, const std::string& actionId);
     void RemoveMarkStatusEffect(BaseCharacterController* target);
+    /// Her errors carry her class and a bar, where other handlers' carry a colon.
+    void LogError(std::string_view message) const;
 
     Routine DoCombatSkill01DamageRoutine();
     Routine DoCombatSkill01SelfDebuffRoutine();
@@ -100,6 +103,7 @@ private:
     Routine PhaseSkill01ChangeScaleRoutine();
     Routine PhaseSkill01AnimationRoutine(float startTime, float endTime, int kind);
     void CleanupCombatSkill01DamageRoutine(bool isDispose);
+    void CleanupCombatSkill01SelfDebuffRoutine() { selfDebuffRoutine.Stop(); }
     void CleanUpPhaseSkill01ShiftPositionRoutine();
     void CleanUpPhaseSkill01ChangeScaleRoutine() { changeScaleRoutine.Stop(); }
 
