@@ -2,12 +2,15 @@
 
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/characters/enemy_character_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_character.h"
 #include "game/combat/presentation/cutscenes/cutscene_loader.h"
 #include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
+#include "game/combat/skills/cross_skill_controller.h"
+#include "game/combat/skills/enemy_cutscene_skill_controllers.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/skill_action_result_model.h"
 #include "game/combat/skills/summons/summon_manager.h"
@@ -295,6 +298,48 @@ TEST_F(SkillCutscene, VisualReactionsWaitForTheCutsceneAndComeOutOnceInTheirOrde
     held.TriggerAllActions(true);
     EXPECT_TRUE(ran.empty());
     held.Dispose();
+    LeaveBattle();
+}
+
+// A cadet fighting for the other side never shows its cut-scene, an enemy's ultimate always does in full, and an
+// enemy's combat skill with a cut-scene never does; the player's own skills follow the setting.
+TEST_F(BattleRun, WhoseSkillShowsItsCutsceneIsTheSkillsAndItsUsersUntilThePlayersSettingDecides) {
+    SignIn();
+    EnemyWaveData& wave = Wave(TEST_COURTYARD_WAVES[0]);
+    wave.EnemyIDs = {"lady_hina_2", "shiyan_enemy", "main_story_01_ashford"};
+    wave.EnemySpawnIndices = {0, 1, 2};
+    wave.EnemyLevel = {1, 1, 1};
+    wave.EnemyCombatSkillsLevels = {1, 1, 1};
+    wave.Weaknesses = {};
+    wave.Resistances = {};
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const auto enemy = [&](const std::string& id) -> Ref<BaseCharacterController> {
+        for (const Ref<BaseCharacterController>& character : battle->EnemyCharacters())
+            if (character->GetGameDataID() == id)
+                return character;
+        throw std::runtime_error("not in the wave: " + id);
+    };
+    const auto* boss = dynamic_cast<EnemyWithCutsceneCharacterController*>(enemy("lady_hina_2").Get());
+    const auto* shiyan = dynamic_cast<EnemyWithCutsceneCharacterController*>(enemy("shiyan_enemy").Get());
+    const auto* opponent = dynamic_cast<PlayerCharacterController*>(enemy("ashford").Get());
+    const auto* cadet = dynamic_cast<PlayerCharacterController*>(battle->PlayerCharacters().front().Get());
+    ASSERT_TRUE(boss && boss->UltimateSkillController());
+    ASSERT_TRUE(shiyan && shiyan->CombatWithCutsceneSkillController());
+    ASSERT_TRUE(opponent && opponent->GetFlashSkillController() && opponent->GetCrossSkillController());
+    ASSERT_TRUE(cadet && cadet->GetFlashSkillController() && cadet->GetCrossSkillController());
+    for (const CutscenePlayModeEnum setting :
+         {CutscenePlayModeEnum::FullCutscene, CutscenePlayModeEnum::SkipCutscene, CutscenePlayModeEnum::FullCutscene}) {
+        Game().GetGameplaySettingManager()->SetCutscenePlayMode(setting);
+        const CutscenePlayModeEnum own = Game().GetGameplaySettingManager()->CurrentCutscenePlayMode();
+        EXPECT_EQ(cadet->GetFlashSkillController()->GetCutscenePlayMode(), own);
+        EXPECT_EQ(cadet->GetCrossSkillController()->GetCutscenePlayMode(), own);
+        EXPECT_EQ(opponent->GetFlashSkillController()->GetCutscenePlayMode(), CutscenePlayModeEnum::SkipCutscene);
+        EXPECT_EQ(opponent->GetCrossSkillController()->GetCutscenePlayMode(), CutscenePlayModeEnum::SkipCutscene);
+        EXPECT_EQ(boss->UltimateSkillController()->GetCutscenePlayMode(), CutscenePlayModeEnum::FullCutscene);
+        EXPECT_EQ(shiyan->CombatWithCutsceneSkillController()->GetCutscenePlayMode(),
+                  CutscenePlayModeEnum::SkipCutscene);
+    }
+    battle->ForfeitStage();
     LeaveBattle();
 }
 
