@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text/rich_text.h"
 #include "game/app/region_server_list.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
@@ -13,8 +14,6 @@
 #include "game/ui/widgets/game_toggle.h"
 
 #include "engine/core/format.h"
-
-#include <regex>
 
 namespace pellinor {
 
@@ -190,14 +189,21 @@ void UITermOfServicePanel::OnPointerClick(PointerEventData& eventData) {
     const std::optional<std::string> linkId = tosText->TryGetLinkAt(eventData.position);
     if (!linkId)
         return;
-    // The visible text of the link, for the title of the page that it opens.
-    std::smatch match;
-    const std::string& source = tosText->GetText();
-    const std::regex linkPattern("<link=\"?" + *linkId + "\"?>(.*?)</link>");
-    const std::string linkText = std::regex_search(source, match, linkPattern)
-                                     ? std::regex_replace(match[1].str(), std::regex("<[^>]*>"), "")
-                                     : *linkId;
-    EventTermOfServiceLinkClicked(*linkId, linkText);
+    EventTermOfServiceLinkClicked(*linkId, LinkText(tosText->GetText(), *linkId));
+}
+
+// The words that the first link of that id shows, as the text draws them, for the title of the page that it opens.
+// The id comes from the downloaded texts, so it is matched as it stands, never read as a pattern.
+std::string UITermOfServicePanel::LinkText(const std::string& source, const std::string& linkId) {
+    const RichText parsed = RichText::Parse(source);
+    std::string words;
+    for (const TextSpan& span : parsed.spans) {
+        if (span.format.link == linkId)
+            words += parsed.plain.substr(span.begin, span.end - span.begin);
+        else if (!words.empty())
+            break;
+    }
+    return words.empty() ? linkId : words;
 }
 
 void UIDownloadAssetPanel::Describe(Fields& fields) {

@@ -144,6 +144,7 @@ protected:
     void ClearListener() override;
 
 private:
+    static std::string LinkText(const std::string& source, const std::string& linkId);
     void OnCheckBoxChanged(bool isOn);
     void OnAccept() { EventAcceptButtonClicked(); }
 
