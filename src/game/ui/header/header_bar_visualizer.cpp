@@ -25,25 +25,17 @@ std::string Grouped(int amount) {
 
 const std::vector<std::string> HeaderBarVisualizer::EMPTY_CURRENCIES = {};
 
-const std::vector<std::string>& HeaderBarVisualizer::DefaultActiveCurrencies() {
-    static const std::vector<std::string> CURRENCIES = {CurrencyId(CurrencyId::StaminaCurrency).Value(),
-                                                        CurrencyId(CurrencyId::SoftCurrency).Value(),
-                                                        CurrencyId(CurrencyId::HardCurrency).Value()};
-    return CURRENCIES;
-}
+const std::vector<std::string> HeaderBarVisualizer::DEFAULT_ACTIVE_CURRENCIES = {"AnimaPower", "SoftCurrency",
+                                                                                 "HardCurrency"};
 
-bool HeaderBarVisualizer::IsRefillableCurrency(std::string_view id) {
-    const CurrencyId currency = CurrencyId::FromString(id);
-    return currency == CurrencyId::StaminaCurrency || currency == CurrencyId::HardCurrency ||
-           currency == CurrencyId::PrimeArenaTicket || currency == CurrencyId::TacticalDrillsTicket ||
-           currency == CurrencyId::GauntletDrillsTicket;
-}
+const Set<std::string> HeaderBarVisualizer::REFILLABLE_CURRENCIES = {"AnimaPower", "HardCurrency", "PrimeArenaTicket",
+                                                                     "TacticalDrillsTicket", "GauntletDrillsTicket"};
 
 void HeaderBarVisualizer::Initialize() {
     gameDataManager = SharedContext::Get<GameDataManager>();
     staminaManager = SharedContext::Get<StaminaManager>();
     userDataManager = SharedContext::Get<UserDataManager>();
-    currentActiveItemIds = DefaultActiveCurrencies();
+    currentActiveItemIds = DEFAULT_ACTIVE_CURRENCIES;
     isCurrenciesRefreshBlocked = false;
 }
 
@@ -174,7 +166,7 @@ void HeaderBarVisualizer::Populate(const std::string& localizationKey, bool isMa
 }
 
 void HeaderBarVisualizer::SetActiveCurrencies(std::optional<std::vector<std::string>> itemIds) {
-    currentActiveItemIds = itemIds ? std::move(*itemIds) : DefaultActiveCurrencies();
+    currentActiveItemIds = itemIds ? std::move(*itemIds) : DEFAULT_ACTIVE_CURRENCIES;
     isCurrenciesRefreshBlocked = false;
     RefreshPlayerCurrencies();
 }

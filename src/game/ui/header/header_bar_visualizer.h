@@ -20,8 +20,11 @@ struct StaminaInfo;
 class HeaderBarVisualizer : public Object {
 public:
     static const std::vector<std::string> EMPTY_CURRENCIES;
-    static const std::vector<std::string>& DefaultActiveCurrencies();
-    static bool IsRefillableCurrency(std::string_view id);
+    /// Anima power, soft and hard currency, in this order.
+    static const std::vector<std::string> DEFAULT_ACTIVE_CURRENCIES;
+    /// What the plus of a counter offers to refill.
+    static const Set<std::string> REFILLABLE_CURRENCIES;
+    static bool IsRefillableCurrency(std::string_view id) { return REFILLABLE_CURRENCIES.contains(std::string(id)); }
 
     Event<> EventBackButtonClicked;
     Event<std::string> EventCurrencyPlusButtonClicked;

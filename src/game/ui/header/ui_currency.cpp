@@ -57,7 +57,7 @@ void UICurrency::ShowCurrencyGainEffect() {
     if (animator->IsInState(ANIM_SHOW_STATE_NAME))
         return;
     animator->ResetAllTriggers();
-    animator->SetTrigger(TRIGGER_SHOW);
+    animator->SetTrigger(TRIGGER_SHOW_HASH);
 }
 
 // The owner decides what a press leads to.

@@ -24,7 +24,7 @@ public:
     static constexpr float SPRITE_START_ALPHA = 0.0f;
     static constexpr float EFFECT_SPRITE_TARGET_ALPHA = 0.0f;
     static constexpr std::string_view ANIM_SHOW_STATE_NAME = "Anim_HeaderBarCurrencyGainTransition";
-    static constexpr std::string_view TRIGGER_SHOW = "Show";
+    static constexpr std::string_view TRIGGER_SHOW_HASH = "Show";
 
     Event<std::string> EventPlusButtonClicked;
     Event<std::string> EventButtonClicked;
