@@ -1,6 +1,7 @@
 #include "game/settings/benchmark_scene.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/render_world.h"
@@ -31,7 +32,7 @@ void GISettingBenchmark::Describe(Fields& fields) {
     fields("playerCharacterInfoCollection", playerCharacterInfoCollection);
     fields.Optional("benchmarkSpeed", benchmarkSpeed);
     fields("hitEffect", hitEffect);
-    fields.Optional("isLoopAnimation", isLoopAnimation);
+    fields.Optional("possibleSpawnAmounts", possibleSpawnAmounts);
     fields.Optional("surface", surface);
 }
 
@@ -41,6 +42,7 @@ const GISettingBenchmark::CharacterInfo& GISettingBenchmark::Info(size_t charact
 
 void GISettingBenchmark::StartBenchmark() {
     StopBenchmark();
+    isLoopAnimation = true;
     Service<RenderWorld>().SetGlobalFloat(SHADER_TIME_MULTIPLIER_NAME, benchmarkSpeed);
     BuildNavMesh();
     characterRoutines.resize(playerCharacterInfoCollection.size() + 1);
@@ -54,41 +56,55 @@ void GISettingBenchmark::BuildNavMesh() {
 }
 
 void GISettingBenchmark::StopBenchmark() {
+    isLoopAnimation = false;
     characterRoutines.clear();
     CleanupHitVFX();
+    if (RenderWorld* world = FindService<RenderWorld>())
+        world->SetGlobalFloat(SHADER_TIME_MULTIPLIER_NAME, 1);
 }
 
+// Each character plays its moves in a random order for as long as the benchmark runs; every move starts a new
+// volley of hits and puts away the volleys still showing.
 Routine GISettingBenchmark::PlayCharacter(size_t characterIndex) {
-    do {
-        for (const std::string& state : Info(characterIndex).AnimationStates) {
-            const Ref<Animator> animator = Info(characterIndex).Character;
-            if (!animator)
-                co_return;
-            animator->SetSpeed(benchmarkSpeed);
-            animator->Play(state);
-            co_await NextFrame();
-            PlayHitVFX(Info(characterIndex));
-            const float length = std::max(animator->CurrentState().length, 0.2f);
-            co_await WaitSeconds(length / benchmarkSpeed);
-        }
-    } while (isLoopAnimation);
+    const CharacterInfo& info = Info(characterIndex);
+    const Ref<Animator> animator = info.Character;
+    if (!animator || info.AnimationStates.empty())
+        co_return;
+    animator->SetSpeed(benchmarkSpeed);
+    if (const int layer = info.AnimatorLayer.empty() ? 0 : animator->GetLayerIndex(info.AnimatorLayer); layer > 0) {
+        animator->SetLayerWeight(layer, 1);
+        co_await WaitUntil([animator, layer] { return !animator || animator->GetLayerWeight(layer) >= 1; });
+    }
+    while (isLoopAnimation && animator) {
+        const std::string& state = info.AnimationStates[Random::Cosmetic().Range(0, int(info.AnimationStates.size()))];
+        animator->Play(state);
+        CleanupHitVFX();
+        PlayHitVFX(info);
+        co_await WaitUntil([animator, &state] { return !animator || animator->IsInState(state); });
+        co_await WaitWhile(
+            [animator, &state] { return animator && animator->IsInState(state) && !animator->IsInTransition(); });
+    }
 }
 
 void GISettingBenchmark::PlayHitVFX(const CharacterInfo& character) {
-    std::erase_if(hitEffects, [](const Ref<SceneObject>& effect) { return !effect; });
-    for (const Ref<Transform>& target : character.Targets) {
-        if (!target)
-            continue;
-        const Ref<SceneObject> effect = Instantiate(hitEffect, target->Position(), Quaternion(), GetTransform());
-        effect->SetActive(true);
-        hitEffects.push_back(effect);
-        Destroy(effect.Get(), HIT_EFFECT_SECONDS);
-    }
+    if (possibleSpawnAmounts.empty() || !hitEffect)
+        return;
+    const int count = possibleSpawnAmounts[Random::Cosmetic().Range(0, int(possibleSpawnAmounts.size()))];
+    for (int spawn = 0; spawn < count; ++spawn)
+        for (const Ref<Transform>& target : character.Targets) {
+            if (!target)
+                continue;
+            const Ref<SceneObject> effect = Instantiate(hitEffect, target->Position(), Quaternion(), GetTransform());
+            effect->SetActive(true);
+            hitEffects.push_back(effect);
+            Destroy(effect.Get(), HIT_EFFECT_SECONDS);
+        }
 }
 
 void GISettingBenchmark::CleanupHitVFX() {
     for (const Ref<SceneObject>& effect : hitEffects)
-        Destroy(effect.Get());
+        if (effect)
+            Destroy(effect.Get());
     hitEffects.clear();
 }
 

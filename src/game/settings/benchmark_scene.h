@@ -32,6 +32,7 @@ public:
     void StopBenchmark();
     /// Builds the scene's navigation mesh from its surface, when it has one.
     void BuildNavMesh();
+    /// Shows a volley of the character's hits on its targets.
     void PlayHitVFX(const CharacterInfo& character);
     void CleanupHitVFX();
 
@@ -44,9 +45,12 @@ private:
     CharacterInfo bossCharacterInfo;
     std::vector<CharacterInfo> playerCharacterInfoCollection;
     float benchmarkSpeed = 1.5f;
+    /// The hit effect of every character.
     Ref<SceneObject> hitEffect;
+    /// How many hits a move may show on each of its targets, one drawn at random per move.
+    std::vector<int> possibleSpawnAmounts;
     Ref<engine::NavigationSurface> surface;
-    bool isLoopAnimation = true;
+    bool isLoopAnimation = false;
     std::vector<RoutineSlot> characterRoutines;
     std::vector<Ref<SceneObject>> hitEffects;
 };
