@@ -107,6 +107,28 @@ TEST_F(SignInTest, AFacebookLoginNotCompletedIsQuietAndAGoogleSignInNotCompleted
     WaitForState(GameStateType::PressStart);
 }
 
+// A start whose social login the library no longer remembers ends on the login screen; only Facebook calls that an
+// error.
+TEST_F(SignInTest, ALapsedSocialLoginEndsOnTheLoginScreenAndOnlyFacebookLogsIt) {
+    FinishTutorials();
+    for (const auto& [service, providerId, isLogged] :
+         {std::tuple{SocialService::Google, UserSignInManager::GoogleProviderId, false},
+          std::tuple{SocialService::Facebook, UserSignInManager::FacebookProviderId, true}}) {
+        SCOPED_TRACE(providerId);
+        if (!IsIn(GameStateType::Login))
+            ReachLogin();
+        SignIn().SignIn(providerId);
+        WaitForState(GameStateType::PressStart);
+        SocialSignIn::Of(service).SignOut();
+        const std::string line = std::string(providerId) + " - ValidateUserStatus: Auto login has failed";
+        if (isLogged)
+            ExpectError(line);
+        RestartGame();
+        WaitForState(GameStateType::Login);
+        EXPECT_EQ(CountLogged(line), isLogged ? 1 : 0);
+    }
+}
+
 // Facebook asks to read the public profile and the e-mail, and its login goes on to the backend's account.
 TEST_F(SignInTest, AFacebookSignInAsksForTheProfileAndTheEmail) {
     ReachLogin();

@@ -99,7 +99,8 @@ void SocialProvider::OnSignedIn(const SocialSignInResult& result) {
 void SocialProvider::ValidateUserStatus(Callback<bool> onValidateFinished) {
     const std::optional<std::string> userId = service.TryGetUserId();
     if (!userId) {
-        LogError("ValidateUserStatus: Auto login has failed");
+        if (!texts.autoLoginFailed.empty())
+            LogError(texts.autoLoginFailed);
         return onValidateFinished(false);
     }
     Log("ValidateUserStatus: Sign in successfully, managing user");
@@ -153,7 +154,8 @@ GoogleProvider::GoogleProvider(UserSignInManager& manager, SuccessCallback onSuc
                      {AuthCodes::GOOGLE_ACCOUNT_PROBLEM_EXCEPTION, AuthCodes::GOOGLE_SIGN_IN_EXCEPTION},
                      {.signedIn = "OnSignIn: Sign in successfully, managing user",
                       .cancelled = "OnSignIn: Canceled sign in",
-                      .failedWithError = "OnSignIn: failed with error "},
+                      .failedWithError = "OnSignIn: failed with error ",
+                      .autoLoginFailed = ""},
                      FailurePolicy::ShowEveryFailure) {}
 
 AppleProvider::AppleProvider(UserSignInManager& manager, SuccessCallback onSuccess, FailureCallback onFailed)
