@@ -13,11 +13,18 @@
 #include "game/tutorial/ui/tutorial_character_selection_visualizer.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
+#include "game/tutorial/ui/tutorial_hangout_visualizer.h"
+#include "game/tutorial/ui/tutorial_level_up_visualizer.h"
+#include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
+#include "game/tutorial/ui/tutorial_squad_visualizer.h"
+#include "game/tutorial/ui/tutorial_story_mode_visualizer.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/pages/ui_parent.h"
 #include "support/backend_test.h"
+#include "support/engine/assets_dir.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace pellinor {
 namespace {
@@ -493,6 +500,53 @@ TEST_F(TutorialMachineTest, TheCameraCanvasChapterCopyShowsTheHuntingGroundAndNa
     Tap("TutorialCameraCanvas/tacticalDrillChapterButton");
     EXPECT_EQ(chapters.back(), "artillery-drill");
     camera->Dispose();
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// Without the shared tutorial canvas an overlay page is never asked for. The recruitment, hangout and story-mode pages
+// then stay loading for good, and the recruitment page says on its way out that it has no canvas to put back in
+// order; the squad and level-up pages go back to having nothing loaded.
+TEST_F(TutorialMachineTest, WithoutTheSharedCanvasAPageStaysLoadingUnlessItsKindGoesBackToNothing) {
+    SignIn();
+    const std::string overlay = "tutorial/overlay.xml";
+    std::ifstream file(AssetsDir() / "content" / overlay, std::ios::binary);
+    const std::string original{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_THAT(original, testing::HasSubstr("UITutorialOverlayCanvas"));
+    AssetLibrary::MountFile(overlay, "<assets/>");
+    AllowError("TutorialOverlayCanvas");
+    ExpectError("LoadUIProcess: Canvas can not be null.");
+
+    Owned<TutorialRecruitmentVisualizer> recruitment = MakeOwned<TutorialRecruitmentVisualizer>();
+    recruitment->Load();
+    Owned<TutorialHangoutVisualizer> hangout = MakeOwned<TutorialHangoutVisualizer>();
+    hangout->Init();
+    hangout->Load();
+    Owned<TutorialStoryModeVisualizer> storyMode = MakeOwned<TutorialStoryModeVisualizer>();
+    storyMode->Load();
+    Owned<TutorialSquadVisualizer> squad = MakeOwned<TutorialSquadVisualizer>();
+    Owned<TutorialLevelUpVisualizer> levelUp = MakeOwned<TutorialLevelUpVisualizer>();
+    const bool isSettled = RunUntil([&] {
+        return squad->CurrentState() == TutorialPageState::None && levelUp->CurrentState() == TutorialPageState::None;
+    });
+    Frames(3);
+    AssetLibrary::MountFile(overlay, original);
+    ASSERT_TRUE(isSettled) << "the squad and level-up pages go back to nothing loaded";
+    for (const BaseTutorialPageVisualizer* page :
+         std::initializer_list<const BaseTutorialPageVisualizer*>{recruitment.Get(), hangout.Get(), storyMode.Get()})
+        EXPECT_EQ(page->CurrentState(), TutorialPageState::Loading);
+    EXPECT_FALSE(recruitment->TutorialCanvas());
+
+    ExpectError("ResetCanvasSortingOrder: can't reset canvas sorting order due to missing ref");
+    recruitment->Dispose();
+    for (BaseTutorialPageVisualizer* page :
+         std::initializer_list<BaseTutorialPageVisualizer*>{hangout.Get(), storyMode.Get(), squad.Get(), levelUp.Get()})
+        page->Dispose();
+    EXPECT_EQ(hangout->CurrentState(), TutorialPageState::None);
 }
 
 } // namespace

@@ -26,7 +26,8 @@ Routine BaseTutorialPageVisualizer::LoadUIProcess(std::optional<UIConfigurationE
                         Bind(this, [this] { LogError("LoadUIProcess: Canvas can not be null."); }), configuration);
     co_await WaitUntil([this] { return !tutorialCanvas.IsLoading(); });
     if (!tutorialCanvas) {
-        currentState = TutorialPageState::None;
+        if (IsLoadUndoneWithoutCanvas())
+            currentState = TutorialPageState::None;
         co_return;
     }
     mainPage.Load(Page(),

@@ -7,7 +7,8 @@ namespace pellinor {
 
 /// The part that every overlay page of a tutorial shares: it loads the shared tutorial canvas first and the page of its
 /// own second, and counts as loaded once both are there. A visualizer is loaded once in its life; `Unload` lets the
-/// pages go but a later `Load` is refused.
+/// pages go but a later `Load` is refused. Without the shared canvas the own page is never asked for, and the
+/// visualizer stays loading for good unless its kind goes back to `None`.
 ///
 ///     squadVisualizer = MakeOwned<TutorialSquadVisualizer>();
 ///     co_await WaitUntil([this] { return squadVisualizer->CurrentState() == TutorialPageState::Loaded; });
@@ -33,6 +34,8 @@ protected:
     /// More that must be loaded before the page counts as loaded.
     virtual bool IsExtraLoadDone() const { return true; }
     virtual void OnPanelLoadStarted() {}
+    /// Whether a load that got no shared canvas puts the state back to `None` rather than leaving it at `Loading`.
+    virtual bool IsLoadUndoneWithoutCanvas() const { return false; }
     void LogError(std::string_view message) const;
 
 private:

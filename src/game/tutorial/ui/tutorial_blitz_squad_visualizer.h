@@ -61,6 +61,7 @@ protected:
     void OnPanelUnloading() override;
     void OnPanelLoadStarted() override;
     bool IsExtraLoadDone() const override;
+    bool IsLoadUndoneWithoutCanvas() const override { return true; }
 
 private:
     struct Rows;

@@ -115,6 +115,7 @@ protected:
     void OnPanelUnloading() override;
     void OnPanelLoadStarted() override;
     bool IsExtraLoadDone() const override { return !elementAtlas.IsLoading(); }
+    bool IsLoadUndoneWithoutCanvas() const override { return true; }
 
 private:
     void OnPanel(void (UITutorialBlitzPanel::*action)(bool), bool isActive);

@@ -178,6 +178,7 @@ protected:
     UIPageEnum Page() const override { return UIPageEnum::TutorialLevelUp; }
     bool OnPanelLoaded(const Ref<SceneObject>& page) override;
     void OnPanelUnloading() override;
+    bool IsLoadUndoneWithoutCanvas() const override { return true; }
 
 private:
     void OnPanel(void (UITutorialLevelUpPanel::*action)(bool), bool isActive);

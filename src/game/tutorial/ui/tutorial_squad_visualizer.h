@@ -126,6 +126,7 @@ protected:
     void OnPanelUnloading() override;
     void OnPanelLoadStarted() override;
     bool IsExtraLoadDone() const override { return !genericAtlases.IsLoading(); }
+    bool IsLoadUndoneWithoutCanvas() const override { return true; }
 
 private:
     void OnPanel(void (UITutorialSquadPanel::*action)(bool), bool isActive);
