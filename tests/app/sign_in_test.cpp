@@ -139,12 +139,17 @@ TEST_F(SignInTest, AFacebookSignInAsksForTheProfileAndTheEmail) {
     EXPECT_EQ(Service<Preferences>().GetString("currentProviderId"), UserSignInManager::FacebookProviderId);
 }
 
-// A Facebook library that fails to start still counts as initialised, so that the start-up goes on without it.
-TEST_F(SignInTest, AFacebookLibraryThatFailsToStartLeavesTheStartUpGoingOn) {
+// A sign-in library that fails to start still counts as initialised, so that the start-up goes on without it. Facebook
+// calls that an error and Apple warns of a platform without it; Google says nothing.
+TEST_F(SignInTest, ASignInLibraryThatFailsToStartLeavesTheStartUpGoingOn) {
     ExpectError("facebook.com - FacebookInitCallback: Failed to Initialize the SDK");
     Service<ProcessSettings>().isSandbox = false;
     ReachLogin();
-    EXPECT_TRUE(SignIn().TryGetProvider(UserSignInManager::FacebookProviderId)->IsInitialized());
+    for (const char* providerId : {UserSignInManager::FacebookProviderId, UserSignInManager::GoogleProviderId,
+                                   UserSignInManager::AppleProviderId})
+        EXPECT_TRUE(SignIn().TryGetProvider(providerId)->IsInitialized()) << providerId;
+    EXPECT_EQ(CountLogged("appleid.apple.com - Init: Unsupported platform."), 1);
+    EXPECT_EQ(CountLogged("google.com - Init"), 0);
 }
 
 // A sign-out has the device taken off the player's list once the game has restarted; a deletion sends nothing.

@@ -56,8 +56,8 @@ void SocialProvider::Init() {
     service.EventCredentialsRevoked.Add(this, &SocialProvider::OnRevoked);
     // An unavailable or failing service still counts as initialised, so that the start-up never waits on it.
     service.Initialize(Bind(this, [this](bool isAvailable) {
-        if (!isAvailable)
-            LogWarning("Init: Unsupported platform.");
+        if (!isAvailable && !texts.unsupportedPlatform.empty())
+            LogWarning(texts.unsupportedPlatform);
         isInitialized = true;
     }));
 }
@@ -155,6 +155,7 @@ GoogleProvider::GoogleProvider(UserSignInManager& manager, SuccessCallback onSuc
                      {.signedIn = "OnSignIn: Sign in successfully, managing user",
                       .cancelled = "OnSignIn: Canceled sign in",
                       .failedWithError = "OnSignIn: failed with error ",
+                      .unsupportedPlatform = "",
                       .autoLoginFailed = ""},
                      FailurePolicy::ShowEveryFailure) {}
 

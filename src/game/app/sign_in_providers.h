@@ -69,6 +69,8 @@ public:
         std::string signedIn = "SignIn: Sign in successfully, managing user";
         std::string cancelled = "SignIn: Canceled sign in";
         std::string failedWithError = "SignIn: Login failed with error - ";
+        /// Logged as a warning when the service is not available here; empty logs nothing.
+        std::string unsupportedPlatform = "Init: Unsupported platform.";
         /// Logged as an error when no remembered login restores the account; empty logs nothing.
         std::string autoLoginFailed = "ValidateUserStatus: Auto login has failed";
     };
