@@ -8,6 +8,7 @@
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/settings/graphic_settings_manager.h"
+#include "game/settings/graphics_quality_settings.h"
 #include "game/settings/states/settings_state_controller.h"
 #include "game/settings/visualizers/settings_visualizer.h"
 #include "game/settings/widgets/ui_settings_popup.h"
@@ -303,6 +304,36 @@ TEST_F(SettingsTitleJourney, TheGraphicsPresetListsCustomOnlyWhileASubSettingWas
     EXPECT_EQ(graphics.CurrentGraphicSetting(), GraphicQualityEnum::High);
     EXPECT_EQ(preset->Options(), presets);
     EXPECT_EQ(preset->CaptionText()->GetText(), "High");
+    CloseSettings();
+}
+
+// A device judged able to run the low preset is warned when a higher one is chosen, also after other tabs were opened
+// first.
+TEST_F(SettingsTitleJourney, AHigherPresetIsWarnedAboutAfterAnotherTabWasOpenedFirst) {
+    FinishTutorials();
+    ReachTheTitle();
+    GraphicSettingsManager& graphics = *Require<GameController>().GetGraphicSettingManager();
+    graphics.MainGraphicsQualitySettings().SaveDefaultSetting("Low");
+    graphics.SelectMainGraphicQuality(GraphicQualityEnum::Low);
+    OpenSettings();
+    ExpectTab("graphics");
+    Tap("audioTabButton");
+    ExpectTab("audio");
+    Tap("graphicsTabButton");
+    ExpectTab("graphics");
+    EXPECT_FALSE(IsVisible("graphicWarningPopup/text=High Graphics"));
+
+    Tap("graphicSettingsDropdown/dropdown");
+    WaitFor("text=High");
+    Tap("text=High");
+    EXPECT_EQ(graphics.CurrentGraphicSetting(), GraphicQualityEnum::High);
+    WaitFor("graphicWarningPopup/text=High Graphics");
+    Pictures("settings-title-graphics-warning");
+
+    Tap("graphicWarningPopup/text=Got It");
+    WaitUntil([this] { return !IsVisible("graphicWarningPopup/text=High Graphics"); }, "the warning to go");
+    Tap("gameplayTabButton");
+    ExpectTab("gameplay");
     CloseSettings();
 }
 

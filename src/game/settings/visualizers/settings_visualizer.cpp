@@ -93,14 +93,18 @@ void SettingsVisualizer::ShowGraphicsWarningPopup() {
         return;
     settingsPopup->GraphicWarningPopup()->ShowConfirmPopup(
         {.PopupType = PopupTypeEnum::Warning,
+         .PopupIconAtlas = std::string(PopupTypeEnum::Warning->PopupIconAtlas),
+         .PopupIconName = std::string(PopupTypeEnum::Warning->PopupIconName),
          .TitleString = LocalizationHelper::GetLocalizedString(WARNING_HEADER_KEY),
          .DescriptionString = LocalizationHelper::GetLocalizedString(WARNING_DESCRIPTION_KEY),
          .IsDisableCancel = true,
          .ConfirmButtonModel = UIGenericSecondaryButtonModel::FromKey(WARNING_CONFIRM_KEY)});
 }
 
+// Closing the warning lets it go with its object, so only a warning on screen is closed: the page's warning, never
+// shown yet, stays for the tab's next visit.
 void SettingsVisualizer::HideGraphicsWarningPopup() {
-    if (settingsPopup && settingsPopup->GraphicWarningPopup())
+    if (settingsPopup && settingsPopup->GraphicWarningPopup() && settingsPopup->GraphicWarningPopup()->IsShow())
         settingsPopup->GraphicWarningPopup()->CloseImmediately();
 }
 
