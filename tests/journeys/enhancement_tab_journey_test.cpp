@@ -178,6 +178,10 @@ TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
     EXPECT_EQ(TextOf("enhanceCostText"), "3");
     EXPECT_EQ(TextOf("enhanceCoinCostText"), "3,000");
     Seconds(0.3);
+    // A kept slot's lock shows shut, a slot that may still be kept shows it open, and an empty one a dim lock.
+    EXPECT_EQ(FindAll("slotList/lockedIcon").size(), 2u);
+    EXPECT_EQ(FindAll("slotList/unlockedIcon").size(), 1u);
+    EXPECT_EQ(FindAll("slotList/unlockableIcon").size(), 2u);
     Pictures("enhance-tab-locked");
     const int coinsBeforeLocked = ServerInt("/Wallet/SoftCurrency");
 
