@@ -12,6 +12,7 @@
 #include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
 #include "game/tutorial/ui/tutorial_character_selection_visualizer.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "game/tutorial/ui/tutorial_edit_name_popup_visualizer.h"
 #include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
 #include "game/tutorial/ui/tutorial_hangout_visualizer.h"
 #include "game/tutorial/ui/tutorial_level_up_visualizer.h"
@@ -547,6 +548,32 @@ TEST_F(TutorialMachineTest, WithoutTheSharedCanvasAPageStaysLoadingUnlessItsKind
          std::initializer_list<BaseTutorialPageVisualizer*>{hangout.Get(), storyMode.Get(), squad.Get(), levelUp.Get()})
         page->Dispose();
     EXPECT_EQ(hangout->CurrentState(), TutorialPageState::None);
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// The name popup's page is loaded once in the visualizer's life: a second load while it loads is refused by its state,
+// and one after it has let the page go by the load already made.
+TEST_F(TutorialMachineTest, TheNamePopupIsLoadedOnceInItsLife) {
+    SignIn();
+    Owned<TutorialEditNamePopupVisualizer> naming = MakeOwned<TutorialEditNamePopupVisualizer>();
+    naming->Init();
+    naming->Load();
+    ExpectError("Load: Can't perform loading process in Loading state.");
+    naming->Load();
+    ASSERT_TRUE(RunUntil([&] { return naming->CurrentState() == TutorialEditNamePopupVisualizer::State::Loaded; }));
+
+    naming->Unload();
+    EXPECT_EQ(naming->CurrentState(), TutorialEditNamePopupVisualizer::State::None);
+    ExpectError("Load: Can't perform loading process due to loadCanvasRoutine is not null.");
+    naming->Load();
+    Frames(2);
+    EXPECT_EQ(naming->CurrentState(), TutorialEditNamePopupVisualizer::State::None) << "nothing is loaded again";
+    naming->Dispose();
 }
 
 } // namespace

@@ -29,6 +29,9 @@ void TutorialEditNamePopupVisualizer::Load() {
     if (currentState != State::None)
         return LogError(fmt::format("Load: Can't perform loading process in {} state.",
                                     currentState == State::Loading ? "Loading" : "Loaded"));
+    if (hasLoadRoutine)
+        return LogError("Load: Can't perform loading process due to loadCanvasRoutine is not null.");
+    hasLoadRoutine = true;
     currentState = State::Loading;
     mainCanvas.Load(UIPageEnum::TutorialEditNameCanvas, Bind(this, &TutorialEditNamePopupVisualizer::OnLoaded),
                     Bind(this, [this] {
@@ -117,6 +120,7 @@ void TutorialEditNamePopupVisualizer::Unload() {
 
 void TutorialEditNamePopupVisualizer::Dispose() {
     Unload();
+    hasLoadRoutine = false;
 }
 
 } // namespace pellinor

@@ -19,7 +19,8 @@ private:
 };
 
 /// Loads the name popup, shows it filled with the player's saved name, passes every change of the text and every
-/// confirm on, and draws the verdict that the tutorial hands back.
+/// confirm on, and draws the verdict that the tutorial hands back. It is loaded once in its life: a `Load` after
+/// `Unload` is refused, and a tutorial builds a new one for each run.
 class TutorialEditNamePopupVisualizer : public Object {
 public:
     enum class State { None, Loading, Loaded };
@@ -51,6 +52,7 @@ private:
     std::string playerName;
     RoutineSlot hidePopupRoutine;
     State currentState = State::None;
+    bool hasLoadRoutine = false;
 };
 
 } // namespace pellinor
