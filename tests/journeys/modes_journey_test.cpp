@@ -10,6 +10,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/act_data.h"
+#include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
@@ -25,6 +26,8 @@
 #include "game/operation/states/operation_selection_state.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/squad/squad_menu_handler.h"
+#include "game/squad/states/squad_menu_display_substate.h"
 #include "game/ui/widgets/tooltips.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
@@ -930,6 +933,71 @@ TEST_F(ModesJourney, TheSquadStepLeadsBackToTheFloorsOrHomeAndForgetsTheTowerOnT
     Press("mainMenuButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
     EXPECT_FALSE(Game().GetGameModeManager()->GameModeHandler().As<TowerModeHandler>()->SelectedCampaignData());
+}
+
+// Each act's squad step opens on the squad type's active preset, the one the player last deployed or looked at.
+TEST_F(ModesJourney, EachActsSquadStepOpensOnTheActivePreset) {
+    EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3
+    SquadManager& squads = *Game().GetSquadManager();
+    for (const SquadTypeEnum type : {SquadTypeEnum::Main, SquadTypeEnum::Tower}) {
+        ASSERT_TRUE(squads.TryGetSquadInfo(type, 1) || squads.TryCreateNewSquad(type, 1)) << type.Value();
+        squads.SetActiveSquad(type, 1);
+    }
+    const auto shownPreset = [this] {
+        const auto* display =
+            dynamic_cast<SquadMenuDisplaySubstate*>(Lobby().GetSquadMenuHandler()->GetCurrentSquadState().Get());
+        return display && display->IsPanelShown() ? display->CurrentSquadIndex() : -1;
+    };
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {"expedition",
+         [this] {
+             Press("expeditionButton/operationButton");
+             WaitFor("actTitleText");
+             Press("enterButton");
+         }},
+        {"drill",
+         [this] {
+             OpenModeCard("tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill,
+                          "TacticalDrillModeNode-rented[0]/button");
+             Press("TacticalDrillModeNode-rented[0]/button");
+             Press("Operation_TacticalDrillPanel/enterButton");
+         }},
+        {"gauntlet",
+         [this] {
+             OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet,
+                          "gauntletBossPanel/leftBoss/chapterButton");
+             Press("gauntletBossPanel/leftBoss/chapterButton");
+             Press("Operation_GauntletPanel/enterButton");
+         }},
+        {"harvest",
+         [this] {
+             OpenModeCard("animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest,
+                          "AnimaHarvestModeNode-rented[0]/button");
+             Press("AnimaHarvestModeNode-rented[0]/button");
+             Press("Operation_AnimaHarvestPanel/enterButton");
+         }},
+        {"tower",
+         [this] {
+             Press("towerButton/operationButton");
+             WaitFor("TowerModePanel/rightTower/enterButton");
+             Seconds(0.5);
+             Press("TowerModePanel/rightTower/enterButton");
+             WaitForFloors();
+             Press("TowerLevelPanel/enterButton");
+         }},
+    };
+    for (const auto& [name, enterSquadStep] : steps) {
+        SCOPED_TRACE(name);
+        enterSquadStep();
+        WaitUntil([&] { return shownPreset() >= 0; }, "the squad step");
+        EXPECT_EQ(shownPreset(), 1);
+        Press("mainMenuButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+        WaitUntilGone("SquadDisplayPanel");
+        Seconds(0.5);
+        Press("operationButton");
+        WaitUntil([this] { return IsInOperation(OperationMenuStateTypeEnum::Selection); }, "the hub again");
+    }
 }
 
 // The drill's, the gauntlet's and the harvest's squad step share their way back: back to the act page on the act

@@ -660,7 +660,7 @@ void OperationExpeditionState::ShowSquadMenu() {
         expeditionVisualizer->DisableUIExpedition();
     squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
         SquadTypeEnum::Main, GameModeEnum::Mission, currentActData->RecommendLevel, currentActData->RecommendElements,
-        stageNameKey, std::nullopt, nullptr, std::nullopt, 0, true,
+        stageNameKey, std::nullopt, nullptr, std::nullopt, std::nullopt, true,
         squadMenuNavigationData ? squadMenuNavigationData->SquadMenuType : SquadMenuSubstateTypeEnum(),
         squadMenuNavigationData ? squadMenuNavigationData->SquadCharacterSlotIndex : 0,
         squadMenuNavigationData ? squadMenuNavigationData->CadetsMenuSelectedCharacterId : std::string()));

@@ -198,7 +198,7 @@ void TacticalDrillSquadState::OnEnterState() {
         SquadTypeEnum::Main, GameModeEnum::TacticalDrill,
         currentActData ? currentActData->RecommendLevel : std::nullopt,
         chapter ? std::optional(chapter->RecommendElements) : std::nullopt, stage ? stage->Name : std::string(),
-        std::nullopt, nullptr, std::nullopt, 0, true, record ? record->SubMenu : SquadMenuSubstateTypeEnum{},
+        std::nullopt, nullptr, std::nullopt, std::nullopt, true, record ? record->SubMenu : SquadMenuSubstateTypeEnum{},
         record ? record->SlotIndex : 0, record ? record->CharacterId : std::string()));
     SubscribeEvents();
 }

@@ -140,7 +140,7 @@ void AnimaHarvestSquadState::OnEnterState() {
     squadMenuHandler->Show(SquadMenuHandler::SquadMenuHandlerParams(
         SquadTypeEnum::Main, GameModeEnum::AnimaHarvest, currentActData ? currentActData->RecommendLevel : std::nullopt,
         currentActData ? std::optional(currentActData->RecommendElements) : std::nullopt,
-        stage ? stage->Name : std::string(), std::nullopt, nullptr, std::nullopt, 0, true,
+        stage ? stage->Name : std::string(), std::nullopt, nullptr, std::nullopt, std::nullopt, true,
         record ? record->SubMenu : SquadMenuSubstateTypeEnum{}, record ? record->SlotIndex : 0,
         record ? record->CharacterId : std::string()));
     SubscribeEvents();

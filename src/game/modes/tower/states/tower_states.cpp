@@ -853,7 +853,7 @@ Routine TowerSquadState::EnterStateRoutine() {
         SquadTypeEnum::Tower, GameModeEnum::Tower, std::nullopt, std::nullopt, stage->Name,
         std::vector<std::string>{LocalizationHelper::GetLocalizedString(selectedCampaign->LocalizationName),
                                  std::to_string(selectedFloor->FloorNumber)},
-        nullptr, std::nullopt, 0, true));
+        nullptr, std::nullopt, std::nullopt, true));
 }
 
 void TowerSquadState::StartStage() {
