@@ -72,6 +72,32 @@ TEST_F(RecruitmentResultSummaryTest, TheCardsComeFromTheirAssetAndOnlyDuplicates
     EXPECT_FALSE(summary->IsActiveSelf());
 }
 
+// A card that turned over to a duplicate's shards in one recruitment shows the face of the new cadet that takes its
+// place in the next one, with its name and "New" tag, and no shards over them.
+TEST_F(RecruitmentResultSummaryTest, ACardThatShowedADuplicatesShardsShowsTheNewCadetOfTheNextRecruitment) {
+    UIRecruitmentResultSummaryModel duplicates = Model();
+    duplicates.RecruitedCharacters = {Cadet("sara", true), Cadet("nora", true)};
+    page->SetActive(true);
+    summary->Display(duplicates);
+    ASSERT_TRUE(RunUntil([&] { return summary->Cards().size() == 2; }));
+    Seconds(1);
+    const auto shards = [&](int index) { return summary->Cards()[index]->GetSceneObject()->FindById("shardPanel"); };
+    ASSERT_TRUE(shards(0)->IsActiveInHierarchy()) << "the duplicate has turned over";
+    summary->Hide();
+    Seconds(1);
+
+    UIRecruitmentResultSummaryModel fresh = Model();
+    fresh.RecruitedCharacters = {Cadet("nora", false), Cadet("sara", true)};
+    summary->Display(fresh);
+    Seconds(1);
+    ASSERT_EQ(summary->Cards().size(), 2u);
+    const Ref<SceneObject> card = summary->Cards()[0]->GetSceneObject();
+    EXPECT_FALSE(shards(0)->IsActiveInHierarchy()) << "the last recruitment's shards cover the new cadet";
+    EXPECT_TRUE(card->FindById("characterInfo")->IsActiveInHierarchy());
+    EXPECT_TRUE(card->FindById("newTag")->IsActiveInHierarchy());
+    EXPECT_TRUE(shards(1)->IsActiveInHierarchy()) << "the next duplicate turns over again";
+}
+
 TEST_F(RecruitmentResultSummaryTest, ACardAssetThatIsNotThereIsReportedAndShowsNothing) {
     for (const auto& [attribute, error] : std::vector<std::pair<std::string, std::string>>{
              {"", "LoadAsset : asset name is null"},

@@ -140,9 +140,13 @@ void UIRecruitmentResultCharacterOverviewDisplay::Init() {
     shardInfo->Init();
 }
 
+// The card goes back to its pool: its animation lets go of what it drove, so that the shard side a duplicate turned
+// to does not come back over the next cadet shown on it.
 void UIRecruitmentResultCharacterOverviewDisplay::Dispose() {
     isFlip = false;
     flipRoutine.Stop();
+    if (animator)
+        animator->Rebind();
     spriteLoader.Dispose();
     if (characterInfo)
         characterInfo->Dispose();
@@ -274,6 +278,8 @@ void UIRecruitmentResultMultipleSummary::ShowCards() {
         LOG.Error("[UIRecruitmentResultMultipleSummary].GetCharacterOverviewDisplayObject : invalid prototype");
         return;
     }
+    // The cards of the last recruitment go back to their pool before this one's are taken.
+    cards.Dispose();
     cards.Populate(currentModel->RecruitedCharacters);
     SetActive(true);
     if (background)
