@@ -19,6 +19,7 @@
 #include "game/inventory/states/inventory_menu_state.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
+#include "journeys/badge_check.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
@@ -277,6 +278,7 @@ TEST_F(EnhancementTabJourney, TheChancesShowAndAChosenBonusReplacesItsSlot) {
     EXPECT_EQ(chances->StatItems()[0]->Nodes().size(), 5u);
     EXPECT_EQ(TextOf("chanceValue"), "3%") << "grade S comes first";
     EXPECT_EQ(TextOf("rows/cellValue"), "10%-12%") << "attack at grade S";
+    EXPECT_THAT(BadgesOffScreen(*this), testing::IsEmpty()) << "the whole table fits a 16:9 screen";
     Pictures("enhance-tab-chances");
     Press("closeButton");
     WaitUntil([this] { return !Tab().ChanceInfoVisualizer()->Popup(); }, "the chances to close");
@@ -292,6 +294,7 @@ TEST_F(EnhancementTabJourney, TheChancesShowAndAChosenBonusReplacesItsSlot) {
     EXPECT_FALSE(selection->Slots()[2]->IsSelectable()) << "an empty slot has nothing to replace";
     EXPECT_FALSE(selection->Slots()[3]->IsSelectable()) << "nor does one that the quality keeps shut";
     EXPECT_TRUE(selection->StatItems()[0]->IsSelected());
+    EXPECT_NEAR(RectOf("text=Pick a slot").y, RectOf("text=Pick the new bonus").y, 1) << "both columns start level";
 
     Press("selectSlots/selectButton[1]");
     Press("selectStats/selectStatTemplate[2]");
