@@ -398,6 +398,8 @@ TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {
                                 .TryGetBondXPByCharacterId(partner, met)
                                 .value_or(-1);
     EXPECT_FLOAT_EQ(bondAfter - bondBefore, 20.0f) << "one hangout's bond";
+    // The first hangout reaches the second bond level, whose bonus reads as the bond tab shows it, in percent.
+    EXPECT_THAT(TextOf("statLine"), testing::MatchesRegex(R"(.+ \+[0-9.]+%)"));
     const Set<std::string>& metToday = *Game().GetHangoutManager()->AlreadyHangoutCharacterIds();
     EXPECT_TRUE(metToday.contains(met));
     EXPECT_THAT(Server().ReadPlayer("/Private/MetToday"), testing::HasSubstr("\"" + met + "\""));
