@@ -13,7 +13,9 @@ RecruitedCharacterModel Cadet(std::string id, bool isDuplicate) {
     if (isDuplicate)
         model.ShardInfo = {.HaveShard = true,
                            .CharacterShardAmountLocalizationKey = "recruitment/result/x-amount",
-                           .CharacterShardAmountLocalizationParams = {"5"}};
+                           .CharacterShardAmountLocalizationParams = {"5"},
+                           .ForsakenShardAmountLocalizationKey = "recruitment/result/forsaken-shard-converted",
+                           .ForsakenShardAmountLocalizationParams = {"1"}};
     return model;
 }
 
@@ -96,6 +98,35 @@ TEST_F(RecruitmentResultSummaryTest, ACardThatShowedADuplicatesShardsShowsTheNew
     EXPECT_TRUE(card->FindById("characterInfo")->IsActiveInHierarchy());
     EXPECT_TRUE(card->FindById("newTag")->IsActiveInHierarchy());
     EXPECT_TRUE(shards(1)->IsActiveInHierarchy()) << "the next duplicate turns over again";
+}
+
+// The single draw's summary shows its forsaken shards only when it may and there are some.
+TEST_F(RecruitmentResultSummaryTest, TheSingleSummaryShowsTheForsakenShardsOnlyWhenItMayAndThereAreSome) {
+    const Ref<UIRecruitmentResultSingleSummary> single =
+        page->GetComponent<UIRecruitmentResultOverlayCanvas>()->ResultSingleSummary();
+    single->Init(nullptr);
+    const Ref<SceneObject> group = page->FindById("summaryShardNodeGroup");
+    struct Case {
+        int total;
+        bool isGroupActive;
+        bool isShown;
+    };
+    for (const Case& each : {Case{5, true, true}, Case{0, true, false}, Case{5, false, false}}) {
+        SCOPED_TRACE(testing::Message() << each.total << " " << each.isGroupActive);
+        single->Display({.TotalForsakenShardAmount = each.total,
+                         .RecruitedCharacters = {Cadet("sara", true)},
+                         .IsShardNodeGroupActive = each.isGroupActive});
+        EXPECT_TRUE(single->IsActiveSelf());
+        EXPECT_EQ(group->IsActiveSelf(), each.isShown);
+        EXPECT_EQ(page->FindById("summaryForsakenShardAmountText")->GetComponent<Text>()->GetText(),
+                  std::to_string(each.total));
+        single->Hide();
+        EXPECT_FALSE(single->IsActiveSelf());
+    }
+    single->Display({});
+    ExpectError("[UIRecruitmentResultSingleSummary].Display : character model is empty");
+    EXPECT_FALSE(single->IsActiveSelf());
+    single->Dispose();
 }
 
 TEST_F(RecruitmentResultSummaryTest, ACardAssetThatIsNotThereIsReportedAndShowsNothing) {
