@@ -585,6 +585,41 @@ TEST_F(ArenaJourney, ASeasonRewardStillOwedIsClaimedOnTheNextVisitWithoutThePopu
     EXPECT_EQ(Server().RequestCount("/api/ArenaSeasonReward/claim"), 1u) << "a reward claimed is not asked again";
 }
 
+// A season reward that the server refuses is reported as an exception of the main screen, once, and the screen
+// stays usable: no reward shows and its loading circle goes.
+TEST_F(ArenaJourney, ARefusedSeasonRewardIsLoggedAsAnExceptionAndLeavesTheScreenFree) {
+    SignIn();
+    EnterLobby(R"({"PreviousArenaSeason": {"Id": "arena-season-01", "Rank": 12, "IsClaimable": true}})");
+    std::string previousCampaign;
+    ASSERT_FALSE(Game().GetArenaManager()->IsPreviousArenaSeasonResultSeen(previousCampaign));
+    Game().GetArenaManager()->SaveSeenArenaSeasonResultCampaignInPlayerPref(previousCampaign);
+    AllowError("OnClaimSeasonRewardResponse: request has failed due to");
+    AllowError("A test asked for this refusal");
+    AllowError("OnClaimSeasonRewardCallback: Failed to claim season reward.");
+    Server().InjectFault({.path = "/api/ArenaSeasonReward/claim", .kind = sandbox::FaultKind::Refuse});
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("operationButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
+    Press("arenaButton/operationButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
+              "the arena", 30);
+    WaitUntil([this] { return Server().RequestCount("/api/ArenaSeasonReward/claim") == 1; }, "the claim", 10);
+    AwaitBackend();
+    Seconds(0.5);
+    Server().ClearFaults();
+
+    const auto isRefusalLine = [](const LogEntry& entry) {
+        return entry.text.find("ArenaMenuMainState| OnClaimSeasonRewardCallback: Failed to claim season reward.") !=
+               std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(Logged(), isRefusalLine), 1);
+    EXPECT_TRUE(std::ranges::all_of(Logged(), [&](const LogEntry& entry) {
+        return !isRefusalLine(entry) || entry.kind == LogKind::Exception;
+    })) << "the refusal is logged as an exception";
+    EXPECT_FALSE(IsVisible("GenericRewardPopup"));
+    EXPECT_FALSE(Main().IsShowingLoadingCircle());
+}
+
 // Between two seasons the arena is open for its defence squad and history, its attack and boards say when they
 // return, and the timer counts down to the next season.
 TEST_F(ArenaJourney, BetweenSeasonsTheArenaCountsToTheNextAndTurnsItsAttackAndBoardsAway) {

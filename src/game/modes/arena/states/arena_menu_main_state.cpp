@@ -345,7 +345,8 @@ void ArenaMenuMainState::ClaimPreviousSeasonReward() {
 void ArenaMenuMainState::OnClaimSeasonRewardCallback(bool isSuccess, const Shared<ClaimRewardModel>& model) {
     HideLoadingCircle();
     if (!isSuccess || !model) {
-        LOG.Error("OnClaimSeasonRewardCallback: Failed to claim season reward.");
+        DebugLogHelper::Log("ArenaMenuMainState| OnClaimSeasonRewardCallback: Failed to claim season reward.",
+                            LogLevel::Exception);
         return;
     }
     if (rewardPopupVisualizer)

@@ -34,6 +34,7 @@ public:
 
     const Owned<ArenaMenuMainVisualizer>& MainVisualizer() const { return arenaMenuMainVisualizer; }
     bool IsMainRoutineRunning() const { return mainRoutine.IsRunning(); }
+    bool IsShowingLoadingCircle() const { return isShowingLoadingCircle; }
 
 protected:
     void OnEnterState() override;
