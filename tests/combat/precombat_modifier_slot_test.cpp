@@ -1,6 +1,7 @@
 #include "battle_screen.h"
 #include "engine/ui/image.h"
 #include "game/combat/presentation/widgets/ui_precombat.h"
+#include "game/modes/tower/widgets/ui_tower_mode_panel.h"
 
 namespace pellinor {
 
@@ -75,6 +76,37 @@ TEST_F(PrecombatModifierSlots, AnArenaSlotWithoutIconNamesHidesTheIconsPlace) {
     EXPECT_FALSE(icon->IsActiveInHierarchy());
     slot->Depopulate();
     EXPECT_FALSE(slot->GetSceneObject()->IsActiveSelf());
+    slot->Dispose();
+}
+
+// A tower slot's cadet lies within the rounded corners of its ground and frame: where the rounding leaves the box,
+// the slot looks the same with or without the portrait, which shows in the middle.
+TEST_F(PrecombatModifierSlots, ATowerSlotsPortraitKeepsWithinTheSlotsRoundedCorners) {
+    const Ref<UITowerModifierSlot> slot = Slot<UITowerModifierSlot>("TowerModifierSlot");
+    UITowerModifierSlotModel model;
+    model.LocalizedText = "Lily deals 20% more damage.";
+    model.ModifierAtlasName = "Portrait_Atlas";
+    model.ModifierSpriteName = "lily";
+    model.BgAtlasName = model.FrameAtlasName = "Character_Icon_Diamond_Atlas";
+    model.BgSpriteName = "CharacterSlotBG-Tier_1";
+    model.FrameSpriteName = "Character_Frame_Tier3";
+    slot->Populate(model);
+    ASSERT_TRUE(RunUntil([&] { return SpriteOf(*slot) == "lily"; }, 10)) << SpriteOf(*slot);
+    Frame();
+    const TexturePtr with = Shot();
+    IconOf(*slot)->GetSceneObject()->SetActive(false);
+    Frame();
+    const TexturePtr without = Shot();
+
+    const Rect box = slot->GetSceneObject()->FindById("iconContainer")->GetComponent<RectTransform>()->ScreenRect();
+    const auto same = [&](Vector2 point) {
+        return with->GetPixel(ToInt(point.x), ToInt(point.y)) == without->GetPixel(ToInt(point.x), ToInt(point.y));
+    };
+    EXPECT_FALSE(same(box.Center())) << "the portrait shows";
+    const float in = 1.5f;
+    for (const Vector2& corner : {Vector2(box.x + in, box.y + in), Vector2(box.XMax() - in, box.y + in),
+                                  Vector2(box.x + in, box.YMax() - in), Vector2(box.XMax() - in, box.YMax() - in)})
+        EXPECT_TRUE(same(corner)) << "the portrait shows beyond the rounding at " << corner.x << ", " << corner.y;
     slot->Dispose();
 }
 
