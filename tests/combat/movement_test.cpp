@@ -1,6 +1,8 @@
 #include "combat/battle_character_test.h"
 #include "engine/core/random.h"
+#include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/character_turn.h"
+#include "game/foundation/shared_context.h"
 
 #include <cmath>
 #include <cstring>
@@ -144,6 +146,65 @@ struct PlainTurn {
 
     float speed = 0;
 };
+
+class MovementSpeedTest : public BattleCharacterTest {
+protected:
+    MovementSpeedTest()
+        : BattleCharacterTest(R"({"game_info": {"game_distance_unit_ratio": 1, "default_game_speed": 1,
+            "fast_level1_game_speed": 1.5, "fast_level2_game_speed": 2, "pause_game_speed": 0,
+            "aiming_game_speed": 0.25, "cutscene_game_speed": 0.5, "combat_ended_game_speed": 0.75}})") {}
+    ~MovementSpeedTest() override {
+        if (SharedContext::Get<TimeController>())
+            clock->Dispose();
+    }
+
+    Owned<TimeController> clock = MakeOwned<TimeController>();
+};
+
+// A fighter that comes in after the speed was set (a later wave, a summon) steers its approaches at its own move
+// speed times the battle's current factor, not at its template's agent speed (4 here).
+TEST_F(MovementSpeedTest, AFighterCreatedAfterTheSpeedWasSetSteersAtItsOwnSpeedTimesTheFactor) {
+    struct Case {
+        const char* Name;
+        std::optional<CombatSpeedLevel> Level;
+        std::optional<GameSpeedEnum> State;
+        float Expected;
+    };
+    clock->Init();
+    const Case cases[] = {
+        {"normal", CombatSpeedLevel::Normal, GameSpeedEnum::Combat, 3},
+        {"fast", CombatSpeedLevel::Level2, GameSpeedEnum::Combat, 6},
+        {"fast, aiming", CombatSpeedLevel::Level2, GameSpeedEnum::Aiming, 0.75f},
+        {"fast, back to combat", {}, GameSpeedEnum::Combat, 6},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.Name);
+        if (entry.Level)
+            clock->SetCombatSpeedLevel(*entry.Level);
+        if (entry.State)
+            clock->SetGameSpeed(*entry.State);
+        const Ref<EnemyCharacterController> late = Spawn(fmt::format("late {}", entry.Name), {0, 0, -10}, 3, 2);
+        EXPECT_FLOAT_EQ(late->MovementController()->Agent()->Speed(), entry.Expected);
+    }
+
+    // The approach really goes at that pace: at the fast level a fighter of speed 3 covers 6 units a second.
+    walker = Spawn("walker", {0, 0, -10}, 3, 2);
+    stepped = {walker};
+    ASSERT_TRUE(walker->MovementController()->ApproachPosition({0, 0, 10}, 0.5f));
+    Seconds(1);
+    const float afterOneSecond = WalkerPosition().z;
+    Seconds(1);
+    EXPECT_NEAR(WalkerPosition().z - afterOneSecond, 6, 0.2f);
+
+    // A change after it came in still reaches it.
+    clock->SetCombatSpeedLevel(CombatSpeedLevel::Level1);
+    EXPECT_FLOAT_EQ(walker->MovementController()->Agent()->Speed(), 4.5f);
+}
+
+TEST_F(MovementTest, WithoutABattleClockAFighterSteersAtItsOwnSpeed) {
+    walker = Spawn("walker", {0, 0, -10}, 2.5f, 2);
+    EXPECT_FLOAT_EQ(walker->MovementController()->Agent()->Speed(), 2.5f);
+}
 
 TEST(CharacterTurn, TurnsAsTheTurnWorkedOutAfreshAtEveryStepToTheBit) {
     // Mostly a character that keeps its rotation and its target from step to step, at times turned by something else,

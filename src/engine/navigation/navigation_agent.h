@@ -14,6 +14,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// World units a second.
+    float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
     void SetAcceleration(float value) { acceleration = value; }
     /// Degrees a second at which it turns to face its way while it steers.

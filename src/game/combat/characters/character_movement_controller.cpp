@@ -5,6 +5,7 @@
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/stage/substage_container.h"
+#include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_animation_controller.h"
@@ -36,6 +37,8 @@ constexpr double NAVIGATION_SWITCH_WAIT = 1.0 / 60;
 constexpr float AGENT_ON_MESH_DISTANCE = 0.4f;
 constexpr float RING_POINT_SEARCH_RADIUS = 0.4f;
 constexpr float NEAR_ZERO_DISTANCE = 0.00001f;
+/// The speed factor of a battle without a running clock.
+constexpr float DEFAULT_GAME_SPEED = 1;
 
 constexpr float ToDegrees(float radians) {
     return radians * 180 / std::numbers::pi_v<float>;
@@ -72,6 +75,10 @@ void CharacterMovementController::Init(BaseCharacterController* character, Gamep
     SetWaitDistance();
     if (navMeshAgent)
         navMeshAgent->SetStoppingDistance(AttackRange());
+    // A fighter that comes in after the last change of speed (a later wave, a summon) walks at its own pace and at
+    // the battle's current speed, not at its template's.
+    const Ref<TimeController> time = SharedContext::Get<TimeController>();
+    OnGameSpeedUpdated(time && time->IsInitialized() ? time->GetCurrentGameSpeed() : DEFAULT_GAME_SPEED);
     currentPath = {};
     isEnableMovementLogic = false;
     for (const Shared<DisplaceEffect>& displace : activeDisplaceEffects)
