@@ -193,6 +193,34 @@ TEST_F(HeaderBarJourney, HoldingPlusRepeatsToTheDailyLimitAndTheSandboxChargesTh
     EXPECT_FALSE(Find<UIGenericSecondaryButton>("confirmButton")->IsInteractable());
 }
 
+// A point regenerated while the popup is open moves the amount now, before and after the refill on together, for one
+// refill and for two.
+TEST_F(HeaderBarJourney, APointRegeneratedWhileTheRefillIsOpenMovesTheAmountAfterItToo) {
+    EnterLobby(R"({"Stamina": {"Current": 53}})");
+    ShowHeaderBar();
+    Press("headerBarPanel/currency1/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("currentCurrencyText"), "53/120");
+    EXPECT_EQ(TextOf("beforePurchaseAmountText"), "53");
+    EXPECT_EQ(TextOf("afterPurchaseAmountText"), "113");
+
+    Seconds(SharedContext::Get<StaminaManager>()->CalculateCurrentStamina().ReplenishedTimeInSeconds + 1.5);
+    ASSERT_EQ(ClientStamina(), 54);
+    EXPECT_EQ(TextOf("currentCurrencyText"), "54/120");
+    EXPECT_EQ(TextOf("beforePurchaseAmountText"), "54");
+    EXPECT_EQ(TextOf("afterPurchaseAmountText"), "114");
+    Picture("purchase-popup-regenerated");
+
+    Tap("increaseButton");
+    EXPECT_EQ(TextOf("afterPurchaseAmountText"), "174");
+    Seconds(SharedContext::Get<StaminaManager>()->CalculateCurrentStamina().ReplenishedTimeInSeconds + 1.5);
+    ASSERT_EQ(ClientStamina(), 55);
+    EXPECT_EQ(TextOf("beforePurchaseAmountText"), "55");
+    EXPECT_EQ(TextOf("afterPurchaseAmountText"), "175");
+    EXPECT_EQ(Stamina().CurrentPurchaseCount(), 2) << "the count stays as chosen";
+}
+
 TEST_F(HeaderBarJourney, TheLobbysOwnStaminaPlusOpensTheSamePopupAndClosingLeavesNoHoldRunning) {
     EnterLobby();
     Press("lobbyCurrency1/plusButton");

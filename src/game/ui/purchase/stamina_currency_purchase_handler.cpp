@@ -212,13 +212,18 @@ void StaminaCurrencyPurchaseHandler::OnStaminaRefillResponsed(int staminaGain) {
     ShowRewardPopup({reward}, false, Bind(this, &StaminaCurrencyPurchaseHandler::HideLoadingAndPopup));
 }
 
-// Counts down while the popup is open; it ends once the stamina is full.
+// Counts down while the popup is open; it ends once the stamina is full. A point regenerated meanwhile also moves
+// the amount after the purchase on, so that it stays the amount now plus what the refills give.
 Routine StaminaCurrencyPurchaseHandler::RechargeCountdown() {
+    std::optional<int> shownStamina;
     while (true) {
         const StaminaInfo stamina = staminaManager->CalculateCurrentStamina();
         currencyPurchasePopupVisualizer->SetRechargeData(Span(stamina.ReplenishedTimeInSeconds),
                                                          Span(stamina.FullyReplenishedTimeInSeconds));
         currencyPurchasePopupVisualizer->SetCurrentAmount(stamina.CurrentStamina, maxStamina);
+        if (shownStamina && *shownStamina != stamina.CurrentStamina)
+            SetPurchaseData();
+        shownStamina = stamina.CurrentStamina;
         if (stamina.FullyReplenishedTimeInSeconds <= 0)
             break;
         co_await WaitRealSeconds(1);
