@@ -158,6 +158,32 @@ TEST_F(ActionValues, TheTotalPutAwayWhileItCountsStaysAway) {
     EXPECT_EQ(totals->Panel()->Text(), "1000");
 }
 
+// The result and a skill that dealt no damage put away a total that is already gone: it stays gone instead of
+// flashing up with the last skill's number and fading out. One that is up still fades out.
+TEST_F(ActionValues, ATotalAlreadyPutAwayStaysAwayWhenPutAwayAgain) {
+    totals->DisplayTotalDamageValue({Damage(target.Get(), 1000)}, false);
+    Seconds(1.5);
+    ASSERT_TRUE(IsVisible("totalDamageActionValuePanel"));
+    totals->HideTotalDamageValuePanel();
+    Frames(2);
+    EXPECT_TRUE(IsVisible("totalDamageActionValuePanel")) << "a total that is up fades out";
+    WaitUntilGone("totalDamageActionValuePanel");
+    for (int hide = 0; hide < 2; ++hide) {
+        totals->HideTotalDamageValuePanel();
+        for (int frame = 0; frame < 20; ++frame) {
+            Frames(1);
+            ASSERT_FALSE(IsVisible("totalDamageActionValuePanel")) << "hide " << hide << ", frame " << frame;
+            if (frame == 3)
+                Picture("battle-total-put-away-again");
+        }
+    }
+    totals->ResetTotalDamageValue();
+    totals->DisplayTotalDamageValue({Damage(target.Get(), 500)}, false);
+    Seconds(1.5);
+    EXPECT_TRUE(IsVisible("totalDamageActionValuePanel")) << "the next skill's total shows again";
+    EXPECT_EQ(totals->Panel()->Text(), "500");
+}
+
 TEST_F(ActionValues, AHitThatDealsNothingLeavesTheCountOfTheHitsBeforeItRunning) {
     // A skill's second hit may miss or land on a barrier while its first hit's total is still being shown; the
     // total then counts up to what the first hit dealt instead of standing at 0.
