@@ -238,6 +238,12 @@ TEST_F(PrologueTutorialJourney, TheNameFieldCountsWhatIsTypedAgainstTheLongestNa
     const auto count = [&](size_t typed) { return std::to_string(typed) + "/" + std::to_string(limit); };
     ASSERT_TRUE(IsVisible("nameAdjustmentPopup/nameCount")) << "the count shows with the saved name";
     EXPECT_EQ(TextOf("nameCount"), count(TextOf("nameInput").size()));
+    const auto isAtTheFieldsRightEdge = [this] {
+        return std::abs(RectOf("nameCount").Max().x - RectOf("nameFieldFrame").Max().x) <= 2;
+    };
+    EXPECT_FALSE(IsVisible("nameAdjustmentPopup/nameValidationIcon"));
+    EXPECT_TRUE(isAtTheFieldsRightEdge()) << "the count stands at the field's right edge with nothing beside it";
+    Pictures("tutorial-prologue-name");
 
     Retype("nameInput", "Ysolde");
     Seconds(0.3);
@@ -245,7 +251,7 @@ TEST_F(PrologueTutorialJourney, TheNameFieldCountsWhatIsTypedAgainstTheLongestNa
     EXPECT_TRUE(IsVisible("nameAdjustmentPopup/nameValidationIcon")) << "the check's tick stands beside the count";
     const Rect tick = RectOf("nameValidationIcon"), figure = RectOf("nameCount");
     EXPECT_LE(std::abs(tick.Center().y - figure.Center().y), 4.f) << "the count is on the tick's line";
-    EXPECT_LE(figure.Max().x, RectOf("nameFieldFrame").Max().x + 1) << "the count ends under the field";
+    EXPECT_TRUE(isAtTheFieldsRightEdge()) << "the count ends under the field's right edge";
     const auto isWarned = [this] {
         const Ref<Text> text = Find("nameCount")->GetComponent<Text>();
         return text->GetText() != text->PlainText();
