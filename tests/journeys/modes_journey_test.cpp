@@ -286,6 +286,24 @@ TEST_F(ModesJourney, ADrillGradeAboveTheTeamLevelIsShownLockedAndSaysWhatOpensIt
     EXPECT_EQ(DrillActs()->CurrentActData->ID, "enforcer-drill_01");
 }
 
+// The act page is put away as soon as it has loaded and shown once it is filled: it never shows empty, at full
+// strength, before it fades in.
+TEST_F(ModesJourney, TheHarvestActPageComesUpFilledWithoutAFlashOfItsEmptyLayout) {
+    EnterHub(R"({"XP": 1500})");
+    OpenModeCard("animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest,
+                 "AnimaHarvestModeNode-rented[0]/button");
+    Press("AnimaHarvestModeNode-rented[0]/button");
+    int shownFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        if (!IsVisible("Operation_AnimaHarvestPanel/modeName"))
+            continue;
+        ++shownFrames;
+        ASSERT_EQ(TextOf("Operation_AnimaHarvestPanel/modeName"), "Vesper Hunt") << "frame " << frame;
+    }
+    EXPECT_GT(shownFrames, 30) << "the page came up";
+}
+
 TEST_F(ModesJourney, AHarvestActFoughtOnAutoChargesItsStaminaAndComesBackToTheGround) {
     EnterHub(R"({"XP": 1500})"); // far from the next level, whose refill would hide the charge
     OpenModeCard("animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest,
