@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/ui_component.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/transclusent_blur.h"
 #include "game/ui/widgets/ui_pagination_button.h"
@@ -37,6 +38,35 @@ TEST_F(Pagination, ADotAsksForItsPageOnceAndNotAfterItsRelease) {
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(UISpriteAtlasEnum::FromString("ItemIconAtlas"), UISpriteAtlasEnum::ItemTierBackgroundAtlas);
     EXPECT_EQ(UISpriteAtlasEnum::ItemTierBackgroundAtlas->AtlasName, "ItemsIcon_Atlas");
+}
+
+// A slide show deselects every dot each time it is filled: a dot that is not the chosen one keeps its small, faint
+// look instead of swelling to the chosen one's and shrinking back. The chosen one still shrinks when let go.
+TEST_F(Pagination, ADotThatIsNotChosenStaysStillWhenDeselectedAgain) {
+    const Ref<SceneObject> screen = Build(R"(<canvas><panel anchor="center" size="auto" layout="row">
+        <use id="dot" template="PaginationButton"/></panel></canvas>)");
+    const Ref<UIPaginationButton> dot = screen->FindById("dot")->GetComponent<UIPaginationButton>();
+    dot->Init(0);
+    const auto expectStill = [&](const char* when) {
+        for (int frame = 0; frame < 15; ++frame) {
+            Frames(1);
+            ASSERT_NEAR(dot->GetTransform()->LocalScale().x, 1, 0.01) << when << ", frame " << frame;
+            ASSERT_LT(dot->GetSceneObject()->GetComponent<CanvasGroup>()->Alpha(), 0.6f) << when << ", frame " << frame;
+        }
+    };
+    dot->TriggerDeselectAnimation();
+    expectStill("never chosen");
+    dot->TriggerSelectAnimation();
+    Seconds(0.3);
+    EXPECT_NEAR(dot->GetTransform()->LocalScale().x, 1.35, 0.01);
+    dot->TriggerDeselectAnimation();
+    Frames(2);
+    EXPECT_GT(dot->GetTransform()->LocalScale().x, 1.1) << "the chosen dot shrinks as it is let go";
+    Seconds(0.3);
+    EXPECT_TRUE(dot->GetSceneObject()->GetComponent<Animator>()->IsInState("Faded"));
+    dot->TriggerDeselectAnimation();
+    expectStill("let go before");
+    dot->Dispose();
 }
 
 TEST_F(Pagination, ATranslucentPanelBlursWhatTheUICameraShows) {
