@@ -250,6 +250,15 @@ TEST_F(ExplorationJourney, TheHeaderReadsAsBrightlyAsInTheLobbyAndStillTakesPres
     WaitFor("DefaultPurchasePopup");
     EXPECT_EQ(TextOf("itemAmountText"), "x60");
     EXPECT_TRUE(machine->IsCurrentState(GameStateType::Exploration)) << "the refill opens in the headquarters";
+
+    // A refill bought there shows at once in both counters, the stamina gained and the diamonds paid.
+    EXPECT_EQ(TextOf("lobbyCurrency3/amountText"), "4,800");
+    Press("DefaultPurchasePopup/confirmButton");
+    WaitFor("GenericRewardPopup");
+    AwaitBackend();
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "4760");
+    EXPECT_EQ(TextOf("lobbyCurrency1/amountText"), "180/120");
+    EXPECT_EQ(TextOf("lobbyCurrency3/amountText"), "4,760");
 }
 
 // The stick belongs to the finger that pressed it: a second finger on its area neither moves it nor lets it go.

@@ -214,6 +214,9 @@ void ExplorationState::Subscribe() {
     }
     subscriptions.Add(userDataManager->UserData().GetPlayerTasks().EventPlayerTasksUpdated, this,
                       &ExplorationState::OnPlayerTasksUpdated);
+    // The counters follow the wallet as the lobby's do, so a refill or a reward shows at once.
+    subscriptions.Add(userDataManager->UserData().GetPlayerWallet().EventPlayerWalletUpdated, this,
+                      &ExplorationState::OnPlayerWalletUpdated);
     ExplorationController& scene = *explorationController;
     subscriptions.Add(scene.EventExplorationCharacterUpdated, this, &ExplorationState::OnExplorationCharacterUpdated);
     subscriptions.Add(scene.EventAvailableHangoutCharacterUpdated, this,

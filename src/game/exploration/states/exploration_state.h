@@ -118,6 +118,7 @@ private:
     void OnTaskProgressionUpdatedSuccess(const TasksEventTable& updatedTasks);
     void OnStaminaDataUpdated();
     void OnStaminaUpdated(const StaminaInfo& info);
+    void OnPlayerWalletUpdated();
     void UpdatePlayerProfilePanelComponents();
     void UpdateRecurringTaskComponent();
     void UpdateSpecialEventTaskComponent();

@@ -48,6 +48,14 @@ void ExplorationState::OnStaminaUpdated(const StaminaInfo& info) {
     explorationVisualizer->SetStaminaText(info.CurrentStamina);
 }
 
+void ExplorationState::OnPlayerWalletUpdated() {
+    if (!explorationVisualizer || !explorationVisualizer->HasUIPanel())
+        return;
+    PlayerWallet& wallet = userDataManager->UserData().GetPlayerWallet();
+    explorationVisualizer->SetSoftCurrencyText(wallet.GetPlayerCurrency(CurrencyId::SoftCurrency));
+    explorationVisualizer->SetHardCurrencyText(wallet.GetPlayerCurrency(CurrencyId::HardCurrency));
+}
+
 void ExplorationState::UpdatePlayerProfilePanelComponents() {
     PlayerData& player = userDataManager->UserData().GetPlayerData();
     const GameDataManager::PlayerLevelProgress level = gameDataManager->GetPlayerLevel(userDataManager->GetUserXP());
