@@ -161,6 +161,19 @@ TEST(StatTabPrice, ExperienceBeyondTheLevelCapIsNotPaidFor) {
 
 // The lobby's Cadets button opens the stats of the first cadet; its role button lists the roles over the page, and
 // back closes that list before it leaves the screen.
+// The upgrade's result card is put away as soon as its page has loaded: it never shows while the screen opens.
+TEST_F(StatTabJourney, TheUpgradeResultCardStaysHiddenWhileTheScreenOpens) {
+    EnterLobby();
+    Press("cadetButton");
+    int frame = 0;
+    for (bool isOpen = false; !isOpen || frame < 240; ++frame) {
+        ASSERT_LT(frame, 600) << "the character screen did not open";
+        Frames(1);
+        isOpen = isOpen || IsVisible("PlayerCharacterStatPanel/defaultPanel");
+        ASSERT_FALSE(IsVisible("AdvanceRarityNotificationPanel")) << "frame " << frame;
+    }
+}
+
 TEST_F(StatTabJourney, TheStatsShowTheCadetAndTheRoleTooltipClosesBeforeTheScreen) {
     OpenStatTab();
     EXPECT_EQ(Cadets().SelectedCharacterId(), "ashford");
