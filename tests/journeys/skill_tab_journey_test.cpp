@@ -23,6 +23,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace pellinor {
 namespace {
 
@@ -376,6 +378,31 @@ TEST_F(SkillTabJourney, AnUpgradeViewShowsADurationAsATime) {
         Seconds(0.2);
         Pictures("skill-tab-anne-machina-upgrade-scrolled");
     }
+}
+
+// A flash skill's last levels take two materials besides the coins: the price keeps its caption and its number whole
+// beside both tiles, at each shape of screen and in Thai.
+TEST_F(SkillTabJourney, APriceBesideTwoMaterialsStandsWhole) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("flash": ?\{ ?"Level": ?1)"),
+                           R"("flash": {"Level": 9)", std::regex_constants::format_first_only);
+    OpenSkillTab(R"({"Characters": )" + characters + "}");
+    Press("PlayerCharacterSkillPanel/flashSkill/button");
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    Frames(2);
+    ASSERT_TRUE(IsVisible("PlayerCharacterSkillPanel/upgradeGroup"));
+    ASSERT_EQ(FindAll("materialList/skillMaterial1").size(), 1u) << "the ninth level takes a tome and a tag";
+    EXPECT_EQ(TextOf("upgradeGroup/price"), "48,600");
+    for (const char* language : {"EN", "TH"}) {
+        SCOPED_TRACE(language);
+        LocalizationHelper::SetLanguage(language);
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the texts");
+        AtEachShape([this] { EXPECT_THAT(CutTexts("PlayerCharacterSkillPanel/upgradeGroup"), testing::IsEmpty()); });
+    }
+    LocalizationHelper::SetLanguage("EN");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+    Pictures("skill-tab-two-materials");
 }
 
 // A previewed cadet's skill tab opens on the flash skill with its statistics and no upgrade; the minimum and maximum
