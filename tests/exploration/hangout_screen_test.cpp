@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/progression_data.h"
 #include "game/exploration/visualizers/character_hangout_info_ui_model_converter.h"
 #include "game/exploration/visualizers/hangout_visualizer.h"
 #include "game/exploration/widgets/ui_exploration_character_select_group.h"
@@ -129,6 +130,19 @@ TEST_F(HangoutScreenTest, AResultAcrossALevelShowsTheLevelsBeforeAndAfter) {
     EXPECT_EQ(TextOf("levelAfter"), "2");
     TapResult();
     EXPECT_EQ(ended, 1);
+}
+
+// A hangout that brings the pair to the highest level fills the bar, crowns it and names the level reached, as the
+// level-up result after it does.
+TEST_F(HangoutScreenTest, AResultThatReachesTheHighestLevelNamesIt) {
+    const auto& table = Game().GetGameDataManager()->GetBondXPData();
+    const Shared<BondXPData> last = std::prev(table.end())->second;
+    ShowResult(float(last->CumulativeXPRequired) - 20, float(last->CumulativeXPRequired));
+    EXPECT_TRUE(IsVisible("fullXp"));
+    EXPECT_EQ(TextOf("bondLevelText"), std::to_string(last->Level));
+    TapResult();
+    ASSERT_EQ(State(), HangoutResultPopupState::ShowLevelUpResult);
+    EXPECT_EQ(TextOf("levelAfter"), std::to_string(last->Level));
 }
 
 // The stats gained fade in whole before the side story or the hint to close follows them. A page that never made a stat

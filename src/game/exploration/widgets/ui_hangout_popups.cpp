@@ -93,6 +93,9 @@ void UIHangoutBondXp::FillBar(Image* bar, float xp, bool isUpdateLevel, bool isC
         fullXpImage->GetSceneObject()->SetActive(true);
         leadBar->SetFillAmount(1);
         currentBar->SetFillAmount(1);
+        // The count that reaches the highest level names it, as the level-up result after it does.
+        if (isUpdateLevel)
+            levelText->SetText(std::to_string(levels->CurrentLevel->Level));
         return;
     }
     if (isCheckFull)
