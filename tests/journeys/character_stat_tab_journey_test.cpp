@@ -416,6 +416,7 @@ TEST_F(StatTabJourney, AutoSelectReachesTheCapAndTheLimitBreakFollows) {
     EXPECT_EQ(usages.at("card_cadet_1").UsingCount, 0);
     EXPECT_EQ(Stats().LevelUpPrice(), 15590 * 7) << "only the XP up to the cap is paid";
     EXPECT_EQ(TextOf("levelUpPanel/matXp[2]"), "+2,000 XP") << "grouped as the price under it is";
+    EXPECT_EQ(FindAll("levelUpPanel/text=Max level").size(), 1u) << "the cap's badge alone says it is reached";
     Tap("matPlus");
     EXPECT_EQ(usages.at("card_cadet_1").UsingCount, 0) << "no more at the cap";
     const int smallCardsBefore = ServerOwned("card_cadet_1");

@@ -662,8 +662,9 @@ void UIUpgradeStatInfoPanel::UpdatePlayerPreviewLevel(int currentLevel, int prev
     previewXPBar->SetFillAmount(
         isPreviewReachMaxLevel ? 1.f
                                : fill(float(previewXP), previewCurrentLevelXPRequired, previewNextLevelXPRequired));
+    // At the cap the badge beside it says so; the count would only say it again.
     xpText->SetText(isPreviewReachMaxLevel
-                        ? L("cadet/stat/max-level")
+                        ? std::string()
                         : fmt::format("{} / {}", int(float(previewXP) - previewCurrentLevelXPRequired),
                                       int(previewNextLevelXPRequired - previewCurrentLevelXPRequired)));
     maxLevelObject->SetActive(isPreviewReachMaxLevel);
