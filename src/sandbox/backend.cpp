@@ -107,7 +107,11 @@ std::optional<std::string> Backend::AccountOf(const std::string& token) {
             return;
         }
         if (const Node session = world.store.Open("token", Sha256Hex(token))) {
-            account = session["UserId"].Text();
+            // The token of a deleted account acts for nobody, as its calls do, until it signs in again.
+            const std::string userId = session["UserId"].Text();
+            if (userId.empty() || world.store.Open("user", userId)) {
+                account = userId;
+            }
         }
     });
     return account;

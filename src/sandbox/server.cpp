@@ -52,6 +52,10 @@ constexpr std::size_t MAX_HUB_RECORD_SIZE = 32 << 10;
 constexpr std::size_t MAX_HUB_FRAMES = 64;
 /// What a hub connection may have waiting for its client to read before it is cut.
 constexpr std::size_t MAX_HUB_BACKLOG = 4 << 20;
+/// The hub connections open at once for one request token, and for all the tokens of one account. The client keeps
+/// one and closes it before it opens the next; a reconnection may overlap the old one's close.
+constexpr std::size_t MAX_HUBS_PER_TOKEN = 8;
+constexpr std::size_t MAX_HUBS_PER_ACCOUNT = 32;
 constexpr std::size_t MAX_REMEMBERED = 1024;
 /// The fields that one remembered request may keep, and all of them together, counting a field's own upkeep: a body
 /// of 1 MiB may hold half a million empty fields, each far larger in memory than on the wire.
@@ -305,6 +309,8 @@ struct Server::Core {
     std::optional<Fault> TakeFault(const Request& request);
     Response Answer(const Request& request);
     Response Negotiate(const Request& request);
+    /// Why a client with this request token may not open a hub connection, if it may not.
+    std::optional<Response> RefuseHub(const std::string& bearer);
     std::string BaseUrl() const { return fmt::format("http://127.0.0.1:{}", port); }
     std::string NewConnectionId() { return fmt::format("connection-{}-{}", ++connectionCount, RandomSecret()); }
 
@@ -314,6 +320,9 @@ struct Server::Core {
     TokenCheck accountOf;
     /// What the connections have promised to `MAX_BODIES_HELD`. Before `io`, which destroys the connections.
     std::size_t bodiesHeld = 0;
+    /// The hub connections alive for each request token and each account, their closing ones included. Before `io`,
+    /// which destroys the connections.
+    std::map<std::string, std::size_t> hubsOfToken, hubsOfAccount;
     asio::io_context io{1};
     tcp::acceptor acceptor;
     std::uint16_t port;
@@ -342,13 +351,32 @@ struct Server::Core {
 /// One WebSocket that speaks the SignalR JSON hub protocol. The hub has no methods: it only pushes.
 class Server::HubSession : public std::enable_shared_from_this<HubSession> {
 public:
-    HubSession(Core& core, Socket socket, std::string id, std::string token, std::string bearerToken)
-        : bearerToken(std::move(bearerToken)), core(core), stream(std::move(socket)), id(std::move(id)) {
+    HubSession(Core& core, Socket socket, std::string id, std::string token, std::string bearerToken,
+               std::string account)
+        : bearerToken(std::move(bearerToken)), account(std::move(account)), core(core), stream(std::move(socket)),
+          id(std::move(id)) {
         traffic.token = std::move(token);
+        ++core.hubsOfToken[this->bearerToken];
+        if (!this->account.empty()) {
+            ++core.hubsOfAccount[this->account];
+        }
     }
 
-    /// The request token that the client connected with.
+    ~HubSession() {
+        const auto release = [](std::map<std::string, std::size_t>& counts, const std::string& key) {
+            if (const auto found = counts.find(key); found != counts.end() && --found->second == 0) {
+                counts.erase(found);
+            }
+        };
+        release(core.hubsOfToken, bearerToken);
+        if (!account.empty()) {
+            release(core.hubsOfAccount, account);
+        }
+    }
+
+    /// The request token that the client connected with, and the account that it acted for then.
     const std::string bearerToken;
+    const std::string account;
     HubTraffic traffic;
 
     void Start(const Message& upgrade) {
@@ -835,8 +863,8 @@ private:
         }
         const std::string bearer =
             request.BearerToken().empty() ? request.Field("access_token") : request.BearerToken();
-        if (!core.accountOf(bearer)) {
-            return Write(Response::Error(401, "The bearer token is missing or unknown."));
+        if (const std::optional<Response> refusal = core.RefuseHub(bearer)) {
+            return Write(*refusal);
         }
         const std::string token = request.Field("id");
         const auto found = std::ranges::find(core.negotiated, token, &Core::Offer::connectionToken);
@@ -847,7 +875,8 @@ private:
         if (!token.empty()) {
             core.negotiated.erase(found);
         }
-        std::make_shared<HubSession>(core, std::move(socket), id, token.empty() ? id : token, bearer)
+        std::make_shared<HubSession>(core, std::move(socket), id, token.empty() ? id : token, bearer,
+                                     core.accountOf(bearer).value_or(""))
             ->Start(parser->get());
     }
 
@@ -1116,8 +1145,8 @@ Response Server::Core::Negotiate(const Request& request) {
     if (request.method != "POST") {
         return Response::Error(405, "Negotiation is a POST.");
     }
-    if (!accountOf(request.BearerToken())) {
-        return Response::Error(401, "The bearer token is missing or unknown.");
+    if (std::optional<Response> refusal = RefuseHub(request.BearerToken())) {
+        return std::move(*refusal);
     }
     const bool hasToken = ParseInteger(request.Field("negotiateVersion")).value_or(0) >= 1;
     const std::string id = NewConnectionId();
@@ -1133,6 +1162,22 @@ Response Server::Core::Negotiate(const Request& request) {
         reply["connectionToken"] = token;
     }
     return {.body = ToText(reply)};
+}
+
+std::optional<Response> Server::Core::RefuseHub(const std::string& bearer) {
+    const std::optional<std::string> account = accountOf(bearer);
+    if (!account) {
+        return Response::Error(401, "The bearer token is missing or unknown.");
+    }
+    const auto count = [](const std::map<std::string, std::size_t>& counts, const std::string& key) {
+        const auto found = counts.find(key);
+        return found == counts.end() ? 0 : found->second;
+    };
+    if (count(hubsOfToken, bearer) >= MAX_HUBS_PER_TOKEN ||
+        (!account->empty() && count(hubsOfAccount, *account) >= MAX_HUBS_PER_ACCOUNT)) {
+        return Response::Error(429, "Too many hub connections are open for this token or its account.");
+    }
+    return std::nullopt;
 }
 
 Server::Server(std::uint16_t port, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck accountOf)

@@ -15,7 +15,7 @@ class Server {
 public:
     using Handler = std::function<Response(const Request&)>;
     /// The account that a bearer token acts for, empty when it acts for none; nothing when the backend did not give it
-    /// out.
+    /// out, or when the account that it signed in to has been deleted.
     using TokenCheck = std::function<std::optional<std::string>(const std::string&)>;
 
     Server(std::uint16_t port, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck accountOf);

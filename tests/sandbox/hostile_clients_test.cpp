@@ -27,7 +27,9 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace sandbox::test {
 
@@ -923,11 +925,16 @@ TEST_F(HostileClientTest, AHubClientThatCallsWithoutReadingIsCutAndManyAtOnceAre
         EXPECT_LT(held, before + (32 << 20));
     }
 
+    // Many clients, each with a token of its own: one token holds only a few connections.
     constexpr int MANY = 300;
+    std::vector<std::unique_ptr<Client>> devices;
+    for (int count = 0; count < MANY; ++count) {
+        devices.push_back(std::make_unique<Client>(server, fmt::format("device-{}", count)));
+    }
     const std::size_t beforeMany = ResidentBytes();
     std::vector<std::unique_ptr<Hub>> hubs;
-    for (int count = 0; count < MANY; ++count) {
-        hubs.push_back(std::make_unique<Hub>(server, me.token));
+    for (const auto& device : devices) {
+        hubs.push_back(std::make_unique<Hub>(server, device->token));
     }
     server.Push("NEWS", "to all");
     const std::size_t during = ResidentBytes();
@@ -1062,6 +1069,62 @@ TEST_F(HostileClientTest, TheFieldsOfManyRequestsHoldLittleOfTheSandboxsMemory) 
 
     me.Do("POST /api/Player/update_signature", {{"Signature", "kept"}});
     EXPECT_EQ(server.LastRequest("update_signature").at(0), (std::pair<std::string, std::string>("Signature", "kept")));
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The client keeps one hub connection and closes it before it opens the next. One token may hold 8 at once, and the
+// tokens of one account 32 between them; past that, negotiation and the upgrade are refused with 429, and a connection
+// that closes makes room again. Without the bound one token opened connections until the descriptors ran out.
+TEST_F(HostileClientTest, OneTokenOrAccountHoldsFewHubConnections) {
+    const auto negotiate = [&](const std::string& token) {
+        return Fetch(server.Port(), "POST /LiveHub/negotiate?negotiateVersion=1",
+                     "Authorization: Bearer " + token + "\r\n")
+            .status;
+    };
+    std::vector<std::unique_ptr<Hub>> hubs;
+    for (int count = 0; count < 8; ++count) {
+        hubs.push_back(std::make_unique<Hub>(server, me.token));
+    }
+    EXPECT_EQ(negotiate(me.token), 429);
+    EXPECT_EQ(Upgrade(server.Port(), "access_token=" + me.token), 429);
+    hubs.back()->SendClose();
+    EXPECT_EQ(hubs.back()->CloseCode(), 1000);
+    hubs.pop_back();
+    server.WaitUntilIdle();
+    EXPECT_EQ(negotiate(me.token), 200);
+
+    // Other tokens of the same account share its bound; another player's token is not held by it.
+    std::vector<std::unique_ptr<Client>> devices;
+    for (int device = 0; device < 4; ++device) {
+        devices.push_back(std::make_unique<Client>(server, fmt::format("device-{}", device)));
+        devices.back()->Do("GET /api/GameUser/register_or_get?UserId=" + me.userId + "&SocialId=&SocialName=");
+        for (int count = 0; count < (device < 3 ? 8 : 1); ++count) {
+            hubs.push_back(std::make_unique<Hub>(server, devices.back()->token));
+        }
+    }
+    EXPECT_EQ(negotiate(devices.back()->token), 429);
+    Client stranger(server, "second");
+    stranger.Register();
+    EXPECT_EQ(negotiate(stranger.token), 200);
+}
+
+// A deleted account's token reaches no player over the hub either: its negotiation and upgrade are refused until it
+// signs in to an account again.
+TEST_F(HostileClientTest, TheTokenOfADeletedAccountOpensNoHubConnection) {
+    const auto negotiate = [&] {
+        return Fetch(server.Port(), "POST /LiveHub/negotiate?negotiateVersion=1",
+                     "Authorization: Bearer " + me.token + "\r\n")
+            .status;
+    };
+    ASSERT_EQ(negotiate(), 200);
+    me.Do("POST /api/GameUser/delete_cascade", {{"UserId", me.userId}});
+    EXPECT_EQ(negotiate(), 401);
+    EXPECT_EQ(Upgrade(server.Port(), "access_token=" + me.token), 401);
+    me.Do("GET /api/GameUser/register_or_get?UserId=&SocialId=&SocialName=");
+    EXPECT_EQ(negotiate(), 200);
 }
 
 } // namespace sandbox::test
