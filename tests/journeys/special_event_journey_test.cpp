@@ -288,6 +288,12 @@ TEST_F(SpecialEventJourney, AWaitingLoginRewardOpensTheMenuByItselfAndIsClaimedF
     const int day = ServerInt("/EventLoginStatus/login-daily-01/CurrentClaimDay");
     Game().GetEventLoginManager()->GetEventLoginData();
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent); }, "the automatic opening");
+    // The rewards come up by themselves: a tap that lands while they fade in, meant for the screen they cover, leaves
+    // them up; they close on a tap once they are open.
+    WaitFor("GenericRewardPopup/closeButton");
+    TapAt(RectOf("GenericRewardPopup/closeButton").Min() + Vector2(40, 40));
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("GenericRewardPopup/closeButton")) << "a tap while the rewards fade in closed them";
     CloseRewards();
     WaitForMenu();
     EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "daily_login_01");
