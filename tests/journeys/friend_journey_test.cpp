@@ -1,6 +1,8 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/game_controller.h"
 #include "game/backend/models/player_model.h"
 #include "game/backend/models/profile_models.h"
@@ -150,6 +152,32 @@ TEST_F(FriendJourney, TheFriendListShowsFriendsAndRemovesOneOnBothSides) {
 }
 
 // A friend's profile that the server does not send leaves the friend list as it was, with no profile screen up.
+// A row's avatar is round as its ring is: where the rounding leaves the ring's box, the row looks the same with or
+// without the avatar, which shows in the middle (the box's clip alone is square).
+TEST_F(FriendJourney, ARowsAvatarKeepsWithinItsRoundRing) {
+    EnterLobby();
+    OpenFriends();
+    WaitUntil([this] { return Rows() == 2; }, "two friends");
+    const Ref<Image> icon = Find<Image>("FriendListNode-rented/showProfileButton/profileIcon");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->GetSprite(), nullptr) << "the friend's avatar";
+    const TexturePtr with = Shot();
+    icon->GetSceneObject()->SetActive(false);
+    Frame();
+    const TexturePtr without = Shot();
+    icon->GetSceneObject()->SetActive(true);
+
+    const Rect box = RectTransform::Of(icon->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
+    const auto same = [&](Vector2 point) {
+        return with->GetPixel(int(point.x), int(point.y)) == without->GetPixel(int(point.x), int(point.y));
+    };
+    EXPECT_FALSE(same(box.Center())) << "the avatar shows";
+    const float in = 5;
+    for (const Vector2& corner : {Vector2(box.x + in, box.y + in), Vector2(box.XMax() - in, box.y + in),
+                                  Vector2(box.x + in, box.YMax() - in), Vector2(box.XMax() - in, box.YMax() - in)})
+        EXPECT_TRUE(same(corner)) << "the avatar shows beyond its ring at " << corner.x << ", " << corner.y;
+}
+
 TEST_F(FriendJourney, AProfileThatCannotBeFetchedLeavesTheFriendListUsable) {
     EnterLobby();
     OpenFriends();
