@@ -4,6 +4,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/combat/characters/status/status_effect_params.h"
+#include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/data/records/status_effect_data.h"
 #include "game/services/localization/localized_components.h"
 #include "game/ui/widgets/ui_generic_bar.h"
@@ -322,6 +323,63 @@ TEST_F(BattleScreen, ABossBarStillEasingStopsWithTheBattle) {
     Scenes::Unload("Gameplay");
     Frame();
     battle = nullptr;
+}
+
+// The boss's avatar and a flash skill's portrait, with the shade over its foot, lie within the rounded corners of their
+// boxes: where the rounding leaves the box, the battle looks the same with or without what the box holds, which shows
+// in the middle (the box's clip alone is square). The portrait's plate is rounded wide at the top left and bottom
+// right.
+TEST_F(CharacterBarWidgets, TheBossAvatarAndAFlashSkillPortraitKeepWithinTheirRoundedCorners) {
+    const Ref<UIBossCharacterBar> boss =
+        Build(R"(<canvas><use template="BossHPBar"/></canvas>)")->GetComponentInChildren<UIBossCharacterBar>();
+    UIBossCharacterBarModel model;
+    model.BossNameLocalizationKey = "character/magus/name";
+    model.BossAvatarAtlasName = "Portrait_Atlas";
+    model.BossAvatarSpriteName = "lily";
+    boss->Init(model, 1000, 2000, battle->CharacterBarColor()->Data().BossColors(), 6, true, nullptr);
+    const Ref<UICharacterFlashSkill> flash =
+        Build(R"(<canvas order="40"><use template="FlashSkillPortrait" anchor="center"/></canvas>)")
+            ->GetComponentInChildren<UICharacterFlashSkill>();
+    BaseUIGameplayCharacterIconParams portrait;
+    portrait.IconAtlasName = "Portrait_Atlas";
+    portrait.IconSpriteName = "lily";
+    flash->Init(portrait);
+
+    struct Case {
+        const char* picture;
+        bool allCorners;
+    };
+    for (const Case& test : {Case{"avatarFrame/bossAvatarImage", true}, Case{"plate/normalCharacterPortrait", false}}) {
+        SCOPED_TRACE(test.picture);
+        const Ref<Image> image = Find<Image>(test.picture);
+        ASSERT_TRUE(RunUntil([&] { return image->GetSprite() != nullptr; }, 10));
+        Seconds(0.2);
+        const TexturePtr with = Shot();
+        const Ref<SceneObject> holder = image->GetTransform()->Parent()->GetSceneObject();
+        for (Transform* child : holder->GetTransform()->Children())
+            child->GetSceneObject()->SetActive(false);
+        Frame();
+        const TexturePtr without = Shot();
+        for (Transform* child : holder->GetTransform()->Children())
+            child->GetSceneObject()->SetActive(true);
+
+        const Rect box = RectTransform::Of(holder)->ScreenRect();
+        const auto same = [&](Vector2 point) {
+            return with->GetPixel(int(point.x), int(point.y)) == without->GetPixel(int(point.x), int(point.y));
+        };
+        EXPECT_FALSE(same(box.Center())) << "the picture shows";
+        const float in = 1.5f;
+        // The screen's rows run upward: the top left corner is at the box's largest y.
+        std::vector<Vector2> corners = {Vector2(box.x + in, box.YMax() - in), Vector2(box.XMax() - in, box.y + in)};
+        if (test.allCorners)
+            corners.insert(corners.end(), {Vector2(box.x + in, box.y + in), Vector2(box.XMax() - in, box.YMax() - in)});
+        for (const Vector2& corner : corners)
+            EXPECT_TRUE(same(corner)) << "what the box holds shows beyond the rounding at " << corner.x << ", "
+                                      << corner.y;
+    }
+    Frame();
+    Picture("battle-rounded-pictures");
+    flash->Dispose();
 }
 
 } // namespace pellinor
