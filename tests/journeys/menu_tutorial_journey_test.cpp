@@ -401,6 +401,8 @@ TEST_F(MenuTutorialJourney, TheBeginnerTasksAreOpenedThroughTheEventsCopyAndThei
             << "] lies in the frame [" << details.x << "," << details.y << " " << details.width << "x" << details.height
             << "], clear of its border";
     }
+    EXPECT_FALSE(RectOf("rightDialogNode").Overlaps(RectOf("SpecialEventCanvas/taskList")))
+        << "the line on the details lies over the first task";
     Pictures("tutorial-beginner-task-details", "tutorial/tut-beginner-task-01/02");
     Tap("tabToContinue");
     WaitUntil([this] { return TextOf("rightDialogNode/dialogText").ends_with("claim its reward here."); },

@@ -2,6 +2,7 @@
 
 #include "game/foundation/events/game_event_service.h"
 #include "game/services/analytics/pel_analytics_handler.h"
+#include "game/tasks/widgets/ui_special_event_content_panels.h"
 #include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
 
 namespace pellinor {
@@ -67,6 +68,12 @@ Routine TutorialBeginnerTaskSequence::TutorialBeginnerTaskProcess() {
     co_await WaitSeconds(STEP_DELAY);
     // Both frames use the scale read before the first.
     const Vector2 canvasScale = mainVisualizer->GetCanvasScale();
+    // The line on the details stands clear of the list of tasks below them too, as the line on the tasks does.
+    std::vector<Ref<SceneObject>> taskLists;
+    for (const Ref<UISpecialEventTaskPanel>& panel : FindComponents<UISpecialEventTaskPanel>())
+        if (Ref<SceneObject> list = panel->GetSceneObject()->FindById("taskList"))
+            taskLists.push_back(std::move(list));
+    RaiseEventKeepDialogClearOf(std::move(taskLists));
     for (RectTransform* area :
          {mainVisualizer->GetBeginnerTaskDetailHighlightArea(), mainVisualizer->GetBeginnerTaskRewardHighlightArea()}) {
         if (area)
@@ -75,6 +82,7 @@ Routine TutorialBeginnerTaskSequence::TutorialBeginnerTaskProcess() {
             LogError("TutorialBeginnerTaskProcess: can't frame the beginner tasks due to missing highlight area");
         co_await WaitDialog();
     }
+    RaiseEventKeepDialogClearOf({});
     RaiseEventSetContinueButtonActiveStatus(false);
     HideSquareHighlightUI();
     CloseAllDialog();
