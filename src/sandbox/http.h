@@ -16,11 +16,57 @@ struct HubMessage {
     std::string bearerToken{};
 };
 
+/// The query and form fields of a request, in order, decoded into one text: a field costs its bytes and two offsets.
+/// A body of 1 MiB may hold half a million empty fields, which a list of string pairs would hold in 32 MB.
+class FormFields {
+public:
+    using Field = std::pair<std::string_view, std::string_view>;
+
+    class Iterator {
+    public:
+        using value_type = Field;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const FormFields& fields, std::size_t at) : fields(&fields), at(at) {}
+        Field operator*() const { return (*fields)[at]; }
+        Iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        Iterator operator++(int) { return {*fields, at++}; }
+        bool operator==(const Iterator& other) const { return at == other.at; }
+
+    private:
+        const FormFields* fields = nullptr;
+        std::size_t at = 0;
+    };
+
+    /// Reads a query or a URL-encoded form after the fields already read. An empty piece between two "&" is no field.
+    void Read(std::string_view encoded);
+    std::size_t size() const { return ends.size(); }
+    bool empty() const { return ends.empty(); }
+    Field operator[](std::size_t index) const;
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size()}; }
+    FieldList List() const;
+
+private:
+    /// Each field's name, then its value.
+    std::string text;
+    /// Where each field's name and value end in `text`; a field begins where the one before it ends.
+    struct Ends {
+        std::uint32_t name;
+        std::uint32_t value;
+    };
+    std::vector<Ends> ends;
+};
+
 struct Request {
     std::string method;
     /// Decoded, without the query and without a trailing slash.
     std::string path;
-    FieldList fields;
+    FormFields fields;
     /// By lower-case name.
     std::map<std::string, std::string> headers;
     /// The sandbox's own address.

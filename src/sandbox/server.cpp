@@ -248,15 +248,12 @@ void async_teardown(beast::role_type role, HubSocket& socket, Handler&& handler)
 Request ToRequest(const Message& message) {
     const std::string_view target = message.target();
     const auto mark = std::min(target.find('?'), target.size());
-    Request request{.method = std::string(message.method_string()),
-                    .path = PercentDecode(target.substr(0, mark)),
-                    .fields = ParseForm(target.substr(std::min(mark + 1, target.size())))};
+    Request request{.method = std::string(message.method_string()), .path = PercentDecode(target.substr(0, mark))};
     while (request.path.ends_with('/')) {
         request.path.pop_back();
     }
-    for (auto& field : ParseForm(message.body())) {
-        request.fields.push_back(std::move(field));
-    }
+    request.fields.Read(target.substr(std::min(mark + 1, target.size())));
+    request.fields.Read(message.body());
     for (const auto& header : message) {
         request.headers.emplace(ToLower(header.name_string()), header.value());
     }
@@ -1113,7 +1110,8 @@ void Server::Core::Note(const Request& request) {
         bytes += name.size() + value.size() + sizeof(FieldList::value_type);
     }
     const bool isKept = bytes <= MAX_FIELDS_REMEMBERED && fieldsRemembered + bytes <= MAX_ALL_FIELDS_REMEMBERED;
-    last = {last.count + 1, activity.requestsReceived, isKept ? request.fields : FieldList(), isKept ? bytes : 0};
+    last = {last.count + 1, activity.requestsReceived, isKept ? request.fields.List() : FieldList(),
+            isKept ? bytes : 0};
     fieldsRemembered += last.bytes;
 }
 

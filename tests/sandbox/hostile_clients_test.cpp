@@ -1071,6 +1071,41 @@ TEST_F(HostileClientTest, TheFieldsOfManyRequestsHoldLittleOfTheSandboxsMemory) 
     EXPECT_EQ(server.LastRequest("update_signature").at(0), (std::pair<std::string, std::string>("Signature", "kept")));
 }
 
+// Reading a body of half a million empty fields takes little more than the body: the fields' text and two offsets
+// each. As lists of string pairs, one after another, it took 94 MB more at its peak.
+TEST_F(HostileClientTest, ABodyOfManyEmptyFieldsIsReadInLittleRoom) {
+#if HOSTILE_ADDRESS_CHECKED
+    GTEST_SKIP() << "the address checker's allocator keeps no peak of its own";
+#endif
+    const auto status = [](std::string_view field) -> std::size_t {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field)) {
+                return std::stoull(line.substr(field.size())) * 1024;
+            }
+        }
+        return 0;
+    };
+    std::string fields;
+    while (fields.size() < 1'000'000) {
+        fields += "a&";
+    }
+    const std::string request =
+        fmt::format("POST /api/nothing HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n{}", fields.size(), fields);
+    Connection connection(server.Port());
+    server.WaitUntilIdle();
+    // Writing 5 sets the peak back to the present size.
+    if (!std::ofstream("/proc/self/clear_refs").write("5", 1)) {
+        GTEST_SKIP() << "this process cannot set its peak size back";
+    }
+    const std::size_t before = status("VmRSS:");
+    connection.Write(request);
+    EXPECT_EQ(ReadReply(connection).status, 404);
+    const std::size_t peak = status("VmHWM:");
+    fmt::print("a body of 500,000 empty fields: {} MB more at the peak\n", (std::max(peak, before) - before) >> 20);
+    EXPECT_LT(peak, before + (16 << 20));
+}
+
 } // namespace sandbox::test
 
 namespace sandbox::test {

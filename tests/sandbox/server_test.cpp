@@ -1,5 +1,6 @@
 #include "sandbox/assets.h"
 #include "sandbox/client.h"
+#include "sandbox/http.h"
 #include "sandbox/util/encoding.h"
 #include "sandbox/util/time.h"
 
@@ -42,6 +43,32 @@ TEST(SandboxTime, ResetsLieAtOrBeforeNow) {
     EXPECT_EQ(FormatTime(LastWeeklyReset(TEST_START_TIME, 21h, std::chrono::Wednesday)), "2025-01-08T21:00:00Z");
     EXPECT_EQ(FormatTime(LastMonthlyReset(*ParseTime("2025-03-02"), 0h, 31)), "2025-02-28T00:00:00Z");
     EXPECT_EQ(ToTicks(*ParseTime("2000-01-01T00:00:00Z")), 630'822'816'000'000'000);
+}
+
+// A query and a form are read one after the other into the request's fields, in order: "+" is a blank, "%" with two
+// hexadecimal digits a byte and anything else itself; an empty piece is no field, and a piece without "=" a name.
+TEST(SandboxForm, ReadsTheQueryAndTheBodyInOrderDecoded) {
+    const std::pair<std::string_view, FieldList> cases[] = {
+        {"a=1&b=x+y%26z", {{"a", "1"}, {"b", "x y&z"}}},
+        {"&&a&=&B=&&", {{"a", ""}, {"", ""}, {"B", ""}}},
+        {"%zz=%4&%2B=+&x=a=b", {{"%zz", "%4"}, {"+", " "}, {"x", "a=b"}}},
+        {"%4+=%+4&%e0%b8%81=%", {{"%4 ", "% 4"}, {"\xe0\xb8\x81", "%"}}},
+        {"", {}},
+    };
+    for (const auto& [encoded, expected] : cases) {
+        FormFields fields;
+        fields.Read(encoded);
+        EXPECT_EQ(fields.List(), expected) << encoded;
+    }
+    Request request;
+    request.fields.Read("Id=query&name=");
+    request.fields.Read("ID=body&Tag=1&tag=2");
+    EXPECT_EQ(request.fields.List(),
+              (FieldList{{"Id", "query"}, {"name", ""}, {"ID", "body"}, {"Tag", "1"}, {"tag", "2"}}));
+    EXPECT_EQ(request.Field("id"), "query");
+    EXPECT_EQ(request.Fields("TAG"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(request.Field("missing"), "");
+    EXPECT_TRUE(request.Fields("nam").empty());
 }
 
 TEST_F(ServerTest, ConfigurationLeadsToBothDocuments) {

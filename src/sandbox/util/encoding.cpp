@@ -22,11 +22,6 @@ std::string ToHex(std::span<const unsigned char> bytes) {
     return fmt::format("{:02x}", fmt::join(bytes, ""));
 }
 
-std::string DecodeFormText(std::string text) {
-    std::ranges::replace(text, '+', ' ');
-    return PercentDecode(text);
-}
-
 std::vector<unsigned char> Gzip(std::string_view text) {
     constexpr int GZIP_WINDOW = 15 + 16;
     z_stream stream{};
@@ -134,16 +129,6 @@ std::string PercentDecode(std::string_view text) {
         }
     }
     return decoded;
-}
-
-FieldList ParseForm(std::string_view text) {
-    FieldList fields;
-    for (const std::string& pair : Split(text, '&')) {
-        const auto equals = pair.find('=');
-        fields.emplace_back(DecodeFormText(pair.substr(0, equals)),
-                            equals == pair.npos ? "" : DecodeFormText(pair.substr(equals + 1)));
-    }
-    return fields;
 }
 
 std::string Sha256Hex(std::string_view bytes) {

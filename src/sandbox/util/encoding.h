@@ -13,8 +13,6 @@ std::optional<std::int64_t> ParseInteger(std::string_view text);
 std::optional<std::size_t> Utf8Length(std::string_view text);
 
 std::string PercentDecode(std::string_view text);
-/// Reads a query or a URL-encoded form.
-FieldList ParseForm(std::string_view text);
 
 std::string Sha256Hex(std::string_view bytes);
 /// 128 bits from the system's generator, as hexadecimal text.
