@@ -56,6 +56,11 @@ constexpr std::size_t MAX_HUB_BACKLOG = 4 << 20;
 /// one and closes it before it opens the next; a reconnection may overlap the old one's close.
 constexpr std::size_t MAX_HUBS_PER_TOKEN = 8;
 constexpr std::size_t MAX_HUBS_PER_ACCOUNT = 32;
+/// The negotiations that one request token, and all the tokens of one account, may have waiting for their upgrade.
+/// The client upgrades at once after each; one whose upgrade never came stops counting after the hub's time-out.
+/// Without it, one client could push every other client's negotiation out of the `MAX_REMEMBERED` kept.
+constexpr std::size_t MAX_OFFERS_PER_TOKEN = 8;
+constexpr std::size_t MAX_OFFERS_PER_ACCOUNT = 32;
 constexpr std::size_t MAX_REMEMBERED = 1024;
 /// The fields that one remembered request may keep, and all of them together, counting a field's own upkeep: a body
 /// of 1 MiB may hold half a million empty fields, each far larger in memory than on the wire.
@@ -287,6 +292,9 @@ struct Server::Core {
         std::string connectionToken;
         std::string connectionId;
         std::string bearerToken;
+        /// The account that the bearer token acted for, and when the offer was made.
+        std::string account;
+        Duration madeAt;
     };
 
     Core(std::uint16_t wantedPort, const Clock& clock, Timeouts timeouts, Handler handler, TokenCheck accountOf);
@@ -1146,10 +1154,22 @@ Response Server::Core::Negotiate(const Request& request) {
     if (std::optional<Response> refusal = RefuseHub(request.BearerToken())) {
         return std::move(*refusal);
     }
+    const std::string bearer = request.BearerToken();
+    const std::string account = accountOf(bearer).value_or("");
+    std::size_t ofToken = 0, ofAccount = 0;
+    for (const Offer& offer : negotiated) {
+        if (offer.madeAt + timeouts.hub > clock.Elapsed()) {
+            ofToken += offer.bearerToken == bearer;
+            ofAccount += !account.empty() && offer.account == account;
+        }
+    }
+    if (ofToken >= MAX_OFFERS_PER_TOKEN || ofAccount >= MAX_OFFERS_PER_ACCOUNT) {
+        return Response::Error(429, "Too many negotiations wait for their connection for this token or its account.");
+    }
     const bool hasToken = ParseInteger(request.Field("negotiateVersion")).value_or(0) >= 1;
     const std::string id = NewConnectionId();
     const std::string token = hasToken ? RandomSecret() : id;
-    negotiated.push_back({token, id, request.BearerToken()});
+    negotiated.push_back({token, id, bearer, account, clock.Elapsed()});
     if (negotiated.size() > MAX_REMEMBERED) {
         negotiated.pop_front();
     }

@@ -1163,3 +1163,64 @@ TEST_F(HostileClientTest, TheTokenOfADeletedAccountOpensNoHubConnection) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The client upgrades at once after it negotiates. One token may have 8 negotiations waiting for their upgrade, and
+// the tokens of one account 32 between them; past that, negotiation is refused with 429 until an upgrade takes one
+// up or the hub's time-out has passed since it was made. Without the bound, one client's 2,000 negotiations pushed
+// out another player's, whose upgrade then found no such connection.
+TEST_F(HostileClientTest, NegotiationsThatNoUpgradeTakesUpKeepNoOneElseFromTheHub) {
+    const auto negotiate = [&](const std::string& token) {
+        const HttpReply reply = Fetch(server.Port(), "POST /LiveHub/negotiate?negotiateVersion=1",
+                                      "Authorization: Bearer " + token + "\r\n");
+        return std::pair(reply.status,
+                         reply.status == 200 ? View(ParseJson(reply.body))["connectionToken"].Text() : std::string());
+    };
+    const auto upgrade = [&](const std::string& connectionToken, const std::string& token) {
+        return Upgrade(server.Port(), fmt::format("id={}&access_token={}", connectionToken, token));
+    };
+    Client stranger(server, "second");
+    stranger.Register();
+    const auto [strangerStatus, strangerOffer] = negotiate(stranger.token);
+    ASSERT_EQ(strangerStatus, 200);
+
+    std::vector<std::string> offers;
+    for (int count = 0; count < 2000; ++count) {
+        if (const auto [status, offer] = negotiate(me.token); status == 200) {
+            offers.push_back(offer);
+        } else {
+            EXPECT_EQ(status, 429);
+        }
+    }
+    EXPECT_EQ(offers.size(), 8);
+    // Other tokens of the same account share its bound, as do fresh tokens each of their own.
+    std::size_t ofAccount = offers.size();
+    for (int device = 0; device < 4; ++device) {
+        Client other(server, fmt::format("device-{}", device));
+        other.Do("GET /api/GameUser/register_or_get?UserId=" + me.userId + "&SocialId=&SocialName=");
+        for (int count = 0; count < 10; ++count) {
+            ofAccount += negotiate(other.token).first == 200;
+        }
+    }
+    EXPECT_EQ(ofAccount, 32);
+    std::size_t ofFreshTokens = 0;
+    for (int device = 0; device < 20; ++device) {
+        Client fresh(server, fmt::format("fresh-{}", device));
+        for (int count = 0; count < 10; ++count) {
+            ofFreshTokens += negotiate(fresh.token).first == 200;
+        }
+    }
+    EXPECT_EQ(ofFreshTokens, 20 * 8);
+    EXPECT_EQ(upgrade(strangerOffer, stranger.token), 101);
+
+    // An upgrade takes one up; once the hub's time-out has passed, the others no longer count.
+    EXPECT_EQ(upgrade(offers.back(), me.token), 101);
+    server.WaitUntilIdle();
+    EXPECT_EQ(negotiate(me.token).first, 200);
+    EXPECT_EQ(negotiate(me.token).first, 429);
+    server.Advance(30s);
+    EXPECT_EQ(negotiate(me.token).first, 200);
+}
+
+} // namespace sandbox::test
