@@ -1,3 +1,4 @@
+#include "sandbox/api/call.h"
 #include "sandbox/client.h"
 
 #include <fmt/format.h>
@@ -28,6 +29,7 @@
 #include <deque>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -1221,6 +1223,67 @@ TEST_F(HostileClientTest, NegotiationsThatNoUpgradeTakesUpKeepNoOneElseFromTheHu
     EXPECT_EQ(negotiate(me.token).first, 429);
     server.Advance(30s);
     EXPECT_EQ(negotiate(me.token).first, 200);
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// Every call of the backend, made with another player's token and naming this player by its id and its code, reads
+// only what any player may see and changes nothing of this player. The fields that a call asks for are filled in
+// until it reaches its verdict.
+TEST_F(HostileClientTest, NoCallActsOnAnotherPlayerWhateverIdsItNames) {
+    const std::set<std::string, std::less<>> publicReads = {
+        "GET /api/auth/verify-token-player",
+        "POST /api/ClientMaintenance/check_bypass",
+        "GET /api/GameUser/register_or_get",
+        "GET /api/GameUser/get_by_social",
+        "GET /api/GameUser/exist",
+        "GET /api/arena/search_match_history",
+        "GET /api/ArenaLeaderboard/list_range_by_server",
+        "GET /api/bossraid/get_ranking_record",
+        "GET /api/BossRaidLeaderboard/list_range_by_server",
+        "GET /api/PlayerProfiles/get_player_profiles",
+        "GET /api/PlayerFriend/search_by_key",
+    };
+    Client stranger(server, "second");
+    stranger.Register();
+    const std::string myCode = me.Stored("/Code").Text();
+    stranger.playerId = me.playerId;
+    std::size_t refused = 0;
+    for (const auto& routes : {AccountRoutes(), ActRoutes(), ArenaRoutes(), BlitzRoutes(), CharacterRoutes(),
+                               ItemRoutes(), LootBoxRoutes(), ProfileRoutes(), RewardRoutes(), SocialRoutes()}) {
+        for (const Route& route : routes) {
+            const std::string address(route.address), before = server.ReadPlayer("", me.playerId);
+            FieldList fields = {{"Id", me.playerId},     {"PlayerCode", myCode}, {"OpponentCode", myCode},
+                                {"DefenseCode", myCode}, {"Code", myCode},       {"Codes", myCode},
+                                {"OffenseCode", myCode}, {"SocialId", "probe"}};
+            Json reply;
+            for (int tries = 0; tries < 16; ++tries) {
+                const HttpReply answer = stranger.Send(address, fields);
+                ASSERT_EQ(answer.status, 200) << address << ": " << answer.body;
+                reply = ParseJson(answer.body);
+                const View envelope(reply);
+                constexpr std::string_view MISSING = "The field ";
+                const std::string error = envelope["error"].Text();
+                if (!error.starts_with(MISSING)) {
+                    break;
+                }
+                const std::string name = error.substr(MISSING.size(), error.find(' ', MISSING.size()) - MISSING.size());
+                std::erase_if(fields, [&](const auto& field) { return field.first == name; });
+                const bool isJson = error.find("JSON") != error.npos, isNumber = error.find("number") != error.npos;
+                fields.emplace_back(name, isJson ? "{}" : isNumber ? "1" : "probe");
+            }
+            EXPECT_EQ(server.ReadPlayer("", me.playerId), before) << address;
+            const View envelope(reply);
+            if (envelope["isSuccess"].Flag()) {
+                EXPECT_TRUE(publicReads.contains(address)) << address << " answered another player's token";
+            }
+            refused += envelope["errorCode"].Text() == "4000601";
+        }
+    }
+    EXPECT_GT(refused, 70);
+    EXPECT_EQ(me.Do("GET /api/Player/get")["Id"].Text(), me.playerId);
 }
 
 } // namespace sandbox::test
