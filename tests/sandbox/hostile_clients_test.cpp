@@ -1287,3 +1287,30 @@ TEST_F(HostileClientTest, NoCallActsOnAnotherPlayerWhateverIdsItNames) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The arena's opponent squads are looked up once for each player named: a list that named one player 100,000 times
+// held the sandbox's only thread for 5.6 s, and every other client with it.
+TEST_F(HostileClientTest, AListThatNamesOnePlayerOverAndOverIsAnsweredAtOnce) {
+    const View one = me.Do("GET /api/Arena/list_opponent_squad", {{"Codes", "BOT00001"}})["OpponentSquads"];
+    ASSERT_TRUE(one["BOT00001"]);
+    std::string codes;
+    for (int count = 0; count < 100'000; ++count) {
+        codes += "BOT00001,";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const HttpReply reply =
+        Fetch(server.Port(), "GET /api/Arena/list_opponent_squad", "Authorization: Bearer " + me.token + "\r\n",
+              fmt::format("PlayerId={}&Codes={}", me.playerId, codes));
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const Json envelope = ParseJson(reply.body);
+    const View many = View(envelope)["data"]["OpponentSquads"];
+    fmt::print("opponent squads for one player named 100,000 times: {} ms\n",
+               std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
+    EXPECT_EQ(*many, *one);
+    EXPECT_LT(took, 1s);
+}
+
+} // namespace sandbox::test

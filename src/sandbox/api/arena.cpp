@@ -143,8 +143,11 @@ Json ListOpponentPools(Call& call) {
 Json ListOpponentSquads(Call& call) {
     call.Me();
     Object squads;
+    // Each player once: a list that names one player a hundred thousand times would hold the sandbox for seconds.
     for (const std::string& code : Split(call.Optional("Codes"), ',')) {
-        squads[code] = DefenseSquad(PlayerByCode(call.world, code));
+        if (!squads.contains(code)) {
+            squads[code] = DefenseSquad(PlayerByCode(call.world, code));
+        }
     }
     return Object{{"OpponentSquads", squads}};
 }
