@@ -122,8 +122,10 @@ std::vector<std::pair<size_t, size_t>> FindCounts(std::string_view text) {
 }
 
 /// Thai words that the line breaker's dictionary splits: compounds into parts that read as words of their own
-/// ("ทุก" / "คน"), and names and loanwords it does not know, between their syllables ("ค" / "ริ" / "ติ" / "คอ" /
-/// "ล"). A line never breaks inside them.
+/// ("ทุก" / "คน"), words into syllables that are no words alone ("เติบ" / "โต", "คืบ" / "หน้า"), a prefix from its
+/// word ("ผู้" / "เล่น", "ราย" / "วัน"), and names and loanwords it does not know, between their syllables ("ค" /
+/// "ริ" / "ติ" / "คอ" / "ล"). A line never breaks inside them. None of them ends where another word of the texts
+/// goes on ("คำขอ" is left out: it would join "คำ" to the first syllable of "ขอโทษ").
 constexpr std::string_view WHOLE_THAI_WORDS[] = {
     // Compounds.
     "สั่งการ",
@@ -158,6 +160,48 @@ constexpr std::string_view WHOLE_THAI_WORDS[] = {
     "ตาบอด",
     "จุดอ่อน",
     "ตะวันออก",
+    "คำสั่ง",
+    "คำสาป",
+    "ตัดสินใจ",
+    "เดินหน้า",
+    "ความคืบหน้า",
+    "เติบโต",
+    "ต่อเนื่อง",
+    "เชื่อมต่อ",
+    "ดำเนินการ",
+    "ข้อเสนอ",
+    "ตั้งค่า",
+    "ปรับแต่ง",
+    "ตัวปรับ",
+    "หมดอายุ",
+    "ต่ออายุ",
+    "จนกว่า",
+    "ที่นี่",
+    "วันนี้",
+    "รายวัน",
+    "รายสัปดาห์",
+    "รายเดือน",
+    "ประจำวัน",
+    "คู่ต่อสู้",
+    "บททดสอบ",
+    "เวรยาม",
+    "พังทลาย",
+    "กวาดล้าง",
+    "ผู้เล่น",
+    "ผู้เยี่ยมชม",
+    "ผู้จู่โจม",
+    "นักแม่นปืน",
+    "พลทำลายล้าง",
+    "พลังโจมตี",
+    "พลังป้องกัน",
+    "พลังฟื้นฟู",
+    "ค่าประสบการณ์",
+    "ความเร็ว",
+    "ความแม่นยำ",
+    "ความเข้มข้น",
+    "เลือดไหล",
+    "หนาวสั่น",
+    "เผาไหม้",
     // Names and loanwords.
     "อนิมา",
     "คริติคอล",
@@ -193,6 +237,9 @@ constexpr std::string_view WHOLE_THAI_WORDS[] = {
     "โรเซตต้า",
     "ดันทาเลีย",
     "เมกัส",
+    "อัมบรา",
+    "อารีน่า",
+    "รีเซ็ต",
 };
 /// The repetition mark, which belongs to the word before it and never starts a line.
 constexpr std::string_view THAI_REPETITION = "ๆ";
