@@ -1314,3 +1314,31 @@ TEST_F(HostileClientTest, AListThatNamesOnePlayerOverAndOverIsAnsweredAtOnce) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A player keeps the push tokens of its newest 16 devices, each a few hundred characters, the newest last as the
+// client reads them; one past 4 KiB is refused. Sixty calls with a new 900 KB token each grew the player's record to
+// 54 MB, and each call to the player took 1.4 s of the sandbox's only thread.
+TEST_F(HostileClientTest, APlayerKeepsTheTokensOfFewDevicesAndNoneOfThemLong) {
+    const auto add = [&](const std::string& token) {
+        return me.Send("POST /api/Player/update_notification_device", {{"IsAdd", "True"}, {"DeviceId", token}});
+    };
+    for (int device = 0; device < 40; ++device) {
+        ASSERT_EQ(add(fmt::format("token-{}", device)).status, 200);
+    }
+    const std::vector<std::string> kept = me.Stored("/NotificationDevices").Texts();
+    ASSERT_EQ(kept.size(), 16);
+    EXPECT_EQ(kept.front(), "token-24");
+    EXPECT_EQ(kept.back(), "token-39");
+    me.Do("POST /api/Player/update_notification_device", {{"IsAdd", "False"}, {"DeviceId", "token-39"}});
+    EXPECT_EQ(me.Stored("/NotificationDevices").Texts().back(), "token-38");
+
+    EXPECT_EQ(me.Refused("POST /api/Player/update_notification_device",
+                         {{"IsAdd", "True"}, {"DeviceId", std::string((4 << 10) + 1, 'd')}}),
+              "9999999");
+    me.Do("POST /api/Player/update_notification_device", {{"IsAdd", "True"}, {"DeviceId", std::string(4 << 10, 'd')}});
+    EXPECT_EQ(me.Stored("/NotificationDevices").Texts().back().size(), 4 << 10);
+}
+
+} // namespace sandbox::test

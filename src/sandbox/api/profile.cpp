@@ -153,10 +153,17 @@ Json PublicProfile(Call& call) {
          {"PreviousArenaRanking", player["PreviousArenaSeason"]["Rank"].Int()}});
 }
 
+/// A device's push token is a few hundred characters at most, and a player keeps the newest tokens of the devices that
+/// it plays on: without a bound, each call could add a megabyte to the player's record, which every later call reads.
+constexpr std::size_t MAX_PUSH_TOKEN_SIZE = 4 << 10;
+constexpr std::size_t PUSH_TOKENS_KEPT = 16;
+
 Json UpdateNotificationDevice(Call& call) {
     const std::string device = call.Text("DeviceId");
+    Require(device.size() <= MAX_PUSH_TOKEN_SIZE, "The device's push token is too long.");
     const Node devices = call.Me()["NotificationDevices"];
     call.Flag("IsAdd") ? devices.AddOnce(device) : devices.RemoveIf([&](View known) { return known.Text() == device; });
+    devices.KeepLast(PUSH_TOKENS_KEPT);
     return call.Me().Record();
 }
 
