@@ -9,6 +9,9 @@ namespace {
 
 constexpr uint32_t QUAD_TRIANGLES[] = {0, 1, 2, 0, 2, 3};
 
+/// Where each corner lies from a box's centre: top left, then clockwise.
+constexpr Vector2 CORNER_SIDES[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+
 std::array<DrawVertex, 4> QuadCorners(const Rect& rect, const Rect& uv, Color color) {
     return {{{rect.Min(), uv.Min(), color},
              {{rect.x, rect.YMax()}, {uv.x, uv.YMax()}, color},
@@ -179,8 +182,29 @@ void DrawList::SetTransform(const Matrix4& localToCanvas) {
     transform = localToCanvas;
 }
 
-void DrawList::PushClip(const Rect& canvasRect) {
-    clips.push_back(clips.empty() ? canvasRect : canvasRect.Intersection(clips.back()));
+Rect DrawList::ClipCorner::Square() const {
+    const Vector2 far = center + CORNER_SIDES[corner] * radius;
+    return Rect::FromMinMax(glm::min(center, far), glm::max(center, far));
+}
+
+void DrawList::PushClip(const Rect& canvasRect, Vector4 radii, bool isCut) {
+    ClipArea area{clips.empty() ? canvasRect : canvasRect.Intersection(clips.back().rect), {}};
+    const auto keep = [&](const ClipCorner& corner) {
+        if (corner.Square().Overlaps(area.rect))
+            area.corners.push_back(corner);
+    };
+    if (!clips.empty())
+        std::ranges::for_each(clips.back().corners, keep);
+    // As a box's corners are drawn: limited to half the shorter side, with as many steps as the largest needs.
+    radii = glm::clamp(radii, 0.0f, std::min(canvasRect.width, canvasRect.height) / 2);
+    const float largest = std::max({radii.x, radii.y, radii.z, radii.w});
+    const int steps = isCut ? 1 : Clamp(CeilToInt(std::sqrt(largest * pixelsPerUnit) * 1.2f), 1, 16);
+    for (int corner = 0; corner < 4; corner++) {
+        if (radii[corner] > 0)
+            keep({canvasRect.Center() + CORNER_SIDES[corner] * (canvasRect.Size() / 2.0f - radii[corner]),
+                  radii[corner], corner, steps});
+    }
+    clips.push_back(std::move(area));
 }
 
 void DrawList::PopClip() {
@@ -266,14 +290,16 @@ void DrawList::Append(std::span<const DrawVertex> corners, std::span<const uint3
     }
 
     const Rect bounds = Rect::FromMinMax(min, max);
-    const Rect* clip = clips.empty() ? nullptr : &clips.back();
-    if (!clip || (min.x >= clip->x && min.y >= clip->y && max.x <= clip->XMax() && max.y <= clip->YMax())) {
+    const ClipArea* clip = Clip();
+    const auto isCutBy = [&](const ClipCorner& corner) { return corner.Square().Overlaps(bounds); };
+    if (!clip || (min.x >= clip->rect.x && min.y >= clip->rect.y && max.x <= clip->rect.XMax() &&
+                  max.y <= clip->rect.YMax() && std::ranges::none_of(clip->corners, isCutBy))) {
         for (const uint32_t index : triangles)
             indices.push_back(first + index);
     } else {
         const std::vector<Vertex> placed(vertices.begin() + first, vertices.end());
         vertices.resize(first);
-        for (size_t i = 0; i + 2 < triangles.size() && bounds.Overlaps(*clip); i += 3) {
+        for (size_t i = 0; i + 2 < triangles.size() && bounds.Overlaps(clip->rect); i += 3) {
             AppendClipped(placed[triangles[i]], placed[triangles[i + 1]], placed[triangles[i + 2]], *clip);
         }
     }
@@ -319,32 +345,52 @@ void DrawList::Rewind(const Fill& fill) {
 }
 
 // Cutting here rather than on the graphics card works under any transform and never splits a batch.
-void DrawList::AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& clip) {
-    std::array<Vertex, 12> polygon{a, b, c}, kept;
-    uint32_t count = 3;
-    for (int side = 0; side < 4; side++) {
-        const int axis = side % 2;
-        const auto depthInside = [&](const Vertex& vertex) {
-            return side < 2 ? vertex.position[axis] - clip.Min()[axis] : clip.Max()[axis] - vertex.position[axis];
-        };
-        uint32_t keptCount = 0;
-        for (uint32_t i = 0; i < count && keptCount + 2 <= kept.size(); i++) {
-            const Vertex &from = polygon[i], &to = polygon[(i + 1) % count];
+void DrawList::AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, const ClipArea& clip) {
+    polygon.assign({a, b, c});
+    // Keeps the part of the polygon where the depth inside a straight edge is not below zero.
+    const auto cut = [&](const auto& depthInside) {
+        kept.clear();
+        for (size_t i = 0; i < polygon.size(); i++) {
+            const Vertex &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
             const float start = depthInside(from), end = depthInside(to);
             if (start >= 0)
-                kept[keptCount++] = from;
+                kept.push_back(from);
             if ((start >= 0) != (end >= 0))
-                kept[keptCount++] = Between(from, to, start / (start - end));
+                kept.push_back(Between(from, to, start / (start - end)));
         }
-        polygon = kept;
-        count = keptCount;
+        std::swap(polygon, kept);
+    };
+    for (int side = 0; side < 4 && polygon.size() >= 3; side++) {
+        const int axis = side % 2;
+        cut([&](const Vertex& vertex) {
+            return side < 2 ? vertex.position[axis] - clip.rect.Min()[axis]
+                            : clip.rect.Max()[axis] - vertex.position[axis];
+        });
     }
-    if (count < 3)
+    // Each straight piece of a rounded corner's arc cuts only within the corner's square, as the area is convex.
+    for (const ClipCorner& corner : clip.corners) {
+        if (polygon.size() < 3)
+            return;
+        Vector2 min(FLOAT_INFINITY), max(-FLOAT_INFINITY);
+        for (const Vertex& vertex : polygon) {
+            min = glm::min(min, Vector2(vertex.position));
+            max = glm::max(max, Vector2(vertex.position));
+        }
+        if (!corner.Square().Overlaps(Rect::FromMinMax(min, max)))
+            continue;
+        const float reach = corner.radius * std::cos(PI / 4 / float(corner.steps));
+        for (int step = 0; step < corner.steps && polygon.size() >= 3; step++) {
+            const float angle = PI - (float(corner.corner) + (float(step) + 0.5f) / float(corner.steps)) * PI / 2;
+            const Vector2 outward(std::cos(angle), std::sin(angle));
+            cut([&](const Vertex& vertex) { return reach - Dot(Vector2(vertex.position) - corner.center, outward); });
+        }
+    }
+    if (polygon.size() < 3)
         return;
 
     const auto first = uint32_t(vertices.size());
-    vertices.insert(vertices.end(), polygon.begin(), polygon.begin() + count);
-    for (uint32_t i = 2; i < count; i++)
+    vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+    for (auto i = uint32_t(2); i < polygon.size(); i++)
         indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 

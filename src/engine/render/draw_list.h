@@ -83,8 +83,30 @@ public:
     void SetAdditive(bool value) { coverage = value ? 0 : 1; }
     /// Between the two: they add their light and hide this share of what is behind, which keeps their hue.
     void SetCoverage(float share) { coverage = share; }
-    /// Cuts the following shapes to a rectangle in the canvas's space, within any earlier one.
-    void PushClip(const Rect& canvasRect);
+    /// A rounded corner of a clip: what lies beyond its arc, inside the square between the arc's centre and the
+    /// clip's corner, is cut away. The arc is a chain of `steps` straight pieces, as a box's corner is drawn.
+    struct ClipCorner {
+        Vector2 center{0, 0};
+        float radius = 0;
+        /// 0 is the top left corner, then clockwise.
+        int corner = 0;
+        int steps = 1;
+
+        bool operator==(const ClipCorner&) const = default;
+        /// The square that the corner cuts within.
+        Rect Square() const;
+    };
+    /// What shapes are cut to: a rectangle, less the rounding of its own corners and those of the clips around it.
+    struct ClipArea {
+        Rect rect;
+        std::vector<ClipCorner> corners;
+
+        bool operator==(const ClipArea&) const = default;
+    };
+
+    /// Cuts the following shapes to a rectangle in the canvas's space, within any earlier one. `radii` (top left, top
+    /// right, bottom right, bottom left) round its corners as a box's are, or cut them straight.
+    void PushClip(const Rect& canvasRect, Vector4 radii = {0, 0, 0, 0}, bool isCut = false);
     void PopClip();
 
     void AddQuad(const Rect& rect, const TexturePtr& texture, Color color = Color::WHITE,
@@ -112,7 +134,7 @@ public:
     /// Takes away what was added since the list was filled so far, and leaves the transform, clips and the rest.
     void Rewind(const Fill& fill);
     /// What the following shapes are cut to, if anything, and how much of what is behind they hide.
-    const Rect* Clip() const { return clips.empty() ? nullptr : &clips.back(); }
+    const ClipArea* Clip() const { return clips.empty() ? nullptr : &clips.back(); }
     float Coverage() const { return coverage; }
 
     /// The screen pixels that a size covers under the current transform, for `Sprite::Rasterize` and text.
@@ -128,13 +150,15 @@ private:
     void Append(std::span<const DrawVertex> corners, std::span<const uint32_t> triangles, const TexturePtr& texture,
                 bool isBlur);
     Vertex Place(const DrawVertex& corner) const;
-    void AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& clip);
+    void AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, const ClipArea& clip);
     void Revise();
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Run> runs;
-    std::vector<Rect> clips;
+    std::vector<ClipArea> clips;
+    /// The polygon being cut, and what is kept of it at each cut.
+    std::vector<Vertex> polygon, kept;
     Matrix4 transform{1};
     Color tint = Color::WHITE;
     float greyscale = 0;

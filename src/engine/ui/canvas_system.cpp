@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -43,6 +44,26 @@ Rect BoundsOf(const Rect& rect, const Matrix4& matrix) {
         max = glm::max(max, point);
     }
     return Rect::FromMinMax(min, max);
+}
+
+/// The rounding of an element's corners in the canvas's space, which its clip follows: that of its box, where the
+/// box stands upright.
+std::pair<Vector4, bool> RoundingOf(const RectTransform& rect, const Matrix4& toCanvas) {
+    const Image* image = rect.FindEnabled<Image>();
+    if (!image)
+        return {};
+    const BoxStyle box = image->Box();
+    const Vector2 scale(toCanvas[0][0], toCanvas[1][1]);
+    const float leaning = std::max(std::abs(toCanvas[0][1]), std::abs(toCanvas[1][0]));
+    if (box.radii == Vector4(0) || box.skew != 0 || leaning > 1e-4f * std::max(std::abs(scale.x), std::abs(scale.y)))
+        return {};
+    Vector4 radii = box.radii * std::min(std::abs(scale.x), std::abs(scale.y));
+    // A mirrored box has each corner on the other side.
+    if (scale.x < 0)
+        radii = {radii.y, radii.x, radii.w, radii.z};
+    if (scale.y < 0)
+        radii = {radii.w, radii.z, radii.y, radii.x};
+    return {radii, box.cut};
 }
 
 bool IsTarget(const RectTransform& rect) {
@@ -181,7 +202,7 @@ private:
         const PaintedBranches::Branch* kept =
             isKeepingBranches && !rect.isBranchChanged ? FindKept(rect, toCanvas, state, target) : nullptr;
         PaintedBranches::Branch branch{&rect, toCanvas, state, nearMask, {}, list.Coverage()};
-        if (const Rect* clip = list.Clip())
+        if (const DrawList::ClipArea* clip = list.Clip())
             branch.clip = *clip;
         branch.vertexBegin = uint32_t(list.Vertices().size());
         branch.indexBegin = uint32_t(list.Indices().size());
@@ -222,7 +243,7 @@ private:
         if (rect.branchPainting != notes.previousPainting || rect.branchEntry >= notes.previousBranches.size())
             return nullptr;
         const PaintedBranches::Branch& kept = notes.previousBranches[rect.branchEntry];
-        const Rect* clip = target.list.Clip();
+        const DrawList::ClipArea* clip = target.list.Clip();
         const bool isAsThen = kept.rect == &rect && kept.toCanvas == toCanvas && IsSameState(kept.state, state) &&
                               kept.nearMask == nearMask && kept.clip.has_value() == (clip != nullptr) &&
                               (!clip || *kept.clip == *clip) && kept.coverage == target.list.Coverage();
@@ -308,7 +329,8 @@ private:
         const bool isMask = rect.FindEnabled<RectMask>() != nullptr;
         const std::optional<Rect> outerMask = nearMask;
         if (isMask) {
-            list.PushClip(bounds);
+            const auto [radii, isCut] = RoundingOf(rect, toCanvas);
+            list.PushClip(bounds, radii, isCut);
             nearMask = Rect::FromMinMax(bounds.Min() - CULL_MARGIN, bounds.Max() + CULL_MARGIN);
         }
         PaintChildren(rect, toCanvas, state, target);

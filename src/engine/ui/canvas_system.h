@@ -25,7 +25,8 @@ struct PaintedBranches {
         const RectTransform* rect = nullptr;
         Matrix4 toCanvas{1};
         DrawState state;
-        std::optional<Rect> nearMask, clip;
+        std::optional<Rect> nearMask;
+        std::optional<DrawList::ClipArea> clip;
         float coverage = 1, coverageAfter = 1;
         uint32_t vertexBegin = 0, vertexEnd = 0, indexBegin = 0, indexEnd = 0;
     };

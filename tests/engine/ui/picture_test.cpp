@@ -122,6 +122,54 @@ TEST_F(Picture, ASlicedImageKeepsItsBorderAndIsTintedFadedAndClipped) {
     EXPECT_THAT(At(10, 0), Shows(Color::BLACK));
 }
 
+// A clip follows its box's corners, rounded or cut, on screen where a mirror puts them and round a square clip within
+// it, so that a square picture inside shows only within the box's shape.
+TEST_F(Picture, AClipCutsAwayWhatLiesBeyondItsBoxsCorners) {
+    const struct {
+        const char* name;
+        std::string xml;
+        /// Whether each corner (top left, then clockwise) is rounded, and whether rounded rather than cut.
+        std::array<bool, 4> isRounded;
+        bool isCut;
+    } CASES[] = {
+        {"rounded",
+         R"(<panel size="300" radius="60" clip="true"><panel anchor="fill" bg="#0F0"/></panel>)",
+         {true, true, true, true},
+         false},
+        {"cut",
+         R"(<panel size="300" radius="60" cut="true" clip="true"><panel anchor="fill" bg="#0F0"/></panel>)",
+         {true, true, true, true},
+         true},
+        {"one corner, mirrored",
+         R"(<panel size="300" radius="60 0 0 0" scale="-1 1 1" clip="true"><panel anchor="fill" bg="#0F0"/></panel>)",
+         {false, true, false, false},
+         false},
+        {"a square clip and a picture within",
+         R"(<panel size="300" radius="60" clip="true"><panel anchor="fill" clip="true">
+              <image sprite="green" anchor="fill" scaling="stretch"/></panel></panel>)",
+         {true, true, true, true},
+         false},
+    };
+    AssetLibrary::MountFile("green.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 9">
+        <rect width="16" height="9" fill="#0F0"/></svg>)");
+    for (const auto& [name, xml, isRounded, isCut] : CASES) {
+        Photograph(xml);
+        EXPECT_THAT(At(0, 0), Shows(Color::GREEN)) << name;
+        for (int corner = 0; corner < 4; corner++) {
+            // Points from the top left corner of the box, turned to each corner in turn.
+            const Vector2 side(corner == 0 || corner == 3 ? -1 : 1, corner < 2 ? 1 : -1);
+            const auto at = [&](float x, float y) { return At(side.x * (150 - x), side.y * (150 - y)); };
+            const bool isShown = !isRounded[corner];
+            EXPECT_THAT(at(4, 4), Shows(isShown ? Color::GREEN : Color::BLACK)) << name << ", corner " << corner;
+            // Within the arc, beyond the straight cut.
+            EXPECT_THAT(at(20, 25), Shows(isShown || !isCut ? Color::GREEN : Color::BLACK))
+                << name << ", corner " << corner;
+            EXPECT_THAT(at(4, 150 - 70), Shows(Color::GREEN)) << name << ", corner " << corner;
+            EXPECT_THAT(at(35, 40), Shows(Color::GREEN)) << name << ", corner " << corner;
+        }
+    }
+}
+
 TEST_F(Picture, FillsShowTheirShareOverTheTrack) {
     Photograph(R"(<bar look="none" size="400 60" offset="0 300" bg="#0F0" track="#00F" value="0.25"/>
                   <bar look="none" size="200" bg="#0F0" fillFrom="clockwise" value="0.25"/>)");
