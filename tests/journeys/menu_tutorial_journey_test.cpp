@@ -389,26 +389,42 @@ TEST_F(MenuTutorialJourney, TheBeginnerTasksAreOpenedThroughTheEventsCopyAndThei
     WaitFor("rightDialogNode/dialogText");
     Seconds(1);
     EXPECT_EQ(TextOf("SpecialEventCanvas/titleText"), "Freshman Course");
-    const Rect details = ShownFrame();
-    // Clear of the frame's border too, which would otherwise cut the title's first letter.
-    const float border = 5 * RectTransform::Of(Find("squareHighlightContainer").Get())->RootCanvas()->ScaleFactor();
-    for (const std::string_view text : {"SpecialEventCanvas/titleText", "SpecialEventCanvas/headerTabScrollRect"}) {
-        const Rect inside = RectOf(text);
-        EXPECT_TRUE(details.x + border <= inside.x && details.y + border <= inside.y &&
-                    inside.x + inside.width <= details.x + details.width - border &&
-                    inside.y + inside.height <= details.y + details.height - border)
-            << text << " [" << inside.x << "," << inside.y << " " << inside.width << "x" << inside.height
-            << "] lies in the frame [" << details.x << "," << details.y << " " << details.width << "x" << details.height
-            << "], clear of its border";
+    // The menu moves with the screen's shape, and the frames go with it: at 16:9 and at 4:3 the details' frame holds
+    // the title and the tabs, clear of its border, which would otherwise cut the title's first letter, and neither
+    // the frame nor the line on the details reaches the list of tasks.
+    Screen& screen = Service<Screen>();
+    const Vector2 shape = screen.Size();
+    for (const Vector2& size : {shape, Vector2(1440, 1080), shape}) {
+        screen.SetSize(int(size.x), int(size.y));
+        Frames(3);
+        const Rect details = ShownFrame();
+        const float border = 5 * RectTransform::Of(Find("squareHighlightContainer").Get())->RootCanvas()->ScaleFactor();
+        for (const std::string_view text : {"SpecialEventCanvas/titleText", "SpecialEventCanvas/headerTabScrollRect"}) {
+            const Rect inside = RectOf(text);
+            EXPECT_TRUE(details.x + border <= inside.x && details.y + border <= inside.y &&
+                        inside.x + inside.width <= details.x + details.width - border &&
+                        inside.y + inside.height <= details.y + details.height - border)
+                << text << " [" << inside.x << "," << inside.y << " " << inside.width << "x" << inside.height
+                << "] lies in the frame [" << details.x << "," << details.y << " " << details.width << "x"
+                << details.height << "], clear of its border, at " << size.x << "x" << size.y;
+        }
+        // Its lower edge may stand a little into the list's padding, above the first task.
+        const Rect list = RectOf("SpecialEventCanvas/taskList");
+        EXPECT_GE(details.y, list.YMax() - 2 * border)
+            << "the details' frame goes round tasks at " << size.x << "x" << size.y;
+        EXPECT_FALSE(RectOf("rightDialogNode").Overlaps(RectOf("SpecialEventCanvas/taskList")))
+            << "the line on the details lies over the first task at " << size.x << "x" << size.y;
     }
-    EXPECT_FALSE(RectOf("rightDialogNode").Overlaps(RectOf("SpecialEventCanvas/taskList")))
-        << "the line on the details lies over the first task";
     Pictures("tutorial-beginner-task-details", "tutorial/tut-beginner-task-01/02");
     Tap("tabToContinue");
     WaitUntil([this] { return TextOf("rightDialogNode/dialogText").ends_with("claim its reward here."); },
               "the last line");
     Seconds(1);
-    ExpectFramed("SpecialEventCanvas/taskList");
+    for (const Vector2& size : {Vector2(1440, 1080), shape}) {
+        screen.SetSize(int(size.x), int(size.y));
+        Frames(3);
+        ExpectFramed("SpecialEventCanvas/taskList");
+    }
     Pictures("tutorial-beginner-task-rewards", "tutorial/tut-beginner-task-01/03");
     Tap("tabToContinue");
 
