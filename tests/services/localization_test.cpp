@@ -4,6 +4,7 @@
 #include "engine/render/quality.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/condition_data.h"
+#include "game/data/records/progression_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_keys.h"
@@ -469,6 +470,24 @@ namespace {
 
 // A skill's numbers are shown without their sign, cut to one decimal after rounding to two; a status effect's value
 // is shown by its kind; an item's amount is grouped.
+// An enhancement's bonus names its stat as the cadet's stats and gear do, in both languages: the bonus's own name and
+// the slot's text, which begins with it.
+TEST_F(Localization, AnEnhancementBonusNamesItsStatAsTheCadetsStatsDo) {
+    const Rows<EnhancementStatData> stats = Require<GameDataManager>().GetEnhancementStats();
+    ASSERT_GE(stats.size(), 8u);
+    for (const std::string language : {"EN", "TH"}) {
+        SwitchTo(language);
+        for (const auto& stat : stats) {
+            const std::string name = Helper::GetLocalizedString(stat->LocalizationName);
+            EXPECT_EQ(name, Helper::GetLocalizedString(
+                                std::string(stat->StatType->AffectedCharacterStatType->LocalizationKey)))
+                << language << ": " << stat->Id;
+            EXPECT_TRUE(Helper::GetLocalizedString(stat->LocalizationDescription, {"", "5"}).starts_with(name + " "))
+                << language << ": " << stat->Id;
+        }
+    }
+}
+
 TEST_F(Localization, DescriptionsShowTheirNumbersAsTheirKindAsks) {
     GameDataManager& data = Require<GameDataManager>();
     const Shared<SkillActionData> action = data.TryGetSkillActionDataById("c-sa-max-flash-main");
