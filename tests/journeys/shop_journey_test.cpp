@@ -827,6 +827,45 @@ TEST_F(ShopJourney, TheGrowthPassTabClaimsALevelSellsThePremiumAndClaimsItsRewar
     Picture("shop-growth-pass-4x3-thai");
 }
 
+// A level claim that the server refuses pays nothing, and the level's stamp, put up at the press, goes again: the
+// task tag and the dot are back, and the next press claims the level.
+TEST_F(ShopJourney, ARefusedLevelClaimTakesItsStampBackAndTheNextPressClaimsTheLevel) {
+    EnterLobby(R"({"Wallet": {"HardCurrency": 1000}, "GrowthPasses": {"pass-story": {"ObjectiveProgressions": {
+        "pass-story-1": {"ClaimedAtByTier": {}, "ConditionProgressions": {"gc-pass-story-1": {"Id": "gc-pass-story-1",
+        "IsCompleted": true, "LastUpdate": null, "Progression": 1}}}}}}})");
+    Press("shopButton");
+    WaitForShop();
+    Press("growthPassGroup");
+    Seconds(1);
+    Press("storyClearTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::GrowthPassStoryClear); }, "the story pass");
+    Seconds(0.8);
+    const auto& groups = Panel().GrowthPassPanel()->RewardPanel()->RewardGroups();
+    ASSERT_FALSE(groups.empty());
+
+    AllowError("NetworkBackendManager");
+    AllowError("OnClaimRewardResponse");
+    Server().InjectFault({.path = "/api/GrowthPassReward/claim_level", .kind = sandbox::FaultKind::Refuse});
+    Press("passLevelTemplate[0]/button");
+    AwaitBackend();
+    Seconds(0.8);
+    EXPECT_FALSE(IsVisible("passLevelTemplate[0]/stamp")) << "nothing was claimed";
+    EXPECT_TRUE(IsVisible("passLevelTemplate[0]/taskTag"));
+    EXPECT_TRUE(IsVisible("passLevelTemplate[0]/freeDot"));
+    EXPECT_TRUE(groups[0]->IsButtonInteractable());
+    EXPECT_FALSE(IsVisible("GenericRewardPopup"));
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "1000");
+    EXPECT_EQ(Held(CurrencyId::HardCurrency), 1000);
+    Picture("shop-growth-pass-claim-refused");
+
+    Press("passLevelTemplate[0]/button");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "1030");
+    EXPECT_EQ(Held(CurrencyId::HardCurrency), 1030);
+    EXPECT_TRUE(IsVisible("passLevelTemplate[0]/stamp"));
+    EXPECT_FALSE(IsVisible("passLevelTemplate[0]/freeDot"));
+}
+
 TEST_F(ShopJourney, AnOfferThatRanOutIsRefusedWithAToastAndLeavesTheTab) {
     EnterLobby();
     // Offered 48 hours less 40 seconds ago, the kit runs out while the tab is open.

@@ -912,6 +912,11 @@ void BaseShopGrowthPassState::OnClaimRewardSuccess(Shared<ClaimRewardModel> mode
 void BaseShopGrowthPassState::OnClaimRewardFailed() {
     if (loadingVisualizer)
         loadingVisualizer->DisableLoadingCircleScreen();
+    // A level puts up its stamp as it is pressed; refused, the track is drawn again from what the player holds, so
+    // that no level shows a claim that was not made.
+    if (ShopGrowthPassVisualizer)
+        ShopGrowthPassVisualizer->PopulateGrowthPassPanel(currentProductsByCampaign, growthPassCategory(),
+                                                          cachedSelectedGrowthPassId);
     cachedSelectedGrowthPassId.clear();
 }
 
