@@ -145,6 +145,10 @@ void InventoryMenuState::OnEnterState() {
     Subscribe();
     if (inventoryManager)
         inventoryManager->LoadItemsSeenFromPlayerPref();
+    lobbyEventModule =
+        gameEventServiceManager ? gameEventServiceManager->TryGetEventServiceModule(LOBBY_MODULE_ID) : nullptr;
+    if (!lobbyEventModule)
+        LOG.Error("{0}: Event module {1} doesn't exist.", "OnEnterState", LOBBY_MODULE_ID);
     enterRoutine.Restart(EnterRoutine());
 }
 
@@ -235,6 +239,7 @@ void InventoryMenuState::OnExitState() {
     itemSelectionBoxPopupVisualizer = nullptr;
     rewardPopupVisualizer = nullptr;
     inventoryManager = nullptr;
+    lobbyEventModule = nullptr;
     BaseMenuState::OnExitState();
 }
 
@@ -735,10 +740,8 @@ void InventoryMenuState::PopulateMaterialFinder(const std::string& itemId) {
 }
 
 void InventoryMenuState::RaiseLobbyEvent(std::string_view eventId, const std::any& value) const {
-    const Ref<BaseGameEventServiceModule> lobby =
-        gameEventServiceManager ? gameEventServiceManager->TryGetEventServiceModule(LOBBY_MODULE_ID) : nullptr;
-    if (lobby)
-        lobby->RaiseEvent(eventId, value);
+    if (lobbyEventModule)
+        lobbyEventModule->RaiseEvent(eventId, value);
 }
 
 void InventoryMenuState::OnHowToGetButtonPressed() {

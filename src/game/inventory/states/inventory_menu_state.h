@@ -13,6 +13,7 @@
 namespace pellinor {
 
 class ArenaTicketManager;
+class BaseGameEventServiceModule;
 class CadetMenuHandler;
 class ConfirmPopupVisualizer;
 class RecruitmentCharacterSelectVisualizer;
@@ -197,6 +198,8 @@ private:
     Owned<RecruitmentCharacterSelectVisualizer> recruitmentCharacterSelectVisualizer;
     Owned<ConfirmPopupVisualizer> confirmPopupVisualizer;
     Ref<CadetMenuHandler> cadetMenuHandler;
+    /// The lobby's header-bar events; none when the module is missing, and the material finder then raises none.
+    Ref<BaseGameEventServiceModule> lobbyEventModule;
     RoutineSlot enterRoutine;
     RoutineSlot holdRoutine;
     RoutineSlot answerTimeoutRoutine;
