@@ -195,6 +195,33 @@ TEST_F(RewardPopups, APopupThatCannotOpenStillEndsItsShow) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(RewardPopups, NewCadetsWhoseRevealCannotLoadGoToThePlainPopupAndTheShowEnds) {
+    int started = 0, completed = 0;
+    rewards.Init();
+    rewards.EventShowUnlockedCharacterStarted.Add(&listener, [&] { ++started; });
+    rewards.EventShowUnlockedCharacterCompleted.Add(&listener, [&] { ++completed; });
+    size_t plainCount = 0;
+    rewards.EventShowRewardsFailed.Add(&listener,
+                                       [&](const UIRewardItemModels& models) { plainCount = models.size(); });
+    Pages().Dispose();
+    ExpectError("[RecruitmentVisualizer].LoadUIRecruitmentResult: Load process is completed but result is null.");
+    ExpectError("ShowUnlockedCharacterProcess: the recruitment result could not be loaded");
+    ExpectError("Failed to create reward popup.");
+    AllowError("Failed to load");
+    rewards.ShowRewards({Reward("a", "anne", 1, RewardTypeEnum::Character), Reward("b", "SoftCurrency", 50)}, false,
+                        Counting(loaded));
+    Seconds(2);
+    // The caller's screen is never put away for a reveal that cannot come, and its wait and the show both end: the
+    // cadet and the coins went to the plain popup, which could not open either.
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(loaded, 1);
+    ASSERT_EQ(failed, 1);
+    EXPECT_EQ(plainCount, 2u);
+    EXPECT_EQ(closed, 1);
+    rewards.Dispose();
+}
+
 TEST_F(RewardPopups, NewCadetsAreRevealedInTurnBeforeTheRestOpens) {
     int started = 0, completed = 0;
     rewards.Init();

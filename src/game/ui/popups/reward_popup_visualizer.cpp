@@ -89,7 +89,10 @@ bool RewardPopupVisualizer::TryShowUnlockedCharacter(const RewardList& rewards, 
             return EventRewardPopupClosed();
         ShowRewards(rest, isGroupAndSum);
     });
-    showCharacterUnlockedRoutine.Restart(ShowUnlockedCharacterProcess(characters, std::move(loadCompleted), onDone));
+    showCharacterUnlockedRoutine.Restart(
+        ShowUnlockedCharacterProcess(characters, std::move(loadCompleted), onDone,
+                                     RewardItemHelper::ConvertToRewardItemModelList(rewards, isGroupAndSum, true, false)
+                                         .value_or(UIRewardItemModels())));
     return true;
 }
 
@@ -109,13 +112,16 @@ bool RewardPopupVisualizer::TryShowUnlockedCharacter(const Map<std::string, int>
             return EventRewardPopupClosed();
         ShowRewards(rest);
     });
-    showCharacterUnlockedRoutine.Restart(ShowUnlockedCharacterProcess(characters, std::move(loadCompleted), onDone));
+    showCharacterUnlockedRoutine.Restart(ShowUnlockedCharacterProcess(
+        characters, std::move(loadCompleted), onDone,
+        RewardItemHelper::ConvertToRewardItemModelList(rewards, true, false).value_or(UIRewardItemModels())));
     return true;
 }
 
 Routine RewardPopupVisualizer::ShowUnlockedCharacterProcess(CharacterRewards characterRewards,
                                                             Callback<> onLoadCompletedCallback,
-                                                            Callback<> onShowCharacterCompletedCallback) {
+                                                            Callback<> onShowCharacterCompletedCallback,
+                                                            UIRewardItemModels allRewards) {
     if (!recruitmentVisualizer)
         Init();
     recruitmentVisualizer->PreloadDefaultComponent();
@@ -132,6 +138,12 @@ Routine RewardPopupVisualizer::ShowUnlockedCharacterProcess(CharacterRewards cha
     co_await WaitUntil([this, isUILoaded, isSoundLoaded] {
         return *isUILoaded && *isSoundLoaded && recruitmentVisualizer->IsReadyToDisplayRecruitmentResult();
     });
+    if (!recruitmentVisualizer->IsRecruitmentResultLoaded()) {
+        LOG.Error("ShowUnlockedCharacterProcess: the recruitment result could not be loaded; the new cadets are "
+                  "shown among the rewards.");
+        ShowRewards(allRewards, std::move(onLoadCompletedCallback));
+        co_return;
+    }
 
     onLoadCompletedCallback();
     EventShowUnlockedCharacterStarted();

@@ -72,8 +72,10 @@ private:
     bool TryShowUnlockedCharacter(const RewardList& rewards, bool isGroupAndSum, Callback<> loadCompleted);
     bool TryShowUnlockedCharacter(const Map<std::string, int>& rewards, Callback<> loadCompleted);
     static bool IsCharacterReward(const std::string& itemId, int amount);
+    /// Reveals the new cadets one by one; when the reveal's pages cannot load, every reward of the show (the cadets
+    /// as portraits) opens in the plain popup instead, so that the caller's wait and the show still end.
     Routine ShowUnlockedCharacterProcess(CharacterRewards characterRewards, Callback<> onLoadCompletedCallback,
-                                         Callback<> onShowCharacterCompletedCallback);
+                                         Callback<> onShowCharacterCompletedCallback, UIRewardItemModels allRewards);
     void OnDisplayPreviewCharacter();
     void OnCharacterDisplayEnded();
     void OnCharacterDisplayOKButtonClicked();
