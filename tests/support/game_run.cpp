@@ -65,7 +65,7 @@ sandbox::Sandbox& GameRun::Server() {
         server.emplace(sandbox::Options{.assetsDir = AssetsDir(),
                                         .dataDir = hasTemporaryDir ? "" : options.dataDir / "sandbox",
                                         .seed = options.seed,
-                                        .steppedClock = sandbox::TEST_START_TIME});
+                                        .steppedClock = options.clockStart});
         FollowServerClock();
     }
     return *server;
@@ -85,7 +85,7 @@ void GameRun::PrepareEngine() {
     if (settings.isSandbox)
         FollowServerClock();
     if (options.isNewsShownToday) {
-        const DateTime today = DateTime(ToTicks(server ? server->Now() : sandbox::TEST_START_TIME)).Date();
+        const DateTime today = DateTime(ToTicks(server ? server->Now() : options.clockStart)).Date();
         Service<Preferences>().SetString("AnnouncementSaveData",
                                          R"({"ReadIds":{},"LastDisplayedDate":)" + ToJson(today) + "}");
     }
@@ -93,7 +93,7 @@ void GameRun::PrepareEngine() {
 }
 
 void GameRun::FollowServerClock() {
-    Clock::SetUtcTicks(ToTicks(server ? server->Now() : sandbox::TEST_START_TIME));
+    Clock::SetUtcTicks(ToTicks(server ? server->Now() : options.clockStart));
 }
 
 void GameRun::Start(const std::string& firstScene) {

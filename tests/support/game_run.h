@@ -64,6 +64,9 @@ public:
         /// The news popup opens by itself on a player's first lobby of the day. A run starts with that day's done,
         /// so that it covers no journey; a test of the news deletes the preference before the game starts.
         bool isNewsShownToday = true;
+        /// Where the sandbox's stepped clock starts. Players kept in a data folder that the game opens later need the
+        /// calendar that it goes on from, the machine's.
+        sandbox::Time clockStart = sandbox::TEST_START_TIME;
     };
 
     explicit GameRun(Options options);

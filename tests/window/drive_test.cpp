@@ -1,10 +1,12 @@
 #include "engine/core/json.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/util/time.h"
 #include "support/game_run.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -37,6 +39,8 @@ struct Newcomer {
     std::string deviceId;
     std::vector<std::string> playerIds;
     std::vector<std::string> tutorials;
+    /// When the welcome mail was sent, and when it runs out.
+    std::string mailSent, mailExpires;
 };
 
 /// Plays a first start in a fresh data folder, then reads the device id it kept and the players its sandbox stored.
@@ -51,9 +55,12 @@ Newcomer DriveFirstStart(const fs::path& folder, const std::string& options, con
     Newcomer newcomer{.deviceId = std::string(std::istreambuf_iterator<char>(device), {})};
     const sandbox::Sandbox server({.assetsDir = Beside("assets"), .dataDir = folder / "data" / "sandbox"});
     newcomer.playerIds = server.PlayerIds();
-    if (!newcomer.playerIds.empty())
-        newcomer.tutorials =
-            engine::FromJson<std::vector<std::string>>(server.ReadPlayer("/Tutorials", newcomer.playerIds.front()));
+    if (!newcomer.playerIds.empty()) {
+        const std::string& id = newcomer.playerIds.front();
+        newcomer.tutorials = engine::FromJson<std::vector<std::string>>(server.ReadPlayer("/Tutorials", id));
+        newcomer.mailSent = engine::FromJson<std::string>(server.ReadPlayer("/Inbox/0/CreatedAt", id));
+        newcomer.mailExpires = engine::FromJson<std::string>(server.ReadPlayer("/Inbox/0/ExpiredAt", id));
+    }
     return newcomer;
 }
 
@@ -85,6 +92,24 @@ TEST(Drive, WithTheLessonsDoneANewAccountGoesFromStartStraightToTheLobby) {
 
     EXPECT_EQ(newcomer.tutorials, pellinor::EVERY_TUTORIAL);
     EXPECT_EQ(plain.tutorials, std::vector<std::string>());
+}
+
+// The game that opens the folder afterwards runs on the machine's clock: a player made on another calendar would find
+// its welcome mail run out and its days and stamina years behind.
+TEST(Drive, APlayerKeptInADataFolderIsMadeOnTheMachinesCalendar) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pellinor-drive-clock-test-{}", getpid());
+    const auto before = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const Newcomer newcomer = DriveFirstStart(folder / "clock", "");
+    const auto after = std::chrono::system_clock::now();
+    fs::remove_all(folder);
+
+    const std::optional<sandbox::Time> sent = sandbox::ParseTime(newcomer.mailSent),
+                                       expires = sandbox::ParseTime(newcomer.mailExpires);
+    ASSERT_TRUE(sent && expires) << newcomer.mailSent << " " << newcomer.mailExpires;
+    // The run's own clock steps a frame at a time, so it may lie a little ahead of the machine's.
+    EXPECT_GE(*sent, before) << newcomer.mailSent;
+    EXPECT_LE(*sent, after + std::chrono::minutes(10)) << newcomer.mailSent;
+    EXPECT_GT(*expires, after) << newcomer.mailExpires;
 }
 
 } // namespace

@@ -213,7 +213,9 @@ int main(int argc, char** argv) {
         ->type_name("WxH");
     app.add_option("--seed", options.seed,
                    "Fixes the random draws and ids of the game and the sandbox; without it they are random");
-    app.add_option("--data-dir", options.dataDir, "Keeps preferences, downloads and sandbox players between runs");
+    app.add_option("--data-dir", options.dataDir,
+                   "Keeps preferences, downloads and sandbox players between runs; the sandbox's clock then starts at "
+                   "the machine's time, which the game goes on from when it opens the same folder");
     app.add_option("--config-url", options.configUrl, "The remote configuration of other servers than the sandbox");
     app.add_flag("--verbose", isVerbose, "Prints the whole log, not only warnings and errors");
     app.add_flag(
@@ -223,6 +225,10 @@ int main(int argc, char** argv) {
                  "Gives the accounts that the sandbox makes from now on every lesson behind them, as a player who has "
                  "played them through; the accounts it holds already keep theirs");
     CLI11_PARSE(app, argc, argv);
+    // The stepped clock still keeps a run's own pace; only its calendar is the machine's, so that the mail, stamina
+    // and resets of the players it keeps do not lie years behind the game's.
+    if (!options.dataDir.empty())
+        options.clockStart = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 
     Log::SetSink([isVerbose](LogKind kind, std::string_view text) {
         if (isVerbose || kind != LogKind::Info)
