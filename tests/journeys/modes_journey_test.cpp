@@ -664,6 +664,24 @@ TEST_F(ModesJourney, AGauntletBossGoneFromTheGameDataOpensTheFirstBoss) {
     EXPECT_EQ(TextOf("Operation_GauntletPanel/difficulty3/difficultyText"), "Grade III");
 }
 
+TEST_F(ModesJourney, TheGauntletsHeaderNamesTheBossThatThePageTurnsTo) {
+    EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3
+    OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton");
+    Press("gauntletBossPanel/leftBoss/chapterButton");
+    WaitFor("Operation_GauntletPanel/enterButton");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("headerBarPanel/headerText"), "Trial of the King");
+    for (const auto& [button, mode, name] :
+         {std::tuple{"Operation_GauntletPanel/nextButton", "hina-gauntlet", "Trial of the Thread"},
+          {"Operation_GauntletPanel/nextButton", "regius-gauntlet", "Trial of the King"},
+          {"Operation_GauntletPanel/previousButton", "hina-gauntlet", "Trial of the Thread"}}) {
+        Press(button);
+        Frames(2);
+        EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::FromString(mode));
+        EXPECT_EQ(TextOf("headerBarPanel/headerText"), name) << "after " << button << " to " << mode;
+    }
+}
+
 TEST_F(ModesJourney, AGauntletBossWhoseSavedGradeIsAnotherBossesOpensOnItsFirstGrade) {
     EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3
     // The device remembers, for the first boss, a grade of the second boss: an open one.

@@ -286,10 +286,9 @@ Routine OperationActStep<TBase, TView, TChapter, TAct>::EnterStateRoutine() {
     SubscribeEvents();
     if (StepController())
         StepController()->HideLoading();
-    if (this->headerBarVisualizer) {
-        this->headerBarVisualizer->Populate(HeaderText(*chapter), true, true, true, HeaderCurrencies(), false);
+    PopulateHeaderBar(*chapter);
+    if (this->headerBarVisualizer)
         this->headerBarVisualizer->EnableHeaderBar();
-    }
     SetActData(true, isUseCachedAct, true, nullptr);
     visualizer->ShowUI();
     if (this->operationMenuVisualizer)
@@ -297,6 +296,13 @@ Routine OperationActStep<TBase, TView, TChapter, TAct>::EnterStateRoutine() {
     OnPageShown();
     if (BaseGameEventServiceModule* module = EventModule())
         module->RaiseEvent(mode.ActSelectionShowedKey);
+}
+
+// The gauntlet's header names the boss shown, so a change of chapter names the new one.
+template <class TBase, class TView, class TChapter, class TAct>
+void OperationActStep<TBase, TView, TChapter, TAct>::PopulateHeaderBar(const TChapter& chapter) {
+    if (this->headerBarVisualizer)
+        this->headerBarVisualizer->Populate(HeaderText(chapter), true, true, true, HeaderCurrencies(), false);
 }
 
 template <class TBase, class TView, class TChapter, class TAct>
@@ -480,6 +486,7 @@ void OperationActStep<TBase, TView, TChapter, TAct>::ChangeMode(int order) {
         return;
     currentGameplayMode = GameplayModeEnum::FromString(ChapterKey(*chapter));
     OperationActStepCore::SetChapter(this->ParentState().Get(), currentGameplayMode);
+    PopulateHeaderBar(*chapter);
     SetActData(true, false, true, nullptr);
 }
 

@@ -355,6 +355,7 @@ private:
     void OnRewardTooltipShown();
     void OnHideTooltipButtonClicked();
     OperationActStepCore::Sweep SweepServices();
+    void PopulateHeaderBar(const TChapter& chapter);
     /// Preloads the atlases of the current act once per entry.
     void PreloadAtlases();
     GameDataSoundManager* Sounds() const;
