@@ -285,6 +285,40 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     Pictures("skill-tab-upgraded");
 }
 
+// An upgrade that the server refuses shows its code and leaves the skill, the coins and the tomes as they were; past
+// the popup the screen is the player's again, still in the upgrade view, and a second confirm goes through.
+TEST_F(SkillTabJourney, ARefusedUpgradeShowsItsCodeAndTheNextConfirmGoesThrough) {
+    OpenSkillTab();
+    Instantiate("ErrorPopupCanvas");
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    const int tomesBefore = ServerInt("/InventoryItems/tome_enforcer_1/Amount");
+    Press("PlayerCharacterSkillPanel/flashSkill/button");
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    Frames(2);
+    ASSERT_TRUE(Page().LevelUpButton()->IsInteractable());
+    AllowError("5030003");
+    AllowError("NetworkBackendManager");
+    AllowError("CharacterManager");
+    Server().InjectFault({.path = "/api/character/upgrade_skill", .kind = sandbox::FaultKind::Refuse});
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5030003");
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("loadingCirclePanel")) << "the screen is the player's again";
+    EXPECT_FALSE(Skills().IsShowSkillInfo()) << "still the upgrade view";
+    EXPECT_EQ(ClientSkill(CharacterSkillTypeEnum::Flash).Level, 1);
+    EXPECT_EQ(Server().ReadPlayer("/Characters/0/Skills/flash/Level"), "1");
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore);
+    EXPECT_EQ(ServerInt("/InventoryItems/tome_enforcer_1/Amount"), tomesBefore);
+
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    WaitUntil([this] { return ClientSkill(CharacterSkillTypeEnum::Flash).Level == 2; }, "the upgraded flash skill");
+    EXPECT_EQ(Server().ReadPlayer("/Characters/0/Skills/flash/Level"), "2");
+    EXPECT_LT(ServerInt("/InventoryItems/tome_enforcer_1/Amount"), tomesBefore);
+}
+
 // A view whose skill icon, or one of whose material icons, is not in its preloaded atlas is not shown: the panel
 // keeps the skill it showed rather than an empty frame.
 TEST_F(SkillTabJourney, AViewWithAnIconMissingLeavesThePanelAsItWas) {
