@@ -440,6 +440,33 @@ TEST_F(StatTabJourney, AutoSelectReachesTheCapAndTheLimitBreakFollows) {
     ExpectNoOverlappingTexts();
 }
 
+// A held card keeps adding until the pick reaches the cap, and no further: the price is that of the XP up to the cap.
+// Below the cap again after one card less, the held card adds once more.
+TEST_F(StatTabJourney, AHeldCardStopsAtTheCap) {
+    SignIn();
+    Server().Give("card_cadet_2", 40);
+    RefreshPlayer();
+    OpenStatTab();
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Seconds(0.4);
+    const auto& usages = Stats().UpgradeLevelMaterialUsages();
+    ASSERT_EQ(usages.at("card_cadet_2").InventoryCount, 50) << "the starter's 10 and 40 more";
+    Hold("matPlus[1]", 9);
+    EXPECT_EQ(usages.at("card_cadet_2").UsingCount, 32) << "15,590 XP to the cap: 32 of 500";
+    EXPECT_TRUE(Stats().IsPreviewXPStatReachMaxLevel());
+    EXPECT_EQ(Stats().LevelUpPrice(), 15590 * 7);
+    Hold("matPlus[1]", 1.5);
+    EXPECT_EQ(usages.at("card_cadet_2").UsingCount, 32) << "no more at the cap";
+
+    Tap("matMinus[1]");
+    EXPECT_EQ(usages.at("card_cadet_2").UsingCount, 31);
+    EXPECT_FALSE(Stats().IsPreviewXPStatReachMaxLevel());
+    EXPECT_EQ(Stats().LevelUpPrice(), 31 * 500 * 7);
+    Tap("matPlus[1]");
+    EXPECT_EQ(usages.at("card_cadet_2").UsingCount, 32);
+}
+
 // At the cap with the stones in hand the limit break goes through: the cap rises on both sides and the burst shows
 // the caps before and after.
 TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
