@@ -259,6 +259,32 @@ TEST_F(EnhancementTabJourney, AHighGradeAsksBeforeItIsReplacedUnlessKeptOrSilenc
     ExpectSlotsAgreeWithTheSandbox();
 }
 
+// A tick in a question that was then cancelled does not carry over: the next question opens with its box clear and,
+// confirmed clear, silences nothing.
+TEST_F(EnhancementTabJourney, ABoxTickedInACancelledQuestionSilencesNothingLater) {
+    OpenEnhancementTab(R"("0": {"StatType": "attack_p", "Value": 12, "Tier": "S"})");
+    OpenEnhanceView();
+    Press("enhanceView/enhanceButton");
+    WaitFor("ConfirmPopup/checkBoxButton");
+    Seconds(0.4);
+    Press("ConfirmPopup/checkBoxButton");
+    Press("ConfirmPopup/cancelButton");
+    WaitUntilGone("ConfirmPopup/cancelButton");
+    EXPECT_EQ(Tab().EnhanceState(), EnhanceState::Idle);
+
+    Press("enhanceView/enhanceButton");
+    WaitFor("ConfirmPopup/checkBoxButton");
+    Seconds(0.4);
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return Tab().EnhanceState() == EnhanceState::Enhancing; }, "the confirmed enhance");
+    WaitUntilIdle();
+    EXPECT_EQ(ServerInt("/Characters/0/EnhancementCount"), 1);
+    EXPECT_EQ(Service<Preferences>().GetString(std::string(CharacterEnhancementState::WARNING_RESET_TIME_KEY_PREFIX) +
+                                               SharedContext::Get<UserDataManager>()->GetUserCode()),
+              "");
+    EXPECT_TRUE(Tab().IsPassWarningResetTime()) << "the next high grade asks again";
+}
+
 // The chance information lists every grade's chance and each bonus's range by grade; the stat selection replaces the
 // chosen slot with the chosen bonus at the fixed grade, for the prism, on both sides.
 TEST_F(EnhancementTabJourney, TheChancesShowAndAChosenBonusReplacesItsSlot) {

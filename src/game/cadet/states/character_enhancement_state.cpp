@@ -334,6 +334,8 @@ void CharacterEnhancementState::OnEnhanceButtonClicked() {
         return;
     }
     if (IsIncludeHighTier() && IsPassWarningResetTime()) {
+        // The question comes with its box clear, whatever an earlier question that was cancelled had ticked.
+        isShowWarning = false;
         if (enhancementVisualizer)
             enhancementVisualizer->ShowEnhanceWarningPopup();
         return;
