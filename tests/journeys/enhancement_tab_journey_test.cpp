@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/app/game_controller.h"
 #include "game/backend/models/character_models.h"
 #include "game/cadet/cadet_menu_handler.h"
@@ -32,6 +33,8 @@ namespace {
 using EnhanceState = CharacterEnhancementState::EnhanceStateEnum;
 
 constexpr std::string_view ASHFORD_SLOTS = "/Characters/0/EnhancementPresets/0/Enhancements/";
+/// The colour of a price that the wallet falls short of, as the other growth panels show it.
+const Color SHORT_COLOR = Color::FromHex(0xF2606B);
 
 /// The enhancement tab of a new player's first cadet, Ashford, trained past the level that enhancement needs.
 class EnhancementTabJourney : public LobbyJourney {
@@ -40,8 +43,9 @@ protected:
     CharacterEnhancementState& Tab() const {
         return dynamic_cast<CharacterEnhancementState&>(*Cadets().GetSubstateController()->CurrentTab());
     }
-    /// `enhancements` fills the first preset of Ashford, as the server writes slots.
-    void OpenEnhancementTab(const std::string& enhancements = {}) {
+    /// `enhancements` fills the first preset of Ashford, as the server writes slots; `morePlayer` adds members of
+    /// the player, each after a comma.
+    void OpenEnhancementTab(const std::string& enhancements = {}, const std::string& morePlayer = {}) {
         SignIn();
         std::string characters =
             std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
@@ -50,7 +54,7 @@ protected:
                                             R"("0": {"Enhancements": {)" + enhancements + "}",
                                             std::regex_constants::format_first_only);
         Server().Give("misc_tag", 20);
-        EnterLobby(R"({"Characters": )" + characters + "}");
+        EnterLobby(R"({"Characters": )" + characters + morePlayer + "}");
         Press("cadetButton");
         WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
                   "the character screen");
@@ -131,6 +135,7 @@ TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
     ASSERT_EQ(open, 3) << "three slots are open from the start";
     EXPECT_EQ(TextOf("enhanceCostText"), "1");
     EXPECT_EQ(TextOf("enhanceCoinCostText"), "1,000") << "the coins it takes besides the tag";
+    EXPECT_NE(Find<Text>("enhanceCoinCostText")->GetColor(), SHORT_COLOR) << "the wallet covers it";
     EXPECT_EQ(TextOf("enhanceView/enhanceButton/buttonText"), "Enhance");
     EXPECT_THAT(TextOf("slotList/emptyText[3]"), testing::HasSubstr("Unlocks at 6"));
     EXPECT_FALSE(IsVisible("chooseBonusButton/buttonText")) << "nothing to choose from yet";
@@ -386,6 +391,18 @@ TEST_F(EnhancementTabJourney, TheViewsAndTheDetailsHighlightCanBeSetWithoutTheCh
 
 // The gold enhance button glows while it can be pressed; disabled, under its grey cover, it glows no more, and
 // enabled again it looks as it did at first.
+// Short of the coins an enhance takes, the enhance button is off and its coins read in the shortfall colour, as a
+// level-up's, a limit break's or a skill's price does, so the player sees what is missing beside the tags in hand.
+TEST_F(EnhancementTabJourney, CoinsShortOfAnEnhanceShowItsPriceInTheShortfallColour) {
+    OpenEnhancementTab({}, R"(, "Wallet": {"SoftCurrency": 800})");
+    OpenEnhanceView();
+    EXPECT_EQ(TextOf("enhanceCostText"), "1") << "the tags are in hand";
+    EXPECT_EQ(TextOf("enhanceCoinCostText"), "1,000");
+    EXPECT_EQ(Find<Text>("enhanceCoinCostText")->GetColor(), SHORT_COLOR);
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("enhanceView/enhanceButton")->IsInteractable());
+    Pictures("enhance-tab-coins-short");
+}
+
 TEST_F(EnhancementTabJourney, TheEnhanceButtonGlowsOnlyWhileItCanBePressed) {
     OpenEnhancementTab();
     OpenEnhanceView();

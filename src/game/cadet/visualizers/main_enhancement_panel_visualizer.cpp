@@ -251,8 +251,10 @@ MainEnhancementPanelVisualizer::GetEnhanceButtonModel(const PlayerCharacterModel
         !(isEnhanceable && isReached)};
     if (requirements) {
         const auto coins = requirements->Currencies.find(std::string(CurrencyId(CurrencyId::SoftCurrency).Value()));
-        if (coins != requirements->Currencies.end() && coins->second.RequiredAmount > 0)
+        if (coins != requirements->Currencies.end() && coins->second.RequiredAmount > 0) {
             model.CoinCostText = ToText(coins->second.RequiredAmount, "N0");
+            model.IsCoinCostShort = coins->second.OwnedAmount < coins->second.RequiredAmount;
+        }
     }
     return model;
 }

@@ -336,6 +336,8 @@ void UIEnhancementPanel::Describe(Fields& fields) {
     fields("infoText", infoText);
     fields.Optional("coinCostGroup", coinCostGroup);
     fields.Optional("coinCostText", coinCostText);
+    fields.Optional("sufficientCoinCostColor", sufficientCoinCostColor);
+    fields.Optional("insufficientCoinCostColor", insufficientCoinCostColor);
 }
 
 void UIEnhancementPanel::LogError(std::string_view message) const {
@@ -380,6 +382,8 @@ void UIEnhancementPanel::UpdateEnhanceButton(const UIEnhancementPanelEnhanceButt
     if (coinCostGroup && coinCostText) {
         coinCostGroup->SetActive(!model.CoinCostText.empty());
         coinCostText->SetText(model.CoinCostText);
+        // Short of them, they read as every other growth price that the wallet does not cover.
+        coinCostText->SetColor(model.IsCoinCostShort ? insufficientCoinCostColor : sufficientCoinCostColor);
     }
     enhanceButton->Populate(model);
 }

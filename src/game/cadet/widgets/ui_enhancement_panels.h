@@ -59,6 +59,8 @@ struct UIEnhancementPanelEnhanceButtonModel : UIGenericSecondaryButtonModel {
     std::string CostText;
     /// The coins an enhance takes besides the material, grouped; empty when it takes none.
     std::string CoinCostText;
+    /// The wallet holds fewer coins than that.
+    bool IsCoinCostShort = false;
 };
 
 struct UIEnhancementPanelModel {
@@ -270,6 +272,8 @@ private:
     /// Where the page shows the coins an enhance takes, when it has the place.
     Ref<SceneObject> coinCostGroup;
     Ref<Text> coinCostText;
+    Color sufficientCoinCostColor = Color::WHITE;
+    Color insufficientCoinCostColor = Color::FromHex(0xF2606B);
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     std::vector<Ref<UILockableStatEnhancementSlot>> slots;
     bool isInitialized = false;
