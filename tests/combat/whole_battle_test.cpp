@@ -20,6 +20,7 @@
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/targeting/base_skill_indicator.h"
 #include "game/combat/skills/targeting/skill_indicator_pool.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/skill_data.h"
@@ -74,6 +75,32 @@ TEST_F(BattleRun, TheStagesPreloadLeavesItsBattleNothingToCreate) {
               std::pair(BaseGameplayHandler::PRELOAD_CHARACTERS_CUTSCENE_PROGRESS_VALUE, false));
     EXPECT_EQ(indicators->IdleCount("single-enemy"), idleIndicators);
     EXPECT_EQ(CountLogged("consider pre-create"), 0);
+    LeaveBattle();
+}
+
+// A wave's enemies aim their skills from the moment it comes on: with no indicator idle, every one that the wave asks
+// for loads at the same time as the others, not after the one before it.
+TEST_F(BattleRun, TheSkillIndicatorsOfAWaveLoadTogether) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Ref<SkillIndicatorPool> pool = battle->GetStageManager()->GetSkillIndicatorPool();
+    std::vector<Ref<BaseSkillIndicator>> held;
+    while (pool->IdleCount("circle-enemy") > 0) {
+        RoutineSlot taking;
+        taking.Restart(
+            pool->Rent("circle-enemy", Bind(&listener, [&held](Ref<BaseSkillIndicator> one) { held.push_back(one); })));
+    }
+    ASSERT_FALSE(held.empty());
+    bool hasWaveCome = false;
+    std::vector<int64_t> arrivals;
+    battle->GetStageManager()->EventSetEnemyCharactersCompleted.Add(&listener,
+                                                                    [&](const CharacterList&) { hasWaveCome = true; });
+    pool->EventSkillIndicatorLoadCompleted.Add(&listener, [&](const Ref<BaseSkillIndicator>&) {
+        if (hasWaveCome)
+            arrivals.push_back(Clock::FrameCount());
+    });
+    ASSERT_TRUE(Fight());
+    ASSERT_GE(arrivals.size(), 2u) << "the second wave's imps each aim a skill";
+    EXPECT_EQ(std::ranges::count(arrivals, arrivals.front()), Count(arrivals)) << "all in the same frame";
     LeaveBattle();
 }
 

@@ -482,13 +482,18 @@ void StageManager::OnEnemySpawned(const CharacterList& enemies) {
     EventSetEnemyCharactersCompleted(CharacterList(enemies));
 }
 
+// Every indicator of the wave loads at once, and the wave waits for them all.
 Routine StageManager::LoadEnemiesSkillIndicatorsProcess(CharacterList enemies) {
+    std::vector<RoutineSlot> loads;
+    loads.reserve(enemies.size() * 2);
     for (const Ref<BaseCharacterController>& enemy : enemies) {
         if (!enemy || !playableCharacterSpawner)
             continue;
-        co_await playableCharacterSpawner->LoadCharacterCombatSkillIndicator(enemy);
-        co_await playableCharacterSpawner->LoadCharacterFlashSkillIndicator(enemy);
+        loads.emplace_back().Restart(playableCharacterSpawner->LoadCharacterCombatSkillIndicator(enemy), this);
+        loads.emplace_back().Restart(playableCharacterSpawner->LoadCharacterFlashSkillIndicator(enemy), this);
     }
+    for (const RoutineSlot& load : loads)
+        co_await load.Handle();
 }
 
 CharacterList StageManager::SquadAndWave() const {
