@@ -229,7 +229,7 @@ void ExpeditionVisualizer::SetExpeditionData(const Shared<MissionModeChapterGrou
     UIExpeditionModel model;
     if (groupData) {
         model.HeaderModel.ChapterNumber = groupData->ChapterNumber;
-        model.HeaderModel.ChapterNameParamKey = groupData->LocalizationName;
+        model.HeaderModel.ChapterNameParam = groupData->LocalizationName;
         model.HeaderModel.IsChapterCompleted = missionModeHandler->IsChapterGroupCompleted(*groupData);
     }
     model.HeaderModel.ChapterNameLocalizationKey = std::string(CHAPTER_NAME_KEY);

@@ -31,9 +31,9 @@ void UIExpeditionHeader::SetData(const UIExpeditionHeaderModel& model) {
     chapterNumber->SetText(std::to_string(model.ChapterNumber));
     if (!model.ChapterNameLocalizationKey.empty())
         LocalizationHelper::SetLocalizedText(chapterName.Get(), model.ChapterNameLocalizationKey,
-                                             {model.ChapterNameParamKey.empty()
+                                             {model.ChapterNameParam.empty()
                                                   ? ParameterDetails::Plain(std::string())
-                                                  : ParameterDetails::Key(model.ChapterNameParamKey)});
+                                                  : ParameterDetails::Key(model.ChapterNameParam)});
     if (spriteLoader && !model.AtlasBGName.empty() && !model.SpriteBGName.empty())
         spriteLoader->LoadSprite(chapterBG.Get(), model.AtlasBGName, model.SpriteBGName);
     completedTag->SetActive(model.IsChapterCompleted);

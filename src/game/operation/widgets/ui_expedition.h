@@ -20,8 +20,9 @@ class UIStageEnemyInfoPopup;
 struct UIExpeditionHeaderModel {
     int ChapterNumber = 0;
     std::string ChapterNameLocalizationKey;
-    /// The key of the chapter's own name, which the header's text takes as its parameter.
-    std::string ChapterNameParamKey;
+    /// The chapter's own name, the line's one parameter, given by its key so that the line follows a change of
+    /// language.
+    std::string ChapterNameParam;
     std::string AtlasBGName;
     std::string SpriteBGName;
     bool IsChapterCompleted = false;
