@@ -64,6 +64,42 @@ TEST_F(TransparentObstacleTest, AnObstacleThatMayNotTurnTransparentIgnoresTheReq
     EXPECT_EQ(alphaOff(), TransparentObjectController::DISABLE_ALPHA_PROPERTY_VALUE);
 }
 
+// A skill's cut-scene hides the scenery, which cuts a fade short: shown again, the obstacle takes the look that its
+// fade was heading for, opaque once it had turned back, instead of staying half see-through.
+TEST_F(TransparentObstacleTest, AFadeCutShortByHidingTheObstacleEndsWhenItIsShownAgain) {
+    const Ref<SceneObject> stage = Build(R"(<object><object id="gate"><TransparentObjectController/>
+        <mesh shader='unlit' color='#F00' size='2 2 1'/></object></object>)");
+    const Ref<TransparentObjectController> fader = stage->GetComponentInChildren<TransparentObjectController>();
+    fader->Init();
+    const Ref<Renderer> renderer = stage->GetComponentInChildren<Renderer>();
+    const auto look = [&] {
+        const Material& material = renderer->GetMaterial();
+        return std::pair(material.TryGetFloat(TransparentObjectController::TRANSPARENT_FX_SHADER_KEY).value_or(-1),
+                         material.TryGetFloat(TransparentObjectController::DISABLE_ALPHA_SHADER_KEY).value_or(-1));
+    };
+    const std::pair opaque(TransparentObjectController::TRANSPARENT_FX_DISABLE_PROPERTY_VALUE,
+                           TransparentObjectController::DISABLE_ALPHA_PROPERTY_VALUE);
+    const std::pair seeThrough(TransparentObjectController::TRANSPARENT_FX_ENABLE_PROPERTY_VALUE,
+                               TransparentObjectController::ENABLE_ALPHA_PROPERTY_VALUE);
+    for (const bool isTurningBack : {true, false}) {
+        fader->Transparent(true, false);
+        if (isTurningBack) {
+            Seconds(0.5);
+            ASSERT_EQ(look(), seeThrough);
+            fader->Transparent(false, false);
+        }
+        Frames(3);
+        ASSERT_NE(look(), isTurningBack ? opaque : seeThrough) << "under way";
+        stage->SetActive(false);
+        Seconds(0.5);
+        stage->SetActive(true);
+        EXPECT_EQ(look(), isTurningBack ? opaque : seeThrough) << (isTurningBack ? "turning back" : "fading out");
+        Seconds(0.5);
+        EXPECT_EQ(look(), isTurningBack ? opaque : seeThrough);
+        fader->Transparent(false, true);
+    }
+}
+
 TEST_F(TransparentObstacleTest, ItsCollidersAreSwitchedTogetherOnceCollected) {
     const Ref<SceneObject> wall = Build(R"(<object><TransparentObjectController/><BoxCollider/><SphereCollider/>
         <mesh shader='unlit' color='#F00' size='2 2 1'/></object>)");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace pellinor {
 
@@ -33,6 +34,7 @@ void TransparentObjectController::Dispose() {
     SetModelFloats(TRANSPARENT_FX_DISABLE_PROPERTY_VALUE, DISABLE_ALPHA_PROPERTY_VALUE);
     // Opaque again, so that it fades anew when it is met after the clean-up.
     isTransparentFXEnabled = false;
+    isLookBehind = false;
     meshRenderers.clear();
     transparentColliders.clear();
 }
@@ -53,12 +55,22 @@ void TransparentObjectController::Transparent(bool isEnable, bool immediate) {
         return;
     isTransparentFXEnabled = isEnable;
     if (immediate) {
+        isLookBehind = false;
         SetTransparent(isEnable, 0);
         return;
     }
+    isLookBehind = true;
     if (!IsActiveAndEnabled())
         return;
     fade.Restart(FadeRoutine(isEnable), this);
+}
+
+// Hiding the scenery, as a skill's cut-scene does, stops a fade where it stands: shown again, the obstacle takes the
+// look that the fade was heading for.
+void TransparentObjectController::OnEnabled() {
+    if (!std::exchange(isLookBehind, false))
+        return;
+    SetTransparent(isTransparentFXEnabled, 0);
 }
 
 void TransparentObjectController::SetTransparent(bool isOn, float value) {
@@ -79,6 +91,7 @@ Routine TransparentObjectController::FadeRoutine(bool isFadingOut) {
     }
     if (!isFadingOut)
         SetModelFloats(TRANSPARENT_FX_DISABLE_PROPERTY_VALUE, DISABLE_ALPHA_PROPERTY_VALUE);
+    isLookBehind = false;
 }
 
 void TransparentObjectController::SetActiveCollider(bool isActive) {

@@ -38,6 +38,7 @@ public:
     void SetCastShadow(ShadowCasting mode);
 
 private:
+    void OnEnabled() override;
     void OnDisabled() override { fade.Stop(); }
     Routine FadeRoutine(bool isFadingOut);
     void SetModelFloats(float transparentFX, float disableAlpha) const;
@@ -51,6 +52,8 @@ private:
     std::vector<Ref<Collider>> transparentColliders;
     RoutineSlot fade;
     bool isTransparentFXEnabled = false;
+    /// The look lags the flag: a fade was cut short, or the change came while it was off.
+    bool isLookBehind = false;
 };
 
 /// Fades whatever stands on the layer "TransparentObject" between a viewer and its targets.
