@@ -12,6 +12,7 @@
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/act_data.h"
 #include "game/data/records/condition_data.h"
+#include "game/debug/game_testing_controller.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/mission_mode_handler.h"
 #include "game/operation/player_progression_helper.h"
@@ -89,6 +90,31 @@ TEST_F(ProgressionTest, TheChosenExpeditionStageTellsItsGoals) {
     for (size_t i = 0; i < goals.size(); ++i) {
         EXPECT_EQ(goals[i]->ObjectiveID, (*expected)[i]->ObjectiveID);
         EXPECT_EQ(goals[i]->ObjectiveType, (*expected)[i]->ObjectiveType);
+    }
+}
+
+// The testing flag that opens every mode is off in the game; set, the expedition answers every act as played and open,
+// the harder chapters included, and it reads the flag afresh at each question.
+TEST_F(ProgressionTest, TheForceUnlockFlagOpensTheExpeditionWhileItIsSetAndNoLonger) {
+    SignIn();
+    GameModeManager& modes = *Game().GetGameModeManager();
+    modes.SelectMode(GameModeEnum::Mission);
+    auto* mission = dynamic_cast<MissionModeHandler*>(modes.GameModeHandler().Get());
+    ASSERT_TRUE(mission);
+    const Ref<GameDataManager> data = Game().GetGameDataManager();
+    const Shared<MissionModeActData> second = data->TryGetMissionActData(SECOND_ACT);
+    const Shared<MissionModeChapterGroupData> group = data->GetFirstMissionChapterGroupData();
+    ASSERT_TRUE(second && group);
+    const Shared<MissionModeChapterData> hard = data->GetMissionChapterDataByID(group->HardModeChapterId);
+    ASSERT_TRUE(hard && !hard->ActIds.empty());
+    const Shared<MissionModeActData> firstHard = data->TryGetMissionActData(hard->ActIds.front());
+    ASSERT_TRUE(firstHard);
+    GameTestingController& flags = *Game().GetGameTestingController();
+    for (const bool isForced : {false, true, false}) {
+        flags.SetForceUnlockGameplay(isForced);
+        EXPECT_EQ(mission->HasPlayed(std::string(SECOND_ACT)), isForced);
+        EXPECT_EQ(mission->IsActLocked(*second), !isForced);
+        EXPECT_EQ(mission->IsActLocked(*firstHard), !isForced) << "it waits for the normal chapter's last act";
     }
 }
 
