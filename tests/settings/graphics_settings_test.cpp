@@ -316,6 +316,29 @@ TEST_F(GraphicsSettingsTest, ATemplatedPropFollowsLaterChangesOfItsSubSetting) {
     }
 }
 
+// Of two templates of one name the first is kept; a prop that names no template stays as it was placed.
+TEST_F(GraphicsSettingsTest, AContextManagerKeepsTheFirstOfTwoTemplatesOfOneName) {
+    StartServices();
+    Mount(R"(
+      <GraphicSettingContextTemplate address="Context_LowOff" templateName="DisableSceneObjectOnLow"
+                                     graphicSettingName="Environment" defaultSettingBehaviors="EnableSceneObject">
+        <graphicsSettingContexts graphicQualityContext="Low" graphicQualityBehavior="DisableSceneObject"/>
+      </GraphicSettingContextTemplate>
+      <GraphicSettingContextTemplate address="Context_AlwaysOff" templateName="DisableSceneObjectOnLow"
+                                     graphicSettingName="Environment" defaultSettingBehaviors="DisableSceneObject"/>)");
+    ExpectError("Duplicate template name detected: <DisableSceneObjectOnLow>");
+    Build(R"(<object><GraphicSettingContextManager contextTemplates="Context_LowOff Context_AlwaysOff"/></object>)");
+    const Ref<SceneObject> prop =
+        Build(R"(<object><GraphicSettingContextObject templateName="DisableSceneObjectOnLow"/></object>)");
+    ExpectError("has no template name");
+    const Ref<SceneObject> unnamed = Build(R"(<object><GraphicSettingContextObject/></object>)");
+    Frame();
+    EXPECT_TRUE(prop->IsActiveSelf()) << "Medium scenery, by the first template";
+    Graphics().SelectSubGraphicQuality("Environment", 0);
+    EXPECT_FALSE(prop->IsActiveSelf()) << "Low scenery";
+    EXPECT_TRUE(unnamed->IsActiveSelf());
+}
+
 /// The quality writers of every graphics setting.
 struct QualityWriters : BaseGraphicsSettings {
     using BaseGraphicsSettings::SetAnisotropicFiltering;

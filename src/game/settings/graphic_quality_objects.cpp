@@ -10,7 +10,7 @@ namespace pellinor {
 namespace {
 
 constexpr Logger MANAGER_LOG = Logger("GraphicSettingContextManager: ").On(LogChannel::All);
-constexpr Logger OBJECT_LOG = Logger("GraphicSettingContextObject: ").On(LogChannel::All);
+constexpr Logger OBJECT_LOG = Logger("GraphicSettingContextObject: ");
 constexpr Logger ENABLED_LOG = Logger("SceneObjectEnabledBehaviorApplier: ");
 constexpr Logger APPLIER_LOG = Logger("SceneObjectDisabledBehaviorApplier: ");
 
