@@ -42,6 +42,9 @@ constexpr std::size_t MAX_BODY_SIZE = 1 << 20;
 constexpr std::size_t MAX_HEAD_SIZE = 8 << 10;
 /// The request bodies that all connections together may be receiving at once.
 constexpr std::size_t MAX_BODIES_HELD = 64 << 20;
+/// The replies that all connections together may hold while their clients have yet to take them. A client that asks
+/// and never reads holds its reply for as long as it stays connected.
+constexpr std::size_t MAX_REPLIES_HELD = 64 << 20;
 /// What a connection keeps of what it has read and not yet parsed: a head, or a chunk's line, and one read's worth
 /// after it. A read takes up to 64 KiB.
 constexpr std::size_t MAX_UNPARSED = MAX_HEAD_SIZE + (64 << 10);
@@ -325,6 +328,8 @@ struct Server::Core {
     TokenCheck accountOf;
     /// What the connections have promised to `MAX_BODIES_HELD`. Before `io`, which destroys the connections.
     std::size_t bodiesHeld = 0;
+    /// What the connections' replies hold of `MAX_REPLIES_HELD`. Before `io`, for the same reason.
+    std::size_t repliesHeld = 0;
     /// The hub connections alive for each request token and each account, their closing ones included. Before `io`,
     /// which destroys the connections.
     std::map<std::string, std::size_t> hubsOfToken, hubsOfAccount;
@@ -606,7 +611,10 @@ private:
 class Server::HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
     HttpSession(Core& core, Socket socket) : core(core), socket(std::move(socket)) {}
-    ~HttpSession() { ReleaseBody(); }
+    ~HttpSession() {
+        ReleaseBody();
+        ReleaseReply();
+    }
 
     /// Between two requests only the idle time-out runs; the header's starts with the next request's first byte.
     void Read() {
@@ -770,6 +778,7 @@ private:
     }
 
     void ReleaseBody() { core.bodiesHeld -= std::exchange(bodyHeld, 0); }
+    void ReleaseReply() { core.repliesHeld -= std::exchange(replyHeld, 0); }
 
     void OnRead(beast::error_code error) {
         ReleaseBody();
@@ -885,11 +894,20 @@ private:
             ->Start(parser->get());
     }
 
+    /// A reply whose body would pass the budget for replies tells the client to come back instead, and closes.
     void Write(const Response& response, bool truncate = false) {
-        outgoing = HeadOf(response, keepAlive);
-        if (request.method != "HEAD") {
-            outgoing.append(response.body, 0, response.body.size() / (truncate ? 2 : 1));
+        const bool hasBody = request.method != "HEAD";
+        const bool isPastBudget = hasBody && core.repliesHeld + response.body.size() > MAX_REPLIES_HELD;
+        static const Response PAST_BUDGET =
+            Response::Error(503, "Too many replies wait for their clients; try again shortly.");
+        const Response& sent = isPastBudget ? PAST_BUDGET : response;
+        keepAlive = keepAlive && !isPastBudget;
+        outgoing = HeadOf(sent, keepAlive);
+        if (hasBody) {
+            outgoing.append(sent.body, 0, sent.body.size() / (truncate && !isPastBudget ? 2 : 1));
         }
+        replyHeld = outgoing.size();
+        core.repliesHeld += replyHeld;
         keepAlive = keepAlive && !truncate;
         hasServed = true;
         // The request and its body are let go with the answer: a client that keeps the connection open holds none
@@ -898,6 +916,9 @@ private:
         parser.reset();
         asio::async_write(socket, asio::buffer(outgoing),
                           [self = shared_from_this()](beast::error_code error, std::size_t) {
+                              // A connection kept open would otherwise hold its last reply's room.
+                              std::string().swap(self->outgoing);
+                              self->ReleaseReply();
                               if (!error) {
                                   self->keepAlive ? self->Read() : self->Finish();
                               }
@@ -949,8 +970,9 @@ private:
     /// Whether a request's read is under way, and whether its time-out has cut it.
     bool isReading = false;
     bool isLate = false;
-    /// The room that this request's body holds of `MAX_BODIES_HELD`.
+    /// The room that this request's body holds of `MAX_BODIES_HELD`, and its reply of `MAX_REPLIES_HELD`.
     std::size_t bodyHeld = 0;
+    std::size_t replyHeld = 0;
     std::optional<Duration> deadline;
 };
 

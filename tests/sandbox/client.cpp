@@ -21,6 +21,11 @@ Connection::~Connection() {
     close(socket);
 }
 
+void Connection::KeepLittleUnread() {
+    const int size = 4096;
+    setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+}
+
 void Connection::Write(std::string_view bytes) {
     EXPECT_TRUE(TryWrite(bytes));
 }

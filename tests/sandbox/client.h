@@ -22,6 +22,8 @@ public:
     std::string Read(std::size_t count);
     std::string ReadUntil(std::string_view end);
     bool IsReadable() const;
+    /// Makes the system keep little of what arrives unread, so that what the peer sends waits with the peer.
+    void KeepLittleUnread();
 
 private:
     int socket;

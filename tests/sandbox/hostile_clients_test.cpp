@@ -1342,3 +1342,53 @@ TEST_F(HostileClientTest, APlayerKeepsTheTokensOfFewDevicesAndNoneOfThemLong) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// Clients that ask for a large document again and again and never read hold no more of the sandbox's memory than the
+// budget for replies between them: a reply past it tells its client to come back (503) and closes. Without the
+// budget, each such client held a copy of the game data for as long as it stayed connected.
+TEST_F(HostileClientTest, ClientsThatNeverReadTheirRepliesHoldNoMoreThanTheBudget) {
+    constexpr int COUNT = 150;
+    const std::string ask = "GET /documents/gamedata.json HTTP/1.1\r\nHost: test\r\n\r\n";
+    const std::size_t size = Fetch(server.Port(), "GET /documents/gamedata.json").body.size();
+    ASSERT_GT(size, 512 << 10);
+    server.WaitUntilIdle();
+    const std::size_t before = ResidentBytes();
+    std::vector<std::unique_ptr<Connection>> held;
+    for (int count = 0; count < COUNT; ++count) {
+        held.push_back(std::make_unique<Connection>(server.Port()));
+        held.back()->KeepLittleUnread();
+        held.back()->Write(ask + ask + ask + ask);
+    }
+    server.WaitUntilIdle();
+    const std::size_t during = ResidentBytes();
+    fmt::print("{} clients that read nothing of four {} KB replies: {} MB more held\n", COUNT, size >> 10,
+               (std::max(during, before) - before) >> 20);
+    EXPECT_LT(during, before + (100 << 20));
+
+    held.clear();
+    server.WaitUntilIdle();
+    EXPECT_EQ(Fetch(server.Port(), "GET /documents/gamedata.json").body.size(), size);
+}
+
+// A connection kept open after its reply lets the reply's room go: 150 clients that each read the game data and
+// stayed held 176 MB more until their idle time-out.
+TEST_F(HostileClientTest, AConnectionKeptOpenHoldsNoneOfItsLastReply) {
+    constexpr int COUNT = 150;
+    server.WaitUntilIdle();
+    const std::size_t before = ResidentBytes();
+    std::vector<std::unique_ptr<Connection>> kept;
+    for (int count = 0; count < COUNT; ++count) {
+        kept.push_back(std::make_unique<Connection>(server.Port()));
+        kept.back()->Write("GET /documents/gamedata.json HTTP/1.1\r\nHost: test\r\n\r\n");
+        ASSERT_EQ(ReadReply(*kept.back()).status, 200);
+    }
+    server.WaitUntilIdle();
+    const std::size_t after = ResidentBytes();
+    fmt::print("{} connections kept open after the game data: {} MB more held\n", COUNT,
+               (std::max(after, before) - before) >> 20);
+    EXPECT_LT(after, before + (16 << 20));
+}
+
+} // namespace sandbox::test
