@@ -1,5 +1,7 @@
 #include "sandbox/client.h"
 
+#include <fmt/format.h>
+
 namespace sandbox::test {
 
 using namespace std::chrono_literals;
@@ -201,6 +203,29 @@ TEST_F(SocialTest, AStarterFriendshipStandsOnBothSides) {
         EXPECT_EQ(me.Do("GET /api/PlayerProfiles/get_player_profiles?Code=" + code)["FriendCount"].Int(), 1) << code;
     }
     EXPECT_EQ(accepted, 2);
+}
+
+// Every new player befriends the same weakest bots. A bot keeps the newest 100 of its friends, so that its record,
+// read at every sign-up, does not grow with the number of players: 1,000 sign-ups took 38 s, the last ones 65 ms each,
+// against 13 s at an even 13 ms.
+TEST_F(SocialTest, ABotKeepsTheNewestOfItsStarterFriends) {
+    std::vector<std::string> bots;
+    for (const auto& [code, entry] : me.Stored("/Friends").Members()) {
+        if (entry["Status"].Int() == 3) { // accepted
+            bots.push_back(code);
+        }
+    }
+    ASSERT_EQ(bots.size(), 2);
+    std::unique_ptr<Client> newest;
+    for (int player = 0; player < 110; ++player) {
+        newest = std::make_unique<Client>(server, fmt::format("device-{}", player));
+        newest->Register();
+    }
+    for (const std::string& bot : bots) {
+        EXPECT_EQ(me.Do("GET /api/PlayerProfiles/get_player_profiles?Code=" + bot)["FriendCount"].Int(), 100) << bot;
+        EXPECT_EQ(newest->Stored("/Friends/" + bot + "/Status").Int(), 3) << bot;
+        EXPECT_EQ(me.Stored("/Friends/" + bot + "/Status").Int(), 3) << bot;
+    }
 }
 
 TEST_F(SocialTest, MailIsPushedClaimedOnceAndDeleted) {

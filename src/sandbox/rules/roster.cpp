@@ -13,6 +13,7 @@ namespace sandbox {
 namespace {
 
 constexpr std::string_view BOT_PREFIX = "BOT";
+constexpr std::size_t BOT_FRIENDS_KEPT = 100;
 
 /// The ids of a group of "profile_data" or "title_data", which goes by its name or by its number.
 std::vector<std::string> IdsOfGroup(const World& world, std::string_view table, std::string_view name, int number) {
@@ -327,6 +328,16 @@ void SetFriendStatus(Player& player, const Player& other, FriendStatus status) {
     const Node entry = player["Friends"][other.Code()];
     entry.Set(other.Card());
     entry.Update({{"Status", int(status)}, {"CreatedAt", player.world.NowText()}});
+    // Every new player befriends the same weakest bots, whose record is read at each sign-up and each look at them: a
+    // bot keeps the newest of its friends, so that its record does not grow with the number of players. Only the
+    // bot's own profile reads its side.
+    if (!player.IsBot()) {
+        return;
+    }
+    const std::vector<std::string> codes = player["Friends"].Keys();
+    for (std::size_t at = 0; at + BOT_FRIENDS_KEPT < codes.size(); ++at) {
+        player["Friends"].Erase(codes[at]);
+    }
 }
 
 void RefreshFriendCards(Player& player) {
