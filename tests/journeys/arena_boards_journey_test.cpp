@@ -6,6 +6,7 @@
 #include "game/modes/arena/arena_manager.h"
 #include "game/modes/arena/history/arena_match_history_handler.h"
 #include "game/modes/arena/leaderboard/arena_leaderboard_handler.h"
+#include "game/modes/arena/leaderboard/ui_arena_leaderboard_popup.h"
 #include "game/modes/arena/states/arena_menu_main_state.h"
 #include "game/modes/arena/visualizers/arena_menu_main_visualizer.h"
 #include "game/operation/states/operation_menu_state.h"
@@ -110,6 +111,44 @@ TEST_F(ArenaBoardsJourney, TheArenasButtonsOpenTheLeaderboardItsRewardsAndTheMat
     Pictures("arena-boards-history");
     Press("ArenaHistoryPopup/closeButton");
     WaitUntilGone("ArenaHistoryPopup");
+}
+
+// The board holds 25 players and the newcomer is the last of them. A pull past the last row asks for the ranks beyond
+// it; when there are none the rows on show stay, rather than the board reading as if nobody were ranked.
+TEST_F(ArenaBoardsJourney, APullPastTheLastRankKeepsTheRowsOnShow) {
+    EnterArena();
+    Press("Arena_MainPanel/leaderboardButton");
+    WaitFor("ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented");
+    Seconds(0.8);
+    UIArenaLeaderboardRankingInfoPanel& panel =
+        *Find("ArenaLeaderboardPopup")->GetComponentInChildren<UIArenaLeaderboardRankingInfoPanel>();
+    const auto shownRanks = [&panel] {
+        std::vector<int> ranks;
+        for (const Ref<UIArenaLeaderboardPlayerNode>& row : panel.PlayerNodes())
+            if (row->GetSceneObject()->IsActiveSelf())
+                ranks.push_back(row->PlayerRank());
+        return ranks;
+    };
+    Press("ArenaLeaderboardPopup/myRankButton");
+    WaitUntil([&] { return !shownRanks().empty() && shownRanks().back() == 25; }, "the window around rank 25");
+    Seconds(0.5);
+    const std::string campaign = Game().GetArenaManager()->GetCurrentArenaCampaign()->Id;
+    const auto pull = [&](bool isDown) {
+        const size_t listed = Server().RequestCount("/api/ArenaLeaderboard/list_range_by_server");
+        isDown ? panel.EventLeaderboardFetchDown(campaign) : panel.EventLeaderboardFetchUp(campaign);
+        WaitUntil([&] { return Server().RequestCount("/api/ArenaLeaderboard/list_range_by_server") > listed; },
+                  "the next window's request");
+        AwaitBackend();
+        Seconds(0.5);
+    };
+    // The trailing edge moves on by the backward range, so the first pull keeps the last rank alone.
+    pull(true);
+    EXPECT_EQ(shownRanks(), std::vector<int>{25});
+    pull(true);
+    EXPECT_EQ(shownRanks(), std::vector<int>{25}) << "nothing lies beyond the last rank";
+    EXPECT_FALSE(IsVisible("ArenaLeaderboardPopup/emptyObject")) << "the board is not empty";
+    pull(false);
+    EXPECT_EQ(shownRanks(), (std::vector<int>{15, 16, 17, 18, 19, 20})) << "a pull back up still reads the ranks above";
 }
 
 TEST_F(ArenaBoardsJourney, TheTopFiveAreTheirOwnAnswerWhateverWindowTheBoardScrollsTo) {

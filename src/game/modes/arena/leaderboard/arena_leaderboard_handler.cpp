@@ -173,7 +173,8 @@ void ArenaLeaderboardHandler::OnFetchArenaLeaderboard(bool isSuccess, const Entr
         return;
     }
     isRequestGetLeaderboard = false;
-    if (isSuccess)
+    // A window that lies wholly beyond the last rank holds nobody: the rows on show stay, as for a failed page.
+    if (isSuccess && !page.empty())
         currentLeaderboardItemModels = page;
 }
 
