@@ -526,6 +526,39 @@ protected:
     }
 };
 
+// The craft dims the header bar under its animation; a back press in the middle of it leaves the header of the next
+// screen as bright as ever.
+TEST_F(AlchemyJourney, LeavingInTheMiddleOfACraftLeavesTheNextHeaderBright) {
+    const auto brightest = [this](const TexturePtr& picture) {
+        const Rect area = RectOf("headerBarPanel/headerText");
+        float most = 0;
+        for (int y = int(area.y); y < int(area.YMax()); y++)
+            for (int x = int(area.x); x < int(area.XMax()); x++) {
+                const Color pixel = picture->GetPixel(x, y);
+                most = std::max(most, (pixel.r + pixel.g + pixel.b) / 3);
+            }
+        return most;
+    };
+    EnterLobby();
+    Press("rightSideMenuButton");
+    Press("alchemyButton");
+    WaitForAlchemy();
+    EXPECT_GT(brightest(Shot()), 0.8f) << "the title reads brightly before the craft";
+    Press("materialCalculator/convertButton");
+    Seconds(0.3);
+    EXPECT_LT(brightest(Shot()), 0.6f) << "dimmed under the animation";
+    Tap("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the lobby");
+    AwaitBackend();
+    Seconds(0.6);
+    Press("inventoryButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Inventory) && Inventory().IsShown(); },
+              "the inventory");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("headerBarPanel/headerText"), "Inventory");
+    EXPECT_GT(brightest(Shot()), 0.8f) << "the inventory's title reads brightly";
+}
+
 TEST_F(AlchemyJourney, ACraftByTheMaximumCountPaysOutAndBothSidesAgree) {
     EnterLobby();
     Press("rightSideMenuButton");

@@ -148,6 +148,9 @@ void AlchemyMenuState::OnExitState() {
     craftingRoutine.Stop();
     increaseRoutine.Stop();
     decreaseRoutine.Stop();
+    // Left in the middle of a craft or with the finder open: the next screen's header bar is shown whole again.
+    if (isHeaderBarCanvasGroupChanged)
+        SetHeaderBarCanvasGroup(false, FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA);
     Unsubscribe();
     if (headerBarVisualizer) {
         headerBarVisualizer->UnblockCurrenciesRefresh();
@@ -495,6 +498,7 @@ void AlchemyMenuState::RaiseLobbyEvent(std::string_view eventId, const std::any&
 }
 
 void AlchemyMenuState::SetHeaderBarCanvasGroup(bool isEnabled, std::optional<float> alpha) {
+    isHeaderBarCanvasGroupChanged = isEnabled;
     RaiseLobbyEvent(SET_ENABLED_HEADER_BAR, isEnabled);
     if (alpha)
         RaiseLobbyEvent(SET_HEADER_BAR_ALPHA, *alpha);

@@ -130,6 +130,9 @@ private:
     Ref<BaseGameEventServiceModule> lobbyEventModule;
     bool isSubscribed = false;
     bool isShown = false;
+    /// The lobby's header bar wears this screen's canvas group (the craft's dimming, the finder's) until it is put
+    /// back.
+    bool isHeaderBarCanvasGroupChanged = false;
     bool isSoundLoaded = false;
     Guid soundLoadId;
 
