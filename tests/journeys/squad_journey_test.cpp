@@ -28,6 +28,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace pellinor {
 namespace {
 
@@ -111,7 +113,13 @@ protected:
         const std::vector<std::string> ids = ListedIds();
         const auto found = std::ranges::find(ids, entryId);
         ASSERT_NE(found, ids.end()) << entryId << " is listed";
-        Press(fmt::format("slotContainer/slotButton[{}]", found - ids.begin()));
+        const std::string slot = fmt::format("slotContainer/slotButton[{}]", found - ids.begin());
+        // A row beyond the list's edge is scrolled into it first.
+        for (int notch = 0; notch < 10 && RectOf(slot).y < RectOf("slotList").y; ++notch)
+            Scroll("slotList", -1);
+        for (int notch = 0; notch < 10 && RectOf(slot).YMax() > RectOf("slotList").YMax(); ++notch)
+            Scroll("slotList", 1);
+        Press(slot);
     }
     std::string HighlightOf(const std::string& entryId) const {
         for (const UISquadCharacterSlotModel& model : Listed())
@@ -479,6 +487,31 @@ TEST_F(SquadJourney, TheDraftsFigureStandsClearOfTheCadetListAtEveryShape) {
         // The figure's bounds hold its swing; its body, the middle half of them, keeps left of the list.
         EXPECT_LT(figure.x + figure.width * 0.75f, list.x) << "the figure stands behind the list";
         EXPECT_GT(figure.x + figure.width * 0.25f, 0) << "the figure leaves the screen";
+    });
+}
+
+// The ring and glow round a listed cadet of the squad reach beyond its tile; the list's edge cuts none of them, in
+// its first column and row too.
+TEST_F(SquadJourney, TheRingRoundAListedCadetOfTheSquadStandsWholeInsideTheList) {
+    OpenSquadMenu();
+    OpenDraftAt(1);
+    ASSERT_EQ(HighlightOf("ashford"), "1");
+    AtEachShape([&] {
+        const Rect list = RectOf("slotList");
+        int rings = 0;
+        for (int i = 0; IsVisible(fmt::format("slotList/aura[{}]", i)); ++i, ++rings) {
+            const Rect ring = RectOf(fmt::format("slotList/aura[{}]", i));
+            // Its glow spreads about a tenth of the ring's width beyond it, and the list keeps nearly all of it.
+            const float glow = ring.width * 0.1f;
+            EXPECT_GE(ring.x - glow, list.x) << "ring " << i;
+            EXPECT_LE(ring.XMax() + glow, list.XMax()) << "ring " << i;
+            EXPECT_LE(ring.YMax() + glow, list.YMax()) << "ring " << i;
+        }
+        EXPECT_EQ(rings, 4) << "the four cadets of the squad each have a ring";
+        std::set<int> columns;
+        for (int i = 0; IsVisible(fmt::format("slotList/slotButton[{}]", i)); ++i)
+            columns.insert(int(RectOf(fmt::format("slotList/slotButton[{}]", i)).x));
+        EXPECT_EQ(columns.size(), 3u) << "three cadets to a row";
     });
 }
 
