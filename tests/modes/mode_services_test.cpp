@@ -143,7 +143,8 @@ TEST_F(ModeServices, ADefenceResultFromTheHubIsRaisedOnlyForThePlayerItNames) {
         &listener, [&](const UpdateArenaDefenseSignalRModel& update) { ranks.push_back(update.Rank); });
     Server().Push("UPDATE_ARENA_DEFENSE_RESULT", R"({"PlayerId": "someone-else", "Rank": 3})", true);
     Server().Push("UPDATE_ARENA_DEFENSE_RESULT", fmt::format(R"({{"PlayerId": "{}", "Rank": 4}})", PlayerId()), true);
-    ExpectError("fail to TryDeserializeObject of type: UpdateArenaDefenseSignalRModel");
+    ExpectError("ArenaManager: fail to TryDeserializeObject of type: UpdateArenaDefenseSignalRModel Exception: ");
+    ExpectError("Base64 text ends early"); // the exception itself, logged before the line that names the payload
     Server().Push("UPDATE_ARENA_DEFENSE_RESULT", "not gzip", false);
     AwaitBackend();
     EXPECT_EQ(ranks, std::vector<int>{4});

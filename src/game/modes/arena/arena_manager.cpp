@@ -267,7 +267,8 @@ void ArenaManager::OnSignalRCallbackReceived(bool isSuccess, const std::string&,
             return;
         EventArenaDefenseSignalRCallback(model);
     } catch (const std::exception& exception) {
-        LOG.Error("fail to TryDeserializeObject of type: {0} Exception: {1} using json data: {2}",
+        DebugLogHelper::LogException(exception);
+        LOG.Error("{0}: fail to TryDeserializeObject of type: {1} Exception: {2} using json data: {3}", "ArenaManager",
                   "UpdateArenaDefenseSignalRModel", exception.what(), json);
     }
 }
