@@ -155,6 +155,30 @@ TEST_F(InventoryJourney, TheInventoryListsEachTabWithItsSortAndTheSelectedItemsD
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }
 
+// An item's count and the line under it keep within its place in the grid: past it, the line lay under the next
+// row's tiles, showing only where the row below had none, and the list's end cut the last row's counts.
+TEST_F(InventoryJourney, EachItemsCountAndItsLineStandInItsPlaceAndTheLastRowScrollsWhole) {
+    OpenInventory();
+    AtEachShape([&] {
+        ASSERT_TRUE(IsVisible("nodeContainer/node[0]"));
+        for (int i = 0; i < 3; ++i) {
+            const Rect node = RectOf(fmt::format("nodeContainer/node[{}]", i));
+            for (const char* part : {"itemCountText", "itemCountUnderline"}) {
+                const Rect shown = RectOf(fmt::format("nodeContainer/node[{}]/{}", i, part));
+                EXPECT_GE(shown.y, node.y - 0.5f) << part << " of item " << i << " hangs below its place";
+            }
+        }
+        Scroll("scrollRect", -40);
+        Seconds(0.5);
+        const Rect view = RectOf("scrollRect");
+        const int last = int(ListedKeys().size()) - 1;
+        const Rect count = RectOf(fmt::format("nodeContainer/node[{}]/itemCountText", last));
+        EXPECT_GE(count.y, view.y - 0.5f) << "the last row's count is cut by the list's end";
+        Scroll("scrollRect", 40);
+        Seconds(0.5);
+    });
+}
+
 TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     OpenInventory();
     OpenTab("consumableTab", InventoryGroupEnum::Consumable);
