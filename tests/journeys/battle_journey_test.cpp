@@ -1100,6 +1100,27 @@ TEST_F(BattleJourney, ALostActOffersUpgradeSuggestionsAndARetryThatStartsItAgain
     EXPECT_EQ(Server().RequestCount("/api/mission/start"), startsBefore + 1);
 }
 
+// The suggestions weigh the cadets that the player holds; one fielded but not held is named in the log and left out.
+TEST_F(BattleJourney, ALostActsSuggestionsLeaveOutACadetThePlayerDoesNotHold) {
+    EnterLobby();
+    Game().GetGameDataManager()->TryGetMissionStageData(TEST_COURTYARD)->TimeLimit = 3;
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    PlayerCharacter& owned = Game().GetUserDataManager()->UserData().GetPlayerCharacter();
+    const std::string gone = SharedContext::Get<GameplayController>()->PlayerCharacters().front()->GetGameDataID();
+    std::vector<Shared<PlayerCharacterModel>> kept;
+    for (const auto& [id, model] : owned.OwnedCharacters())
+        if (id != gone)
+            kept.push_back(model);
+    owned.SetData(kept);
+    ExpectError("SetUpgradeRecommendationModel: Can't get character model from id " + gone);
+    AllowError("Can't find characterModel for ID : " + gone); // the squad summary's own lines
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::LOSE);
+    EXPECT_TRUE(result.GetResultVisualizer()->ResultPanel()->RetryPanel()->HasShownCards()) << "the others are weighed";
+}
+
 TEST_F(BattleJourney, ADefeatAfterAVictoryShowsNothingOfTheVictory) {
     EnterLobby();
     StartBattle();

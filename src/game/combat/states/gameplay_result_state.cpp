@@ -463,19 +463,9 @@ void GameplayResultState::PopulateAndShowResult() {
     const CurrencyId entryCurrency = gameModeHandler ? gameModeHandler->EntryCurrency() : CurrencyId::None;
     const int pregameXP = pregameInfo ? pregameInfo->PlayerXP : 0;
     Map<std::string, bool> died;
-    Rows<PlayerCharacterModel> characterModels;
-    const Ref<UserDataManager> users = GameController ? GameController->GetUserDataManager() : nullptr;
-    for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters()) {
-        if (!character) {
-            LogError("SetUpgradeRecommendationModel: Character is null");
-            continue;
-        }
-        died[character->GetGameDataID()] = character->IsDead();
-        if (users)
-            if (Shared<PlayerCharacterModel> model =
-                    users->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(character->GetGameDataID()))
-                characterModels.push_back(std::move(model));
-    }
+    for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters())
+        if (character)
+            died[character->GetGameDataID()] = character->IsDead();
     const std::string stageId = stageInfo ? stageInfo->StageID : std::string();
     if (mode == GameModeEnum::Story) {
         results.SetPlayerSummaryModel(pregameXP, CurrencyId::None, entryAmount);
@@ -484,12 +474,12 @@ void GameplayResultState::PopulateAndShowResult() {
         if (!HasNextCombat()) {
             PopulateBlitzScoreSummary(results);
             results.SetStageRewardSlotModels(&rewardModels, mode, stageInfo.Get());
-            results.SetUpgradeListModel(stageId, characterModels);
+            SetUpgradeRecommendationModel(results, stageId);
         }
     } else if (mode == GameModeEnum::Tower || mode == GameModeEnum::Arena) {
         results.SetStageRewardSlotModels(&rewardModels, mode, stageInfo.Get());
         if (mode != GameModeEnum::Arena)
-            results.SetUpgradeListModel(stageId, characterModels);
+            SetUpgradeRecommendationModel(results, stageId);
     } else {
         if (pregameInfo)
             results.SetSquadSummaryModel(pregameInfo->BondXPInfos, pregameInfo->CharacterXPInfos, died);
@@ -499,7 +489,7 @@ void GameplayResultState::PopulateAndShowResult() {
                 results.SetObjectiveModels(mode, *stageInfo, *report);
         results.SetPlayerSummaryModel(pregameXP, entryCurrency, entryAmount);
         results.SetStageRewardSlotModels(&rewardModels, mode, stageInfo.Get());
-        results.SetUpgradeListModel(stageId, characterModels);
+        SetUpgradeRecommendationModel(results, stageId);
     }
     const auto nextAct = gameModeHandler ? gameModeHandler->TryGetNextActData() : std::nullopt;
     const bool hasNextStage = nextAct && nextAct->ActData;
@@ -516,8 +506,31 @@ void GameplayResultState::PopulateAndShowResult() {
         toastPopupVisualizer->ShowToastMessages(std::exchange(tasksToastMessages, {}), TOAST_POPUP_DELAY);
 }
 
+// The suggestions weigh the squad's own cadets, as the player holds them now.
+void GameplayResultState::SetUpgradeRecommendationModel(ResultVisualizer& results, const std::string& stageId) const {
+    Rows<PlayerCharacterModel> characterModels;
+    const Ref<UserDataManager> users = GameController ? GameController->GetUserDataManager() : nullptr;
+    for (const Ref<BaseCharacterController>& character : GameplayController->PlayerCharacters()) {
+        if (!character) {
+            LogError("SetUpgradeRecommendationModel: Character is null");
+            continue;
+        }
+        Shared<PlayerCharacterModel> model =
+            users ? users->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(character->GetGameDataID())
+                  : nullptr;
+        if (!model) {
+            LogError("SetUpgradeRecommendationModel: Can't get character model from id " + character->GetGameDataID());
+            continue;
+        }
+        characterModels.push_back(std::move(model));
+    }
+    results.SetUpgradeListModel(stageId, characterModels);
+}
+
 void GameplayResultState::PopulateBlitzScoreSummary(ResultVisualizer& results) const {
     const auto* blitz = dynamic_cast<const BlitzModeHandler*>(gameModeHandler.Get());
+    if (!blitz)
+        LogError("PopulateUI: Unable get blitz mode handler");
     results.SetBlitzScoreSummaryModel(blitz ? blitz->CurrentScoreModel().Get() : nullptr,
                                       blitz ? blitz->TimeLeftSec() : 0);
 }

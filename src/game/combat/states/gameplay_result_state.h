@@ -100,6 +100,7 @@ private:
                                     bool isPlayerCharacter) const;
     void OnModuleContinueButtonClicked(const std::any&);
     bool HasNextCombat() const;
+    void SetUpgradeRecommendationModel(ResultVisualizer& results, const std::string& stageId) const;
     void PopulateBlitzScoreSummary(ResultVisualizer& results) const;
     void OnSquadSelectionButtonClicked(int squadIndex);
     void SetBlitzReportSquad(int squadIndex, std::string_view method);
