@@ -75,6 +75,28 @@ TEST(TextLayout, ThaiWrapsBetweenWords) {
     EXPECT_NEAR(layout.Size().y, 2 * TextLayout(RichText::Literal("Latin"), {}).Size().y, 4);
 }
 
+/// Lays the text out at every width from the word's own to the text's, and expects some of them to take more than one
+/// line and none to end a line inside the word.
+void ExpectKeptOnOneLine(const std::string& text, const std::string& word) {
+    const size_t begin = text.find(word), end = begin + word.size();
+    const float full = TextLayout(RichText::Literal(text), {}).Size().x;
+    const float least = TextLayout(RichText::Literal(word), {}).Size().x + 1;
+    int splitLines = 0;
+    std::vector<float> splitWord;
+    for (float room = least; room < full; room += 2) {
+        const TextLayout layout(RichText::Literal(text), {}, room);
+        size_t start = 0;
+        for (const std::string& line : layout.Lines()) {
+            start += line.size();
+            if (start > begin && start < end)
+                splitWord.push_back(room);
+        }
+        splitLines += layout.LineCount() > 1;
+    }
+    EXPECT_GT(splitLines, 0) << text;
+    EXPECT_THAT(splitWord, testing::IsEmpty()) << "the widths at which \"" << word << "\" is split in " << text;
+}
+
 // Compounds that read as one word, names and loanwords are never split between lines, at any width they fit in; a
 // repetition mark stays with the word before it.
 TEST(TextLayout, ThaiKeepsCompoundsNamesAndTheRepetitionMarkWhole) {
@@ -92,36 +114,39 @@ TEST(TextLayout, ThaiKeepsCompoundsNamesAndTheRepetitionMarkWhole) {
         {"อาหารร้อน ๆ", " ๆ"},
         {"ค้นหาผู้เล่น", "ผู้เล่น"},
         {"บันทึกความคืบหน้าไม่สำเร็จ", "ความคืบหน้า"},
-        {"พาสการเติบโต", "เติบโต"},
+        {"ซื้อพาสการเติบโต", "เติบโต"},
         {"ทำภารกิจวันนี้ให้เสร็จก่อนรีเซ็ต", "รีเซ็ต"},
         {"ทำภารกิจวันนี้ให้เสร็จก่อนรีเซ็ต", "วันนี้"},
-        {"บัตรอารีน่า", "อารีน่า"},
+        {"ใช้บัตรอารีน่า", "อารีน่า"},
         {"กัปตัน ตัดสินใจเถอะ เราจะออกเดินตามคำสั่งคุณ", "ตัดสินใจ"},
         {"กัปตัน ตัดสินใจเถอะ เราจะออกเดินตามคำสั่งคุณ", "คำสั่ง"},
         {"ฟื้นฟูต่อเนื่อง", "ต่อเนื่อง"},
         {"เปลี่ยนคู่ต่อสู้", "คู่ต่อสู้"},
         {"ได้ผลค่ะ! อัมบราเซไปแล้ว", "อัมบรา"},
         {"สร้างความเสียหาย 240.0% ของพลังโจมตีแก่เป้าหมาย", "พลังโจมตี"},
+        // Names of places, acts, cadets, enemies, items and modes.
+        {"เก็บดาว 12 ดวงในลานสถาบัน", "ลานสถาบัน"},
+        {"เก็บดาว 12 ดวงในป่ากระซิบ", "ป่ากระซิบ"},
+        {"ผ่านการสำรวจ 1-3 ลานน้ำพุ", "ลานน้ำพุ"},
+        {"ผ่านการสำรวจ 2-3 สระกระจก", "สระกระจก"},
+        {"นอร่า แบล็กเวลล์", "แบล็กเวลล์"},
+        {"วาคาบะ โมริโนะ", "โมริโนะ"},
+        {"กำจัดเวสเปอร์นักธนู", "เวสเปอร์นักธนู"},
+        {"ได้รับชิ้นส่วนแอนน์ ×5", "ชิ้นส่วนแอนน์"},
+        {"ซื้อจากร้านอารีน่า", "ร้านอารีน่า"},
     };
-    for (const auto& [text, word] : cases) {
-        const size_t begin = text.find(word), end = begin + word.size();
-        const float full = TextLayout(RichText::Literal(text), {}).Size().x;
-        const float least = TextLayout(RichText::Literal(word), {}).Size().x + 1;
-        int splitLines = 0;
-        std::vector<float> splitWord;
-        for (float room = least; room < full; room += 2) {
-            const TextLayout layout(RichText::Literal(text), {}, room);
-            size_t start = 0;
-            for (const std::string& line : layout.Lines()) {
-                start += line.size();
-                if (start > begin && start < end)
-                    splitWord.push_back(room);
-            }
-            splitLines += layout.LineCount() > 1;
-        }
-        EXPECT_GT(splitLines, 0) << text;
-        EXPECT_THAT(splitWord, testing::IsEmpty()) << "the widths at which \"" << word << "\" is split";
-    }
+    for (const auto& [text, word] : cases)
+        ExpectKeptOnOneLine(text, word);
+}
+
+// A Thai line never ends between a number and the word that counts it; English text keeps its own breaks.
+TEST(TextLayout, AThaiNumberStaysWithItsUnit) {
+    ExpectKeptOnOneLine("ติดสถานะเผาไหม้นาน 4.0 วินาที", "4.0 ว");
+    ExpectKeptOnOneLine("เก็บดาว 12 ดวงในลานสถาบัน", "12 ด");
+    ExpectKeptOnOneLine("ใช้ 1,200 เหรียญคราวน์", "1,200 เ");
+    const std::string english = "Burning for 4.0 s";
+    const float room = TextLayout(RichText::Literal("Burning for 4.0"), {}).Size().x + 1;
+    EXPECT_THAT(TextLayout(RichText::Literal(english), {}, room).Lines(), ElementsAre("Burning for 4.0 ", "s"));
 }
 
 // A count such as "(5/30)" moves to the next line whole, in Thai as in English.

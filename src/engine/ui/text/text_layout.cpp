@@ -125,7 +125,8 @@ std::vector<std::pair<size_t, size_t>> FindCounts(std::string_view text) {
 /// ("ทุก" / "คน"), words into syllables that are no words alone ("เติบ" / "โต", "คืบ" / "หน้า"), a prefix from its
 /// word ("ผู้" / "เล่น", "ราย" / "วัน"), and names and loanwords it does not know, between their syllables ("ค" /
 /// "ริ" / "ติ" / "คอ" / "ล"). A line never breaks inside them. None of them ends where another word of the texts
-/// goes on ("คำขอ" is left out: it would join "คำ" to the first syllable of "ขอโทษ").
+/// goes on ("คำขอ" is left out: it would join "คำ" to the first syllable of "ขอโทษ"). Names longer than fourteen
+/// letters are left to break between their words: kept whole, they would stand out of a narrow box.
 constexpr std::string_view WHOLE_THAI_WORDS[] = {
     // Compounds.
     "สั่งการ",
@@ -240,6 +241,187 @@ constexpr std::string_view WHOLE_THAI_WORDS[] = {
     "อัมบรา",
     "อารีน่า",
     "รีเซ็ต",
+    // Names the game's data gives: places, chapters and acts, cadets, enemies, items, modes and shops.
+    "กล่องผลึก",
+    "กล้าหาญ",
+    "กัปตันคนใหม่",
+    "กิ่งซากุระ",
+    "ขนนกทมิฬ",
+    "ขวดอนิมาเสถียร",
+    "ขวานอนิมา",
+    "ขอคิดอีกที",
+    "ของที่ระลึก",
+    "ขอบขนมปังไหม้",
+    "ขานชื่อ",
+    "ขานชื่อยามเช้า",
+    "ข้อเสนอเทศกาล",
+    "ข้าวผัดเวรดึก",
+    "คนจุดโคม",
+    "ควิลล์",
+    "คาเงโมริ",
+    "คืนแรก",
+    "ค่าหัวอารีน่า",
+    "ค้อนอนิมา",
+    "จดหมายแนะนำตัว",
+    "จอมเวทเมกัส",
+    "ชมรมโคมไฟ",
+    "ชิ้นส่วนคริส",
+    "ชิ้นส่วนคอนราด",
+    "ชิ้นส่วนซาร่า",
+    "ชิ้นส่วนนอร่า",
+    "ชิ้นส่วนนารุ",
+    "ชิ้นส่วนมาริน",
+    "ชิ้นส่วนรอย",
+    "ชิ้นส่วนลิลี่",
+    "ชิ้นส่วนล็อค",
+    "ชิ้นส่วนวาคาบะ",
+    "ชิ้นส่วนวิกกี้",
+    "ชิ้นส่วนสะท้อน",
+    "ชิ้นส่วนหลาน",
+    "ชิ้นส่วนเจฟฟ์",
+    "ชิ้นส่วนเซนิธ",
+    "ชิ้นส่วนแม็กซ์",
+    "ชิ้นส่วนแอนน์",
+    "ชิ้นส่วนโมมิจิ",
+    "ชุดน้องใหม่",
+    "ช่อชัยพฤกษ์",
+    "ช้อนเงิน",
+    "ซุปโคมไฟ",
+    "ดอกคามิเลีย",
+    "ดอกไม้แห่งไฟ",
+    "ดาบอนิมา",
+    "ดาบใหญ่อนิมา",
+    "ดาราสารท",
+    "ตรวจทานผลงาน",
+    "ตัดด้าย",
+    "ตามรอยด้าย",
+    "ตำรานักแม่นปืน",
+    "ตำราผู้จู่โจม",
+    "ตำราผู้พิทักษ์",
+    "ตำรามือสังหาร",
+    "ตำราอนิมา",
+    "ทางมอส",
+    "ทางเดินพุ่มไม้",
+    "ท่านหญิงฮินะ",
+    "ธนูอนิมา",
+    "น้ำตามังกร",
+    "น้ำยาขัดเกียร์",
+    "บะหมี่ของหลาน",
+    "บัตรบททดสอบ",
+    "บัตรบลิตซ์",
+    "บัตรห้องสมุด",
+    "บัตรอารีน่า",
+    "บัตรเชิญ",
+    "บัตรเชิญใบแรก",
+    "บันไดพายุ",
+    "บันไดระฆัง",
+    "ปรอทเงิน",
+    "ประตูโคม",
+    "ปริซึมเลือกสรร",
+    "ปืนพกอนิมา",
+    "ปืนยาวอนิมา",
+    "ปืนใหญ่อนิมา",
+    "ป่ากระซิบ",
+    "ป้ายโนโทเรีย",
+    "ผลึกบาป",
+    "ผลึกวิญญาณ",
+    "ผลึกสุญญตา",
+    "ผลึกเขี้ยว",
+    "ผลึกเงา",
+    "ผลึกโลหิต",
+    "ผู้เบิกทาง",
+    "ฝันร้าย",
+    "ฝึกนักแม่นปืน",
+    "ฝึกผู้จู่โจม",
+    "ฝึกผู้พิทักษ์",
+    "ฝึกผู้สนับสนุน",
+    "ฝึกพลทำลายล้าง",
+    "ฝึกมือสังหาร",
+    "พลังอนิมา",
+    "พัสดุยามเช้า",
+    "พายของแม็กซ์",
+    "พาสการเติบโต",
+    "พาสผู้เบิกทาง",
+    "พาสพงศาวดาร",
+    "พาสเกียรติยศ",
+    "ภูตไฟเวสเปอร์",
+    "มีดคู่อนิมา",
+    "ยอดมงกุฎ",
+    "ระเบียงโคมไฟ",
+    "ราชันหน้าประตู",
+    "ราชันเงา",
+    "ร้านของชำ",
+    "ร้านบลิตซ์",
+    "ร้านหอคอย",
+    "ร้านอารีน่า",
+    "ลังเสบียง",
+    "ลานน้ำพุ",
+    "ลานประลอง",
+    "ลานพัก",
+    "ลานสถาบัน",
+    "ล่าเวสเปอร์",
+    "วันสิ้นโลก",
+    "ศาลกระดาษ",
+    "ศิลาสามห่วง",
+    "ศิลาสี่กลีบ",
+    "ศิลาเกลียว",
+    "สนับมืออนิมา",
+    "สมุดบทเรียน",
+    "สระกระจก",
+    "สำนักงานสถาบัน",
+    "สู่ป่ากระซิบ",
+    "ส่งของยามดึก",
+    "หมอผีเวสเปอร์",
+    "หมูปิ้งถ่านแดง",
+    "หอกอนิมา",
+    "หอถ่านเพลิง",
+    "หอระฆัง",
+    "หอเหมันต์",
+    "หีบรายวัน",
+    "หีบรายสัปดาห์",
+    "หีบรายเดือน",
+    "อรุณรุ่ง",
+    "ออร์เรอรี",
+    "ออเรลล์",
+    "อัศวินเวสเปอร์",
+    "อากาเนะ",
+    "อาหารร้อน",
+    "เกรฟส์",
+    "เคียวอนิมา",
+    "เซเลเน",
+    "เดอลาครัวซ์",
+    "เทศกาลใบเมเปิล",
+    "เปลวไฟที่หายไป",
+    "เปิดรับสมัคร",
+    "เพมโบรก",
+    "เฟนวิก",
+    "เวสเปอร์จอมซน",
+    "เวสเปอร์นักธนู",
+    "เวสเปอร์นักล่า",
+    "เหรียญคราวน์",
+    "เหรียญบลิตซ์",
+    "เหรียญระฆัง",
+    "แก้วดารา",
+    "แคลโลเวย์",
+    "แชมเปียน",
+    "แบรนต์",
+    "แบล็กเวลล์",
+    "แพ็กกะดึก",
+    "แพ็กติวเข้ม",
+    "แพ็กทูต",
+    "แลกของที่ระลึก",
+    "แสงดาว",
+    "แสงเหมันต์",
+    "โจรขโมยดาว",
+    "โดมที่พังทลาย",
+    "โต๊ะที่หัก",
+    "โถงเฝ้ายาม",
+    "โมริโนะ",
+    "โรงแลกเงิน",
+    "โล่อนิมา",
+    "ไปเป็นคู่",
+    "ไม่ยอมนอน",
+    "ไม้เท้าอนิมา",
 };
 /// The repetition mark, which belongs to the word before it and never starts a line.
 constexpr std::string_view THAI_REPETITION = "ๆ";
@@ -271,6 +453,33 @@ std::vector<std::pair<size_t, size_t>> FindWholeThaiWords(std::string_view text)
     return words;
 }
 
+/// Whether the text at `at` starts a Thai letter.
+bool StartsThai(std::string_view text, size_t at) {
+    return at + 2 < text.size() && text[at] == '\xE0' && (text[at + 1] == '\xB8' || text[at + 1] == '\xB9');
+}
+
+/// The byte ranges of numbers such as "4.0" or "1,200" with the space after them and the first letter of the Thai
+/// word they count ("4.0 วินาที"), so that a Thai line never ends between a number and its unit.
+std::vector<std::pair<size_t, size_t>> FindThaiNumbersWithUnits(std::string_view text) {
+    std::vector<std::pair<size_t, size_t>> numbers;
+    if (!HasThai(text))
+        return numbers;
+    for (size_t at = 0; at < text.size();) {
+        if (!IsDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && (IsDigit(text[end]) || ((text[end] == '.' || text[end] == ',') &&
+                                                            end + 1 < text.size() && IsDigit(text[end + 1]))))
+            ++end;
+        if (end < text.size() && text[end] == ' ' && StartsThai(text, end + 1))
+            numbers.emplace_back(at, end + 4);
+        at = end;
+    }
+    return numbers;
+}
+
 } // namespace
 
 struct TextLayout::Shaped {
@@ -293,7 +502,7 @@ struct TextLayout::Shaped {
         const Handle<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
         pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
         const std::string_view text = pango_layout_get_text(layout.get());
-        for (const auto& ranges : {FindCounts(text), FindWholeThaiWords(text)}) {
+        for (const auto& ranges : {FindCounts(text), FindWholeThaiWords(text), FindThaiNumbersWithUnits(text)}) {
             for (const auto [begin, end] : ranges) {
                 PangoAttribute* whole = pango_attr_allow_breaks_new(false);
                 whole->start_index = guint(begin);
