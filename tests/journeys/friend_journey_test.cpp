@@ -152,30 +152,13 @@ TEST_F(FriendJourney, TheFriendListShowsFriendsAndRemovesOneOnBothSides) {
 }
 
 // A friend's profile that the server does not send leaves the friend list as it was, with no profile screen up.
-// A row's avatar is round as its ring is: where the rounding leaves the ring's box, the row looks the same with or
-// without the avatar, which shows in the middle (the box's clip alone is square).
+// A row's avatar is round as its ring is and sits inside it: where the rounding leaves the ring's box, and on the ring,
+// the row looks the same with or without the avatar, which shows in the middle.
 TEST_F(FriendJourney, ARowsAvatarKeepsWithinItsRoundRing) {
     EnterLobby();
     OpenFriends();
     WaitUntil([this] { return Rows() == 2; }, "two friends");
-    const Ref<Image> icon = Find<Image>("FriendListNode-rented/showProfileButton/profileIcon");
-    ASSERT_NE(icon, nullptr);
-    ASSERT_NE(icon->GetSprite(), nullptr) << "the friend's avatar";
-    const TexturePtr with = Shot();
-    icon->GetSceneObject()->SetActive(false);
-    Frame();
-    const TexturePtr without = Shot();
-    icon->GetSceneObject()->SetActive(true);
-
-    const Rect box = RectTransform::Of(icon->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
-    const auto same = [&](Vector2 point) {
-        return with->GetPixel(int(point.x), int(point.y)) == without->GetPixel(int(point.x), int(point.y));
-    };
-    EXPECT_FALSE(same(box.Center())) << "the avatar shows";
-    const float in = 5;
-    for (const Vector2& corner : {Vector2(box.x + in, box.y + in), Vector2(box.XMax() - in, box.y + in),
-                                  Vector2(box.x + in, box.YMax() - in), Vector2(box.XMax() - in, box.YMax() - in)})
-        EXPECT_TRUE(same(corner)) << "the avatar shows beyond its ring at " << corner.x << ", " << corner.y;
+    ExpectAvatarWithinItsRing("FriendListNode-rented/showProfileButton/profileIcon");
 }
 
 TEST_F(FriendJourney, AProfileThatCannotBeFetchedLeavesTheFriendListUsable) {

@@ -2,6 +2,9 @@
 
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/game_state_controller.h"
 #include "game/lobby/menu_state_controller.h"
 #include "game/lobby/states/lobby_state.h"
@@ -94,6 +97,33 @@ protected:
         WaitFor(path);
         Seconds(0.6);
         Tap(path);
+    }
+
+    /// A round avatar shows within its box's rounding, and inside the ring that the box draws round it: the picture
+    /// changes its middle and neither the box's corners nor the ring at its left and right.
+    void ExpectAvatarWithinItsRing(std::string_view path, float ringWidth = 3) {
+        const Ref<Image> icon = Find<Image>(path);
+        ASSERT_NE(icon, nullptr) << path;
+        ASSERT_NE(icon->GetSprite(), nullptr) << "a picture at " << path;
+        Frame();
+        const TexturePtr with = Shot();
+        icon->GetSceneObject()->SetActive(false);
+        Frame();
+        const TexturePtr without = Shot();
+        icon->GetSceneObject()->SetActive(true);
+        Frame();
+
+        const Rect box = RectTransform::Of(icon->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
+        const auto same = [&](Vector2 point) {
+            return with->GetPixel(int(point.x), int(point.y)) == without->GetPixel(int(point.x), int(point.y));
+        };
+        EXPECT_FALSE(same(box.Center())) << "the avatar shows";
+        const float in = 5, ring = ringWidth / 2;
+        for (const Vector2& corner : {Vector2(box.x + in, box.y + in), Vector2(box.XMax() - in, box.y + in),
+                                      Vector2(box.x + in, box.YMax() - in), Vector2(box.XMax() - in, box.YMax() - in)})
+            EXPECT_TRUE(same(corner)) << "the avatar shows beyond its ring at " << corner.x << ", " << corner.y;
+        for (const Vector2& side : {Vector2(box.x + ring, box.Center().y), Vector2(box.XMax() - ring, box.Center().y)})
+            EXPECT_TRUE(same(side)) << "the avatar covers its ring at " << side.x << ", " << side.y;
     }
 
     /// Written only when PELLINOR_PICTURES names a folder.

@@ -79,28 +79,13 @@ TEST_F(LobbyJourney, AtTheTopLevelTheBarIsFullAndTheAvatarStillShows) {
     EXPECT_EQ(SpriteOf(*this, "playerInfoPanel/profileIcon"), "max");
 }
 
-// The avatar is round as its gold ring is: where the rounding leaves the ring's box, the lobby looks the same with or
-// without the avatar, which shows in the middle (the box's clip alone is square).
+// The avatar is round as its gold ring is and sits inside it, whatever colour the picture's edge has: where the
+// rounding leaves the ring's box, and on the ring, the lobby looks the same with or without the avatar.
 TEST_F(LobbyJourney, TheAvatarKeepsWithinItsRoundRing) {
     EnterLobby(R"({"Avatar": {"Id": "avatar_lily"}})");
     WaitUntil([this] { return SpriteOf(*this, "playerInfoPanel/profileIcon") == "lily"; }, "Lily's avatar");
     Seconds(0.5);
-    const TexturePtr with = Shot();
-    const Ref<Image> icon = Find<Image>("playerInfoPanel/profileIcon");
-    icon->GetSceneObject()->SetActive(false);
-    Frame();
-    const TexturePtr without = Shot();
-    icon->GetSceneObject()->SetActive(true);
-
-    const Rect box = RectTransform::Of(icon->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
-    const auto same = [&](Vector2 point) {
-        return with->GetPixel(int(point.x), int(point.y)) == without->GetPixel(int(point.x), int(point.y));
-    };
-    EXPECT_FALSE(same(box.Center())) << "the avatar shows";
-    const float in = 4;
-    for (const Vector2& corner : {Vector2(box.x + in, box.y + in), Vector2(box.XMax() - in, box.y + in),
-                                  Vector2(box.x + in, box.YMax() - in), Vector2(box.XMax() - in, box.YMax() - in)})
-        EXPECT_TRUE(same(corner)) << "the avatar shows beyond its ring at " << corner.x << ", " << corner.y;
+    ExpectAvatarWithinItsRing("playerInfoPanel/profileIcon");
 }
 
 TEST_F(LobbyJourney, PickingAnotherCharacterStoresItAndTheLobbyShowsIt) {

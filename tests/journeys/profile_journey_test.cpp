@@ -104,6 +104,13 @@ TEST_F(ProfileJourney, ThePlayersOwnProfileShowsTheCardAndTheRecord) {
     EXPECT_FALSE(Handler().IsShown());
 }
 
+TEST_F(ProfileJourney, TheCardsAvatarKeepsWithinItsRing) {
+    EnterLobby(R"({"Avatar": {"Id": "avatar_lily"}})");
+    OpenOwnProfile();
+    Seconds(0.5);
+    ExpectAvatarWithinItsRing("mainPanel/profileImage", 4);
+}
+
 // The page's atlases are those of the avatar, the showcases and the background it shows; a part without an id takes
 // every one of its kind that the player owns.
 TEST_F(ProfileJourney, ThePagePreloadsTheAtlasesOfItsAvatarShowcasesAndBackground) {
