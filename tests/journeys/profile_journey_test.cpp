@@ -214,9 +214,17 @@ TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
     EXPECT_TRUE(IsVisible("mainPanel/signatureEmpty")) << "a newcomer's empty signature says so";
     LobbyJourney::Press("mainPanel/editSignatureButton");
     WaitFor("signatureAdjustmentPopup/signatureInput");
+    // An empty signature may be kept: it reads as such in the plain frame, which only a refused word turns to a
+    // warning.
+    EXPECT_EQ(SpriteOf("signatureFieldFrame"), "InputFieldBox_Default");
+    Retype("signatureInput", "Stupid owl");
+    LobbyJourney::Press("signatureConfirm");
+    WaitUntil([this] { return SpriteOf("signatureFieldFrame") == "InputFieldBox_Warning"; }, "the warning frame");
+    EXPECT_TRUE(IsVisible("signatureAdjustmentPopup")) << "a refused word keeps the popup open";
     // An empty signature's rule follows a change of language while the popup is open.
     Retype("signatureInput", "");
     WaitFor("signatureAdjustmentPopup/signatureDescription");
+    EXPECT_EQ(SpriteOf("signatureFieldFrame"), "InputFieldBox_Default");
     ExpectThaiIn({"signatureAdjustmentPopup/signatureDescription"});
     Retype("signatureInput", "Night owl of the east tower.");
     Picture("profile-signature");

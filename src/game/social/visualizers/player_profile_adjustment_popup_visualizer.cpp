@@ -285,12 +285,12 @@ UISignatureAdjustmentPopupModel PlayerProfileAdjustmentPopupVisualizer::GetSigna
         description = LocalizationHelper::GetLocalizedString(RESTRICTED_SIGNATURE_KEY);
         TextStyleUtilities::ApplyStyleToString(description, "ColorStatusWarningText");
     }
-    const bool isFine = isPass && !isEmpty;
     // The count is of 16-bit units, as the field's own limit is.
     const int length = isEmpty ? 0 : Utf16Length(signature);
+    // An empty signature may be kept, so only a refused one is framed as a warning.
     UISignatureAdjustmentPopupModel model{
         std::string(PlayerProfileHelper::CHARACTER_PROFILE_ATLAS_NAME),
-        std::string(isFine ? PlayerProfileHelper::EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME
+        std::string(isPass ? PlayerProfileHelper::EDIT_NAME_INPUTFIELD_DEFAULT_BG_NAME
                            : PlayerProfileHelper::EDIT_NAME_INPUTFIELD_WARNING_BG_NAME),
         description,
         maxSignatureLine,
