@@ -309,14 +309,25 @@ TEST_F(OperationJourney, AChanceDropsTooltipGivesItsChanceInPercentAndHoldsItsLi
     Picture("expedition-chance-tooltip");
 }
 
-TEST_F(OperationJourney, TooLittleStaminaIsRefusedWithItsMessageAndStartsNothing) {
-    EnterExpedition(R"({"Stamina": {"Current": 2}})");
-    Press("enterButton");
-    WaitFor("ConfirmPopup/text=Not enough: Anima Power");
-    Seconds(0.5);
-    Picture("expedition-no-stamina");
+// Short of stamina, a start and a sweep each offer the refill, as the header's stamina button does, and send nothing.
+TEST_F(OperationJourney, TooLittleStaminaOffersTheRefillAndStartsOrSweepsNothing) {
+    EnterExpedition(fmt::format(
+        R"({{"Stamina": {{"Current": 2}}, "GameProgressions": {{"Missions": {{"ActProgression": {{
+        "exped_01_n_01": {{"CompletedObjectives": {0}}}}}}}}}}})",
+        THREE_STARS));
+    for (const char* button : {"enterButton", "sweepButton"}) {
+        SCOPED_TRACE(button);
+        Press(button);
+        WaitFor("DefaultPurchasePopup");
+        Seconds(0.6);
+        EXPECT_EQ(TextOf("DefaultPurchasePopup/currentCurrencyText"), "2/120");
+        Picture(fmt::format("expedition-no-stamina-{}", button));
+        Press("DefaultPurchasePopup/closeButton");
+        WaitUntilGone("DefaultPurchasePopup");
+    }
     AwaitBackend();
-    EXPECT_EQ(ServerStamina(), 2) << "no start request was sent";
+    EXPECT_EQ(ServerStamina(), 2) << "no start or sweep was sent";
+    EXPECT_EQ(Server().RequestCount("/api/gameplaysweep/sweep"), 0u);
     EXPECT_TRUE(machine->IsCurrentState(GameStateType::Lobby));
 }
 

@@ -22,6 +22,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/modes/operation_act_step.h"
+#include "game/modes/operation_mode_owner_state.h"
 #include "game/modes/operation_squad_step.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/mission_mode_handler.h"
@@ -38,9 +39,11 @@
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/sound_config_keys.h"
 #include "game/squad/squad_menu_handler.h"
+#include "game/ui/header/header_bar_handler.h"
 #include "game/ui/loading_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
+#include "game/ui/purchase/stamina_currency_purchase_handler.h"
 
 namespace pellinor {
 namespace {
@@ -103,6 +106,8 @@ void OperationExpeditionState::OnEnterState() {
     if (gameplayProgressionManager)
         playerPrefsProgression = gameplayProgressionManager->GetPlayerPrefsModeProgression(GameplayModeEnum::Mission)
                                      .As<PlayerPrefsMissionModeData>();
+    const Ref<HeaderBarHandler> headerBarHandler = LobbyHeaderBarHandler(this);
+    staminaPurchaseHandler = headerBarHandler ? headerBarHandler->StaminaCurrencyPurchaseHandler() : nullptr;
     expeditionVisualizer = MakeOwned<ExpeditionVisualizer>();
     expeditionVisualizer->Init(missionModeHandler);
     confirmPopupVisualizer = MakeOwned<ConfirmPopupVisualizer>();
@@ -617,7 +622,12 @@ void OperationExpeditionState::ShowLockedAct(const MissionModeActData& act) {
         PopupTypeEnum::Confirm, {.descriptionKey = key, .descriptionParams = params, .isHideCancelButton = true});
 }
 
+// Short of stamina, the player is offered a refill; without the lobby's header bar, told what is missing.
 void OperationExpeditionState::ShowNotEnoughStamina() {
+    if (staminaPurchaseHandler) {
+        staminaPurchaseHandler->ShowPurchasePopup();
+        return;
+    }
     if (!confirmPopupVisualizer || !currentActData)
         return;
     const std::string staminaName = LocalizationHelper::GetLocalizedString(STAMINA_NAME);
@@ -851,6 +861,7 @@ void OperationExpeditionState::OnExitState() {
         rewardPopupVisualizer->Dispose();
     rewardPopupVisualizer = nullptr;
     missionModeHandler = nullptr;
+    staminaPurchaseHandler = nullptr;
     playerPrefsProgression = nullptr;
     squadMenuNavigationData = nullptr;
     currentChapterGroup = nullptr;
@@ -868,6 +879,7 @@ void OperationExpeditionState::Dispose() {
     UnsubscribeEventSquadMenu();
     claimProgressionRewardBackendRequest.Cancel();
     staminaManager = nullptr;
+    staminaPurchaseHandler = nullptr;
     BaseOperationMenuState::Dispose();
 }
 

@@ -12,6 +12,7 @@ class ExpeditionVisualizer;
 class MissionModeHandler;
 class RewardPopupVisualizer;
 class SquadMenuHandler;
+class StaminaCurrencyPurchaseHandler;
 class StaminaManager;
 class SweepManager;
 struct SweepResponseModel;
@@ -107,6 +108,8 @@ private:
     Ref<MissionModeHandler> missionModeHandler;
     Ref<StaminaManager> staminaManager;
     Ref<SweepManager> sweepManager;
+    /// The lobby header bar's stamina refill, which a start or a sweep short of stamina opens.
+    Ref<StaminaCurrencyPurchaseHandler> staminaPurchaseHandler;
     Shared<PlayerPrefsMissionModeData> playerPrefsProgression;
     Shared<MissionModeChapterGroupData> currentChapterGroup;
     Shared<MissionModeChapterData> currentChapterData;
