@@ -61,7 +61,9 @@ TEST_F(ShopMainVisualizerTest, PriceStockAndTheAvailableCountFollowTheWalletAndT
     const std::string red = TextStyleUtilities::Colored("2.9", ColorStyleEnum::ColorStatusErrorText);
     for (const Case& c : {
              Case{1500, 1500, 0, true, "5/5", "1500"}, // exactly the price is enough
-             Case{2, 2.9f, 0, true, "5/5", "2.9"},     // the whole part of the price is paid
+             Case{250000, 100000, 0, true, "5/5", "100000"},
+             Case{250000, 250000, 0, true, "5/5", "250000"}, // no exponent
+             Case{2, 2.9f, 0, true, "5/5", "2.9"},           // the whole part of the price is paid
              Case{1, 2.9f, 0, false, "5/5", red}, Case{0, 0, 4, true, "1/5", "0"},          // free, with one left
              Case{9999, 10, 5, false, "0/5", "10"}, Case{9999, 10, 7, false, "-2/5", "10"}, // bought past the limit
          }) {
@@ -104,6 +106,12 @@ TEST_F(ShopMainVisualizerTest, AnArenaGroupHasARefreshTextUnlessItsCampaignCameW
         EXPECT_EQ(campaign.ShopConditions.has_value(), c.text.has_value()) << c.conditions;
         EXPECT_EQ(arena.GetRefreshDetailString(campaign), c.text) << c.conditions;
     }
+    // Its products write their prices as the exchange list does.
+    User().GetPlayerWallet().SetPlayerCurrency(CurrencyId::SoftCurrency, 250000);
+    const std::vector<Shared<PlayerProductPrice>> products = {Product(100000)};
+    const auto nodes = arena.ConvertDatasToUIShopProductNodeModels(&products);
+    ASSERT_TRUE(nodes && nodes->size() == 1);
+    EXPECT_EQ(nodes->at(0).PurchasePriceString, "100000");
     arena.Dispose();
 }
 

@@ -24,13 +24,6 @@ namespace {
 
 constexpr Logger LOG("{0}| ", "ShopArenaVisualizer");
 
-// The shortest text that reads back as the same float: 1500 and 12.5.
-std::string NumberText(float value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
-}
-
 } // namespace
 
 ShopArenaVisualizer::ShopArenaVisualizer(ShopMainVisualizer* mainVisualizer)
@@ -169,7 +162,7 @@ ShopArenaVisualizer::ConvertDatasToUIShopProductNodeModels(const std::vector<Sha
         }
         const bool isAffordable =
             currency && playerWallet && playerWallet->HasEnoughCurrency(static_cast<int64_t>(price), currency);
-        std::string priceText = NumberText(price);
+        std::string priceText = ShopMainVisualizer::PriceText(price);
         if (!isAffordable)
             TextStyleUtilities::ApplyColorStyleToString(priceText, ColorStyleEnum::ColorStatusErrorText);
         models.push_back(UIShopProductNodeModel{

@@ -27,20 +27,18 @@ namespace {
 
 constexpr Logger LOG("{0}| ", "ShopMainVisualizer");
 
-const Map<std::string, UIShopTabTypeEnum>& ShopTypeByCategoryLookup() {
-    static const Map<std::string, UIShopTabTypeEnum> LOOKUP = {
-        {ShopCategoryType::SoftCurrency.Value(), UIShopTabTypeEnum::General},
-        {ShopCategoryType::Blitz.Value(), UIShopTabTypeEnum::Blitz},
-        {ShopCategoryType::Pity.Value(), UIShopTabTypeEnum::Shard},
-        {ShopCategoryType::Arena.Value(), UIShopTabTypeEnum::PVP},
-        {ShopCategoryType::Rezozada.Value(), UIShopTabTypeEnum::Rezozada},
-        {ShopCategoryType::SpecialOffer.Value(), UIShopTabTypeEnum::SpecialOffer},
-        {ShopCategoryType::Membership.Value(), UIShopTabTypeEnum::MemberShip},
-        {ShopCategoryType::Tower.Value(), UIShopTabTypeEnum::Tower},
-        {ShopCategoryType::RecurringShard.Value(), UIShopTabTypeEnum::RecurringShard},
-    };
-    return LOOKUP;
-}
+// The shop categories that have a tab of the common product list or a tab of their own.
+const Map<std::string, UIShopTabTypeEnum> SHOP_TYPE_BY_CATEGORY_LOOKUP = {
+    {"SoftCurrency", UIShopTabTypeEnum::General},
+    {"Blitz", UIShopTabTypeEnum::Blitz},
+    {"Pity", UIShopTabTypeEnum::Shard},
+    {"Arena", UIShopTabTypeEnum::PVP},
+    {"Rezozada", UIShopTabTypeEnum::Rezozada},
+    {"SpecialOffer", UIShopTabTypeEnum::SpecialOffer},
+    {"Membership", UIShopTabTypeEnum::MemberShip},
+    {"Tower", UIShopTabTypeEnum::Tower},
+    {"RecurringShard", UIShopTabTypeEnum::RecurringShard},
+};
 
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
@@ -48,13 +46,6 @@ std::optional<int> ParseInt(const std::string& text) {
     if (error != std::errc{} || end != text.data() + text.size() || text.empty())
         return std::nullopt;
     return value;
-}
-
-// The shortest text that reads back as the same float: 150 and 2.5.
-std::string FloatText(float value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
 UIGenericSecondaryButtonModel ButtonModel(std::string_view key, const std::vector<std::string>& params,
@@ -332,7 +323,7 @@ bool ShopMainVisualizer::HasTabNotification(UIShopTabTypeEnum tabType) {
 // ---- Models
 
 UIShopTabTypeEnum ShopMainVisualizer::GetUIShopTabTypeFromCategory(ShopCategoryType category) {
-    if (const UIShopTabTypeEnum* type = ShopTypeByCategoryLookup().TryGet(category.Value()))
+    if (const UIShopTabTypeEnum* type = SHOP_TYPE_BY_CATEGORY_LOOKUP.TryGet(category.Value()))
         return *type;
     LOG.Error("{0}: shopCategoryType {1} not supported yet", "GetUIShopTabTypeFromCategory", category.Value());
     return UIShopTabTypeEnum::None;
@@ -380,6 +371,12 @@ void ShopMainVisualizer::SetCurrentTab(UIShopTabTypeEnum tabType) {
 bool ShopMainVisualizer::HasShopCategoryAvailableItem(ShopCategoryType category) const {
     const int* count = availableItemCountByShopCategory.TryGet(category.Value());
     return count && *count > 0;
+}
+
+std::string ShopMainVisualizer::PriceText(float price) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, price, std::chars_format::fixed);
+    return error == std::errc{} ? std::string(buffer, end) : std::string("0");
 }
 
 int ShopMainVisualizer::GetAvailableProductAmount(const std::string& productId) const {
@@ -447,7 +444,7 @@ ShopMainVisualizer::ConvertProductDatasToUIProductModel(const std::vector<Shared
         }
         const bool isAffordable =
             currency && playerWallet && playerWallet->HasEnoughCurrency(static_cast<int64_t>(price), currency);
-        std::string priceText = FloatText(price);
+        std::string priceText = PriceText(price);
         if (!isAffordable)
             TextStyleUtilities::ApplyColorStyleToString(priceText, ColorStyleEnum::ColorStatusErrorText);
         bool isInStock = false;

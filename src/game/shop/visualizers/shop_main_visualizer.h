@@ -62,6 +62,9 @@ public:
     void UpdateDevadiCacheTabsNotificationStatuses();
     bool HasShopCategoryAvailableItem(ShopCategoryType category) const;
     int GetAvailableProductAmount(const std::string& productId) const;
+    /// A price as the product nodes write it: the shortest decimal text that reads back as the same float, never
+    /// with an exponent (150, 2.5, 100000).
+    static std::string PriceText(float price);
     void SetCurrentTab(UIShopTabTypeEnum tabType);
     void Dispose();
 
