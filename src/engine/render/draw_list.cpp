@@ -187,6 +187,41 @@ Rect DrawList::ClipCorner::Square() const {
     return Rect::FromMinMax(glm::min(center, far), glm::max(center, far));
 }
 
+float DrawList::ClipCorner::Reach() const {
+    return radius * std::cos(PI / 4 / float(steps));
+}
+
+Vector2 DrawList::ClipCorner::Outward(int step) const {
+    const float angle = PI - (float(corner) + (float(step) + 0.5f) / float(steps)) * PI / 2;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+bool DrawList::ClipCorner::Keeps(Vector2 point) const {
+    if (!Square().Contains(point))
+        return true;
+    const float reach = Reach();
+    for (int step = 0; step < steps; step++) {
+        if (Dot(point - center, Outward(step)) > reach)
+            return false;
+    }
+    return true;
+}
+
+std::vector<DrawList::ClipCorner> DrawList::CornersOf(const Rect& canvasRect, Vector4 radii, bool isCut,
+                                                      float pixelsPerUnit) {
+    // As a box's corners are drawn: limited to half the shorter side, with as many steps as the largest needs.
+    radii = glm::clamp(radii, 0.0f, std::min(canvasRect.width, canvasRect.height) / 2);
+    const float largest = std::max({radii.x, radii.y, radii.z, radii.w});
+    const int steps = isCut ? 1 : Clamp(CeilToInt(std::sqrt(largest * pixelsPerUnit) * 1.2f), 1, 16);
+    std::vector<ClipCorner> corners;
+    for (int corner = 0; corner < 4; corner++) {
+        if (radii[corner] > 0)
+            corners.push_back({canvasRect.Center() + CORNER_SIDES[corner] * (canvasRect.Size() / 2.0f - radii[corner]),
+                               radii[corner], corner, steps});
+    }
+    return corners;
+}
+
 void DrawList::PushClip(const Rect& canvasRect, Vector4 radii, bool isCut) {
     ClipArea area{clips.empty() ? canvasRect : canvasRect.Intersection(clips.back().rect), {}};
     const auto keep = [&](const ClipCorner& corner) {
@@ -195,15 +230,7 @@ void DrawList::PushClip(const Rect& canvasRect, Vector4 radii, bool isCut) {
     };
     if (!clips.empty())
         std::ranges::for_each(clips.back().corners, keep);
-    // As a box's corners are drawn: limited to half the shorter side, with as many steps as the largest needs.
-    radii = glm::clamp(radii, 0.0f, std::min(canvasRect.width, canvasRect.height) / 2);
-    const float largest = std::max({radii.x, radii.y, radii.z, radii.w});
-    const int steps = isCut ? 1 : Clamp(CeilToInt(std::sqrt(largest * pixelsPerUnit) * 1.2f), 1, 16);
-    for (int corner = 0; corner < 4; corner++) {
-        if (radii[corner] > 0)
-            keep({canvasRect.Center() + CORNER_SIDES[corner] * (canvasRect.Size() / 2.0f - radii[corner]),
-                  radii[corner], corner, steps});
-    }
+    std::ranges::for_each(CornersOf(canvasRect, radii, isCut, pixelsPerUnit), keep);
     clips.push_back(std::move(area));
 }
 
@@ -378,10 +405,9 @@ void DrawList::AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, 
         }
         if (!corner.Square().Overlaps(Rect::FromMinMax(min, max)))
             continue;
-        const float reach = corner.radius * std::cos(PI / 4 / float(corner.steps));
+        const float reach = corner.Reach();
         for (int step = 0; step < corner.steps && polygon.size() >= 3; step++) {
-            const float angle = PI - (float(corner.corner) + (float(step) + 0.5f) / float(corner.steps)) * PI / 2;
-            const Vector2 outward(std::cos(angle), std::sin(angle));
+            const Vector2 outward = corner.Outward(step);
             cut([&](const Vertex& vertex) { return reach - Dot(Vector2(vertex.position) - corner.center, outward); });
         }
     }

@@ -95,6 +95,11 @@ public:
         bool operator==(const ClipCorner&) const = default;
         /// The square that the corner cuts within.
         Rect Square() const;
+        /// How far from the centre the arc's straight pieces lie, and which way the piece `step` faces.
+        float Reach() const;
+        Vector2 Outward(int step) const;
+        /// Whether a point is left by the corner's cut: it lies outside its square or within its arc.
+        bool Keeps(Vector2 point) const;
     };
     /// What shapes are cut to: a rectangle, less the rounding of its own corners and those of the clips around it.
     struct ClipArea {
@@ -107,6 +112,8 @@ public:
     /// Cuts the following shapes to a rectangle in the canvas's space, within any earlier one. `radii` (top left, top
     /// right, bottom right, bottom left) round its corners as a box's are, or cut them straight.
     void PushClip(const Rect& canvasRect, Vector4 radii = {0, 0, 0, 0}, bool isCut = false);
+    /// The corners that such a clip cuts, for a list of `pixelsPerUnit`, which sets how many pieces an arc has.
+    static std::vector<ClipCorner> CornersOf(const Rect& canvasRect, Vector4 radii, bool isCut, float pixelsPerUnit);
     void PopClip();
 
     void AddQuad(const Rect& rect, const TexturePtr& texture, Color color = Color::WHITE,

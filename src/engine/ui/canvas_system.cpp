@@ -79,8 +79,20 @@ struct Hit {
     int order;
 };
 
-/// Lists the targets under a point in the order in which they are drawn.
-void FindHits(const Transform& transform, Vector2 point, Hit layer, std::vector<Hit>& hits) {
+/// Whether a clip's rounded or cut corners leave a point of its element, as drawing cuts them.
+bool IsWithinCorners(const RectTransform& rect, Vector2 point, const Matrix4& toCanvas, float pixelsPerUnit) {
+    const auto [radii, isCut] = RoundingOf(rect, toCanvas);
+    if (radii == Vector4(0))
+        return true;
+    const Vector2 canvasPoint(MultiplyPoint(toCanvas, {point, 0}));
+    return std::ranges::all_of(DrawList::CornersOf(BoundsOf(rect.GetRect(), toCanvas), radii, isCut, pixelsPerUnit),
+                               [&](const DrawList::ClipCorner& corner) { return corner.Keeps(canvasPoint); });
+}
+
+/// Lists the targets under a point in the order in which they are drawn. `toCanvas` takes the transform's space to
+/// that of the root canvas, of `pixelsPerUnit`.
+void FindHits(const Transform& transform, Vector2 point, const Matrix4& toCanvas, float pixelsPerUnit, Hit layer,
+              std::vector<Hit>& hits) {
     if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
         for (const Owned<Component>& owned : rect->GetSceneObject()->Components()) {
             const Component* component = owned.Get();
@@ -96,16 +108,20 @@ void FindHits(const Transform& transform, Vector2 point, Hit layer, std::vector<
                 return;
             }
         }
+        const bool isMask = rect->FindEnabled<RectMask>() != nullptr;
         if (!rect->GetRect().Contains(point)) {
-            if (rect->FindEnabled<RectMask>())
+            if (isMask)
                 return;
         } else if (IsTarget(*rect)) {
             hits.push_back({rect->GetSceneObject(), layer.depth, layer.order});
         }
+        // The element itself is hit over its whole rectangle, as any other is; what it clips only where it shows.
+        if (isMask && rect->ChildCount() > 0 && !IsWithinCorners(*rect, point, toCanvas, pixelsPerUnit))
+            return;
     }
     for (const Transform* child : transform.Children()) {
         if (const auto childPoint = child->IsActiveSelf() ? TryToChildSpace(*child, point) : std::nullopt)
-            FindHits(*child, *childPoint, layer, hits);
+            FindHits(*child, *childPoint, toCanvas * LocalMatrix(*child), pixelsPerUnit, layer, hits);
     }
 }
 
@@ -438,7 +454,8 @@ std::vector<Ref<SceneObject>> CanvasSystem::Raycast(Vector2 screenPoint) const {
             continue;
         const Transform& transform = *canvas->GetTransform();
         const Hit layer{nullptr, camera ? float(camera->Depth()) : FLOAT_INFINITY, canvas->SortingOrder()};
-        FindHits(transform, Vector2(transform.InverseTransformPoint(*point)), layer, hits);
+        FindHits(transform, Vector2(transform.InverseTransformPoint(*point)), Matrix4(1), canvas->ScaleFactor(), layer,
+                 hits);
     }
     std::ranges::stable_sort(hits, {}, [](const Hit& hit) { return std::pair(hit.depth, hit.order); });
 

@@ -113,6 +113,56 @@ TEST_F(Pointer, HitsAreTopmostFirstAndRespectMasksGroupsAndSorting) {
     EXPECT_THAT(HitsAt({1060, 540}), ElementsAre("faded", "under"));
 }
 
+// A tap reaches what a clip holds only where the clip shows it: not in its rounded or cut corners, where a mirror
+// or a scale puts them, nor through a square clip within.
+TEST_F(Pointer, AClipsRoundedOrCutCornersTakeNoTapsForWhatItHolds) {
+    const struct {
+        const char* name;
+        std::string xml;
+        /// Whether each corner (top left, then clockwise) is rounded, and whether rounded rather than cut.
+        std::array<bool, 4> isRounded;
+        bool isCut;
+    } CASES[] = {
+        {"rounded",
+         R"(<panel size="300" radius="60" clip="true"><button id="held" anchor="fill"/></panel>)",
+         {true, true, true, true},
+         false},
+        {"cut",
+         R"(<panel size="300" radius="60" cut="true" clip="true"><button id="held" anchor="fill"/></panel>)",
+         {true, true, true, true},
+         true},
+        {"one corner, mirrored",
+         R"(<panel size="300" radius="60 0 0 0" scale="-1 1 1" clip="true"><button id="held" anchor="fill"/></panel>)",
+         {false, true, false, false},
+         false},
+        {"scaled",
+         R"(<panel size="150" radius="30" scale="2 2 1" clip="true"><button id="held" anchor="fill"/></panel>)",
+         {true, true, true, true},
+         false},
+        {"a square clip within",
+         R"(<panel size="300" radius="60" clip="true"><panel anchor="fill" clip="true">
+              <button id="held" anchor="fill"/></panel></panel>)",
+         {true, true, true, true},
+         false},
+    };
+    for (const auto& [name, xml, isRounded, isCut] : CASES) {
+        Show(xml);
+        const auto isHeldHit = [&](Vector2 point) { return testing::Value(HitsAt(point), testing::Contains("held")); };
+        EXPECT_TRUE(isHeldHit({960, 540})) << name;
+        for (int corner = 0; corner < 4; corner++) {
+            // Points from the corner of the 300 wide box, inwards.
+            const Vector2 side(corner == 0 || corner == 3 ? -1 : 1, corner < 2 ? 1 : -1);
+            const auto at = [&](float x, float y) { return Vector2(960, 540) + side * Vector2(150 - x, 150 - y); };
+            EXPECT_EQ(isHeldHit(at(4, 4)), !isRounded[corner]) << name << ", corner " << corner;
+            // Within the arc, beyond the straight cut.
+            EXPECT_EQ(isHeldHit(at(20, 25)), !isRounded[corner] || !isCut) << name << ", corner " << corner;
+            EXPECT_TRUE(isHeldHit(at(4, 80))) << name << ", corner " << corner;
+            EXPECT_TRUE(isHeldHit(at(35, 40))) << name << ", corner " << corner;
+        }
+        DestroyImmediate(page);
+    }
+}
+
 TEST_F(Pointer, ADragBeginsAfterTheThresholdAndDropsBeforeItEnds) {
     Show(R"(<panel anchor="left" size="200"><panel id="card"><DragProbe/></panel></panel>
             <panel id="slot" anchor="right" size="200"><DropProbe/></panel>)");
