@@ -375,24 +375,36 @@ void DrawList::Rewind(const Fill& fill) {
 void DrawList::AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, const ClipArea& clip) {
     polygon.assign({a, b, c});
     // Keeps the part of the polygon where the depth inside a straight edge is not below zero.
-    const auto cut = [&](const auto& depthInside) {
+    // A new corner is then placed on the edge by `placeOnEdge`, where the edge allows it to the bit.
+    const auto cut = [&](const auto& depthInside, const auto& placeOnEdge) {
         kept.clear();
         for (size_t i = 0; i < polygon.size(); i++) {
             const Vertex &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
             const float start = depthInside(from), end = depthInside(to);
             if (start >= 0)
                 kept.push_back(from);
-            if ((start >= 0) != (end >= 0))
+            if ((start >= 0) != (end >= 0)) {
                 kept.push_back(Between(from, to, start / (start - end)));
+                placeOnEdge(kept.back());
+            }
         }
         std::swap(polygon, kept);
     };
     for (int side = 0; side < 4 && polygon.size() >= 3; side++) {
         const int axis = side % 2;
-        cut([&](const Vertex& vertex) {
-            return side < 2 ? vertex.position[axis] - clip.rect.Min()[axis]
-                            : clip.rect.Max()[axis] - vertex.position[axis];
-        });
+        const float edge = side < 2 ? clip.rect.Min()[axis] : clip.rect.Max()[axis];
+        // The blend of the two ends can miss the edge by a rounding step, either way; on it, the pieces of
+        // neighbouring triangles meet there and none reaches past it.
+        cut(
+            [&](const Vertex& vertex) {
+                return side < 2 ? vertex.position[axis] - edge : edge - vertex.position[axis];
+            },
+            [&](Vertex& vertex) { vertex.position[axis] = edge; });
+    }
+    // A corner blended on a later side may lie a rounding step beyond an earlier one.
+    for (Vertex& vertex : polygon) {
+        vertex.position.x = Clamp(vertex.position.x, clip.rect.x, clip.rect.XMax());
+        vertex.position.y = Clamp(vertex.position.y, clip.rect.y, clip.rect.YMax());
     }
     // Each straight piece of a rounded corner's arc cuts only within the corner's square, as the area is convex.
     for (const ClipCorner& corner : clip.corners) {
@@ -408,7 +420,8 @@ void DrawList::AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, 
         const float reach = corner.Reach();
         for (int step = 0; step < corner.steps && polygon.size() >= 3; step++) {
             const Vector2 outward = corner.Outward(step);
-            cut([&](const Vertex& vertex) { return reach - Dot(Vector2(vertex.position) - corner.center, outward); });
+            cut([&](const Vertex& vertex) { return reach - Dot(Vector2(vertex.position) - corner.center, outward); },
+                [](Vertex&) {});
         }
     }
     if (polygon.size() < 3)

@@ -6,6 +6,9 @@
 #include "engine/render/sprite.h"
 #include "support/engine/engine_test.h"
 
+#include <numeric>
+#include <random>
+
 namespace engine {
 namespace {
 
@@ -31,6 +34,37 @@ TEST_F(DrawListTest, NestedClipsCutShapesAndTheirTextureCoordinates) {
     EXPECT_EQ(list.Runs().size(), 1);
     for (const auto& vertex : list.Vertices())
         EXPECT_LT(Distance(vertex.uv * 100.0f, Vector2(vertex.position)), 0.01);
+}
+
+// A triangle cut by a clip's side gets its new corners on that side to the bit, so that the pieces of neighbouring
+// triangles meet there and nothing reaches past it by a rounding step; corners inside stay as they were.
+TEST_F(DrawListTest, ACutsNewCornersLieExactlyOnTheClipsSides) {
+    std::mt19937 random(61);
+    std::uniform_real_distribution<float> spread(-40, 140);
+    int cutCorners = 0;
+    for (int round = 0; round < 200; round++) {
+        const Rect clip = Rect::FromMinMax({spread(random) * 0.3f + 10.1f, spread(random) * 0.3f + 10.7f},
+                                           {spread(random) * 0.3f + 70.3f, spread(random) * 0.3f + 80.9f});
+        DrawList list;
+        list.PushClip(clip);
+        std::vector<DrawVertex> corners;
+        for (int i = 0; i < 60; i++)
+            corners.push_back({{spread(random), spread(random)}});
+        std::vector<uint32_t> triangles(corners.size());
+        std::iota(triangles.begin(), triangles.end(), 0u);
+        list.AddMesh(corners, triangles, nullptr);
+        for (const DrawList::Vertex& vertex : list.Vertices()) {
+            const Vector2 at(vertex.position);
+            EXPECT_TRUE(at.x >= clip.x && at.x <= clip.XMax() && at.y >= clip.y && at.y <= clip.YMax())
+                << "round " << round << ": (" << at.x << ", " << at.y << ") outside the clip";
+            if (std::ranges::any_of(corners, [&](const DrawVertex& corner) { return corner.position == at; }))
+                continue;
+            cutCorners++;
+            EXPECT_TRUE(at.x == clip.x || at.x == clip.XMax() || at.y == clip.y || at.y == clip.YMax())
+                << "round " << round << ": (" << at.x << ", " << at.y << ") off every side";
+        }
+    }
+    EXPECT_GT(cutCorners, 1000);
 }
 
 TEST_F(DrawListTest, ABoxHasNoTriangleWithTwoCornersAtOnePlaceAndStillCoversItsArea) {
