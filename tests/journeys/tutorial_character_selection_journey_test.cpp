@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/scene/asset.h"
 #include "game/app/game_controller.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
@@ -9,9 +10,11 @@
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
+#include "support/engine/assets_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace pellinor {
 namespace {
@@ -190,6 +193,48 @@ TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNo
     StartAgain();
     EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
     EXPECT_EQ(Server().RequestCount("/api/Tutorial/Update"), 1u);
+}
+
+// The unveiling's pages that cannot load leave the cadet chosen granted and the lesson ended, instead of the lesson
+// waiting for ever for an unveiling that cannot come.
+TEST_F(CharacterSelectionJourney, WhenTheUnveilingCannotLoadTheChosenCadetIsGrantedAndTheLessonEnds) {
+    FinishTutorials();
+    FirstStart();
+    WaitForLobby();
+    Server().EditPlayer(CHOICE_DUE);
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    const std::string page = "recruitment/result.xml";
+    std::ifstream file(AssetsDir() / "content" / page, std::ios::binary);
+    const std::string original{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_THAT(original, testing::HasSubstr("ResultRecruitOverlayCanvas"));
+    AssetLibrary::MountFile(page, "<assets/>");
+    ExpectError("[RecruitmentVisualizer].LoadUIRecruitmentResult: Load process is completed but result is null.");
+    ExpectError("DoShowResultRoutine: Fail to load the recruitment result");
+    AllowError("Failed to load");
+    AllowError("fully loaded but asset is null");
+    AllowError("is loaded but instance could not be found");
+    AllowError("ShowUnlockedCharacterProcess: the recruitment result could not be loaded");
+    Tap("startButton");
+    WaitUntil([this] { return IsRunning("tut-cs-01"); }, "the choice of the first cadet", 60);
+    WaitFor("skipButton", 60);
+    Press("skipButton");
+    Press("StorySummaryPopup/confirmButton");
+    CloseTheActsRewards();
+    WaitFor("TutorialCharacterSelectionPanel/card1", 60);
+    Seconds(1.5);
+    Tap("TutorialCharacterSelectionPanel/card0");
+    WaitFor("TutorialCharacterSelectionPanel/confirmButton");
+    Tap("TutorialCharacterSelectionPanel/confirmButton");
+
+    WaitUntil([this] { return HasTutorial("tut-cs-01"); }, "the choice's checkpoint");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the lesson's end", 30);
+    AssetLibrary::MountFile(page, original);
+    EXPECT_TRUE(OwnsCharacter("momiji"));
+    EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel/card0")) << "the cards are put away";
+    EXPECT_FALSE(IsVisible("leftDialogNode")) << "the lesson's line is put away";
+    EXPECT_TRUE(IsVisible("MainmenuCanvas")) << "the lobby's main menu is back";
 }
 
 // The prologue's acts that the lessons play or leave out count as cleared once the lessons are skipped, so the act

@@ -295,7 +295,12 @@ Routine TutorialCharacterSelectionSequence::DoShowResultRoutine() {
     co_await WaitUntil([this] { return recruitmentVisualizer->IsReadyToDisplayRecruitmentResult(); });
     tutorialCharacterSelectionVisualizer->HideCharacterSelectionPanel();
     RaiseEventSetDialogActiveStatus(false);
-    if (data && assetData) {
+    // The result pages call back even when they fail to load, and then no unveiling would ever end: the cadet is
+    // granted all the same and the lesson goes on without it.
+    if (data && assetData && !recruitmentVisualizer->IsRecruitmentResultLoaded()) {
+        LogError("DoShowResultRoutine: Fail to load the recruitment result, so character " + currentCharacterId +
+                 " is not unveiled.");
+    } else if (data && assetData) {
         isDisplayCharacterEnded = false;
         recruitmentVisualizer->ShowRecruitmentResult();
         recruitmentVisualizer->EnableRevealCharacterEffect();
