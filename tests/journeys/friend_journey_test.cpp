@@ -361,6 +361,34 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     EXPECT_FALSE(IsVisible(pactDot)) << "nothing is left to claim, and the tab says so";
 }
 
+// The ring and glow round the chosen cadet's tile reach beyond it; the chooser's edge cuts none of them, though the
+// chosen cadet stands first, in the list's first column and row.
+TEST_F(FriendJourney, TheRingRoundTheChosenCadetStandsWholeInsideTheChooser) {
+    EnterLobby();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::PactMember);
+    FriendPactMemberState* pact = Tab<FriendPactMemberState>();
+    ASSERT_NE(pact, nullptr);
+    WaitUntil([pact] { return pact->IsPanelShown(); }, "the pact member panel");
+    Press("pactMemberSelectionButton");
+    WaitFor("slotContainer/SquadCharacterSlot-rented");
+    Seconds(0.5);
+    AtEachShape([&] {
+        const Rect list = RectOf("slotList");
+        int rings = 0;
+        for (int i = 0; IsVisible(fmt::format("slotList/aura[{}]", i)); ++i, ++rings) {
+            const Rect ring = RectOf(fmt::format("slotList/aura[{}]", i));
+            // Its glow spreads about a tenth of the ring's width beyond it, and the list keeps nearly all of it.
+            const float glow = ring.width * 0.1f;
+            EXPECT_GE(ring.x - glow, list.x) << "ring " << i;
+            EXPECT_GE(ring.y - glow, list.y) << "ring " << i;
+            EXPECT_LE(ring.XMax() + glow, list.XMax()) << "ring " << i;
+            EXPECT_LE(ring.YMax() + glow, list.YMax()) << "ring " << i;
+        }
+        EXPECT_EQ(rings, 1) << "the lent cadet alone has a ring";
+    });
+}
+
 // The pact member tab hides the list's panel; a list tab chosen after it shows its rows again.
 TEST_F(FriendJourney, AListTabChosenAfterThePactMemberTabShowsItsRows) {
     EnterLobby();
