@@ -3,6 +3,7 @@
 #include "game/inventory/states/inventory_menu_state.h"
 #include "game/inventory/visualizers/alchemy_menu_visualizer.h"
 #include "game/inventory/visualizers/inventory_visualizer.h"
+#include "game/ui/text_style_utilities.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,23 @@ TEST(AlchemyCraftingList, OneEntryPerItemCraftableByAnyRecipeFilteredByKindAndSo
     EXPECT_TRUE(AlchemyMenuVisualizer::GroupFilterAndSort(recipes, UpgradeMaterialTypeEnum::Misc, true).empty());
 }
 
+TEST(AlchemyMaterialNode, ItsUsageLineWritesOwnedAndRequiredInPlainDecimalAndMarksAShortfall) {
+    UpgradeMaterialInfo material;
+    material.OwnedAmount = 12000;
+    material.RequiredAmount = 1500;
+    UIAlchemyCraftingItemNodeModel enough =
+        AlchemyMenuVisualizer::ConvertToUICraftingItemNodeModel(material, false, true);
+    EXPECT_EQ(enough.ItemTypeCountParams, (std::vector<std::string>{"12000", "1500"}));
+
+    material.OwnedAmount = 1000;
+    UIAlchemyCraftingItemNodeModel shortOf =
+        AlchemyMenuVisualizer::ConvertToUICraftingItemNodeModel(material, true, true);
+    ASSERT_EQ(shortOf.ItemTypeCountParams.size(), 2u);
+    EXPECT_EQ(shortOf.ItemTypeCountParams[0],
+              TextStyleUtilities::Colored("1000", ColorStyleEnum::ColorStatusErrorText));
+    EXPECT_EQ(shortOf.ItemTypeCountParams[1], "1500");
+}
+
 TEST(AlchemyConvertButton, ItShowsTheCurrencyAndTotalAndIsDisabledWhenTheRecipeCannotBePaid) {
     CraftingInfo recipe;
     recipe.RequiredCurrency.CurrencyId = CurrencyId::SoftCurrency;
@@ -135,7 +153,8 @@ TEST(AlchemyConvertButton, ItShowsTheCurrencyAndTotalAndIsDisabledWhenTheRecipeC
     const UIGenericSecondaryButtonModel unpaid = AlchemyMenuVisualizer::ConvertToCraftButtonModel(&recipe);
     EXPECT_EQ(unpaid.ButtonTextKey, AlchemyMenuVisualizer::CONVERT_WITH_PARAM_KEY);
     EXPECT_EQ(unpaid.ButtonTextParam,
-              (std::vector<std::string>{std::to_string(CurrencyId::SoftCurrency->SpriteIconIndex), "1,200"}));
+              (std::vector<std::string>{std::to_string(CurrencyId::SoftCurrency->SpriteIconIndex), "1200"}))
+        << "the amount is written in plain decimal";
     EXPECT_TRUE(unpaid.IsButtonDisabled);
     recipe.IsReachRequirement = true;
     EXPECT_FALSE(AlchemyMenuVisualizer::ConvertToCraftButtonModel(&recipe).IsButtonDisabled);

@@ -416,11 +416,11 @@ AlchemyMenuVisualizer::ConvertToUICraftingItemNodeModel(const UpgradeMaterialInf
     UIAlchemyCraftingItemNodeModel node;
     if (material.UpgradeMaterialData)
         node.CopyFrom(ConvertToUIItemNodeModel(*material.UpgradeMaterialData, isGreyed, std::nullopt));
-    std::string owned = ToText(material.OwnedAmount, "N0");
+    std::string owned = std::to_string(material.OwnedAmount);
     if (material.OwnedAmount < material.RequiredAmount)
         TextStyleUtilities::ApplyColorStyleToString(owned, ColorStyleEnum::ColorStatusErrorText);
     node.ItemTypeCountKey = ITEM_USAGE_COUNT_KEY;
-    node.ItemTypeCountParams = {owned, ToText(material.RequiredAmount, "N0")};
+    node.ItemTypeCountParams = {owned, std::to_string(material.RequiredAmount)};
     node.IsInfoButtonActive = isInfoButtonActive;
     return node;
 }
@@ -539,7 +539,7 @@ UIGenericSecondaryButtonModel AlchemyMenuVisualizer::ConvertToCraftButtonModel(c
     const CurrencyId currency = info->RequiredCurrency.CurrencyId;
     return UIGenericSecondaryButtonModel::FromKey(CONVERT_WITH_PARAM_KEY,
                                                   {std::to_string(currency ? currency->SpriteIconIndex : -1),
-                                                   ToText(info->RequiredCurrency.RequiredAmount, "N0")},
+                                                   std::to_string(info->RequiredCurrency.RequiredAmount)},
                                                   !info->IsReachRequirement);
 }
 

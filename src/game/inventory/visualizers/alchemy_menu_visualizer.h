@@ -85,6 +85,8 @@ public:
     Ref<UIAlchemyMaterialCalculator> Calculator() const;
 
     static UIGenericSecondaryButtonModel ConvertToCraftButtonModel(const CraftingInfo* info);
+    static UIAlchemyCraftingItemNodeModel ConvertToUICraftingItemNodeModel(const UpgradeMaterialInfo& material,
+                                                                           bool isGreyed, bool isInfoButtonActive);
     /// The crafting list's entries: one per item that the recipes make, in first-seen order, craftable when any of
     /// its recipes is affordable; kept to one material kind unless it is `None`, and sorted.
     struct ResultItemEntry {
@@ -112,8 +114,6 @@ private:
 
     static UIAlchemyItemNodeModel ConvertToUIItemNodeModel(const BaseUpgradeMaterialData& record, bool isGreyed,
                                                            std::optional<int> count);
-    static UIAlchemyCraftingItemNodeModel ConvertToUICraftingItemNodeModel(const UpgradeMaterialInfo& material,
-                                                                           bool isGreyed, bool isInfoButtonActive);
 
     Ref<UIPageLoader> uiPageLoader;
     Ref<UIAlchemyOverlayCanvas> uiOverlayCanvas;
