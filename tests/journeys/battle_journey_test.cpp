@@ -1100,7 +1100,7 @@ TEST_F(BattleJourney, ALostActOffersUpgradeSuggestionsAndARetryThatStartsItAgain
     EXPECT_EQ(Server().RequestCount("/api/mission/start"), startsBefore + 1);
 }
 
-// The suggestions weigh the cadets that the player holds; one fielded but not held is named in the log and left out.
+// The suggestions weigh the cadets that the player holds; one fielded but not held, as a lesson's guest, is left out.
 TEST_F(BattleJourney, ALostActsSuggestionsLeaveOutACadetThePlayerDoesNotHold) {
     EnterLobby();
     Game().GetGameDataManager()->TryGetMissionStageData(TEST_COURTYARD)->TimeLimit = 3;
@@ -1114,7 +1114,6 @@ TEST_F(BattleJourney, ALostActsSuggestionsLeaveOutACadetThePlayerDoesNotHold) {
         if (id != gone)
             kept.push_back(model);
     owned.SetData(kept);
-    ExpectError("SetUpgradeRecommendationModel: Can't get character model from id " + gone);
     AllowError("Can't find characterModel for ID : " + gone); // the squad summary's own lines
     WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
     ASSERT_EQ(result.GetStageResult(), StageResultEnum::LOSE);

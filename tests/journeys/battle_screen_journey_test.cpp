@@ -200,6 +200,13 @@ protected:
     }
 };
 
+// Before its page has loaded the screen has nothing to give, and its line names the visualizer and the operation.
+TEST_F(BattleScreenJourney, TheCombatPageAskedForBeforeItHasLoadedIsNoneAndSaysSo) {
+    MainCombatVisualizer screen;
+    ExpectError("[MainCombatVisualizer].GetUIMainCombat: Don't have Main Combat UI, Please load it first");
+    EXPECT_FALSE(screen.GetUIMainCombat());
+}
+
 TEST_F(BattleScreenJourney, TheScreenShowsTheSquadTheStageAndTheButtonsOverTheFight) {
     EnterCombat();
     EXPECT_TRUE(IsVisible("flashSkillPanel/slot1"));

@@ -518,11 +518,10 @@ void GameplayResultState::SetUpgradeRecommendationModel(ResultVisualizer& result
         Shared<PlayerCharacterModel> model =
             users ? users->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(character->GetGameDataID())
                   : nullptr;
-        if (!model) {
-            LogError("SetUpgradeRecommendationModel: Can't get character model from id " + character->GetGameDataID());
-            continue;
-        }
-        characterModels.push_back(std::move(model));
+        // A lesson's guest cadet is fielded without being the player's: it is left out of the suggestions, and the
+        // lesson's log stays clean.
+        if (model)
+            characterModels.push_back(std::move(model));
     }
     results.SetUpgradeListModel(stageId, characterModels);
 }

@@ -32,6 +32,8 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG = Logger("{0}| ", "MainCombatVisualizer").On(LogChannel::All);
+// The loading and portrait lines name the visualizer and the operation as "[MainCombatVisualizer].Operation: ...".
+constexpr Logger MEMBER_LOG = Logger("[MainCombatVisualizer].").On(LogChannel::All);
 
 std::string GaugeKeyOf(std::string_view type, std::string_view characterId) {
     return fmt::format("{}:{}", type, characterId);
@@ -74,8 +76,8 @@ Routine MainCombatVisualizer::LoadMainCombatProcess(RequiredComponentDataContain
         co_return;
     }
     if (isLoadingMainCombat || hasUIMainCombat) {
-        LOG.Error("LoadUIMainCombatProcess: Main Combat UI has been loaded, can't perform load "
-                  "process");
+        MEMBER_LOG.Error("LoadUIMainCombatProcess: Main Combat UI has been loaded, can't perform load "
+                         "process");
         co_return;
     }
     isLoadingMainCombat = true;
@@ -101,8 +103,8 @@ Routine MainCombatVisualizer::LoadMainCombatProcess(RequiredComponentDataContain
 
 Routine MainCombatVisualizer::LoadCanvasProcess() {
     if (uiGameplayCanvas.IsLoaded() || uiGameplayCanvas.IsLoading()) {
-        LOG.Error("LoadCanvasProcess: Gameplay Canvas has been loaded, can't perform load "
-                  "process");
+        MEMBER_LOG.Error("LoadCanvasProcess: Gameplay Canvas has been loaded, can't perform load "
+                         "process");
         co_return;
     }
     uiGameplayCanvas.Load(UIPageEnum::GameplayCanvas,
@@ -164,7 +166,7 @@ Routine MainCombatVisualizer::LoadSkillGuages(std::string type, std::vector<std:
         const Shared<AssetObjectHandle> held = handle;
         co_await WaitUntil([held] { return held->IsDone() || !held->IsValid(); });
         if (!held->IsSuccess())
-            LOG.Error("LoadSkillGuages: Guage[{}] UI Not Found", key);
+            MEMBER_LOG.Error("LoadSkillGuages: Guage[{}] UI Not Found", key);
     }
 }
 
@@ -178,7 +180,7 @@ Ref<UISkillGaugeIcon> MainCombatVisualizer::TryGetSkillGauge(const std::string& 
 
 Ref<UIMainCombat> MainCombatVisualizer::GetUIMainCombat() const {
     if (!hasUIMainCombat) {
-        LOG.Error("GetUIMainCombat: Don't have Main Combat UI, Please load it first");
+        MEMBER_LOG.Error("GetUIMainCombat: Don't have Main Combat UI, Please load it first");
         return nullptr;
     }
     return uiMainCombat.Get();
@@ -254,7 +256,7 @@ MainCombatVisualizer::GetUICharacterFlashSkillParams(const std::vector<std::stri
             continue;
         const Ref<UISkillGaugeIcon> gauge = TryGetSkillGauge(id);
         if (!gauge) {
-            LOG.Error("GetUICharacterFlashSkillParams: Character[{}] Skill Guage UI Not Found", id);
+            MEMBER_LOG.Error("GetUICharacterFlashSkillParams: Character[{}] Skill Guage UI Not Found", id);
             continue;
         }
         UICharacterFlashSkillParams entry;
