@@ -20,8 +20,10 @@
 #include "game/tasks/tasks_helper.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
+#include "game/ui/header/header_bar_handler.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/popups/toast_popup_visualizer.h"
+#include "game/ui/purchase/stamina_currency_purchase_handler.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/util/time.h"
 
@@ -494,6 +496,30 @@ TEST_F(LobbyJourney, ClosingARewardPopupUncoversTheLobbyAndRefreshesIt) {
     Seconds(1.5); // it answers once it has faded out
     EXPECT_EQ(uncovered, 2) << "once for the popup, once for the right-side menu that stays closed";
     EXPECT_FALSE(MainMenu().IsRightSideMenuOpen());
+}
+
+// The stamina purchase's reward popup covers the lobby while it stands, and only while the main menu is current.
+TEST_F(LobbyJourney, TheStaminaPurchasesRewardPopupCoversAndUncoversTheLobby) {
+    EnterLobby();
+    int covered = 0, uncovered = 0;
+    LobbyController& lobby = *SharedContext::Get<LobbyController>();
+    lobby.EventMenuOpened.Add(&listener, [&] { ++covered; });
+    lobby.EventMenuClosed.Add(&listener, [&] { ++uncovered; });
+    StaminaCurrencyPurchaseHandler& stamina = *Lobby().GetHeaderBarHandler()->StaminaCurrencyPurchaseHandler();
+    stamina.EventRewardPopupOpened();
+    EXPECT_EQ(covered, 1);
+    EXPECT_EQ(uncovered, 0);
+    stamina.EventRewardPopupClosed();
+    EXPECT_EQ(covered, 1);
+    EXPECT_EQ(uncovered, 1);
+
+    ASSERT_TRUE(Menus().ChangeState(MenuStateTypeEnum::Tasks));
+    Frames(2);
+    const int coveredAway = covered, uncoveredAway = uncovered;
+    stamina.EventRewardPopupOpened();
+    stamina.EventRewardPopupClosed();
+    EXPECT_EQ(covered, coveredAway);
+    EXPECT_EQ(uncovered, uncoveredAway);
 }
 
 // The tasks' news lies over the lobby without taking its presses, and news that comes while a popup is up waits for

@@ -258,6 +258,17 @@ void MainMenuState::Subscribe() {
                              &MainMenuState::OnPlayerWalletUpdated);
     managerSubscriptions.Add(userDataManager->UserData().GetPlayerTasks().EventPlayerTasksUpdated, this,
                              [this](const TasksEventTable&) { OnPlayerTasksUpdated(); });
+    // The stamina purchase's reward popup covers the lobby while it stands.
+    if (const Ref<StaminaCurrencyPurchaseHandler> stamina = GetStaminaCurrencyPurchaseHandler()) {
+        managerSubscriptions.Add(stamina->EventRewardPopupOpened, this, [this] {
+            if (lobbyController)
+                lobbyController->OnMenuOpened();
+        });
+        managerSubscriptions.Add(stamina->EventRewardPopupClosed, this, [this] {
+            if (lobbyController)
+                lobbyController->OnMenuClosed();
+        });
+    }
     if (applicationStateHandler)
         managerSubscriptions.Add(applicationStateHandler->EventApplicationFocus, this,
                                  &MainMenuState::OnApplicationFocus);
