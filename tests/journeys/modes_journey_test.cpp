@@ -209,6 +209,18 @@ TEST_F(ModesJourney, ADrillActFoughtOnAutoChargesItsTicketAndOpensTheNextAct) {
     ASSERT_TRUE(acts()->CurrentActData);
     const std::string firstAct = acts()->CurrentActData->ID;
     EXPECT_EQ(TextOf("Operation_TacticalDrillPanel/modeName"), "Enforcer Drill");
+    // The starter's tickets are full: no recharge timer, on entry or after a ticket update.
+    const auto ticketModel = [this] {
+        return Game().GetUserDataManager()->UserData().GetPlayerDrillsTicket().TryGetDrillsTicketModelByType(
+            DrillsTicketTypeEnum::TacticalDrillTicket);
+    };
+    ASSERT_TRUE(ticketModel());
+    ASSERT_EQ(ticketModel()->Current, acts()->MaxDrillsTicket());
+    EXPECT_FALSE(IsVisible("Operation_TacticalDrillPanel/rechargeObject"));
+    Game().GetUserDataManager()->UserData().GetPlayerDrillsTicket().EventPlayerDrillTicketUpdated();
+    Frames(2);
+    EXPECT_FALSE(IsVisible("Operation_TacticalDrillPanel/rechargeObject")) << "a ticket update keeps it hidden";
+    EXPECT_FALSE(acts()->IsRechargeCountdownRunning());
     Picture("drill-acts-16x9");
     Service<Screen>().SetSize(1440, 1080);
     Frames(2);
@@ -225,6 +237,8 @@ TEST_F(ModesJourney, ADrillActFoughtOnAutoChargesItsTicketAndOpensTheNextAct) {
     Seconds(0.5);
     const int ticketsAfter = std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"));
     EXPECT_LT(ticketsAfter, ticketsBefore) << "the act takes its tickets";
+    EXPECT_TRUE(IsVisible("Operation_TacticalDrillPanel/rechargeObject")) << "below the maximum it counts down";
+    EXPECT_TRUE(acts()->IsRechargeCountdownRunning());
     EXPECT_EQ(Game()
                   .GetUserDataManager()
                   ->UserData()

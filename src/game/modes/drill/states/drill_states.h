@@ -142,6 +142,9 @@ public:
     explicit TacticalDrillActSelectionState(const TacticalDrillStateParam& param);
     ~TacticalDrillActSelectionState() override;
 
+    int MaxDrillsTicket() const { return maxDrillsTicket; }
+    bool IsRechargeCountdownRunning() const { return rechargeRoutine.IsRunning(); }
+
 protected:
     BaseStateControllerWithLoading* StepController() const override { return TacticalDrillStateController.Get(); }
     BaseGameEventServiceModule* EventModule() const override { return TacticalDrillEventServiceModule.Get(); }

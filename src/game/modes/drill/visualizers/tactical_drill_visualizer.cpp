@@ -105,7 +105,8 @@ void TacticalDrillVisualizer::SetTacticalDrillData(const TacticalDrillModeChapte
                                                            : std::string(NONE_TEXT),
         .CurrencyLocalizationKey = std::string(CURRENCY_KEY),
         .CurrencyParams = GetCurrencyParams(currentCurrency, maxCurrency),
-        .IsShowRecharge = true,
+        // At full tickets nothing recharges: the timer stays hidden, as a ticket update leaves it.
+        .IsShowRecharge = currentCurrency < maxCurrency,
         .RecommendElements =
             ConvertToUIOperationHelper::ConvertToRecommendElementsWithIconModel(&modeData.RecommendElements),
         .BonusStatLocalizationKey = modeData.BonusStatLocalizationKey,
