@@ -556,10 +556,14 @@ TEST_F(SquadJourney, DraftingSortsTheCadetsAndPutsTheTappedOnesInTheChosenPlaceU
     // One who stands elsewhere swaps places with the chosen place's cadet; tapping it again clears the place.
     TapListed("ashford");
     EXPECT_THAT(LocalPreset(0), ElementsAre(outsider, "ashford", "max", "anne"));
+    const Rect secondPairBefore = RectOf("secondPair");
     TapListed("ashford");
     EXPECT_THAT(LocalPreset(0), ElementsAre(outsider, "", "max", "anne"));
     EXPECT_TRUE(IsVisible("firstPair/icon1/emptySelectedBorder")) << "the empty place stays chosen";
     EXPECT_FALSE(IsVisible("firstPairBond")) << "a pair with an empty place has no bond";
+    Frames(1);
+    EXPECT_EQ(RectOf("secondPair").y, secondPairBefore.y) << "the hidden bond keeps its place";
+    Picture("squad_draft_pair_empty");
 
     Press("nextSquadButton");
     EXPECT_EQ(Draft()->CurrentCharacterIndex(), 2);
