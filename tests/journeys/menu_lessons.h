@@ -605,9 +605,6 @@ protected:
     /// After the blitz lesson the newcomer borrows the pact member offered, deploys both squads and fights the blitz
     /// on auto; back on the blitz screen, the intensity that the win opened brings its lesson.
     void PlayOnToTheBlitzIntensityLesson() {
-        // The borrowed pact member is none of the player's own cadets, so the result's upgrade suggestions pass it by
-        // with their log line.
-        AllowError("SetUpgradeRecommendationModel: Can't get character model from id");
         Take("SquadPactMemberPanel/confirmButton");
         Take("backButton");
         Take("Blitz_Default_Panel/enterButton");
