@@ -139,14 +139,21 @@ TEST(TextLayout, ThaiKeepsCompoundsNamesAndTheRepetitionMarkWhole) {
         ExpectKeptOnOneLine(text, word);
 }
 
-// A Thai line never ends between a number and the word that counts it; English text keeps its own breaks.
-TEST(TextLayout, AThaiNumberStaysWithItsUnit) {
+// A line never ends between a number and the Thai word that counts it, nor between a number and a short English
+// unit; other English words after a number keep their breaks.
+TEST(TextLayout, ANumberStaysWithItsUnit) {
     ExpectKeptOnOneLine("ติดสถานะเผาไหม้นาน 4.0 วินาที", "4.0 ว");
     ExpectKeptOnOneLine("เก็บดาว 12 ดวงในลานสถาบัน", "12 ด");
     ExpectKeptOnOneLine("ใช้ 1,200 เหรียญคราวน์", "1,200 เ");
-    const std::string english = "Burning for 4.0 s";
-    const float room = TextLayout(RichText::Literal("Burning for 4.0"), {}).Size().x + 1;
-    EXPECT_THAT(TextLayout(RichText::Literal(english), {}, room).Lines(), ElementsAre("Burning for 4.0 ", "s"));
+    ExpectKeptOnOneLine("Gives them Burn for 4.0 s.", "4.0 s");
+    ExpectKeptOnOneLine("Cool-down: 12 s. He also gains a shield", "12 s");
+    ExpectKeptOnOneLine("Your height is 170 cm", "170 cm");
+    ExpectKeptOnOneLine("Come for lunch after 12:00 UTC", "00 UTC");
+    for (const auto& [text, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"Stacks up to 5 times", "Stacks up to 5 "}, {"Burning for 4 sets", "Burning for 4 "}}) {
+        const float room = TextLayout(RichText::Literal(kept), {}).Size().x + 1;
+        EXPECT_THAT(TextLayout(RichText::Literal(text), {}, room).Lines(), ElementsAre(kept, text.substr(kept.size())));
+    }
 }
 
 // A count such as "(5/30)" moves to the next line whole, in Thai as in English.

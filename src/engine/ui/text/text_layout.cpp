@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -458,12 +459,26 @@ bool StartsThai(std::string_view text, size_t at) {
     return at + 2 < text.size() && text[at] == '\xE0' && (text[at + 1] == '\xB8' || text[at + 1] == '\xB9');
 }
 
-/// The byte ranges of numbers such as "4.0" or "1,200" with the space after them and the first letter of the Thai
-/// word they count ("4.0 วินาที"), so that a Thai line never ends between a number and its unit.
-std::vector<std::pair<size_t, size_t>> FindThaiNumbersWithUnits(std::string_view text) {
+/// The short units that follow a number in the English texts ("4.0 s", "170 cm", "60 FPS", "+50 XP", "12:00 UTC").
+constexpr std::string_view SHORT_UNITS[] = {"s", "cm", "FPS", "XP", "UTC"};
+
+/// The length of the short unit that starts at `at` as a word of its own, or 0.
+size_t ShortUnitAt(std::string_view text, size_t at) {
+    for (const std::string_view unit : SHORT_UNITS) {
+        const size_t end = at + unit.size();
+        if (text.substr(at, unit.size()) == unit &&
+            (end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end]))))
+            return unit.size();
+    }
+    return 0;
+}
+
+/// The byte ranges of numbers such as "4.0" or "1,200" with the space after them and their unit: the first letter of
+/// the Thai word they count ("4.0 วินาที") or a short English unit ("4.0 s"), so that a line never ends between a
+/// number and its unit.
+std::vector<std::pair<size_t, size_t>> FindNumbersWithUnits(std::string_view text) {
     std::vector<std::pair<size_t, size_t>> numbers;
-    if (!HasThai(text))
-        return numbers;
+    const bool thai = HasThai(text);
     for (size_t at = 0; at < text.size();) {
         if (!IsDigit(text[at])) {
             ++at;
@@ -473,8 +488,12 @@ std::vector<std::pair<size_t, size_t>> FindThaiNumbersWithUnits(std::string_view
         while (end < text.size() && (IsDigit(text[end]) || ((text[end] == '.' || text[end] == ',') &&
                                                             end + 1 < text.size() && IsDigit(text[end + 1]))))
             ++end;
-        if (end < text.size() && text[end] == ' ' && StartsThai(text, end + 1))
-            numbers.emplace_back(at, end + 4);
+        if (end < text.size() && text[end] == ' ') {
+            if (thai && StartsThai(text, end + 1))
+                numbers.emplace_back(at, end + 4);
+            else if (const size_t unit = ShortUnitAt(text, end + 1))
+                numbers.emplace_back(at, end + 1 + unit);
+        }
         at = end;
     }
     return numbers;
@@ -502,7 +521,7 @@ struct TextLayout::Shaped {
         const Handle<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
         pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
         const std::string_view text = pango_layout_get_text(layout.get());
-        for (const auto& ranges : {FindCounts(text), FindWholeThaiWords(text), FindThaiNumbersWithUnits(text)}) {
+        for (const auto& ranges : {FindCounts(text), FindWholeThaiWords(text), FindNumbersWithUnits(text)}) {
             for (const auto [begin, end] : ranges) {
                 PangoAttribute* whole = pango_attr_allow_breaks_new(false);
                 whole->start_index = guint(begin);
