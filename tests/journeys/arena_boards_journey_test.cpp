@@ -114,7 +114,8 @@ TEST_F(ArenaBoardsJourney, TheArenasButtonsOpenTheLeaderboardItsRewardsAndTheMat
 }
 
 // The board holds 25 players and the newcomer is the last of them. A pull past the last row asks for the ranks beyond
-// it; when there are none the rows on show stay, rather than the board reading as if nobody were ranked.
+// it; the rows on show stay, rather than the board reading as if nobody were ranked or keeping the last rank alone,
+// a list shorter than its view that could only be pulled past its bottom again.
 TEST_F(ArenaBoardsJourney, APullPastTheLastRankKeepsTheRowsOnShow) {
     EnterArena();
     Press("Arena_MainPanel/leaderboardButton");
@@ -129,9 +130,16 @@ TEST_F(ArenaBoardsJourney, APullPastTheLastRankKeepsTheRowsOnShow) {
                 ranks.push_back(row->PlayerRank());
         return ranks;
     };
+    const auto ranksFrom = [](int first, int last) {
+        std::vector<int> ranks;
+        for (int rank = first; rank <= last; ++rank)
+            ranks.push_back(rank);
+        return ranks;
+    };
     Press("ArenaLeaderboardPopup/myRankButton");
     WaitUntil([&] { return !shownRanks().empty() && shownRanks().back() == 25; }, "the window around rank 25");
     Seconds(0.5);
+    ASSERT_EQ(shownRanks(), ranksFrom(15, 25));
     const std::string campaign = Game().GetArenaManager()->GetCurrentArenaCampaign()->Id;
     const auto pull = [&](bool isDown) {
         const size_t listed = Server().RequestCount("/api/ArenaLeaderboard/list_range_by_server");
@@ -141,14 +149,14 @@ TEST_F(ArenaBoardsJourney, APullPastTheLastRankKeepsTheRowsOnShow) {
         AwaitBackend();
         Seconds(0.5);
     };
-    // The trailing edge moves on by the backward range, so the first pull keeps the last rank alone.
+    // The first pull's window holds the last rank alone, the second's nobody.
     pull(true);
-    EXPECT_EQ(shownRanks(), std::vector<int>{25});
+    EXPECT_EQ(shownRanks(), ranksFrom(15, 25)) << "the ranks above the last stay on show";
     pull(true);
-    EXPECT_EQ(shownRanks(), std::vector<int>{25}) << "nothing lies beyond the last rank";
+    EXPECT_EQ(shownRanks(), ranksFrom(15, 25)) << "nothing lies beyond the last rank";
     EXPECT_FALSE(IsVisible("ArenaLeaderboardPopup/emptyObject")) << "the board is not empty";
     pull(false);
-    EXPECT_EQ(shownRanks(), (std::vector<int>{15, 16, 17, 18, 19, 20})) << "a pull back up still reads the ranks above";
+    EXPECT_EQ(shownRanks(), ranksFrom(5, 20)) << "a pull back up reads the ranks above";
 }
 
 TEST_F(ArenaBoardsJourney, TheTopFiveAreTheirOwnAnswerWhateverWindowTheBoardScrollsTo) {

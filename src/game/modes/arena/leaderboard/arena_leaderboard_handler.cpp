@@ -16,6 +16,10 @@
 #include "game/services/localization/localization_keys.h"
 #include "game/social/leaderboard_manager.h"
 
+#include <cstddef>
+#include <limits>
+#include <utility>
+
 namespace pellinor {
 
 namespace {
@@ -89,6 +93,7 @@ void ArenaLeaderboardHandler::Dispose() {
     defaultLeaderboardItemModels.reset();
     currentLeaderboardItemModels.clear();
     isRequestGetLeaderboard = false;
+    isRequestPagingDown = false;
     isClaimingHighestRankReward = false;
     isShowLoading = false;
 }
@@ -131,9 +136,10 @@ Routine ArenaLeaderboardHandler::GetDefaultLeaderboardRoutine() {
                                                LeaderboardTypeEnum::Arena, playerArena->ChannelId());
 }
 
-Routine ArenaLeaderboardHandler::FetchLeaderboardRoutine(int start, int end, int targetRank) {
+Routine ArenaLeaderboardHandler::FetchLeaderboardRoutine(int start, int end, int targetRank, bool isPagingDown) {
     if (!isRequestGetLeaderboard) {
         isRequestGetLeaderboard = true;
+        isRequestPagingDown = isPagingDown;
         leaderboardManager->ListLeaderBoard(currentCampaignData ? currentCampaignData->Id : std::string(),
                                             LeaderboardTypeEnum::Arena, start, end, playerArena->ChannelId(), false);
     } else {
@@ -173,8 +179,27 @@ void ArenaLeaderboardHandler::OnFetchArenaLeaderboard(bool isSuccess, const Entr
         return;
     }
     isRequestGetLeaderboard = false;
+    const bool isPagingDown = std::exchange(isRequestPagingDown, false);
+    if (!isSuccess)
+        return;
+    if (isPagingDown && page.size() < currentLeaderboardItemModels.size()) {
+        // A window pulled past the last rank comes back short. The rows held above it stay in front, so the list
+        // keeps as many rows as it showed: left with only its last ranks, a list shorter than its view could only
+        // ever be pulled past its bottom again.
+        const int firstNewRank = page.empty() || !page.front() ? std::numeric_limits<int>::max() : page.front()->Rank;
+        Entries kept;
+        for (const Shared<ArenaLeaderboardItemModel>& entry : currentLeaderboardItemModels)
+            if (entry && entry->Rank < firstNewRank)
+                kept.push_back(entry);
+        kept.insert(kept.end(), page.begin(), page.end());
+        const size_t surplus =
+            kept.size() > currentLeaderboardItemModels.size() ? kept.size() - currentLeaderboardItemModels.size() : 0;
+        kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(surplus));
+        currentLeaderboardItemModels = std::move(kept);
+        return;
+    }
     // A window that lies wholly beyond the last rank holds nobody: the rows on show stay, as for a failed page.
-    if (isSuccess && !page.empty())
+    if (!page.empty())
         currentLeaderboardItemModels = page;
 }
 
@@ -257,7 +282,7 @@ void ArenaLeaderboardHandler::OnLeaderboardFetchingTriggered(const std::string&,
         return;
     }
     fetchLeaderboardRoutine.Restart(
-        FetchLeaderboardRoutine(range->Start, range->End, isFetchingUp ? firstRank : lastRank));
+        FetchLeaderboardRoutine(range->Start, range->End, isFetchingUp ? firstRank : lastRank, !isFetchingUp));
 }
 
 } // namespace pellinor

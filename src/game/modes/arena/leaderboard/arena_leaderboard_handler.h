@@ -42,7 +42,7 @@ public:
 
 private:
     Routine GetDefaultLeaderboardRoutine();
-    Routine FetchLeaderboardRoutine(int start, int end, int targetRank);
+    Routine FetchLeaderboardRoutine(int start, int end, int targetRank, bool isPagingDown = false);
     Routine SeasonCountdownRoutine(DateTime endDate);
 
     void OnListDefaultArenaLeaderboard(bool isSuccess, const Entries& page);
@@ -71,6 +71,8 @@ private:
     int currentRank = NONE_ARENA_RANK_VALUE;
     bool isActive = false;
     bool isRequestGetLeaderboard = false;
+    // The window in flight was asked for by a pull past the bottom of the list.
+    bool isRequestPagingDown = false;
     bool isClaimingHighestRankReward = false;
     bool isShowLoading = false;
 };
