@@ -16,8 +16,7 @@
 #include "game/services/localization/localization_keys.h"
 #include "game/social/leaderboard_manager.h"
 
-#include <cstddef>
-#include <limits>
+#include <algorithm>
 #include <utility>
 
 namespace pellinor {
@@ -182,21 +181,14 @@ void ArenaLeaderboardHandler::OnFetchArenaLeaderboard(bool isSuccess, const Entr
     const bool isPagingDown = std::exchange(isRequestPagingDown, false);
     if (!isSuccess)
         return;
-    if (isPagingDown && page.size() < currentLeaderboardItemModels.size()) {
-        // A window pulled past the last rank comes back short. The rows held above it stay in front, so the list
-        // keeps as many rows as it showed: left with only its last ranks, a list shorter than its view could only
-        // ever be pulled past its bottom again.
-        const int firstNewRank = page.empty() || !page.front() ? std::numeric_limits<int>::max() : page.front()->Rank;
-        Entries kept;
-        for (const Shared<ArenaLeaderboardItemModel>& entry : currentLeaderboardItemModels)
-            if (entry && entry->Rank < firstNewRank)
-                kept.push_back(entry);
-        kept.insert(kept.end(), page.begin(), page.end());
-        const size_t surplus =
-            kept.size() > currentLeaderboardItemModels.size() ? kept.size() - currentLeaderboardItemModels.size() : 0;
-        kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(surplus));
-        currentLeaderboardItemModels = std::move(kept);
-        return;
+    if (isPagingDown && !currentLeaderboardItemModels.empty() && currentLeaderboardItemModels.back()) {
+        // A window pulled past the last rank that brings no rank below the ones on show keeps the rows as they are:
+        // left with only its last ranks, a list shorter than its view could only ever be pulled past its bottom again.
+        const int lastShownRank = currentLeaderboardItemModels.back()->Rank;
+        const bool bringsRanksBelow = std::ranges::any_of(
+            page, [&](const Shared<ArenaLeaderboardItemModel>& entry) { return entry && entry->Rank > lastShownRank; });
+        if (!bringsRanksBelow)
+            return;
     }
     // A window that lies wholly beyond the last rank holds nobody: the rows on show stay, as for a failed page.
     if (!page.empty())
