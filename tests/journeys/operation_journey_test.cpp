@@ -474,6 +474,45 @@ TEST_F(OperationJourney, AnActClearedWithEveryStarIsSweptAsOftenAsChosenAndPaysF
     EXPECT_EQ(TextOf("sweepCount"), "4");
 }
 
+// The count belongs to the act shown: another difficulty or chapter starts it again, while a sweep that the server
+// refuses leaves it as chosen so that the same sweep can be sent again.
+TEST_F(OperationJourney, TheSweepCountStartsAgainOnAnotherDifficultyAndStaysAfterARefusal) {
+    EnterExpedition(fmt::format(R"({{"GameProgressions": {{"Missions": {{"ActProgression": {{
+        "exped_01_n_01": {{"CompletedObjectives": {0}}}}}}}}}}})",
+                                THREE_STARS));
+    ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_01");
+    WaitUntilGone("sweepLockObject");
+    Press("increaseSweepButton");
+    EXPECT_EQ(TextOf("sweepCount"), "2");
+    Press("hardTab");
+    Frames(2);
+    EXPECT_EQ(TextOf("sweepCount"), "1");
+    Press("normalTab");
+    Frames(2);
+    ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_01");
+
+    Press("increaseSweepButton");
+    Press("increaseSweepButton");
+    Instantiate("ErrorPopupCanvas");
+    Server().InjectFault({.path = "/api/gameplaysweep/sweep", .kind = sandbox::FaultKind::Refuse});
+    ExpectError("sweep request has failed");
+    AllowError("NetworkBackendManager");
+    Press("sweepButton");
+    AwaitBackend();
+    WaitFor("errorPopup/okButton");
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    EXPECT_EQ(TextOf("sweepCount"), "3");
+    EXPECT_TRUE(Find<Button>("sweepButton")->Interactable()) << "the same sweep may go again";
+    Press("sweepButton");
+    AwaitBackend();
+    WaitFor("GenericRewardPopup/closeButton");
+    Press("GenericRewardPopup/closeButton");
+    WaitUntilGone("GenericRewardPopup");
+    EXPECT_EQ(TextOf("sweepCount"), "1");
+    EXPECT_EQ(Server().RequestCount("/api/gameplaysweep/sweep"), 2u);
+}
+
 TEST_F(OperationJourney, AnExpeditionSweepThatRaisesTheLevelShowsTheLevelUpWithItsRewards) {
     // A player one XP short of level 12, with the first act cleared with every star.
     EnterExpedition(fmt::format(R"({{"XP": 1649, "GameProgressions": {{"Missions": {{"ActProgression": {{
@@ -563,8 +602,15 @@ TEST_F(OperationJourney, TheExpeditionLeavesBackAndHomeToTheSquadMenuOpenOverIt)
     EXPECT_EQ(Operations().GetCurrentState()->Type(), OperationMenuStateTypeEnum::Expedition->TypeIndex);
     EXPECT_TRUE(IsVisible("SquadDisplayPanel/deployButton"));
 
+    // The tutorial waits for the main panel each time it shows, so it hears of it again after the squad menu.
+    Object listener;
+    Subscriptions subscriptions;
+    int shown = 0;
+    GameEvents::Listen(subscriptions, GameEventKeys::Expedition::SHOWED_MAIN_PANEL, &listener,
+                       [&](const std::any&) { ++shown; });
     Press("backButton");
     WaitFor("Operation_ExpeditionPanel/enterButton");
+    EXPECT_EQ(shown, 1);
     header.EventBackButtonClicked();
     WaitUntil(
         [this] { return Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Selection->TypeIndex; },

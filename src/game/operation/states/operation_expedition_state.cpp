@@ -424,7 +424,9 @@ void OperationExpeditionState::OnSweepResponded(Shared<SweepResponseModel> respo
     if (!isLoadUIDone || !IsStateActive())
         return;
     const int count = currentSweepCount;
-    currentSweepCount = MINIMUM_SWEEP_COUNT;
+    // A refused sweep keeps the count the player chose, so the same sweep can be sent again.
+    if (response)
+        currentSweepCount = MINIMUM_SWEEP_COUNT;
     isSweeping =
         currentActData && OperationActStepCore::ShowSweepRewards(SweepServices(), response, currentActData->ID, count,
                                                                  playerLevel, difficulty == DifficultyEnum::Nightmare);
@@ -529,6 +531,7 @@ void OperationExpeditionState::SelectDifficulty(DifficultyEnum selected) {
         difficulty = selected;
         chapterIDNavigationData.clear();
         actIDNavigationData.clear();
+        currentSweepCount = MINIMUM_SWEEP_COUNT;
         SetExpeditionData(true, false, false);
     } else {
         // The tab goes back to the difficulty shown.
@@ -577,6 +580,7 @@ void OperationExpeditionState::ChangeChapterGroup(int step) {
     currentChapterGroup = group;
     chapterIDNavigationData.clear();
     actIDNavigationData.clear();
+    currentSweepCount = MINIMUM_SWEEP_COUNT;
     SetExpeditionData(true, false, true);
 }
 
@@ -661,10 +665,13 @@ void OperationExpeditionState::ShowSquadMenu() {
     if (!squadMenuHandler)
         return DeployAct();
     std::string stageNameKey;
-    if (gameDataManager)
-        if (const Shared<StageData> stage = gameDataManager->TryGetStageData(
-                GameModeEnum::Mission, currentActData->StageID.empty() ? currentActData->ID : currentActData->StageID))
-            stageNameKey = stage->Name;
+    const std::string& stageId = currentActData->StageID.empty() ? currentActData->ID : currentActData->StageID;
+    if (const Shared<StageData> stage =
+            gameDataManager ? gameDataManager->TryGetStageData(GameModeEnum::Mission, stageId) : nullptr)
+        stageNameKey = stage->Name;
+    else
+        Logger().Error("{}|{}: Unable to find stage data for game mode {} with id {}.", "OperationExpeditionState",
+                       "OnEnterActButtonClicked", GameModeEnum(GameModeEnum::Mission).Value(), stageId);
     SubscribeEventSquadMenu();
     if (expeditionVisualizer)
         expeditionVisualizer->DisableUIExpedition();
@@ -725,6 +732,7 @@ void OperationExpeditionState::OnHideSquadMenu(bool isGoToMainMenu) {
         gameController->GetPelAnalyticsHandler()->SendGenericScreenVisit(AnalyticScreenName());
     if (expeditionVisualizer)
         expeditionVisualizer->ShowUIExpedition();
+    GameEvents::Raise(GameEventKeys::Expedition::SHOWED_MAIN_PANEL);
 }
 
 void OperationExpeditionState::DeployAct() {
