@@ -154,6 +154,22 @@ TEST_F(GameDataLookup, SkillsFindTheirIndicatorsActionsAndPhases) {
     EXPECT_TRUE(data->TryGetEnemyPhasesDataByCharacterId("nobody").empty());
 }
 
+TEST_F(GameDataLookup, AnEnemysSkillTextsAreValidOnlyWithBothListsOfOneLength) {
+    Load(R"({"enemy_skill_localization_data": {"bare": {"id": "bare"}, "names": {"id": "names",
+        "skill_name_localization_keys": ["a"]}, "odd": {"id": "odd", "skill_name_localization_keys": ["a"],
+        "skill_detail_localization_keys": []}, "nameless": {"skill_name_localization_keys": [],
+        "skill_detail_localization_keys": []}, "none": {"id": "none", "skill_name_localization_keys": [],
+        "skill_detail_localization_keys": []}, "two": {"id": "two", "skill_name_localization_keys": ["a", "b"],
+        "skill_detail_localization_keys": ["c", "d"]}}})");
+    for (const auto& [id, valid] : {std::pair("bare", false),
+                                    {"names", false},
+                                    {"odd", false},
+                                    {"nameless", false},
+                                    {"none", true},
+                                    {"two", true}})
+        EXPECT_EQ(data->TryGetEnemyCharacterSkillLocalizationData(id)->IsVaild(), valid) << id;
+}
+
 TEST_F(GameDataLookup, AStageChainsItsSubstagesAndEachModeReadsItsOwnTables) {
     Load(R"({"tactical_drill_mode_substage": {"drill-1": {"id": "drill-1", "division_amount": 3}},
         "blitz_mode_stage": {"room": {"id": "room", "campaign_id": "s1", "difficulty": "hard"}}})");

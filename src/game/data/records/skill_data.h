@@ -205,13 +205,15 @@ struct EnemyHyperGaugeData {
 /// The names and descriptions of an enemy's skills, paired by position.
 struct EnemySkillLocalizationData {
     void Describe(Fields& fields);
+    /// Whether it names its enemy and holds both lists, of one length. A list the document leaves out is absent.
     bool IsVaild() const {
-        return !EnemyId.empty() && SkillNameLocalizationKeys.size() == SkillDetailLocalizationKeys.size();
+        return !EnemyId.empty() && SkillNameLocalizationKeys && SkillDetailLocalizationKeys &&
+               SkillNameLocalizationKeys->size() == SkillDetailLocalizationKeys->size();
     }
 
     std::string EnemyId;
-    std::vector<std::string> SkillNameLocalizationKeys;
-    std::vector<std::string> SkillDetailLocalizationKeys;
+    std::optional<std::vector<std::string>> SkillNameLocalizationKeys;
+    std::optional<std::vector<std::string>> SkillDetailLocalizationKeys;
 };
 
 struct SkillIndicatorData {

@@ -126,7 +126,8 @@ std::string OperationMenuVisualizer::GetLocalizedBossSkillNamesString(const std:
         return {};
     }
     std::string text;
-    for (const std::string& key : data->SkillNameLocalizationKeys) {
+    static const std::vector<std::string> noKeys;
+    for (const std::string& key : data->SkillNameLocalizationKeys ? *data->SkillNameLocalizationKeys : noKeys) {
         if (!text.empty())
             text += '\n';
         text += ENEMY_SKILL_NAME_PREFIX;

@@ -93,10 +93,10 @@ GauntletEnemyInfoVisualizer::ConvertToUIGauntletEnemyInfoSkillDetailNodeModels(c
                  enemyId + "> please verify game data");
         return models;
     }
-    for (size_t index = 0; index < data->SkillDetailLocalizationKeys.size(); ++index)
-        models.emplace_back(LocalizationHelper::GetLocalizedString(data->SkillNameLocalizationKeys[index]),
+    for (size_t index = 0; index < data->SkillDetailLocalizationKeys->size(); ++index)
+        models.emplace_back(LocalizationHelper::GetLocalizedString((*data->SkillNameLocalizationKeys)[index]),
                             CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(
-                                data->SkillDetailLocalizationKeys[index], ENEMY_SKILL_DETAIL_LEVEL));
+                                (*data->SkillDetailLocalizationKeys)[index], ENEMY_SKILL_DETAIL_LEVEL));
     return models;
 }
 
