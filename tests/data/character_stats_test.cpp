@@ -8,7 +8,7 @@ namespace {
 /// Kai (hp 1000, atk 100, def 50, each +10% of base a level; crit 5%) and Mia, its partner. Qualities 1 to 3 grow
 /// 10% a step, higher ones 50%. Limit break 0 caps at level 3, 1 at level 5.
 constexpr std::string_view DOCUMENT = R"({
-  "game_info": {"character_high_quality_threshold": 4, "character_max_limit_break": 1, "game_distance_unit_ratio": 1},
+  "game_info": {"character_high_quality_threshold": 4, "character_max_limit_break": 1, "game_distance_unit_ratio": 0.01},
   "player_character_global_data": {"base_hp_quality": 10, "base_atk_quality": 10, "base_def_quality": 10,
     "base_rst_quality": 10, "base_hp_quality_high": 50, "base_atk_quality_high": 50, "base_def_quality_high": 50,
     "base_rst_quality_high": 50},
@@ -19,6 +19,8 @@ constexpr std::string_view DOCUMENT = R"({
       "equipment_offensive_type": 1, "equipment_defensive_type": 1, "equipment_utility_type": 1, "bond_id": "kai"},
     "mia": {"id": "mia", "character_rarity": "Rare", "character_type": "playable", "elements": ["Fang"],
       "base_hp": 800, "base_atk": 90, "base_def": 40, "bond_id": "mia"}},
+  "enemy_common_stats_data": {"orc": {"id": "orc", "character_type": "enemy", "base_hp": 500, "base_hp_lvl": 10,
+    "base_atk": 40, "base_atk_lvl": 5, "base_crit_dmg": 120, "base_move_spd": 300}},
   "player_character_xp_data": {"1": {"level": 1, "cumulative_xp_required": 0},
     "2": {"level": 2, "cumulative_xp_required": 100}, "3": {"level": 3, "cumulative_xp_required": 300},
     "4": {"level": 4, "cumulative_xp_required": 600}, "5": {"level": 5, "cumulative_xp_required": 1000}},
@@ -176,6 +178,41 @@ TEST_F(CharacterStats, ABattleGetsTheOtherBonusesUnappliedBesideTheProgressionSt
     stats->SkillsProgression[CharacterSkillTypeEnum::Passive].Level = 1;
     stats->UpdateSkillProgression(CharacterSkillTypeEnum::Passive, 3);
     EXPECT_EQ(stats->SkillsProgression.TryGet(CharacterSkillTypeEnum::Passive)->Level, 3);
+}
+
+TEST_F(CharacterStats, AnEnemyGrowsByLevelAloneAndNoStatLeavesItsBounds) {
+    ExpectError("doesn't contain data for enemy Id kai");
+    EXPECT_FALSE(characters->TryGetEnemyCharacterStatInfo("kai", 3, {}, {}));
+    const auto level1 = characters->TryGetEnemyCharacterStatInfo("orc", 1, {ElementTypeEnum::Blood}, {});
+    ASSERT_TRUE(level1);
+    EXPECT_EQ(std::tuple(level1->Health, level1->Attack), std::tuple(500.0f, 40.0f)) << "level 1 adds nothing";
+    EXPECT_NEAR(level1->CritDamage, 1.2f, 1e-6);
+    EXPECT_EQ(level1->Weaknesses, std::vector{ElementTypeEnum::Blood});
+    EXPECT_FLOAT_EQ(level1->BaseMoveSpeed, 3) << "in world units";
+    const auto level5 = characters->TryGetEnemyCharacterStatInfo("orc", 5, {}, {ElementTypeEnum::Fang});
+    ASSERT_TRUE(level5);
+    EXPECT_NEAR(level5->Health, 500 + 500 * 0.4f, 1e-3);
+    EXPECT_NEAR(level5->Attack, 40 + 40 * 0.2f, 1e-4);
+    EXPECT_EQ(std::tuple(level5->Level, level5->XP, level5->Quality), std::tuple(5, 0, 0));
+    EXPECT_EQ(level5->Resistances, std::vector{ElementTypeEnum::Fang});
+
+    using Bonus = BonusStatTypeEnum;
+    BonusStatInfo drained;
+    for (const Bonus bonus : {Bonus::MaxHPPercent, Bonus::AnimaRechargeRatePercent, Bonus::CritDamagePercent})
+        drained.AddBonusStat(bonus, -5);
+    drained.AddBonusStat(Bonus::AttackSpeed, 500);
+    CharacterStatInfo bounded;
+    characters->GetCalculatedCharacterStatInfo(bounded, *data->TryGetCharacterData("orc"), drained);
+    EXPECT_EQ(std::tuple(bounded.Health, bounded.AnimaRechargeRate, bounded.CritDamage, bounded.AttackSpeed),
+              std::tuple(1.0f, 0.25f, 1.0f, 200.0f));
+
+    BonusStatInfo added;
+    added.AddBonusStat(Bonus::Attack, 5);
+    added.AddBonusStat(Bonus::Attack, -5);
+    EXPECT_FALSE(added.BonusStatDict().contains(Bonus::Attack)) << "a total of nothing is dropped";
+    added.AddBonusStats(Map<Bonus, float>{{Bonus::Defense, 5}});
+    added.AddBonusStats(Map<Bonus, float>{{Bonus::Defense, -5}});
+    EXPECT_TRUE(added.BonusStatDict().contains(Bonus::Defense)) << "a whole record adds without dropping";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/data/records/act_data.h"
 #include "game/data/records/campaign_data.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/config_data.h"
 #include "game/data/records/item_data.h"
 #include "game/data/records/progression_data.h"
 #include "game/data/records/reward_data.h"
@@ -18,6 +19,7 @@
 #include "game/data/records/stage_data.h"
 #include "game/data/records/task_data.h"
 #include "game/data/special_offer_seen_data.h"
+#include "game/foundation/string_enums.h"
 #include "game/foundation/time/time_manager.h"
 
 namespace pellinor {
@@ -266,6 +268,47 @@ TEST_F(GameDataLookup, RanksInTableOrderConfigurationAndTheTasksThatPayAnItem) {
     EXPECT_TRUE(data->TryGetTaskDataWithItemIdAsReward("stone").empty());
     EXPECT_EQ(data->GetFirstMissionChapterGroupData()->ID, "exped_02");
     EXPECT_EQ(data->FriendlyBondData().size(), 1u);
+}
+
+TEST_F(GameDataLookup, TheConfigurationKeepsItsDefaultsAndHandsOutWhatTheDocumentSets) {
+    Load(R"({"game_info": {"max_level": 60},
+        "login_config": {"z": {"platform": 11, "enable_google": true}, "a": {"platform": 11, "enable_apple": true},
+            "ios": {"platform": 8, "enable_apple": true}},
+        "publisher_info": {"terms_url_en": "t-en", "terms_url_th": "t-th", "privacy_url_en": "p-en",
+            "privacy_url_th": "p-th", "support_email": "help", "facebook_url": "fb", "discord_url": "dc",
+            "youtube_url": "yt", "redeem_code_url": "redeem"}})");
+    const GameConfig& config = *data->GetGameConfig();
+    EXPECT_EQ(std::tuple(config.MaxLevel, config.MaxInbox, config.MaxFriend, config.FriendRequestExpireTime),
+              std::tuple(60, 100, 100, 14));
+    EXPECT_EQ(data->GetActiveLanguages(), (Texts{"EN", "TH"}));
+    EXPECT_EQ(data->GetShopProcessTimeoutSec(), 10);
+    EXPECT_FLOAT_EQ(data->GetCombatEndedGameSpeed(), 0.2f);
+    for (const ActionClassEnum direct :
+         {ActionClassEnum::NormalAttack, ActionClassEnum::DamageDirect, ActionClassEnum::SplashDamage})
+        EXPECT_TRUE(data->IsDirectDamageType(direct)) << direct.Value();
+    EXPECT_EQ(config.DirectDamageTypes.size(), 3u);
+    EXPECT_TRUE(data->IsEliteCharacterType(CharacterTypeEnum::PlayableCharacter));
+
+    const Shared<LoginConfig> android = data->TryGetLoginConfig(11);
+    ASSERT_TRUE(android);
+    EXPECT_TRUE(android->EnableGoogle) << "the first entry of the document, not of the keys' order";
+    EXPECT_FALSE(android->EnableApple);
+    EXPECT_FALSE(data->TryGetLoginConfig(7));
+
+    const std::pair<URLEnum, const char*> links[] = {
+        {URLEnum::TermsURLEn, "t-en"},   {URLEnum::TermsURLTh, "t-th"},     {URLEnum::PrivacyURLEn, "p-en"},
+        {URLEnum::PrivacyURLTh, "p-th"}, {URLEnum::FacebookURL, "fb"},      {URLEnum::DiscordURL, "dc"},
+        {URLEnum::YoutubeURL, "yt"},     {URLEnum::RedeemCodeURL, "redeem"}};
+    for (const auto& [link, url] : links)
+        EXPECT_EQ(data->GetPublisherUrl(link), url) << link.Value();
+    EXPECT_EQ(data->GetSupportEmail(), "help");
+
+    const Shared<ForceDisableConfigs>& switches = data->TryGetForceDisableConfig();
+    ASSERT_TRUE(switches) << "held before and without the table";
+    EXPECT_FALSE(switches->DisableSideStory || switches->DisableBlitz || switches->DisableHangoutText ||
+                 switches->DisableFriendButton);
+    EXPECT_TRUE(switches->DisableOptionSettings.empty());
+    EXPECT_EQ(switches->GetDisplayText(), "");
 }
 
 TEST_F(GameDataLookup, MaterialsAreFoundByKindSubtypeAndTierAndTheirRecipesFilterAndSort) {
