@@ -572,6 +572,54 @@ TEST_F(RecruitmentJourney, TheHistoryPagesRunFromTheLatestDrawDownShowEveryRowAn
     EXPECT_EQ(times().size(), 1u);
 }
 
+// A page still on its way when the player turns to another tab leaves the popup's close buttons working there, and
+// the history opened again goes on from the page that it shows.
+TEST_F(RecruitmentJourney, LeavingTheHistoryWhileAPageLoadsLeavesThePopupClosableAndItsPagesInStep) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 11}})");
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    for (const char* roll : {"RecruitmentCanvas/rollButton2/button", "RecruitmentCanvas/rollButton1/button"}) {
+        Press(roll);
+        Press("Recruitment_ConfirmPopup/confirmButton");
+        WatchResult("recruitment-history-draw", true);
+        Press("ResultRecruitOverlayCanvas/okButton");
+        WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "main");
+        Seconds(61);
+    }
+    Press("RecruitmentCanvas/detailButton");
+    WaitFor("Recruitment_TabsPopup/historyToggle");
+    Tap("Recruitment_TabsPopup/historyToggle");
+    const Ref<UIRecruitmentTabsPopup> popup = Main().TabsStateController()->TabsVisualizer()->TabsPopup();
+    WaitUntil([&] { return popup->TabsHistory()->PageText() == "1 / 2"; }, "the first page");
+    Seconds(0.6);
+
+    Server().InjectFault(
+        {.path = "/api/LootBox/search", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(3)});
+    Tap("Recruitment_TabsPopup/nextPageButton");
+    Seconds(0.3);
+    Tap("Recruitment_TabsPopup/chanceToggle");
+    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::TabNameEnum::Chance; }, "the chances");
+    for (const char* button : {"Recruitment_TabsPopup/closeButton", "Recruitment_TabsPopup/backgroundButton"})
+        EXPECT_TRUE(Find<GameButton>(button)->IsInteractable()) << button << " while the page is on its way";
+
+    // Back on the history, the cached first page shows at once and the late second page then takes its place: the
+    // buttons follow the page shown, so previous leads back to page 1.
+    Tap("Recruitment_TabsPopup/historyToggle");
+    WaitUntil([&] { return popup->TabsHistory()->PageText() == "2 / 2"; }, "the page that was on its way", 10);
+    Seconds(0.6);
+    Tap("Recruitment_TabsPopup/previousPageButton");
+    WaitUntil([&] { return popup->TabsHistory()->PageText() == "1 / 2"; }, "page 1 again");
+
+    Tap("Recruitment_TabsPopup/chanceToggle");
+    WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::TabNameEnum::Chance; }, "the chances again");
+    Tap("Recruitment_TabsPopup/closeButton");
+    WaitUntilGone("Recruitment_TabsPopup/closeButton");
+    EXPECT_FALSE(Main().TabsStateController());
+}
+
 // Each featured cadet of the banner opens its preview over the recruitment screen; back brings the screen back.
 TEST_F(RecruitmentJourney, AFeaturedCadetsNodeOpensItsPreviewAndBackReturnsToTheBanner) {
     EnterLobby();

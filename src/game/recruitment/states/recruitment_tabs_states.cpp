@@ -248,6 +248,8 @@ void RecruitmentTabsHistoryState::OnLootBoxHistoryReceived(bool isSuccess,
     }
     if (!page)
         return StateController->LogError("pagingModel is null. Unable to perform SetDisplayPage().");
+    // The buttons go on from the page shown, which may be one asked for on an earlier visit to the tab.
+    currentPage = page->Page;
     cachedCurrentPagingModel = page;
     historyVisualizer->SetHistoryRecordsDisplay(*page);
 }
@@ -290,6 +292,8 @@ void RecruitmentTabsHistoryState::OnExitState() {
     if (recruitmentManager)
         recruitmentManager->EventLootBoxHistoryReceived.Remove(this);
     if (historyVisualizer) {
+        // A page still awaited holds the popup's close buttons off; the other tabs must be able to close it.
+        historyVisualizer->SetAllButtonsInteractable(true);
         historyVisualizer->EventPreviousButtonClicked.Remove(this);
         historyVisualizer->EventNextButtonClicked.Remove(this);
         historyVisualizer->Dispose();
