@@ -383,3 +383,46 @@ TEST_F(CharacterBarWidgets, TheBossAvatarAndAFlashSkillPortraitKeepWithinTheirRo
 }
 
 } // namespace pellinor
+
+namespace pellinor {
+
+// A boss's bar, like anyone's, may come a few frames after the boss: it shows the boss as it is when it comes.
+TEST_F(BattleScreen, ABossBarThatComesLateShowsWhatBefellTheBossMeanwhile) {
+    SignIn();
+    for (const char* wave : TEST_COURTYARD_WAVES) {
+        Wave(wave).EnemyIDs = {"regius_umbra"};
+        Wave(wave).EnemySpawnIndices = {0};
+        Wave(wave).EnemyLevel = {1};
+        Wave(wave).EnemyCombatSkillsLevels = {1};
+    }
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    const Ref<BaseCharacterController> boss = battle->EnemyCharacters().front();
+    ASSERT_TRUE(boss && boss->IsUsingBossCharacterBar());
+    CharacterStatsController& stats = *boss->StatsController();
+
+    Owned<GameplayCharacterBarVisualizer> late = MakeOwned<GameplayCharacterBarVisualizer>();
+    late->Init(battle->CharacterBarColor(), battle->BarrierIndicatorTextConfig());
+    late->LoadCharacterBar(boss.Get(), stats.Health(), stats.MaxHealth(), nullptr, false);
+    ASSERT_FALSE(late->BossCharacterBar()) << "the boss bar is not there yet";
+    stats.SetHealth(stats.MaxHealth() / 4, ActionClassEnum::None);
+    Shared<CrowdControlEffectParam> stun = MakeShared<CrowdControlEffectParam>();
+    stun->StatusEffectID = "generic-stun";
+    stun->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+    stun->Duration = 30;
+    stun->CrowdControlType = CrowdControlTypeEnum::Stun;
+    ASSERT_TRUE(boss->StatusEffectHandler()->TryAddStatusEffect(stun));
+    Frames(3);
+
+    const Ref<UIBossCharacterBar> arrived = late->BossCharacterBar();
+    ASSERT_TRUE(arrived);
+    EXPECT_NEAR(arrived->CharacterBar()->HPBarFill()->CurrentPercentValue(), 0.25f, 0.01f) << "the health it has now";
+    int shown = 0;
+    for (const Ref<UICharacterBarStatusNode>& node : arrived->CharacterBar()->StatusIconNodes())
+        shown += node->GetSceneObject()->IsActiveSelf();
+    EXPECT_EQ(shown, 1) << "the stun it carries";
+    boss->StatusEffectHandler()->RemoveStatusEffect("generic-stun");
+    late->Dispose();
+}
+
+} // namespace pellinor

@@ -119,16 +119,25 @@ void GameplayCharacterBarVisualizer::OnCharacterBarInstantiated(Ref<Transform> k
         return;
     }
     // What befell the character while its bar was on the way is shown by the bar it gets.
-    if (owner && owner->StatsController()) {
-        health = owner->StatsController()->Health();
-        maxHealth = owner->StatsController()->MaxHealth();
-    }
+    TakeHealthNow(owner.Get(), health, maxHealth);
     SetupCharacterBar(bar, key, health, maxHealth, targetPoint.Get(), isPlayerTeam);
-    if (owner && owner->StatusEffectHandler())
-        for (const auto& [effectId, stacks] : owner->StatusEffectHandler()->ActiveStatusEffectContainer())
-            if (!stacks.empty())
-                OnStatusEffectAdded(owner.Get(),
-                                    {.EffectID = effectId, .StackCount = Count(stacks), .IsAddSuccess = true});
+    ShowStatusEffectsCarriedBy(owner.Get());
+}
+
+void GameplayCharacterBarVisualizer::TakeHealthNow(const BaseCharacterController* character, float& health,
+                                                   float& maxHealth) {
+    if (!character || !character->StatsController())
+        return;
+    health = character->StatsController()->Health();
+    maxHealth = character->StatsController()->MaxHealth();
+}
+
+void GameplayCharacterBarVisualizer::ShowStatusEffectsCarriedBy(BaseCharacterController* character) {
+    if (!character || !character->StatusEffectHandler())
+        return;
+    for (const auto& [effectId, stacks] : character->StatusEffectHandler()->ActiveStatusEffectContainer())
+        if (!stacks.empty())
+            OnStatusEffectAdded(character, {.EffectID = effectId, .StackCount = Count(stacks), .IsAddSuccess = true});
 }
 
 void GameplayCharacterBarVisualizer::SetupCharacterBar(Ref<UICharacterBar> bar, Ref<Transform> key, float health,
@@ -150,7 +159,7 @@ void GameplayCharacterBarVisualizer::LoadBossCharacterBar(BaseCharacterControlle
     const Ref<BaseCharacterController> owner = character;
     bossCharacterBarHandle = assetManager->InstantiateAsync(
         std::string(BOSS_CHARACTER_BAR_NODE_PATH), nullptr,
-        Bind(this, [this, characterId, health, maxHealth, target, owner](Ref<SceneObject> instance) {
+        Bind(this, [this, characterId, health, maxHealth, target, owner](Ref<SceneObject> instance) mutable {
             if (!instance)
                 return;
             if (const Ref<UIChildIdentifier> identifier = instance->GetComponent<UIChildIdentifier>())
@@ -166,9 +175,12 @@ void GameplayCharacterBarVisualizer::LoadBossCharacterBar(BaseCharacterControlle
                 instance->SetActive(false);
                 return;
             }
+            // As an ordinary bar, it shows the hits and effects that the boss took while the bar was on the way.
+            TakeHealthNow(owner.Get(), health, maxHealth);
             bar->Init(*model, health, maxHealth, characterBarColors->Data().BossColors(), MAX_STATUS_ON_BOSS_STATUS_BAR,
                       model->IsShowWhenSpawned, target.Get());
             bossCharacterBar = bar;
+            ShowStatusEffectsCarriedBy(owner.Get());
         }));
 }
 
@@ -195,7 +207,7 @@ GameplayCharacterBarVisualizer::ConvertDataToUIBossCharacterBarModel(const std::
     model.HasHyperGauge = gauge != nullptr;
     model.MaxHyperGauge = gauge ? gauge->MaxGaugeValue : 0;
     model.InitialRageGauge = gauge ? gauge->InitialGaugeValue : 0;
-    model.IsShowWhenSpawned = enemy->CharacterType != CharacterTypeEnum::MiniBoss;
+    model.IsShowWhenSpawned = !Contains(HIDE_BOSS_BAR_WHEN_SPAWNED, enemy->CharacterType);
     return model;
 }
 
@@ -508,11 +520,8 @@ void GameplayCharacterBarVisualizer::OnStatusEffectRemoved(BaseCharacterControll
 void GameplayCharacterBarVisualizer::RedrawStatusBar(const Ref<UICharacterBar>& bar, bool isBossCharacter) {
     std::vector<StatusEffect>& effects = activeStatusEffectBars[bar];
     std::ranges::stable_sort(effects, {}, &StatusEffect::SortOrder);
-    const auto icon = [](std::string_view name) {
-        return UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(STATUS_EFFECT_ICON_ATLAS, name);
-    };
-    const Shared<engine::Sprite> defaultIcon = icon(DEFAULT_STATUS_EFFECT_ICON_NAME);
-    const Shared<engine::Sprite> moreIcon = icon(MORE_STATUS_ICON_NAME);
+    const Shared<engine::Sprite> defaultIcon = TryGetStatusEffectIcon(DEFAULT_STATUS_EFFECT_ICON_NAME);
+    const Shared<engine::Sprite> moreIcon = TryGetStatusEffectIcon(MORE_STATUS_ICON_NAME);
     const int capacity = isBossCharacter ? MAX_STATUS_ON_BOSS_STATUS_BAR : MAX_STATUS_ON_STATUS_BAR;
     const int shown = std::min(capacity, Count(effects));
     std::vector<StatusEffectComponent> components;
@@ -522,11 +531,15 @@ void GameplayCharacterBarVisualizer::RedrawStatusBar(const Ref<UICharacterBar>& 
             components.push_back({effect.ID, moreIcon, 0});
             continue;
         }
-        Shared<engine::Sprite> sprite = icon(effect.StatusIconName);
+        Shared<engine::Sprite> sprite = TryGetStatusEffectIcon(effect.StatusIconName);
         components.push_back({effect.ID, sprite ? sprite : defaultIcon,
                               effect.IsHideStatusStack ? HIDE_STATUS_STACK_COUNT_AMOUNT : effect.Stack});
     }
     bar->UpdateStatusBar(components);
+}
+
+Shared<engine::Sprite> GameplayCharacterBarVisualizer::TryGetStatusEffectIcon(std::string_view iconName) {
+    return UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(STATUS_EFFECT_ICON_ATLAS, iconName);
 }
 
 void GameplayCharacterBarVisualizer::OnCharacterMaxHpUpdated(BaseCharacterController* character,

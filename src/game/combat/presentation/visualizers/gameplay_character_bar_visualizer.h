@@ -3,6 +3,7 @@
 #include "game/backend/enums/stat_enums.h"
 #include "game/combat/presentation/element_weakness_indicator_info.h"
 #include "game/combat/presentation/widgets/ui_boss_character_bar.h"
+#include "game/data/enums/combat_character_enums.h"
 #include "game/data/enums/status_effect_enums.h"
 #include "game/foundation/logging.h"
 #include "game/services/assets/asset_manager.h"
@@ -34,6 +35,8 @@ public:
     static constexpr int HIDE_STATUS_STACK_COUNT_AMOUNT = 0;
     static constexpr float UPDATE_BOSS_BAR_LOGIC_INTERVAL_SECONDS = 0.1f;
     static constexpr std::string_view BOSS_SHIELD_DURATION_FORMAT = "F0";
+    /// The types whose boss bar waits hidden until the enemy is introduced.
+    static constexpr std::array HIDE_BOSS_BAR_WHEN_SPAWNED{CharacterTypeEnum::MiniBoss};
 
     /// One active status effect with an icon, on one bar.
     struct StatusEffect {
@@ -128,6 +131,11 @@ private:
     /// Whether the bar belongs to the boss bar's own character; a second boss has none.
     bool IsBossBarCharacter(const BaseCharacterController* character) const;
     void RedrawStatusBar(const Ref<UICharacterBar>& bar, bool isBossCharacter);
+    /// Nothing until the atlas has been preloaded, or for a sprite that it lacks.
+    static Shared<engine::Sprite> TryGetStatusEffectIcon(std::string_view iconName);
+    /// Leaves the values as they are without the character's stats.
+    static void TakeHealthNow(const BaseCharacterController* character, float& health, float& maxHealth);
+    void ShowStatusEffectsCarriedBy(BaseCharacterController* character);
     bool UpdateBossBarShieldDurationText();
     void SetBlackMasks(bool isEnable);
     Routine LoadStatusAtlas();
