@@ -186,7 +186,7 @@ TEST_F(CadetWidgets, ThePartnersRideAWheelThatTurnsTheChosenOneToItsMiddle) {
 
     CurveLayoutScroll& drag = *screen->FindById("partnerWheel")->GetComponent<CurveLayoutScroll>();
     PointerEventData event;
-    event.delta = {0, 120};
+    event.delta = {-120, 0}; // sideways, the way the row runs at the wheel's bottom
     page.SetIsDisableDragging(true);
     drag.OnDrag(event);
     EXPECT_NEAR(wheel.CurrentAngle(), turned, 0.01) << "dragging is switched off";

@@ -370,6 +370,43 @@ TEST_F(CharacterScreenJourney, EachOpenTabFollowsALiveSwitchToThai) {
 }
 
 // A cadet that the player does not own is previewed at its maximum, with the switch to its minimum; the header shows
+
+// Ashford's seven partners do not all fit the wheel's window at 16:9: a sideways swipe, the way the row runs, brings
+// the last of them in, and one the other way takes the list back to its first.
+TEST_F(CharacterScreenJourney, ASidewaysSwipeTurnsThePartnerWheelToThePartnersBeyondItsWindow) {
+    OpenCharacterScreen();
+    OpenTab("bondTab", CadetMenuSubstateTypeEnum::Bond);
+    Seconds(0.6);
+    const std::vector<UIBondCharacterSelectionNodeModel>& partners =
+        Bond().Visualizer()->Converter().CurrentCharacterSelectionNodeModelList();
+    std::vector<std::string> ids;
+    for (const UIBondCharacterSelectionNodeModel& partner : partners)
+        ids.push_back(partner.CharacterId);
+    EXPECT_THAT(ids, ElementsAre("anne", "jeff", "lan", "lily", "max", "naru", "vicky"))
+        << "every other cadet held, all with bonds to Ashford in the game data";
+    const Rect wheel = RectOf("partnerWheel");
+    const auto shown = [&] {
+        std::vector<std::string> inWindow;
+        const auto& nodes = Bond().Visualizer()->BondPanel()->PartnerSelectionPanel()->CharacterSelectionNodes();
+        for (size_t i = 0; i < nodes.size() && i < ids.size(); ++i) {
+            const Rect node = RectTransform::Of(nodes[i].Get())->ScreenRect();
+            if (node.x >= wheel.x - 1 && node.XMax() <= wheel.XMax() + 1 && node.y >= wheel.y - 1 &&
+                node.YMax() <= wheel.YMax() + 1)
+                inWindow.push_back(ids[i]);
+        }
+        return inWindow;
+    };
+    ASSERT_FALSE(Contains(shown(), "vicky")) << "the last partner starts beyond the window";
+    const float middle = wheel.y + wheel.height / 2;
+    DragAt({wheel.x + wheel.width * 0.85f, middle}, {wheel.x + wheel.width * 0.15f, middle});
+    Seconds(0.6);
+    EXPECT_TRUE(Contains(shown(), "vicky")) << "a swipe to the left brings the last partner in";
+    Picture("character-screen-bond-wheel-turned");
+    DragAt({wheel.x + wheel.width * 0.15f, middle}, {wheel.x + wheel.width * 0.85f, middle});
+    Seconds(0.6);
+    EXPECT_TRUE(Contains(shown(), "anne")) << "one to the right takes it back to the first";
+    EXPECT_FALSE(Contains(shown(), "vicky"));
+}
 // no currency and no main-menu button, and back asks the owner to close the screen.
 TEST_F(CharacterScreenJourney, APreviewShowsAnUnownedCadetWithoutTheListAndTheBondTab) {
     EnterLobby();

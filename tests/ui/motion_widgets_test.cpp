@@ -79,6 +79,32 @@ TEST_F(CurveLayouts, NodesOffTheVisibleArcAreParkedAndSelectionGrowsOneNode) {
     EXPECT_NE(restAngle, selectedAngle);
 }
 
+// A drag counts along the arc where its mid point lies: up and down on the left of the wheel, where dragging up moves
+// the nodes towards the top of the arc, and sideways on a wheel whose mid point is its bottom, where they follow it.
+TEST_F(CurveLayouts, ADragTurnsTheWheelAlongTheArcAtItsMidPoint) {
+    struct Case {
+        float midPoint;
+        bool isInverse;
+        Vector2 delta;
+        float turn;
+    };
+    for (const Case& drag : {Case{180, false, {0, 10}, -10}, Case{180, false, {10, 0}, 0}, Case{180, true, {0, 10}, 10},
+                             Case{270, false, {10, 0}, 10}, Case{270, false, {0, 10}, 0}}) {
+        Show(fmt::format(R"(<panel id="wheel" anchor="center" size="300 400">
+                  <CurveLayoutGroup midPointAngle="{}"/><CurveLayoutScroll layout="wheel" isInverseDrag="{}"/>
+                  <panel size="60 60"/><panel size="60 60"/></panel>)",
+                         drag.midPoint, drag.isInverse));
+        const Ref<CurveLayoutGroup> wheel = Get<CurveLayoutGroup>("wheel");
+        const float before = wheel->CurrentAngle();
+        PointerEventData event;
+        event.delta = drag.delta;
+        Get<CurveLayoutScroll>("wheel")->OnDrag(event);
+        EXPECT_NEAR(wheel->CurrentAngle() - before, drag.turn, 0.001)
+            << "mid point " << drag.midPoint << ", drag (" << drag.delta.x << ", " << drag.delta.y << ")"
+            << (drag.isInverse ? ", inverted" : "");
+    }
+}
+
 TEST_F(CurveLayouts, ResettingAnEmptyListDoesNothing) {
     ShowNodes(0);
     layout->ResetSize();

@@ -1,6 +1,7 @@
 #include "game/ui/widgets/curve_layout_group.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/math.h"
 
 #include <cmath>
 
@@ -220,20 +221,28 @@ void CurveLayoutScroll::OnDragEnd() {
         layout->OnDragEnd();
 }
 
+// The drag's share along the way the nodes run at the mid point; on the left of the wheel that is the drag's height
+// reversed, so dragging up moves the nodes towards the top of the arc.
+float CurveLayoutScroll::DragStep(Vector2 delta) const {
+    const float midPoint = (layout ? layout->MidPointAngle() : 180.0f) * DEG_TO_RAD;
+    const float alongArc = -delta.x * std::sin(midPoint) + delta.y * std::cos(midPoint);
+    return alongArc * dragSensitivity * -DragDir();
+}
+
 void CurveLayoutScroll::OnBeginDrag(PointerEventData& eventData) {
     if (!isDisableDragging)
-        OnDragUpdate(eventData.delta.y * dragSensitivity * DragDir());
+        OnDragUpdate(DragStep(eventData.delta));
 }
 
 void CurveLayoutScroll::OnDrag(PointerEventData& eventData) {
     if (!isDisableDragging)
-        OnDragUpdate(eventData.delta.y * dragSensitivity * DragDir());
+        OnDragUpdate(DragStep(eventData.delta));
 }
 
 void CurveLayoutScroll::OnEndDrag(PointerEventData& eventData) {
     if (isDisableDragging)
         return;
-    OnDragUpdate(eventData.delta.y * dragSensitivity * DragDir());
+    OnDragUpdate(DragStep(eventData.delta));
     OnDragEnd();
 }
 

@@ -30,6 +30,7 @@ public:
     void ResetAll();
 
     float CurrentAngle() const { return currentAngle; }
+    float MidPointAngle() const { return midPointAngle; }
     float CurrentTotalAngle() const { return currentTotalAngle; }
     /// The angle of a node from node 0.
     float NodeOffset(int index) const;
@@ -72,7 +73,8 @@ private:
     RoutineSlot elasticRoutine;
 };
 
-/// Feeds a curve layout the vertical drags and wheel turns of its touch surface.
+/// Feeds a curve layout the drags and wheel turns of its touch surface. A drag counts along the arc at the layout's
+/// mid point: up and down on the left of the wheel, sideways at its bottom, so that the nodes follow the finger.
 class CurveLayoutScroll : public Component,
                           public IBeginDragHandler,
                           public IDragHandler,
@@ -91,6 +93,7 @@ public:
 
 private:
     float DragDir() const { return isInverseDrag ? 1.0f : -1.0f; }
+    float DragStep(Vector2 delta) const;
 
     Ref<CurveLayoutGroup> layout;
     float dragSensitivity = 1;
