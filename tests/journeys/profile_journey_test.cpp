@@ -466,6 +466,32 @@ TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChos
     EXPECT_EQ(visualizer.CurrentBackground(), shown);
 }
 
+// The box under the solo layout turns the cadet's name and level off and on again with one tap each, and what is
+// saved is what the page shows, on the first and a second opening of the profile.
+TEST_F(ProfileJourney, TheCadetsDataGoesOffAndOnWithOneTapOfItsBoxAndIsSavedSo) {
+    EnterLobby();
+    for (const bool isShown : {false, true}) {
+        SCOPED_TRACE(isShown ? "the second opening" : "the first opening");
+        OpenOwnProfile();
+        EXPECT_EQ(IsVisible("soloContent"), !isShown);
+        LobbyJourney::Press("mainPanel/editLayoutButton");
+        WaitFor("customizeProfilePopup/layoutConfirm");
+        LobbyJourney::Press("soloShowData");
+        Frames(2);
+        EXPECT_EQ(IsVisible("showDataOn"), isShown);
+        EXPECT_EQ(IsVisible("showDataOff"), !isShown);
+        LobbyJourney::Press("layoutConfirm");
+        AwaitBackend();
+        WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the page with the saved layout");
+        EXPECT_EQ(Stored("/Profile/Layouts/Solo/IsShowData"), isShown ? "true" : "false");
+        Seconds(0.8);
+        EXPECT_EQ(IsVisible("soloContent"), isShown);
+        LobbyJourney::Press("closeButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+        Seconds(0.8);
+    }
+}
+
 // Another layout chosen while a picture is being picked closes the picker, so that no picture lands in a layout of
 // the other kind, and a later confirm writes only what was picked for the layout on show.
 TEST_F(ProfileJourney, AnotherLayoutChosenWhileAPictureIsPickedClosesThePicker) {

@@ -125,6 +125,10 @@ Routine PlayerProfileVisualizer::LoadRoutine() {
 }
 
 void PlayerProfileVisualizer::OnPageLoaded(Ref<BaseUIPage> page) {
+    // The load routine takes the page itself when the load counts as done first; the callback that follows brings
+    // the same page, set up already, and setting it up again would double what its widgets answer to a press.
+    if (mainCanvas && dynamic_cast<UIMainPlayerProfileCanvas*>(page.Get()) == mainCanvas.Get())
+        return;
     mainCanvas = dynamic_cast<UIMainPlayerProfileCanvas*>(page.Get());
     mainPanel = mainCanvas ? mainCanvas->MainPlayerProfilePanel() : nullptr;
     if (!mainPanel) {
