@@ -78,6 +78,31 @@ TEST_F(BattleRun, TheStagesPreloadLeavesItsBattleNothingToCreate) {
     LeaveBattle();
 }
 
+/// Notes the frame in which each scene first has objects in the world.
+Routine WatchScenesArrive(std::vector<std::string> names, std::map<std::string, int64_t>& arrivals) {
+    while (arrivals.size() < names.size()) {
+        for (const std::string& name : names)
+            if (!arrivals.contains(name) && !Scenes::Roots(name).empty())
+                arrivals[name] = Clock::FrameCount();
+        co_await NextFrame();
+    }
+}
+
+// A stage dressed by two scenes loads them side by side, not the second after the first.
+TEST_F(BattleRun, AStagesScenesLoadTogether) {
+    Server().PublishGameData(
+        R"({"mission_stage": {"test_courtyard": {"additive_scenes": ["Sky_courtyard", "Sky_forest"]}}})");
+    std::map<std::string, int64_t> arrivals;
+    RoutineSlot watch;
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", {}, {},
+                [&] { watch.Restart(WatchScenesArrive({"Sky_courtyard", "Sky_forest"}, arrivals)); });
+    ASSERT_FALSE(hasLoadFailed);
+    ASSERT_EQ(arrivals.size(), 2u);
+    EXPECT_EQ(arrivals["Sky_courtyard"], arrivals["Sky_forest"]) << "both in the same frame";
+    EXPECT_EQ(CountLogged("load success"), 2);
+    LeaveBattle();
+}
+
 // A wave's enemies aim their skills from the moment it comes on: with no indicator idle, every one that the wave asks
 // for loads at the same time as the others, not after the one before it.
 TEST_F(BattleRun, TheSkillIndicatorsOfAWaveLoadTogether) {

@@ -32,6 +32,8 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 
+#include <algorithm>
+
 namespace pellinor {
 
 REGISTER_COMPONENT(StageManager);
@@ -221,16 +223,20 @@ Routine StageManager::PreloadSubstages() {
     co_await substagePool->PreloadSubstages(std::move(pathCounts));
 }
 
+// The scenes load side by side, and the step ends once the last of them has.
 Routine StageManager::LoadAdditiveScenes(std::vector<std::string> sceneNames) {
     const Ref<AssetManager> assets = SharedContext::Get<AssetManager>();
-    std::vector<Shared<AssetSceneHandle>> loads;
+    std::vector<std::pair<std::string, Shared<AssetSceneHandle>>> loads;
     for (const std::string& name : sceneNames) {
         if (additiveScenes.contains(name) || !assets)
             continue;
         additiveScenes[name] = nullptr;
-        Shared<AssetSceneHandle> handle = assets->LoadSceneAsync(name, SceneLoadMode::Additive);
-        loads.push_back(handle);
-        co_await WaitUntil([handle] { return !handle || handle->IsDone(); });
+        loads.emplace_back(name, assets->LoadSceneAsync(name, SceneLoadMode::Additive));
+    }
+    co_await WaitUntil([&loads] {
+        return std::ranges::all_of(loads, [](const auto& load) { return !load.second || load.second->IsDone(); });
+    });
+    for (const auto& [name, handle] : loads) {
         if (!handle || !handle->IsSuccess()) {
             LOG.Error("Fail to load additive scene:{}", name);
             continue;
