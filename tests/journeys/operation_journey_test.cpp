@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/app/game_state_controller.h"
+#include "game/backend/enums/shop_enums.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
@@ -586,6 +587,59 @@ TEST_F(OperationJourney, TheSquadScreensShortcutsAreFollowedOnlyWhileTheExpediti
         "the main story");
     EXPECT_EQ(listeners(), std::vector<size_t>(4, 0));
     EXPECT_FALSE(Game().GetSaveNavigationDataManager()->TryPopStackData("MainStoryActSelectionState"));
+}
+
+// A shop reached from the expedition leads back to it: from the stamina refill to the chapter, act and difficulty that
+// were shown, from the squad screen's finder to the same act with its squad screen open again.
+class ExpeditionBackJourney : public OperationJourney {
+protected:
+    void LeaveForTheShopAndComeBack(bool isFromSquad) {
+        // The first hard act opens once the last normal one is cleared.
+        EnterExpedition(fmt::format(
+            R"({{"GameProgressions": {{"Missions": {{"ActProgression": {{"exped_01_n_05": {{"CompletedObjectives": {0}}}}}}}}}{1}}})",
+            THREE_STARS, isFromSquad ? "" : R"(, "Stamina": {"Current": 2}, "Wallet": {"HardCurrency": 0})"));
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+        Press("hardTab");
+        Frames(2);
+        ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_h_01");
+        Press("enterButton");
+        if (isFromSquad) {
+            WaitFor("SquadDisplayPanel/deployButton");
+            Lobby().GetSquadMenuHandler()->EventMaterialFinderNavigateToShop(
+                ShopDataMaterialFinderModel{"card_cadet_1", ShopCategoryType::SoftCurrency});
+        } else {
+            WaitFor("DefaultPurchasePopup/confirmButton");
+            Seconds(0.6);
+            Press("DefaultPurchasePopup/confirmButton");
+            WaitFor("CurrencyInsufficientPopup/confirmButton");
+            Seconds(0.6);
+            Press("CurrencyInsufficientPopup/confirmButton");
+        }
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Shop); }, "the shop");
+        Seconds(1.5);
+        Press("backButton");
+        WaitUntil(
+            [this] {
+                return Menus().IsCurrentState(MenuStateTypeEnum::Operation) && Operations().GetCurrentState() &&
+                       Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Expedition->TypeIndex &&
+                       Expedition().IsLoaded();
+            },
+            "the expedition again");
+        Seconds(1);
+        EXPECT_EQ(Expedition().Difficulty(), DifficultyEnum::Hard);
+        EXPECT_EQ(Expedition().CurrentActData()->ID, "exped_01_h_01");
+        EXPECT_EQ(IsVisible("SquadDisplayPanel/deployButton"), isFromSquad);
+        if (!isFromSquad)
+            EXPECT_TRUE(Find<Toggle>("hardTab")->IsOn());
+    }
+};
+
+TEST_F(ExpeditionBackJourney, FromTheStaminaRefillsShopBackLeadsToTheChapterActAndDifficultyShown) {
+    LeaveForTheShopAndComeBack(false);
+}
+
+TEST_F(ExpeditionBackJourney, FromTheSquadScreensFinderBackLeadsToTheActWithItsSquadScreenOpen) {
+    LeaveForTheShopAndComeBack(true);
 }
 
 // While the squad menu stands over the act, the expedition's own back and main-menu buttons are not its to answer:

@@ -812,6 +812,22 @@ void OperationExpeditionState::OnClaimResponded(const EventResponseModel<ClaimPr
         rewardPopupVisualizer->ShowRewards(response.Data->Rewards, true);
 }
 
+std::optional<SaveNavigationDataModel>
+OperationExpeditionState::GetNavigationBackData(const std::string& targetStateName) {
+    return NavigationPathHelper::GetModelForExpedition(
+        targetStateName, Name(), currentChapterData ? std::optional(currentChapterData->ChapterID) : std::nullopt,
+        currentActData ? std::optional(currentActData->ID) : std::nullopt, difficulty);
+}
+
+NavigationData OperationExpeditionState::CreateNavigateBackAdditionalDataContainer() {
+    NavigationData container = BaseOperationMenuState::CreateNavigateBackAdditionalDataContainer();
+    if (currentChapterData)
+        container->AdditionalData[StateNavigationAdditionalDataKeys::CHAPTER_ID] = currentChapterData->ChapterID;
+    if (currentActData)
+        container->AdditionalData[StateNavigationAdditionalDataKeys::ACT_ID] = currentActData->ID;
+    return container;
+}
+
 void OperationExpeditionState::LeaveState() {
     SetSelectedGameplayMode(GameplayModeEnum::None);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/guid.h"
 #include "game/backend/request_slot.h"
 #include "game/data/game_data_types.h"
+#include "game/foundation/navigation/save_navigation_data.h"
 #include "game/operation/states/base_operation_menu_state.h"
 
 namespace pellinor {
@@ -25,7 +26,7 @@ struct EventResponseModel;
 /// The expedition: one chapter group at a time in one of its three difficulties, its acts, the chosen act's
 /// objectives and rewards, the chapter's milestone rewards, and the way into a battle of the act through the squad
 /// screen.
-class OperationExpeditionState : public BaseOperationMenuState {
+class OperationExpeditionState : public BaseOperationMenuState, public IBacktrackNavigator {
 public:
     static constexpr float SWEEP_HOLD_TIME_THRESHOLD = 1.0f;
     static constexpr float SWEEP_COUNT_INTERVAL = 0.2f;
@@ -53,8 +54,12 @@ public:
     void ClaimChapterReward();
     void SelectDifficulty(DifficultyEnum selected);
     void ChangeChapterGroup(int step);
+    /// A screen left for from here leads back to the chapter, act and difficulty shown.
+    std::optional<SaveNavigationDataModel> GetNavigationBackData(const std::string& targetStateName) override;
 
 protected:
+    /// The squad screen's record, with the chapter and the act under it, so that coming back reopens both.
+    NavigationData CreateNavigateBackAdditionalDataContainer() override;
     void OnEnterState() override;
     void OnExitState() override;
     void OnBackButtonClicked() override;
