@@ -448,6 +448,35 @@ TEST_F(ShopJourney, TheArenaTabGroupsItsCampaignsAndBuysWithArenaCoins) {
         << "each group's countdown is written again as the minute turns";
 }
 
+// A campaign whose refresh the clock cannot place (a season of a mode that has none) starts no countdown, and the arena
+// tab opens with its groups as ever instead of re-applying its campaigns without end.
+TEST_F(ShopJourney, AnArenaCampaignWhoseRefreshCannotBePlacedLeavesTheTabStanding) {
+    EnterLobby();
+    Press("shopButton");
+    WaitForShop();
+    const Shared<ShopModel> shop = Game().GetShopManager()->ShopData();
+    ASSERT_TRUE(shop);
+    const std::vector<Shared<PlayerShopCampaign>>* arena = shop->PlayerShopCampaignList.TryGet("Arena");
+    ASSERT_TRUE(arena);
+    const auto bounty = std::ranges::find_if(
+        *arena, [](const Shared<PlayerShopCampaign>& campaign) { return campaign->ShopCampaignId == "arena-bounty"; });
+    ASSERT_NE(bounty, arena->end());
+    (*bounty)->ShopConditions =
+        ShopConditionValues{{ShopConditionEnum::RefreshSeasonal, JsonValue::From(std::string("Arena"))}};
+    AllowError("Doesn't support gameMode");
+    OpenExchangeTab("pvpTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Arena); }, "the arena store");
+    Seconds(0.8);
+    const UIShopArenaPanel& panel = *Panel().ArenaPanel();
+    ASSERT_TRUE(panel.IsShown());
+    EXPECT_TRUE(panel.Groups()[0]->GetSceneObject()->IsActiveSelf());
+    EXPECT_TRUE(panel.Groups()[1]->GetSceneObject()->IsActiveSelf());
+    EXPECT_LE(CountLogged("Doesn't support gameMode"), 4) << "the span is read for the groups shown, not over and over";
+    EXPECT_TRUE(TextOf("arenaGroup0/refreshText").starts_with("Refreshes in ")) << "the weekly campaign's countdown";
+    Seconds(2);
+    EXPECT_LE(CountLogged("Doesn't support gameMode"), 4);
+}
+
 TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughThePackPopup) {
     EnterLobby(R"({"Wallet": {"HardCurrency": 100, "SoftCurrency": 0}})");
     Press("shopButton");

@@ -195,6 +195,10 @@ Routine ShopArenaState::UpdateCampaignRefreshDetailProcess(int index, Shared<Pla
         co_return;
     }
     TimeSpan left = *timeLeft;
+    // A span that is already spent when the countdown starts (a schedule the clock cannot place) reads the same once
+    // more at once: re-applying the campaigns would start this countdown again, and again, without end.
+    if (left <= TimeSpan())
+        co_return;
     while (left > TimeSpan()) {
         const DateTime before = Now();
         co_await WaitRealSeconds(DateTimeHelper::GetWaitingTimeToUpdate(left));
