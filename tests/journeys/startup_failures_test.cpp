@@ -1,3 +1,5 @@
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/playlist_controller.h"
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "engine/os/process_settings.h"
@@ -5,6 +7,7 @@
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/sound/game_data_sound_manager.h"
 #include "support/engine/assets_dir.h"
 #include "support/engine/scripted_server.h"
 #include "support/journey.h"
@@ -107,6 +110,32 @@ TEST_F(StartupFailureJourney, TheNetworkErrorRetriesOnceClosed) {
     Server().ClearFaults();
     Tap("okButton");
     WaitUntil([&] { return IsIn(GameStateType::StartLoadingRemote) || IsIn(GameStateType::Login); }, "the retry", 60);
+}
+
+// A restart stops the music; the title's music, which the player heard before an error at the sign-in, plays again
+// when the title comes back.
+TEST_F(StartupFailureJourney, TheTitlesMusicPlaysAgainAfterARestartFromTheSignIn) {
+    AllowError("");
+    Service<Preferences>().SetString("language", "EN");
+    Service<Preferences>().SetInt("eula", 1);
+    const auto isMusicPlaying = [] {
+        for (const Ref<PlaylistController>& controller : Service<AudioMixer>().PlaylistControllers())
+            if (controller && controller->CurrentVoice() && controller->CurrentVoice()->IsPlaying())
+                return true;
+        return false;
+    };
+    Server().InjectFault({.path = "register_or_get", .kind = sandbox::FaultKind::Cut, .always = true});
+    StartGame();
+    EXPECT_EQ(ShownCode(), "1000001");
+    const std::string music = Require<GameDataSoundManager>().CurrentBGMId();
+    ASSERT_FALSE(music.empty()) << "the title's music";
+    ASSERT_TRUE(isMusicPlaying());
+
+    Server().ClearFaults();
+    Tap("okButton");
+    WaitUntil([&] { return IsIn(GameStateType::Login) || IsIn(GameStateType::PressStart); }, "the title again", 60);
+    WaitUntil(isMusicPlaying, "the title's music again");
+    EXPECT_EQ(Require<GameDataSoundManager>().CurrentBGMId(), music);
 }
 
 // Settings from a server whose certificate is not trusted: after the retries the popup says so, in the player's

@@ -31,8 +31,12 @@ void RestartState::OnEnterState() {
     loadingVisualizer->EnableLoadingProgressScreen(false, true);
     loadingVisualizer->UpdateLoadingProgress(0, false);
 
-    if (const auto sounds = SharedContext::Get<GameDataSoundManager>(); sounds && sounds->SoundManager())
-        sounds->SoundManager()->StopAllPlaylists();
+    if (const auto sounds = SharedContext::Get<GameDataSoundManager>()) {
+        // The music that stops here is forgotten too, so that the screen which plays it next starts it again.
+        sounds->StopCurrentBGMWithoutFade();
+        if (sounds->SoundManager())
+            sounds->SoundManager()->StopAllPlaylists();
+    }
     if (const auto navigation = SharedContext::Get<StateNavigationManager>())
         navigation->OnRestart();
     if (const auto navigationData = SharedContext::Get<SaveNavigationDataManager>())
