@@ -384,7 +384,11 @@ void DrawList::AppendClipped(const Vertex& a, const Vertex& b, const Vertex& c, 
             if (start >= 0)
                 kept.push_back(from);
             if ((start >= 0) != (end >= 0)) {
-                kept.push_back(Between(from, to, start / (start - end)));
+                // A side that two triangles share is walked one way by one and the other way by the other; the new
+                // corner is blended from the same end in both, so that their pieces meet on it to the bit.
+                const auto at = [](const Vertex& vertex) { return std::pair(vertex.position.x, vertex.position.y); };
+                kept.push_back(at(from) < at(to) ? Between(from, to, start / (start - end))
+                                                 : Between(to, from, end / (end - start)));
                 placeOnEdge(kept.back());
             }
         }

@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "support/engine/engine_test.h"
 
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -65,6 +66,47 @@ TEST_F(DrawListTest, ACutsNewCornersLieExactlyOnTheClipsSides) {
         }
     }
     EXPECT_GT(cutCorners, 1000);
+}
+
+// The two triangles of a picture cut by a rounded clip meet along their shared side to the bit. Had either cut its
+// new corners there on its own, the side would open by a rounding step, and on a screen whose pixel centres lie on
+// it a dark line would cross the picture from corner to corner. So every side that only one piece has lies on the
+// clip's outline, within a corner's reach of the rectangle's sides.
+TEST_F(DrawListTest, PiecesOfARoundedClipsTrianglesMeetWithoutAGap) {
+    std::mt19937 random(136);
+    std::uniform_real_distribution<float> spread(0, 1);
+    int rounds = 0;
+    for (int round = 0; round < 300; round++) {
+        // Sizes and places in thirds and other fractions, as a layout scaled to a smaller screen gives them.
+        const float size = 60 + std::floor(spread(random) * 120) * (2.0f / 3), radius = 4 + spread(random) * 20;
+        const Rect rect{300 + std::floor(spread(random) * 900) / 3, 100 + std::floor(spread(random) * 900) / 3, size,
+                        size * (0.6f + spread(random))};
+        DrawList list;
+        list.PushClip(rect, Vector4(radius));
+        list.AddQuad(rect, nullptr);
+        std::map<std::pair<std::pair<float, float>, std::pair<float, float>>, int> sides;
+        for (size_t i = 0; i < list.Indices().size(); i += 3) {
+            for (int k = 0; k < 3; k++) {
+                const Vector3 from = list.Vertices()[list.Indices()[i + k]].position;
+                const Vector3 to = list.Vertices()[list.Indices()[i + (k + 1) % 3]].position;
+                auto side = std::minmax(std::pair(from.x, from.y), std::pair(to.x, to.y));
+                sides[{side.first, side.second}]++;
+            }
+        }
+        for (const auto& [side, count] : sides) {
+            if (count > 1)
+                continue;
+            const Vector2 middle((side.first.first + side.second.first) / 2,
+                                 (side.first.second + side.second.second) / 2);
+            const float fromSides =
+                std::min({middle.x - rect.x, rect.XMax() - middle.x, middle.y - rect.y, rect.YMax() - middle.y});
+            EXPECT_LE(fromSides, radius + 0.01f)
+                << "round " << round << ": a side from (" << side.first.first << ", " << side.first.second << ") to ("
+                << side.second.first << ", " << side.second.second << ") is the edge of a gap";
+        }
+        rounds++;
+    }
+    EXPECT_EQ(rounds, 300);
 }
 
 TEST_F(DrawListTest, ABoxHasNoTriangleWithTwoCornersAtOnePlaceAndStillCoversItsArea) {
