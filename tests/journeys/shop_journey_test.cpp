@@ -770,6 +770,7 @@ TEST_F(ShopJourney, TheMembershipTabSellsBothCardsUntilTheirStackIsFull) {
     // A fourth is refused with a toast, and nothing is charged.
     Press("essentialCard/purchaseButton");
     WaitFor("text=This membership cannot be extended any further.");
+    EXPECT_EQ(CountLogged("ShopMembershipState | OnPurchaseButtonClicked: can't purchase due to max limit"), 1);
     Picture("shop-membership-limit");
     Seconds(4);
     EXPECT_FALSE(IsVisible("PackPurchasePopup"));

@@ -40,6 +40,9 @@ constexpr Logger ARENA_LOG("{0}| ", "ShopArenaState");
 constexpr Logger REZOZADA_LOG("{0}| ", "ShopRezozadaState");
 constexpr Logger OFFER_LOG("{0}| ", "ShopSpecialOfferState");
 constexpr Logger MEMBERSHIP_LOG("{0}| ", "ShopMembershipState");
+// The lines of the tab's own steps, as the arena's product lookup, carry the class apart from the step.
+constexpr Logger ARENA_STEP_LOG("ShopArenaState | ");
+constexpr Logger MEMBERSHIP_STEP_LOG("ShopMembershipState | ");
 constexpr Logger PASS_LOG("{0}| ", "BaseShopGrowthPassState");
 constexpr Logger DEVADI_LOG("{0}| ", "BaseShopDevadiCacheState");
 constexpr std::string_view SETUP_DATA = "SetupData";
@@ -220,7 +223,7 @@ std::optional<ShopProductHelper::ProductAndCampaign> ShopArenaState::TryGetProdu
     std::optional<ShopProductHelper::ProductAndCampaign> found =
         ShopProductHelper::TryGetProduct(productId, &cacheSortedProductsById);
     if (!found || !found->campaign) {
-        ARENA_LOG.Error("TryGetProduct: can't setup products due to missing shopCampaign");
+        ARENA_STEP_LOG.Error("TryGetProduct: can't setup products due to missing shopCampaign");
         return std::nullopt;
     }
     return found;
@@ -601,7 +604,7 @@ std::optional<ShopMembershipState::MembershipProducts> ShopMembershipState::TryG
     std::vector<Shared<PlayerShopCampaign>> campaigns;
     if (!shopData || !TryGetShopCampaignDataByCategory(&shopData->PlayerShopCampaignList, campaigns) ||
         !campaigns.front()) {
-        MEMBERSHIP_LOG.Error("Populate: can't populate due to no product");
+        MEMBERSHIP_STEP_LOG.Error("Populate: can't populate due to no product");
         return std::nullopt;
     }
     categorizedCampaignList = campaigns;
@@ -612,7 +615,7 @@ std::optional<ShopMembershipState::MembershipProducts> ShopMembershipState::TryG
     };
     std::ranges::stable_sort(ids, {}, sortOrder);
     if (ids.size() < 2) {
-        MEMBERSHIP_LOG.Error("Populate: can't populate due to no product");
+        MEMBERSHIP_STEP_LOG.Error("Populate: can't populate due to no product");
         return std::nullopt;
     }
     return MembershipProducts{ids[0], ids[1]};
@@ -636,12 +639,12 @@ void ShopMembershipState::Populate() {
     };
     const std::optional<ProductPriceInfo> essential = priceOf(ids->essentialProductId);
     if (!essential) {
-        MEMBERSHIP_LOG.Error("Populate: can't populate essential pack due to no product price");
+        MEMBERSHIP_STEP_LOG.Error("Populate: can't populate essential pack due to no product price");
         return;
     }
     const std::optional<ProductPriceInfo> deluxe = priceOf(ids->deluxeProductId);
     if (!deluxe) {
-        MEMBERSHIP_LOG.Error("Populate: can't populate deluxe pack due to no product price");
+        MEMBERSHIP_STEP_LOG.Error("Populate: can't populate deluxe pack due to no product price");
         return;
     }
     if (!membershipVisualizer)
@@ -684,13 +687,13 @@ bool ShopMembershipState::IsReachMaxLimit(const std::string& productId) const {
     const Shared<ShopModel> shopData = parent ? parent->ShopData() : nullptr;
     const Shared<PlayerProductPrice>* product = shopData ? shopData->PlayerProductPriceList.TryGet(productId) : nullptr;
     if (!product || !*product) {
-        MEMBERSHIP_LOG.Error("IsReachMaxLimit: can't find product price for id {0}", productId);
+        MEMBERSHIP_STEP_LOG.Error("IsReachMaxLimit: can't find product price for id {0}", productId);
         return true;
     }
     const Shared<RewardGameDataModel> reward =
         gameDataManager ? gameDataManager->TryGetRewardDataByRewardID((*product)->RewardId) : nullptr;
     if (!reward || reward->Items.empty() || !reward->Items.front()) {
-        MEMBERSHIP_LOG.Error("IsReachMaxLimit: can't find reward data by id {0}", (*product)->RewardId);
+        MEMBERSHIP_STEP_LOG.Error("IsReachMaxLimit: can't find reward data by id {0}", (*product)->RewardId);
         return true;
     }
     const std::optional<SubscriptionStatusInfo> status =
@@ -712,7 +715,7 @@ bool ShopMembershipState::HasShopAvailableItem() const {
 
 void ShopMembershipState::OnPurchaseButtonClicked(const std::string& productId) {
     if (IsReachMaxLimit(productId)) {
-        MEMBERSHIP_LOG.Info("OnPurchaseButtonClicked: can't purchase due to max limit");
+        MEMBERSHIP_STEP_LOG.Info("OnPurchaseButtonClicked: can't purchase due to max limit");
         if (toastPopupVisualizer)
             toastPopupVisualizer->ShowToastMessage(LIMIT_TOAST_KEY);
         return;

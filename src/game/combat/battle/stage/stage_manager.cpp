@@ -569,8 +569,13 @@ void StageManager::AddSummonToStage(ISummonAble* summon) {
     if (!character)
         return;
     UpdateCharactersOnStage();
-    if (playableCharacterSpawner)
-        StartRoutine(playableCharacterSpawner->LoadCharacterCombatSkillIndicator(character));
+    StartRoutine(LoadSummonCombatSkillIndicatorsProcess(character));
+}
+
+// Nothing waits for a summon's indicators: it fights as soon as it stands on the stage.
+Routine StageManager::LoadSummonCombatSkillIndicatorsProcess(Ref<BaseCharacterController> summon) {
+    if (summon && playableCharacterSpawner)
+        co_await playableCharacterSpawner->LoadCharacterCombatSkillIndicator(summon);
 }
 
 void StageManager::SpawnBossCharacterOnStage(BaseCharacterController& enemy, const SubstageContainer& substage,
@@ -680,6 +685,10 @@ void StageManager::ClearLoadedAssets() {
         characterPool->ClearLoadedAssets();
     if (substagePool)
         substagePool->ClearLoadedAssets();
+    ReleaseIndicatorAssets();
+}
+
+void StageManager::ReleaseIndicatorAssets() {
     if (skillIndicatorPool)
         skillIndicatorPool->ClearLoadedAssets();
     crossSkillIndicator.Release();

@@ -156,6 +156,8 @@ private:
     void StopLoadProcess();
     void ReturnCharactersToPool();
     void ClearLoadedAssets();
+    /// The skill indicator pool's assets and the cross-skill indicator.
+    void ReleaseIndicatorAssets();
     void SetStageComponentsActive(bool isActive, const std::vector<std::string>& scenesToLeave);
     void SetCharactersVfxActive(bool isActive);
 
@@ -171,6 +173,7 @@ private:
     void OnEnemyCharacterLoadCompleted(BaseCharacterController* enemy);
     void OnEnemySpawned(const CharacterList& enemies);
     Routine LoadEnemiesSkillIndicatorsProcess(CharacterList enemies);
+    Routine LoadSummonCombatSkillIndicatorsProcess(Ref<BaseCharacterController> summon);
     CharacterList SquadAndWave() const;
     void UpdateCharactersOnStage();
 

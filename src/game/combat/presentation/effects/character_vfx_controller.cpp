@@ -145,12 +145,9 @@ void CharacterVFXController::Dispose() {
 }
 
 void CharacterVFXController::ClearVFXList() {
-    if (barrierVFXContainer) {
-        const Ref<BarrierVFXContainer> barrier = barrierVFXContainer;
+    if (const Ref<BarrierVFXContainer> barrier = barrierVFXContainer) {
         RemoveFirst(aliveVFXList, Ref<VFXContainer>(barrier.Get()));
-        barrier->EventBarrierVFXEnded.Remove(this);
-        barrier->Release();
-        barrierVFXContainer = nullptr;
+        CleanUpBarrierVFX(*barrier);
     }
     for (const Ref<VFXContainer>& effect : std::exchange(aliveVFXList, {})) {
         if (!effect)
@@ -182,18 +179,16 @@ void CharacterVFXController::OnVFXLifetimeEnded(VFXContainer* effect) {
 }
 
 void CharacterVFXController::UpdateIndicators(float deltaTime) {
-    if (damageIndicatorTimes.empty())
+    if (damageIndicatorInfos.empty())
         return;
     float amount = 0;
-    std::vector<float> running;
-    for (float elapsed : damageIndicatorTimes) {
-        elapsed += deltaTime;
-        if (elapsed >= damageIndicatorDuration)
-            continue;
-        amount = std::max(amount, damageIndicatorLifeTimeCurve.Evaluate(elapsed / damageIndicatorDuration));
-        running.push_back(elapsed);
-    }
-    damageIndicatorTimes = std::move(running);
+    std::erase_if(damageIndicatorInfos, [&](DamageIndicatorInfo& pulse) {
+        pulse.DeltaTime += deltaTime;
+        if (pulse.DeltaTime >= damageIndicatorDuration)
+            return true;
+        amount = std::max(amount, damageIndicatorLifeTimeCurve.Evaluate(pulse.DeltaTime / damageIndicatorDuration));
+        return false;
+    });
     SetIndicatorAmount(amount);
 }
 
@@ -203,11 +198,11 @@ void CharacterVFXController::SetIndicatorAmount(float amount) const {
 }
 
 void CharacterVFXController::PlayDamageIndicator() {
-    damageIndicatorTimes.push_back(0);
+    damageIndicatorInfos.push_back({});
 }
 
 void CharacterVFXController::StopDamageIndicators() {
-    damageIndicatorTimes.clear();
+    damageIndicatorInfos.clear();
     SetIndicatorAmount(0);
 }
 
@@ -564,10 +559,14 @@ void CharacterVFXController::OnBarrierVFXLifetimeEnded(BarrierVFXContainer* barr
     if (!barrier)
         return;
     RemoveFirst(aliveVFXList, Ref<VFXContainer>(barrier));
-    barrier->EventBarrierVFXEnded.Remove(this);
-    barrier->Release();
+    CleanUpBarrierVFX(*barrier);
+}
+
+void CharacterVFXController::CleanUpBarrierVFX(BarrierVFXContainer& barrier) {
+    barrier.EventBarrierVFXEnded.Remove(this);
+    barrier.Release();
     // A newer barrier may be shown meanwhile: only the one that ended is forgotten.
-    if (barrierVFXContainer.Get() == barrier)
+    if (barrierVFXContainer.Get() == &barrier)
         barrierVFXContainer = nullptr;
 }
 

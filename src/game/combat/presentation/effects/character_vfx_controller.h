@@ -122,6 +122,7 @@ private:
     void PlaceBarrier(const Ref<VFXContainer>& effect);
     void EndBarrier(void (BarrierVFXContainer::*ending)());
     void OnBarrierVFXLifetimeEnded(BarrierVFXContainer* barrier);
+    void CleanUpBarrierVFX(BarrierVFXContainer& barrier);
     void OnVFXLifetimeEnded(VFXContainer* effect);
     void OnHealingReceived();
 
@@ -153,7 +154,11 @@ private:
     /// Room for the step's copy of the list above, kept from step to step.
     std::vector<Ref<VFXContainer>> updatingVFX;
     /// The game time for which each flash of a hit has run.
-    std::vector<float> damageIndicatorTimes;
+    /// One pulse of the damage indicator: the game time since it began.
+    struct DamageIndicatorInfo {
+        float DeltaTime = 0;
+    };
+    std::vector<DamageIndicatorInfo> damageIndicatorInfos;
     Vector3 displaceVFXStartPos{0, 0, 0};
 
     Ref<BarrierVFXContainer> barrierVFXContainer;
