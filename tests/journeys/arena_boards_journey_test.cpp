@@ -159,6 +159,66 @@ TEST_F(ArenaBoardsJourney, APullPastTheLastRankKeepsTheRowsOnShow) {
     EXPECT_EQ(shownRanks(), ranksFrom(5, 20)) << "a pull back up reads the ranks above";
 }
 
+// Held past the top of the window of ranks 15 to 25, the list brings the ranks above and jumps to put rank 15, the row
+// it was pulled past, first in view; the finger still down moves the list on from there, not from where the drag began.
+TEST_F(ArenaBoardsJourney, AListHeldPastItsTopShowsTheRankItWasPulledPastFirst) {
+    EnterArena();
+    Press("Arena_MainPanel/leaderboardButton");
+    WaitFor("ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented");
+    Seconds(0.8);
+    UIArenaLeaderboardRankingInfoPanel& panel =
+        *Find("ArenaLeaderboardPopup")->GetComponentInChildren<UIArenaLeaderboardRankingInfoPanel>();
+    const auto firstRank = [&panel] {
+        return panel.PlayerNodes().empty() ? 0 : panel.PlayerNodes().front()->PlayerRank();
+    };
+    const Rect view = RectOf("ArenaLeaderboardPopup/playerScroll");
+    // The row on show that reaches highest, within a few units of the view's top edge.
+    const auto rankFirstInView = [&] {
+        int rank = 0;
+        float closest = 0;
+        for (const Ref<UIArenaLeaderboardPlayerNode>& row : panel.PlayerNodes()) {
+            if (!row->GetSceneObject()->IsActiveSelf())
+                continue;
+            const std::array<Vector3, 4> corners = RectTransform::Of(row->GetSceneObject())->WorldCorners();
+            const float distance = std::abs(corners[2].y - view.YMax());
+            if (corners[0].y < view.YMax() && (rank == 0 || distance < closest)) {
+                rank = row->PlayerRank();
+                closest = distance;
+            }
+        }
+        return rank;
+    };
+    Press("ArenaLeaderboardPopup/myRankButton");
+    WaitUntil([&] { return firstRank() == 15; }, "the window around rank 25");
+    Seconds(0.5);
+    Scroll("ArenaLeaderboardPopup/playerScroll", 30);
+    ASSERT_EQ(rankFirstInView(), 15) << "the list starts at its top";
+    const std::array<Vector3, 4> first = RectTransform::Of(panel.PlayerNodes()[0]->GetSceneObject())->WorldCorners();
+    const std::array<Vector3, 4> second = RectTransform::Of(panel.PlayerNodes()[1]->GetSceneObject())->WorldCorners();
+    const float pitch = first[2].y - second[2].y;
+
+    Input& input = Service<Input>();
+    const Vector2 from = view.Center(), pulled = from - Vector2(0, 300);
+    input.FeedMouseMove(from);
+    input.FeedMouseButton(true);
+    for (int i = 1; i <= 12; i++) {
+        Frame();
+        input.FeedMouseMove(Lerp(from, pulled, float(i) / 12));
+    }
+    WaitUntil([&] { return firstRank() == 5; }, "the ranks above, fetched while the list is held");
+    Seconds(0.2);
+    EXPECT_EQ(rankFirstInView(), 15) << "the row pulled past stands first in view";
+    for (int i = 1; i <= 12; i++) {
+        input.FeedMouseMove(Lerp(pulled, pulled + Vector2(0, pitch), float(i) / 12));
+        Frame();
+    }
+    Seconds(0.5);
+    EXPECT_EQ(rankFirstInView(), 16) << "a row's move of the finger moves the list a row on from there";
+    input.FeedMouseButton(false);
+    Seconds(1);
+    EXPECT_EQ(rankFirstInView(), 16);
+}
+
 TEST_F(ArenaBoardsJourney, TheTopFiveAreTheirOwnAnswerWhateverWindowTheBoardScrollsTo) {
     EnterArena();
     LeaderboardManager& boards = *Game().GetLeaderboardManager();

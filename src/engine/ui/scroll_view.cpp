@@ -136,6 +136,14 @@ void ScrollView::ShiftContent(Vector2 shift) {
     dragStartContent += content->AnchoredPosition() - before;
 }
 
+void ScrollView::RestartDragFromHere() {
+    if (!content || !isDragging)
+        return;
+    dragStartPointer = lastPointer;
+    dragStartContent = content->AnchoredPosition();
+    dragTravel = velocity = {0, 0};
+}
+
 void ScrollView::OnBeginDrag(PointerEventData& eventData) {
     const std::optional<Vector2> pointer = Viewport().TryScreenToLocal(eventData.position - eventData.delta);
     if (!content || !pointer || !IsActiveAndEnabled() || TryHandOutwards(eventData))

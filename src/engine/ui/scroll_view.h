@@ -56,6 +56,9 @@ public:
     /// Moves the content, and the place a drag under way started from with it, so that the drag goes on from where the
     /// content now is: for lists that move their rows while dragged.
     void ShiftContent(Vector2 shift);
+    /// A drag under way starts again from where the content and the pointer now are: for a list whose content was
+    /// just placed anew, which the drag would otherwise take back to where it held it, overshoot and all.
+    void RestartDragFromHere();
     /// Moves just far enough to show something in the content.
     void ScrollIntoView(const RectTransform& target);
 

@@ -55,7 +55,14 @@ void UIAutoSmoothScroll::SetPositionTo(int childIndex, UIAutoScrollingModeEnum a
         LogError(fmt::format("{}: chiled index {} is invalid target for scrolling", "SetPositionTo", index));
         return;
     }
-    scrollRect->Content()->SetAnchoredPosition(GetTargetPosition(index, autoScrollingMode));
+    // Rows filled just before are placed first, so that the target and the range it is clamped to are those of the
+    // list as it now stands, not of the one it replaced.
+    RectTransform& content = *scrollRect->Content();
+    RebuildLayout(content);
+    content.SetAnchoredPosition(GetTargetPosition(index, autoScrollingMode));
+    // A drag under way goes on from the new place: were it left to start from the old one, the next move of the
+    // pointer would take the list back there.
+    scrollRect->RestartDragFromHere();
     scrollRect->SetVelocity({0, 0});
 }
 
