@@ -784,6 +784,59 @@ TEST_F(AlchemyJourney, TheSquadScreensTripOpensTheRecipeAndBackReturnsToTheSquad
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Squad); }, "the squad screen again");
 }
 
+// One item tile serves three places: the recipes, which show no counts, leave no band below a tile, so that rows stand
+// as far apart as columns; the finder's tile, without a count, stands in the middle of its box; a box's row of
+// contents holds each tile whole with its count and line, in the middle of the row.
+TEST_F(AlchemyJourney, TheItemTileFitsTheRecipesTheFinderAndABoxsRow) {
+    OpenInventory();
+    OpenTab("consumableTab", InventoryGroupEnum::Consumable);
+    SelectItem("box_choice");
+    UseSelected();
+    const Rect row = RectOf("SelectionBoxPopup/scrollRect");
+    int entries = 0;
+    for (; IsVisible(fmt::format("SelectionBoxPopup/nodeParent/button[{}]", entries)); ++entries) {
+        const std::string plate = fmt::format("SelectionBoxPopup/nodeParent/button[{}]", entries);
+        const Rect tile = RectTransform::Of(Find(plate)->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
+        for (const char* part : {"itemCountText", "itemCountUnderline"}) {
+            const Rect shown = RectOf(fmt::format("SelectionBoxPopup/nodeParent/{}[{}]", part, entries));
+            EXPECT_GE(shown.y, tile.y - 0.5f) << part << " of entry " << entries << " hangs below its tile";
+        }
+        EXPECT_NEAR(tile.y - row.y, row.YMax() - tile.YMax(), 1)
+            << "entry " << entries << " stands off the row's middle";
+    }
+    EXPECT_GT(entries, 1);
+    Press("SelectionBoxPopup/cancelButton");
+    WaitUntilGone("SelectionBoxPopup");
+
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    Seconds(1);
+    // The side menu stays open from the way in.
+    if (!IsVisible("alchemyButton"))
+        Press("rightSideMenuButton");
+    Press("alchemyButton");
+    WaitForAlchemy();
+    const auto plate = [this](int i) { return RectOf(fmt::format("craftingList/nodeParent/button[{}]", i)); };
+    const Rect first = plate(0), beside = plate(1);
+    int below = 1;
+    while (std::abs(plate(below).y - first.y) < 0.5f)
+        ++below;
+    const Rect tile =
+        RectTransform::Of(Find("craftingList/nodeParent/button[0]")->GetTransform()->Parent()->GetSceneObject())
+            ->ScreenRect();
+    EXPECT_NEAR(tile.y, first.y, 0.5f) << "an empty band lies below a recipe's tile";
+    EXPECT_NEAR(first.y - plate(below).YMax(), beside.x - first.XMax(), 0.5f)
+        << "rows stand further apart than columns";
+
+    Press("materialCalculator/material1/infoButton");
+    WaitFor("materialFinder/itemNode/button");
+    Seconds(0.6);
+    const Rect box = RectOf("materialFinder/details");
+    const Rect finderPlate = RectOf("materialFinder/itemNode/button");
+    EXPECT_NEAR(finderPlate.y - box.y, box.YMax() - finderPlate.YMax(), 1) << "the finder's tile stands off the middle";
+    Pictures("alchemy-finder");
+}
+
 /// The whole game, so that a refusal reaches the player as the error popup.
 class InventoryRoadJourney : public RoadJourney {
 protected:
