@@ -179,6 +179,40 @@ TEST_F(InventoryJourney, EachItemsCountAndItsLineStandInItsPlaceAndTheLastRowScr
     });
 }
 
+// The grid's columns span the list whatever the screen's shape, where a wide screen left a strip beyond the last
+// column: as many columns as fit, the room left over between them.
+TEST_F(InventoryJourney, TheItemColumnsSpanTheListAtEveryShape) {
+    OpenInventory();
+    const auto expectColumns = [this](int expected) {
+        const Rect list = RectOf("scrollRect");
+        const float top = RectOf("nodeContainer/node[0]").y;
+        int columns = 0;
+        Rect last;
+        for (; IsVisible(fmt::format("nodeContainer/node[{}]", columns)); ++columns) {
+            const Rect node = RectOf(fmt::format("nodeContainer/node[{}]", columns));
+            if (std::abs(node.y - top) > 0.5f)
+                break;
+            last = node;
+        }
+        EXPECT_EQ(columns, expected);
+        EXPECT_NEAR(RectOf("nodeContainer/node[0]").x, list.x, 0.5f);
+        EXPECT_NEAR(last.XMax(), list.XMax(), 0.5f) << "a strip is left beyond the last column";
+    };
+    AtEachShape([&] {
+        const float ratio = float(Service<Screen>().Width()) / float(Service<Screen>().Height());
+        expectColumns(ratio > 2 ? 7 : 5);
+    });
+    Screen& screen = Service<Screen>();
+    const int width = screen.Width(), height = screen.Height();
+    screen.SetSize(1600, 720);
+    Seconds(0.2);
+    SCOPED_TRACE("20:9");
+    expectColumns(8);
+    Picture("inventory-20x9");
+    screen.SetSize(width, height);
+    Seconds(0.2);
+}
+
 TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     OpenInventory();
     OpenTab("consumableTab", InventoryGroupEnum::Consumable);

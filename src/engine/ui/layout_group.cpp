@@ -188,6 +188,7 @@ void GridLayoutGroup::Describe(Fields& fields) {
     fields("gap", spacing);
     fields("columns", columns);
     fields("rows", rows);
+    fields("spread", spread);
 }
 
 float GridLayoutGroup::CellExtent(Axis axis) const {
@@ -225,11 +226,17 @@ std::optional<float> GridLayoutGroup::MeasureContent(Axis axis) {
 void GridLayoutGroup::Arrange(Axis axis) {
     const std::vector<RectTransform*> children = RectChildren();
     const float extent = CellExtent(axis);
-    const float step = extent + spacing[axis];
-    const float spare = InnerSize(axis) - (float(CellCount(axis)) * step - spacing[axis]);
-    const float start = Padding().Start(axis) + spare * AlignmentFactors(ChildAlignment())[axis];
     const Axis filledFirst = rows > 0 && columns <= 0 ? VERTICAL : HORIZONTAL;
     const int lineLength = filledFirst == VERTICAL ? rows : ColumnCount();
+    // Spread by the columns that fit, not by the cells of a short first row, so that every row keeps to them.
+    const bool isSpread = spread && axis == HORIZONTAL && columns <= 0 && rows <= 0 && lineLength > 1 && extent > 0;
+    const float gap = isSpread
+                          ? std::max(spacing.x, (InnerSize(axis) - float(lineLength) * extent) / float(lineLength - 1))
+                          : spacing[axis];
+    const float step = extent + gap;
+    const int cells = isSpread ? lineLength : CellCount(axis);
+    const float spare = InnerSize(axis) - (float(cells) * step - gap);
+    const float start = Padding().Start(axis) + spare * AlignmentFactors(ChildAlignment())[axis];
     for (int i = 0; i < int(children.size()); ++i) {
         const int cell = axis == filledFirst ? i % lineLength : i / lineLength;
         SetChildAlongAxis(*children[i], axis, start + float(cell) * step, extent);

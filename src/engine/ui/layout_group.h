@@ -88,6 +88,9 @@ public:
     /// The fixed number of columns, or else as many as fit.
     int ColumnCount() const;
     void SetColumnCount(int value) { SetAndRelayout(columns, value); }
+    /// Whether the room that columns fitted to the width leave over goes between them, so that they span the width;
+    /// the gap is then the least between two columns.
+    void SetSpread(bool value) { SetAndRelayout(spread, value); }
 
 private:
     float CellExtent(Axis axis) const;
@@ -98,6 +101,7 @@ private:
     Vector2 spacing{0, 0};
     int columns = 0;
     int rows = 0;
+    bool spread = false;
 };
 
 /// The size that a rectangle would like: its own where it has one, else its content's.

@@ -94,6 +94,33 @@ TEST_F(Layout, GridsTakeAsManyColumnsAsFitOrShareTheWidth) {
     EXPECT_EQ(Box("second"), (Rect{210, 0, 200, 30}));
 }
 
+// A spread grid puts the room that its fitted columns leave between them, its gap being the least, and a short row
+// keeps to the columns of a full one.
+TEST_F(Layout, ASpreadGridsColumnsSpanItsWidth) {
+    struct Case {
+        float width;
+        int cells;
+        std::vector<Vector2> places;
+    };
+    const Case cases[] = {
+        {470, 5, {{0, 0}, {185, 0}, {370, 0}, {0, 60}, {185, 60}}},
+        {350, 4, {{0, 0}, {125, 0}, {250, 0}, {0, 60}}},
+        {349, 3, {{0, 0}, {249, 0}, {0, 60}}},
+        {470, 2, {{0, 0}, {185, 0}}},
+    };
+    for (const Case& test : cases) {
+        std::string cells;
+        for (int i = 0; i < test.cells; ++i)
+            cells += fmt::format(R"(<panel id="cell{}"/>)", i);
+        Show(fmt::format(R"(<panel anchor="top-left" width="{}" layout="grid" cell="100 50" gap="25 10" spread="true">{}
+                            </panel>)",
+                         test.width, cells));
+        for (int i = 0; i < test.cells; ++i)
+            EXPECT_EQ(Box(fmt::format("cell{}", i)), (Rect{test.places[i].x, test.places[i].y, 100, 50}))
+                << test.width << " wide, cell " << i;
+    }
+}
+
 TEST_F(Layout, ARowAddedAtRunTimeJoinsTheFlowAndAMovedOneKeepsItsPlace) {
     Mount(R"(<panel address="Row" anchor="center" size="100 40"/>)");
     Show(R"(<panel id="list" anchor="top-left" layout="column"><panel size="100 40"/></panel>)");
