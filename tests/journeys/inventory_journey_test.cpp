@@ -240,16 +240,27 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     EXPECT_EQ(TextOf("itemInformationGroup/itemAmountText"), "Owned: 0") << "the panel follows the inventory";
     EXPECT_FALSE(Find<GameButton>("itemInformationGroup/footerButton")->Interactable()) << "no box is left to open";
 
-    // A choose-one box: nothing can be confirmed until an entry is chosen.
+    // A choose-one box: nothing can be confirmed until an entry is chosen, and until then the stand-in takes the
+    // place of the entry's icon, with no tier stars; the entry chosen shows its own icon and tier.
+    const auto chosenStars = [this] {
+        int lit = 0;
+        for (int star = 1; star <= 5; ++star)
+            lit += IsVisible(fmt::format("SelectionBoxPopup/chosenStar{}", star));
+        return lit;
+    };
     const int fangsBefore = Stored("crystal_fang_2");
     SelectItem("box_choice");
     UseSelected();
     EXPECT_FALSE(Find<UIItemSelectionBoxPopup>("SelectionBoxPopup")->IsConfirmInteractable());
     ExpectBoxConfirm("box_choice", "1", false);
+    EXPECT_TRUE(IsVisible("SelectionBoxPopup/defaultItemSprite"));
+    EXPECT_EQ(chosenStars(), 0);
     Press("SelectionBoxPopup/nodeParent/button[1]");
     WaitUntil([this] { return Find<UIItemSelectionBoxPopup>("SelectionBoxPopup")->IsConfirmInteractable(); },
               "a choice");
     ExpectBoxConfirm("box_choice", "1", true);
+    EXPECT_FALSE(IsVisible("SelectionBoxPopup/defaultItemSprite"));
+    EXPECT_EQ(chosenStars(), Game().GetGameDataManager()->TryGetItemAssetData("crystal_fang_2")->Tier->TierValue);
     EXPECT_THAT(BadgesOffScreen(*this, "SelectionBoxPopup"), testing::IsEmpty());
     Picture("inventory-choice-box");
     Press("SelectionBoxPopup/confirmButton");

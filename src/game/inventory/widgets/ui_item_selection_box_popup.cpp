@@ -25,6 +25,8 @@ void UIItemSelectionBoxPopup::Describe(Fields& fields) {
     fields("scrollRect", scrollRect);
     fields("itemBG", itemBG);
     fields("itemIcon", itemIcon);
+    fields("defaultItemSprite", defaultItemSprite);
+    fields("tierStars", tierStars);
     fields("itemNameText", itemNameText);
     fields("itemAmountText", itemAmountText);
     fields("totalAmountText", totalAmountText);
@@ -86,12 +88,10 @@ void UIItemSelectionBoxPopup::DepopulateSelectableItemNodes() {
 }
 
 void UIItemSelectionBoxPopup::PopulateSelectedItemDetailed(const UISelectedItemInfoModel& model) {
+    SetItemIcon(model);
     spriteLoader->LoadSprite(itemBG.Get(), model.ItemBGAtlasName, model.ItemBGSpriteName);
-    if (model.ItemIconName.empty())
-        spriteLoader->UnloadSprite(itemIcon.Get());
-    else
-        spriteLoader->LoadSprite(itemIcon.Get(), model.SpriteHolderName, model.ItemIconName);
-    itemIcon->GetSceneObject()->SetActive(!model.ItemIconName.empty());
+    for (int star = 0; star < Count(tierStars); ++star)
+        tierStars[star]->SetActive(star < model.ItemTier);
     itemNameText->SetText(model.ItemNameText);
     itemAmountText->SetText(model.SelectedAmountText);
     LocalizationHelper::SetLocalizedText(totalAmountText.Get(), "inventory/item-selection/total-amount",
@@ -112,6 +112,25 @@ void UIItemSelectionBoxPopup::PopulateSelectedItemDetailed(const UISelectedItemI
     confirm.TextWithSpriteGroupModel = model.ConfirmButtonTextModel;
     confirmButton->Populate(confirm);
     confirmButton->SetInteractable(buttons.IsEnableConfirmButton, true);
+}
+
+// Before an entry is chosen the box has no item to show: the page's stand-in takes the icon's place.
+void UIItemSelectionBoxPopup::SetItemIcon(const UISelectedItemInfoModel& model) {
+    const bool isMissing = model.SpriteHolderName.empty() || model.ItemIconName.empty();
+    defaultItemSprite->SetActive(isMissing);
+    if (isMissing) {
+        spriteLoader->UnloadSprite(itemIcon.Get());
+        itemIcon->GetSceneObject()->SetActive(false);
+        return;
+    }
+    switch (model.SpriteHolderType) {
+    case SpriteHolderTypeEnum::SpriteSheet:
+    case SpriteHolderTypeEnum::SpriteAtlas:
+        spriteLoader->LoadSprite(itemIcon.Get(), model.SpriteHolderName, model.ItemIconName);
+        itemIcon->GetSceneObject()->SetActive(true);
+        return;
+    }
+    LOG.Error("{0}: Cannot set item of this type : {1}", "SetItemIcon", int(model.SpriteHolderType));
 }
 
 void UIItemSelectionBoxPopup::SetSelectedNode(int index) {

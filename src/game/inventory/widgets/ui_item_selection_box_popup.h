@@ -67,6 +67,7 @@ protected:
 
 private:
     void ScrollToElementInView(const RectTransform& target);
+    void SetItemIcon(const UISelectedItemInfoModel& model);
 
     Ref<engine::ScrollView> scrollRect;
     Ref<Text> popupHeaderText;
@@ -75,6 +76,8 @@ private:
     Ref<Transform> nodeParent;
     Ref<Image> itemBG;
     Ref<Image> itemIcon;
+    Ref<SceneObject> defaultItemSprite;
+    std::vector<Ref<SceneObject>> tierStars;
     Ref<Text> itemNameText;
     Ref<Text> itemAmountText;
     Ref<Text> totalAmountText;
