@@ -848,6 +848,8 @@ TEST_F(AlchemyJourney, TheItemTileFitsTheRecipesTheFinderAndABoxsRow) {
         }
         EXPECT_NEAR(tile.y - row.y, row.YMax() - tile.YMax(), 1)
             << "entry " << entries << " stands off the row's middle";
+        if (entries == 0)
+            EXPECT_NEAR(tile.x - row.x, tile.y - row.y, 1) << "the first entry stands against the row's end";
     }
     EXPECT_GT(entries, 1);
     Press("SelectionBoxPopup/cancelButton");
