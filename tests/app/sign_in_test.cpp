@@ -257,6 +257,23 @@ TEST_F(SignInTest, ARestartDuringASignInLeavesNoSignInRefused) {
     EXPECT_FALSE(SignIn().IsSigningIn()) << "an unknown provider starts nothing";
 }
 
+// A restart while the providers are still getting ready leaves them as they are: the next start readies the same
+// ones, so each sign-in service has one provider listening to it.
+TEST_F(SignInTest, ARestartWhileTheProvidersGetReadyKeepsOneProviderForEachService) {
+    StartGame();
+    WaitFor("downloadAssetPanel/confirmButton");
+    Tap("downloadAssetPanel/confirmButton");
+    WaitUntil([&] { return SignIn().IsStartAuthenticating(); }, "the authentication");
+    ASSERT_FALSE(SignIn().IsInitialized());
+    Require<GameController>().RestartGame(true, false, false);
+    WaitForState(GameStateType::Login);
+    ASSERT_TRUE(SignIn().IsInitialized());
+
+    SocialSignIn::Of(SocialService::Google).Revoke("signed out elsewhere");
+    Seconds(0.2);
+    EXPECT_EQ(CountLogged("google.com - Init: Received revoked callback signed out elsewhere."), 1);
+}
+
 // The account stays the guest's when binding a social login fails, so the next start restores it.
 TEST_F(SignInTest, AFailedBindKeepsTheAccountRestorable) {
     FinishTutorials();

@@ -73,6 +73,7 @@ void UserSignInManager::OnDestroyed() {
     gameController = nullptr;
     guestProvider = nullptr;
     allProvidersList.clear();
+    startedProviderCount = 0;
     SharedContext::Remove(this);
 }
 
@@ -145,11 +146,17 @@ Routine UserSignInManager::AuthenticateProcess(Callback<bool> onFinished) {
         LogError("StartAuthenticate: isAuthenticating is true, do not call Authenticate() again!");
     isStartAuthenticating = true;
     if (!isInitialized) {
-        BuildProviders();
-        for (const Owned<BaseProvider>& provider : allProvidersList) {
-            provider->Init();
-            const Ref<BaseProvider> waited = provider.Get();
-            co_await WaitUntil([waited] { return !waited || waited->IsInitialized(); });
+        // A start cut short by a restart has built them, and begun readying some: those are waited for, not made or
+        // started again.
+        if (allProvidersList.empty())
+            BuildProviders();
+        for (std::size_t index = 0; index < allProvidersList.size(); ++index) {
+            const Ref<BaseProvider> provider = allProvidersList[index].Get();
+            if (index >= startedProviderCount) {
+                startedProviderCount = index + 1;
+                provider->Init();
+            }
+            co_await WaitUntil([provider] { return !provider || provider->IsInitialized(); });
         }
         isInitialized = true;
     }

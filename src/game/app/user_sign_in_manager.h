@@ -63,6 +63,7 @@ public:
     /// The provider of that id, or none.
     [[nodiscard]] BaseProvider* TryGetProvider(const std::string& providerId) const { return FindProvider(providerId); }
 
+    bool IsInitialized() const { return isInitialized; }
     bool IsNewUser() const { return isNewUser; }
     bool IsSigningIn() const { return isSigningIn; }
     bool IsStartAuthenticating() const { return isStartAuthenticating; }
@@ -103,6 +104,8 @@ private:
     std::string AesKey() const;
 
     std::vector<Owned<BaseProvider>> allProvidersList;
+    /// How many of the providers, in list order, have been asked to get ready.
+    std::size_t startedProviderCount = 0;
     Ref<GuestProvider> guestProvider;
     std::string bindingProviderId;
     std::string providerIdBeforeSignIn;
