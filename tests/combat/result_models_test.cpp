@@ -7,8 +7,10 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/results/result_visualizer.h"
 #include "game/data/character_helper.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/player_character_model.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/foundation/shared_context.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
 
 namespace pellinor {
@@ -149,6 +151,43 @@ TEST_F(ResultModels, BlitzScoresAndArenaRanksArriveAsFormattedTexts) {
     results->UpdateArenaRankSummary(12);
     EXPECT_EQ(results->ArenaRankSummaryModel()->PreviousRank, "-") << "unranked";
     EXPECT_EQ(results->ArenaRankSummaryModel()->NewRank, "12");
+}
+
+// The snapshot before a battle holds each owned slot's experience and the bond of each pair whose two slots are owned.
+TEST_F(ResultModels, ThePregameSnapshotTakesEachOwnedSlotAndTheBondOfEachWholePair) {
+    GameModeManager& modes = *Game().GetGameModeManager();
+    modes.SelectMode(GameModeEnum::Mission);
+    BaseGameModeHandler& handler = *modes.GameModeHandler();
+    const Rows<PlayerCharacterModel> owned = OwnedCharactersAt({100, 200, 300});
+    const std::string p = owned[0]->CharacterID, q = owned[1]->CharacterID, r = owned[2]->CharacterID;
+    const std::optional<std::string> bond = SharedContext::Get<GameDataManager>()->TryGetBondID(p);
+    ASSERT_TRUE(bond);
+    (*owned[1]->CharacterBondsProgression)[*bond] = 42;
+    const auto slotsOf = [](const PregameInfo& info) {
+        return Select(info.CharacterXPInfos,
+                      [](const CharacterXPInfo& xp) { return std::tuple(xp.Index, xp.CharacterID, xp.CumulativeXP); });
+    };
+    using Slots = std::vector<std::tuple<int, std::string, int>>;
+
+    SquadInfo squad;
+    squad.Characters = {p, q, r, ""};
+    handler.SetupPregameInfo(squad);
+    const Shared<PregameInfo> full = handler.GetPregameInfo();
+    ASSERT_TRUE(full);
+    EXPECT_EQ(slotsOf(*full), (Slots{{0, p, 100}, {1, q, 200}, {2, r, 300}}));
+    ASSERT_EQ(full->BondXPInfos.size(), 1u) << "the second pair has an empty slot";
+    const BondXPInfo* pair = full->BondXPInfos.TryGet({p, q});
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->Index, 0);
+    EXPECT_EQ(pair->CumulativeXP, 42);
+    EXPECT_EQ(full->SquadCharacterIds, squad.Characters);
+
+    ExpectError("BaseGameModeHandler| SetupPregameInfo: userData doesn't contain characterModel for ID : nobody");
+    squad.Characters = {p, "nobody", "", r};
+    handler.SetupPregameInfo(squad);
+    const Shared<PregameInfo> gap = handler.GetPregameInfo();
+    EXPECT_EQ(slotsOf(*gap), (Slots{{0, p, 100}, {3, r, 300}}));
+    EXPECT_TRUE(gap->BondXPInfos.empty()) << "an unowned slot and an empty one leave both pairs without a bond";
 }
 
 // After a real won act the squad's members and bonds are measured against the experience before the battle.

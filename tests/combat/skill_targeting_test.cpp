@@ -100,6 +100,17 @@ TEST_F(SkillTargeting, EqualDistancesKeepTheirOrderNearestFirstAndReverseFarthes
               (Names{"left", "right"}));
 }
 
+TEST_F(SkillTargeting, AStatConditionReadsItsValueBeforeItsOperation) {
+    const CharacterStatTypeEnum health = CharacterStatTypeEnum::Health;
+    const Names unchanged{"near-z5", "z2", "z9"};
+    // A value that is no number is the first fault named, whatever the operation.
+    ExpectError("GetTargetsFromStats: Fail to convert lots to float.");
+    EXPECT_EQ(Pick(TargetConditionEnum::Stat, 1, ConditionOperationEnum::None, "lots", health), unchanged);
+    EXPECT_EQ(CountLogged("operation none not found"), 0);
+    ExpectError("operation none not found");
+    EXPECT_EQ(Pick(TargetConditionEnum::Stat, 1, ConditionOperationEnum::None, "600", health), unchanged);
+}
+
 TEST_F(SkillTargeting, GroupsAndFiltersChooseTheSides) {
     SkillActionData action;
     action.TargetGroup = TargetGroupEnum::All;

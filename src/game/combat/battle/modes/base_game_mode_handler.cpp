@@ -67,7 +67,9 @@ void BaseGameModeHandler::SetupPregameInfo(const SquadInfo& activeSquad) {
         if (!character) {
             // A pact member is lent for the battle: the player holds no record of it and it earns them no XP.
             if (!activeSquad.RentedCharacter || activeSquad.RentedCharacter->Id != id)
-                Log().Error("userData doesn't contain characterModel for ID : {}", id);
+                Logger("{0}| {1}: ", "BaseGameModeHandler")
+                    .On(LogChannel::StagingAndDevelopment)
+                    .Error("userData doesn't contain characterModel for ID : {}", id);
             continue;
         }
         info->CharacterXPInfos.push_back({slot, id, character->XP});

@@ -142,13 +142,14 @@ CharacterList GetTargetsFromStats(int maxTarget, const CharacterList& list, Vect
             std::reverse(sorted.begin(), sorted.end());
         return FirstOf(sorted, maxTarget);
     }
-    if (!IsComparison(operation)) {
-        LOG.Error("operation {} not found", operation ? operation.Value() : std::string());
-        return list;
-    }
+    // The value is read before the operation is known, as for the distance to the user.
     const std::optional<float> limit = TryParseFloat(value);
     if (!limit) {
         LOG.Error("GetTargetsFromStats: Fail to convert {} to float.", value);
+        return list;
+    }
+    if (!IsComparison(operation)) {
+        LOG.Error("operation {} not found", operation ? operation.Value() : std::string());
         return list;
     }
     const CharacterList matching = Filter(list, [&](const Ref<BaseCharacterController>& character) {
