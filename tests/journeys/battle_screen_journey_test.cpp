@@ -1072,6 +1072,16 @@ TEST_F(BattleScreenJourney, APauseOverAStoppedFightLeavesTheStopToWhoeverMadeIt)
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat);
 }
 
+// An error that will restart the game stops the fight at once behind the pause, so that nothing is fought while its
+// message is read.
+TEST_F(BattleScreenJourney, AnErrorThatRestartsTheGamePausesTheFight) {
+    EnterCombat();
+    Game().InvokeOnRestartErrorOccured();
+    EXPECT_TRUE(Battle()->IsCurrentState(GameplayStateType::Pause));
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
 // A quick flick from the card that crosses its energy gauge on the way aims and fires at once, also while the
 // tutorials block taps: only a press lifted on the card counts as a tap.
 class QuickFlickJourney : public BattleScreenJourney, public testing::WithParamInterface<bool> {};
