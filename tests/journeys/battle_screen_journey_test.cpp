@@ -507,6 +507,31 @@ TEST_F(BattleScreenJourney, AnAimedFlashSkillMarksItsTargetsWeaknessOnTheirBarsU
     }
     Picture("battle-flash-weakness-marks");
 
+    // A blow to a marked enemy while the aim goes on: its number rises past the mark, which stays whole over it.
+    const Ref<BaseCharacterController> struck = shown.back();
+    const Ref<UIElementWeaknessIndicatorGroup> struckMark = bars.TryGetElementWeaknessIndicatorGroup(struck.Get());
+    const Ref<Transform> markTransform = struckMark->GetTransform()->Find("content/weakText");
+    ASSERT_TRUE(markTransform);
+    const Ref<SceneObject> markText = markTransform->GetSceneObject();
+    UICombatActionValueDisplayPanel& numbers = *Host().CombatActionValueVisualizer()->Panel();
+    numbers.ShowCombatSkillDamageText(98765, element, struck->GetTransform(), true, false, true, false);
+    const Ref<SceneObject> number = FindAll("textContainer/actionValueText").back();
+    Frames(2);
+    EXPECT_GT(DrawOrderOf(*markText), DrawOrderOf(*number)) << "the mark is drawn over the numbers";
+    EXPECT_LT(DrawOrderOf(*markText), DrawOrderOf(*Find("timer/timerText"))) << "and under the top bar";
+    EXPECT_GT(DrawOrderOf(*Find("flashSkillDescription")), DrawOrderOf(*markText))
+        << "the aimed skill's card stays whole over a mark";
+    const Rect markArea = RectTransform::Of(markText.Get())->ScreenRect();
+    const Vector3 offset = numbers.ActionValueTexts().back()->OffsetVector();
+    const Ref<engine::Camera> camera = CameraHelper::TryGetPriorityCamera();
+    ASSERT_TRUE(camera);
+    const float depth = camera->WorldToScreenPoint(struck->GetTransform()->Position()).z;
+    const Ref<SceneObject> under = SceneObject::Create("figure under the mark");
+    under->GetTransform()->SetPosition(camera->ScreenToWorldPoint({markArea.Center(), depth}) - offset);
+    numbers.ShowCombatSkillDamageText(98765, element, under->GetTransform(), true, false, true, false);
+    Frames(3);
+    Picture("battle-flash-weakness-mark-over-number");
+
     // An enemy at the top of the screen brings its mark to where the cancel panel lies; the panel stays above it.
     ASSERT_TRUE(IsVisible("cancelArea"));
     const Ref<UIElementWeaknessIndicatorGroup> mark = bars.TryGetElementWeaknessIndicatorGroup(shown.front().Get());
