@@ -247,16 +247,16 @@ TEST_F(SocialTest, MailIsPushedClaimedOnceAndDeleted) {
 // and Thai alone, and no bad word in either unless the whole text is a white-listed one. A signature may break lines.
 TEST_F(SocialTest, NamesAndSignaturesAreTakenAsTheClientChecksThem) {
     for (const char* name :
-         {"Ro:bin", "Ro bin", "Robin_1", "Rob\u00e9n", "Rob\nin", "Admin7", "xHeLLx", "\u0e42\u0e07\u0e48"}) {
+         {"Ro:bin", "Ro bin", "Robin_1", "Rob\u00e9n", "Rob\nin", "Admin7", "xStUpIdx", "\u0e42\u0e07\u0e48"}) {
         EXPECT_EQ(me.Refused("POST /api/Player/update_name", {{"Name", name}}), "3000002") << name;
     }
-    for (const char* name : {"PlayerOne", "Shell", "\u0e2a\u0e21\u0e0a\u0e2d\u0e1a42"}) {
+    for (const char* name : {"PlayerOne", "Shell", "Michelle", "\u0e2a\u0e21\u0e0a\u0e2d\u0e1a42"}) {
         EXPECT_EQ(me.Do("POST /api/Player/update_name", {{"Name", name}})["Name"].Text(), name);
     }
-    for (const char* signature : {"you idiot", "STUPID!", "hello hell"}) {
+    for (const char* signature : {"you idiot", "STUPID!", "hello admin"}) {
         EXPECT_EQ(me.Refused("POST /api/Player/update_signature", {{"Signature", signature}}), "5160002") << signature;
     }
-    for (const char* signature : {"", "Hello", "line one\nline two \u2605 <&>", "badminton"}) {
+    for (const char* signature : {"", "Hello", "Hello there", "line one\nline two \u2605 <&>", "badminton"}) {
         EXPECT_EQ(me.Do("POST /api/Player/update_signature", {{"Signature", signature}})["SignatureText"].Text(),
                   signature);
     }
