@@ -678,4 +678,34 @@ TEST_F(ExplorationJourney, PickingAnotherCadetMakesItTheWalker) {
 }
 
 } // namespace
+// A walk to the front of the hall, in its middle and in both corners, keeps the floor under the whole screen: no band
+// of the sky's horizon shows below it.
+TEST_F(ExplorationJourney, AWalkToTheFrontOfTheHallLeavesNoGapBelowItsFloor) {
+    EnterHeadquarters();
+    const Color horizon = Color::FromHex(0x2A3470);
+    const auto expectFloorAlongTheBottom = [&](const std::string& where) {
+        Seconds(1);
+        const TexturePtr shot = Shot();
+        const Vector2 size = Service<Screen>().Size();
+        int gaps = 0;
+        // Between the stick and the hang-out button, a little above the screen's bottom edge.
+        for (float share = 0.25f; share <= 0.75f; share += 0.05f) {
+            const Color seen = shot->GetPixel(int(size.x * share), int(size.y * 0.04f));
+            if (std::abs(seen.r - horizon.r) < 0.01f && std::abs(seen.g - horizon.g) < 0.01f &&
+                std::abs(seen.b - horizon.b) < 0.01f)
+                gaps++;
+        }
+        EXPECT_EQ(gaps, 0) << "the horizon shows below the floor at the " << where;
+        Picture("headquarters-front-" + where);
+    };
+    for (int push = 0; push < 4; push++)
+        PushStick({0, -1});
+    expectFloorAlongTheBottom("middle");
+    for (int push = 0; push < 4; push++)
+        PushStick({-1, -1});
+    expectFloorAlongTheBottom("left");
+    for (int push = 0; push < 8; push++)
+        PushStick({1, -0.3f});
+    expectFloorAlongTheBottom("right");
+}
 } // namespace pellinor
