@@ -343,6 +343,28 @@ INSTANTIATE_TEST_SUITE_P(
                         b.Steps(2);
                         EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 0);
                     }},
+        // A new mark leaves the old one weakened; the old one's death no longer takes Wakaba's buff away.
+        PassiveCase{"WakabaSwitch", HUNTERS,
+                    [](PassiveBattle& b) {
+                        const auto wakaba = b.Cadet("wakaba");
+                        const CharacterList enemies = b.Enemies();
+                        ASSERT_GE(enemies.size(), 2u);
+                        const auto strike = [&](const Ref<BaseCharacterController>& enemy, float amount) {
+                            enemy->StatsController()->TakeDamage(amount, ActionClassEnum::NormalAttack,
+                                                                 ElementTypeEnum(), wakaba->GetUId());
+                        };
+                        strike(enemies[0], 1);
+                        strike(enemies[1], 1);
+                        EXPECT_EQ(b.Stacks(enemies[0], "c-se-wakaba-final-attack-down"), 1);
+                        EXPECT_EQ(b.Stacks(enemies[1], "c-se-wakaba-final-attack-down"), 1);
+                        const int buffs = b.Stacks(wakaba, "c-se-wakaba-final-attack-up");
+                        EXPECT_GE(buffs, 1);
+                        enemies[0]->StatsController()->TakeDamage(enemies[0]->StatsController()->MaxHealth() * 2,
+                                                                  ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                                                  b.Cadet("sara")->GetUId());
+                        b.Steps(2);
+                        EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), buffs);
+                    }},
         // After Naru's flash skill she strikes the closest living enemy.
         PassiveCase{"Naru", HUNTERS,
                     [](PassiveBattle& b) {
@@ -399,6 +421,32 @@ INSTANTIATE_TEST_SUITE_P(
                         zenith.EventCombatSkillDisplayActionResult(mark, b.Act(b.Cadet("zenith"), mark, {enemy}));
                         EXPECT_EQ(b.Stacks(enemy, "c-se-zenith-void-mark"), 0);
                         EXPECT_LT(enemy->StatsController()->Health(), health);
+                        EXPECT_EQ(b.Stacks(enemy, "generic-mute"), 1);
+                    }},
+        // The void marks of Zenith's flash skill wait for the end of its cut-scene: only then can they burst.
+        PassiveCase{"ZenithFlash", std::vector<std::string>{"zenith", "jeff", "nora", "lan"},
+                    [](PassiveBattle& b) {
+                        auto& zenith = dynamic_cast<PlayerCharacterController&>(*b.Cadet("zenith"));
+                        const auto& flash = zenith.GetFlashSkillController();
+                        const auto enemy = b.FirstEnemy();
+                        const std::string mark = "c-sa-zenith-flash-void-mark"; // two stacks each
+                        const auto markAndEnd = [&](bool isCutsceneEnded) {
+                            flash->RaiseEventDoSkillActionsFinished({{mark, b.Act(b.Cadet("zenith"), mark, {enemy})}});
+                            if (isCutsceneEnded)
+                                flash->EventCutsceneSkillFinished(&zenith, {});
+                        };
+                        markAndEnd(true);
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-zenith-void-mark"), 2);
+                        markAndEnd(false);
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-zenith-void-mark"), 4);
+                        EXPECT_EQ(b.Stacks(enemy, "generic-mute"), 0);
+                        const float health = enemy->StatsController()->Health();
+                        flash->EventCutsceneSkillFinished(&zenith, {});
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-zenith-void-mark"), 0);
+                        EXPECT_LT(enemy->StatsController()->Health(), health);
+                        EXPECT_EQ(b.Stacks(enemy, "generic-mute"), 1);
+                        // Worked off once: a later cut-scene end finds nothing left to burst.
+                        flash->EventCutsceneSkillFinished(&zenith, {});
                         EXPECT_EQ(b.Stacks(enemy, "generic-mute"), 1);
                     }},
         // The turret of Sara's flash skill sharpens her while it stands.

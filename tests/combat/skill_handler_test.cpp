@@ -268,5 +268,54 @@ TEST_F(SkillHandlers, ChrisCloudsNameTheActionsTheirDataLacks) {
     handler.Dispose();
 }
 
+// Chris's cloud lowers the accuracy of whoever stands in it, once; an ally is healed in its first frame inside and
+// then every three seconds of game time, the interval keeping what a long frame carried past them. Only the last
+// cloud to let a character go takes the lowered accuracy away.
+TEST_F(SkillHandlers, ChrisCloudsServeAnAllyInItsFirstFrameAndThenEveryThreeSeconds) {
+    const auto chris = Spawn("chris", Faction::Player);
+    const auto ally = Spawn("ally", Faction::Player);
+    const auto enemy = Spawn("enemy", Faction::Enemy);
+    for (const auto& character : {chris, ally, enemy})
+        character->MarkRented(); // as their pool does
+    ChrisSummonSkillHandler handler;
+    handler.Init();
+    handler.SetupSummonActions(chris, "chris-summon", {"weaken", "heal", "shield", "shield"});
+    handler.EnableCombatLogic();
+    ally->StatsController()->TakeDamage(900, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    handler.AddCharacterReference(ally.Get());
+    handler.AddCharacterReference(enemy.Get());
+    handler.AddCharacterReference(enemy.Get()); // inside two clouds
+
+    std::vector<float> healths;
+    for (const float frame : {0.1f, 2.8f, 0.5f, 2.5f, 0.2f}) {
+        const float before = Health(ally);
+        handler.UpdateLogic(frame);
+        healths.push_back(Health(ally) - before);
+    }
+    // Healed at once (interval 3.1 → 0.1), not at 2.9, at 3.4 (→ 0.4), not at 2.9, at 3.1.
+    EXPECT_GT(healths[0], 0);
+    EXPECT_EQ(healths[1], 0);
+    EXPECT_GT(healths[2], 0);
+    EXPECT_EQ(healths[3], 0);
+    EXPECT_GT(healths[4], 0);
+    EXPECT_EQ(Stacks(ally, "atk-down"), 1);
+    EXPECT_EQ(Stacks(enemy, "atk-down"), 1);
+    EXPECT_EQ(Health(enemy), 1000);
+
+    // Leaving one of its two clouds keeps the enemy inside; leaving the second ends the lowered accuracy for good.
+    handler.RemoveCharacterReference(enemy.Get(), false);
+    enemy->StatusEffectHandler()->RemoveStatusEffectStack("atk-down", 1);
+    handler.UpdateLogic(0.1f);
+    EXPECT_EQ(Stacks(enemy, "atk-down"), 1);
+    handler.RemoveCharacterReference(enemy.Get(), true);
+    EXPECT_EQ(Stacks(enemy, "atk-down"), 0);
+    handler.UpdateLogic(0.1f);
+    EXPECT_EQ(Stacks(enemy, "atk-down"), 0);
+    ExpectError("Character is not in the summon area, cannot remove reference to summon.");
+    handler.RemoveCharacterReference(enemy.Get(), true);
+    handler.Dispose();
+    EXPECT_EQ(Stacks(ally, "atk-down"), 0);
+}
+
 } // namespace
 } // namespace pellinor
