@@ -653,6 +653,42 @@ TEST_F(ExplorationJourney, UnderTheTapControlATapOnACadetWalksUpAndOpensTheMeeti
     Game().GetOptionSettingController()->SetExplorationControllerType(ExplorationControllerTypeEnum::Analog);
 }
 
+// A row of the panel walks the cadet up to the one it names. After a meeting with Lan, the walk back to her ends
+// without a meeting: the cadet nearest who may still be met is someone the player did not choose.
+TEST_F(ExplorationJourney, AWalkToACadetMetTodayOpensNoMeetingWithAnother) {
+    EnterHeadquarters();
+    const std::vector<std::string> standing = StandingAbout();
+    const auto lan = int(std::ranges::find(standing, std::string("lan")) - standing.begin());
+    ASSERT_LT(lan, int(standing.size())) << "Lan stands in the hall";
+    ASSERT_TRUE(Scene().TrySetPlayerDestinationToHangoutCharacter(lan));
+    WaitUntil([this] { return IsSelectionShown(); }, "the meeting after the walk");
+    EXPECT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->HangoutCharacterId(), "lan");
+    Press("startButton");
+    WaitFor("confirmPopup/confirmButton");
+    Press("confirmPopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Hangout().ResultPopup()->CurrentState() != HangoutResultPopupState::Idle; },
+              "the result");
+    Seconds(2);
+    for (int tap = 0; tap < 4 && Exploration().GetHangoutStateController(); ++tap) {
+        Tap("resultBackground");
+        Seconds(0.6);
+    }
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
+    ASSERT_TRUE(Game().GetHangoutManager()->AlreadyHangoutCharacterIds()->contains("lan"));
+
+    PushStick({0.6f, -0.4f});
+    ASSERT_TRUE(Scene().TrySetPlayerDestinationToHangoutCharacter(lan));
+    Seconds(5);
+    EXPECT_LT(Distance(Walker().Position(), Scene().HangoutCharacterControllers()[lan]->GetTransform()->Position()),
+              2.5f)
+        << "the walker went back to Lan";
+    const auto& meeting = Exploration().GetHangoutStateController();
+    EXPECT_FALSE(meeting) << "a meeting with "
+                          << (meeting ? meeting->GetHangoutState()->HangoutCharacterId() : std::string());
+    EXPECT_FALSE(IsSelectionShown());
+}
+
 // The picker of the lobby's strip changes who walks: the new cadet stands where the old one stood.
 TEST_F(ExplorationJourney, PickingAnotherCadetMakesItTheWalker) {
     EnterHeadquarters();

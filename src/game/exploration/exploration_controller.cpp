@@ -564,6 +564,16 @@ void ExplorationController::OnDestinationReached() {
         EventHangoutAutoNavigationStopped();
 }
 
+// A walk to a cadet met today ends beside them and meets no one: the meeting goes to the nearest cadet who may still
+// be met, and that is not the one the player chose.
+void ExplorationController::RelayInteractObject(InteractObjectType type) {
+    if (type == InteractObjectType::Hangout && destinationInteractableObject &&
+        destinationInteractableObject->CharacterController() &&
+        IsMet(destinationInteractableObject->CharacterController()->CharacterId()))
+        return;
+    EventInteractObject(type);
+}
+
 void ExplorationController::OnInteractableObjectClicked(InteractableObject* object) {
     if (destinationInteractableObject)
         SetHighlightOnInteractableObject(destinationInteractableObject.Get(), false);

@@ -117,7 +117,7 @@ private:
     void OnDestinationClicked(Vector3 point);
     void OnDestinationReached();
     void OnInteractableObjectClicked(InteractableObject* object);
-    void RelayInteractObject(InteractObjectType type) { EventInteractObject(type); }
+    void RelayInteractObject(InteractObjectType type);
     void RefreshPlayerMoveState() { playerMovementStateRoutine.Restart(CheckPlayerMovementState()); }
     Routine CheckPlayerMovementState();
     void
