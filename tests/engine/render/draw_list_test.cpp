@@ -89,7 +89,8 @@ TEST_F(DrawListTest, PiecesOfARoundedClipsTrianglesMeetWithoutAGap) {
             for (int k = 0; k < 3; k++) {
                 const Vector3 from = list.Vertices()[list.Indices()[i + k]].position;
                 const Vector3 to = list.Vertices()[list.Indices()[i + (k + 1) % 3]].position;
-                auto side = std::minmax(std::pair(from.x, from.y), std::pair(to.x, to.y));
+                const std::pair a(from.x, from.y), b(to.x, to.y);
+                const auto side = std::minmax(a, b);
                 sides[{side.first, side.second}]++;
             }
         }
