@@ -839,6 +839,30 @@ TEST_F(ModesJourney, TheTowersShowTheirCadetsAndTimersAndAFloorWonOpensTheNextFl
     Picture("tower-pause-overview-4x3");
     Service<Screen>().SetSize(1920, 1080);
     Frames(2);
+    // The squad tab lists Ashford's floor buff whole, however long its line, at each shape.
+    Press("squadTabToggle");
+    for (int slot = 1; slot <= 4; slot++) {
+        if (IsVisible(fmt::format("toggle{}/toggle", slot)) &&
+            TextOf(fmt::format("toggle{}/nameText", slot)) == "Ashford") {
+            Press(fmt::format("toggle{}/toggle", slot));
+            break;
+        }
+    }
+    WaitFor("effectPanel/text=Damage dealt is changed by 20.0%");
+    // The buff lasts the whole floor, so it shows no time running out.
+    EXPECT_EQ(TextOf("effectPanel/effectRow-rented/descriptionText"),
+              "Damage dealt is changed by 20.0%. (Cannot be removed)");
+    for (const auto& [width, height, shape] : {std::tuple{1920, 1080, "16x9"}, std::tuple{1440, 1080, "4x3"}}) {
+        SCOPED_TRACE(shape);
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.4);
+        EXPECT_THAT(CutTexts("effectPanel"), testing::IsEmpty());
+        EXPECT_THAT(OverlappingTexts("effectPanel"), testing::IsEmpty());
+        Picture(fmt::format("tower-pause-squad-{}", shape));
+    }
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(2);
+    Press("overviewTabToggle");
     Press("buttonGroup/resumeButton");
     FightAndContinue("tower-victory-16x9");
     WaitForFloors();

@@ -149,7 +149,7 @@ void UIPausePopupSquadEffectDescription::Populate(const UIStatusEffectDescriptio
     stackText->SetText(std::to_string(model->Stack));
     nameText->SetText(model->LocalizedNameText);
     descriptionText->SetText(
-        model->RemainingDurationText.empty()
+        model->RemainingDurationText.empty() || !model->IsTimed
             ? model->LocalizedDescriptionText
             : fmt::format("{} · {}", model->LocalizedDescriptionText, model->RemainingDurationText));
 }
@@ -586,6 +586,8 @@ GameplayPauseSquadVisualizer::ConvertToUIStatusEffectDescriptionModels(const Eff
         row.RemainingDurationText = LocalizationHelper::GetLocalizedString(
             LocalizationKeys::Generic::TIMER_LOWER_M,
             {NumericValueHelper::GetTruncatedNumberText(first->RemainingDuration(), DURATION_DECIMAL_PLACE)});
+        row.IsTimed = first->ExpireCondition() == StatusEffectExpireConditionEnum::Duration ||
+                      first->ExpireCondition() == StatusEffectExpireConditionEnum::DurationAndUserTakeDirectDamage;
         sorted.emplace_back(SortKeyOf(*data), std::move(row));
     }
     std::ranges::stable_sort(sorted, {}, &std::pair<int, UIStatusEffectDescriptionModel>::first);

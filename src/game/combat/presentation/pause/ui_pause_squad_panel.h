@@ -50,6 +50,9 @@ struct UIStatusEffectDescriptionModel : StatusEffectComponent {
     std::string LocalizedDescriptionText;
     /// The time left with its unit, in the language of the game.
     std::string RemainingDurationText;
+    /// Whether the effect runs out with time; one that ends otherwise (a shield spent, a floor's lasting buff) shows
+    /// no time left.
+    bool IsTimed = true;
 };
 
 struct UIStatusEffectPanelModel {
