@@ -1,6 +1,7 @@
 #include "game/ui/widgets/game_toggle.h"
 
 #include "engine/scene/element.h"
+#include "engine/ui/image.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
@@ -14,8 +15,12 @@ constexpr Logger DROPDOWN_LOG = Logger::Named("GameDropdown");
 
 void UseGameToggle(ElementBuilder& element) {
     const auto namesPlainToggle = [](const XmlNode& child) { return child.name == "ToggleWithEvent"; };
-    if (std::ranges::none_of(element.Node().children, namesPlainToggle))
+    if (std::ranges::none_of(element.Node().children, namesPlainToggle)) {
+        // The box comes first, as the shorthand would place it: the toggle draws its on look over the box, which
+        // drawn after it would cover that look with the off background.
+        element.Add<Image>();
         element.Add<GameToggle>();
+    }
 }
 
 void UseGameDropdown(ElementBuilder& element) {
