@@ -161,6 +161,32 @@ TEST_F(FriendJourney, ARowsAvatarKeepsWithinItsRoundRing) {
     ExpectAvatarWithinItsRing("FriendListNode-rented/showProfileButton/profileIcon");
 }
 
+// The level's band across the foot of a row's avatar keeps inside the ring: the ring's lower half looks the same with
+// the band or without it.
+TEST_F(FriendJourney, ARowsLevelBandLeavesItsAvatarsRingWhole) {
+    EnterLobby();
+    OpenFriends();
+    WaitUntil([this] { return Rows() == 2; }, "two friends");
+    Seconds(0.5);
+    const Ref<SceneObject> band = Find("FriendListNode-rented/showProfileButton/levelBand");
+    ASSERT_NE(band, nullptr);
+    const Rect box = RectOf("FriendListNode-rented/showProfileButton");
+    const TexturePtr with = Shot();
+    band->SetActive(false);
+    Frame();
+    const TexturePtr without = Shot();
+    band->SetActive(true);
+    Frame();
+    for (const float degrees : {200.0f, 225.0f, 250.0f, 270.0f, 290.0f, 315.0f, 340.0f}) {
+        const Vector2 point = OnRing(box, degrees, 3);
+        EXPECT_EQ(with->GetPixel(int(point.x), int(point.y)), without->GetPixel(int(point.x), int(point.y)))
+            << "the band covers the ring at " << degrees << " degrees";
+    }
+    EXPECT_NE(with->GetPixel(int(box.Center().x), int(box.y + 12)),
+              without->GetPixel(int(box.Center().x), int(box.y + 12)))
+        << "the band shows inside the ring";
+}
+
 TEST_F(FriendJourney, AProfileThatCannotBeFetchedLeavesTheFriendListUsable) {
     EnterLobby();
     OpenFriends();

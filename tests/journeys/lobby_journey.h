@@ -92,6 +92,11 @@ protected:
     MainMenuState& MainMenu() const {
         return static_cast<MainMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::MainMenu));
     }
+    /// The point halfway through a round box's ring of `ringWidth`, at `degrees` (0 at the right, counting upwards).
+    static Vector2 OnRing(const Rect& box, float degrees, float ringWidth) {
+        const float radius = box.width / 2 - ringWidth / 2, angle = glm::radians(degrees);
+        return box.Center() + radius * Vector2(std::cos(angle), std::sin(angle));
+    }
     /// Taps once the button takes clicks again, half a second after its last one.
     void Press(std::string_view path) {
         WaitFor(path);
