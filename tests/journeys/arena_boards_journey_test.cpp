@@ -113,6 +113,29 @@ TEST_F(ArenaBoardsJourney, TheArenasButtonsOpenTheLeaderboardItsRewardsAndTheMat
     WaitUntilGone("ArenaHistoryPopup");
 }
 
+// Every ranked player's avatar sits in a ring that stands out from the row, as a friend's does, and inside it.
+TEST_F(ArenaBoardsJourney, ARankedPlayersAvatarSitsInAClearRing) {
+    EnterArena();
+    Press("Arena_MainPanel/leaderboardButton");
+    WaitFor("ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented");
+    Seconds(0.8);
+    const std::string avatar = "ArenaLeaderboardPopup/ArenaLeaderboardPlayerNode-rented/playerAvatarImage";
+    ExpectAvatarWithinItsRing(avatar);
+    const Rect box = RectTransform::Of(Find(avatar)->GetTransform()->Parent()->GetSceneObject())->ScreenRect();
+    const TexturePtr shot = Shot();
+    const auto lightness = [&](Vector2 point) {
+        const Color pixel = shot->GetPixel(int(point.x), int(point.y));
+        return (pixel.r + pixel.g + pixel.b) / 3;
+    };
+    // Its sides and top: at its foot the row's card has a rule of its own.
+    for (const float degrees : {0.0f, 90.0f, 180.0f}) {
+        const Vector2 ring = OnRing(box, degrees, 3);
+        const Vector2 outside =
+            box.Center() + (ring - box.Center()) * ((box.width / 2 + 4) / glm::length(ring - box.Center()));
+        EXPECT_GT(lightness(ring) - lightness(outside), 0.15f) << "the ring is faint at " << degrees << " degrees";
+    }
+}
+
 // The board holds 25 players and the newcomer is the last of them. A pull past the last row asks for the ranks beyond
 // it; the rows on show stay, rather than the board reading as if nobody were ranked or keeping the last rank alone,
 // a list shorter than its view that could only be pulled past its bottom again.
