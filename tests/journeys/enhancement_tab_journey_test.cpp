@@ -353,8 +353,29 @@ TEST_F(EnhancementTabJourney, TheChancesShowAndAChosenBonusReplacesItsSlot) {
     EXPECT_FALSE(selection->ConfirmButton()->IsInteractable()) << "no prism is left";
     EXPECT_TRUE(selection->IsShow()) << "the popup stays open";
     Pictures("enhance-tab-selected");
+    const std::string chosen = TextOf("selectSlots/statText[1]");
+    EXPECT_THAT(chosen, testing::HasSubstr("Defense")) << "the chosen slot shows its new bonus";
     Press("EnhancementSelectionPopup/closeButton");
     WaitUntil([this] { return !Tab().SelectionVisualizer()->Popup(); }, "the selection to close");
+
+    // Opened again, the popup starts over from slot 0 and the first statistic, and shows the bonus kept.
+    Press("chooseBonusButton");
+    WaitUntil([this] { return Tab().SelectionVisualizer()->Popup() && Tab().SelectionVisualizer()->Popup()->IsShow(); },
+              "the stat selection again");
+    Seconds(0.4);
+    const Ref<UIEnhancementSelectionPanel> again = Tab().SelectionVisualizer()->Popup();
+    EXPECT_EQ(Tab().SelectionSlot(), 0);
+    EXPECT_EQ(Tab().SelectionStat(), BonusStatTypeEnum::FromString("attack_p"));
+    ASSERT_EQ(again->StatItems().size(), 8u) << "one item for each statistic, none left from the first opening";
+    EXPECT_TRUE(again->Slots()[0]->IsSelected());
+    EXPECT_FALSE(again->Slots()[1]->IsSelected());
+    EXPECT_TRUE(again->StatItems()[0]->IsSelected());
+    EXPECT_FALSE(again->StatItems()[2]->IsSelected());
+    EXPECT_EQ(TextOf("selectSlots/statText[1]"), chosen);
+    EXPECT_FALSE(again->ConfirmButton()->IsInteractable()) << "still no prism";
+    Pictures("enhance-tab-selection-again");
+    Press("EnhancementSelectionPopup/closeButton");
+    WaitUntil([this] { return !Tab().SelectionVisualizer()->Popup(); }, "the selection to close again");
 }
 
 // The header lists the enhancement material, the prism and the coins; a material leads to the inventory's gear
