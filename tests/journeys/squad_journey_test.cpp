@@ -375,6 +375,67 @@ TEST_F(SquadJourney, ClosingThePactMemberPanelDiscardsTheChoiceOnlyOnceConfirmed
     EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 0u);
 }
 
+// A blitz squad type keeps one pact member: borrowing one for the second preset while the first has one asks first,
+// and confirming moves it; a save that the server refuses shows its error and puts every preset back.
+TEST_F(SquadJourney, APactMemberForASecondPresetAsksFirstAndARefusedSavePutsThePresetsBack) {
+    OpenBlitzSquadMenu();
+    SquadManager& squads = *Game().GetSquadManager();
+    RentalCharacterModel rental;
+    rental.Id = "roy";
+    rental.Quality = 1;
+    for (const auto& [index, characters] : {std::pair{0, std::vector<std::string>{"ashford", "", "", ""}},
+                                            std::pair{1, std::vector<std::string>{"max", "", "", ""}}}) {
+        const Shared<SquadInfo> live = squads.TryGetSquadInfo(SquadTypeEnum::Blitz, index)
+                                           ? squads.TryGetSquadInfo(SquadTypeEnum::Blitz, index)
+                                           : squads.TryCreateNewSquad(SquadTypeEnum::Blitz, index);
+        ASSERT_TRUE(live);
+        const Shared<SquadInfo> edited = live->Clone();
+        edited->Characters = characters;
+        edited->RentedCharacter = nullptr;
+        ASSERT_TRUE(squads.TrySaveSquad(SquadTypeEnum::Blitz, index, edited.Get()));
+    }
+    ASSERT_TRUE(squads.TryAddRentalCharacterToSquad(*squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0), "BOT00004",
+                                                    &rental, true));
+    const auto blitz = [&](int index) { return squads.TryGetSquadInfo(SquadTypeEnum::Blitz, index)->Characters; };
+    const auto rented = [&](int index) { return squads.TryGetSquadInfo(SquadTypeEnum::Blitz, index)->RentedCharacter; };
+    const auto borrowForSecond = [&] {
+        Press("blitz1");
+        Press("pactMemberButton");
+        WaitUntil([this] { return PactMember() && PactMember()->IsPanelShown(); }, "the pact member panel");
+        Seconds(0.6);
+        Press("SquadPactMemberPanel/confirmButton");
+    };
+
+    // A refused save: the question, then the server's error, and both presets as they were.
+    Server().InjectFault({.path = "/api/squadpreset/update", .kind = sandbox::FaultKind::Status500});
+    for (const char* line : {"Internal Server Error", "StatusCode: 500", "update squad preset request has failed"})
+        AllowError(line);
+    borrowForSecond();
+    WaitFor("ConfirmPopup/confirmButton");
+    EXPECT_EQ(PactMember()->CurrentConfirmPopupType(), BaseSquadMenuSubstate::ConfirmPopupType::PactMemberAlreadyExist);
+    Press("ConfirmPopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
+    EXPECT_THAT(ShownErrors(), testing::Contains("5010009"));
+    EXPECT_THAT(blitz(0), ElementsAre("ashford", "", "", "roy"));
+    EXPECT_THAT(blitz(1), ElementsAre("max", "", "", ""));
+    ASSERT_TRUE(rented(0));
+    EXPECT_EQ(rented(0)->OwnerCode, "BOT00004");
+    EXPECT_FALSE(rented(1));
+
+    // Confirmed and accepted: the pact member moves to the second preset and the first loses its fourth cadet.
+    borrowForSecond();
+    WaitFor("ConfirmPopup/confirmButton");
+    Press("ConfirmPopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display once more");
+    EXPECT_THAT(blitz(0), ElementsAre("ashford", "", "", ""));
+    EXPECT_FALSE(rented(0));
+    ASSERT_TRUE(rented(1));
+    EXPECT_EQ(blitz(1).at(3), rented(1)->Id);
+    EXPECT_EQ(blitz(1).at(0), "max");
+}
+
 TEST_F(SquadJourney, ASwapThatTheServerRefusesShowsItsErrorAndPutsTheSquadBack) {
     OpenSquadMenu();
     Server().InjectFault({.path = "/api/squadpreset/update", .kind = sandbox::FaultKind::Status500});
