@@ -312,6 +312,19 @@ TEST_P(ModeShapesJourney, ArenaFromItsCardThroughAnAttackBackToTheArena) {
             << "the deploy button (" << deploy.x << ", " << deploy.y << ") is not over the formation buttons ("
             << column.x << ", " << column.y << ")";
     });
+    // Hiding the interface and showing it again brings back what was shown, and only that.
+    ASSERT_FALSE(IsVisible("SquadDisplayPanel/deployButton")) << "the arena deploys with its own button";
+    ASSERT_FALSE(IsVisible("SquadDisplayPanel/nextSquadButton")) << "one arena squad, nothing to page through";
+    Press("hideUIButton");
+    for (const char* shown : {"arenaOpponentSquad", "arenaDeployButton", "arenaMachinaButton", "formationButton"})
+        EXPECT_FALSE(IsVisible(fmt::format("SquadDisplayPanel/{}", shown))) << shown << " stays with a hidden UI";
+    Press("showUIButton");
+    for (const char* shown : {"arenaOpponentSquad", "arenaDeployButton", "arenaMachinaButton", "formationButton"})
+        EXPECT_TRUE(IsVisible(fmt::format("SquadDisplayPanel/{}", shown))) << shown << " is not back";
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel/deployButton"));
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel/nextSquadButton"));
+    EXPECT_TRUE(IsVisible("hideUIButton"));
+    EXPECT_FALSE(IsVisible("showUIButton"));
     Press("SquadDisplayPanel/arenaMachinaButton");
     Look("arena-machina", "ArenaMachinaPopup/closeButton", "ArenaMachinaPopup");
     Press("ArenaMachinaPopup/closeButton");
