@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/stage/transparent_controller.h"
+#include "game/combat/presentation/camera/gi_boss_camera_animator.h"
 
 #include <map>
 
@@ -84,6 +85,19 @@ TEST_F(BattleScreen, ARestartCutsBackToTheSquadAndAZoomInTakesTheView) {
     Frames(2);
     EXPECT_EQ(brain->LiveCamera(), rig->CurrentVirtualCamera()) << "the arena lock refuses the most-ahead camera";
     EXPECT_TRUE(rig->IsArenaModeLockCameraToArenaCenter());
+}
+
+// The boss camera's animations belong to the rig: taking the rig down ends a move that the boss camera was playing.
+TEST_F(BattleScreen, TakingTheCameraRigDownEndsTheBossCamerasMove) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    const Ref<CameraGameplayController> rig = battle->GetCameraGameplayController();
+    const Ref<GIBossCameraAnimator> bossCamera = rig->GIBossCamera();
+    ASSERT_TRUE(bossCamera);
+    bossCamera->PlayBasicAttack(GIBossCameraAnimator::IDLE_ANIM_ID, 1, 0);
+    ASSERT_TRUE(bossCamera->IsPlayingBasicAttackAnimation());
+    rig->Dispose();
+    EXPECT_FALSE(bossCamera->IsPlayingBasicAttackAnimation());
 }
 
 // Between two waves, the squad is in the battle camera's sight, and each fighter in sight is drawn where the camera

@@ -257,6 +257,8 @@ void CameraGameplayController::Aim(VirtualCamera* camera, Transform* target) {
 }
 
 void CameraGameplayController::Initialize(GameModeEnum gameMode) {
+    if (giBossCamera)
+        giBossCamera->Init(false);
     cameraShakingHandler = MakeOwned<GameplayCameraShakingHandler>();
     cameraShakingHandler->Init();
     const auto noiseOf = [](const Ref<VirtualCamera>& camera) {
@@ -336,6 +338,8 @@ void CameraGameplayController::Dispose() {
     if (cameraShakingHandler)
         cameraShakingHandler->Dispose();
     cameraShakingHandler = nullptr;
+    if (giBossCamera)
+        giBossCamera->Dispose();
     if (mostAheadPosition)
         mostAheadPosition->Dispose();
     if (battleCenterTargetGroup)
