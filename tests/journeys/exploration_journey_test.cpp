@@ -363,6 +363,36 @@ TEST_F(ExplorationJourney, TheCandidateWheelTurnsToTheChosenPartnerWhenTheListIs
     EXPECT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->SelectedCharacterId(), "ashford");
 }
 
+// The partner is chosen while the candidate list is closed. Max's candidates put Ashford, the walker and partner, near
+// the list's end, out of the curve's window as it rests; opening the list turns the curve to the partner.
+TEST_F(ExplorationJourney, TheChosenPartnerStandsInTheCandidateWheelWhenTheListFirstOpens) {
+    EnterHeadquarters();
+    const Ref<UIHangoutCharacterPanel> panel = Find<UIHangoutCharacterPanel>("hangoutCharacterPanel");
+    Seconds(0.5);
+    int row = -1;
+    for (int k = 0; k < panel->NodeCount() && row < 0; ++k) {
+        const Ref<SceneObject> icon = Find("hangoutNodes/icon[" + std::to_string(k) + "]");
+        const Ref<Image> image = icon ? icon->GetComponent<Image>() : nullptr;
+        if (image && image->GetSprite() && image->GetSprite()->Name() == "max")
+            row = k;
+    }
+    ASSERT_GE(row, 0) << "Max stands about";
+    Press("hangoutNodes/icon[" + std::to_string(row) + "]");
+    WaitUntil([this] { return IsSelectionShown(); }, "the meeting with Max");
+    Seconds(0.5);
+    ASSERT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->HangoutCharacterId(), "max");
+    ASSERT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->SelectedCharacterId(), "ashford");
+    Press("partnerButton");
+    Seconds(0.5);
+    const Rect node = RectOf("candidates/text=Ashford");
+    const Rect window = RectOf("candidateWheel");
+    EXPECT_TRUE(node.x >= window.x && node.XMax() <= window.XMax() && node.y >= window.y &&
+                node.YMax() <= window.YMax())
+        << "Ashford at " << node.x << ", " << node.y << " in a window from " << window.x << ", " << window.y << " to "
+        << window.XMax() << ", " << window.YMax();
+    Pictures("hangout-candidates-opened-on-partner");
+}
+
 TEST_F(ExplorationJourney, AHangoutWithAPartnerRaisesTheirBondOnBothSides) {
     EnterHeadquarters();
     OpenHangout();

@@ -207,6 +207,10 @@ void UIHangoutCharacterSelectionNode::SetDefaultNode() {
     selectedFrame->SetActive(true);
 }
 
+bool UIHangoutCharacterSelectionNode::IsChosen() const {
+    return characterToggleButton && characterToggleButton->IsOn();
+}
+
 void UIHangoutCharacterSelectionNode::SetToggleGroup(ToggleGroup* toggleGroup) {
     characterToggleButton->SetGroup(toggleGroup);
 }
@@ -288,6 +292,21 @@ void UIHangoutCharacterSelectionList::SetDefaultNode(const std::string& characte
         curveLayoutGroup->UpdateChildNodes();
         curveLayoutGroup->SetNodeIndexSelected(found->second->NodeIndex());
     }
+}
+
+void UIHangoutCharacterSelectionList::Show() {
+    GetSceneObject()->SetActive(true);
+    if (!curveLayoutGroup)
+        return;
+    // The default node is set while the list is closed, when the curve cannot turn to it; one out of the window as
+    // the list opens is turned to now.
+    for (const auto& [id, node] : characterSelectionNodes)
+        if (node && node->IsChosen()) {
+            curveLayoutGroup->UpdateChildNodes();
+            if (!curveLayoutGroup->IsNodeInWindow(node->NodeIndex()))
+                curveLayoutGroup->SetNodeIndexSelected(node->NodeIndex());
+            return;
+        }
 }
 
 void UIHangoutInteractingCharacter::Describe(Fields& fields) {

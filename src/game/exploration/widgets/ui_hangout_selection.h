@@ -110,6 +110,7 @@ public:
     void SetBondLevelAura(bool isMaxLevel) { levelGlow->SetActive(isMaxLevel); }
     int NodeIndex() const { return nodeIndex; }
     const std::string& CharacterId() const { return characterId; }
+    bool IsChosen() const;
 
 protected:
     void OnRented() override;
@@ -142,7 +143,8 @@ public:
     void Depopulate();
     void PopulateDropDown(const std::vector<std::string>& dropDownTexts, int currentIndex, bool isSortAscending);
     void SetDefaultNode(const std::string& characterId);
-    void Show() { GetSceneObject()->SetActive(true); }
+    /// The partner chosen while the list was closed stands in the curve's window as it opens.
+    void Show();
     void Hide() { GetSceneObject()->SetActive(false); }
     const Ref<UIItemSort>& CharacterSort() const { return characterSortGroup; }
 

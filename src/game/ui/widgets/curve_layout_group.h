@@ -35,6 +35,11 @@ public:
     /// The angle of a node from node 0.
     float NodeOffset(int index) const;
     int NodeCount() const { return int(nodes.size()); }
+    /// Whether the node's middle lies on the arc that the list shows when it rests.
+    bool IsNodeInWindow(int index) const {
+        const float angle = currentAngle + NodeOffset(index);
+        return angle >= snapContentMinAngle && angle <= snapContentMaxAngle;
+    }
     bool IsMoving() const { return elasticRoutine.IsRunning() || snapRoutine.IsRunning() || resizeRoutine.IsRunning(); }
 
 protected:
