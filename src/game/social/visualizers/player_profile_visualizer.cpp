@@ -616,7 +616,7 @@ void PlayerProfileVisualizer::ShowLayout(ProfileLayoutType currentLayout, bool i
     case ProfileLayoutType::Duo: mainPanel->ShowDuoLayout(isImmediate); return;
     case ProfileLayoutType::Memory: mainPanel->ShowMemoryLayout(isImmediate); return;
     }
-    LOG.Error("Invalid ProfileLayoutType: {0}", int(currentLayout));
+    LOG.Error("{0}: Invalid ProfileLayoutType: {1}", "ShowLayout", int(currentLayout));
 }
 
 } // namespace pellinor
