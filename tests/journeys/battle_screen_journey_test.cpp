@@ -1674,6 +1674,49 @@ TEST_F(BattleScreenJourney, TheSquadTabWritesAnEffectsTimeLeftInTheLanguageOfThe
     SwitchLanguage("EN");
 }
 
+// More effects than the list's box holds stay inside it, and the list scrolls to bring the last one whole into view.
+TEST_F(BattleScreenJourney, TheSquadTabsEffectListKeepsItsRowsInsideAndScrollsToTheLast) {
+    EnterCombat();
+    Seconds(1);
+    const std::vector<std::pair<const char*, CrowdControlTypeEnum>> effects = {
+        {"generic-stun", CrowdControlTypeEnum::Stun},
+        {"generic-root", CrowdControlTypeEnum::Root},
+        {"generic-blind", CrowdControlTypeEnum::Blind},
+        {"generic-mute", CrowdControlTypeEnum::Mute},
+        {"generic-frost-bite", CrowdControlTypeEnum::FrostBite}};
+    for (const auto& [id, type] : effects) {
+        Shared<CrowdControlEffectParam> param = MakeShared<CrowdControlEffectParam>();
+        param->StatusEffectID = id;
+        param->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+        param->Duration = 60;
+        param->CrowdControlType = type;
+        ASSERT_TRUE(SquadMember(0)->StatusEffectHandler()->TryAddStatusEffect(param)) << id;
+    }
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("squadTabToggle");
+    Seconds(0.5);
+    ASSERT_EQ(Count(FindAll("debuffList/effectRow-rented")), Count(effects));
+    EXPECT_EQ(TextOf("debuffCountText"), std::to_string(effects.size()));
+    const Rect list = RectOf("squadPanel/debuffList");
+    const auto shownInside = [&](int row) {
+        const Rect rect = RectOf(fmt::format("debuffList/effectRow-rented[{}]", row));
+        return rect.y >= list.y - 1 && rect.YMax() <= list.YMax() + 1;
+    };
+    const int last = Count(effects) - 1;
+    EXPECT_TRUE(shownInside(0));
+    EXPECT_FALSE(shownInside(last)) << "five rows are more than the box holds";
+    EXPECT_THAT(CutTexts("squadPanel/effectPanel"), testing::IsEmpty());
+    Picture("battle-pause-squad-many-effects");
+    Scroll("squadPanel/debuffList", -10);
+    Seconds(0.5);
+    EXPECT_TRUE(shownInside(last)) << "scrolled down, the last row shows whole";
+    Picture("battle-pause-squad-many-effects-scrolled");
+    Press("overviewTabToggle");
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
 // The squad tab's cards keep each cadet's effects clear of the name under the portrait, and the portrait inside the
 // frame's rounded line.
 TEST_F(BattleScreenJourney, TheSquadTabsCardsKeepTheEffectsOffTheNameAndThePortraitInsideItsFrame) {
