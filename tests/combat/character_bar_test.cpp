@@ -292,6 +292,40 @@ TEST_F(CharacterBarWidgets, TheBossBarWritesRealHealthAndItsGauge) {
     Picture("battle-boss-bar");
 }
 
+// The boss's status icons keep off its hyper gauge and its percent, and off the health bar, inside the plate.
+TEST_F(CharacterBarWidgets, TheBossStatusIconsStandClearOfTheHyperGauge) {
+    const Ref<UIBossCharacterBar> boss =
+        Build(R"(<canvas><use template="BossHPBar"/></canvas>)")->GetComponentInChildren<UIBossCharacterBar>();
+    UIBossCharacterBarModel model;
+    model.BossNameLocalizationKey = "character/magus/name";
+    model.HasHyperGauge = true;
+    model.MaxHyperGauge = 200;
+    model.InitialRageGauge = 150;
+    boss->Init(model, 1000, 2000, battle->CharacterBarColor()->Data().BossColors(), 6, true, nullptr);
+    boss->CharacterBar()->UpdateStatusBar(
+        std::vector<StatusEffectComponent>(6, StatusEffectComponent{"stun", nullptr, 2}));
+    Frame();
+    const auto box = [&](const char* path) { return RectTransform::Of(Find(path))->ScreenRect(); };
+    const Rect plate = box("plate");
+    const std::vector<std::pair<const char*, Rect>> apart = {{"gauge", box("bossHyperGaugeObject")},
+                                                             {"gauge percent", box("bossHyperGaugeText")},
+                                                             {"health bar", box("hpRow/characterBar/track")}};
+    int shown = 0;
+    for (const Ref<UICharacterBarStatusNode>& node : boss->CharacterBar()->StatusIconNodes()) {
+        if (!node->GetSceneObject()->IsActiveSelf())
+            continue;
+        ++shown;
+        const Rect icon = RectTransform::Of(node->GetSceneObject())->ScreenRect();
+        for (const auto& [name, rect] : apart)
+            EXPECT_FALSE(icon.Overlaps(rect)) << "icon " << shown << " lies over the " << name;
+        EXPECT_TRUE(plate.Contains(icon.Min()) && plate.Contains(icon.Max() - Vector2(0.5f, 0.5f)))
+            << "icon " << shown << " leaves the plate";
+    }
+    EXPECT_EQ(shown, 6);
+    Seconds(0.3);
+    Picture("battle-boss-bar-status");
+}
+
 // The battle's clock goes before its bars: a boss bar still easing down from a hit must stop with the bars, and not
 // read the clock of a battle that has gone.
 TEST_F(BattleScreen, ABossBarStillEasingStopsWithTheBattle) {
