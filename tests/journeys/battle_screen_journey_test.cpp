@@ -1771,10 +1771,21 @@ TEST_F(BattleScreenJourney, TheMachinaTabReordersAndSwitchesTheAutomaticUseOfMac
     };
     EXPECT_EQ(panel->SelectedSkillName(), nameOf(before[0]));
 
+    ASSERT_GE(Count(before), 3);
+    Press("node3/skillToggle");
     Press("node2/skillToggle");
     EXPECT_EQ(panel->SelectedSkillName(), nameOf(before[1]));
     EXPECT_TRUE(panel->MachinaSkillNodes()[1]->IsSelectedShown());
     EXPECT_FALSE(panel->MachinaSkillNodes()[0]->IsSelectedShown());
+    // Only the chosen node's toggle stands on: the one chosen before lets go of its pressed look.
+    const auto togglesOn = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < Count(before); i++)
+            if (Find<GameToggle>(fmt::format("node{}/skillToggle", i + 1))->IsOn())
+                on.push_back(i);
+        return on;
+    };
+    EXPECT_EQ(togglesOn(), std::vector<int>{1});
     Seconds(0.4);
     Picture("battle-pause-machina");
 
@@ -1803,6 +1814,7 @@ TEST_F(BattleScreenJourney, TheMachinaTabReordersAndSwitchesTheAutomaticUseOfMac
     EXPECT_EQ(order()[1], before[0]);
     EXPECT_EQ(panel->SelectedSkillName(), nameOf(before[1])) << "the chosen skill moved with its node";
     EXPECT_TRUE(panel->MachinaSkillNodes()[0]->IsSelectedShown());
+    EXPECT_EQ(togglesOn(), std::vector<int>{0}) << "the pressed look moved with the choice";
     EXPECT_TRUE(handler->IsMachinaSettingDirty());
 
     Press("overviewTabToggle");

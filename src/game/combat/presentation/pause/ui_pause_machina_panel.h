@@ -94,7 +94,11 @@ public:
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
     void Dispose();
-    void SetSelectedIconActive(bool isSelected) { selectedIcon->SetActive(isSelected); }
+    /// The node's toggle stands on exactly while its skill is the chosen one, also when a drag moved the choice.
+    void SetSelectedIconActive(bool isSelected) {
+        selectedIcon->SetActive(isSelected);
+        skillToggle->SetIsOnWithoutNotify(isSelected);
+    }
     void SetShowAuraOnPointerEnter(bool isShow) { nodeDroppableArea->SetShowAuraOnPointerEnter(isShow); }
     void SetSkillAutoUseEnabled(bool isEnabled);
     void SetFrameIcon(bool isEnabled);
