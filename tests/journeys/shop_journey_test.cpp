@@ -9,6 +9,7 @@
 #include "game/data/player/user_data_model.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/scene/camera_helper.h"
+#include "game/foundation/time/time_manager.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/states/shop_menu_state.h"
@@ -1030,6 +1031,35 @@ TEST_F(ShopJourney, APurchaseIsToldToAnalyticsUnderTheTabsPage) {
         EXPECT_TRUE(parameters.contains("shopItemAmount")) << event.name;
     }
     EXPECT_THAT(names, testing::ElementsAre("Shop_item_View", "Shop_item_Purchase", "Shop_item_Purchase_Success"));
+}
+
+// A tab whose only campaign has not begun shows nothing and waits; once the campaign starts the tab shows its goods by
+// itself.
+TEST_F(ShopJourney, ATabWhoseCampaignStartsLaterShowsItsGoodsOnceItBegins) {
+    EnterLobby();
+    Press("shopButton");
+    WaitForShop();
+    const Shared<ShopModel> shop = Game().GetShopManager()->ShopData();
+    ASSERT_TRUE(shop);
+    const std::vector<Shared<PlayerShopCampaign>>* tower = shop->PlayerShopCampaignList.TryGet("Tower");
+    ASSERT_TRUE(tower && !tower->empty());
+    const DateTime now = Game().GetTimeManager()->CurrentServerTime();
+    for (const Shared<PlayerShopCampaign>& campaign : *tower)
+        campaign->StartDate = now.AddSeconds(90);
+    OpenExchangeTab("towerTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Tower); }, "the tower store");
+    Seconds(1);
+    const Ref<BaseShopState> tab = Shop().TabsController()->CurrentShopState();
+    EXPECT_FALSE(tab->CurrentShopCampaign()) << "nothing is on sale yet";
+    EXPECT_EQ(tab->NearestShopCampaign(), tower->front());
+    EXPECT_EQ(Count(Panel().ProductNodes()), 0);
+    EXPECT_EQ(TextOf("refreshText"), "") << "no countdown without a campaign";
+    Picture("shop-tower-before-its-campaign");
+    Seconds(91);
+    EXPECT_EQ(tab->CurrentShopCampaign(), tower->front()) << "the campaign that began is the tab's";
+    EXPECT_EQ(Count(Panel().ProductNodes()), 4);
+    EXPECT_EQ(Panel().CurrentTab(), UIShopTabTypeEnum::Tower);
+    EXPECT_TRUE(TextOf("refreshText").starts_with("Refreshes in ")) << TextOf("refreshText");
 }
 
 } // namespace pellinor

@@ -360,6 +360,10 @@ void BaseShopExchangeState::OnExitState() {
 }
 
 void BaseShopExchangeState::EnterMainState() {
+    // The special offer, arena, membership and growth pass tabs leave the common list as they filled it; a campaign
+    // that has not begun yet fills nothing, and their goods would stand under this tab.
+    if (shopMainVisualizer)
+        shopMainVisualizer->Depopulate();
     Populate();
     if (shopMainVisualizer)
         shopMainVisualizer->ShowExchangeShop();
