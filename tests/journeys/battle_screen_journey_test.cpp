@@ -1674,7 +1674,8 @@ TEST_F(BattleScreenJourney, TheSquadTabWritesAnEffectsTimeLeftInTheLanguageOfThe
     SwitchLanguage("EN");
 }
 
-// More effects than the list's box holds stay inside it, and the list scrolls to bring the last one whole into view.
+// More effects than the list's box holds stay inside it, and the list scrolls to bring the last one whole into view;
+// the boxes take the height that the hidden buttons leave.
 TEST_F(BattleScreenJourney, TheSquadTabsEffectListKeepsItsRowsInsideAndScrollsToTheLast) {
     EnterCombat();
     Seconds(1);
@@ -1707,6 +1708,11 @@ TEST_F(BattleScreenJourney, TheSquadTabsEffectListKeepsItsRowsInsideAndScrollsTo
     EXPECT_TRUE(shownInside(0));
     EXPECT_FALSE(shownInside(last)) << "five rows are more than the box holds";
     EXPECT_THAT(CutTexts("squadPanel/effectPanel"), testing::IsEmpty());
+    // The tab has no action buttons: the boxes reach down to the frame's foot as near as they keep to its side.
+    const Rect frame = RectOf("pausePopup/frame"), buffs = RectOf("squadPanel/buffList");
+    EXPECT_EQ(buffs.y, list.y);
+    EXPECT_LE(list.y - frame.y, buffs.x - frame.x + 1) << "no empty strip below the lists";
+    EXPECT_GE(list.y, frame.y);
     Picture("battle-pause-squad-many-effects");
     Scroll("squadPanel/debuffList", -10);
     Seconds(0.5);
