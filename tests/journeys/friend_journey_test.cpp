@@ -15,6 +15,8 @@
 #include "game/social/states/friend_menu_state.h"
 #include "game/social/states/player_profile_states.h"
 #include "game/social/visualizers/friend_main_visualizer.h"
+#include "game/social/visualizers/friend_pact_member_visualizer.h"
+#include "game/squad/widgets/ui_squad_character_slot.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -385,6 +387,49 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     const std::string pactDot =
         fmt::format("tabContainer/tabTemplate[{}]/notification", FriendTabTypeEnum::PactMember->SortOrder);
     EXPECT_FALSE(IsVisible(pactDot)) << "nothing is left to claim, and the tab says so";
+}
+
+// A cadet picked in the chooser keeps the "Chosen" mark when the list is sorted again, and is the one then lent: the
+// mark never stands on the cadet lent before while the card and the confirm hold the new one.
+TEST_F(FriendJourney, ACadetPickedForLendingKeepsItsMarkThroughANewSortAndIsTheOneLent) {
+    EnterLobby();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::PactMember);
+    FriendPactMemberState* pact = Tab<FriendPactMemberState>();
+    ASSERT_NE(pact, nullptr);
+    WaitUntil([pact] { return pact->IsPanelShown(); }, "the pact member panel");
+    Press("pactMemberSelectionButton");
+    WaitFor("slotContainer/SquadCharacterSlot-rented");
+    Seconds(0.5);
+    const std::string before = pact->PactMemberCharacterId();
+    const auto marked = [this] {
+        std::vector<std::string> ids;
+        const auto slots = FindAll("slotContainer/SquadCharacterSlot-rented");
+        for (int i = 0; i < Count(slots); ++i)
+            if (IsVisible(fmt::format("slotContainer/SquadCharacterSlot-rented[{}]/highlightText", i)))
+                ids.push_back(slots[i]->GetComponent<UISquadCharacterSlot>()->Id());
+        return ids;
+    };
+    ASSERT_EQ(marked(), std::vector<std::string>{before});
+    const auto slots = FindAll("slotContainer/SquadCharacterSlot-rented");
+    std::string picked;
+    for (int i = 0; i < Count(slots) && picked.empty(); ++i)
+        if (const std::string id = slots[i]->GetComponent<UISquadCharacterSlot>()->Id(); id != before) {
+            LobbyJourney::Press(fmt::format("slotContainer/SquadCharacterSlot-rented[{}]/slotButton", i));
+            picked = id;
+        }
+    ASSERT_FALSE(picked.empty());
+    EXPECT_EQ(marked(), std::vector<std::string>{picked});
+
+    LobbyJourney::Press("pactSortButton/pactSortToggle");
+    Seconds(0.5);
+    EXPECT_EQ(marked(), std::vector<std::string>{picked}) << "the new order keeps the pick";
+    EXPECT_EQ(pact->PactMemberVisualizer()->ChosenCharacterId(), picked);
+
+    LobbyJourney::Press("confirmButton");
+    AwaitBackend();
+    WaitUntil([&] { return pact->PactMemberCharacterId() == picked; }, "the picked cadet lent");
+    EXPECT_EQ(Server().ReadPlayer("/Private/LentCharacterId"), fmt::format("\"{}\"", picked));
 }
 
 // The ring and glow round the chosen cadet's tile reach beyond it; the chooser's edge cuts none of them, though the

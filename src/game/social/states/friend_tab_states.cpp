@@ -484,10 +484,15 @@ Routine FriendPactMemberState::MainStateRoutine() {
         FriendEventModule->RaiseEvent(GameEventKeys::Friend::PACTMEMBER_PANEL_SHOWED);
 }
 
+// The mark stays on the cadet that the confirm would lend: the one picked in the open selection, which a new sort
+// or a new lent cadet does not undo, else the one lent now.
 void FriendPactMemberState::RefillSelectionPanel() {
-    if (friendPactMemberVisualizer)
-        friendPactMemberVisualizer->PopulateCharacterSelectionPanel(cachedCharacterStatInfoList, pactMemberCharacterId,
-                                                                    selectedSortType, IsSortByAscending);
+    if (!friendPactMemberVisualizer)
+        return;
+    const std::string picked = friendPactMemberVisualizer->ChosenCharacterId();
+    friendPactMemberVisualizer->PopulateCharacterSelectionPanel(cachedCharacterStatInfoList,
+                                                                picked.empty() ? pactMemberCharacterId : picked,
+                                                                selectedSortType, IsSortByAscending);
 }
 
 void FriendPactMemberState::OnSortButtonClicked(bool isSortByAscending) {

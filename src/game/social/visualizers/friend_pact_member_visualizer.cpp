@@ -140,6 +140,10 @@ void FriendPactMemberVisualizer::SpawnPactMemberCharacterSplashArt(const std::st
         callback();
 }
 
+std::string FriendPactMemberVisualizer::ChosenCharacterId() const {
+    return friendPactMemberPanel ? friendPactMemberPanel->SelectedCharacterId() : std::string();
+}
+
 bool FriendPactMemberVisualizer::IsSplashArtLoading() const {
     return splashArtLoader && splashArtLoader->IsLoading();
 }

@@ -65,6 +65,8 @@ public:
     static CharacterStatInfoList GetSortedCharacters(const CharacterStatInfoList& characters,
                                                      CharacterSortTypeEnum sortType, bool isSortByAscending);
     const Ref<UIFriendPactMemberPanel>& Panel() const { return friendPactMemberPanel; }
+    /// The character that the selection's confirm would lend; empty before the panel is filled.
+    std::string ChosenCharacterId() const;
     bool IsSplashArtLoading() const;
 
 private:
