@@ -8,12 +8,6 @@
 #include "game/ui/widgets/game_toggle.h"
 
 namespace pellinor {
-namespace {
-
-const Logger PANEL_LOG = Logger("{0}| ", "UISquadDraftPanel").On(LogChannel::StagingAndDevelopment);
-
-} // namespace
-
 void UISquadPairGroup::Describe(Fields& fields) {
     fields("characterIcons", characterIcons);
     fields("noBondEffect", noBondEffect);
@@ -223,7 +217,10 @@ void UISquadDraftPanel::SetupSquad(const UISquadModel* model, int selectedCharac
     case 2: card = &model->SecondPairModel.FirstCharacter; break;
     case 3: card = &model->SecondPairModel.SecondCharacter; break;
     default:
-        PANEL_LOG.Error("SetupSquad - There is no handle case for this index : {0}", selectedCharacterIndex);
+        Logger()
+            .On(LogChannel::StagingAndDevelopment)
+            .Error("{0}:{1} - There is no handle case for this index : {2}", "UISquadDraftPanel", "SetupSquad",
+                   selectedCharacterIndex);
         return;
     }
     characterCard->SetData(*card ? &**card : nullptr);
