@@ -1,10 +1,12 @@
 #include "engine/core/service.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_anima_gear_info_state.h"
+#include "game/cadet/widgets/gi_anima_gear_effect.h"
 #include "game/cadet/widgets/ui_anima_gear_panels.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/data/player/user_data_manager.h"
@@ -100,6 +102,43 @@ TEST_F(GearTabJourney, ALentCadetsPreviewShowsEachGearAtItsStart) {
         EXPECT_EQ(gear.XP, 0) << int(path);
     }
     EXPECT_EQ(TextOf("PreviewCharacterAnimaGearPanel/previewOffensiveGear/gearLevel"), "1");
+}
+
+// Each cadet's weapon stands upright on the gear stand, facing the player at about the height of Ashford's sword: none
+// keeps the slant of the hand that holds it in battle, and none shows end on, as a lone ball or a sliver.
+TEST_F(GearTabJourney, EachCadetsWeaponStandsUprightOnTheStandAtAboutTheSwordsHeight) {
+    OpenGearTab();
+    // The weapon's size along the stand's own axes (x across, y up, z toward the back), in the model's units.
+    const auto weaponSize = [this] {
+        const Ref<GIAnimaGearEffect> gear = Find("gearModel")->GetComponentInChildren<GIAnimaGearEffect>();
+        EXPECT_TRUE(gear);
+        if (!gear)
+            return Vector3(0);
+        Transform& root = *gear->GetTransform();
+        const Quaternion turned = root.Rotation();
+        root.SetRotation(Quaternion(1, 0, 0, 0));
+        const std::vector<Ref<Renderer>> parts = gear->GetComponentsInChildren<Renderer>();
+        Bounds all = parts.front()->GetBounds();
+        for (const Ref<Renderer>& part : parts)
+            all.Encapsulate(part->GetBounds());
+        root.SetRotation(turned);
+        return all.Size() / root.WorldScale();
+    };
+    const std::vector<std::string> cadets = {"ashford", "lan", "jeff", "vicky", "naru", "lily", "max", "anne"};
+    Vector3 sword(0);
+    for (size_t i = 0; i < 8; i++) {
+        Press(fmt::format("nodeList/toggle[{}]", i));
+        WaitUntil([&] { return Cadets().SelectedCharacterId() == cadets[i]; }, cadets[i]);
+        Seconds(0.5);
+        const Vector3 size = weaponSize();
+        if (i == 0)
+            sword = size;
+        const float facing = std::max(size.x, size.y);
+        EXPECT_GT(facing, 0.6f * sword.y) << cadets[i] << "'s weapon is small beside the sword";
+        EXPECT_LT(facing, 1.3f * sword.y) << cadets[i] << "'s weapon is large beside the sword";
+        EXPECT_LT(size.z, 0.6f * facing) << cadets[i] << "'s weapon leans toward the back of the stand";
+    }
+    EXPECT_GT(sword.y, 2 * std::max(sword.x, sword.z)) << "the sword stands upright";
 }
 
 // Each path button shows the player's own gear record: its tier as a numeral and its level from the XP.
