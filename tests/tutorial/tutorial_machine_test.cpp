@@ -377,6 +377,22 @@ TEST_F(TutorialMachineTest, TheOpeningPagesSkipButtonIsPressedOncePerTapAndTheVi
 namespace pellinor {
 namespace {
 
+// The dialog layer is asked for once; a second load while the first runs, or after it, is refused and says so.
+TEST_F(TutorialMachineTest, TheDialogLayerRefusesASecondLoadWithItsState) {
+    SignIn();
+    Owned<TutorialDialogVisualizer> dialog = MakeOwned<TutorialDialogVisualizer>();
+    dialog->Load(std::nullopt);
+    EXPECT_EQ(dialog->CurrentState(), TutorialDialogVisualizer::State::Loading);
+    ExpectError("TutorialDialogVisualizer| Load: Can't perform loading process in Loading state.");
+    dialog->Load(std::nullopt);
+    ASSERT_TRUE(RunUntil([&] { return dialog->CurrentState() == TutorialDialogVisualizer::State::Loaded; }));
+    ExpectError("TutorialDialogVisualizer| Load: Can't perform loading process in Loaded state.");
+    dialog->Load(std::nullopt);
+    dialog->Unload();
+    EXPECT_EQ(dialog->CurrentState(), TutorialDialogVisualizer::State::None);
+    dialog->Dispose();
+}
+
 TEST_F(TutorialMachineTest, ThePickedCharacterCardShowsItsArtAndDescriptionAndTakesNoMoreTaps) {
     SignIn();
     Owned<TutorialCharacterSelectionVisualizer> choice = MakeOwned<TutorialCharacterSelectionVisualizer>();

@@ -459,8 +459,8 @@ void UITutorialOverlayCanvas::Dispose() {
 
 void TutorialDialogVisualizer::Load(std::optional<UIConfigurationEnum> overriddenConfigurationEnum) {
     if (currentState != State::None)
-        return LOG.Error("Load: the tutorial canvas is already {}.",
-                         currentState == State::Loading ? "loading" : "loaded");
+        return LOG.Error("{0}: Can't perform loading process in {1} state.", "Load",
+                         currentState == State::Loading ? "Loading" : "Loaded");
     currentState = State::Loading;
     mainCanvas.Load(UIPageEnum::TutorialOverlayCanvas, Bind(this, &TutorialDialogVisualizer::OnLoaded),
                     Bind(this, &TutorialDialogVisualizer::OnLoadFailed), overriddenConfigurationEnum);
