@@ -972,6 +972,26 @@ TEST_F(ShopJourney, AJumpToTheFirstOfManyOfferPacksShowsItWholeAtTheTop) {
 
 } // namespace
 // A category opens the first of its tabs in the order the tabs are made, as a navigation naming only a category does.
+// The bar shows the tabs of the categories on sale and hides the rest, a folding group as a whole; the exchange group,
+// which has no category, stays even when none of its tabs is on sale.
+TEST_F(ShopJourney, TheBarShowsTheTabsOfTheCategoriesOnSaleAndKeepsTheExchangeGroup) {
+    EnterLobby();
+    Press("shopButton");
+    WaitForShop();
+    ASSERT_TRUE(IsVisible("growthPassGroup"));
+    UIShopTabButtonsModel model;
+    model.AvailableShopCategory = {ShopCategoryType::Membership, ShopCategoryType::DevadiCache};
+    Panel().PopulateShopTabButtons(model);
+    Seconds(0.3);
+    EXPECT_TRUE(IsVisible("membershipTab"));
+    EXPECT_TRUE(IsVisible("devadiCacheGroup"));
+    EXPECT_FALSE(IsVisible("growthPassGroup")) << "a group without its category goes whole";
+    EXPECT_FALSE(IsVisible("specialOfferTab"));
+    EXPECT_TRUE(IsVisible("exchangeGroup")) << "the exchange group has no category to lack";
+    for (const char* tab : {"normalTab", "pvpTab", "shardsTab", "blitzTab", "towerTab", "recurringShardTab"})
+        EXPECT_FALSE(Find("tabBar")->FindById(tab)->IsActiveSelf()) << tab;
+}
+
 TEST_F(ShopJourney, ACategoryOpensTheFirstOfItsTabs) {
     EnterLobby();
     Press("shopButton");

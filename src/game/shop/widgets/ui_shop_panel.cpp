@@ -550,17 +550,7 @@ void UIShopPanel::PopulateShopTabButtons(const std::optional<UIShopTabButtonsMod
             else
                 button->Hide();
         }
-    // The exchange group shows while any of its tabs does.
-    if (exchangeShopButton) {
-        const bool anyExchange = std::ranges::any_of(EXCHANGE_TABS, [this](UIShopTabTypeEnum type) {
-            const Ref<UIShopTabButton> button = TabButton(type);
-            return button && button->GetSceneObject()->IsActiveSelf();
-        });
-        if (anyExchange)
-            exchangeShopButton->Show();
-        else
-            exchangeShopButton->Hide();
-    }
+    // The exchange group has no category of its own and stays, whichever of its tabs the catalogue offers.
     UpdateShopTabsNotificationStatuses(model->ShopTabNotificationStatuses);
 }
 
