@@ -231,6 +231,33 @@ TEST_F(StoryJourney, AutoPlayStartsAfterItsDelayAndAnEventPictureHoldsItUntilItE
     Story().CancelStoryAct();
 }
 
+// Auto-play asked for just before an event picture waits out the picture too, and comes on after it.
+TEST_F(StoryJourney, AutoPlayAskedForJustBeforeAnEventPictureComesOnOnlyAfterIt) {
+    EnterLobby();
+    StartAct("main-story_01_01");
+    WaitForLine("Night over the academy.");
+    for (const char* next : {"Captain ", "Cold?", "Someone did."}) {
+        Continue();
+        WaitForLine(next);
+    }
+    Press("autoModeButton");
+    EXPECT_FALSE(Conversation().IsAutoPlay()) << "the line on screen can still be read";
+    Continue();
+    WaitFor("skipEventCGButton");
+    double shown = 0;
+    bool isAutoPlayDuringPicture = false;
+    for (; IsVisible("skipEventCGButton") && shown < 30; shown += 0.1) {
+        isAutoPlayDuringPicture = isAutoPlayDuringPicture || Conversation().IsAutoPlay();
+        Seconds(0.1);
+    }
+    EXPECT_GT(shown, 2) << "the picture plays past the delay";
+    EXPECT_FALSE(isAutoPlayDuringPicture) << "the picture holds the auto-play that was on its way";
+    EXPECT_TRUE(IsVisible("autoModeIndicator"));
+    WaitUntil([this] { return Conversation().IsAutoPlay(); }, "auto-play after the picture");
+    WaitUntil([this] { return Speaker() == "Ashford"; }, "the next line by itself");
+    Story().CancelStoryAct();
+}
+
 TEST_F(StoryJourney, ATutorialActPlaysItsPrologueSceneAndReportsNothing) {
     EnterLobby();
     Story().SelectStoryChapter("main-story_00", StoryType::Tutorial);

@@ -298,6 +298,11 @@ void BaseStorytellingWithConversationState::OnEventCGStarted() {
     hasAutoPlayEnableBeforeEventCGStart = conversationManager->IsAutoPlay();
     if (hasAutoPlayEnableBeforeEventCGStart)
         conversationManager->ToggleAutoPlay();
+    // Auto-play asked for a moment before waits out the picture too, or it would turn the picture's lines unseen.
+    if (startToggleAutoPlayDelayRoutineHandle.IsRunning()) {
+        startToggleAutoPlayDelayRoutineHandle.Stop();
+        hasAutoPlayEnableBeforeEventCGStart = true;
+    }
     conversationManager->SetDialogPanelVisibility(false, true);
     if (const Ref<DialogueButtonVisualizer> buttons = Machine().GetDialogueButtonVisualizer().Get())
         buttons->SetSkipEventCGButtonActive(true);
