@@ -864,6 +864,29 @@ TEST_F(StatTabJourney, APreviewTogglesBetweenItsEndsAndShowsTheRoleTooltip) {
     Cadets().Hide();
 }
 
+// At the maximum the header's line holds the limit break whole beside the maximum level's pill and the stars, in
+// both languages.
+TEST_F(StatTabJourney, APreviewAtTheMaximumKeepsItsLimitBreakWholeBesideThePillAndTheStars) {
+    EnterLobby();
+    for (const char* language : {"EN", "TH"}) {
+        SCOPED_TRACE(language);
+        LocalizationHelper::SetLanguage(language);
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the texts");
+        Cadets().ShowPreviewCadet(std::string("zenith"));
+        WaitUntil([this] { return Cadets().IsShown(); }, "the preview");
+        WaitFor("PreviewCharacterStatPanel/previewStats");
+        Seconds(0.5);
+        EXPECT_TRUE(IsVisible("previewCharMaxLevel"));
+        EXPECT_EQ(TextOf("previewCharLimitBreak"), std::string(language) == "EN" ? "Limit break 5" : "ทะลุขีดจำกัด 5");
+        EXPECT_THAT(CutTexts("previewHeader"), testing::IsEmpty());
+        Picture(std::string("stat-tab-preview-header-") + language);
+        Press("backButton");
+        Cadets().Hide();
+        Seconds(0.5);
+    }
+    LocalizationHelper::SetLanguage("EN");
+}
+
 // In Thai the page's own texts and the texts that the tab writes are Thai, and the rows still fit.
 TEST_F(StatTabJourney, TheStatsReadInThai) {
     EnterLobby();
