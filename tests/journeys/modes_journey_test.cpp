@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
+#include "game/backend/enums/shop_enums.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/shared_context.h"
+#include "game/inventory/material_finder_helper.h"
 #include "game/modes/drill/states/drill_states.h"
 #include "game/modes/harvest/states/anima_harvest_states.h"
 #include "game/modes/operation_act_step.h"
@@ -1128,6 +1130,61 @@ TEST_F(ModesJourney, TheDrillGauntletAndHarvestSquadStepsLeadBackToTheActPageOrH
     }
     EXPECT_EQ(Server().RequestCount("/api/training/start"), 0u);
     EXPECT_EQ(Server().RequestCount("/api/harvest/start"), 0u);
+}
+
+// The squad screen's finder leads to the shop; back from there reopens the same act's squad screen.
+TEST_F(ModesJourney, FromTheSquadScreensFinderBackLeadsToTheSameActsSquadScreen) {
+    struct Way {
+        std::string_view card;
+        OperationMenuStateTypeEnum mode;
+        std::string_view firstButton, enterButton;
+        std::function<Ref<BaseState>()> step;
+    };
+    const Way ways[] = {
+        {"tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill, "TacticalDrillModeNode-rented[1]/button",
+         "Operation_TacticalDrillPanel/enterButton",
+         [this] { return Mode<OperationTacticalDrillState>().GetCurrentState(); }},
+        {"gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton",
+         "Operation_GauntletPanel/enterButton", [this] { return Mode<OperationGauntletState>().GetCurrentState(); }},
+        {"animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest, "AnimaHarvestModeNode-rented[1]/button",
+         "Operation_AnimaHarvestPanel/enterButton",
+         [this] { return Mode<OperationAnimaHarvestState>().GetCurrentState(); }},
+    };
+    EnterHub(R"({"XP": 1500})");
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.card);
+        const auto isAt = [&](OperationGameplayStateTypeEnum type) {
+            if (!IsInOperation(way.mode))
+                return false;
+            const Ref<BaseState> step = way.step();
+            return step && step->Type() == type->TypeIndex;
+        };
+        Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+        OpenModeCard(way.card, way.mode, way.firstButton);
+        Press(way.firstButton);
+        WaitUntil([&] { return isAt(OperationGameplayStateTypeEnum::ActSelection); }, "the act page");
+        Press(way.enterButton);
+        WaitFor("SquadDisplayPanel/deployButton");
+        const std::string actId = Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo()->ActID;
+        const GameplayModeEnum chapter = Game().GetGameplayProgressionManager()->CurrentGameplayMode();
+
+        Lobby().GetSquadMenuHandler()->EventMaterialFinderNavigateToShop(
+            ShopDataMaterialFinderModel{"card_cadet_1", ShopCategoryType::SoftCurrency});
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Shop); }, "the shop");
+        Seconds(1.5);
+        Press("backButton");
+        WaitUntil([&] { return isAt(OperationGameplayStateTypeEnum::Squad); }, "the squad step again");
+        WaitFor("SquadDisplayPanel/deployButton");
+        EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), chapter);
+        EXPECT_EQ(Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo()->ActID, actId);
+
+        Press("mainMenuButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+        WaitUntilGone("SquadDisplayPanel");
+        Seconds(0.5);
+        Press("operationButton");
+        WaitUntil([this] { return IsInOperation(OperationMenuStateTypeEnum::Selection); }, "the hub again");
+    }
 }
 
 TEST_F(ModesJourney, TheDrillAndHarvestPagesReadInThaiAndFitAFourByThreeScreen) {
