@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/os/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/sdk/telemetry.h"
 #include "engine/ui/button.h"
@@ -30,6 +31,7 @@
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/sound/game_data_sound_manager.h"
+#include "game/social/announcement_manager.h"
 #include "game/squad/squad_menu_handler.h"
 #include "journeys/cover_check.h"
 #include "journeys/lobby_journey.h"
@@ -669,6 +671,46 @@ TEST_F(OperationJourney, TheExpeditionLeavesBackAndHomeToTheSquadMenuOpenOverIt)
     WaitUntil(
         [this] { return Operations().GetCurrentState()->Type() == OperationMenuStateTypeEnum::Selection->TypeIndex; },
         "the hub");
+}
+
+// The way back from a battle to its act passes through the lobby's main menu: the day's news is not opened there only
+// to be taken down the same moment, which counted the day as shown with nothing read, and opens in the lobby itself.
+TEST_F(OperationJourney, TheDaysNewsOpensInTheLobbyAndNotOnTheWayBackFromABattle) {
+    EnterExpedition();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    const AnnouncementManager& news = *Game().GetAnnouncementManager();
+    Game().GetGameDataManager()->TryGetMissionStageData("exped_01_n_01")->TimeLimit = 3;
+    Press("enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    AwaitBackend();
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
+    // The news is read again from a device that has not shown it today, as after midnight.
+    Service<Preferences>().DeleteKey("AnnouncementSaveData");
+    Game().GetAnnouncementManager()->Dispose();
+    Game().GetAnnouncementManager()->Init();
+    ASSERT_FALSE(news.HasDisplayedToday());
+    const auto result = [this]() -> GameplayResultState* {
+        if (!machine->IsCurrentState(GameStateType::GamePlaying))
+            return nullptr;
+        auto& host = static_cast<BaseGameplayingState&>(*machine->TryGetStateByIndex(GameStateType::GamePlaying));
+        GameplayStateController* battle = host.GetGameplayStateController().Get();
+        return battle && battle->CurrentState() && battle->CurrentStateType() == GameplayStateType::Result->TypeIndex
+                   ? static_cast<GameplayResultState*>(battle->CurrentState().Get())
+                   : nullptr;
+    };
+    WaitUntil([&] { return result() && result()->IsResultPanelShown(); }, "the result", 120);
+    Press("continueButton");
+    WaitFor("Operation_ExpeditionPanel/enterButton");
+    Seconds(1);
+    EXPECT_FALSE(news.HasDisplayedToday()) << "the main menu passed on the way counted the news as shown";
+    EXPECT_FALSE(IsVisible("AnnouncementPopup"));
+
+    Press("mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    WaitFor("AnnouncementPopup/AnnouncementNode");
+    EXPECT_TRUE(news.HasDisplayedToday());
+    Seconds(1);
+    Picture("lobby-news-after-a-battle");
 }
 
 // The header opens the list of open chapters with their stars in each difficulty; a tap beside it closes it, and a

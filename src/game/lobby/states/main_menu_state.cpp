@@ -494,7 +494,10 @@ bool MainMenuState::TryShowAnnouncementOnceADay() {
         return false;
     AnnouncementManager& announcements = *game->GetAnnouncementManager();
     const Owned<TutorialStateController>& tutorial = game->GetTutorialStateController();
-    if (!GameConditionHelper::IsPassGameCondition(CONDITION_READY_TO_SHOW_ANNOUNCEMENT_ID) ||
+    // A main menu passed through on the way elsewhere, as on the way back from a battle to its act, is left before
+    // the news could be read, so the day is not spent there.
+    const bool isPassingThrough = IsNavigating() && !IsNavigatingTo(Name());
+    if (isPassingThrough || !GameConditionHelper::IsPassGameCondition(CONDITION_READY_TO_SHOW_ANNOUNCEMENT_ID) ||
         announcements.HasDisplayedToday() || (tutorial && tutorial->HasActiveTutorialSequence()))
         return false;
     // The day counts as used once the popup opens, whatever the player then does in it.
