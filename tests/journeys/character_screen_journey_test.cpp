@@ -162,6 +162,7 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
     EXPECT_FALSE(IsVisible("cadetAnimatedArt/bg")) << "the art's own ground, a box over the page's ground";
     Picture("character-screen-stats");
     ExpectNoOverlappingTexts();
+    ExpectWithinItsClip("nodeList/toggle[0]/dot");
 
     Press("nodeList/toggle[5]"); // lily
     WaitUntil([this] { return Cadets().SelectedCharacterId() == "lily"; }, "lily chosen");

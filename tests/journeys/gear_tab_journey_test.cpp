@@ -166,6 +166,8 @@ TEST_F(GearTabJourney, TheGearTabShowsTheCadetsThreeGearsWithTheirBonusTotal) {
     EXPECT_FALSE(IsVisible("gearInfo")) << "no gear is selected yet";
     Pictures("gear-tab");
     ExpectNoOverlappingTexts();
+    for (const char* gear : {"offensiveGear", "defensiveGear", "utilityGear"})
+        ExpectWithinItsClip(std::string(gear) + "/gearDot");
     // The total opens as a tooltip over the column, and a tap beside it closes it.
     EXPECT_FALSE(page->IsBonusStatsBoxShown());
     Press("showBonusStats");

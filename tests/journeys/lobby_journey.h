@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_component.h"
 #include "game/app/game_state_controller.h"
 #include "game/lobby/menu_state_controller.h"
 #include "game/lobby/states/lobby_state.h"
@@ -102,6 +103,19 @@ protected:
         WaitFor(path);
         Seconds(0.6);
         Tap(path);
+    }
+
+    /// A mark such as a notification dot shows whole inside the clip of the list or scroll that holds it.
+    void ExpectWithinItsClip(std::string_view path) {
+        const Ref<SceneObject> mark = Find(path);
+        const Ref<RectMask> clip = mark->GetComponentInParent<RectMask>();
+        ASSERT_TRUE(clip) << path << " lies in no clip";
+        const Rect at = RectTransform::Of(mark.Get())->ScreenRect();
+        const Rect inside = RectTransform::Of(clip->GetSceneObject())->ScreenRect();
+        EXPECT_TRUE(at.x >= inside.x - 0.5f && at.y >= inside.y - 0.5f && at.XMax() <= inside.XMax() + 0.5f &&
+                    at.YMax() <= inside.YMax() + 0.5f)
+            << path << " reaches past its clip: " << at.x << ", " << at.y << " to " << at.XMax() << ", " << at.YMax()
+            << " in " << inside.x << ", " << inside.y << " to " << inside.XMax() << ", " << inside.YMax();
     }
 
     /// A round avatar shows within its box's rounding, and inside the ring that the box draws round it: the picture
