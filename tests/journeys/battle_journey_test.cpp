@@ -271,11 +271,18 @@ TEST_F(BattleJourney, TheMachineNamesEachOfItsStates) {
         {&machine.PauseState(), T::Pause},
         {&machine.RestartState(), T::Restart},
     };
+    // Each state's holder answers for its own state, and only the current state's may raise its events.
+    AllowError("Cannot trigger event from state:");
     for (const auto& [state, type] : states) {
         SCOPED_TRACE(type.Value());
         EXPECT_EQ(state, machine.TryGetStateByIndex(type).Get());
         EXPECT_EQ(state->Type(), type->TypeIndex);
+        const IStateEvents& events = dynamic_cast<const GameplayStateCore&>(*state).StateEvents();
+        EXPECT_EQ(events.StateType(), type);
+        EXPECT_EQ(events.CanTriggerEvent(), type == T::Combat);
     }
+    EXPECT_EQ(CountLogged("Cannot trigger event from state:Pause|10 while current state is:4"), 1);
+    EXPECT_EQ(CountLogged("Cannot trigger event from state:"), std::size(states) - 1);
 }
 
 // The blow that ends the fight ends it in the same moment; the enemy that it fells still counts, in the report and

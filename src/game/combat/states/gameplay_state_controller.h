@@ -60,6 +60,8 @@ public:
     bool SetState(GameplayStateType state);
     virtual bool PauseGameplay() { return false; }
     bool IsCombinedHPSupported() const;
+    /// The state's event holder, seen as any holder is.
+    virtual const IStateEvents& StateEvents() const = 0;
 
 protected:
     void LogEnterState() override;
@@ -89,6 +91,7 @@ public:
 
     int Type() const override { return Events->StateType()->TypeIndex; }
     T& GetEvents() const { return *Events; }
+    const IStateEvents& StateEvents() const override { return *Events; }
 
 protected:
     Owned<T> Events;

@@ -21,16 +21,23 @@ STRING_ENUM_WITH(GameplayStateType, GameplayStateTypeColumns,
     (POCSkipCutscene, "SkipCutscene", 15), (NextCombat, "NextCombat", 16));
 // clang-format on
 
+/// The holder of one battle state's events: the state it belongs to, and whether that state may raise them now.
+class IStateEvents {
+public:
+    virtual ~IStateEvents() = default;
+    virtual GameplayStateType StateType() const = 0;
+    virtual bool CanTriggerEvent() const = 0;
+};
+
 /// Holds the events of one battle state, which are raised only while that state is current. The holders below are
 /// in `SharedContext` from their making until they are dropped.
-class BaseGameplayStateEvents : public Object {
+class BaseGameplayStateEvents : public Object, public IStateEvents {
 public:
     explicit BaseGameplayStateEvents(StateController* machine);
 
-    virtual GameplayStateType StateType() const = 0;
     bool IsCurrentState() const;
     /// Logs an error in another state.
-    virtual bool CanTriggerEvent() const;
+    bool CanTriggerEvent() const override;
 
 private:
     Ref<StateController> stateController;
