@@ -351,4 +351,37 @@ TEST_F(ShortSummary, AnArenaReportDrawsBothSidesToTheLargestSingleTotalUnderThei
     Picture("battle-report-arena");
 }
 
+// A statistic in which nobody scored has no scale: every bar takes the page's default share (none here) and reads 0,
+// and nobody wears the crown; a fraction of a point counts as none, also on a side whose total is not whole.
+TEST_F(ShortSummary, AStatisticNobodyScoredInDrawsEveryBarAtTheDefaultShareWithoutACrown) {
+    Load(GameModeEnum::Mission);
+    std::vector<ResultCharacterSlotData> slots;
+    for (const std::string id : {"jeff", "nora"})
+        slots.push_back({.CharacterID = id, .CharacterName = "character/" + id + "/name"});
+    results.SetResultCharacterSlotDatas(slots);
+    bool isLoaded = false;
+    results.LoadUIBattleReportPanel(Bind(&listener, [&] { isLoaded = true; }), {});
+    WaitUntil([&] { return isLoaded; }, "the report");
+    results.SetBattleReportCharacterStatSlot(std::nullopt, 0);
+    const UIBattleReportStat& column = *results.BattleReportPanel()->ReportStats().front();
+    const auto show = [&](float jeff, float nora) {
+        const Shared<BattleReportData> data =
+            MakeShared<BattleReportData>(BattleReportStatType::HealingOuput, std::vector<std::string>{});
+        data->CharacterStats = {{"jeff", jeff}, {"nora", nora}};
+        data->SumAmount = jeff + nora;
+        data->HighestAmount = static_cast<int>(std::max(jeff, nora));
+        results.ShowStatBattleReport(BattleReportStatType::HealingOuput, {data});
+        Frames(2);
+    };
+    show(0, 0);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_EQ(column.Bars()[index]->TargetHeight(), 0);
+        EXPECT_FALSE(column.Bars()[index]->IsCrownShown());
+    }
+    EXPECT_EQ(TextOf("column0/entry0/amountText"), "0");
+    show(0.6f, 1.2f);
+    EXPECT_EQ(column.Bars()[0]->TargetHeight(), 0) << "below 1 counts as nothing";
+    EXPECT_GT(column.Bars()[1]->TargetHeight(), 0) << "the whole point of a total of 1.8, measured as 1";
+}
+
 } // namespace pellinor

@@ -85,7 +85,7 @@ bool UICharacterStatBar::IsCrownShown() const {
 }
 
 void UIBattleReportStat::Describe(Fields& fields) {
-    fields.Optional("defaultRatio", defaultRatio);
+    fields.Optional("DEFAULT_RATIO", DEFAULT_RATIO);
     fields("characterStatSlots", characterStatSlots);
     fields("characterStatBars", characterStatBars);
     fields.Optional("durationTime", durationTime);
@@ -132,7 +132,7 @@ void UIBattleReportStat::SetCharacterStatBar(const BattleReportData* data) {
         const float value = stat == data->CharacterStats.end() ? 0.0f : stat->second;
         const float scale =
             data->ReportReferenceScale != 0 ? static_cast<float>(data->ReportReferenceScale) : data->SumAmount;
-        const float ratio = scale != 0 ? std::floor(value) / scale : defaultRatio;
+        const float ratio = scale != 0 ? std::floor(value) / scale : DEFAULT_RATIO;
         bar.SetStatAmount(value, ratio);
         bar.SetCrownActive(bar.CharacterID() == data->MVPCharacterID);
     }

@@ -97,7 +97,8 @@ public:
 private:
     Routine GrowRoutine();
 
-    float defaultRatio = 0;
+    /// The bar's share when its statistic has no scale; the page may set it.
+    float DEFAULT_RATIO = 0;
     std::vector<Ref<UICharacterStatSlot>> characterStatSlots;
     std::vector<Ref<UICharacterStatBar>> characterStatBars;
     float durationTime = 0.5f;
