@@ -4,10 +4,12 @@
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/characters/enemy_character_controller.h"
 #include "game/combat/characters/player_character_controller.h"
+#include "game/combat/characters/status/status_effect_params.h"
 #include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_character.h"
 #include "game/combat/presentation/cutscenes/cutscene_loader.h"
+#include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
 #include "game/combat/skills/cross_skill_controller.h"
 #include "game/combat/skills/enemy_cutscene_skill_controllers.h"
@@ -340,6 +342,73 @@ TEST_F(BattleRun, WhoseSkillShowsItsCutsceneIsTheSkillsAndItsUsersUntilThePlayer
                   CutscenePlayModeEnum::SkipCutscene);
     }
     battle->ForfeitStage();
+    LeaveBattle();
+}
+
+// After a cut-scene each target shows one effect: of the skill owner's own results (extra ones included), the one of
+// the greatest kind among the skills of the highest display priority; a result of another character shows none.
+TEST_F(BattleRun, EachTargetOfACutsceneShowsOneEffectOfItsOwnersResultsTheGreatestKindOfTheFirstRankingSkillWins) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const CharacterList& players = battle->PlayerCharacters();
+    ASSERT_GE(players.size(), 4u);
+    ASSERT_FALSE(battle->EnemyCharacters().empty());
+    BaseCharacterController& caster = *players[0];
+    BaseCharacterController& partner = *players[1];
+    BaseCharacterController& debuffed = *players[2];
+    BaseCharacterController& buffed = *players[3];
+    BaseCharacterController& foe = *battle->EnemyCharacters().front();
+    const auto damage = [](BaseCharacterController& by, BaseCharacterController& on) -> Shared<SkillActionResultModel> {
+        return MakeShared<DamageDirectResultModel>(
+            AttackResultModel{.AttackUser = &by, .DefenderCharacterController = &on, .IsHit = true}, &by, &on);
+    };
+    const auto effect = [](BaseCharacterController& by, BaseCharacterController& on,
+                           StatusEffectTypeEnum type) -> Shared<SkillActionResultModel> {
+        const auto param = MakeShared<BaseStatusEffectParam>();
+        param->Type = type;
+        return MakeShared<ApplyStatusEffectResultModel>(
+            StatusEffectResultModel{.StatusEffectParam = param, .IsHit = true}, &by, &on);
+    };
+    const auto heal = [](BaseCharacterController& by, BaseCharacterController& on) -> Shared<SkillActionResultModel> {
+        return MakeShared<HealDirectActionResultModel>(true, std::nullopt, &by, &on);
+    };
+    const auto record = [](BaseCharacterController& owner, ActionResultMap results, ActionResultMap extras = {}) {
+        const auto model = MakeShared<CutsceneSkillActionResultModel>();
+        model->SkillOwnerUId = owner.GetUId();
+        model->ActionResults = std::move(results);
+        model->ExtraActionResult = std::move(extras);
+        return model;
+    };
+    using Type = PostCutsceneVFXTypeEnum;
+    CharacterSkillCutsceneManager::SkillActionResultLookupMap lookup;
+    lookup[CharacterSkillTypeEnum::Flash] =
+        record(caster,
+               {{"strike",
+                 {damage(caster, foe), effect(caster, foe, StatusEffectTypeEnum::Positive),
+                  effect(caster, debuffed, StatusEffectTypeEnum::Negative), damage(partner, buffed)}}},
+               {{"strike", {effect(caster, partner, StatusEffectTypeEnum::Negative)}}});
+    lookup[CharacterSkillTypeEnum::Cross] = record(
+        partner, {{"follow", {heal(partner, debuffed), effect(partner, buffed, StatusEffectTypeEnum::Positive)}}});
+
+    const std::string negative(StatusEffectTypeEnum(StatusEffectTypeEnum::Negative)->PostCutsceneTargetVFXAssetName);
+    const std::string positive(StatusEffectTypeEnum(StatusEffectTypeEnum::Positive)->PostCutsceneTargetVFXAssetName);
+    using Paths = Map<Ref<BaseCharacterController>, std::string>;
+    const VFXTargetCharactersModel before = CutsceneTransitionVisualizer::GetVFXTargetCharacters(lookup);
+    EXPECT_EQ(before.GetTargetCharacterVFXPathsByType(Type::Damage),
+              (Paths{{&foe, std::string(caster.GetElement(0)->PostCutsceneDamageTargetVFXAssetName)}}))
+        << "the damage outranks the buff of the same skill";
+    EXPECT_EQ(before.GetTargetCharacterVFXPathsByType(Type::Debuff),
+              (Paths{{&debuffed, negative}, {&partner, negative}}))
+        << "the flash skill outranks the cross skill's heal; the extra result counts";
+    EXPECT_EQ(before.GetTargetCharacterVFXPathsByType(Type::Buff), (Paths{{&buffed, positive}}))
+        << "the partner's hit listed under the flash skill is not the flash skill's own";
+    EXPECT_TRUE(before.GetTargetCharacterVFXPathsByType(Type::Heal).empty());
+
+    // An ultimate of the same priority: its heal takes the place of the damage, its blow lands with the foe's effect.
+    lookup[CharacterSkillTypeEnum::Ultimate] = record(foe, {{"wrath", {damage(foe, caster), heal(foe, foe)}}});
+    const VFXTargetCharactersModel after = CutsceneTransitionVisualizer::GetVFXTargetCharacters(lookup);
+    EXPECT_EQ(after.GetTargetCharacterVFXPathsByType(Type::Heal), (Paths{{&foe, ""}}));
+    EXPECT_EQ(after.GetTargetCharacterVFXPathsByType(Type::Damage),
+              (Paths{{&caster, std::string(CutsceneTransitionVisualizer::ENEMY_POSTCUTSCENE_DAMAGE_VFX_ASSET_PATH)}}));
     LeaveBattle();
 }
 

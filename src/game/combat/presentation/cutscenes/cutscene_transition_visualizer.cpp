@@ -346,23 +346,28 @@ VFXChoice GetVFXAssetPathAndVFXType(const Shared<SkillActionResultModel>& result
 
 VFXTargetCharactersModel CutsceneTransitionVisualizer::GetVFXTargetCharacters(
     const CharacterSkillCutsceneManager::SkillActionResultLookupMap& results) {
-    VFXTargetCharactersModel model;
+    std::vector<VFXTargetActionResultInfoModel> actionResults;
     for (const auto& [skillType, cutsceneResult] : results) {
         if (!cutsceneResult)
             continue;
         const int priority = skillType ? skillType->PostCutsceneVFXPriority : 0;
-        for (const Shared<SkillActionResultModel>& result : cutsceneResult->GetAllActionResults(true)) {
-            if (!result || !result->Target || result->AcionUserUId != cutsceneResult->SkillOwnerUId)
-                continue;
-            VFXChoice choice = GetVFXAssetPathAndVFXType(result);
-            if (choice.type == PostCutsceneVFXTypeEnum::None && choice.assetName.empty())
-                continue;
-            const auto held = model.VFXTargetCharacterInfos.find(result->Target);
-            if (held != model.VFXTargetCharacterInfos.end() &&
-                !(priority >= held->second.DisplayPriority && choice.type > held->second.VFXType))
-                continue;
-            model.VFXTargetCharacterInfos[result->Target] = {std::move(choice.assetName), choice.type, priority};
-        }
+        for (const Shared<SkillActionResultModel>& result : cutsceneResult->GetAllActionResults(true))
+            actionResults.push_back({cutsceneResult->SkillOwnerUId, result, priority});
+    }
+    VFXTargetCharactersModel model;
+    for (const VFXTargetActionResultInfoModel& info : actionResults) {
+        const Shared<SkillActionResultModel>& result = info.ActionResult;
+        if (!result || !result->Target || result->AcionUserUId != info.OwnerId)
+            continue;
+        VFXChoice choice = GetVFXAssetPathAndVFXType(result);
+        if (choice.type == PostCutsceneVFXTypeEnum::None && choice.assetName.empty())
+            continue;
+        const auto held = model.VFXTargetCharacterInfos.find(result->Target);
+        if (held != model.VFXTargetCharacterInfos.end() &&
+            !(info.DisplayPriority >= held->second.DisplayPriority && choice.type > held->second.VFXType))
+            continue;
+        model.VFXTargetCharacterInfos[result->Target] = {std::move(choice.assetName), choice.type,
+                                                         info.DisplayPriority};
     }
     return model;
 }

@@ -49,6 +49,13 @@ public:
     static constexpr std::string_view MACHINA_USER_VFX_ASSET = "MachinaSkillUserVFX";
     static constexpr std::string_view MACHINA_TARGET_VFX_ASSET = "MachinaSkillTargetVFX";
 
+    /// One result of a cut-scene, with the owner of the skill it belongs to and that skill's display priority.
+    struct VFXTargetActionResultInfoModel {
+        Guid OwnerId;
+        Shared<SkillActionResultModel> ActionResult;
+        int DisplayPriority = 0;
+    };
+
     void Init();
     void Dispose();
     void Restart();
