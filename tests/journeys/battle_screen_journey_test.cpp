@@ -72,7 +72,10 @@
 #include "game/combat/states/gameplay_pause_state.h"
 #include "game/combat/states/gameplay_pregame_states.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/player_character.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/data/records/campaign_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/data/records/sound_data.h"
@@ -89,6 +92,7 @@
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/services/sound/sound_scene_components.h"
 #include "game/ui/widgets/game_toggle.h"
+#include "game/ui/widgets/rarity_stars.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 #include "support/test_courtyard.h"
@@ -1718,6 +1722,46 @@ TEST_F(BattleScreenJourney, TheSquadTabsEffectListKeepsItsRowsInsideAndScrollsTo
     Seconds(0.5);
     EXPECT_TRUE(shownInside(last)) << "scrolled down, the last row shows whole";
     Picture("battle-pause-squad-many-effects-scrolled");
+    Press("overviewTabToggle");
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
+// Each squad card shows its cadet's quality in stars over the portrait, clear of the role badge, and a cadet of high
+// quality stands on its glow.
+TEST_F(BattleScreenJourney, TheSquadTabsCardsShowEachCadetsQualityStarsAndTheHighQualityGlow) {
+    int high = 0;
+    EnterCombat([&] {
+        high = CharacterHelper::HighQualityThreshold();
+        const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
+        ASSERT_TRUE(squad && !squad->Characters.empty());
+        const Shared<PlayerCharacterModel> first =
+            Game().GetUserDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(squad->Characters[0]);
+        ASSERT_TRUE(first);
+        first->Quality = high;
+    });
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("squadTabToggle");
+    Seconds(0.5);
+    for (int slot = 1; slot <= 4; slot++) {
+        SCOPED_TRACE(slot);
+        const std::string card = fmt::format("toggle{}", slot);
+        const int quality = SquadMember(slot - 1)->StatsController()->Quality();
+        const Ref<UIRarityStarGroup> stars = Find<UIRarityStarGroup>(card + "/stars");
+        ASSERT_TRUE(stars);
+        EXPECT_TRUE(IsVisible(card + "/stars"));
+        const int lit = static_cast<int>(
+            std::ranges::count_if(stars->Stars(), [](const Ref<UIRarityStarNode>& star) { return star->IsLit(); }));
+        EXPECT_EQ(lit, std::min(quality, Count(stars->Stars())));
+        EXPECT_EQ(IsVisible(card + "/glow"), quality >= high);
+        const Rect row = RectOf(card + "/stars"), clip = RectOf(card + "/portraitClip"),
+                   badge = RectOf(card + "/roleBG");
+        EXPECT_GE(row.x, badge.XMax()) << "the stars on the role badge";
+        EXPECT_LE(row.XMax(), clip.XMax() + 4) << "the stars past the portrait";
+    }
+    EXPECT_EQ(SquadMember(0)->StatsController()->Quality(), high);
+    Picture("battle-pause-squad-quality");
     Press("overviewTabToggle");
     Press("buttonGroup/resumeButton");
     WaitForBattleState(GameplayStateType::Combat, 5);

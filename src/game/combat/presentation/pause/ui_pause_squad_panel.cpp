@@ -363,16 +363,28 @@ GameplayPauseSquadVisualizer::CreateToggleModel(const BaseCharacterController& c
         return std::nullopt;
     }
     const Owned<CharacterStatsController>& stats = character.StatsController();
+    const int quality = stats ? stats->Quality() : 0;
+    const CharacterRarityEnum rarity = data->CharacterRarity;
+    const auto [vfxAmount, vfxColor] = CharacterHelper::GetDisplayQualityVFXInfo(rarity, quality);
     UICharacterToggleModel model;
-    model.SetModel.CharacterSlotModel =
-        UICharacterSlotModel{.CharacterName = LocalizationHelper::GetLocalizedString(icons->NameLocalizationKey),
-                             .CharacterAtlasIconName = icons->IconAtlasName,
-                             .CharacterIconName = icons->IconSpriteName,
-                             .IconBgSpriteAtlasName = icons->RarityBackgroundAtlasName,
-                             .IconBgSpriteName = icons->RarityBackgroundSpriteName,
-                             .IsShowCharacterName = true,
-                             .RarityFrameAtlasName = icons->RarityFrameAtlasName,
-                             .RarityFrameIconName = icons->RarityFrameSpriteName};
+    model.SetModel.CharacterSlotModel = UICharacterSlotModel{
+        .CharacterName = LocalizationHelper::GetLocalizedString(icons->NameLocalizationKey),
+        .CharacterAtlasIconName = icons->IconAtlasName,
+        .CharacterIconName = icons->IconSpriteName,
+        .IconBgSpriteAtlasName = icons->RarityBackgroundAtlasName,
+        .IconBgSpriteName = icons->RarityBackgroundSpriteName,
+        .IsShowCharacterName = true,
+        .IsDead = false,
+        .IsShowQuality = true,
+        .Quality = quality,
+        .QualityVFXToShowAmount = vfxAmount,
+        .QualityVFXColor = vfxColor,
+        .RarityIconSpriteName = rarity ? std::string(rarity->StarIconName) : std::string(),
+        .RarityFrameAtlasName = icons->RarityFrameAtlasName,
+        .RarityFrameIconName = icons->RarityFrameSpriteName,
+        .IsShowBGVFX = CharacterHelper::IsHighQuality(quality),
+        .BGVFXColor = rarity ? rarity->TryGetHighStarQualityVFXColor().value_or(UIRarityStarNode::DEFAULT_SHOW_COLOR)
+                             : UIRarityStarNode::DEFAULT_SHOW_COLOR};
     if (!data->Role)
         LOG.Error("ConvertToUICharacterSlotRoleTypeModel: Fail to get character data for character {}.", id);
     const ElementTypeEnum element = data->ElementTypes.empty() ? ElementTypeEnum() : data->ElementTypes.front();
