@@ -230,6 +230,7 @@ void PlayableCharacterSpawner::InitPlayableCharacter(PlayerCharacterController* 
             LOG.On(LogChannel::StagingAndDevelopment).Info("{} {} skill is unavailable", stats.CharacterID, type);
             continue;
         }
+        LOG.On(LogChannel::StagingAndDevelopment).Info("{} {} skill is available", stats.CharacterID, type);
         const int level = SkillLevelOf(stats, type);
         if (type == CharacterSkillTypeEnum::Flash)
             character->InitFlashSkill(stats, level);
@@ -275,8 +276,13 @@ Routine PlayableCharacterSpawner::LoadCharacterCombatSkillIndicator(Ref<BaseChar
                                                   (*indicators)[skillId] = indicator;
                                           }));
     }
+    SetCharacterCombatSkillIndicators(character.Get(), *indicators);
+}
+
+void PlayableCharacterSpawner::SetCharacterCombatSkillIndicators(
+    BaseCharacterController* character, const Map<std::string, Ref<BaseSkillIndicator>>& indicators) {
     if (character)
-        character->SetCombatSkillIndicators(*indicators);
+        character->SetCombatSkillIndicators(indicators);
 }
 
 Routine PlayableCharacterSpawner::LoadCharacterFlashSkillIndicator(Ref<BaseCharacterController> character) {

@@ -7,6 +7,7 @@
 
 namespace pellinor {
 
+class BaseSkillIndicator;
 class BonusStatInfo;
 class CharacterManager;
 class CharacterPool;
@@ -67,6 +68,8 @@ public:
                                const BonusStatInfo* bonusStats, std::optional<bool> isOverrideAutoCombat);
     Routine LoadCharacterCombatSkillIndicator(Ref<BaseCharacterController> character);
     Routine LoadCharacterFlashSkillIndicator(Ref<BaseCharacterController> character);
+    static void SetCharacterCombatSkillIndicators(BaseCharacterController* character,
+                                                  const Map<std::string, Ref<BaseSkillIndicator>>& indicators);
     [[nodiscard]] Ref<FormationsHolder> CreateTeamFormation(const SquadInfo* squad) const;
     void SetupCharactersFormation(GameModeEnum gameMode, const SquadInfo* squad, const SquadSlots& slots,
                                   FormationsHolder* formation, GameplayFactionEnum faction,
