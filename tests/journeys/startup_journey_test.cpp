@@ -27,6 +27,17 @@ TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
         Bind(&listener, [&](int64_t, float fraction) { progress.push_back(fraction); }));
     Tap("downloadAssetPanel/confirmButton");
     WaitFor("loadingProgressPanel/sliderBar");
+    // The loading line counts the megabytes as they come, against the whole rounded down.
+    std::string counted;
+    WaitUntil(
+        [&] {
+            const std::string text = TextOf("loadingProgressPanel/nowLoadingText");
+            if (text.starts_with("Downloading"))
+                counted = text;
+            return Machine().CurrentStateType() != GameStateType::WaitingRemoteContent;
+        },
+        "the download's end", 60);
+    EXPECT_THAT(counted, testing::MatchesRegex("Downloading… [0-9]+ / [0-9]+ MB"));
     SignInAsGuestAndStart();
 
     ASSERT_FALSE(progress.empty());

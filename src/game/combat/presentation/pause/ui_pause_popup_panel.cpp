@@ -114,13 +114,13 @@ void UIPopupContainer::Dispose() {
 }
 
 void UIPopupContainer::OpenPausePopup() {
-    SetActive(true);
+    EnablePopupPanel();
     pausePopup->Open();
 }
 
 void UIPopupContainer::ClosePausePopup() {
     pausePopup->Close();
-    SetActive(false);
+    DisablePopupPanel();
 }
 
 } // namespace pellinor

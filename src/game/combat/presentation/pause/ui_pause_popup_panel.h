@@ -88,6 +88,9 @@ public:
     const Ref<UIPausePopupPanel>& PausePopup() const { return pausePopup; }
 
 private:
+    void EnablePopupPanel() { SetActive(true); }
+    void DisablePopupPanel() { SetActive(false); }
+
     Ref<UIPausePopupPanel> pausePopup;
 };
 
