@@ -182,4 +182,18 @@ TEST_F(BattleSettings, TheArenaForcesItsOwnChoices) {
     EXPECT_FALSE(Service<Preferences>().HasKey("combat-speed"));
 }
 
+// The arena stays the current mode after its menu has been left. The player's own choice is what the settings show
+// and change meanwhile, and what the next battle elsewhere plays.
+TEST_F(BattleSettings, TheArenaLeftAsTheCurrentModeKeepsThePlayersOwnCutsceneChoice) {
+    modes->SelectMode(GameModeEnum::Arena);
+    EXPECT_EQ(settings->CurrentCutscenePlayMode(), CutscenePlayModeEnum::SkipCutscene);
+    EXPECT_EQ(settings->SavedCutscenePlayMode(), CutscenePlayModeEnum::FullCutscene);
+    settings->SetOncePerDayCutscene(true);
+    EXPECT_EQ(settings->SavedCutscenePlayMode(), CutscenePlayModeEnum::OnceADayCutscene);
+    settings->SetCutscenePlayMode(CutscenePlayModeEnum::OnceADayCutscene);
+    EXPECT_EQ(settings->SavedCutscenePlayMode(), CutscenePlayModeEnum::OnceADayCutscene);
+    modes->SelectMode(GameModeEnum::Mission);
+    EXPECT_EQ(settings->CurrentCutscenePlayMode(), CutscenePlayModeEnum::OnceADayCutscene);
+}
+
 } // namespace pellinor

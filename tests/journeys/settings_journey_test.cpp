@@ -3,6 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/slider.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/services/settings/option_setting_controller.h"
 #include "game/services/sound/game_data_sound_manager.h"
@@ -113,6 +114,19 @@ TEST_F(SettingsLobbyJourney, TheLobbyOpensTheGameplayTabAndEachTabButtonSwitches
     ExpectTab("gameplay");
     EXPECT_EQ(Find<DropdownWithEvent>("cameraShakingOptionDropdown/dropdown")->Value(), 1)
         << "the tab is filled from the stored settings";
+}
+
+// Back from the arena, whose battles always skip, the tab shows and changes the player's own choice.
+TEST_F(SettingsLobbyJourney, AfterTheArenaTheGameplayTabShowsAndChangesTheSavedCutsceneChoice) {
+    EnterLobby();
+    Game().GetGameModeManager()->SelectMode(GameModeEnum::Arena);
+    OpenSettings();
+    EXPECT_EQ(Find<DropdownWithEvent>("cutsceneOptionDropdown/dropdown")->Value(), 0) << "Always";
+    Press("onceADayCheckbox/checkboxButton");
+    GameplaySettingManager& gameplay = *Game().GetGameplaySettingManager();
+    EXPECT_EQ(gameplay.SavedCutscenePlayMode(), CutscenePlayModeEnum::OnceADayCutscene);
+    Game().GetGameModeManager()->SelectMode(GameModeEnum::Mission);
+    EXPECT_EQ(gameplay.CurrentCutscenePlayMode(), CutscenePlayModeEnum::OnceADayCutscene);
 }
 
 TEST_F(SettingsLobbyJourney, TheOpenTabIsNotEnteredAgainAndTheBackgroundClosesOnceEvenWhenPressedTwice) {

@@ -141,6 +141,10 @@ CombatSpeedLevel GameplaySettingManager::InitialCombatSpeedLevel() const {
 CutscenePlayModeEnum GameplaySettingManager::CurrentCutscenePlayMode() const {
     if (CurrentModeOf(gameModeManager) == GameModeEnum::Arena)
         return ARENA_CUTSCENE_PLAY_MODE;
+    return SavedCutscenePlayMode();
+}
+
+CutscenePlayModeEnum GameplaySettingManager::SavedCutscenePlayMode() const {
     const int value = Prefs().GetInt(CUTSCENE_PLAY_MODE_PLAYER_PREF_KEY, static_cast<int>(DEFAULT_CUTSCENE_PLAY_MODE));
     if (value < static_cast<int>(CutscenePlayModeEnum::FullCutscene) ||
         value > static_cast<int>(CutscenePlayModeEnum::SkipCutscene))
@@ -233,15 +237,16 @@ void GameplaySettingManager::SetCutscenePlayMode(CutscenePlayModeEnum mode) {
 
 void GameplaySettingManager::SetOncePerDayCutscene(bool isOncePerDay) {
     Store(CUTSCENE_PLAY_MODE_IS_ONCE_PER_DAY_PLAYER_PREF_KEY, isOncePerDay ? 1 : 0);
-    if (CurrentCutscenePlayMode() != CutscenePlayModeEnum::SkipCutscene)
+    // The arena stays the current mode after its menu is left; its fixed choice is no choice of the player's.
+    if (SavedCutscenePlayMode() != CutscenePlayModeEnum::SkipCutscene)
         SetCutscenePlayMode(isOncePerDay ? CutscenePlayModeEnum::OnceADayCutscene : CutscenePlayModeEnum::FullCutscene);
 }
 
 CutscenePlayModeEnum GameplaySettingManager::EvaluateCutscenePlayMode(CutscenePlayModeEnum mode) const {
     switch (mode) {
     case CutscenePlayModeEnum::OnceADayCutscene:
-        return CurrentCutscenePlayMode() == CutscenePlayModeEnum::SkipCutscene ? CutscenePlayModeEnum::SkipCutscene
-                                                                               : CutscenePlayModeEnum::OnceADayCutscene;
+        return SavedCutscenePlayMode() == CutscenePlayModeEnum::SkipCutscene ? CutscenePlayModeEnum::SkipCutscene
+                                                                             : CutscenePlayModeEnum::OnceADayCutscene;
     case CutscenePlayModeEnum::FullCutscene:
         return IsCutscenePlayOncePerDay() ? CutscenePlayModeEnum::OnceADayCutscene : CutscenePlayModeEnum::FullCutscene;
     default: return mode;

@@ -27,7 +27,10 @@ public:
     bool IsAutoMachinaEnabled() const;
     bool IsCameraShakingEnabled() const;
     CombatSpeedLevel InitialCombatSpeedLevel() const;
+    /// What the next battle plays: the arena's fixed choice while the arena is the current mode, else the saved one.
     CutscenePlayModeEnum CurrentCutscenePlayMode() const;
+    /// The player's own choice, which the settings show and change whatever mode was played last.
+    CutscenePlayModeEnum SavedCutscenePlayMode() const;
     bool IsCutscenePlayOncePerDay() const;
 
     bool IsAutoCombatLocked() const;

@@ -86,7 +86,7 @@ void SettingsGameplayState::Populate() {
     if (!settingsGameplayVisualizer || !gameplaySettingManager || !optionSettingController)
         return;
     settingsGameplayVisualizer->Populate(
-        gameplaySettingManager->CurrentCutscenePlayMode(), optionSettingController->GetExplorationControllerSetting(),
+        gameplaySettingManager->SavedCutscenePlayMode(), optionSettingController->GetExplorationControllerSetting(),
         OptionSettingController::GetLanguageSetting(), gameplaySettingManager->IsCameraShakingEnabled(),
         gameplaySettingManager->IsCutscenePlayOncePerDay());
     UpdateCutsceneInteractableStatus();
