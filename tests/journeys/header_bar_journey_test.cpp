@@ -145,6 +145,33 @@ TEST_F(HeaderBarJourney, TheBarShowsTheDefaultCountersAndTheRuleOfTheMatch) {
     EXPECT_EQ(TextOf("headerBarPanel/currency2/amountText"), "7");
 }
 
+// An id that is neither a currency nor an item gives up its slot to the next; tickets read against their maximum,
+// except the standard arena ticket; what the slots cannot hold is not shown.
+TEST_F(HeaderBarJourney, CountersSkipAnUnknownIdAndReadTicketsAgainstTheirMaximum) {
+    Server().EditStarter(R"({"wallet": {"HardCurrency": 4800}})");
+    EnterLobby();
+    ShowHeaderBar();
+    ExpectError("ConvertToUIHeaderBarItemModel: <no_such_thing> is not currency or item.");
+    Lobby().GetHeaderBarVisualizer()->SetActiveCurrencies(
+        std::vector<std::string>{"HardCurrency", "no_such_thing", "PrimeArenaTicket", "StandardArenaTicket",
+                                 "TacticalDrillsTicket", "SoftCurrency"});
+    const struct {
+        const char* slot;
+        const char* amount;
+        bool hasPlus;
+    } slots[] = {{"currency1", "4,800", true},
+                 {"currency2", "0/99", true},
+                 {"currency3", "5", false},
+                 {"currency4", "6/6", true}};
+    for (const auto& [slot, amount, hasPlus] : slots) {
+        const std::string path = std::string("headerBarPanel/") + slot;
+        EXPECT_EQ(TextOf(path + "/amountText"), amount) << slot;
+        EXPECT_EQ(IsVisible(path + "/plusIcon"), hasPlus) << slot;
+    }
+    EXPECT_EQ(Find<UICurrencyPanel>("headerBarPanel/currencyPanel")->Currencies().size(), 4u)
+        << "the soft currency has no slot left";
+}
+
 TEST_F(HeaderBarJourney, HoldingPlusRepeatsToTheDailyLimitAndTheSandboxChargesTheRefill) {
     Server().EditStarter(R"({"wallet": {"HardCurrency": 4800}})");
     EnterLobby();
