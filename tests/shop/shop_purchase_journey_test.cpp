@@ -110,7 +110,7 @@ TEST_F(ShopPurchaseJourney, APackPopupListsEveryRewardAndBuysOnePack) {
     Seconds(0.6);
     ASSERT_TRUE(handler->PackPopup()->CurrentPopup());
     EXPECT_EQ(Count(handler->PackPopup()->CurrentPopup()->RewardInfoNodes()), 2) << "tickets and shards";
-    EXPECT_EQ(TextOf("purchaseLimitText"), "1/1 ") << "a bare restriction has no period";
+    EXPECT_EQ(TextOf("purchaseLimitText"), "1/1 Daily") << "a bare restriction reads as daily";
     EXPECT_EQ(TextOf("confirmButtonText"), "\uFFFC 1,500") << "the price with its currency, as on the card";
     Picture("shop-pack-purchase-popup");
 

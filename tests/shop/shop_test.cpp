@@ -90,6 +90,20 @@ TEST_F(ShopTest, AProductIsBoughtUpToItsLimitAndBothSidesAgree) {
     EXPECT_EQ(Wallet(CurrencyId::SoftCurrency), 10000 - 5 * 1500);
 }
 
+TEST_F(ShopTest, TheLimitTextIsTheFirstLimitConditionsAndDailyWithoutOne) {
+    const auto conditions = [](std::string_view json) { return FromJson<ShopConditionValues>(json); };
+    EXPECT_EQ(ShopConditionHelper::GetLimitConditionLocalizationKey(conditions(R"({"Restriction": "3"})")),
+              "shop/refresh/daily");
+    EXPECT_EQ(ShopConditionHelper::GetLimitConditionLocalizationKey({}), "shop/refresh/daily");
+    EXPECT_EQ(ShopConditionHelper::GetLimitConditionString(conditions(R"({"Restriction": "3"})")), "Daily");
+    EXPECT_EQ(ShopConditionHelper::GetLimitConditionLocalizationKey(
+                  conditions(R"({"Restriction": "3", "RefreshMonthly": 1})")),
+              "shop/refresh/monthly");
+    EXPECT_EQ(ShopConditionHelper::GetLimitConditionLocalizationKey(
+                  conditions(R"({"Restriction": "1", "FirstTimePurchase": "crowns-small"})")),
+              "shop/limit/first-purchase");
+}
+
 TEST_F(ShopTest, TheWalletMustCoverEveryUnitBought) {
     Server().EditPlayer(R"({"Wallet": {"SoftCurrency": 2000}})");
     RefreshPlayer();

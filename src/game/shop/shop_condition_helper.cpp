@@ -65,13 +65,17 @@ std::optional<std::string> ShopConditionHelper::TryGetLimitConditionLocalization
     return std::nullopt;
 }
 
-// A map without a limit condition, such as one holding only a restriction, has no limit text.
+// A map without a limit condition, such as one holding only a restriction, reads as the first of the enumeration:
+// daily.
 std::string ShopConditionHelper::GetLimitConditionLocalizationKey(const ShopConditionValues& conditions) {
+    ShopConditionEnum limitCondition = ShopConditionEnum::RefreshDaily;
     for (const auto& [condition, value] : conditions) {
-        if (IsLimitCondition(condition))
-            return TryGetLimitConditionLocalizationKey(condition).value_or("");
+        if (IsLimitCondition(condition)) {
+            limitCondition = condition;
+            break;
+        }
     }
-    return {};
+    return TryGetLimitConditionLocalizationKey(limitCondition).value_or("");
 }
 
 std::string ShopConditionHelper::GetLimitConditionString(const ShopConditionValues& conditions) {

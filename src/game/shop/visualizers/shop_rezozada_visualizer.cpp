@@ -13,7 +13,6 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG("{0}| ", "ShopRezozadaVisualizer");
-constexpr const char* DAILY_LIMIT_KEY = LocalizationKeys::Shop::Refresh::DAILY;
 
 } // namespace
 
@@ -89,10 +88,8 @@ std::string ShopRezozadaConverter::GetProductAmount(const PlayerProductPrice& pr
 bool ShopRezozadaConverter::VerifyProductLimit(const PlayerProductPrice& product, std::string& limitText) {
     const std::optional<ShopConditionHelper::Limit> limit = ShopConditionHelper::TryGetProductLimit(product);
     const ShopConditionHelper::Limit shown = limit.value_or(ShopConditionHelper::Limit{});
-    std::string period = ShopConditionHelper::GetLimitConditionString(product.ShopConditions);
-    if (period.empty())
-        period = LocalizationHelper::GetLocalizedString(DAILY_LIMIT_KEY);
-    limitText = fmt::format(fmt::runtime("{0}/{1} {2}"), shown.availablePurchaseLeft, shown.maxPurchaseAmount, period);
+    limitText = fmt::format(fmt::runtime("{0}/{1} {2}"), shown.availablePurchaseLeft, shown.maxPurchaseAmount,
+                            ShopConditionHelper::GetLimitConditionString(product.ShopConditions));
     return limit.has_value();
 }
 
