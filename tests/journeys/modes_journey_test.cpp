@@ -1132,6 +1132,26 @@ TEST_F(ModesJourney, TheDrillGauntletAndHarvestSquadStepsLeadBackToTheActPageOrH
     EXPECT_EQ(Server().RequestCount("/api/harvest/start"), 0u);
 }
 
+// A second deploy while the start is on its way sends nothing more, and the one answer starts the one battle.
+TEST_F(ModesJourney, ASecondDeployWhileTheStartIsOnItsWaySendsNoSecondStart) {
+    EnterHub(R"({"XP": 1500})");
+    OpenModeCard("tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill,
+                 "TacticalDrillModeNode-rented[0]/button");
+    Press("TacticalDrillModeNode-rented[0]/button");
+    WaitUntil([this] { return DrillActs() && DrillActs()->IsLoaded(); }, "the drill's acts");
+    Press("Operation_TacticalDrillPanel/enterButton");
+    WaitFor("SquadDisplayPanel/deployButton");
+    const int ticketsBefore = std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current"));
+    Lobby().GetSquadMenuHandler()->EventDeployButtonClicked();
+    Lobby().GetSquadMenuHandler()->EventDeployButtonClicked();
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/training/start"), 1u);
+    FightAndContinue();
+    WaitUntil([this] { return DrillActs() && DrillActs()->IsLoaded(); }, "the drill's acts again", 60);
+    EXPECT_EQ(Server().RequestCount("/api/training/start"), 1u);
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/DrillsTickets/TacticalDrillsTicket/Current")), ticketsBefore - 1);
+}
+
 // The squad screen's finder leads to the shop; back from there reopens the same act's squad screen.
 TEST_F(ModesJourney, FromTheSquadScreensFinderBackLeadsToTheSameActsSquadScreen) {
     struct Way {
