@@ -1273,6 +1273,13 @@ TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSq
     Server().EditStarter(StarterWithout("tut-blitz-01"));
     FirstStart();
     WaitForLobby();
+    // A standing of the season, so that the score copy has a rank and a total to show.
+    Server().EditPlayer(R"({"Private": {"BlitzScores": {"blitz-season-02": 21000}},
+                            "ActiveBossRaid": {"HighestDailyScore": 21000}})");
+    RestartToLobby();
+    // The operations' own rank comes after the lesson's pages have loaded.
+    Server().InjectFault(
+        {.path = "get_rank_by_server", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(2)});
     Press("operationButton");
     WaitUntil([this] { return IsRunning("tut-blitz-01"); }, "the blitz tutorial");
     for (int line = 0; line < 2; ++line) {
@@ -1306,6 +1313,11 @@ TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSq
     WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Your rank"); }, "the score line");
     Seconds(1);
     ExpectOver("TutorialBlitzMainPanel/scoreInfoPanel", "Blitz_Default_Panel/scoreInfoPanel");
+    EXPECT_NE(TextOf("Blitz_Default_Panel/currentSeasonRankText"), "-");
+    for (const char* text : {"currentSeasonRankText", "dailyScoreText", "totalSeasonScoreText"})
+        EXPECT_EQ(TextOf(std::string("TutorialBlitzMainPanel/") + text),
+                  TextOf(std::string("Blitz_Default_Panel/") + text))
+            << text;
     Pictures("tutorial-blitz-score", "tutorial/tut-blitz-01/03");
     Tap("tabToContinue");
     WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("A blitz takes two"); }, "two squads");

@@ -72,6 +72,15 @@ void TutorialBlitzSequence::FillBlitzCopies() {
                                        score ? score->BlitzScore : 0);
 }
 
+// The operation selection asks for the blitz rank as it opens, and the lesson's pages can be ready before the answer:
+// the score copy is filled again from what the selection holds once its cards are up, which wait for that answer, so
+// that it shows the rank and total of the panel it covers and not the selection's zeros.
+void TutorialBlitzSequence::FillScoreCopy(const std::string& campaignId, int dailyScore) {
+    if (const std::optional<TutorialHelper::BlitzScoreInfo> score =
+            TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationSelectionState())
+        blitzVisualizer->SetScoreInfoPanel(campaignId, score->BlitzRank, dailyScore, score->BlitzScore);
+}
+
 Routine TutorialBlitzSequence::DoLessonRoutine() {
     co_await DoTutorialEnterOperation();
     co_await DoTutorialEnterBlitz();
@@ -90,6 +99,8 @@ void TutorialBlitzSequence::SetHeaderBarDimmed(bool isDimmed) const {
 
 Routine TutorialBlitzSequence::DoTutorialEnterOperation() {
     co_await WaitUntil([] { return TutorialHelper::IsOperationSelectionMainPanelShowed(); });
+    if (const Shared<BlitzModel> blitz = TutorialHelper::TryGetPlayerBlitzModel())
+        FillScoreCopy(blitz->ActiveCampaignId, blitz->HighestDailyScore);
     RaiseLobbyEventModule(Keys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
     SetHeaderBarDimmed(false);
     RaiseEventSetBlackOverlayActiveStatus(false);

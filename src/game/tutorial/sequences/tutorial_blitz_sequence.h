@@ -43,6 +43,7 @@ private:
     void SubscribeVisualizer();
     void UnsubscribeVisualizer();
     void FillBlitzCopies();
+    void FillScoreCopy(const std::string& campaignId, int dailyScore);
     void OnBlitzButtonClicked();
     void OnSquadButtonClicked(int index);
     void OnPactMemberButtonClicked();
