@@ -1,4 +1,6 @@
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/asset.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text.h"
 #include "game/cadet/showcase_character.h"
@@ -7,6 +9,7 @@
 #include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/combat/characters/special_weapon_model_controller.h"
 #include "game/foundation/scene/camera_helper.h"
+#include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/curve_layout_group.h"
 #include "game/ui/widgets/ui_event_triggers.h"
 #include "ui/ui_kit_test.h"
@@ -86,6 +89,48 @@ TEST_F(CadetWidgets, APreviewOffersTheOtherLevelBoundOrOnlyTheWayBack) {
         EXPECT_EQ(shown, test.shown) << test.isEnabled << test.isMax;
     }
     helper.Dispose();
+}
+
+// The list gives no node to a cadet whose sprites cannot all be found, and names the sprite and its atlas; a node
+// asked for by an id it lacks, or by none, falls back to the first, and asking for the one selected changes nothing.
+TEST_F(CadetWidgets, TheCharacterListSkipsACadetWithoutItsSpritesAndSelectsTheFirstNodeByDefault) {
+    const Ref<SceneObject> page = Instantiate("PlayerCadetMainPanel");
+    const Ref<SceneObject> nodeTemplate = Instantiate("CharacterSelectNode");
+    UIPlayerCadetPanel& panel = *page->GetComponent<UIPlayerCadetPanel>();
+    panel.Init();
+    const auto portraits = AssetLibrary::TryLoad<SpriteAtlas>("Portrait_Atlas");
+    const auto rarities = AssetLibrary::TryLoad<SpriteAtlas>(UISpriteAtlasEnum::CharacterRarityAtlas->AtlasName);
+    ASSERT_TRUE(portraits && rarities);
+    const auto entry = [&](std::string id, std::string frame) {
+        CharacterSelectIconDataWithAtlas data;
+        data.CharacterID = std::move(id);
+        data.CharacterIconAtlas = portraits;
+        data.CharacterIconName = portraits->SpriteNames().front();
+        data.CharacterRarityAtlas = data.CharacterRarityBGAtlas = rarities;
+        data.CharacterRarityFrameIconName = std::move(frame);
+        data.CharacterRarityBGIconName = rarities->SpriteNames().front();
+        return data;
+    };
+    const std::string frame = rarities->SpriteNames().front();
+    AllowError("Fail to find the sprite <NoSuchFrame>");
+    ExpectError(fmt::format("Populate: Can't get character sprite NoSuchFrame from atlas {}", rarities->Address()));
+    panel.Populate(UICharacterSelectModel({entry("anne", frame), entry("bryn", "NoSuchFrame"), entry("cora", frame)},
+                                          nodeTemplate->GetComponent<UICharacterSelectNode>()));
+    std::vector<std::string> listed;
+    for (const Ref<UICharacterSelectNode>& node : panel.CharacterSelectNodes())
+        listed.push_back(node->CharacterID());
+    EXPECT_EQ(listed, (std::vector<std::string>{"anne", "cora"}));
+
+    std::vector<std::string> selected;
+    panel.EventCharacterSelected.Add(&listener, [&](std::string id) { selected.push_back(std::move(id)); });
+    panel.TriggerCharacterNode("cora");
+    panel.TriggerCharacterNode("bryn");
+    panel.TriggerCharacterNode("anne");
+    panel.TriggerCharacterNode("");
+    EXPECT_EQ(selected, (std::vector<std::string>{"cora", "anne"}));
+    EXPECT_TRUE(panel.CharacterSelectNodes().front()->IsSelectedFrameShown());
+    EXPECT_FALSE(panel.CharacterSelectNodes().back()->IsSelectedFrameShown());
+    panel.Dispose();
 }
 
 UIBondCharacterSelectionNodeModel Node(std::string id, int level, bool isMax = false) {

@@ -312,7 +312,7 @@ void UIPlayerCadetPanel::Populate(const UICharacterSelectModel& model) {
             if (!sprite) {
                 PLAYER_PANEL_LOG.On(LogChannel::All)
                     .Error("Populate: Can't get character sprite {} from atlas {}", *name,
-                           entry.CharacterIconAtlas == *atlas ? "of the character icon" : "of the rarity");
+                           *atlas ? (*atlas)->Address() : std::string());
                 break;
             }
             sprites.push_back(std::move(sprite));
