@@ -9,6 +9,7 @@
 #include "game/data/player/user_data_model.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/scene/camera_helper.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/shop/shop_manager.h"
@@ -558,6 +559,43 @@ TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughTheP
     WaitUntil([this] { return IsTab(ShopStateTypeEnum::DevadiDaily); }, "the daily cache again");
     Seconds(0.8);
     Picture("shop-devadi-4x3-thai");
+}
+
+// The day turns while the daily cache is on view: the lobby reads the player again, and the page shows the new day's
+// stock at once, so that the free parcel can be claimed again without leaving the page.
+TEST_F(ShopJourney, TheDailyCacheOnViewShowsTheNewDaysStockAfterTheDailyReset) {
+    EnterLobby(R"({"Wallet": {"HardCurrency": 100, "SoftCurrency": 0}})");
+    Press("shopButton");
+    WaitForShop();
+    Press("devadiCacheGroup");
+    Seconds(1);
+    Press("devadiDailyTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::DevadiDaily); }, "the daily cache");
+    Seconds(0.8);
+    const UIShopDevadiCachePanel& panel = *Panel().DevadiCachePanel();
+    ASSERT_EQ(Count(panel.ProductNodes()), 2);
+    const std::string card =
+        "devadiTemplate[" + std::to_string(panel.ProductNodes()[0]->ProductId() == "cache-free" ? 0 : 1) + "]";
+    Press(card + "/purchaseButton");
+    ShopJourney_CloseRewards(*this);
+    ASSERT_TRUE(IsVisible(card + "/soldOut"));
+    EXPECT_EQ(Bought("cache-free"), 1);
+
+    Server().SetTime(Server().Now() + std::chrono::hours(24));
+    Game().GetDailyResetTimeManager()->EventPassDailyResetTime();
+    Seconds(4);
+    AwaitBackend();
+    Seconds(1);
+    EXPECT_TRUE(IsTab(ShopStateTypeEnum::DevadiDaily)) << "the page stays where it was";
+    EXPECT_EQ(Bought("cache-free"), 0) << "the new day's standing has come";
+    EXPECT_FALSE(IsVisible(card + "/soldOut")) << "yesterday's claim still covers the parcel";
+    EXPECT_EQ(TextOf(card + "/limit"), "1/1 Daily");
+    EXPECT_TRUE(IsVisible(card + "/dot"));
+
+    Press(card + "/purchaseButton");
+    ShopJourney_CloseRewards(*this);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/SoftCurrency"), "4000");
+    EXPECT_TRUE(IsVisible(card + "/soldOut"));
 }
 
 // The cache's packs hold crowns, cards, vials and invitations, not diamonds, so their pictures show parcels, not the

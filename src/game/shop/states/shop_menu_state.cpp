@@ -225,6 +225,13 @@ void ShopMenuState::Subscribe() {
         shopManager->EventShopReceived.Add(this, &ShopMenuState::OnShopReceived);
         shopManager->EventShopRefreshResponded.Add(this, [this](auto&&...) { OnShopRefreshResponded(); });
     }
+    // At the daily reset the lobby reads the player again, and with it the purchases that the new day restocks: the
+    // shown tab is filled again from them, as after a new catalogue.
+    if (const Ref<LobbyState> lobby = ParentState())
+        lobby->EventGetPlayerProcessCompleted.Add(this, [this] {
+            if (!isRequestingShop)
+                shopUpdateCoroutine.Restart(ShopUpdateRoutine());
+        });
     // The products' models carry finished texts, so a new language fills the shown tab again.
     if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
         localization->DataUpdated.Add(this, [this] {
@@ -283,6 +290,8 @@ void ShopMenuState::Unsubscribe() {
                                                &shopManager->EventPurchaseFailed, &shopManager->EventShopReceived,
                                                &shopManager->EventShopRefreshResponded})
             event->Remove(this);
+    if (const Ref<LobbyState> lobby = ParentState())
+        lobby->EventGetPlayerProcessCompleted.Remove(this);
     if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
         localization->DataUpdated.Remove(this);
     if (shopMainVisualizer) {
