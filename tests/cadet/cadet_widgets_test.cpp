@@ -8,6 +8,8 @@
 #include "game/cadet/widgets/ui_cadet_canvases.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
 #include "game/combat/characters/special_weapon_model_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/foundation/scene/camera_helper.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/curve_layout_group.h"
@@ -42,6 +44,50 @@ TEST_F(CadetWidgets, AShowcaseModelSetsUpItsSpecialWeapon) {
 
     const Ref<SceneObject> plain = Build(R"(<object><ShowcaseCharacter/></object>)");
     EXPECT_FALSE(plain->GetComponent<ShowcaseCharacter>()->IsContainSpecialWeapon());
+}
+
+// A showcase model in the squad blinks both eyes at once, from open to shut and back, after a pause between the
+// configured bounds; hidden in the middle of a blink it comes back with its eyes open and a whole pause ahead; in the
+// bond tab it never blinks and says nothing of the states it plays.
+TEST_F(CadetWidgets, AShowcaseModelBlinksInTheSquadAndNeverInTheBondTab) {
+    const Ref<SceneObject> object = Instantiate("Showcase_anne");
+    ShowcaseCharacter& model = *object->GetComponent<ShowcaseCharacter>();
+    const ModelRenderer& face = *object->GetComponent<ModelRenderer>();
+    const GameConfig& config = *Require<GameDataManager>().GetGameConfig();
+    ASSERT_GT(config.MinBlinkEyeInterval, 0.5f);
+    model.Initialize();
+    model.SetCharacterToSquadMode();
+    model.Show();
+    float highest = 0;
+    bool isOneEyeAhead = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            highest = std::max(highest, face.GetBlendShapeWeight(0));
+            isOneEyeAhead |= face.GetBlendShapeWeight(0) != face.GetBlendShapeWeight(1);
+            return highest == 100;
+        },
+        config.MaxBlinkEyeInterval + 1))
+        << "the eyes shut within the longest pause";
+    EXPECT_FALSE(isOneEyeAhead);
+    EXPECT_TRUE(RunUntil([&] { return face.GetBlendShapeWeight(0) == 0; }, 1)) << "and open again";
+
+    EXPECT_TRUE(RunUntil([&] { return face.GetBlendShapeWeight(0) > 0; }, config.MaxBlinkEyeInterval + 1));
+    model.Hide();
+    model.Show();
+    Frames(3);
+    EXPECT_EQ(face.GetBlendShapeWeight(0), 0) << "a new cycle starts with the eyes open";
+    Seconds(config.MinBlinkEyeInterval - 0.2);
+    EXPECT_EQ(face.GetBlendShapeWeight(0), 0) << "and a pause no shorter than the shortest";
+
+    model.SetCharacterToCadetBondMode(false);
+    model.Show();
+    model.AnimationController().PlayAnimationByStateName("ExplorationIdle");
+    for (int frame = 0; frame < (config.MaxBlinkEyeInterval + 1) * 60; ++frame) {
+        Frame();
+        ASSERT_EQ(face.GetBlendShapeWeight(0), 0) << "no blink in the bond tab";
+    }
+    EXPECT_EQ(CountLogged("CanStartEyeBlinking"), 0);
+    model.Dispose();
 }
 
 TEST_F(CadetWidgets, ADragAcrossAQuarterOfTheScreenTurnsTheModelAQuarterOfItsFullTurn) {
