@@ -1,3 +1,5 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/game_controller.h"
 #include "game/data/game_data_manager.h"
@@ -7,6 +9,7 @@
 #include "game/modes/tower/tower_ui_model_converter.h"
 #include "game/modes/tower/visualizers/tower_visualizers.h"
 #include "game/modes/tower/widgets/ui_tower_floor_panel.h"
+#include "game/ui/widgets/tooltips.h"
 #include "ui/ui_kit_test.h"
 
 namespace pellinor {
@@ -116,6 +119,42 @@ TEST_F(TowerScreensTest, AFloorsInformationOpensOnlyWhatItsPlaceInTheClimbAllows
     }
     ExpectError("doesn't contains floor with number <9>");
     EXPECT_FALSE(converter.ConvertToUITowerFloorInfoGroupModel(EAST, 9, 2, {}, true, true));
+}
+
+TEST_F(TowerScreensTest, AnEnemyCardsElementTooltipOpensTowardsTheMiddleOfTheCanvas) {
+    OpenFloors(2);
+    const Ref<SceneObject> screen =
+        Build(R"(<canvas><panel id="high" size="40 40"/><panel id="low" size="40 40"/></canvas>)");
+    Frame();
+    // Both halves lie above the screen's lower edge, where world positions on a canvas start.
+    const Vector2 size = Service<Screen>().Size();
+    screen->FindById("high")->GetTransform()->SetPosition({size.x / 2, size.y * 0.75f, 0});
+    screen->FindById("low")->GetTransform()->SetPosition({size.x / 2, size.y * 0.4f, 0});
+    UITowerFloorPanel& panel = *visualizer->Panel();
+    struct Case {
+        const char* Id;
+        Event<Transform*>& Clicked;
+        UITooltipPlacementTypeEnum Placement;
+    };
+    for (const Case& row :
+         {Case{"high", panel.EventCardWeaknessTooltipButtonClicked, UITooltipPlacementTypeEnum::Bottom},
+          Case{"low", panel.EventCardWeaknessTooltipButtonClicked, UITooltipPlacementTypeEnum::Top},
+          Case{"high", panel.EventCardResistanceTooltipButtonClicked, UITooltipPlacementTypeEnum::Bottom},
+          Case{"low", panel.EventCardResistanceTooltipButtonClicked, UITooltipPlacementTypeEnum::Top}}) {
+        Transform* button = screen->FindById(row.Id)->GetTransform();
+        row.Clicked(button);
+        Frame();
+        const Ref<UIGenericTooltip> tooltip = panel.TooltipPanel()->CurrentDisplayTooltip();
+        ASSERT_TRUE(tooltip) << row.Id;
+        EXPECT_EQ(tooltip->PlacementType(), row.Placement) << row.Id;
+        const float boxMiddle = tooltip->GetRectTransform().ScreenRect().Center().y;
+        const float buttonMiddle = RectTransform::Of(button)->ScreenRect().Center().y;
+        if (row.Placement == UITooltipPlacementTypeEnum::Bottom)
+            EXPECT_LT(boxMiddle, buttonMiddle) << row.Id;
+        else
+            EXPECT_GT(boxMiddle, buttonMiddle) << row.Id;
+        panel.TooltipPanel()->HideTooltip();
+    }
 }
 
 TEST_F(TowerScreensTest, TheFeaturedCadetTakesTheMainBonusAndTheOthersTheirs) {

@@ -1,5 +1,6 @@
 #include "game/modes/tower/visualizers/tower_visualizers.h"
 
+#include "engine/ui/rect_transform.h"
 #include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/campaign_data.h"
@@ -343,20 +344,22 @@ void TowerFloorSelectionVisualizer::OnSubCharacterMoreInfoButtonClicked(Transfor
     ShowModifierTooltip(subCharacterModifier, button);
 }
 
-// A button in the upper half of the screen opens its tooltip below it, one in the lower half above it.
+// A button in the upper half of the operations canvas opens its tooltip below it, one in the lower half above it.
+// The halves are told from the canvas's centre: a world position on the canvas counts from its lower left corner.
 void TowerFloorSelectionVisualizer::ShowElementTooltip(std::string_view titleKey, std::string_view textKey,
                                                        Transform* button) {
-    if (!floorPanel || !floorPanel->TooltipPanel() || !button)
+    if (!floorPanel || !floorPanel->TooltipPanel() || !button || !operationCanvas ||
+        !operationCanvas->GetCanvasRectTransform())
         return;
     UITooltipInfoModel model;
     model.LocalizedHeader = Localized(titleKey);
     model.LocalizedStringList = std::vector<std::optional<std::string>>{Localized(textKey)};
-    const bool isUpper = button->Position().y > 0;
-    floorPanel->TooltipPanel()->ShowTooltip(
-        model, button, operationCanvas ? operationCanvas->GetCanvas().Get() : nullptr,
-        operationCanvas ? operationCanvas->GetCanvasRectTransform() : nullptr,
-        isUpper ? ELEMENT_TOOLTIP_OFFSET : -ELEMENT_TOOLTIP_OFFSET,
-        isUpper ? UITooltipPlacementTypeEnum::Bottom : UITooltipPlacementTypeEnum::Top);
+    RectTransform* canvasRect = operationCanvas->GetCanvasRectTransform();
+    const bool isUpper = canvasRect->InverseTransformPoint(button->Position()).y > canvasRect->GetRect().Center().y;
+    floorPanel->TooltipPanel()->ShowTooltip(model, button, operationCanvas->GetCanvas().Get(), canvasRect,
+                                            isUpper ? ELEMENT_TOOLTIP_OFFSET : -ELEMENT_TOOLTIP_OFFSET,
+                                            isUpper ? UITooltipPlacementTypeEnum::Bottom
+                                                    : UITooltipPlacementTypeEnum::Top);
 }
 
 void TowerFloorSelectionVisualizer::OnCardWeaknessTooltipButtonClicked(Transform* button) {
