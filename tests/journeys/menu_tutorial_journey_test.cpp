@@ -89,6 +89,13 @@ protected:
         RestartToLobby();
     }
     /// The client reads the player anew.
+    /// The line on show, on either side, or empty.
+    std::string Dialog() {
+        for (const char* side : {"leftDialogNode/dialogText", "rightDialogNode/dialogText"})
+            if (IsVisible(side))
+                return TextOf(side);
+        return {};
+    }
     void RestartToLobby() {
         RestartGame();
         WaitForState(GameStateType::PressStart);
@@ -1389,6 +1396,65 @@ TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSq
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     EXPECT_TRUE(IsVisible("SquadPactMemberPanel/listFrame")) << "the real list stays for the player";
     ExpectNotOfferedAfterARestart("tut-blitz-01");
+}
+
+TEST_F(MenuTutorialJourney, AnOpenIntensitysLessonWaitsUntilTheSquadsThatTheBlitzLessonEndsOnAreClosed) {
+    // A player whose blitz lesson was never recorded, though an intensity has opened since.
+    Server().EditStarter(
+        std::regex_replace(StarterWithout("tut-blitz-01"), std::regex(R"("tut-blitz-intensity-01", )"), ""));
+    FirstStart();
+    WaitForLobby();
+    Server().EditPlayer(R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})");
+    RestartToLobby();
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-blitz-01"); }, "the blitz tutorial");
+    for (int line = 0; line < 2; ++line) {
+        WaitFor("leftDialogNode/dialogText");
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+    WaitFor("TutorialCameraCanvas/blitzButton");
+    Seconds(1);
+    Tap("TutorialCameraCanvas/blitzButton");
+    for (const char* line : {"A blitz has two rooms", "Your rank", "A blitz takes two"}) {
+        WaitUntil([&] { return Dialog().starts_with(line); }, line);
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+    WaitUntil([this] { return IsVisible("TutorialBlitzMainPanel/room2/squadEffect"); }, "the squad buttons");
+    Seconds(1);
+    Tap("TutorialBlitzMainPanel/room2/squadSettingButton");
+    WaitFor("TutorialBlitzSquadPanel/blitz1");
+    for (const char* line : {"Switch between", "A friend can lend"}) {
+        WaitUntil([&] { return Dialog().starts_with(line); }, line);
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+    WaitFor("TutorialBlitzSquadPanel/pactMemberButton");
+    Seconds(0.5);
+    Tap("TutorialBlitzSquadPanel/pactMemberButton");
+    for (const char* line : {"Your friends' cadets", "Pick one"}) {
+        WaitUntil([&] { return Dialog().starts_with(line); }, line);
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+    WaitUntil([this] { return !IsRunning("tut-blitz-01"); }, "the blitz tutorial's end");
+
+    // The intensity's lines speak of the blitz screen, which the squads and their pact members cover.
+    Seconds(3);
+    EXPECT_TRUE(IsVisible("SquadPactMemberPanel/listFrame"));
+    EXPECT_EQ(Dialog(), "") << "a line over the squad screen";
+    EXPECT_FALSE(IsVisible("TutorialBlitzMainPanel/scoreInfoPanel"));
+    Press("SquadPactMemberPanel/closeButton");
+    Press("ConfirmPopup/confirmButton");
+    WaitUntilGone("SquadPactMemberPanel/listFrame");
+    Seconds(1);
+    EXPECT_EQ(Dialog(), "");
+    Press("backButton");
+    WaitUntil([this] { return IsRunning("tut-blitz-intensity-01") && Dialog().starts_with("Add intensity"); },
+              "the intensity tutorial over the blitz screen");
+    EXPECT_TRUE(IsVisible("Blitz_Default_Panel/enterButton"));
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel"));
 }
 
 TEST_F(MenuTutorialJourney, BetweenBlitzSeasonsTheBlitzLessonWaitsForTheNextSeason) {

@@ -117,9 +117,10 @@ bool TutorialHelper::IsEnterHangoutState() {
     return exploration && As<HangoutState>(exploration->GetCurrentHangoutState());
 }
 
+// The squad screen opened from a room stands over the blitz screen, which stays the current state under it.
 bool TutorialHelper::IsBlitzMainPanelShown() {
     const OperationBlitzState* blitz = As<OperationBlitzState>(CurrentOperationState());
-    return blitz && blitz->IsMainPanelShown();
+    return blitz && blitz->IsMainPanelShown() && !blitz->IsSubscribedSquadMenu();
 }
 
 std::vector<Ref<SceneObject>> TutorialHelper::BlitzStandingAndRoomAreas() {
