@@ -500,12 +500,25 @@ TEST_F(Localization, DescriptionsShowTheirNumbersAsTheirKindAsks) {
     passive->TriggerParamUp = 0;
     Manager().SetData({{"skill", "Deal {action/c-sa-max-flash-main:action_value} for "
                                  "{ action / c-sa-max-flash-main : duration } s, {passive/max_passive:trigger_param}%"},
-                       {"mixed", "{0} and {action/c-sa-max-flash-main:duration}"}});
+                       {"mixed", "{0} and {action/c-sa-max-flash-main:duration}"},
+                       {"stray", "Lasts } {action/c-sa-max-flash-main:duration} s"},
+                       {"stray-effect", "Lasts } {duration} s"}});
     using Skills = CharacterSkillLocalizationHelper;
     EXPECT_EQ(Skills::GetLocalizedSkillDescriptionString("skill", 1), "Deal 12.9 for 3.0 s, 15.5%");
-    ExpectError("Fail to get skill param due to wrong placeholder text");
-    ExpectError("Fail to find get skill params for key mixed");
+    ExpectError("CharacterSkillLocalizationHelper|TryGetSkillDescriptionParams: Fail to get skill param due to wrong "
+                "placeholder text");
+    ExpectError("CharacterSkillLocalizationHelper|GetLocalizedSkillDescriptionString: Fail to find get skill params "
+                "for key mixed");
     EXPECT_EQ(Skills::GetLocalizedSkillDescriptionString("mixed", 1, "default"), "default");
+    // A text that cannot be formatted is shown with its indexed placeholders, and the report names the description.
+    ExpectError("CharacterSkillLocalizationHelper|GetLocalizedSkillDescriptionString: Fail to do string.Format() with "
+                "an exception");
+    EXPECT_EQ(Skills::GetLocalizedSkillDescriptionString("stray", 1), "Lasts } {0} s");
+    ExpectError("StatusEffectLocalizationHelper| GetLocalizedStatusEffectDescriptionString: Fail to do "
+                "string.Format() with an exception");
+    EXPECT_EQ(StatusEffectLocalizationHelper::GetLocalizedStatusEffectDescriptionString(
+                  "stray-effect", {.StatusEffectID = "generic-taunt", .InitialDuration = 2}),
+              "Lasts } {0} s");
 
     using Effects = StatusEffectLocalizationHelper;
     EXPECT_EQ(Effects::TryGetStatusEffectValueText(

@@ -64,11 +64,12 @@ std::optional<SkillPlaceholder> TryParseSkillPlaceholder(std::string_view conten
                                                    [](const std::string& part) { return Trim(part); })};
 }
 
-std::string Fill(const IndexedDescription& description, const Logger& log) {
+/// The filled text, or the reason it could not be filled; the caller logs it under its own name.
+std::string Fill(const IndexedDescription& description, std::string& formatError) {
     try {
         return FormatList(description.ConvertedText, description.Params);
     } catch (const FormatError& error) {
-        log.Error("Fail to do string.Format() with an exception: {}, no parameter will be applied.", error.what());
+        formatError = error.what();
         return description.ConvertedText;
     }
 }
@@ -95,7 +96,11 @@ std::string CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString
         SKILL_LOG.Error("Fail to find get skill params for key {}", key);
         return defaultText;
     }
-    return Fill(*description, SKILL_LOG);
+    std::string formatError;
+    std::string filled = Fill(*description, formatError);
+    if (!formatError.empty())
+        SKILL_LOG.Error("Fail to do string.Format() with an exception: {}, no parameter will be applied.", formatError);
+    return filled;
 }
 
 std::string CharacterSkillLocalizationHelper::GetLocalizedSkillNameString(const ISkillAssetData& skillAssetData,
@@ -126,7 +131,8 @@ std::optional<std::vector<float>> CharacterSkillLocalizationHelper::TryGetSkillD
     for (const std::string& content : FindPlaceholders(text).contents) {
         const std::optional<SkillPlaceholder> placeholder = TryParseSkillPlaceholder(content);
         if (!placeholder) {
-            SKILL_LOG.Error("Fail to get skill param due to wrong placeholder text");
+            // Both forms of the description's parameters come through here and report as one.
+            SKILL_LOG.Error({"Fail to get skill param due to wrong placeholder text", "TryGetSkillDescriptionParams"});
             return std::nullopt;
         }
         const std::optional<float> value = TryGetSkillParam(placeholder->kind, placeholder->valueParts, skillLevel);
@@ -235,7 +241,12 @@ std::string StatusEffectLocalizationHelper::GetLocalizedStatusEffectDescriptionS
         EFFECT_LOG.Error("Fail to find status effect params for key {}", key);
         return defaultText;
     }
-    return Fill(*description, EFFECT_LOG);
+    std::string formatError;
+    std::string filled = Fill(*description, formatError);
+    if (!formatError.empty())
+        EFFECT_LOG.Error("Fail to do string.Format() with an exception: {}, no parameter will be applied.",
+                         formatError);
+    return filled;
 }
 
 std::optional<IndexedDescription>
