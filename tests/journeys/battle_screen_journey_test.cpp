@@ -1837,7 +1837,14 @@ TEST_F(BattleScreenJourney, TheMachinaTabReordersAndSwitchesTheAutomaticUseOfMac
     };
     EXPECT_EQ(togglesOn(), std::vector<int>{1});
     Seconds(0.4);
-    Picture("battle-pause-machina");
+    // Without the action buttons the skill's box reaches down to the frame's foot as near as it keeps to its side.
+    AtEachShape([&] {
+        const Rect frame = RectOf("pausePopup/frame"), box = RectOf("machinaPanel/selectedSkillBox");
+        EXPECT_LE(box.y - frame.y, box.x - frame.x + 1) << "no empty strip below the skill's box";
+        EXPECT_GE(box.y, frame.y);
+        EXPECT_LE(box.YMax(), RectOf("machinaPanel/node1").y) << "the box on the nodes";
+    });
+    Pictures("battle-pause-machina");
 
     const bool wasAutoUsed = handler->OrderedMachinaSkillsStatus()[1].IsAutoUsed;
     Press("selectedSkillAutoUseButton");
