@@ -365,12 +365,7 @@ TEST_F(CharacterScreenJourney, EachOpenTabFollowsALiveSwitchToThai) {
     EXPECT_THAT(LatinWordsShown(), testing::IsEmpty());
     Pictures("cadet-switched-th-flashSkill");
     SwitchLanguage("EN");
-    {
-        Seconds(0.2);
-    }
 }
-
-// A cadet that the player does not own is previewed at its maximum, with the switch to its minimum; the header shows
 
 // Ashford's seven partners do not all fit the wheel's window at 16:9: a sideways swipe, the way the row runs, brings
 // the last of them in, and one the other way takes the list back to its first.
@@ -408,6 +403,8 @@ TEST_F(CharacterScreenJourney, ASidewaysSwipeTurnsThePartnerWheelToThePartnersBe
     EXPECT_TRUE(Contains(shown(), "anne")) << "one to the right takes it back to the first";
     EXPECT_FALSE(Contains(shown(), "vicky"));
 }
+
+// A cadet that the player does not own is previewed at its maximum, with the switch to its minimum; the header shows
 // no currency and no main-menu button, and back asks the owner to close the screen.
 TEST_F(CharacterScreenJourney, APreviewShowsAnUnownedCadetWithoutTheListAndTheBondTab) {
     EnterLobby();
