@@ -991,6 +991,21 @@ TEST_F(ModesJourney, TheFloorsExplainTheirCadetsBonusesInTooltips) {
     WaitFor("TowerLevelPanel/tooltipPanel/text=Ashford Ascendant");
     Press("TowerLevelPanel/hideTooltipButton");
     WaitUntilGone("TowerLevelPanel/tooltipPanel/text=Ashford Ascendant");
+    // An enemy card's element buttons stand in the screen's lower half, so their tooltips open above them.
+    for (const auto& [button, title] :
+         {std::pair{"weaknessTooltipButton", "Weakness"}, std::pair{"resistanceTooltipButton", "Resistance"}}) {
+        SCOPED_TRACE(button);
+        const Rect at = RectOf(std::string("TowerLevelPanel/") + button);
+        ASSERT_LT(at.Center().y, Service<Screen>().Size().y / 2);
+        Press(std::string("TowerLevelPanel/") + button);
+        const std::string box = std::string("TowerLevelPanel/tooltipPanel/text=") + title;
+        WaitFor(box);
+        Seconds(0.5);
+        EXPECT_GE(RectOf(box).y, at.YMax()) << "the tooltip opens above its button";
+        Picture(std::string("tower-floors-enemy-tooltip-") + title);
+        Press("TowerLevelPanel/hideTooltipButton");
+        WaitUntilGone(box);
+    }
 }
 
 TEST_F(ModesJourney, TheSquadStepLeadsBackToTheFloorsOrHomeAndForgetsTheTowerOnTheWayHome) {
