@@ -1013,8 +1013,8 @@ TEST_F(BattleScreenJourney, AFlashSkillLetGoWithNobodyInReachSaysSoAndFiresNothi
     Picture("battle-flash-out-of-reach");
 }
 
-// Let go beyond its reach, an area skill is walked to; a cadet held to the spot may still act, but is not sent
-// walking: nothing is used, and nothing is asked of its legs.
+// Let go beyond its reach, an area skill is walked to and used on arrival; a cadet held to the spot may still act,
+// but is not sent walking: nothing is used, and nothing is asked of its legs.
 TEST_F(BattleScreenJourney, AnAreaLetGoBeyondItsReachIsWalkedToUnlessTheCadetIsHeldToTheSpot) {
     EnterCombat();
     const Ref<PlayerCharacterController> aimer = SquadMember(1);
@@ -1054,6 +1054,10 @@ TEST_F(BattleScreenJourney, AnAreaLetGoBeyondItsReachIsWalkedToUnlessTheCadetIsH
     aimFarAhead();
     EXPECT_TRUE(aimer->MovementController()->IsApproachingTarget()) << "free, the cadet walks into reach";
     EXPECT_EQ(fired, 0) << "the skill waits for the walk";
+    ASSERT_TRUE(RunUntil([&] { return !aimer->MovementController()->IsApproachingTarget(); }, 15));
+    Frames(2);
+    EXPECT_EQ(fired, 1) << "and uses it once there";
+    EXPECT_FALSE(SkillInput().FlashSkillInputHandler()->IsApproaching("lily"));
 }
 
 // A move onto a portrait starts aiming before the press is told apart; a tap that the tutorial blocks then leaves
