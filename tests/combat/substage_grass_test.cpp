@@ -64,6 +64,28 @@ TEST_F(SubstageGrass, APlacedSubstageGrowsItsGrassOnTheTerrainCameraAndLosesItWh
     pool->Dispose();
 }
 
+// A field painted with no points is never set up, so it gets no material: the terrain map reports it and the
+// sub-stage is done with its grass all the same, rather than waiting for it to the end of the battle.
+TEST_F(SubstageGrass, AGrassFieldWithoutPointsDoesNotHoldUpTheSubstagesGrass) {
+    AssetLibrary::MountFile("bare-grass.xml", R"(<assets>
+  <object address="Grass_bare"><GrassComputeScript currentPresets="GrassSettings_courtyard"/></object>
+  <use address="Substage_bare" template="Substage_Base" scenery="Scenery_courtyard" grass="Grass_bare"/>
+</assets>)");
+    const Ref<SubstageContainer> substage = Rent("Substage_bare");
+    ASSERT_TRUE(substage);
+    int created = 0;
+    substage->EventGrassesCreated.Add(&listener, [&] { created++; });
+    ExpectError("No material has been instantiated in grass object: <Grass_bare>");
+    substage->StartCreatingGrasses();
+    ASSERT_TRUE(RunUntil([&] { return substage->IsGrassesCreationDone(); }));
+    EXPECT_EQ(created, 1);
+    ASSERT_EQ(substage->Grasses().size(), 1u);
+    EXPECT_FALSE(substage->Grasses().front()->InstantiatedMaterial());
+    pool->Return(substage.Get());
+    Frame();
+    pool->Dispose();
+}
+
 // The battle camera stands behind the squad's start at the near edge, so the picture's bottom rows look at ground
 // short of it: each stage lays its ground on past that edge, or the sky shows below it.
 TEST_F(SubstageGrass, EachSubstagesGroundReachesPastItsNearEdgeAsFarAsTheOpeningCameraLooks) {

@@ -114,6 +114,11 @@ public:
 
     /// Empty until a set-up has copied the material. The draws already queued keep the values they were queued with.
     Material* InstantiatedMaterial() { return m_InstantiatedMaterial ? &OwnMaterial() : nullptr; }
+    /// False for a field that no set-up can give a material: one without points, or whose settings lack the program
+    /// or the material.
+    bool CanBeSetUp() const {
+        return !grassData.empty() && currentPresets && currentPresets->shaderToUse && currentPresets->materialToUse;
+    }
     const std::vector<GrassData>& SetGrassPaintedDataList() const { return grassData; }
     void SetGrassPaintedDataList(std::vector<GrassData> data) { grassData = std::move(data); }
     void SetCamera(Camera* camera);

@@ -122,9 +122,10 @@ Routine SubstageContainer::CreateGrassesRoutine() {
     }
     co_await WaitUntil([outstanding] { return *outstanding <= 0; });
     co_await NextFrame();
+    // A field that cannot be set up never gets a material: waiting for it would leave the map undrawn for good.
     co_await WaitUntil([this] {
         return std::ranges::all_of(grasses, [](const Ref<GrassComputeScript>& grass) {
-            return !grass || grass->InstantiatedMaterial() != nullptr;
+            return !grass || !grass->CanBeSetUp() || grass->InstantiatedMaterial() != nullptr;
         });
     });
     if (renderTerrainMap) {
