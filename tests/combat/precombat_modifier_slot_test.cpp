@@ -1,7 +1,9 @@
 #include "battle_screen.h"
 #include "engine/ui/image.h"
+#include "game/combat/presentation/visualizers/gameplay_objective_model_converter.h"
 #include "game/combat/presentation/widgets/ui_precombat.h"
 #include "game/modes/tower/widgets/ui_tower_mode_panel.h"
+#include "game/ui/widgets/game_button.h"
 
 namespace pellinor {
 
@@ -108,6 +110,60 @@ TEST_F(PrecombatModifierSlots, ATowerSlotsPortraitKeepsWithinTheSlotsRoundedCorn
                                   Vector2(box.x + in, box.YMax() - in), Vector2(box.XMax() - in, box.YMax() - in)})
         EXPECT_TRUE(same(corner)) << "the portrait shows beyond the rounding at " << corner.x << ", " << corner.y;
     slot->Dispose();
+}
+
+// A special act's start first brings in the act's other objective over its own and starts the fight only once that
+// has played; a tap meanwhile starts nothing more. The page shows itself hidden before any panel was chosen.
+TEST_F(PrecombatModifierSlots, ASpecialActsStartBringsInItsOtherObjectiveAndStartsOnceItHasPlayed) {
+    PageHandle<UIPrecombat> page;
+    page.Load(UIPageEnum::PreCombat);
+    WaitUntil([&] { return !page.IsLoading(); }, "the pre-combat page");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->IsObjectivePanelHidden()) << "no panel is chosen before the page is filled";
+
+    UIPrecombatModel model;
+    model.ObjectivePanelModel = {
+        .GameMode = GameModeEnum::Story,
+        .IsSpecialAct = true,
+        .LocalizedTitleKey = std::string(GameplayObjectiveModelConverter::STORY_TITLE_KEY),
+        .ObjectiveInfoModel = UIObjectiveInfoModel{
+            .ObjectiveModels = {
+                {.ObjectiveModel = UIGenericActObjectiveModel{.LocalizationDesc = "Defeat every enemy"},
+                 .OverrideObjectiveModel = UIGenericActObjectiveModel{.LocalizationDesc = "Free Hina"}}}}};
+    page->Initialize(model);
+    page->Show();
+    page->ShowUIObjectivePanel();
+    int starts = 0;
+    page->EventStartButtonClicked.Add(&listener, [&] { ++starts; });
+    const Ref<SceneObject> panel = page->DefaultObjectivePanel()->GetSceneObject();
+    const Ref<SceneObject> line = panel->FindById("storyGroup")->FindById("normal");
+    const Ref<SceneObject> otherLine = panel->FindById("storyGroup")->FindById("override");
+    const auto alphaOf = [](const Ref<SceneObject>& part) {
+        const Ref<CanvasGroup> group = part->GetComponent<CanvasGroup>();
+        return group ? group->Alpha() : 1.0f;
+    };
+    GameButton& start = *panel->FindById("startButton")->GetComponent<GameButton>();
+    Seconds(1);
+    EXPECT_FALSE(otherLine->IsActiveInHierarchy());
+
+    start.RaiseButtonClicked();
+    Seconds(1);
+    EXPECT_TRUE(otherLine->IsActiveInHierarchy()) << "the other objective comes in";
+    EXPECT_EQ(otherLine->GetComponentInChildren<Text>()->GetText(), "Free Hina");
+    EXPECT_FLOAT_EQ(alphaOf(otherLine), 1);
+    EXPECT_FLOAT_EQ(alphaOf(line), 0) << "it takes the place of the act's own, which is not drawn under it";
+    EXPECT_EQ(starts, 0) << "the fight waits for the other objective";
+    Picture("precombat-special-act");
+    panel->FindById("bgButton")->GetComponent<GameButton>()->RaiseButtonClicked();
+    start.RaiseButtonClicked();
+    Seconds(1);
+    EXPECT_EQ(starts, 0) << "a tap meanwhile starts nothing";
+    Seconds(0.6);
+    EXPECT_EQ(starts, 1) << "the fight starts once the other objective has played";
+    Seconds(3);
+    EXPECT_EQ(starts, 1);
+    page->Dispose();
+    page.Release();
 }
 
 } // namespace pellinor
