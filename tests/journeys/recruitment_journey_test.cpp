@@ -10,6 +10,7 @@
 #include "game/data/records/character_data.h"
 #include "game/foundation/events/game_event_keys.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/recruitment_visualizer.h"
@@ -390,6 +391,35 @@ TEST_F(RecruitmentJourney, AnExchangeForATenDrawNamesItsPriceBeforeItIsPaid) {
     EXPECT_EQ(Wallet(CurrencyId::HardCurrency), 680);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "680");
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 0);
+}
+
+// One invitation short and too few gems to exchange for it: the offer names the gems and what the player holds of
+// them, cannot be taken as an exchange, and its button leads to the shop with nothing spent.
+TEST_F(RecruitmentJourney, AnExchangeThatCannotBePaidNamesTheGemsHeldAndLeadsToTheShop) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 0, "HardCurrency": 100}})");
+    // What the start-up has set by the time the player reaches the lobby: the ways between the menus.
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    Press("RecruitmentCanvas/rollButton1/button");
+    WaitFor("CurrencyInsufficientPopup/confirmButton");
+    Seconds(0.6);
+    EXPECT_EQ(Main().DisplayedPopupType(), RecruitmentMainState::PopupType::InsufficientExchange);
+    EXPECT_EQ(TextOf("CurrencyInsufficientPopup/titleText"),
+              "Not enough: " +
+                  LocalizationHelper::GetLocalizedString(std::string(CurrencyId::HardCurrency->LocalizationNameKey)));
+    EXPECT_EQ(TextOf("CurrencyInsufficientPopup/descriptionText"),
+              "You do not have enough. Exchange \uFFFC\u00A0160 for \uFFFC\u00A01?");
+    EXPECT_EQ(TextOf("CurrencyInsufficientPopup/currencyMessageText"), "You have \uFFFC 100");
+    Pictures("recruitment-exchange-short");
+    Press("CurrencyInsufficientPopup/confirmButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Shop); }, "the shop");
+    EXPECT_FALSE(Menus().IsCurrentState(MenuStateTypeEnum::Recruit));
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "100");
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "0");
 }
 
 TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDrawsJustMade) {
