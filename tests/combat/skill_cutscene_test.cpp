@@ -303,6 +303,41 @@ TEST_F(SkillCutscene, VisualReactionsWaitForTheCutsceneAndComeOutOnceInTheirOrde
     LeaveBattle();
 }
 
+// Two loads of one cut-scene share its instance, which the manager hears once; the instance and what it hears stay
+// until the last of its loads is let go.
+TEST_F(BattleRun, ACutsceneLoadedTwiceIsOneInstanceHeardOnceUntilItsLastLoadIsLetGo) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    CutsceneLoader& loader = *battle->GetCharacterSkillCutsceneManager()->GetCutsceneLoader();
+    const auto* cadet = dynamic_cast<PlayerCharacterController*>(battle->PlayerCharacters().front().Get());
+    ASSERT_TRUE(cadet && cadet->GetCrossSkillController() && cadet->GetCrossSkillController()->GetCutsceneSkillData());
+    const std::string path = cadet->GetCrossSkillController()->GetCutsceneSkillData()->CutsceneAssetPath;
+    ASSERT_FALSE(path.empty());
+    ASSERT_FALSE(loader.GetCutsceneControllerFromPath(path)) << "a cross skill's cut-scene loads when it is needed";
+
+    const CutsceneLoader::CutsceneLoadResult first = loader.LoadCutsceneController(path, nullptr);
+    const CutsceneLoader::CutsceneLoadResult second = loader.LoadCutsceneController(path, nullptr);
+    EXPECT_NE(first.LoadId, second.LoadId);
+    ASSERT_TRUE(RunUntil([&] { return loader.GetCutsceneControllerFromLoadId(second.LoadId) != nullptr; }, 10));
+    const Ref<CharacterCutsceneController> cutscene = loader.GetCutsceneControllerFromPath(path);
+    EXPECT_EQ(loader.GetCutsceneControllerFromLoadId(first.LoadId), cutscene);
+    EXPECT_EQ(loader.GetCutsceneControllerFromLoadId(second.LoadId), cutscene);
+    EXPECT_FALSE(cutscene->GetSceneObject()->IsActiveSelf()) << "it waits hidden until it plays";
+    EXPECT_EQ(cutscene->EventCutsceneStarted.ListenerCount(), 1u);
+    EXPECT_EQ(cutscene->EventSkillActionTrigger.ListenerCount(), 1u);
+
+    loader.UnloadCutsceneController(first.LoadId);
+    Frame();
+    EXPECT_EQ(loader.GetCutsceneControllerFromPath(path), cutscene) << "the other load still holds it";
+    EXPECT_EQ(cutscene->EventCutsceneEnded.ListenerCount(), 1u);
+    loader.UnloadCutsceneController(second.LoadId);
+    if (cutscene)
+        EXPECT_EQ(cutscene->EventCutsceneEnded.ListenerCount(), 0u) << "the manager stops listening to it";
+    Frame();
+    EXPECT_FALSE(loader.GetCutsceneControllerFromPath(path));
+    battle->ForfeitStage();
+    LeaveBattle();
+}
+
 // A cadet fighting for the other side never shows its cut-scene, an enemy's ultimate always does in full, and an
 // enemy's combat skill with a cut-scene never does; the player's own skills follow the setting.
 TEST_F(BattleRun, WhoseSkillShowsItsCutsceneIsTheSkillsAndItsUsersUntilThePlayersSettingDecides) {
