@@ -218,12 +218,13 @@ void UIGrowthPassRewardPanel::PopulateRewardGroups(const UIGrowthPassRewardPanel
         rewardGroups.push_back(group);
     }
     DepopulateRewardGroups();
+    // The pool keeps the levels of a longer pass; the link stops at the last level shown, not the last one kept.
     const int count = Count(model.RewardGroupModels);
     for (int index = 0; index < Count(rewardGroups); ++index) {
         const Ref<UIGrowthPassRewardGroup>& group = rewardGroups[index];
         group->GetSceneObject()->SetActive(index < count);
         if (index < count)
-            group->Populate(&model.RewardGroupModels[index], index == Count(rewardGroups) - 1);
+            group->Populate(&model.RewardGroupModels[index], index == count - 1);
     }
 }
 
