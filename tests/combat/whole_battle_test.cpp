@@ -13,6 +13,7 @@
 #include "game/combat/characters/character_movement_controller.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_container.h"
 #include "game/combat/presentation/in_game_coordinate_helper.h"
@@ -249,6 +250,61 @@ TEST_F(BattleRun, TheCurrentWaveIsCountedDownAsItsEnemiesFall) {
     wave.front()->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
     Frames(2);
     EXPECT_EQ(handler->AliveEnemyAmountInCurrentWave(), static_cast<int>(wave.size()) - 1);
+    LeaveBattle();
+}
+
+// The stage's modifiers act on each list as it is deployed: the squad is the modifiers' allies and each wave their
+// opponents. One without a time acts before the list stands on the stage; one with a time waits for the battle clock,
+// and a wave that comes after that time gets it at the wait's first look, the next frame.
+TEST_F(BattleRun, TheStagesModifiersActOnEachListAsItIsDeployedAndATimedOneAtItsTime) {
+    SignIn();
+    Game().GetGameDataManager()->TryGetGameplayModifierData("mod-arena-overtime")->ActivationTime = 1;
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", std::nullopt, [&] {
+        handler->SelectedStageInfo()->GameplayModifierIds = {"mod-enemy-attack", "mod-arena-overtime"};
+    });
+    const auto carried = [](const Ref<BaseCharacterController>& character) {
+        std::string effects;
+        for (const char* effect : {"m-se-enemy-attack", "m-se-arena-overtime"})
+            if (character->StatusEffectHandler()->GetActiveStatusEffectStack(effect) > 0)
+                effects += std::string(effects.empty() ? "" : " ") + effect;
+        return effects;
+    };
+    const CharacterList squad = battle->PlayerCharacters();
+    const CharacterList firstWave = battle->EnemyCharacters();
+    ASSERT_FALSE(squad.empty());
+    ASSERT_FALSE(firstWave.empty());
+    for (const Ref<BaseCharacterController>& cadet : squad)
+        EXPECT_EQ(carried(cadet), "") << cadet->GetGameDataID();
+    for (const Ref<BaseCharacterController>& enemy : firstWave)
+        EXPECT_EQ(carried(enemy), "m-se-enemy-attack") << enemy->GetGameDataID();
+
+    const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+    const auto step = [&] {
+        battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+        Frame();
+    };
+    while (battle->GetGameTime() < 1 && !battle->IsStageCompleted())
+        step();
+    ASSERT_FALSE(battle->IsStageCompleted());
+    step();
+    for (const Ref<BaseCharacterController>& cadet : squad)
+        EXPECT_EQ(carried(cadet), "m-se-arena-overtime") << cadet->GetGameDataID();
+    for (const Ref<BaseCharacterController>& enemy : firstWave)
+        if (!enemy->IsDead())
+            EXPECT_EQ(carried(enemy), "m-se-enemy-attack m-se-arena-overtime") << enemy->GetGameDataID();
+
+    // The second wave comes on with the first, and has the second a frame later.
+    CharacterList secondWave;
+    for (double elapsed = 0; secondWave.empty() && elapsed < 300 && !battle->IsStageCompleted(); elapsed += FRAME) {
+        step();
+        for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+            if (enemy->IsDeployed() && !enemy->IsDead() && std::ranges::find(firstWave, enemy) == firstWave.end())
+                secondWave.push_back(enemy);
+    }
+    ASSERT_FALSE(secondWave.empty());
+    step();
+    for (const Ref<BaseCharacterController>& enemy : secondWave)
+        EXPECT_EQ(carried(enemy), "m-se-enemy-attack m-se-arena-overtime") << enemy->GetGameDataID();
     LeaveBattle();
 }
 
