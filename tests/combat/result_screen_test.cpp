@@ -1,5 +1,6 @@
 #include "battle_screen.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "game/backend/models/blitz_models.h"
@@ -259,6 +260,69 @@ TEST_F(ShortSummary, ABlitzVictoryShowsItsScoreBreakdownAndHidesAnIntensityThatD
     Picture("battle-report-blitz");
     Tap("secondSquadToggleButton");
     EXPECT_EQ(squadsChosen, 1);
+}
+
+// With the progression skipped, the victory text alone shows: the score and the rank are left unwritten, and the result
+// goes on once the text has played, which a skip tap does not cut short.
+TEST_F(ShortSummary, ASkippedProgressionShowsTheVictoryTextAloneAndGoesOnOnceItHasPlayed) {
+    for (const GameModeEnum mode : {GameModeEnum::Blitz, GameModeEnum::Arena}) {
+        SCOPED_TRACE(mode.Value());
+        if (mode == GameModeEnum::Blitz) {
+            Load(mode);
+            const BlitzScoreModel score{.BaseScore = 1200, .TimeScore = 300, .TotalScore = 1500};
+            AllowError("SetBlitzScoreSummaryModel: BlitzModeHandler is null.");
+            results.SetBlitzScoreSummaryModel(&score, 125.3f);
+        } else {
+            results.Dispose();
+            results.Init(nullptr, mode);
+            bool isLoaded = false;
+            results.LoadUIResultPanel(Bind(&listener, [&] { isLoaded = true; }), {});
+            WaitUntil([&] { return isLoaded; }, "the result page");
+            results.SetInitialArenaRankSummary(0);
+            results.UpdateArenaRankSummary(12);
+        }
+        continues = 0;
+        results.ShowResult(StageResultEnum::WIN, true, 95, false, false);
+        const Ref<SceneObject> panel = mode == GameModeEnum::Blitz
+                                           ? results.ResultPanel()->BlitzSummaryPanel()->GetSceneObject()
+                                           : results.ResultPanel()->ArenaSummaryPanel()->GetSceneObject();
+        Frame();
+        panel->FindById("skipButton")->GetComponent<GameButton>()->RaiseButtonClicked();
+        Seconds(0.3);
+        EXPECT_EQ(continues, 0) << "the victory text plays out first";
+        WaitUntil([this] { return continues > 0; }, "the result to go on", 5);
+        Seconds(1.5);
+        EXPECT_EQ(continues, 1);
+        EXPECT_FLOAT_EQ(panel->FindById("summaryBlock")->GetComponent<CanvasGroup>()->Alpha(), 0);
+        if (mode == GameModeEnum::Blitz) {
+            EXPECT_EQ(panel->FindById("totalScoreText")->GetComponent<Text>()->GetText(), "0");
+        } else {
+            EXPECT_EQ(panel->FindById("newRankText")->GetComponent<Text>()->GetText(), "-");
+            EXPECT_FALSE(IsVisible("rankUpdatePopup"));
+        }
+    }
+}
+
+// A skip during the panel step ends it at once: the summary still counts as shown, and the score step follows.
+TEST_F(ShortSummary, ASkipDuringTheBlitzPanelStepEndsItAndTheScoreStepFollowsAtOnce) {
+    Load(GameModeEnum::Blitz);
+    const BlitzScoreModel score{.BaseScore = 1200, .TimeScore = 300, .TotalScore = 1500};
+    AllowError("SetBlitzScoreSummaryModel: BlitzModeHandler is null.");
+    results.SetBlitzScoreSummaryModel(&score, 125.3f);
+    int shown = 0;
+    results.ResultPanel()->BlitzSummaryPanel()->EventSummaryPanelShown.Add(&listener, [&] { ++shown; });
+    results.ShowResult(StageResultEnum::WIN, false, 95, false, false);
+    const Ref<SceneObject> panel = results.ResultPanel()->BlitzSummaryPanel()->GetSceneObject();
+    const Ref<engine::Animator> steps = panel->GetComponent<engine::Animator>();
+    ASSERT_TRUE(steps);
+    WaitUntil([&] { return steps->IsInState("Blitz_Victory_Show_Step_2"); }, "the panel step", 5);
+    Frame();
+    EXPECT_EQ(shown, 0);
+    panel->FindById("skipButton")->GetComponent<GameButton>()->RaiseButtonClicked();
+    Frames(3);
+    EXPECT_EQ(shown, 1) << "a skipped panel step still shows the summary";
+    EXPECT_TRUE(steps->IsInState("Blitz_Victory_Show_Step_3")) << "the score step follows at once";
+    EXPECT_EQ(TextOf("totalScoreText"), "1500");
 }
 
 // A result that is neither a win, a loss nor a forfeit opens no screen of any mode.
