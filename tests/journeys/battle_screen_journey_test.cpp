@@ -1797,6 +1797,65 @@ TEST_F(BattleScreenJourney, TheSquadTabsCardsKeepTheEffectsOffTheNameAndThePortr
     WaitForBattleState(GameplayStateType::Combat, 5);
 }
 
+// A cadet under many effects keeps its level readable on the squad card: the effects stand in rows above the level,
+// the first row at the right, and none covers the level or leaves the card.
+TEST_F(BattleScreenJourney, TheSquadTabsCardsKeepManyEffectsOffTheLevel) {
+    EnterCombat();
+    Seconds(1);
+    const std::vector<std::pair<const char*, CrowdControlTypeEnum>> controls = {
+        {"generic-stun", CrowdControlTypeEnum::Stun},
+        {"generic-root", CrowdControlTypeEnum::Root},
+        {"generic-blind", CrowdControlTypeEnum::Blind},
+        {"generic-mute", CrowdControlTypeEnum::Mute},
+        {"generic-frost-bite", CrowdControlTypeEnum::FrostBite}};
+    for (const auto& [id, type] : controls) {
+        Shared<CrowdControlEffectParam> param = MakeShared<CrowdControlEffectParam>();
+        param->StatusEffectID = id;
+        param->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+        param->Duration = 60;
+        param->CrowdControlType = type;
+        ASSERT_TRUE(SquadMember(0)->StatusEffectHandler()->TryAddStatusEffect(param)) << id;
+    }
+    const std::vector<std::pair<const char*, BonusStatTypeEnum>> stats = {
+        {"generic-atk-up", BonusStatTypeEnum::Attack}, {"generic-def-up", BonusStatTypeEnum::Defense}};
+    for (const auto& [id, stat] : stats) {
+        Shared<StatEffectParam> param = MakeShared<StatEffectParam>();
+        param->Type = StatusEffectTypeEnum::Positive;
+        param->StatusEffectID = id;
+        param->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+        param->Duration = 60;
+        param->Value = 0.1f;
+        param->StatType = stat;
+        ASSERT_TRUE(SquadMember(0)->StatusEffectHandler()->TryAddStatusEffect(param)) << id;
+    }
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("squadTabToggle");
+    Seconds(0.5);
+    const std::vector<Ref<engine::SceneObject>> icons = FindAll("toggle1/statusRow/originalStatusIconNode");
+    ASSERT_EQ(Count(icons), Count(controls) + Count(stats));
+    const Rect level = RectOf("toggle1/levelObject"), card = RectOf("toggle1/toggle"),
+               name = RectOf("toggle1/nameText");
+    float lowest = std::numeric_limits<float>::max(), rightmost = 0;
+    for (int i = 0; i < Count(icons); i++) {
+        SCOPED_TRACE(i);
+        const Rect icon = RectOf(fmt::format("toggle1/statusRow/originalStatusIconNode[{}]", i));
+        EXPECT_FALSE(icon.Overlaps(level)) << "an effect over the level";
+        EXPECT_FALSE(icon.Overlaps(name)) << "an effect over the name";
+        EXPECT_GE(icon.x, card.x);
+        EXPECT_LE(icon.XMax(), card.XMax());
+        EXPECT_LE(icon.YMax(), card.YMax());
+        lowest = std::min(lowest, icon.y);
+        rightmost = std::max(rightmost, icon.XMax());
+    }
+    EXPECT_GE(lowest, level.YMax()) << "the effects stand above the level";
+    EXPECT_GT(rightmost, level.XMax() + 60) << "the first row keeps to the right";
+    Picture("battle-pause-squad-effects-over-level");
+    Press("overviewTabToggle");
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
 // The machina tab shows the order of automatic use; a tap chooses a skill, the switches turn automatic use off for it
 // or for all, and a node dragged onto another swaps their places, the choice going with it.
 TEST_F(BattleScreenJourney, TheMachinaTabReordersAndSwitchesTheAutomaticUseOfMachinaSkills) {
