@@ -1,6 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
+#include "engine/os/process_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -361,6 +362,18 @@ TEST_F(BattleScreenJourney, TheButtonsAndThePortraitsFadeOutAndBackOnTheirOwn) {
 
 // The camera turns to the middle of the fight once it begins, far enough back that the back row stands clear of the
 // portraits along the bottom.
+// Speakers that were asked for but not found leave the game silent, and the battle credits no song then.
+TEST_F(BattleScreenJourney, ABattleWhoseSpeakersWereNotFoundCreditsNoSong) {
+    ASSERT_FALSE(Service<AudioMixer>().HasOutput()) << "the tests play without sound";
+    ProcessSettings& settings = Service<ProcessSettings>();
+    const AudioOutput before = std::exchange(settings.audioOutput, AudioOutput::Speakers);
+    const auto restore = std::shared_ptr<void>(nullptr, [&settings, before](void*) { settings.audioOutput = before; });
+    EnterCombat();
+    EXPECT_TRUE(IsVisible("remainingEnemy"));
+    EXPECT_FALSE(IsVisible("songNameText")) << "nothing is heard, so nothing is credited";
+    EXPECT_FALSE(IsVisible("composerNameText"));
+}
+
 TEST_F(BattleScreenJourney, TheFightIsFramedFromItsCentreWithTheBackRowAboveTheButtons) {
     EnterCombat();
     const Ref<CameraGameplayController> camera = Fight().GetCameraGameplayController();

@@ -124,6 +124,9 @@ public:
     void PauseEverything();
     void ResumeEverything();
 
+    /// Whether a sound device takes what is played. Without one, asked for or not found, everything plays in silence.
+    bool HasOutput() const { return device != nullptr; }
+
     /// The next stereo frames at 44100 Hz, interleaved. Silent unless the output is `AudioOutput::Buffer`.
     std::vector<float> Render(int frameCount);
 

@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/service.h"
-#include "engine/os/process_settings.h"
 #include "game/backend/models/squad_models.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/characters/player_character_controller.h"
@@ -337,10 +336,9 @@ void MainCombatVisualizer::SetStageName(const std::string& localizationKey,
 void MainCombatVisualizer::SetSongInformation(const std::string& soundId) {
     if (!uiMainCombat || !gameDataManager)
         return;
-    // A credit for music that nobody hears (no sound at all, or the music or everything muted) would tell a lie.
+    // A credit for music that nobody hears (no sound device open, or the music or everything muted) would tell a lie.
     AudioMixer& mixer = Service<AudioMixer>();
-    if (Service<ProcessSettings>().audioOutput == AudioOutput::None || mixer.Master().Gain() <= 0 ||
-        mixer.Music().Gain() <= 0) {
+    if (!mixer.HasOutput() || mixer.Master().Gain() <= 0 || mixer.Music().Gain() <= 0) {
         uiMainCombat->GameplaySong()->Set({});
         return;
     }
