@@ -1298,6 +1298,11 @@ TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSq
     WaitFor("TutorialCameraCanvas/blitzButton");
     Seconds(1);
     ExpectOver("TutorialCameraCanvas/blitzButton", "blitzButton/operationButton");
+    // The copy reads as the card it covers, with the season's time left and the reward button.
+    ASSERT_TRUE(IsVisible("blitzButton/timerObjectContainer"));
+    EXPECT_EQ(TextOf("TutorialCameraCanvas/blitzButton/blitzTimerText"), TextOf("blitzButton/timerText"));
+    EXPECT_TRUE(IsVisible("TutorialCameraCanvas/blitzButton/blitzRewardObject"));
+    ExpectOver("TutorialCameraCanvas/blitzButton/blitzRewardObject", "blitzButton/rewardButton");
     Pictures("tutorial-blitz-mode");
     EXPECT_THROW(Reach("tacticalDrillsButton/operationButton"), DriveError);
     Tap("TutorialCameraCanvas/blitzButton");

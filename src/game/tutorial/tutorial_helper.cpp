@@ -35,6 +35,8 @@
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
+#include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/social/states/friend_menu_state.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/states/squad_menu_pact_member_substate.h"
@@ -251,6 +253,14 @@ std::optional<TutorialHelper::BlitzScoreInfo> TutorialHelper::TryGetPlayerBlitzS
         return std::nullopt;
     return BlitzScoreInfo{selection->BlitzScore(), selection->BlitzRank(),
                           selection->IsPreviousSeasonRewardClaimable()};
+}
+
+const UIOperationButton* TutorialHelper::TryGetOperationBlitzCard() {
+    const OperationSelectionState* selection = As<OperationSelectionState>(CurrentLoadedOperationState());
+    const Ref<OperationMenuVisualizer> view = selection ? selection->GetOperationMenuVisualizer() : nullptr;
+    const Ref<UIOperationMenuPanel> panel = view ? view->Panel() : nullptr;
+    const Ref<UIAssaultPanel> assault = panel ? panel->AssaultPanel() : nullptr;
+    return assault ? assault->BlitzButton().Get() : nullptr;
 }
 
 std::optional<TutorialHelper::BlitzScoreInfo> TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationBlitzState() {

@@ -16,6 +16,7 @@ class GameStateController;
 class LobbyState;
 class LocalizedText;
 struct SquadInfo;
+class UIOperationButton;
 struct AnimaHarvestActData;
 struct MissionModeActData;
 struct TacticalDrillActData;
@@ -85,6 +86,8 @@ public:
         bool HasPrevSeasonReward = false;
     };
     [[nodiscard]] static std::optional<BlitzScoreInfo> TryGetPlayerBlitzScoreInfoFromOperationSelectionState();
+    /// The operation selection's blitz card while the selection is loaded; null otherwise.
+    [[nodiscard]] static const UIOperationButton* TryGetOperationBlitzCard();
     [[nodiscard]] static std::optional<BlitzScoreInfo> TryGetPlayerBlitzScoreInfoFromOperationBlitzState();
     [[nodiscard]] static std::optional<std::vector<Shared<BaseFriendModel>>> TryGetFriendPactMemberModels();
     [[nodiscard]] static Shared<BlitzModel> TryGetPlayerBlitzModel();

@@ -123,6 +123,20 @@ void UIOperationButton::SetTimerComponent(const std::string& remainingTimeText) 
         SetText(timerText.Get(), remainingTimeText);
 }
 
+std::string UIOperationButton::ShownRemainingTimeText() const {
+    if (!timerObjectContainer || !timerObjectContainer->IsActiveSelf() || !timerText)
+        return {};
+    return timerText->PlainText();
+}
+
+bool UIOperationButton::IsRewardButtonShown() const {
+    return rewardButton && rewardButton->GetSceneObject()->IsActiveSelf();
+}
+
+bool UIOperationButton::IsRewardButtonNotified() const {
+    return IsRewardButtonShown() && rewardButtonNotification && rewardButtonNotification->IsActiveSelf();
+}
+
 void UIOperationButton::SetCurrencyComponent(bool isShowCurrency, const std::string& currencySpriteName,
                                              const std::string& currencyAtlasName, const std::string& currencyAmount) {
     if (!currencyObjectContainer)

@@ -67,6 +67,10 @@ public:
     void ForceDisable(const std::string& displayText);
     bool IsLocked() const { return isLocked; }
     const std::string& UnlockCondition() const { return unlockCondition; }
+    /// The time left that the card shows, empty while it shows none.
+    std::string ShownRemainingTimeText() const;
+    bool IsRewardButtonShown() const;
+    bool IsRewardButtonNotified() const;
 
 private:
     static void SetText(Text* textUI, const std::string& textString);
@@ -206,6 +210,7 @@ public:
         assaultPanel->PopulateTacticalDrill(model);
     }
     void PopulateUIEventPanel() {}
+    const Ref<UIAssaultPanel>& AssaultPanel() const { return assaultPanel; }
     void ShowOperationSelectionPanel();
     void SetActiveMainPanel(bool isActive);
     bool IsShowAnimationFinished() const;

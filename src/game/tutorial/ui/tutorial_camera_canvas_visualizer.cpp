@@ -11,6 +11,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
+#include "game/tutorial/tutorial_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
 
 namespace pellinor {
@@ -34,6 +35,13 @@ void UITutorialOperationPanel::Init() {
     expeditionButton->Initialize();
     animaHarvestChapterButton->Initialize();
     tacticalDrillChapterButton->Initialize();
+    // The parts of blitz's copy that it fills lie inside the card's template.
+    const Ref<SceneObject> blitz = blitzButton->GetSceneObject();
+    blitzTimerObject = blitz->FindById("blitzTimerObject");
+    const Ref<SceneObject> timerText = blitz->FindById("blitzTimerText");
+    blitzTimerText = timerText ? timerText->GetComponent<Text>() : nullptr;
+    blitzRewardObject = blitz->FindById("blitzRewardObject");
+    blitzRewardNotification = blitz->FindById("blitzRewardNotification");
     RemoveListeners();
     isInitialized = true;
     storyButton->EventButtonPressed.Add(this, [this](bool, std::string) { Raise(EventStoryButtonClicked); });
@@ -116,6 +124,18 @@ void UITutorialOperationPanel::SetActiveExpeditionButton(bool isActive) {
     expeditionButton->SetActive(isActive);
 }
 
+void UITutorialOperationPanel::SetBlitzButtonData(const std::string& remainingTimeText, bool isShowRewardButton,
+                                                  bool isRewardNotified) {
+    if (blitzTimerObject)
+        blitzTimerObject->SetActive(!remainingTimeText.empty());
+    if (blitzTimerText && !remainingTimeText.empty())
+        blitzTimerText->SetText(remainingTimeText);
+    if (blitzRewardObject)
+        blitzRewardObject->SetActive(isShowRewardButton);
+    if (blitzRewardNotification)
+        blitzRewardNotification->SetActive(isShowRewardButton && isRewardNotified);
+}
+
 void UITutorialOperationPanel::SetStoryButtonData(const UIOperationButtonModel& model) {
     storyButton->Populate(model);
 }
@@ -182,6 +202,7 @@ void TutorialCameraCanvasVisualizer::OnLoaded() {
 }
 
 void TutorialCameraCanvasVisualizer::Unload() {
+    blitzMirrorRoutine.Stop();
     subscriptions.Clear();
     storyFill = expeditionFill = nullptr;
     if (mainPanel)
@@ -223,6 +244,21 @@ void TutorialCameraCanvasVisualizer::SetStoryButtonData(bool isShowNewTag, const
 void TutorialCameraCanvasVisualizer::SetExpeditionButtonData(const std::string& missionActId) {
     expeditionFill = [this, missionActId] { FillExpeditionButton(missionActId); };
     expeditionFill();
+}
+
+void TutorialCameraCanvasVisualizer::MirrorBlitzButton() {
+    if (!mainPanel)
+        return LogError("MirrorBlitzButton: can't fill the blitz copy due to missing tutorial operation panel");
+    blitzMirrorRoutine.Restart(MirrorBlitzButtonRoutine());
+}
+
+Routine TutorialCameraCanvasVisualizer::MirrorBlitzButtonRoutine() {
+    while (mainPanel) {
+        if (const UIOperationButton* card = TutorialHelper::TryGetOperationBlitzCard())
+            mainPanel->SetBlitzButtonData(card->ShownRemainingTimeText(), card->IsRewardButtonShown(),
+                                          card->IsRewardButtonNotified());
+        co_await NextFrame();
+    }
 }
 
 void TutorialCameraCanvasVisualizer::FillStoryButton(bool isShowNewTag, const StoryModeChapterData& chapterData) {

@@ -41,6 +41,8 @@ public:
     void SetTacticalDrillChapterButtonData(const UITacticalDrillModeDataModel& dataModel);
     void SetStoryButtonData(const UIOperationButtonModel& model);
     void SetExpeditionButtonData(const UIOperationButtonModel& model);
+    /// The season's time and the reward button that blitz's card shows, or none.
+    void SetBlitzButtonData(const std::string& remainingTimeText, bool isShowRewardButton, bool isRewardNotified);
     /// The copies shown, which the dialog keeps clear of.
     std::vector<Ref<SceneObject>> ShownCopies() const;
 
@@ -57,6 +59,10 @@ private:
     Ref<GameButton> animaHarvestButton;
     Ref<GameButton> tacticalDrillButton;
     Ref<GameButton> blitzButton;
+    Ref<SceneObject> blitzTimerObject;
+    Ref<Text> blitzTimerText;
+    Ref<SceneObject> blitzRewardObject;
+    Ref<SceneObject> blitzRewardNotification;
     Ref<UIAnimaHarvestModeSelectionNode> animaHarvestChapterButton;
     Ref<UITacticalDrillModeSelectionNode> tacticalDrillChapterButton;
     bool isInitialized = false;
@@ -123,6 +129,9 @@ public:
     /// The story and expedition copies carry texts of their own, written again in a new language.
     void SetStoryButtonData(bool isShowNewTag, const StoryModeChapterData& chapterData);
     void SetExpeditionButtonData(const std::string& missionActId);
+    /// Blitz's copy reads as the board's card, the same time left and the same reward button, for as long as the
+    /// page is loaded: the board's card counts down and is written again in a new language under the copy.
+    void MirrorBlitzButton();
     /// The screen shape that the pages are laid out for.
     static UIConfigurationEnum GetUIConfiguration();
 
@@ -136,6 +145,7 @@ private:
     void OnLoaded();
     void FillStoryButton(bool isShowNewTag, const StoryModeChapterData& chapterData);
     void FillExpeditionButton(const std::string& missionActId);
+    Routine MirrorBlitzButtonRoutine();
     void OnPanel(void (UITutorialOperationPanel::*action)(bool), bool isActive);
     void LogError(std::string_view message) const;
 
@@ -145,6 +155,7 @@ private:
     State currentState = State::None;
     /// The fills of the copies with texts, as last asked for.
     std::function<void()> storyFill, expeditionFill;
+    RoutineSlot blitzMirrorRoutine;
 };
 
 } // namespace pellinor
