@@ -6,6 +6,7 @@
 #include "engine/render/render_world.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
+#include "game/combat/battle/stage/stage_end_condition_handler.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/battle/stage/substage_pool.h"
@@ -305,6 +306,51 @@ TEST_F(BattleRun, TheStagesModifiersActOnEachListAsItIsDeployedAndATimedOneAtIts
     step();
     for (const Ref<BaseCharacterController>& enemy : secondWave)
         EXPECT_EQ(carried(enemy), "m-se-enemy-attack m-se-arena-overtime") << enemy->GetGameDataID();
+    LeaveBattle();
+}
+
+// A stage that is won when a named enemy falls to a share of its health watches each one as its wave is set, and
+// ends the battle the frame after one of them is at that share or below, counted up to the whole percent.
+TEST_F(BattleRun, ANamedEnemyBroughtToTheShareOfItsHealthThatTheStageNamesWinsTheBattle) {
+    SignIn();
+    ASSERT_TRUE(Game().GetGameDataManager()->LoadDocument(R"({"stage_end_condition": {"brute-yields": {
+        "id": "brute-yields", "condition_name": "enemy_hp_equal_or_less_than", "parameters": ["vesper_brute", "40"]}}})"));
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    StageEndConditionHandler conditions;
+    conditions.Init();
+    conditions.StartTracking("brute-yields");
+
+    // The first wave has no brute; the second has two.
+    for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+        enemy->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+    Ref<BaseCharacterController> brute;
+    for (double elapsed = 0; !brute && elapsed < 120 && !battle->IsStageCompleted(); elapsed += FRAME) {
+        battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+        Frame();
+        for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+            if (enemy->IsDeployed() && !enemy->IsDead() && enemy->GetGameDataID() == "vesper_brute")
+                brute = enemy;
+    }
+    ASSERT_TRUE(brute);
+    ASSERT_FALSE(battle->IsStageCompleted());
+    // From here only the routines run: the squad lands no blow of its own.
+    CharacterStatsController& stats = *brute->StatsController();
+    const auto bringTo = [&](float share) {
+        while (stats.Health() > share * stats.MaxHealth())
+            stats.TakeDamage(stats.Health() - share * stats.MaxHealth(), ActionClassEnum::DamageDirect,
+                             ElementTypeEnum::NONE, Guid());
+    };
+    bringTo(0.401f); // 40.1 %, which counts as 41
+    Frames(3);
+    EXPECT_FALSE(battle->IsStageCompleted());
+    bringTo(0.395f);
+    EXPECT_FALSE(battle->IsStageCompleted()) << "the end waits a frame";
+    Frame();
+    EXPECT_TRUE(battle->IsStageCompleted());
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AdditionalCondition);
+    conditions.StopAllTracking();
+    conditions.Dispose();
     LeaveBattle();
 }
 
