@@ -90,6 +90,43 @@ TEST_F(CadetWidgets, AShowcaseModelBlinksInTheSquadAndNeverInTheBondTab) {
     model.Dispose();
 }
 
+// A model whose states forbid blinking in some poses stops when such a pose starts and blinks again with the next pose
+// that allows it; a pose whose name is no showcase state stops it and says so.
+TEST_F(CadetWidgets, AShowcaseModelBlinksOnlyInThePosesThatAllowIt) {
+    const Ref<SceneObject> object = Build(R"(<use id="showcase" template="Figure_anne">
+        <ShowcaseCharacter animationController="showcase" faceSkinnedMeshRenderer="showcase"
+                           disableBlinkingEyeAnimationState="24"/>
+        <Animator controller="Showcase_Dialogue"/>
+        <ShowcaseCharacterAnimationController animator="showcase" dialogueAnimator="Showcase_Dialogue"/></use>)");
+    ShowcaseCharacter& model = *object->GetComponent<ShowcaseCharacter>();
+    const ModelRenderer& face = *object->GetComponent<ModelRenderer>();
+    const float pause = Require<GameDataManager>().GetGameConfig()->MaxBlinkEyeInterval + 1;
+    // A blink that is stopped leaves the eyelids as they were, so each pose starts with the eyes open.
+    const auto blinks = [&] {
+        const bool shut = RunUntil([&] { return face.GetBlendShapeWeight(0) == 100; }, pause);
+        return shut && RunUntil([&] { return face.GetBlendShapeWeight(0) == 0; }, 1);
+    };
+    model.Initialize();
+    model.SetCharacterToDialogueMode();
+    model.Show();
+    EXPECT_TRUE(blinks()) << "the first pose of the dialogue allows it";
+
+    for (const char* pose : {"Action1", "Action2"}) {
+        model.AnimationController().PlayAnimationByStateName(pose);
+        Frames(2);
+        EXPECT_FALSE(blinks()) << pose << " forbids it, and so does the pose it ends in without being asked for";
+        model.AnimationController().PlayAnimationByStateName("IdleLoop");
+        EXPECT_TRUE(blinks()) << "the next pose that allows it";
+    }
+
+    ExpectError("CanStartEyeBlinking: can't parse state name Dance to ShowcaseAnimationStateEnum");
+    AllowError(R"(has no state "Dance")");
+    model.AnimationController().PlayAnimationByStateName("Dance");
+    Frames(2);
+    EXPECT_FALSE(blinks());
+    model.Dispose();
+}
+
 TEST_F(CadetWidgets, ADragAcrossAQuarterOfTheScreenTurnsTheModelAQuarterOfItsFullTurn) {
     const Ref<SceneObject> screen = Build(R"(<canvas><panel id="view" size="400 400">
         <GIRotatableModelContainer modelContainer="holder" rotatePoint="turn" dragTrigger="view"
