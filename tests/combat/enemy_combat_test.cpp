@@ -1,5 +1,6 @@
 #include "combat/battle_character_test.h"
 #include "game/combat/characters/enemy_hyper_gauge_controller.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/skills/enemy_barrier_skill_controller.h"
 #include "game/combat/skills/enemy_cutscene_skill_controllers.h"
 
@@ -77,6 +78,54 @@ TEST_F(EnemyCombatTest, OutsideTheCombatStateTheGaugeAndTheBarrierGoButNotTheUlt
     EXPECT_TRUE(ultimate.IsReadyToUse());
     EXPECT_FALSE(ultimate.IsPlaying());
     EXPECT_EQ(AttackState(), State::Ready);
+}
+
+/// A warden whose barrier turns through three wards, each a stack of its own effect, aimed by its data at the
+/// warden's opponents, of whom there are none here.
+std::string WardenData() {
+    std::string actions, effects;
+    for (const char* ward : {"a", "b", "c"}) {
+        actions += fmt::format(R"({}"ward-{}": {{"action_id": "ward-{}", "action_class": "apply_status_effect",
+            "action_class_stats": "none", "action_value": 10, "target_group": "all",
+            "target_group_filter": "opposing", "status_effect_id": "se-ward-{}"}})",
+                               actions.empty() ? "" : ",", ward, ward, ward);
+        effects += fmt::format(R"({}"se-ward-{}": {{"status_effect_id": "se-ward-{}", "status_effect_group":
+            "stat_effect", "type": "positive", "expire_condition": "none", "param_type": "defense_p",
+            "is_stackable": true, "stack_limit": "9"}})",
+                               effects.empty() ? "" : ",", ward, ward);
+    }
+    return fmt::format(R"({{"game_info": {{"game_distance_unit_ratio": 1}},
+        "enemy_barrier_skill_data": {{"warden": {{"id": "warden", "barrier_action_ids": ["ward-a", "ward-b", "ward-c"],
+            "initial_cooldown": 1, "cooldown": 1}}}},
+        "character_skill_action_data": {{{}}}, "character_status_effect_data": {{{}}}}})",
+                       actions, effects);
+}
+
+class BarrierRotation : public BattleCharacterTest {
+protected:
+    BarrierRotation() : BattleCharacterTest(WardenData()) {}
+};
+
+// Each cast runs the next ward, back to the first after the last, on the warden alone; without a casting animation
+// the ward is cast at once, and a barrier made ready early casts straight away.
+TEST_F(BarrierRotation, EachCastRunsTheNextWardOnTheCasterAndStartsOverAfterTheLast) {
+    const Ref<EnemyCharacterController> warden = Spawn("warden", {0, 0, 0}, 0, 1);
+    EnemyBarrierSkillController& barrier = *warden->BarrierSkillController();
+    const auto stacks = [&](const Ref<EnemyCharacterController>& who) {
+        std::string counts;
+        for (const char* ward : {"se-ward-a", "se-ward-b", "se-ward-c"})
+            counts += std::to_string(who->StatusEffectHandler()->GetActiveStatusEffectStack(ward));
+        return counts;
+    };
+    EXPECT_FALSE(barrier.TriggerSkill()) << "cooling down";
+    std::vector<std::string> seen;
+    for (int cast = 0; cast < 5; ++cast) {
+        barrier.SetBarrierReady();
+        ASSERT_TRUE(barrier.TriggerSkill());
+        EXPECT_FALSE(barrier.IsPlaying());
+        seen.push_back(stacks(warden));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"100", "110", "111", "211", "221"}));
 }
 
 } // namespace
