@@ -8,6 +8,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/dialog_data.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
@@ -233,6 +234,59 @@ TEST_F(LobbyJourney, TheEventsButtonWaitsForItsTutorialAndTheLobbyPlaysItsMusic)
     ExpectError("OnEventButtonClicked : Unable to use special event feature since player still not completed tutorial");
     Press("eventsButton");
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
+}
+
+// Each menu plays its own music and the profile keeps what plays; a change between two feature menus is refused. A
+// navigation that passes a menu on its way deeper leaves that menu's music out, unless the menu asks for it.
+TEST_F(LobbyJourney, EachMenuPlaysItsMusicAndANavigationPassingAMenuOnItsWayDeeperLeavesItsMusicOut) {
+    EnterLobby();
+    GameDataSoundManager& sounds = Require<GameDataSoundManager>();
+    StateNavigationManager& navigation = *Game().GetStateNavigationManager();
+    navigation.GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    const auto go = [&](MenuStateTypeEnum menu) {
+        ASSERT_TRUE(Menus().ChangeState(menu)) << menu.Value();
+        Seconds(1.5);
+    };
+    // The music ids played from here until the navigation has ended, each once in its order.
+    const auto navigate = [&](std::string_view destination) {
+        std::vector<std::string> played;
+        navigation.Navigate(destination);
+        for (double waited = 0; waited < 20 && (navigation.IsNavigating() || waited < 1); waited += FRAME) {
+            if (played.empty() || played.back() != sounds.CurrentBGMId())
+                played.push_back(sounds.CurrentBGMId());
+            Frame();
+        }
+        EXPECT_FALSE(navigation.IsNavigating()) << destination;
+        Seconds(1);
+        if (played.back() != sounds.CurrentBGMId())
+            played.push_back(sounds.CurrentBGMId());
+        return played;
+    };
+    using ::testing::ElementsAre;
+    EXPECT_EQ(sounds.CurrentBGMId(), "s-lobby-bgm-001");
+    go(MenuStateTypeEnum::PlayerProfile);
+    EXPECT_EQ(sounds.CurrentBGMId(), "s-lobby-bgm-001") << "the profile has no music of its own";
+    go(MenuStateTypeEnum::MainMenu);
+    go(MenuStateTypeEnum::Cadet);
+    EXPECT_EQ(sounds.CurrentBGMId(), "s-cadet-bgm-001");
+    EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::Shop)) << "feature menus meet only through the main menu";
+    EXPECT_FALSE(Menus().ChangeState(MenuStateTypeEnum::Bond)) << "a type without a menu";
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet));
+    EXPECT_EQ(sounds.CurrentBGMId(), "s-cadet-bgm-001");
+
+    EXPECT_THAT(navigate("MainStoryChapterSelectionState"), ElementsAre("s-cadet-bgm-001", "s-story-bgm-001"))
+        << "the main menu and the operations are passed on the way";
+    // Started from the friends, who keep the lobby's tune: the cadets' is the recruitment's too.
+    go(MenuStateTypeEnum::MainMenu);
+    go(MenuStateTypeEnum::Friend);
+    EXPECT_THAT(navigate("RecruitmentMainState"), ElementsAre("s-lobby-bgm-001", "s-recruitment-bgm-001"))
+        << "the recruitment plays on the way to its main page";
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Recruit));
+    go(MenuStateTypeEnum::MainMenu);
+    go(MenuStateTypeEnum::Cadet);
+    EXPECT_THAT(navigate("PlayerProfileMenuState"), ElementsAre("s-cadet-bgm-001", "s-lobby-bgm-001"))
+        << "the main menu plays on the way to the profile";
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::PlayerProfile));
 }
 
 TEST_F(LobbyJourney, TheMainMenuTellsTheTutorialWhenItShowsAndLeaves) {
