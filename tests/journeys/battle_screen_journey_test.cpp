@@ -880,6 +880,50 @@ TEST_F(BattleScreenJourney, BlowsMissesAndCutInsAreHeardFromWhereTheyHappen) {
     EXPECT_EQ(loops(), 0);
 }
 
+// Every fall is heard from where the fighter fell, also for the fighters of later waves, and every target of a skill
+// action by the action's hit or miss sound from the one who used it; an action without a miss sound is silent on a
+// miss.
+TEST_F(BattleScreenJourney, FallsAndSkillHitsAreHeardFromTheFighters) {
+    EnterCombat();
+    GameDataSoundManager& sounds = *Game().GetGameDataSoundManager();
+    const auto groupOf = [&](const std::string& soundId) {
+        const Shared<SoundData> sound = soundId.empty() ? nullptr : sounds.TryGetSoundData(soundId, false);
+        return sound ? sound->ClipOrGroupName : std::string();
+    };
+    Map<std::string, int> heard;
+    Service<engine::AudioMixer>().EventVoiceStarted.Add(&listener, [&](const Shared<engine::Voice>& voice) {
+        if (voice->Settings().place.emitter != nullptr)
+            ++heard[voice->Settings().group];
+    });
+    int falls = 0;
+    Map<std::string, int> skillSounds;
+    std::vector<Ref<BaseCharacterController>> watched;
+    const auto watch = [&](const Ref<BaseCharacterController>& fighter) {
+        if (!fighter || Contains(watched, fighter))
+            return;
+        watched.push_back(fighter);
+        fighter->EventCharacterDied.Add(&listener, [&](BaseCharacterController*) { ++falls; });
+        fighter->EventCombatSkillDisplayActionResult.Add(
+            &listener, [&](const std::string& actionId, const std::vector<Shared<SkillActionResultModel>>& results) {
+                const Shared<SkillActionData> action = Game().GetGameDataManager()->TryGetSkillActionDataById(actionId);
+                for (const Shared<SkillActionResultModel>& result : results)
+                    if (action && result)
+                        ++skillSounds[groupOf(result->IsSuccess() ? action->HitSoundId : action->MissSoundId)];
+            });
+    };
+    for (int frame = 0; frame < 1800; ++frame) {
+        for (const CharacterList* side : {&Fight().PlayerCharacters(), &Fight().EnemyCharacters()})
+            for (const Ref<BaseCharacterController>& fighter : *side)
+                watch(fighter);
+        Frames(1);
+    }
+    EXPECT_GT(falls, 0);
+    EXPECT_EQ(heard.GetOr(groupOf("s-sfx-fall")), falls);
+    ASSERT_GT(Count(skillSounds), 1) << "skills were used";
+    for (const auto& [group, count] : skillSounds)
+        EXPECT_EQ(heard.GetOr(group), group.empty() ? 0 : count) << group;
+}
+
 TEST_F(BattleScreenJourney, AnAimDroppedOnTheCancelAreaFiresNothingAndATapOffThePortraitsStartsNothing) {
     EnterCombat();
     SquadMember(1)->RefillEnergy();
