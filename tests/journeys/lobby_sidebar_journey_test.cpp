@@ -2,11 +2,14 @@
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/backend/models/shop_models.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/task_data.h"
 #include "game/lobby/visualizers/main_menu_sidebar_visualizer.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/special_offer_single_popup_visualizer.h"
 #include "game/shop/widgets/ui_special_offers_popup.h"
+#include "game/tasks/widgets/ui_special_event_sidebar_slide_show.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -191,6 +194,30 @@ TEST_F(LobbySidebarJourney, APopupWithoutAPackToShowIsLetGoAndTheTileOpensItLate
     kit->AssetPageId = page;
     OpenOffersPopup();
     EXPECT_EQ(OffersPopup()->InstantiatedPacks().size(), 1u);
+}
+
+// An event that lacks one of its dates has no banner and the others keep theirs; a ribbon counts in days and hours from
+// a day up and in seconds under a minute.
+TEST_F(LobbySidebarJourney, AnEventWithoutItsEndHasNoBannerAndARibbonCountsInTheUnitsOfItsTimeLeft) {
+    EnterLobby();
+    WaitFor("eventSlideShow");
+    const Ref<UISpecialEventSidebarSlideShow> slides = Find<UISpecialEventSidebarSlideShow>("eventSlideShow");
+    std::vector<Shared<SpecialEventData>> events;
+    for (const std::string id : {"maple_festival_01", "beginner_tasks_01"})
+        events.push_back(MakeShared<SpecialEventData>(*Game().GetGameDataManager()->GetSpecialEventData().GetOr(id)));
+    events[0]->EndDate.reset();
+    ExpectError("CreateEventBannerModels: Cannot create model due to missing StartDate or EndDate for event id "
+                "maple_festival_01");
+    Sidebar().PopulateEventBanner(events);
+    Seconds(0.5);
+    ASSERT_EQ(slides->BannerCount(), 1);
+    EXPECT_EQ(slides->BannerIdAt(0), "beginner_tasks_01");
+
+    for (const auto& [left, text] :
+         {std::pair{TimeSpan::FromHours(29), "Ends in 1d 5h"}, std::pair{TimeSpan::FromSeconds(45), "Ends in 45s"}}) {
+        Sidebar().SetEventBannerTagBar("beginner_tasks_01", left);
+        EXPECT_EQ(TextOf("bannerContainer/LobbyEventBanner[0]/tagText"), text);
+    }
 }
 
 TEST_F(LobbySidebarJourney, TheOffersReadInThai) {
