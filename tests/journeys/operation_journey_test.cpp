@@ -279,6 +279,14 @@ TEST_F(OperationJourney, TheChosenActsEnemiesShowOnCardsWithTheirElements) {
     Press("closeButton");
     WaitUntilGone("elementPropertiesPanel");
     EXPECT_TRUE(IsVisible("enterButton"));
+
+    // Opened again, the popup is on the tab that it marks as chosen, whichever tab it was closed on.
+    Press("enemyInfoButton");
+    WaitFor("enemyListPanel");
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("elementPropertiesPanel"));
+    EXPECT_TRUE(IsVisible("enemyListTabButton/selectedGlow"));
+    EXPECT_FALSE(IsVisible("elementPropertiesTabButton/selectedGlow"));
 }
 
 TEST_F(OperationJourney, AMilestoneThatCannotBeClaimedYetShowsWhatItPaysAndWhatThePlayerOwns) {

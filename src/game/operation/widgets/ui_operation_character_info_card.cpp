@@ -341,6 +341,15 @@ void BaseUIEnemyInfoPopup::Populate(const UIEnemyInfoPopupModel* model) {
         enemyListTabButton->Populate(*model->EnemyListTabButtonModel);
     if (model->ElementPropertiesTabButtonModel)
         elementPropertiesTabButton->Populate(*model->ElementPropertiesTabButtonModel);
+    // A popup that is opened again shows the tab that the models choose, not the one it was closed on.
+    const auto isChosen = [](const std::optional<UIGenericHeaderTabButtonModel>& tab) {
+        return tab && tab->IsSelected;
+    };
+    if (isChosen(model->EnemyListTabButtonModel) || isChosen(model->ElementPropertiesTabButtonModel)) {
+        const bool isElementsChosen = isChosen(model->ElementPropertiesTabButtonModel);
+        elementPropertiesPanel->SetActive(isElementsChosen);
+        ShowEnemyContent(!isElementsChosen);
+    }
 }
 
 void BaseUIEnemyInfoPopup::Depopulate() {
@@ -385,12 +394,19 @@ void UIStageEnemyInfoPopup::PopulateEnemies(const UIOperationCharacterInfoCardPa
 
 void UIStageEnemyInfoPopup::OnEnemyListTabButtonClicked(std::string tabId) {
     BaseUIEnemyInfoPopup::OnEnemyListTabButtonClicked(tabId);
-    enemyListPanel->Show();
+    ShowEnemyContent(true);
 }
 
 void UIStageEnemyInfoPopup::OnElementPropertiesTabButtonClicked(std::string tabId) {
     BaseUIEnemyInfoPopup::OnElementPropertiesTabButtonClicked(tabId);
-    enemyListPanel->Hide();
+    ShowEnemyContent(false);
+}
+
+void UIStageEnemyInfoPopup::ShowEnemyContent(bool isShown) {
+    if (isShown)
+        enemyListPanel->Show();
+    else
+        enemyListPanel->Hide();
 }
 
 REGISTER_COMPONENT(UIStageEnemyInfoPopup);

@@ -137,6 +137,8 @@ protected:
     virtual void OnEnemyListTabButtonClicked(std::string tabId);
     virtual void OnElementPropertiesTabButtonClicked(std::string tabId);
     virtual void OnCloseButtonClicked();
+    /// Shows or hides a derived popup's own enemy content, as its enemy-list tab does.
+    virtual void ShowEnemyContent(bool /*isShown*/) {}
 
     Ref<SceneObject> elementPropertiesPanel;
     Ref<UIGenericHeaderTabButton> enemyListTabButton;
@@ -158,6 +160,7 @@ public:
 protected:
     void OnEnemyListTabButtonClicked(std::string tabId) override;
     void OnElementPropertiesTabButtonClicked(std::string tabId) override;
+    void ShowEnemyContent(bool isShown) override;
 
 private:
     Ref<UIOperationCharacterInfoCardPanel> enemyListPanel;
