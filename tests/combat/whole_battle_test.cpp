@@ -1,5 +1,6 @@
 #include "battle_run.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/navigation/navigation.h"
 #include "engine/os/preferences.h"
@@ -10,8 +11,11 @@
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/battle/stage/substage_pool.h"
+#include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_movement_controller.h"
+#include "game/combat/characters/character_projectile_controller.h"
+#include "game/combat/characters/normal_attack_events_handler.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
@@ -351,6 +355,57 @@ TEST_F(BattleRun, ANamedEnemyBroughtToTheShareOfItsHealthThatTheStageNamesWinsTh
     EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AdditionalCondition);
     conditions.StopAllTracking();
     conditions.Dispose();
+    LeaveBattle();
+}
+
+// A listener of a projectile attack may turn its one shot into several: each leaves when the battle clock has run
+// the interval of the one before it.
+TEST_F(BattleRun, AProjectileAttackMadeIntoThreeShotsLaunchesThemAtTheirIntervalsOfBattleTime) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Ref<TimeController> clock = SharedContext::Get<TimeController>();
+    Ref<BaseCharacterController> shaman;
+    for (double elapsed = 0; !shaman && elapsed < 60 && !battle->IsStageCompleted(); elapsed += FRAME) {
+        battle->UpdateLogic(clock->UpdateLogic(static_cast<float>(FRAME)));
+        Frame();
+        for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+            if (enemy->GetGameDataID() == "vesper_shaman" && enemy->CombatController()->BasicAttackTarget() &&
+                !enemy->GetNormalAttackEventsHandler()->CurrentBasicAttackId().empty())
+                shaman = enemy;
+    }
+    ASSERT_TRUE(shaman);
+    // From here only the clock and the routines run, and the shaman's own animation sends no event.
+    shaman->GetComponent<Animator>()->SetEnabled(false);
+    NormalAttackEventsHandler& attacks = *shaman->GetNormalAttackEventsHandler();
+    using Shot = NormalAttackEventsHandler::OverrideProjectileAttackModel;
+    attacks.EventPreDoProjectileAttack.Add(&listener, [&](const Shot& shot) {
+        std::vector<Shot> shots(3, shot);
+        shots[0].NextProjectileInterval = 0.21f;
+        shots[1].NextProjectileInterval = 0.51f;
+        attacks.SetOverrideProjectileAttack(std::move(shots));
+    });
+    // A shot counts from the moment it is asked for: one that the pool has to make first comes on a frame later.
+    const CharacterProjectileController& projectiles = *shaman->ProjectileController();
+    const auto asked = [&] { return projectiles.ActiveProjectiles().size() + projectiles.RunningSpawnCount(); };
+    size_t seen = asked();
+    std::vector<float> launches;
+    const float start = battle->GetGameTime();
+    const auto look = [&] {
+        for (; seen < asked(); ++seen)
+            launches.push_back(battle->GetGameTime() - start);
+    };
+    attacks.DoProjectileAttack(0);
+    look();
+    for (int frame = 0; frame < 120 && launches.size() < 4; ++frame) {
+        clock->UpdateLogic(static_cast<float>(FRAME));
+        Frame();
+        look();
+    }
+    // Each leaves in the first frame at which its wait has run, counted from the one before it.
+    ASSERT_EQ(launches.size(), 3u);
+    const float frame = static_cast<float>(FRAME);
+    EXPECT_EQ(launches[0], 0);
+    EXPECT_THAT(launches[1] - launches[0], testing::AllOf(testing::Ge(0.21f), testing::Lt(0.21f + frame)));
+    EXPECT_THAT(launches[2] - launches[1], testing::AllOf(testing::Ge(0.51f), testing::Lt(0.51f + frame)));
     LeaveBattle();
 }
 
