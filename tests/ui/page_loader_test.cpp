@@ -1,4 +1,6 @@
+#include "engine/core/text.h"
 #include "engine/ui/canvas.h"
+#include "game/ui/pages/background_visualizer.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/pages/ui_configuration.h"
 #include "game/ui/pages/ui_page_enum.h"
@@ -10,6 +12,23 @@ namespace pellinor {
 namespace {
 
 class PageLoader : public UIKitTest {};
+
+/// A background that only remembers whether it shows.
+class TestBackground : public BaseUIBackground {
+public:
+    void InstantShow() override { isShown = true; }
+    void InstantHide() override { isShown = false; }
+    bool isShown = false;
+};
+REGISTER_COMPONENT(TestBackground);
+
+class TestBackgrounds : public BaseUIBackgroundVisualizer<TestBackground> {
+public:
+    Ref<TestBackground> Instance(const std::string& name) const {
+        return loader->TryGetComponentByName<TestBackground>(name);
+    }
+    bool Holds(const std::string& name) const { return loader->IsAssetInstanceReferenceExist(name); }
+};
 
 TEST_F(PageLoader, ACanvasPageGoesBackToTheSortingOrderItWasMadeWith) {
     const Ref<SceneObject> page = Build(R"(<canvas id="canvas" order="35"><BaseUICanvas/></canvas>)");
@@ -44,6 +63,40 @@ TEST_F(PageLoader, AnIdLetGoBeforeThePageArrivesIsNeverCalledBack) {
     EXPECT_EQ(Pages().LoadCount(), 0);
     ExpectError("Page info for UI page PopupCanvas could not be found");
     EXPECT_FALSE(Pages().HasUIPage(UIPageEnum::PopupCanvas));
+}
+
+// A background asked for while another still loads takes its place: the first only reports that it has loaded, and the
+// second, once there, hides it. A background hidden while it loads is let go.
+TEST_F(PageLoader, TheLatestBackgroundAskedForIsShownAndHidesThePreviousOne) {
+    Mount(R"(<panel address="Dawn"><TestBackground/></panel><panel address="Dusk"><TestBackground/></panel>
+           <panel address="Noon"><TestBackground/></panel>)");
+    TestBackgrounds backgrounds;
+    backgrounds.Init();
+    std::vector<std::string> events;
+    backgrounds.EventShowBackground.Add(&listener, [&](const std::string& name) { events.push_back("show " + name); });
+    backgrounds.EventHideBackground.Add(&listener, [&](const std::string& name) { events.push_back("hide " + name); });
+    const auto loaded = [&](const std::string& name) {
+        return Bind(&listener, [&events, name] { events.push_back("loaded " + name); });
+    };
+
+    backgrounds.ShowBackground("Dawn", loaded("Dawn"));
+    backgrounds.ShowBackground("Dusk", loaded("Dusk"));
+    Frames(3);
+    EXPECT_EQ(Join(events, ", "), "loaded Dawn, loaded Dusk, show Dusk, hide Dawn");
+    EXPECT_EQ(std::tuple(backgrounds.CurrentBackground(), backgrounds.PrevBackground()), std::tuple("Dusk", "Dawn"));
+    ASSERT_TRUE(backgrounds.Instance("Dawn") && backgrounds.Instance("Dusk"));
+    EXPECT_FALSE(backgrounds.Instance("Dawn")->isShown);
+    EXPECT_TRUE(backgrounds.Instance("Dusk")->isShown);
+
+    events.clear();
+    backgrounds.ShowBackground("Noon", loaded("Noon"));
+    backgrounds.HideBackground("");
+    backgrounds.HideCurrentBackground();
+    Frames(3);
+    EXPECT_EQ(Join(events, ", "), "hide ") << "neither loaded nor shown";
+    EXPECT_FALSE(backgrounds.Holds("Noon"));
+    EXPECT_TRUE(backgrounds.Instance("Dusk")->isShown);
+    backgrounds.Dispose();
 }
 
 TEST_F(PageLoader, ASetOfPagesWaitsForTheLastOneAndLetsThemAllGoTogether) {
