@@ -208,6 +208,36 @@ TEST_F(ProgressionTest, AStoreWithoutItsCacheKeepsTheStoredRecord) {
     EXPECT_FALSE(Store().GetPlayerPrefsModeProgression(GameplayModeEnum::Story));
 }
 
+// A blitz battle at the difficulty that was opened last opens the one after it, none after the last, and takes the
+// player's experience; a battle at an older difficulty changes nothing. The choices of the player stay as they were.
+TEST_F(ProgressionTest, ABlitzBattleAtTheNewestDifficultyOpensTheNextAndAtTheLastNone) {
+    SignIn();
+    Server().EditPlayer(R"({"XP": 130})");
+    RefreshPlayer();
+    struct Case {
+        std::string current, recent, opened;
+        int xp;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"easy", "easy", "normal", 130}, {"apocalypse", "apocalypse", "", 130}, {"easy", "hard", "hard", 0}}) {
+        SCOPED_TRACE(test.current + " after " + test.recent);
+        auto saved = MakeShared<PlayerPrefsBlitzModeData>();
+        saved->SetData("blitz_season_01", test.current, {{test.current, {"mod-enemy-level"}}}, test.recent, 0);
+        Store().SavePlayerPrefsModeProgression(GameplayModeEnum::Blitz, saved);
+        Store().UpdatePlayerPrefsProgressionWhenGameplayEnded(GameplayModeEnum::Blitz);
+        Relaunch();
+        SignIn();
+        const auto blitz =
+            Store().GetPlayerPrefsModeProgression(GameplayModeEnum::Blitz).As<PlayerPrefsBlitzModeData>();
+        ASSERT_TRUE(blitz);
+        EXPECT_EQ(blitz->RecentlyUnlockDifficulty.value_or("(none)"), test.opened);
+        EXPECT_EQ(blitz->PlayerXP, test.xp);
+        EXPECT_EQ(blitz->CurrentDifficulty.value_or("(none)"), test.current);
+        EXPECT_EQ(blitz->CurrentCampaignId.value_or("(none)"), "blitz_season_01");
+        EXPECT_EQ(blitz->GetIntensityModifierIds(test.current), std::vector<std::string>{"mod-enemy-level"});
+    }
+}
+
 // A won expedition battle remembers the act it opened: once the return to the lobby has moved the act selection
 // on to it, a replay of the act before leaves the selection where the player put it.
 TEST_F(BattleRun, AWonExpeditionRemembersTheActItOpenedSoAReplayStaysPut) {
