@@ -539,6 +539,15 @@ TEST_F(MenuTutorialJourney, TheTacticalDrillsAreEnteredThroughCopiesOfTheirCardA
     WaitFor("TutorialCameraCanvas/tacticalDrillButton");
     Seconds(1);
     ExpectOver("TutorialCameraCanvas/tacticalDrillButton", "tacticalDrillsButton/operationButton");
+    // The copy reads as the card it covers, with the tickets left, of which the line speaks.
+    ASSERT_TRUE(IsVisible("tacticalDrillsButton/currencyObjectContainer"));
+    EXPECT_EQ(TextOf("TutorialCameraCanvas/tacticalDrillButton/copyCurrencyAmountText"),
+              TextOf("tacticalDrillsButton/currencyAmountText"));
+    ExpectOver("TutorialCameraCanvas/tacticalDrillButton/copyCurrencyObject",
+               "tacticalDrillsButton/currencyObjectContainer");
+    EXPECT_EQ(Find("TutorialCameraCanvas/tacticalDrillButton/copyCurrencyIcon")->GetComponent<Image>()->GetSprite(),
+              Find("tacticalDrillsButton/currencyIcon")->GetComponent<Image>()->GetSprite());
+    EXPECT_FALSE(IsVisible("TutorialCameraCanvas/tacticalDrillButton/copyTimerObject"));
     Pictures("tutorial-tactical-drill-mode");
     Tap("TutorialCameraCanvas/tacticalDrillButton");
 
@@ -1300,9 +1309,10 @@ TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSq
     ExpectOver("TutorialCameraCanvas/blitzButton", "blitzButton/operationButton");
     // The copy reads as the card it covers, with the season's time left and the reward button.
     ASSERT_TRUE(IsVisible("blitzButton/timerObjectContainer"));
-    EXPECT_EQ(TextOf("TutorialCameraCanvas/blitzButton/blitzTimerText"), TextOf("blitzButton/timerText"));
-    EXPECT_TRUE(IsVisible("TutorialCameraCanvas/blitzButton/blitzRewardObject"));
-    ExpectOver("TutorialCameraCanvas/blitzButton/blitzRewardObject", "blitzButton/rewardButton");
+    EXPECT_EQ(TextOf("TutorialCameraCanvas/blitzButton/copyTimerText"), TextOf("blitzButton/timerText"));
+    ExpectOver("TutorialCameraCanvas/blitzButton/copyTimerObject", "blitzButton/timerObjectContainer");
+    EXPECT_TRUE(IsVisible("TutorialCameraCanvas/blitzButton/copyRewardObject"));
+    ExpectOver("TutorialCameraCanvas/blitzButton/copyRewardObject", "blitzButton/rewardButton");
     Pictures("tutorial-blitz-mode");
     EXPECT_THROW(Reach("tacticalDrillsButton/operationButton"), DriveError);
     Tap("TutorialCameraCanvas/blitzButton");

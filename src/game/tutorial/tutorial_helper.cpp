@@ -255,12 +255,19 @@ std::optional<TutorialHelper::BlitzScoreInfo> TutorialHelper::TryGetPlayerBlitzS
                           selection->IsPreviousSeasonRewardClaimable()};
 }
 
-const UIOperationButton* TutorialHelper::TryGetOperationBlitzCard() {
+const UIOperationButton* TutorialHelper::TryGetOperationModeCard(GameModeEnum gameMode) {
     const OperationSelectionState* selection = As<OperationSelectionState>(CurrentLoadedOperationState());
     const Ref<OperationMenuVisualizer> view = selection ? selection->GetOperationMenuVisualizer() : nullptr;
     const Ref<UIOperationMenuPanel> panel = view ? view->Panel() : nullptr;
     const Ref<UIAssaultPanel> assault = panel ? panel->AssaultPanel() : nullptr;
-    return assault ? assault->BlitzButton().Get() : nullptr;
+    if (!assault)
+        return nullptr;
+    switch (gameMode) {
+    case GameModeEnum::Blitz: return assault->BlitzButton().Get();
+    case GameModeEnum::TacticalDrill: return assault->TacticalDrillsButton().Get();
+    case GameModeEnum::AnimaHarvest: return assault->AnimaHarvestButton().Get();
+    default: return nullptr;
+    }
 }
 
 std::optional<TutorialHelper::BlitzScoreInfo> TutorialHelper::TryGetPlayerBlitzScoreInfoFromOperationBlitzState() {

@@ -16,6 +16,7 @@ class GameStateController;
 class LobbyState;
 class LocalizedText;
 struct SquadInfo;
+struct GameModeEnum;
 class UIOperationButton;
 struct AnimaHarvestActData;
 struct MissionModeActData;
@@ -86,8 +87,9 @@ public:
         bool HasPrevSeasonReward = false;
     };
     [[nodiscard]] static std::optional<BlitzScoreInfo> TryGetPlayerBlitzScoreInfoFromOperationSelectionState();
-    /// The operation selection's blitz card while the selection is loaded; null otherwise.
-    [[nodiscard]] static const UIOperationButton* TryGetOperationBlitzCard();
+    /// The operation selection's card of a mode while the selection is loaded; null otherwise, and for a mode without
+    /// a card of the assault page.
+    [[nodiscard]] static const UIOperationButton* TryGetOperationModeCard(GameModeEnum gameMode);
     [[nodiscard]] static std::optional<BlitzScoreInfo> TryGetPlayerBlitzScoreInfoFromOperationBlitzState();
     [[nodiscard]] static std::optional<std::vector<Shared<BaseFriendModel>>> TryGetFriendPactMemberModels();
     [[nodiscard]] static Shared<BlitzModel> TryGetPlayerBlitzModel();

@@ -123,18 +123,20 @@ void UIOperationButton::SetTimerComponent(const std::string& remainingTimeText) 
         SetText(timerText.Get(), remainingTimeText);
 }
 
-std::string UIOperationButton::ShownRemainingTimeText() const {
-    if (!timerObjectContainer || !timerObjectContainer->IsActiveSelf() || !timerText)
-        return {};
-    return timerText->PlainText();
-}
-
-bool UIOperationButton::IsRewardButtonShown() const {
-    return rewardButton && rewardButton->GetSceneObject()->IsActiveSelf();
-}
-
-bool UIOperationButton::IsRewardButtonNotified() const {
-    return IsRewardButtonShown() && rewardButtonNotification && rewardButtonNotification->IsActiveSelf();
+UIOperationCardLook UIOperationButton::ShownLook() const {
+    UIOperationCardLook look;
+    if (timerObjectContainer && timerObjectContainer->IsActiveSelf() && timerText)
+        look.RemainingTimeText = timerText->PlainText();
+    if (currencyObjectContainer && currencyObjectContainer->IsActiveSelf()) {
+        if (currencyAmountText)
+            look.CurrencyAmountText = currencyAmountText->PlainText();
+        if (currencyIcon && currencyIcon->GetSceneObject()->IsActiveSelf())
+            look.CurrencySprite = currencyIcon->GetSprite();
+    }
+    look.IsShowRewardButton = rewardButton && rewardButton->GetSceneObject()->IsActiveSelf();
+    look.IsRewardButtonNotified =
+        look.IsShowRewardButton && rewardButtonNotification && rewardButtonNotification->IsActiveSelf();
+    return look;
 }
 
 void UIOperationButton::SetCurrencyComponent(bool isShowCurrency, const std::string& currencySpriteName,

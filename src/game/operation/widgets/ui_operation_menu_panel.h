@@ -4,6 +4,10 @@
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/ui_kit.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace pellinor {
 
 class ButtonWithEvent;
@@ -33,6 +37,16 @@ struct UIOperationButtonModel {
     std::string CurrencySpriteName;
     std::string CurrencyAtlasName;
     std::string CurrencyAmountText;
+    bool IsShowRewardButton = false;
+    bool IsRewardButtonNotified = false;
+};
+
+/// What a card shows besides its art and title, as it stands on the board: empty texts and no sprite for the parts
+/// hidden.
+struct UIOperationCardLook {
+    std::string RemainingTimeText;
+    std::string CurrencyAmountText;
+    Shared<engine::Sprite> CurrencySprite;
     bool IsShowRewardButton = false;
     bool IsRewardButtonNotified = false;
 };
@@ -67,10 +81,8 @@ public:
     void ForceDisable(const std::string& displayText);
     bool IsLocked() const { return isLocked; }
     const std::string& UnlockCondition() const { return unlockCondition; }
-    /// The time left that the card shows, empty while it shows none.
-    std::string ShownRemainingTimeText() const;
-    bool IsRewardButtonShown() const;
-    bool IsRewardButtonNotified() const;
+    /// The card's time left, currency and reward button as they show now, for a copy that stands over it.
+    UIOperationCardLook ShownLook() const;
 
 private:
     static void SetText(Text* textUI, const std::string& textString);
@@ -123,6 +135,8 @@ public:
     void ForceDisableBlitzButton(const std::string& displayText) { blitzButton->ForceDisable(displayText); }
     const Ref<UIOperationButton>& ExpeditionButton() const { return expeditionButton; }
     const Ref<UIOperationButton>& BlitzButton() const { return blitzButton; }
+    const Ref<UIOperationButton>& TacticalDrillsButton() const { return tacticalDrillsButton; }
+    const Ref<UIOperationButton>& AnimaHarvestButton() const { return animaHarvestButton; }
 
 private:
     std::vector<std::pair<UIOperationButton*, Event<bool, std::string>*>> Buttons();

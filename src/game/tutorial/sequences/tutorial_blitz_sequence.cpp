@@ -110,7 +110,6 @@ Routine TutorialBlitzSequence::DoTutorialEnterOperation() {
     // goes on, so that the lines keep clear of it.
     co_await WaitOperationScrollContentSnapped(GameModeEnum::Blitz,
                                                TutorialCameraCanvasVisualizer::GetUIConfiguration());
-    cameraCanvasVisualizer->MirrorBlitzButton();
     cameraCanvasVisualizer->SetActiveBlitzButton(true);
     co_await WaitDialog();
     co_await WaitDialog();

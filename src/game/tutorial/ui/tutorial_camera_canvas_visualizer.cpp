@@ -1,5 +1,8 @@
 #include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/backend/enums/game_mode_enums.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/act_data.h"
 #include "game/foundation/logging.h"
@@ -35,13 +38,9 @@ void UITutorialOperationPanel::Init() {
     expeditionButton->Initialize();
     animaHarvestChapterButton->Initialize();
     tacticalDrillChapterButton->Initialize();
-    // The parts of blitz's copy that it fills lie inside the card's template.
-    const Ref<SceneObject> blitz = blitzButton->GetSceneObject();
-    blitzTimerObject = blitz->FindById("blitzTimerObject");
-    const Ref<SceneObject> timerText = blitz->FindById("blitzTimerText");
-    blitzTimerText = timerText ? timerText->GetComponent<Text>() : nullptr;
-    blitzRewardObject = blitz->FindById("blitzRewardObject");
-    blitzRewardNotification = blitz->FindById("blitzRewardNotification");
+    animaHarvestParts = FindModeCardParts(animaHarvestButton);
+    tacticalDrillParts = FindModeCardParts(tacticalDrillButton);
+    blitzParts = FindModeCardParts(blitzButton);
     RemoveListeners();
     isInitialized = true;
     storyButton->EventButtonPressed.Add(this, [this](bool, std::string) { Raise(EventStoryButtonClicked); });
@@ -124,16 +123,57 @@ void UITutorialOperationPanel::SetActiveExpeditionButton(bool isActive) {
     expeditionButton->SetActive(isActive);
 }
 
-void UITutorialOperationPanel::SetBlitzButtonData(const std::string& remainingTimeText, bool isShowRewardButton,
-                                                  bool isRewardNotified) {
-    if (blitzTimerObject)
-        blitzTimerObject->SetActive(!remainingTimeText.empty());
-    if (blitzTimerText && !remainingTimeText.empty())
-        blitzTimerText->SetText(remainingTimeText);
-    if (blitzRewardObject)
-        blitzRewardObject->SetActive(isShowRewardButton);
-    if (blitzRewardNotification)
-        blitzRewardNotification->SetActive(isShowRewardButton && isRewardNotified);
+// The parts lie inside the card's template, where the panel's own fields do not reach.
+UITutorialOperationPanel::ModeCardParts UITutorialOperationPanel::FindModeCardParts(const Ref<GameButton>& copy) {
+    ModeCardParts parts;
+    if (!copy)
+        return parts;
+    const Ref<SceneObject> card = copy->GetSceneObject();
+    const auto component = [&card]<class T>(std::string_view id) -> Ref<T> {
+        const Ref<SceneObject> found = card->FindById(id);
+        return found ? found->GetComponent<T>() : nullptr;
+    };
+    parts.timer = card->FindById("copyTimerObject");
+    parts.timerText = component.operator()<Text>("copyTimerText");
+    parts.currency = card->FindById("copyCurrencyObject");
+    parts.currencyIcon = component.operator()<Image>("copyCurrencyIcon");
+    parts.currencyAmountText = component.operator()<Text>("copyCurrencyAmountText");
+    parts.reward = card->FindById("copyRewardObject");
+    parts.rewardNotification = card->FindById("copyRewardNotification");
+    return parts;
+}
+
+UITutorialOperationPanel::ModeCardParts* UITutorialOperationPanel::TryGetModeCardParts(GameModeEnum gameMode) {
+    switch (gameMode) {
+    case GameModeEnum::AnimaHarvest: return &animaHarvestParts;
+    case GameModeEnum::TacticalDrill: return &tacticalDrillParts;
+    case GameModeEnum::Blitz: return &blitzParts;
+    default: return nullptr;
+    }
+}
+
+void UITutorialOperationPanel::SetModeButtonLook(GameModeEnum gameMode, const UIOperationCardLook& look) {
+    ModeCardParts* parts = TryGetModeCardParts(gameMode);
+    if (!parts)
+        return;
+    if (parts->timer)
+        parts->timer->SetActive(!look.RemainingTimeText.empty());
+    if (parts->timerText && !look.RemainingTimeText.empty())
+        parts->timerText->SetText(look.RemainingTimeText);
+    const bool isShowCurrency = !look.CurrencyAmountText.empty();
+    if (parts->currency)
+        parts->currency->SetActive(isShowCurrency);
+    if (isShowCurrency && parts->currencyAmountText)
+        parts->currencyAmountText->SetText(look.CurrencyAmountText);
+    if (parts->currencyIcon) {
+        parts->currencyIcon->GetSceneObject()->SetActive(look.CurrencySprite != nullptr);
+        if (look.CurrencySprite && parts->currencyIcon->GetSprite() != look.CurrencySprite)
+            parts->currencyIcon->SetSprite(look.CurrencySprite);
+    }
+    if (parts->reward)
+        parts->reward->SetActive(look.IsShowRewardButton);
+    if (parts->rewardNotification)
+        parts->rewardNotification->SetActive(look.IsShowRewardButton && look.IsRewardButtonNotified);
 }
 
 void UITutorialOperationPanel::SetStoryButtonData(const UIOperationButtonModel& model) {
@@ -199,10 +239,11 @@ void TutorialCameraCanvasVisualizer::OnLoaded() {
                 if (fill)
                     fill();
         });
+    modeButtonsMirrorRoutine.Restart(MirrorModeButtonsRoutine());
 }
 
 void TutorialCameraCanvasVisualizer::Unload() {
-    blitzMirrorRoutine.Stop();
+    modeButtonsMirrorRoutine.Stop();
     subscriptions.Clear();
     storyFill = expeditionFill = nullptr;
     if (mainPanel)
@@ -246,17 +287,11 @@ void TutorialCameraCanvasVisualizer::SetExpeditionButtonData(const std::string& 
     expeditionFill();
 }
 
-void TutorialCameraCanvasVisualizer::MirrorBlitzButton() {
-    if (!mainPanel)
-        return LogError("MirrorBlitzButton: can't fill the blitz copy due to missing tutorial operation panel");
-    blitzMirrorRoutine.Restart(MirrorBlitzButtonRoutine());
-}
-
-Routine TutorialCameraCanvasVisualizer::MirrorBlitzButtonRoutine() {
+Routine TutorialCameraCanvasVisualizer::MirrorModeButtonsRoutine() {
     while (mainPanel) {
-        if (const UIOperationButton* card = TutorialHelper::TryGetOperationBlitzCard())
-            mainPanel->SetBlitzButtonData(card->ShownRemainingTimeText(), card->IsRewardButtonShown(),
-                                          card->IsRewardButtonNotified());
+        for (const GameModeEnum mode : {GameModeEnum::AnimaHarvest, GameModeEnum::TacticalDrill, GameModeEnum::Blitz})
+            if (const UIOperationButton* card = TutorialHelper::TryGetOperationModeCard(mode))
+                mainPanel->SetModeButtonLook(mode, card->ShownLook());
         co_await NextFrame();
     }
 }

@@ -12,6 +12,8 @@ struct StoryModeChapterData;
 struct UIAnimaHarvestModeDataModel;
 struct UITacticalDrillModeDataModel;
 struct UIOperationButtonModel;
+struct UIOperationCardLook;
+struct GameModeEnum;
 
 /// Copies of the operations board's mode cards, each standing where the real card stands once the board has scrolled
 /// to it. Only the copy that a tutorial shows can be pressed.
@@ -41,8 +43,9 @@ public:
     void SetTacticalDrillChapterButtonData(const UITacticalDrillModeDataModel& dataModel);
     void SetStoryButtonData(const UIOperationButtonModel& model);
     void SetExpeditionButtonData(const UIOperationButtonModel& model);
-    /// The season's time and the reward button that blitz's card shows, or none.
-    void SetBlitzButtonData(const std::string& remainingTimeText, bool isShowRewardButton, bool isRewardNotified);
+    /// The anima harvest, tactical drill and blitz copies show what the board's card of their mode shows besides its
+    /// art and title.
+    void SetModeButtonLook(GameModeEnum gameMode, const UIOperationCardLook& look);
     /// The copies shown, which the dialog keeps clear of.
     std::vector<Ref<SceneObject>> ShownCopies() const;
 
@@ -53,16 +56,26 @@ private:
     }
     void RemoveListeners();
 
+    /// The parts of a mode card copy that follow the board's card.
+    struct ModeCardParts {
+        Ref<SceneObject> timer;
+        Ref<Text> timerText;
+        Ref<SceneObject> currency;
+        Ref<Image> currencyIcon;
+        Ref<Text> currencyAmountText;
+        Ref<SceneObject> reward;
+        Ref<SceneObject> rewardNotification;
+    };
+    static ModeCardParts FindModeCardParts(const Ref<GameButton>& copy);
+    ModeCardParts* TryGetModeCardParts(GameModeEnum gameMode);
+
     Ref<UIOperationButton> storyButton;
     Ref<GameButton> sideStoryButton;
     Ref<UIOperationButton> expeditionButton;
     Ref<GameButton> animaHarvestButton;
     Ref<GameButton> tacticalDrillButton;
     Ref<GameButton> blitzButton;
-    Ref<SceneObject> blitzTimerObject;
-    Ref<Text> blitzTimerText;
-    Ref<SceneObject> blitzRewardObject;
-    Ref<SceneObject> blitzRewardNotification;
+    ModeCardParts animaHarvestParts, tacticalDrillParts, blitzParts;
     Ref<UIAnimaHarvestModeSelectionNode> animaHarvestChapterButton;
     Ref<UITacticalDrillModeSelectionNode> tacticalDrillChapterButton;
     bool isInitialized = false;
@@ -129,9 +142,6 @@ public:
     /// The story and expedition copies carry texts of their own, written again in a new language.
     void SetStoryButtonData(bool isShowNewTag, const StoryModeChapterData& chapterData);
     void SetExpeditionButtonData(const std::string& missionActId);
-    /// Blitz's copy reads as the board's card, the same time left and the same reward button, for as long as the
-    /// page is loaded: the board's card counts down and is written again in a new language under the copy.
-    void MirrorBlitzButton();
     /// The screen shape that the pages are laid out for.
     static UIConfigurationEnum GetUIConfiguration();
 
@@ -145,7 +155,9 @@ private:
     void OnLoaded();
     void FillStoryButton(bool isShowNewTag, const StoryModeChapterData& chapterData);
     void FillExpeditionButton(const std::string& missionActId);
-    Routine MirrorBlitzButtonRoutine();
+    /// While the page is loaded the mode card copies read as the board's cards under them, which count down, spend
+    /// and are written again in a new language.
+    Routine MirrorModeButtonsRoutine();
     void OnPanel(void (UITutorialOperationPanel::*action)(bool), bool isActive);
     void LogError(std::string_view message) const;
 
@@ -155,7 +167,7 @@ private:
     State currentState = State::None;
     /// The fills of the copies with texts, as last asked for.
     std::function<void()> storyFill, expeditionFill;
-    RoutineSlot blitzMirrorRoutine;
+    RoutineSlot modeButtonsMirrorRoutine;
 };
 
 } // namespace pellinor
