@@ -56,6 +56,15 @@ TEST_F(SubstageGrass, APlacedSubstageGrowsItsGrassOnTheTerrainCameraAndLosesItWh
     Frames(2);
     EXPECT_EQ(substage->Grasses().size(), 1u) << "created once";
 
+    // A skill's cut-scene hides the scenery and shows it again: the field under it is set up anew and coloured again.
+    substage->SetStageActiveStatus(false);
+    Frame();
+    EXPECT_FALSE(grass->IsInitialized()) << "hidden, it holds nothing";
+    substage->SetStageActiveStatus(true);
+    ASSERT_TRUE(grass->IsInitialized());
+    EXPECT_TRUE(grass->InstantiatedMaterial()->GetTexture("_TerrainDiffuse"));
+    EXPECT_EQ(grass->InstantiatedMaterial()->GetFloat("_OrthographicCamSizeTerrain"), map->OrthographicSize());
+
     pool->Return(substage.Get());
     Frame();
     EXPECT_EQ(destroyed, 1);

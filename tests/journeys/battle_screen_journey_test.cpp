@@ -17,6 +17,7 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/combat/battle/stage/stage_manager.h"
+#include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/base_character_combat_controller.h"
@@ -92,6 +93,7 @@
 #include "game/services/sound/generic_gameplay_sfx_player.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/services/sound/sound_scene_components.h"
+#include "game/settings/rendering/grass_compute_script.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "game/ui/widgets/rarity_stars.h"
 #include "journeys/lobby_journey.h"
@@ -714,6 +716,16 @@ TEST_F(BattleScreenJourney, AFlashSkillFromTheScreenBringsThePartnersCrossSkillA
     EXPECT_EQ(pendingFor, aimer) << "the pending cross skill remembers whose flash skill brought it";
     EXPECT_EQ(strayModelFrames, 0) << "no model of another cut-scene stands in the one playing";
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "nothing is left slowed";
+    // The scenery that the cut-scenes hid comes back with its grass.
+    int fields = 0;
+    for (const auto& [index, substage] : Fight().GetStageManager()->PlacedSubstages())
+        for (const Ref<GrassComputeScript>& grass : substage->Grasses()) {
+            ++fields;
+            EXPECT_TRUE(grass && grass->IsInitialized()) << "the grass of sub-stage " << index;
+        }
+    EXPECT_GT(fields, 0);
+    Seconds(0.5);
+    Picture("battle-after-cross-skill");
 }
 
 // The fight is heard: every blow by its hit or miss sound from the one who struck, a miss in combat once more

@@ -193,6 +193,22 @@ void SubstageContainer::SetStageActiveStatus(bool isActive) {
         return;
     }
     stageHolder->SetActive(isActive);
+    if (isActive)
+        SetUpGrassesAgain();
+}
+
+// Hiding the scenery releases the grass fields under it, and showing it again sets none of them up: each field that
+// can be is set up anew, and once the creation is over the terrain map colours the new materials.
+void SubstageContainer::SetUpGrassesAgain() {
+    bool isSetUp = false;
+    for (const Ref<GrassComputeScript>& grass : grasses) {
+        if (grass && !grass->IsInitialized() && grass->CanBeSetUp()) {
+            grass->MainSetup(true);
+            isSetUp = true;
+        }
+    }
+    if (isSetUp && isGrassesCreationDone && renderTerrainMap)
+        renderTerrainMap->DrawDiffuseMap();
 }
 
 void SubstageReference::Describe(Fields& fields) {

@@ -70,6 +70,8 @@ public:
     const Ref<RenderTerrainMap>& GetRenderTerrainMap() const { return renderTerrainMap; }
 
 private:
+    void SetUpGrassesAgain();
+
     Ref<SceneObject> stageHolder;
     Ref<Collider> walkableCollider;
     Ref<EnemySpawnPointTemplate> enemySpawnPoints;
