@@ -2,6 +2,7 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/os/process_settings.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -1127,6 +1128,85 @@ TEST_F(BattleScreenJourney, AnAreaLetGoBeyondItsReachIsWalkedToUnlessTheCadetIsH
     Frames(2);
     EXPECT_EQ(fired, 1) << "and uses it once there";
     EXPECT_FALSE(SkillInput().FlashSkillInputHandler()->IsApproaching("lily"));
+}
+
+// An aim that follows the finger keeps its last place while the finger is over what cannot be walked on; the aim of a
+// skill that is not placed by hand pays the finger no heed.
+TEST_F(BattleScreenJourney, AnAimKeepsItsPlaceOffTheWalkableGroundAndAnAimNotPlacedByHandIgnoresTheFinger) {
+    // Anne's flash skill reaches the whole squad, and its aim is not the player's to move.
+    Server().EditStarter(
+        R"({"characters": ["ashford", "anne", "lily", "max"], "squad": ["ashford", "anne", "lily", "max"]})");
+    EnterCombat();
+    FlashSkillInputHandler& aiming = *SkillInput().FlashSkillInputHandler();
+    int updates = 0;
+    aiming.EventSkillAimingUpdated.Add(&listener, [&](const std::string&) { ++updates; });
+    Input& input = Service<Input>();
+    const auto portraitOf = [this](const std::string& id) {
+        for (int slot = 1; slot <= 4; ++slot) {
+            const std::string path = fmt::format("flashSkillPanel/slot{}", slot);
+            const Ref<UICharacterFlashSkill> portrait = Find(path)->GetComponentInChildren<UICharacterFlashSkill>();
+            if (portrait && portrait->CharacterID() == id)
+                return RectOf(path).Center();
+        }
+        throw std::runtime_error("no portrait for " + id);
+    };
+    const auto press = [&](const Ref<PlayerCharacterController>& cadet) {
+        cadet->RefillEnergy();
+        Frames(2);
+        input.FeedMouseMove(portraitOf(cadet->GetGameDataID()));
+        input.FeedMouseButton(true);
+        Frames(20);
+        ASSERT_EQ(aiming.CurrentAimingCharacter(), cadet->GetGameDataID());
+    };
+    const auto moveTo = [&](Vector2 point) {
+        for (int step = 0; step < 5; ++step) {
+            input.FeedMouseMove(point);
+            Frames(1);
+        }
+    };
+    const auto letGoOnTheCancelArea = [&] {
+        moveTo(RectOf("cancelArea").Center());
+        input.FeedMouseButton(false);
+        Frames(2);
+        EXPECT_EQ(aiming.CurrentAimingCharacter(), "");
+    };
+    const auto member = [this](const std::string& id) {
+        for (const Ref<BaseCharacterController>& cadet : Fight().PlayerCharacters())
+            if (cadet->GetGameDataID() == id)
+                return cadet.As<PlayerCharacterController>();
+        throw std::runtime_error("not in the squad: " + id);
+    };
+
+    // A point of the screen under which no walkable ground lies.
+    const Ref<Camera> camera = Fight().GetCameraGameplayController()->MainCamera();
+    const Vector2 screen = Service<engine::Screen>().Size();
+    std::optional<Vector2> offGround;
+    for (const Vector2& point : {Vector2(4, screen.y - 4), Vector2(screen.x - 4, screen.y - 4),
+                                 Vector2(4, screen.y / 2), Vector2(screen.x - 4, screen.y / 2)})
+        if (!offGround &&
+            !Physics::TryRaycast(camera->ScreenPointToRay(point), FLOAT_INFINITY, LayerMask::Of({"WalkableStage"})))
+            offGround = point;
+    ASSERT_TRUE(offGround) << "every corner of the screen looks onto the stage's ground";
+
+    const Ref<PlayerCharacterController> ashford = member("ashford");
+    press(ashford);
+    moveTo(GroundAhead());
+    ASSERT_GT(updates, 0) << "over the ground the aim follows the finger";
+    const Ref<TargetingBehavior> aim =
+        ashford->GetTargetingBehaviorContainer()->TryGetTargetingBehavior(ashford->AimingFlashSkillId());
+    const Vector3 placed = aim->IndicatorPosition();
+    const int updatesOnTheGround = updates;
+    moveTo(*offGround);
+    EXPECT_EQ(updates, updatesOnTheGround);
+    EXPECT_EQ(aim->IndicatorPosition(), placed) << "off the ground the aim stays where it was";
+    letGoOnTheCancelArea();
+
+    updates = 0;
+    press(member("anne"));
+    moveTo(GroundAhead());
+    moveTo(GroundAhead() + Vector2(120, 0));
+    EXPECT_EQ(updates, 0) << "an aim that is not placed by hand does not follow the finger";
+    letGoOnTheCancelArea();
 }
 
 // A move onto a portrait starts aiming before the press is told apart; a tap that the tutorial blocks then leaves
