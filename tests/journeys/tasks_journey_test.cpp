@@ -118,6 +118,24 @@ TEST_F(TasksJourney, ThePlayerClaimsTasksTabByTabAndGoesWhereATaskIsDone) {
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Operation); }, "the operations menu");
 }
 
+// A refill task's go button opens the recharge of what it refills over the tasks, where other tasks' lead away.
+TEST_F(TasksJourney, ARefillTasksGoButtonOpensTheRechargeOverTheTasks) {
+    EnterLobby();
+    OpenTasks();
+    int node = -1;
+    for (int index = 0; index < Count(Tab().SortedTasks()) && node < 0; ++index)
+        if (TextOf("nodeTemplate[" + std::to_string(index) + "]/headerText") == "Refill Anima Power once")
+            node = index;
+    ASSERT_GE(node, 0) << "the daily refill task";
+    Scroll("scrollRect", -10);
+    Seconds(1);
+    Press("nodeTemplate[" + std::to_string(node) + "]/shortcutButton");
+    WaitFor("text=Recharge Anima Power");
+    Seconds(0.5);
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Tasks)) << "the tasks stay under the recharge";
+    Picture("tasks-refill");
+}
+
 TEST_F(TasksJourney, BackLeavesForTheMainMenuAndAClaimWaitsForTheOneBefore) {
     EnterLobby();
     OpenTasks();
