@@ -145,6 +145,7 @@ TEST_F(StartUpTest, EachSceneStateLoadsItsSceneInItsMode) {
                  {GameStateType::WaitingRemoteContent, "Welcome", Single, false},
                  {GameStateType::GamePlaying, "Gameplay", Single, true},
                  {GameStateType::Lobby, "LobbyTemp", Single, false},
+                 {GameStateType::Exploration, "AcademyZoneTemp", Single, true},
                  {GameStateType::Opening, "Opening", Single, false},
                  {GameStateType::SettingBenchmark, "SettingBenchmark", Additive, false}};
     WaitForState(GameStateType::StartLoadingRemote);
