@@ -1,8 +1,10 @@
+#include "game/backend/models/reward_models.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/tasks/states/tasks_menu_state.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/tasks/visualizers/tasks_visualizer.h"
+#include "game/ui/popups/reward_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
 
 namespace pellinor {
@@ -134,6 +136,22 @@ TEST_F(TasksJourney, ARefillTasksGoButtonOpensTheRechargeOverTheTasks) {
     Seconds(0.5);
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Tasks)) << "the tasks stay under the recharge";
     Picture("tasks-refill");
+}
+
+// While a claim's reward reveals a new cadet the tasks and their header bar step aside, and come back after it.
+TEST_F(TasksJourney, ARewardsNewCadetIsRevealedWithTheTasksAndTheirBarPutAway) {
+    EnterLobby();
+    OpenTasks();
+    auto cadet = MakeShared<RewardModel>();
+    *cadet = {.ID = "reward-cadet", .ItemID = "anne", .Type = RewardTypeEnum::Character, .Amount = 1};
+    Tasks().RewardPopupVisualizer()->ShowRewards(RewardList{cadet}, true);
+    WaitFor("ResultRecruitOverlayCanvas/text=Anne", 30);
+    EXPECT_FALSE(IsVisible("dailyToggle"));
+    EXPECT_FALSE(IsVisible("headerBarPanel/backButton"));
+    Press("ResultRecruitOverlayCanvas/okButton");
+    WaitFor("dailyToggle");
+    WaitFor("headerBarPanel/backButton");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Tasks));
 }
 
 TEST_F(TasksJourney, BackLeavesForTheMainMenuAndAClaimWaitsForTheOneBefore) {
