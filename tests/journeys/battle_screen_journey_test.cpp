@@ -1130,6 +1130,44 @@ TEST_F(BattleScreenJourney, AnAreaLetGoBeyondItsReachIsWalkedToUnlessTheCadetIsH
     EXPECT_FALSE(SkillInput().FlashSkillInputHandler()->IsApproaching("lily"));
 }
 
+// Two cadets let go beyond their reach walk at once, and each uses its skill when its own walk ends.
+TEST_F(BattleScreenJourney, TwoCadetsWalkingIntoReachAtOnceEachUseTheirSkillOnArrival) {
+    EnterCombat();
+    // The imps step aside, so that neither walk is blocked and no skill ends their wave.
+    for (const Ref<BaseCharacterController>& enemy : Fight().EnemyCharacters())
+        enemy->GetTransform()->SetPosition(enemy->GetTransform()->Position() + Vector3(0, 0, 400));
+    Game().GetGameplaySettingManager()->SetCutscenePlayMode(CutscenePlayModeEnum::SkipCutscene);
+    const Ref<PlayerCharacterController> lily = SquadMember(1), max = SquadMember(2);
+    ASSERT_EQ(lily->GetGameDataID(), "lily");
+    ASSERT_EQ(max->GetGameDataID(), "max") << "two area skills";
+    std::vector<Guid> fired;
+    CombatState().GetEvents().FlashSkillUsed.Add(&listener, [&](Guid user) { fired.push_back(user); });
+    Input& input = Service<Input>();
+    const auto letGoFarAhead = [&](const Ref<PlayerCharacterController>& cadet, const std::string& slot) {
+        cadet->RefillEnergy();
+        Frames(2);
+        const Vector2 portrait = RectOf("flashSkillPanel/" + slot).Center();
+        const Vector2 far = {portrait.x, Service<engine::Screen>().Size().y * 0.9f};
+        input.FeedMouseMove(portrait);
+        input.FeedMouseButton(true);
+        Frames(20);
+        for (int i = 1; i <= 10; i++) {
+            input.FeedMouseMove(Lerp(portrait, far, float(i) / 10));
+            Frames(1);
+        }
+        input.FeedMouseButton(false);
+        Frames(3);
+    };
+    FlashSkillInputHandler& aiming = *SkillInput().FlashSkillInputHandler();
+    letGoFarAhead(lily, "slot2");
+    letGoFarAhead(max, "slot3");
+    ASSERT_TRUE(aiming.IsApproaching("lily") && aiming.IsApproaching("max")) << "both walk";
+    EXPECT_TRUE(fired.empty());
+    ASSERT_TRUE(RunUntil([&] { return !aiming.IsApproaching("lily") && !aiming.IsApproaching("max"); }, 30));
+    Frames(2);
+    EXPECT_THAT(fired, testing::UnorderedElementsAre(lily->GetUId(), max->GetUId()));
+}
+
 // An aim that follows the finger keeps its last place while the finger is over what cannot be walked on; the aim of a
 // skill that is not placed by hand pays the finger no heed.
 TEST_F(BattleScreenJourney, AnAimKeepsItsPlaceOffTheWalkableGroundAndAnAimNotPlacedByHandIgnoresTheFinger) {
