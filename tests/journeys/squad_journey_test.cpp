@@ -1047,5 +1047,70 @@ TEST_F(SquadRoadJourney, TheNextStageButtonOpensTheSquadScreenOfTheNextAct) {
     WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display again");
 }
 
+// A blitz preset may not share a cadet with the other blitz presets: its formation leaves theirs out, and is worked out
+// again at each press, since they may have changed in between.
+TEST_F(SquadJourney, ABlitzFormationLeavesOutTheCadetsOfTheOtherBlitzPresetsAtEachPress) {
+    OpenBlitzSquadMenu();
+    SquadManager& squads = *Game().GetSquadManager();
+    const auto placeInFirst = [&](std::vector<std::string> characters) {
+        const Shared<SquadInfo> live = squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0)
+                                           ? squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 0)
+                                           : squads.TryCreateNewSquad(SquadTypeEnum::Blitz, 0);
+        ASSERT_TRUE(live);
+        const Shared<SquadInfo> edited = live->Clone();
+        edited->Characters = std::move(characters);
+        edited->RentedCharacter = nullptr;
+        ASSERT_TRUE(squads.TrySaveSquad(SquadTypeEnum::Blitz, 0, edited.Get()));
+    };
+    const auto second = [&] { return squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 1)->Characters; };
+    placeInFirst({"lily", "vicky", "", ""});
+    Press("blitz1");
+    Press("autoFormationButton");
+    AwaitBackend();
+    EXPECT_THAT(second(), ElementsAre("naru", "ashford", "jeff", "anne"));
+
+    placeInFirst({"naru", "jeff", "", ""});
+    Press("autoFormationButton");
+    AwaitBackend();
+    EXPECT_THAT(second(), ElementsAre("lily", "vicky", "max", "anne"));
+}
+
+// The automatic formation takes attack, with the attackers' factor, for the first two places, defence with the
+// guardians' for the third and restoration with the supports' for the fourth; jeff and max defend alike, and the
+// smaller id wins. A stage's recommended elements favour their cadets in the first place, and in the third and fourth
+// only while no cadet of them was picked before: lily's Sin keeps max's Spirit from the third place.
+TEST_F(SquadJourney, AutomaticFormationTakesTheStrongestOfEachRoleAndFavoursTheRecommendedElement) {
+    OpenSquadMenu();
+    Press("tab1");
+    Press("autoFormationButton");
+    AwaitBackend();
+    EXPECT_THAT(LocalPreset(1), ElementsAre("lily", "vicky", "jeff", "anne"));
+
+    Squads().EventHideSquadMenu.Clear();
+    for (const char* line : {"LobbyLightManager| RegisterLight", "LobbyLightManager| UnregisterLight",
+                             "LobbyLightManager| ChangeLight", "context already active"})
+        AllowError(line);
+    const struct {
+        std::vector<ElementTypeEnum> elements;
+        int preset;
+        std::vector<std::string> picks;
+    } cases[] = {{{ElementTypeEnum::Fang}, 2, {"vicky", "lily", "jeff", "anne"}},
+                 {{ElementTypeEnum::Spirit}, 3, {"lily", "vicky", "max", "anne"}},
+                 {{ElementTypeEnum::Sin, ElementTypeEnum::Spirit}, 1, {"lily", "vicky", "jeff", "anne"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elements.back().Value());
+        Squads().Hide();
+        Squads().Show(SquadMenuHandler::SquadMenuHandlerParams(SquadTypeEnum::Main, GameModeEnum::Mission, {},
+                                                               c.elements, "expedition/act/2-1"));
+        WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
+        Seconds(0.6);
+        Press(fmt::format("tab{}", c.preset));
+        Press("autoFormationButton");
+        AwaitBackend();
+        EXPECT_THAT(LocalPreset(c.preset), testing::ElementsAreArray(c.picks));
+        EXPECT_THAT(StoredPreset(c.preset), testing::ElementsAreArray(c.picks));
+    }
+}
+
 } // namespace
 } // namespace pellinor
