@@ -9,6 +9,7 @@
 #include "game/data/character/character_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/foundation/time/time_manager.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/social/friend_manager.h"
@@ -21,6 +22,8 @@
 #include "sandbox/sandbox.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace pellinor {
 namespace {
@@ -213,6 +216,58 @@ TEST_F(FriendJourney, AProfileThatCannotBeFetchedLeavesTheFriendListUsable) {
     WaitFor("ConfirmPopup");
 }
 
+// A full friend list takes no new friend: an invite's accept and a found player's request only say so, and send
+// nothing.
+TEST_F(FriendJourney, AFullFriendListOnlySaysSoToAnAcceptOrARequest) {
+    EnterLobby();
+    Require<GameDataManager>().GetGameConfig()->MaxFriend = Require<FriendManager>().CurrentFriendCount();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::PendingInvites);
+    WaitUntil([this] { return Rows() == 1; }, "the invite");
+    const size_t accepts = Server().RequestCount("/api/PlayerFriend/accept");
+    Press("nodeContent/FriendListNode-rented[0]/acceptFriendRequestButton");
+    WaitFor("ToastPopup_Panel/text=Your friend list is full.");
+    Seconds(1);
+    EXPECT_EQ(Server().RequestCount("/api/PlayerFriend/accept"), accepts);
+    EXPECT_EQ(Rows(), 1) << "the invite stays to be answered";
+
+    OpenTab(FriendTabTypeEnum::Requests);
+    WaitUntil([this] { return Rows() > 0; }, "the suggestions");
+    WaitUntilGone("ToastPopup_Panel/messageText");
+    const size_t adds = Server().RequestCount("/api/PlayerFriend/add");
+    Press("nodeContent/FriendListNode-rented[0]/sendFriendRequestButton");
+    WaitFor("ToastPopup_Panel/text=Your friend list is full.");
+    Seconds(1);
+    EXPECT_EQ(Server().RequestCount("/api/PlayerFriend/add"), adds);
+}
+
+// A request of the player's that runs out while its cancel is asked about is not sent to be cancelled: the list says it
+// has expired and leaves it out.
+TEST_F(FriendJourney, ARequestThatExpiresWhileItsCancelIsAskedAboutIsDroppedWithoutACancel) {
+    EnterLobby();
+    const std::string asked = "BOT00013";
+    Relate(asked, 1, 2);
+    const DateTime now = Require<TimeManager>().CurrentServerTime();
+    Server().EditPlayer(fmt::format(R"({{"Friends": {{"{0}": {{"CreatedAt": "{1}"}}}}}})", asked,
+                                    (now - TimeSpan::FromDays(14) + TimeSpan::FromSeconds(30)).ToString()));
+    Require<FriendManager>().ForceUpdateFriends();
+    AwaitBackend();
+    OpenFriends();
+    WaitUntil([this] { return IsVisible("nodeContent/FriendListNode-rented/cancelFriendRequestButton"); },
+              "the player's request in the list");
+    const int rows = Rows();
+    LobbyJourney::Press("nodeContent/FriendListNode-rented/cancelFriendRequestButton");
+    WaitFor("ConfirmPopup/confirmButton");
+    Seconds(40);
+    const size_t cancels = Server().RequestCount("/api/PlayerFriend/cancel");
+    Press("ConfirmPopup/confirmButton");
+    WaitFor("ToastPopup_Panel/text=This friend request has expired.");
+    Seconds(1);
+    EXPECT_EQ(Server().RequestCount("/api/PlayerFriend/cancel"), cancels);
+    EXPECT_EQ(Rows(), rows - 1);
+    EXPECT_FALSE(IsVisible("nodeContent/FriendListNode-rented/cancelFriendRequestButton"));
+}
+
 TEST_F(FriendJourney, PendingInvitesAreAcceptedAtOnceAndRefusedAfterAQuestion) {
     EnterLobby();
     OpenFriends();
@@ -281,6 +336,34 @@ TEST_F(FriendJourney, AnExpiredInviteIsCountedNowhere) {
         fmt::format("tabContainer/tabTemplate[{}]/notification", FriendTabTypeEnum::PendingInvites->SortOrder)));
     EXPECT_FALSE(Require<FriendManager>().HasPendingFriendRequests());
     Picture("friends-invites-expired");
+}
+
+// A search lists neither the player nor friends; a page that leaves fewer than half a page of others to show brings the
+// next page at once, and the list then shows what both gave.
+TEST_F(FriendJourney, ASearchPageOfMostlyFriendsBringsTheNextPageAtOnce) {
+    EnterLobby();
+    // Of the first page of players whose names hold an "e", six become friends.
+    const std::vector<std::string> friends = {"BOT00021", "BOT00019", "BOT00017", "BOT00013", "BOT00011", "BOT00010"};
+    for (const std::string& code : friends)
+        Relate(code, 3, 3);
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::Requests);
+    WaitUntil([this] { return Rows() > 0; }, "the suggestions");
+    const size_t searches = Server().RequestCount("search_by_key");
+    Tap("searchBarInputField");
+    Type("e");
+    ScreenTest::Press(Key::Enter);
+    AwaitBackend();
+    Seconds(1);
+    EXPECT_EQ(Server().RequestCount("search_by_key"), searches + 2) << "the first page and, at once, the second";
+    const auto last = Server().LastRequest("search_by_key");
+    EXPECT_NE(std::ranges::find(last, std::pair<std::string, std::string>("page", "2")), last.end());
+    std::set<std::string> shown;
+    for (const Ref<SceneObject>& row : FindAll("nodeContent/FriendListNode-rented/uidText"))
+        shown.insert(row->GetComponent<Text>()->PlainText());
+    EXPECT_EQ(shown, (std::set<std::string>{"BOT00006", "BOT00007", "BOT00009", "BOT00022"}))
+        << "the first page's three others and the second page's one";
+    EXPECT_FALSE(shown.contains(MyCode()));
 }
 
 TEST_F(FriendJourney, APlayerFoundByCodeIsAskedAndBecomesAFriendOnBothSides) {
