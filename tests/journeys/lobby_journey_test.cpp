@@ -10,6 +10,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
+#include "game/inventory/states/inventory_menu_state.h"
 #include "game/lobby/lobby_controller.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/lobby/widgets/ui_main_menu.h"
@@ -287,6 +288,38 @@ TEST_F(LobbyJourney, EachMenuPlaysItsMusicAndANavigationPassingAMenuOnItsWayDeep
     EXPECT_THAT(navigate("PlayerProfileMenuState"), ElementsAre("s-cadet-bgm-001", "s-lobby-bgm-001"))
         << "the main menu plays on the way to the profile";
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::PlayerProfile));
+}
+
+// A feature menu left by its home button brings the lobby back with the side menu shut; left by its back button, the
+// lobby comes back with the side menu as it was.
+TEST_F(LobbyJourney, AFeatureMenusHomeButtonShutsTheSideMenuAndItsBackButtonLeavesItAsItWas) {
+    EnterLobby();
+    const auto openInventory = [this] {
+        Press("rightSideMenuButton");
+        Press("inventoryButton");
+        WaitUntil(
+            [this] {
+                return Menus().IsCurrentState(MenuStateTypeEnum::Inventory) &&
+                       static_cast<InventoryMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Inventory))
+                           .IsShown();
+            },
+            "the inventory");
+        Seconds(0.6);
+    };
+    const auto backInTheLobby = [this] {
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the lobby");
+        Seconds(1);
+    };
+    openInventory();
+    Press("mainMenuButton");
+    backInTheLobby();
+    EXPECT_FALSE(IsVisible("squadButton")) << "home shuts the side menu";
+    EXPECT_FALSE(Menus().IsForceCloseMainmenuRightPanel()) << "and the lobby has used the word";
+
+    openInventory();
+    Press("backButton");
+    backInTheLobby();
+    EXPECT_TRUE(IsVisible("squadButton")) << "back leaves it open, as it was";
 }
 
 TEST_F(LobbyJourney, TheMainMenuTellsTheTutorialWhenItShowsAndLeaves) {
