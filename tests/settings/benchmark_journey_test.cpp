@@ -2,6 +2,8 @@
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/setting_benchmark_manager.h"
@@ -57,6 +59,21 @@ TEST_F(BenchmarkJourney, TheFirstStartMeasuresTheFrameRateAndKeepsThePresetItEar
     EXPECT_EQ(Game().GetGraphicSettingManager()->CurrentGraphicSetting(), GraphicQualityEnum::VeryHigh);
     EXPECT_EQ(Clock::TargetFrameRate(), frameRateBefore);
     EXPECT_FALSE(SettingBenchmarkManager::IsBenchmarkNeeded());
+}
+
+// An average below the top threshold earns the band it reaches, which is both applied and kept as the default.
+TEST_F(BenchmarkJourney, AnAverageBelowTheTopThresholdKeepsTheBandItReaches) {
+    StartToTheBenchmark();
+    const Shared<GameConfig>& config = Game().GetGameDataManager()->GetGameConfig();
+    ASSERT_TRUE(config);
+    // The stepped clock's 60 frames a second reach the medium band and no higher.
+    config->VeryHighSettingFPSStartThreshold = 90;
+    config->HighSettingFPSStartThreshold = 70;
+    config->MediumSettingFPSStartThreshold = 59.5f;
+    config->LowSettingFPSStartThreshold = 30;
+    WaitForState(GameStateType::Authentication);
+    EXPECT_EQ(Stored().GetString("default_graphic_quality"), "Medium");
+    EXPECT_EQ(Game().GetGraphicSettingManager()->CurrentGraphicSetting(), GraphicQualityEnum::Medium);
 }
 
 TEST_F(BenchmarkJourney, ARestartDuringTheBenchmarkLeavesItToDo) {
