@@ -3,6 +3,8 @@
 #include "game/tutorial/sequence/base_tutorial_main_menu_sequence.h"
 #include "support/backend_test.h"
 
+#include <functional>
+
 namespace pellinor {
 namespace {
 
@@ -15,6 +17,15 @@ public:
     std::string RequiredTutorialId() const override { return ""; }
     void Begin() { SetupEventModules(); }
     void End() { EndTutorialSequence(); }
+    /// As a script would leave it halfway: its lines counted, its header bar dimmed.
+    void Dim() {
+        IsTutorialStarted = true;
+        CurrentDialogIndex = 3;
+        RaiseLobbyEventModule(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, true);
+        RaiseLobbySetHeaderBarCanvasGroupAlpha(BLACK_OVERLAY_HEADER_BAR_CANVAS_GROUP_ALPHA);
+    }
+    int DialogIndex() const { return CurrentDialogIndex; }
+    bool IsStarted() const { return IsTutorialStarted; }
     Routine ScrollTo(GameModeEnum gameMode, UIConfigurationEnum configuration) {
         return WaitOperationScrollContentSnapped(gameMode, configuration);
     }
@@ -79,6 +90,43 @@ TEST_F(TutorialMenuSequenceTest, TheOperationListIsScrolledToTheModesPageAndTheS
     ExpectError("WaitOperationScrollContentSnapped: story type");
     EXPECT_FALSE(Scroll(StoryTypeEnum::MainStory, UIConfigurationEnum::Mobile16By9));
     EXPECT_TRUE(asked.empty()) << "nothing scrolls";
+}
+
+// However a menu lesson stops (its end, a restart, its disposal), the header bar it dimmed is given back whole, and the
+// next run counts its lines from the first.
+TEST_F(TutorialMenuSequenceTest, EveryWayOutGivesTheHeaderBarBackAndCountsTheLinesAfresh) {
+    std::vector<bool> enabled;
+    std::vector<float> alphas;
+    const Ref<BaseGameEventServiceModule> lobby = GameEvents::TryGetModule(GameEventKeys::Lobby::MODULE);
+    ASSERT_TRUE(lobby);
+    lobby->AddListener(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, &listener,
+                       [&](const std::any& value) { enabled.push_back(std::any_cast<bool>(value)); });
+    lobby->AddListener(GameEventKeys::Lobby::SET_HEADER_BAR_CANVAS_GROUP_ALPHA, &listener,
+                       [&](const std::any& value) { alphas.push_back(std::any_cast<float>(value)); });
+    const std::pair<const char*, std::function<void()>> ways[] = {{"end", [this] { lesson->End(); }},
+                                                                  {"restart", [this] { lesson->OnPreRestart(); }},
+                                                                  {"disposal", [this] { lesson->Dispose(); }}};
+    lesson->End();
+    for (const auto& [way, stop] : ways) {
+        lesson = MakeOwned<SteppedMenuLesson>(Game());
+        lesson->Initialize();
+        lesson->Begin();
+        lesson->Dim();
+        stop();
+        ASSERT_FALSE(enabled.empty()) << way;
+        ASSERT_FALSE(alphas.empty()) << way;
+        EXPECT_FALSE(enabled.back()) << way;
+        EXPECT_EQ(alphas.back(), BaseTutorialMainMenuSequence::FULLY_VISIBLE_HEADER_BAR_CANVAS_GROUP_ALPHA) << way;
+        EXPECT_EQ(lesson->DialogIndex(), 0) << way;
+        EXPECT_FALSE(lesson->IsStarted()) << way;
+        enabled.clear();
+        alphas.clear();
+    }
+    lobby->RemoveListener(GameEventKeys::Lobby::SET_ENABLED_HEADER_BAR_CANVAS_GROUP, &listener);
+    lobby->RemoveListener(GameEventKeys::Lobby::SET_HEADER_BAR_CANVAS_GROUP_ALPHA, &listener);
+    lesson = MakeOwned<SteppedMenuLesson>(Game());
+    lesson->Initialize();
+    lesson->Begin();
 }
 
 } // namespace
