@@ -63,6 +63,16 @@ private:
     void UnPreload(const PreloadParams&) override { isLoaded = false; }
 };
 
+/// Writes down what the context stack asks of it.
+class ContextRecorder : public BaseStateContextObject {
+public:
+    std::vector<ContextBehaviorEnum> asked;
+
+private:
+    void HandleBehavior(ContextBehaviorEnum behavior) override { asked.push_back(behavior); }
+};
+REGISTER_COMPONENT(ContextRecorder);
+
 class States : public EngineTest {
 protected:
     States() {
@@ -111,6 +121,8 @@ TEST_F(States, ANestedChangeEndsBeforeTheOuterStartedHook) {
 
     for (const int refused : {1, 13, 99})
         EXPECT_FALSE(controller.ChangeState(refused));
+    ExpectError("StateController doesn't contain state:99");
+    EXPECT_FALSE(controller.TryGetStateByIndex(99));
     isAllowed = false;
     EXPECT_FALSE(controller.ChangeState(3));
     EXPECT_THROW(controller.AddStateTransition(0, 1), std::logic_error);
@@ -288,6 +300,54 @@ TEST_F(States, SceneObjectsFollowTheContextStack) {
     contexts.ExitContext(StateContextEnum::Member);
     EXPECT_TRUE(target->IsActiveSelf());
     EXPECT_EQ(follower->SelfActiveContext(), StateContextEnum::Lobby);
+}
+
+// The stack takes a context twice and leaves the rest as it was: nothing for None, nothing for a context that is not
+// there, and one exit takes away the last of two.
+TEST_F(States, TheContextStackKeepsADuplicateAndIgnoresWhatItCannotExit) {
+    AssetLibrary::MountFolder(AssetsDir() / "packaged/foundation");
+    Instantiate("FoundationServices");
+    auto& contexts = Require<StateContextManager>();
+    std::vector<std::string> heard;
+    contexts.EventContextEntered.Add(&listener, [&](StateContextEnum context) { heard.push_back(EnumName(context)); });
+    contexts.EventContextExited.Add(&listener, [&](StateContextEnum context, bool wasTop) {
+        heard.push_back(fmt::format("-{} {}", EnumName(context), wasTop));
+    });
+    contexts.EnterContext(StateContextEnum::None);
+    contexts.ExitContext(StateContextEnum::None);
+    ExpectError("StateContextManager: ExitContext: The game context <Squad> doesn't exist in the list");
+    contexts.ExitContext(StateContextEnum::Squad);
+    ExpectError("StateContextManager: EnterContext: The <Lobby> context already active, the duplicate context will be "
+                "add to the list");
+    contexts.EnterContext(StateContextEnum::Lobby);
+    contexts.EnterContext(StateContextEnum::Lobby);
+    contexts.ExitContext(StateContextEnum::Lobby);
+    EXPECT_EQ(Join(heard, ", "), "Lobby, Lobby, -Lobby true");
+    EXPECT_EQ(contexts.ActiveContexts(), std::vector{StateContextEnum::Lobby});
+}
+
+// An object with a row for the context that leaves the top first goes out of it, then follows the context below.
+TEST_F(States, AnObjectWhoseContextLeavesGoesOutOfItThenFollowsTheOneBelow) {
+    Mount(R"(<StateContextBehaviorTemplate address="SquadOverLobby" templateType="SquadFocus"
+                 defaultOutOfContextBehavior="Disable">
+               <behaviors context="Lobby" topContextBehavior="Enable" lowerContextBehavior="Disable"
+                          outOfContextBehavior="Disable"/>
+               <behaviors context="Squad" topContextBehavior="Enable" lowerContextBehavior="Enable"
+                          outOfContextBehavior="None"/>
+             </StateContextBehaviorTemplate>)");
+    Build(R"(<object><StateContextManager behaviorTemplates="SquadOverLobby"/></object>)");
+    auto& contexts = Require<StateContextManager>();
+    contexts.EnterContext(StateContextEnum::Lobby);
+    const auto recorder = Build(R"(<object><ContextRecorder behaviorTemplateType="SquadFocus"/></object>)")
+                              ->GetComponent<ContextRecorder>();
+    Frame();
+    contexts.EnterContext(StateContextEnum::Squad);
+    EXPECT_EQ(recorder->SelfActiveContext(), StateContextEnum::Squad);
+    contexts.ExitContext(StateContextEnum::Squad);
+    using enum ContextBehaviorEnum;
+    EXPECT_EQ(recorder->asked, (std::vector{Enable, Enable, None, Enable}))
+        << "Lobby on top at the start, Squad on top, out of Squad, Lobby on top again";
+    EXPECT_EQ(recorder->SelfActiveContext(), StateContextEnum::Lobby);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ struct MetalColumns {
     int Weight = 0;
 };
 STRING_ENUM_WITH(Metal, MetalColumns, (None), (Gold, "au", 19), (Iron, "fe", 8));
+// Two members that data knows by one text.
+STRING_ENUM(Alloy, (Brass, "cu-zn"), (Bronze, "cu-sn"), (Tombac, "cu-zn"));
 
 enum class Grade { Poor = -1, Fine = 3, Best = 1024 };
 
@@ -306,6 +308,9 @@ TEST(StringEnum, AnEmptyValueIsNotTheMemberNone) {
     EXPECT_NE(Metal(), Metal::None);
     EXPECT_THROW((void)Metal()->Weight, std::logic_error);
     EXPECT_EQ(Metal::Iron.ToString(), "Metal.fe");
+    EXPECT_EQ(Alloy::FromString("cu-zn"), Alloy::Tombac) << "the later of two members with one text";
+    EXPECT_EQ(Alloy::Brass.Value(), "cu-zn");
+    EXPECT_EQ(Alloy::Members().size(), 3u);
 }
 
 TEST(Containers, AMapKeepsInsertionOrderThroughGrowthAndErasure) {
