@@ -172,6 +172,39 @@ TEST_F(CharacterUpgrades, ARefusedOrLostUpgradeNamesItsPathSoItsScreenStopsWaiti
     EXPECT_THAT(failed, ElementsAre(Path::LimitBreak, Path::Skill, Path::Enhancement));
 }
 
+// The level, quality, limit break and skill paths drop a call while their request is in flight; the anima gear's
+// paths send every call. The level and quality screens hear of a refusal too.
+TEST_F(CharacterUpgrades, OnlyTheFirstFourPathsWaitForTheirRequestInFlight) {
+    AllowError("request has failed");
+    AllowError("NetworkBackendManager");
+    std::vector<std::string> heard;
+    Characters().EventCharacterXPUpdatedFromItem.Add(
+        &listener, [&](bool isSuccess, const CharacterManager::Amounts& items) {
+            heard.push_back(fmt::format("xp {} {}", isSuccess, items.size()));
+        });
+    Characters().EventUpgradeCharacterQualityFinished.Add(
+        &listener, [&](bool isSuccess) { heard.push_back(fmt::format("quality {}", isSuccess)); });
+    Server().InjectFault({.path = "characterprogression/update_xp_from_item", .kind = FaultKind::Refuse});
+    Server().InjectFault({.path = "characterprogression/upgrade_quality", .kind = FaultKind::Refuse});
+    for (int call = 0; call < 2; ++call) {
+        Characters().UpdateCharacterXPFromItem("ashford", {}, {{"card_cadet_4", 1}});
+        Characters().UpgradeCharacterQuality("ashford");
+        Characters().UpgradeCharacterLimitBreak("ashford", {});
+        Characters().UpgradeCharacterSkill("ashford", "flash");
+        Characters().UpgradeCharacterEquipmentTier("ashford", EquipmentAttributeEnum::Utility);
+        Characters().UpdateCharacterEquipmentXPFromItem("ashford", EquipmentAttributeEnum::Utility, {},
+                                                        {{"card_gear_1", 1}});
+    }
+    AwaitBackend();
+    for (const char* path : {"characterprogression/update_xp_from_item", "characterprogression/upgrade_quality",
+                             "characterprogression/limit_break", "character/upgrade_skill"})
+        EXPECT_EQ(Server().RequestCount(path), 1u) << path;
+    for (const char* path :
+         {"characterequipmentprogression/upgrade_quality", "characterequipmentprogression/update_xp_from_item"})
+        EXPECT_EQ(Server().RequestCount(path), 2u) << path;
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("xp false 0", "quality false"));
+}
+
 TEST_F(CharacterUpgrades, AnUnknownLimitBreakGivesNoLevel) {
     ExpectError("missing limit break game data");
     EXPECT_FALSE(Characters().GetPlayerCharacterLevelInfo(0, 999));
