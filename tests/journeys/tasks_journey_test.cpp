@@ -154,6 +154,18 @@ TEST_F(TasksJourney, ARewardsNewCadetIsRevealedWithTheTasksAndTheirBarPutAway) {
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Tasks));
 }
 
+// A way into the weekly tab, as the lobby's weekly task node takes, opens the menu and then that tab once the menu has
+// loaded.
+TEST_F(TasksJourney, TheWayIntoTheWeeklyTabOpensItOnceTheMenuHasLoaded) {
+    EnterLobby();
+    StateNavigationHelper::Navigate("TasksTabsWeeklyState");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Tasks); }, "the tasks menu");
+    WaitUntil([this] { return IsTab(TasksTypeEnum::Weekly); }, "the weekly tab");
+    EXPECT_TRUE(Tasks().IsTasksPanelLoadCompleted());
+    WaitFor("weeklyToggle");
+    EXPECT_FALSE(Tab().SortedTasks().empty());
+}
+
 TEST_F(TasksJourney, BackLeavesForTheMainMenuAndAClaimWaitsForTheOneBefore) {
     EnterLobby();
     OpenTasks();
