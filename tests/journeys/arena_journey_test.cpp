@@ -35,6 +35,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/squad/squad_menu_types.h"
 #include "game/ui/loading_screen.h"
+#include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
 
 #include <cstdlib>
@@ -271,6 +272,13 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     EXPECT_EQ(TextOf("overviewPanel/objectiveTitleText"), "VARIANT RULES") << "the label look is set in capitals";
     Seconds(0.4);
     Pictures("arena-pause-overview");
+    // An arena match is not restarted, only forfeited, and plays its skill cut-scenes as the arena sets them: the
+    // settings offer no choice of them, while camera shaking stays the player's.
+    EXPECT_FALSE(IsVisible("buttonGroup/restartButton"));
+    EXPECT_TRUE(IsVisible("buttonGroup/forfeitButton"));
+    Press("settingTabToggle");
+    EXPECT_FALSE(Find<DropdownWithEvent>("cutsceneOptionDropdown")->IsInteractable());
+    EXPECT_TRUE(Find<DropdownWithEvent>("cameraShakingOptionDropdown")->IsInteractable());
     Press("buttonGroup/resumeButton");
     WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "resumed", 5);
     // The sides' bars stay over the fight to its end, also after a machina skill, whose state hands back to the

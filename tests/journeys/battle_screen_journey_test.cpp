@@ -97,6 +97,7 @@
 #include "game/settings/rendering/grass_compute_script.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "game/ui/widgets/rarity_stars.h"
+#include "game/ui/widgets/ui_settings_widgets.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 #include "support/test_courtyard.h"
@@ -1762,6 +1763,13 @@ TEST_F(BattleScreenJourney, TheSettingsTabStoresEachChangeAtOnceAndTheNextPauseO
     Picture("battle-pause-settings-muted");
     Find<DropdownWithEvent>("cameraShakingOptionDropdown")->SetValue(wasShaking ? 1 : 0);
     EXPECT_NE(settings.IsCameraShakingEnabled(), wasShaking);
+    // Ticking once a day stores that mode, while the dropdown goes on showing the full cut-scene.
+    ASSERT_EQ(settings.SavedCutscenePlayMode(), CutscenePlayModeEnum::FullCutscene);
+    ASSERT_FALSE(Find<UISettingCheckbox>("onceADayCheckbox")->IsChecked());
+    Press("onceADayCheckbox/checkboxButton");
+    EXPECT_TRUE(settings.IsCutscenePlayOncePerDay());
+    EXPECT_EQ(settings.SavedCutscenePlayMode(), CutscenePlayModeEnum::OnceADayCutscene);
+    EXPECT_EQ(Find<DropdownWithEvent>("cutsceneOptionDropdown")->Value(), 0);
 
     Press("buttonGroup/resumeButton");
     WaitForBattleState(GameplayStateType::Combat, 5);
@@ -1770,10 +1778,28 @@ TEST_F(BattleScreenJourney, TheSettingsTabStoresEachChangeAtOnceAndTheNextPauseO
     EXPECT_TRUE(IsVisible("overviewPanel")) << "every pause begins on the stage overview";
     EXPECT_FALSE(IsVisible("settingPanel"));
     Press("settingTabToggle");
+    EXPECT_EQ(Find<DropdownWithEvent>("cutsceneOptionDropdown")->Value(), 0)
+        << "once a day shows as the full cut-scene";
+    EXPECT_TRUE(Find<UISettingCheckbox>("onceADayCheckbox")->IsChecked());
     Press("masterMuteToggle");
     EXPECT_EQ(sound.GetMasterVolumeMuteStatus(), wasMuted);
     Press("overviewTabToggle");
     EXPECT_TRUE(IsVisible("overviewPanel"));
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
+// Where the game turns voices off for everyone, the settings tab has no row for their volume.
+TEST_F(BattleScreenJourney, TheSettingsTabLeavesOutTheVoiceRowWhereTheGameTurnsVoicesOff) {
+    Server().PublishGameData(R"({"force_disable_configs": {"disable_option_settings": ["audio/voice-over"]}})");
+    EnterCombat();
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("settingTabToggle");
+    EXPECT_TRUE(IsVisible("settingPanel/masterSlider"));
+    EXPECT_TRUE(IsVisible("settingPanel/sfxSlider"));
+    EXPECT_FALSE(IsVisible("settingPanel/voiceSlider"));
+    EXPECT_FALSE(IsVisible("settingPanel/voiceMuteToggle"));
     Press("buttonGroup/resumeButton");
     WaitForBattleState(GameplayStateType::Combat, 5);
 }
