@@ -52,6 +52,20 @@ TEST_F(GauntletEnemyInfoTest, TheBossShowsItsSkillsUnderTheStageNameAndTheTabsSw
     PressButton("GauntletEnemyInfoPopup/elementPropertiesTabButton");
     WaitUntilGone("GauntletEnemyInfoPopup/skillDetailTabGroup");
     EXPECT_TRUE(IsVisible("GauntletEnemyInfoPopup/elementPropertiesPanel"));
+    // The chart names every element beside the mark that the cards show for it.
+    for (const auto& [element, name] : {std::pair{"blood", "Blood"},
+                                        {"fang", "Fang"},
+                                        {"shadow", "Shadow"},
+                                        {"sin", "Sin"},
+                                        {"spirit", "Spirit"},
+                                        {"void", "Void"}}) {
+        EXPECT_TRUE(IsVisible(std::string("GauntletEnemyInfoPopup/elementChart/text=") + name)) << name;
+        const Ref<Image> mark = Find<Image>(fmt::format("GauntletEnemyInfoPopup/elementChart/{}Mark", element));
+        ASSERT_TRUE(mark && mark->GetSprite()) << element;
+        EXPECT_EQ(mark->GetSprite()->Name(), fmt::format("elemental_{}_icon", element));
+    }
+    Seconds(0.6);
+    Picture("gauntlet-enemy-info-elements");
     PressButton("GauntletEnemyInfoPopup/enemyListTabButton");
     WaitFor("GauntletEnemyInfoPopup/skillDetailTabGroup");
     EXPECT_FALSE(IsVisible("GauntletEnemyInfoPopup/elementPropertiesPanel"));
