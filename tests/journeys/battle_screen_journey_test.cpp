@@ -1169,6 +1169,65 @@ TEST_F(BattleScreenJourney, TwoCadetsWalkingIntoReachAtOnceEachUseTheirSkillOnAr
     EXPECT_THAT(fired, testing::UnorderedElementsAre(lily->GetUId(), max->GetUId()));
 }
 
+// A stunned cadet or one without the energy for its flash skill is not aimed; a cadet stunned while aimed ends the aim,
+// and letting go then uses nothing.
+TEST_F(BattleScreenJourney, AStunOrTooLittleEnergyStartsNoAimAndAStunWhileAimedEndsIt) {
+    EnterCombat();
+    const Ref<PlayerCharacterController> aimer = SquadMember(0);
+    FlashSkillInputHandler& aiming = *SkillInput().FlashSkillInputHandler();
+    int fired = 0;
+    CombatState().GetEvents().FlashSkillUsed.Add(&listener, [&](Guid) { ++fired; });
+    std::vector<std::string> stopped;
+    aiming.EventSkillAimingStopped.Add(&listener, [&](std::string id) { stopped.push_back(std::move(id)); });
+    Input& input = Service<Input>();
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    const auto press = [&] {
+        input.FeedMouseMove(portrait);
+        input.FeedMouseButton(true);
+        Frames(20);
+    };
+    const auto letGo = [&] {
+        input.FeedMouseMove(GroundAhead());
+        Frames(5);
+        input.FeedMouseButton(false);
+        Frames(5);
+    };
+    const auto stun = [&] {
+        Shared<CrowdControlEffectParam> param = MakeShared<CrowdControlEffectParam>();
+        param->StatusEffectID = "generic-stun";
+        param->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+        param->Duration = 60;
+        param->CrowdControlType = CrowdControlTypeEnum::Stun;
+        ASSERT_TRUE(aimer->StatusEffectHandler()->TryAddStatusEffect(param));
+        ASSERT_FALSE(aimer->IsFlashSkillable());
+    };
+
+    aimer->SetEnergy(0);
+    Frames(2);
+    press();
+    EXPECT_FALSE(aiming.IsAiming()) << "too little energy";
+    letGo();
+
+    aimer->RefillEnergy();
+    stun();
+    Frames(2);
+    press();
+    EXPECT_FALSE(aiming.IsAiming()) << "stunned";
+    letGo();
+    aimer->StatusEffectHandler()->RemoveStatusEffect("generic-stun");
+    aimer->RefillEnergy();
+    Frames(2);
+
+    press();
+    ASSERT_TRUE(aiming.IsAiming());
+    stun();
+    Frames(2);
+    EXPECT_FALSE(aiming.IsAiming()) << "the stun ends the aim";
+    EXPECT_EQ(stopped, std::vector{aimer->GetGameDataID()});
+    letGo();
+    EXPECT_EQ(fired, 0);
+}
+
 // An aim that follows the finger keeps its last place while the finger is over what cannot be walked on; the aim of a
 // skill that is not placed by hand pays the finger no heed.
 TEST_F(BattleScreenJourney, AnAimKeepsItsPlaceOffTheWalkableGroundAndAnAimNotPlacedByHandIgnoresTheFinger) {
