@@ -278,6 +278,38 @@ TEST_F(ModesJourney, ADrillActFoughtOnAutoChargesItsTicketAndOpensTheNextAct) {
 }
 
 // The handler sets a grade up only once the team has its level; the page, the lock and the result agree with it.
+// The drill's and the harvest's act pages open with their row centred on the current act, the drill's page being
+// filled while it is still hidden.
+TEST_F(ModesJourney, TheDrillAndHarvestActRowsOpenCentredOnTheCurrentAct) {
+    struct Mode {
+        const char* card;
+        OperationMenuStateTypeEnum state;
+        const char* chapter;
+        const char* page;
+        const char* chapters;
+    };
+    const Mode modes[] = {
+        {"tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill, "TacticalDrillModeNode-rented[0]/button",
+         "Operation_TacticalDrillPanel", "tacticalDrillModePanel"},
+        {"animaHarvestButton", OperationMenuStateTypeEnum::AnimaHarvest, "AnimaHarvestModeNode-rented[0]/button",
+         "Operation_AnimaHarvestPanel", "animaHarvestModePanel"}};
+    EnterHub();
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.page);
+        OpenModeCard(mode.card, mode.state, mode.chapter);
+        Press(mode.chapter);
+        WaitFor(fmt::format("{}/enterButton", mode.page));
+        Seconds(1); // the page eases in
+        const Rect row = RectOf(fmt::format("{}/actSelection/scrollRect", mode.page));
+        const Rect current = RectOf(fmt::format("{}/actSelection/GenericActNode-rented[0]", mode.page));
+        EXPECT_NEAR(current.x + current.width / 2, row.x + row.width / 2, 1.0f) << "the first act, the current one";
+        Picture(fmt::format("act-row-centred-{}", mode.page));
+        Press("backButton");
+        Press(fmt::format("{}/modeBackButton", mode.chapters));
+        ExpectBackInHub();
+    }
+}
+
 TEST_F(ModesJourney, ADrillGradeAboveTheTeamLevelIsShownLockedAndSaysWhatOpensIt) {
     EnterHub(); // team level 1
     OpenModeCard("tacticalDrillsButton", OperationMenuStateTypeEnum::TacticalDrill,

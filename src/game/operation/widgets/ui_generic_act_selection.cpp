@@ -9,6 +9,8 @@
 #include "game/services/localization/localized_components.h"
 #include "game/ui/widgets/game_button.h"
 
+#include <utility>
+
 namespace pellinor {
 
 void UIGenericActNode::Describe(Fields& fields) {
@@ -84,9 +86,27 @@ void UIGenericActSelection::SetData(const UIGenericActSelectionModel& model) {
         if (index < count)
             node->SetData(model.ActNodeModelList[index]);
     }
-    if (model.IsFocusActIndex && coroutineHelper)
-        containerPositionRoutine =
-            coroutineHelper->Restart(containerPositionRoutine, ContainerPositionRoutine(model.FocusActIndex), this);
+    if (model.IsFocusActIndex)
+        FocusActIndex(model.FocusActIndex);
+}
+
+void UIGenericActSelection::FocusActIndex(int index) {
+    if (!coroutineHelper)
+        return;
+    pendingFocusIndex.reset();
+    if (!GetSceneObject()->IsActiveInHierarchy()) {
+        coroutineHelper->Stop(containerPositionRoutine);
+        containerPositionRoutine = nullptr;
+        pendingFocusIndex = index;
+        return;
+    }
+    containerPositionRoutine =
+        coroutineHelper->Restart(containerPositionRoutine, ContainerPositionRoutine(index), this);
+}
+
+void UIGenericActSelection::OnEnabled() {
+    if (const std::optional<int> index = std::exchange(pendingFocusIndex, std::nullopt))
+        FocusActIndex(*index);
 }
 
 // The node's anchor point comes to the middle of the viewport; the content's ends are not respected.
@@ -115,6 +135,7 @@ void UIGenericActSelection::Dispose() {
     if (coroutineHelper)
         coroutineHelper->Stop(containerPositionRoutine);
     containerPositionRoutine = nullptr;
+    pendingFocusIndex.reset();
     coroutineHelper = nullptr;
 }
 

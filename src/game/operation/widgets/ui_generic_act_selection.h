@@ -4,6 +4,8 @@
 #include "game/operation/widgets/ui_generic_act_selection_models.h"
 #include "game/ui/ui_kit.h"
 
+#include <optional>
+
 namespace engine {
 class ScrollView;
 } // namespace engine
@@ -53,7 +55,11 @@ public:
     const std::vector<Ref<UIGenericActNode>>& Nodes() const { return actNodeList; }
     RectTransform& Container() const { return *container; }
 
+protected:
+    void OnEnabled() override;
+
 private:
+    void FocusActIndex(int index);
     Routine ContainerPositionRoutine(int index);
     void OnActSelected(std::string actID) { EventActSelected(actID); }
 
@@ -62,6 +68,8 @@ private:
     Ref<RectTransform> container;
     std::vector<Ref<UIGenericActNode>> actNodeList;
     RoutineHandle containerPositionRoutine;
+    /// A row filled while its page is hidden centres itself once the page shows: nothing runs on a hidden row.
+    std::optional<int> pendingFocusIndex;
     Ref<CoroutineHelper> coroutineHelper;
 };
 
