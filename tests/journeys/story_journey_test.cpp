@@ -361,5 +361,37 @@ TEST_F(StoryJourney, AnActWithABattleOpensItsSquadFightsWithTheStoryCastAndClose
     EXPECT_FALSE(Story().StorySquad()) << "the story squad went with the act";
 }
 
+// A special act's pre-combat panel lists the act's objective; its start first brings in the objective that the act
+// turns out to have, and the fight begins once that has played.
+TEST_F(StoryJourney, ASpecialActsStartBringsInItsTrueObjectiveBeforeTheFightBegins) {
+    EnterLobby(R"({"GameProgressions": {"Story": {"ActProgression": {
+        "main-story_01_01": {"CompletedObjectives": []}, "main-story_01_02": {"CompletedObjectives": []},
+        "main-story_01_03": {"CompletedObjectives": []}, "main-story_02_01": {"CompletedObjectives": []}}}}})");
+    AllowError("UpdatePlayerPrefsProgressionWhenGameplayEnded: There's no handle case for mode None");
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    bool isSquadStep = false;
+    Story().EventOpenStorySquad.Add(&listener, [&](const SquadMenuHandlerParams&) { isSquadStep = true; });
+    Story().SelectStoryChapter("main-story_02", StoryType::Main);
+    Story().StartStoryAct("main-story_02_02", StoryType::Main, false);
+    WaitUntil([this] { return !Line().empty(); }, "the first line");
+    SkipConversation();
+    WaitUntil([&] { return isSquadStep; }, "the squad step");
+    Story().StartStoryCombat();
+    WaitUntil([this] { return Battle() && Battle()->CurrentStateType() == GameplayStateType::PreCombat->TypeIndex; },
+              "the pre-combat panel", 60);
+    WaitFor("storyGroup/storyLine1/normalText");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("storyGroup/storyLine1/normalText"), "Defeat every enemy");
+    EXPECT_FALSE(IsVisible("storyGroup/storyLine1/overrideText"));
+    Tap("defaultObjectivePanel/startButton");
+    Seconds(1);
+    EXPECT_EQ(TextOf("storyGroup/storyLine1/overrideText"), "Bring Lady Hina down to 30% HP");
+    EXPECT_FALSE(IsVisible("storyGroup/storyLine1/normalText")) << "the act's first objective has given way";
+    EXPECT_EQ(Battle()->CurrentStateType(), GameplayStateType::PreCombat->TypeIndex) << "the fight waits";
+    Picture("story-precombat-special-act");
+    WaitUntil([this] { return Battle()->CurrentStateType() == GameplayStateType::Combat->TypeIndex; }, "the fight", 10);
+    Story().CancelStoryAct();
+}
+
 } // namespace
 } // namespace pellinor
