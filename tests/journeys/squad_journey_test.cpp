@@ -362,6 +362,9 @@ TEST_F(SquadJourney, ClosingThePactMemberPanelDiscardsTheChoiceOnlyOnceConfirmed
     Press("pactMemberButton");
     WaitUntil([this] { return PactMember() && PactMember()->IsPanelShown(); }, "the pact member panel");
     Press("SquadPactMemberPanel/closeButton");
+    // Nobody has joined yet: the question is about the choice on show, which leaving drops.
+    WaitFor("ConfirmPopup/descriptionText");
+    EXPECT_EQ(TextOf("ConfirmPopup/descriptionText"), "Leave without borrowing this cadet?");
     Press("ConfirmPopup/cancelButton");
     Seconds(0.6);
     ASSERT_TRUE(PactMember()) << "staying keeps the panel";

@@ -332,6 +332,23 @@ TEST(LocalizedTexts, NoTextHasTwoSpacesInARow) {
     EXPECT_GT(count, 1000);
 }
 
+// A key lives in one sheet. The server serves only the first sheet's text of a key met twice, so a second one that
+// was reworded there is never read.
+TEST(LocalizedTexts, EveryKeyIsWrittenInOneSheet) {
+    const std::regex entry(R"re(^  "([^"]+)": \{)re", std::regex::multiline);
+    std::map<std::string, std::string> sheetOf;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::canonical(AssetsDir()) / "texts")) {
+        std::ifstream in(file.path());
+        const std::string source{std::istreambuf_iterator<char>(in), {}};
+        const std::string sheet = file.path().filename().string();
+        for (std::sregex_iterator found(source.begin(), source.end(), entry), end; found != end; ++found) {
+            const auto [at, isNew] = sheetOf.emplace(found->str(1), sheet);
+            EXPECT_TRUE(isNew) << found->str(1) << " is in " << at->second << " and in " << sheet;
+        }
+    }
+    EXPECT_GT(sheetOf.size(), 1000u);
+}
+
 // A label's words come from the texts, so that they follow the language; a template gives only numbers, signs and
 // names. The dialogue databases' lines are stand-ins for their keys, and the credits' own labels are people's names.
 TEST(LocalizedTemplates, NoLabelIsWrittenInEnglishIntoItsTemplate) {
