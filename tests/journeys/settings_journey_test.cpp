@@ -321,6 +321,33 @@ TEST_F(SettingsTitleJourney, TheGraphicsPresetListsCustomOnlyWhileASubSettingWas
     CloseSettings();
 }
 
+// Where the game data locks the graphics, every row of the graphics tab stays shut, on each visit of the tab.
+TEST_F(SettingsTitleJourney, GraphicsLockedByTheGameDataCannotBeChangedOnAnyVisitOfTheTab) {
+    Server().PublishGameData(
+        R"({"force_disable_configs": {"disable_option_settings": ["graphics/graphic-settings"]}})");
+    FinishTutorials();
+    ReachTheTitle();
+    OpenSettings();
+    const auto expectShut = [this] {
+        ExpectTab("graphics");
+        for (const char* row :
+             {"graphicSettingsDropdown", "frameRateDropdown", "renderQualityDropdown", "characterQualityDropdown",
+              "environmentDetailDropdown", "lightAndShadowQualityDropdown", "antiAliasingDropdown",
+              "specialEffectsQualityDropdown", "shaderQualityDropdown"}) {
+            const Ref<DropdownWithEvent> dropdown = Find<DropdownWithEvent>(std::string(row) + "/dropdown");
+            ASSERT_TRUE(dropdown) << row;
+            EXPECT_FALSE(dropdown->IsInteractable()) << row;
+        }
+    };
+    expectShut();
+    EXPECT_EQ(Find<DropdownWithEvent>("graphicSettingsDropdown/dropdown")->CaptionText()->GetText(), "Medium");
+    Tap("audioTabButton");
+    ExpectTab("audio");
+    Tap("graphicsTabButton");
+    expectShut();
+    CloseSettings();
+}
+
 // A device judged able to run the low preset is warned when a higher one is chosen, also after other tabs were opened
 // first.
 TEST_F(SettingsTitleJourney, AHigherPresetIsWarnedAboutAfterAnotherTabWasOpenedFirst) {
