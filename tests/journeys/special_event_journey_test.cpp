@@ -2,8 +2,11 @@
 #include "engine/render/screen.h"
 #include "engine/sdk/telemetry.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/act_data.h"
 #include "game/data/records/task_data.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/operation/states/operation_expedition_state.h"
+#include "game/operation/states/operation_menu_state.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/tasks/event_login_manager.h"
 #include "game/tasks/states/special_event_menu_state.h"
@@ -574,6 +577,31 @@ TEST_F(SpecialEventJourney, AnExpeditionLeadersReadyRewardIsClaimedFromItsButton
     EXPECT_FALSE(IsVisible("reward0/notificationObject"));
     EXPECT_FALSE(trail->RewardButtons()[0]->IsClaimable());
     Pictures("special-event-pathfinder-claimed");
+}
+
+// A leg of the trail still ahead takes the player to the expedition, where it is walked, and claims nothing: to the
+// latest open act, as the leg's own act waits behind the acts before it.
+TEST_F(SpecialEventJourney, AnExpeditionLeadersRewardStillAheadLeadsToTheExpedition) {
+    EnterLobby(FIRST_LEG_CLEARED);
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("eventsButton");
+    WaitForMenu();
+    Select("pathfinder_01");
+    const Ref<UIExpeditionLeaderEventPanel> trail = ShownPanel<UIExpeditionLeaderEventPanel>();
+    ASSERT_TRUE(trail);
+    ASSERT_FALSE(trail->RewardButtons()[1]->IsClaimable());
+    Press("reward1/rewardButton");
+    const auto expedition = [this]() -> OperationExpeditionState* {
+        auto* operations =
+            dynamic_cast<OperationMenuState*>(Menus().TryGetStateByIndex(MenuStateTypeEnum::Operation).Get());
+        if (!Menus().IsCurrentState(MenuStateTypeEnum::Operation) || !operations || !operations->GetCurrentState() ||
+            operations->GetCurrentState()->Type() != OperationMenuStateTypeEnum::Expedition->TypeIndex)
+            return nullptr;
+        return static_cast<OperationExpeditionState*>(operations->GetCurrentState().Get());
+    };
+    WaitUntil([&] { return expedition() && expedition()->IsLoaded(); }, "the expedition");
+    EXPECT_EQ(expedition()->CurrentActData()->ID, "exped_01_n_01");
+    EXPECT_EQ(StoredTask("pathfinder-01", "pathfinder-01-01", "IsClaim"), "false") << "the ready leg still waits";
 }
 
 /// Two sealed letters of the winter lights wait in the bag.
