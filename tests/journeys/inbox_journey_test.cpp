@@ -6,6 +6,10 @@
 #include "journeys/lobby_journey.h"
 #include "sandbox/util/time.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 namespace pellinor {
 namespace {
 
@@ -148,6 +152,29 @@ TEST_F(InboxJourney, MailThatAFreshListBringsLightsTheMailButton) {
     Seconds(0.5);
     ASSERT_NE(PlayerMail("m-gift"), nullptr);
     EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject"));
+}
+
+// A row tells when its mail came in the device's own time: late in the evening by the server's clock is the next
+// morning seven hours east of it.
+TEST_F(InboxJourney, ARowDatesItsMailInTheDevicesOwnTime) {
+    struct EastOfTheServer {
+        EastOfTheServer() : before(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {
+            setenv("TZ", "UTC-7", 1);
+            tzset();
+        }
+        ~EastOfTheServer() {
+            before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
+            tzset();
+        }
+        std::optional<std::string> before;
+    } east;
+    EnterLobby(R"({"Inbox": [{"Id": "m-late", "InboxId": "gift", "CreatedAt": "2026-01-03T23:30:00Z",
+        "Attachements": [{"Id": "gift", "ItemId": "HardCurrency", "Type": 1, "Amount": 50}]}]})");
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer/InboxMailNode/dateText");
+    EXPECT_EQ(TextOf("InboxMailNode/dateText"), "2026-01-04");
+    EXPECT_EQ(TextOf("InboxMailNode/timeText"), "06:30");
 }
 
 // Mail of a kind that this game data does not know has no row; a press on a row still opens the mail it shows.
