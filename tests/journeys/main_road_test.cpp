@@ -62,5 +62,25 @@ TEST_F(MainRoadJourney, ANewPlayerFightsTheFirstActAndComesBackAsTheSamePlayer) 
     EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
 
+// A retry that the server refuses leaves the battle for the lobby, not for the menu that started it.
+TEST_F(MainRoadJourney, ARetryThatTheServerRefusesLeavesTheBattleForTheLobby) {
+    FinishTutorials();
+    FirstStart();
+    WaitForLobby();
+    FightTheFirstAct();
+    Server().InjectFault({.path = "/api/mission/start", .kind = sandbox::FaultKind::Status500});
+    for (const char* line :
+         {"httpResponse is not success", "httpResponse error message", "start mission request has failed"})
+        AllowError(line);
+    Result()->OnRetryButtonClicked();
+    WaitForLobby();
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "1000001");
+    if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+        Shot(std::filesystem::path(folder) / "retry-refused.png");
+    EXPECT_FALSE(IsVisible("Operation_ExpeditionPanel")) << "the expedition that started the battle is not shown";
+    EXPECT_EQ(Server().RequestCount("/api/mission/start"), 2u);
+}
+
 } // namespace
 } // namespace pellinor
