@@ -270,6 +270,38 @@ TEST_F(GameDataLookup, RanksInTableOrderConfigurationAndTheTasksThatPayAnItem) {
     EXPECT_EQ(data->FriendlyBondData().size(), 1u);
 }
 
+// The lobby lists the events of a positive lobby order, highest first and ties in the table's order; an event id shared
+// by two special events finds the first of the table, and a task's time of day is read with or without a date.
+TEST_F(GameDataLookup, SpecialEventsKeepTheTablesOrderAndATasksTimeOfDayIsReadWithOrWithoutADate) {
+    Load(R"({"special_event": {"b": {"id": "b", "event_id": ["e1"], "lobby_sort_order": 1},
+        "a": {"id": "a", "event_id": ["e2", "e1"], "lobby_sort_order": 3},
+        "c": {"id": "c", "event_id": ["e2"], "lobby_sort_order": 1}, "d": {"id": "d", "lobby_sort_order": 0},
+        "e": {"id": "e", "lobby_sort_order": -2}},
+        "tasks_objective": {"bare": {"id": "bare", "auto_completed_at_time": "12:00:20"},
+        "dated": {"id": "dated", "auto_completed_at_time": "2000-01-01 12:00:20"}, "none": {"id": "none"}}})");
+    EXPECT_EQ(Select(data->GetSortedLobbySpecialEventData(), [](const auto& event) { return event->Id; }),
+              (Texts{"a", "b", "c"}));
+    EXPECT_EQ(data->TryGetSpecialEventDataByEventId("e1")->Id, "b");
+    EXPECT_EQ(data->TryGetSpecialEventDataByEventId("e2")->Id, "a");
+    EXPECT_FALSE(data->TryGetSpecialEventDataByEventId("e3"));
+    for (const char* id : {"bare", "dated"}) {
+        const std::optional<DateTime>& time = data->TryGetTasksObjectiveData(id)->AutoCompletedAtTime;
+        ASSERT_TRUE(time) << id;
+        EXPECT_EQ(time->TimeOfDay(), TimeSpan(12, 0, 20)) << id;
+    }
+    EXPECT_FALSE(data->TryGetTasksObjectiveData("none")->AutoCompletedAtTime);
+
+    Load(R"({"special_event": {"d": {"id": "d", "lobby_sort_order": 0}},
+        "stage_recommendation": {"bare": {}}})");
+    EXPECT_TRUE(data->GetSortedLobbySpecialEventData().empty());
+    Shared<StageRecommendationData> recommendation;
+    ASSERT_TRUE(data->TryGetStageRecommendationData("bare", recommendation));
+    EXPECT_EQ(recommendation->RecommendLevel, 0);
+    EXPECT_TRUE(recommendation->RecommendElements.empty());
+    EXPECT_EQ(recommendation->RecommendSkillLevel, 0);
+    EXPECT_EQ(recommendation->RecommendEnhancementValue, 0.0f);
+}
+
 TEST_F(GameDataLookup, TheConfigurationKeepsItsDefaultsAndHandsOutWhatTheDocumentSets) {
     Load(R"({"game_info": {"max_level": 60},
         "login_config": {"z": {"platform": 11, "enable_google": true}, "a": {"platform": 11, "enable_apple": true},
