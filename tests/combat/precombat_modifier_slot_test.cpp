@@ -1,5 +1,7 @@
 #include "battle_screen.h"
 #include "engine/ui/image.h"
+#include "game/backend/models/battle_report_models.h"
+#include "game/combat/battle/modes/gameplay_stage_info.h"
 #include "game/combat/presentation/visualizers/gameplay_objective_model_converter.h"
 #include "game/combat/presentation/widgets/ui_precombat.h"
 #include "game/modes/tower/widgets/ui_tower_mode_panel.h"
@@ -114,6 +116,45 @@ TEST_F(PrecombatModifierSlots, ATowerSlotsPortraitKeepsWithinTheSlotsRoundedCorn
 
 // A special act's start first brings in the act's other objective over its own and starts the fight only once that
 // has played; a tap meanwhile starts nothing more. The page shows itself hidden before any panel was chosen.
+// A story act gives one line, its objective, with the special one to replace it when the act is special; the modes
+// without objectives of their own give none, and an act that the game data lacks is logged and gives none.
+TEST_F(PrecombatModifierSlots, AStoryActsObjectiveLineCarriesItsSpecialObjectiveAndOtherModesHaveNone) {
+    const GameplayObjectiveModelConverter converter;
+    const auto panelOf = [&](GameModeEnum mode, const std::string& actId) {
+        GameplayStageInfo stage;
+        stage.ActID = actId;
+        return converter.CreateUIObjectivePanelModel(mode, stage, GameplayReportModel{}, false);
+    };
+    const UIObjectivePanelModel special = panelOf(GameModeEnum::Story, "main-story_02_02");
+    EXPECT_TRUE(special.IsSpecialAct);
+    EXPECT_EQ(special.LocalizedTitleKey, GameplayObjectiveModelConverter::STORY_TITLE_KEY);
+    ASSERT_TRUE(special.ObjectiveInfoModel);
+    ASSERT_EQ(special.ObjectiveInfoModel->ObjectiveModels.size(), 1u);
+    const UIObjectivePairSlotModel& line = special.ObjectiveInfoModel->ObjectiveModels.front();
+    EXPECT_FALSE(line.IsShowIcon);
+    EXPECT_FALSE(line.IsFailed);
+    ASSERT_TRUE(line.ObjectiveModel && line.OverrideObjectiveModel);
+    EXPECT_EQ(line.ObjectiveModel->LocalizationDesc, "Defeat every enemy");
+    EXPECT_EQ(line.OverrideObjectiveModel->LocalizationDesc, "Bring Lady Hina down to 30% HP");
+    EXPECT_FALSE(line.OverrideObjectiveModel->IsCompleted);
+
+    const UIObjectivePanelModel plain = panelOf(GameModeEnum::Story, "main-story_01_02");
+    EXPECT_FALSE(plain.IsSpecialAct);
+    ASSERT_TRUE(plain.ObjectiveInfoModel);
+    EXPECT_FALSE(plain.ObjectiveInfoModel->ObjectiveModels.at(0).OverrideObjectiveModel);
+
+    for (const GameModeEnum mode : {GameModeEnum::Blitz, GameModeEnum::Arena, GameModeEnum::Tower}) {
+        const UIObjectivePanelModel none = panelOf(mode, "main-story_02_02");
+        EXPECT_FALSE(none.ObjectiveInfoModel) << mode.Value();
+        EXPECT_FALSE(none.IsSpecialAct) << mode.Value();
+        EXPECT_EQ(none.LocalizedTitleKey, GameplayObjectiveModelConverter::MISSION_TITLE_KEY) << mode.Value();
+    }
+
+    ExpectError("[GameplayObjectiveModelConverter] | CreateUIObjectiveInfoModelFromStory : storyActData[no-such-act] "
+                "not found");
+    EXPECT_FALSE(panelOf(GameModeEnum::Story, "no-such-act").ObjectiveInfoModel);
+}
+
 TEST_F(PrecombatModifierSlots, ASpecialActsStartBringsInItsOtherObjectiveAndStartsOnceItHasPlayed) {
     PageHandle<UIPrecombat> page;
     page.Load(UIPageEnum::PreCombat);
