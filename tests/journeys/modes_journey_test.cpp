@@ -278,9 +278,9 @@ TEST_F(ModesJourney, ADrillActFoughtOnAutoChargesItsTicketAndOpensTheNextAct) {
 }
 
 // The handler sets a grade up only once the team has its level; the page, the lock and the result agree with it.
-// The drill's and the harvest's act pages open with their row centred on the current act, the drill's page being
-// filled while it is still hidden.
-TEST_F(ModesJourney, TheDrillAndHarvestActRowsOpenCentredOnTheCurrentAct) {
+// The drill's and the harvest's act pages open with every grade of the row in view, the current one highlighted,
+// the drill's page being filled while it is still hidden.
+TEST_F(ModesJourney, TheDrillAndHarvestActRowsOpenWithEveryGradeInView) {
     struct Mode {
         const char* card;
         OperationMenuStateTypeEnum state;
@@ -299,11 +299,17 @@ TEST_F(ModesJourney, TheDrillAndHarvestActRowsOpenCentredOnTheCurrentAct) {
         OpenModeCard(mode.card, mode.state, mode.chapter);
         Press(mode.chapter);
         WaitFor(fmt::format("{}/enterButton", mode.page));
-        Seconds(1); // the page eases in
+        Seconds(1.5); // the page eases in and the row settles
         const Rect row = RectOf(fmt::format("{}/actSelection/scrollRect", mode.page));
-        const Rect current = RectOf(fmt::format("{}/actSelection/GenericActNode-rented[0]", mode.page));
-        EXPECT_NEAR(current.x + current.width / 2, row.x + row.width / 2, 1.0f) << "the first act, the current one";
-        Picture(fmt::format("act-row-centred-{}", mode.page));
+        const std::string nodes = fmt::format("{}/actSelection/GenericActNode-rented", mode.page);
+        ASSERT_EQ(Count(FindAll(nodes)), 3);
+        for (int grade = 0; grade < 3; ++grade) {
+            const Rect node = RectOf(fmt::format("{}[{}]", nodes, grade));
+            EXPECT_GE(node.x, row.x - 1) << "grade " << grade + 1 << " out of the row's left end";
+            EXPECT_LE(node.XMax(), row.XMax() + 1) << "grade " << grade + 1 << " out of the row's right end";
+        }
+        EXPECT_TRUE(IsVisible(fmt::format("{}[0]/highlightObject", nodes))) << "the first grade is the current one";
+        Picture(fmt::format("act-row-{}", mode.page));
         Press("backButton");
         Press(fmt::format("{}/modeBackButton", mode.chapters));
         ExpectBackInHub();
