@@ -206,6 +206,51 @@ TEST_F(SpecialEventPanelsTest, AnEventShowsItsDaysLeftOnlyNearItsEnd) {
     EXPECT_EQ(converter->GetDayRemainingString(now + TimeSpan::FromDays(longStretch + 1) + TimeSpan::FromHours(1)), "");
 }
 
+// The trail's page has three buttons: a fourth reward is left out and named; a refresh that makes a leg ready gives it
+// the ready look and dot, and its press then asks for the claim; a claimed leg takes no press.
+TEST_F(SpecialEventPanelsTest, TheTrailsButtonsFollowEachRefreshAndAReadyLegsPressAsksForTheClaim) {
+    AllowError("soundPlayingManager is null"); // the buttons' click sound has no player here
+    const Ref<UIExpeditionLeaderEventPanel> panel =
+        Instantiate("Corvanna_ClearStage_EventPanel")->GetComponent<UIExpeditionLeaderEventPanel>();
+    ASSERT_TRUE(panel);
+    panel->Init();
+    panel->SetSelectedContent(true);
+    const auto reward = [](const char* id, bool isClaimed, bool isClaimable) {
+        return UIExpeditionLeaderRewardButtonModel{.ObjectiveId = id,
+                                                   .RewardNameKey = "task/pathfinder-01/1",
+                                                   .RewardAmount = 100,
+                                                   .IsClaimed = isClaimed,
+                                                   .IsClaimable = isClaimable};
+    };
+    ExpectError("PopulateRewardButtons : Index [3] is out of range of reward buttons length [3]");
+    panel->Populate(UIExpeditionLeaderEventPanelModel("special-event/pathfinder-01/title",
+                                                      "special-event/pathfinder-01/description", "3",
+                                                      {reward("leg-1", true, false), reward("leg-2", false, true),
+                                                       reward("leg-3", false, false), reward("leg-4", false, true)},
+                                                      false));
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("reward0/claimedTag"));
+    EXPECT_FALSE(Find<GameButton>("reward0/rewardButton")->IsInteractable()) << "a claimed leg takes no press";
+    EXPECT_TRUE(IsVisible("reward1/notificationObject"));
+    EXPECT_TRUE(IsVisible("reward2/inProgressBackground"));
+    EXPECT_FALSE(IsVisible("reward2/notificationObject"));
+
+    std::vector<std::pair<std::string, bool>> pressed;
+    panel->EventRewardButtonClicked.Add(Callback<std::string, bool>(
+        Unguarded([&](std::string id, bool isClaimable) { pressed.emplace_back(id, isClaimable); })));
+    Find<GameButton>("reward2/rewardButton")->ButtonClicked();
+    const UIExpeditionLeaderEventRefreshPanelModel refresh{
+        .TimeRemain = "2", .RewardButtonRefreshModels = {{true, false}, {false, true}, {false, true}}};
+    panel->Refresh(&refresh);
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("reward2/claimableBackground"));
+    EXPECT_TRUE(IsVisible("reward2/notificationObject"));
+    Find<GameButton>("reward2/rewardButton")->ButtonClicked();
+    EXPECT_EQ(pressed, (std::vector<std::pair<std::string, bool>>{{"leg-3", false}, {"leg-3", true}}))
+        << "a leg ahead leads to its task, a ready one asks for the claim";
+    panel->Dispose();
+}
+
 /// No page leads to the consumable item panel, so it is driven here as its event's page would drive it.
 TEST_F(SpecialEventPanelsTest, TheConsumableItemPanelSpendsOneItemAndHidesItsTimerWithoutAnEnd) {
     const Ref<UIConsumableItemRewardEventPanel> panel =
