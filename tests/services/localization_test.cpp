@@ -557,3 +557,44 @@ TEST_F(Localization, DescriptionsShowTheirNumbersAsTheirKindAsks) {
 
 } // namespace
 } // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// A level-up lists the game modes that it opens, the modes before the blitz difficulties, and leaves out those that
+// the previous level had already opened. A title with one word keeps the space of the missing one.
+TEST_F(Localization, ALevelUpListsTheModesItOpensInOrderAndATitleJoinsItsTwoWords) {
+    SignIn();
+    Server().EditPlayer(R"({"XP": 1000000})", PlayerId());
+    RefreshPlayer();
+    const auto lines = [](int previousLevel) {
+        return fmt::format(
+            "{}",
+            fmt::join(PlayerLevelUpLocalizationHelper::GetAllLevelUpLocalizedGameModeUnlockedString(previousLevel),
+                      "|"));
+    };
+    const auto line = [](std::string_view name) {
+        return fmt::format("<style=ColorUnlockGameModeText>{}</style> unlocked!", name);
+    };
+    EXPECT_EQ(lines(0), fmt::format("{}|{}|{}|{}|{}", line("Anima Harvest"), line("Tactical Drill"), line("Gauntlet"),
+                                    line("Arena"), line("Blitz: Easy")));
+    EXPECT_EQ(lines(2), line("Gauntlet")) << "the gauntlet opens at level 3, the rest at level 1";
+    EXPECT_EQ(lines(3), "");
+
+    using Title = PlayerProfileLocalizationHelper;
+    const auto title = [](std::string_view prefix, std::string_view suffix) {
+        const auto found = Title::TryGetLocalizedTitle(prefix, suffix);
+        return found ? fmt::format("{}{}", found->TitleString, found->IsNoTitle ? " (none)" : "") : "-";
+    };
+    EXPECT_EQ(title("title_brave", "title_captain"), "Brave Captain");
+    EXPECT_EQ(title("title_brave", ""), "Brave ");
+    EXPECT_EQ(title("", "title_captain"), " Captain");
+    EXPECT_EQ(title("", ""), "No Title (none)");
+    ExpectError("prefix title title_nowhere doesn't exist in game data");
+    EXPECT_EQ(title("title_nowhere", "title_captain"), "-");
+    SwitchTo("TH");
+    EXPECT_EQ(title("title_brave", "title_captain"), "กัปตันกล้าหาญ");
+}
+
+} // namespace
+} // namespace pellinor

@@ -92,6 +92,40 @@ TEST_F(SmallWidgets, APopupHandsOverToTheNextOne) {
     EXPECT_FALSE(age->IsShow()) << "with nowhere to go it only closes";
 }
 
+// The wait counts real time, so a paused game does not hold a popup on the screen for ever; a popup that goes away
+// during the wait ends it and hands its waiter back.
+TEST_F(SmallWidgets, APopupThatNeverReachesItsHiddenStateIsPutAwayAfterItsWaitAndOneDestroyedMeanwhileIsLeftAlone) {
+    Show(R"(<panel id="stuck"><Popup/></panel><panel id="gone"><Popup/></panel><panel id="owner"/>)");
+    const Ref<Popup> stuck = Get<Popup>("stuck");
+    const Ref<Popup> gone = Get<Popup>("gone");
+    const auto wait = [](Ref<Popup> popup, std::shared_ptr<bool> isDone) -> Routine {
+        co_await popup->WaitHideAndSetDisable();
+        *isDone = true;
+    };
+    const auto stuckDone = std::make_shared<bool>(false), goneDone = std::make_shared<bool>(false);
+    Component* owner = Get<RectTransform>("owner").Get();
+    Clock::SetTimeScale(0);
+    stuck->Show();
+    gone->Show();
+    stuck->Close();
+    gone->Close();
+    owner->StartRoutine(wait(stuck, stuckDone));
+    owner->StartRoutine(wait(gone, goneDone));
+    Seconds(0.5);
+    DestroyImmediate(gone->GetSceneObject());
+    Frame();
+    EXPECT_TRUE(*goneDone) << "the waiter goes on";
+
+    Seconds(0.6);
+    EXPECT_TRUE(stuck->IsActiveSelf());
+    EXPECT_FALSE(*stuckDone);
+    Seconds(0.2);
+    Clock::SetTimeScale(1);
+    EXPECT_FALSE(stuck->IsActiveSelf());
+    EXPECT_TRUE(*stuckDone);
+    EXPECT_EQ(CountLogged("Popup stuck is not hiding after 1.2 seconds."), 1);
+}
+
 TEST_F(SmallWidgets, APanelOrAnAnimatedPageWithoutAnAnimatorSaysSoAndStaysAsItWas) {
     Show(R"(<panel id="panel"><BasePanel/></panel><panel id="page"><BaseUIPageWithAnimation/></panel>)");
     const Ref<BasePanel> panel = Get<BasePanel>("panel");
