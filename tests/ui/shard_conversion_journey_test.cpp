@@ -98,6 +98,27 @@ TEST_F(ShardConversionJourney, TheCountRunsUpToTheShardsOwnedAndAReminderPrecede
     Picture("shard-conversion-reward");
 }
 
+// A held step button steps at once, once more after a second, and then every fifth of a second, up to the shards
+// owned; letting go stops it, and the count closes at one for the next popup.
+TEST_F(ShardConversionJourney, AHeldStepButtonRepeatsAfterASecondAndStopsAtTheShardsOwned) {
+    Server().EditPlayer(R"({"InventoryItems": {"shard_ashford": {"ItemId": "shard_ashford", "Amount": 6}}})");
+    RefreshPlayer();
+    OpenForAshford();
+    Hold("DefaultPurchasePopup/increaseButton", 0.9);
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 2) << "one step at once, and none more within the second";
+    Seconds(1);
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 2) << "a released button steps no more";
+    Hold("DefaultPurchasePopup/increaseButton", 1.5);
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 6) << "3 at once, 4 after a second, then 5 and 6";
+    Hold("DefaultPurchasePopup/increaseButton", 2);
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 6) << "held at the shards owned";
+    Hold("DefaultPurchasePopup/decreaseButton", 1.1);
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 4) << "down from the most, at once and after a second";
+    Tap("DefaultPurchasePopup/closeButton");
+    WaitUntilGone("DefaultPurchasePopup/confirmButton");
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 1);
+}
+
 // The count on the confirm and on the reminder is written in plain digits.
 TEST_F(ShardConversionJourney, AThousandShardsAreCountedInPlainDigits) {
     Server().EditPlayer(R"({"InventoryItems": {"shard_ashford": {"ItemId": "shard_ashford", "Amount": 1200}}})");
