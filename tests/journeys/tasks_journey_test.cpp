@@ -1,11 +1,14 @@
 #include "game/backend/models/reward_models.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/lobby/lobby_controller.h"
+#include "game/lobby/lobby_light_manager.h"
 #include "game/tasks/states/tasks_menu_state.h"
 #include "game/tasks/tasks_helper.h"
 #include "game/tasks/visualizers/tasks_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
+#include "sandbox/sandbox.h"
 
 namespace pellinor {
 namespace {
@@ -163,6 +166,29 @@ TEST_F(TasksJourney, TheWayIntoTheWeeklyTabOpensItOnceTheMenuHasLoaded) {
     WaitUntil([this] { return IsTab(TasksTypeEnum::Weekly); }, "the weekly tab");
     EXPECT_TRUE(Tasks().IsTasksPanelLoadCompleted());
     WaitFor("weeklyToggle");
+    EXPECT_FALSE(Tab().SortedTasks().empty());
+}
+
+// Leaving the menu while its tasks are still being fetched lets go of its lobby light and its wait; the late answer
+// changes nothing and the menu opens whole the next time.
+TEST_F(TasksJourney, LeavingWhileTheTasksAreFetchedLetsGoOfTheLightAndTheLateAnswerChangesNothing) {
+    EnterLobby();
+    Server().InjectFault(
+        {.path = "/api/tasksevent/get", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(3)});
+    Press("tasksButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Tasks); }, "the tasks menu");
+    Seconds(0.5);
+    ASSERT_TRUE(Tasks().IsRequestingTasks()) << "the fetch is still out";
+    ASSERT_TRUE(Menus().ChangeState(MenuStateTypeEnum::MainMenu));
+    Seconds(4);
+    const LobbyLightManager& lights = SharedContext::Get<LobbyController>()->GetLobbyLightManager();
+    EXPECT_NE(lights.TryGetCurrentLightMode(), std::optional(LobbyLightModeEnum::Task));
+    EXPECT_FALSE(lights.HasRegisteredLight(LobbyLightModeEnum::Task));
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu));
+    EXPECT_FALSE(IsVisible("dailyToggle"));
+
+    OpenTasks();
+    EXPECT_TRUE(IsTab(TasksTypeEnum::Daily));
     EXPECT_FALSE(Tab().SortedTasks().empty());
 }
 
