@@ -1051,7 +1051,7 @@ TEST_F(SquadRoadJourney, TheNextStageButtonOpensTheSquadScreenOfTheNextAct) {
 }
 
 // A blitz preset may not share a cadet with the other blitz presets: its formation leaves theirs out, and is worked out
-// again at each press, since they may have changed in between.
+// again at each press, since they may have changed in between. A pact member is formed away.
 TEST_F(SquadJourney, ABlitzFormationLeavesOutTheCadetsOfTheOtherBlitzPresetsAtEachPress) {
     OpenBlitzSquadMenu();
     SquadManager& squads = *Game().GetSquadManager();
@@ -1076,6 +1076,20 @@ TEST_F(SquadJourney, ABlitzFormationLeavesOutTheCadetsOfTheOtherBlitzPresetsAtEa
     Press("autoFormationButton");
     AwaitBackend();
     EXPECT_THAT(second(), ElementsAre("lily", "vicky", "max", "anne"));
+
+    // A pact member makes the preset differ from any formation: it goes, and the fourth place is filled again.
+    RentalCharacterModel rental;
+    rental.Id = "roy";
+    rental.Quality = 1;
+    ASSERT_TRUE(squads.TryAddRentalCharacterToSquad(*squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 1), "BOT00004",
+                                                    &rental, true));
+    ASSERT_TRUE(squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 1)->RentedCharacter);
+    const size_t updates = Server().RequestCount("/api/squadpreset/update");
+    Press("autoFormationButton");
+    AwaitBackend();
+    EXPECT_THAT(second(), ElementsAre("lily", "vicky", "max", "anne"));
+    EXPECT_FALSE(squads.TryGetSquadInfo(SquadTypeEnum::Blitz, 1)->RentedCharacter);
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), updates + 1);
 }
 
 // The automatic formation takes attack, with the attackers' factor, for the first two places, defence with the
