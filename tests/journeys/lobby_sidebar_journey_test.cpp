@@ -84,12 +84,18 @@ TEST_F(LobbySidebarJourney, TheOffersTileOpensTheRunningPacksAPageEach) {
     EXPECT_THAT(BadgesOffScreen(*this), testing::IsEmpty());
     Picture("lobby-offers-popup");
 
-    // Asked for again while it is open, the popup is filled in place: two campaigns, the one ending first first.
+    // Asked for again while it is open, the popup is filled in place: two campaigns, the one ending first first. The
+    // pack in front is reported as the popup shows and after each turn by previous or next, not by a dot.
+    std::vector<std::string> focused;
+    OffersPopup()->EventFocusPackChanged.Add(&listener,
+                                             [&](const std::string& id, TimeSpan) { focused.push_back(id); });
     Sidebar().ShowPopup({{"offer-maple", TimeSpan::FromHours(30)}, {"offer-freshman", TimeSpan::FromHours(3)}}, 0);
     WaitUntil([this] { return !OffersPopup()->IsLoading(); }, "the pages");
     Seconds(0.5);
     ASSERT_EQ(OffersPopup()->InstantiatedPacks().size(), 2u);
     EXPECT_EQ(OffersPopup()->InstantiatedPacks()[0]->ProductId(), "offer-freshman-kit");
+    const std::string maple = OffersPopup()->InstantiatedPacks()[1]->ProductId();
+    EXPECT_EQ(focused, std::vector<std::string>{"offer-freshman-kit"});
     EXPECT_TRUE(IsVisible("SpecialOffersPopup/nextButton"));
     // The corner names the pack of the next page with its time left, and a touch on it turns there.
     EXPECT_TRUE(OffersPopup()->IsMoreOfferShown());
@@ -110,6 +116,12 @@ TEST_F(LobbySidebarJourney, TheOffersTileOpensTheRunningPacksAPageEach) {
     EXPECT_FALSE(IsVisible("SpecialOffersPopup/nextButton")) << "the last page has no way on";
     EXPECT_TRUE(IsVisible("SpecialOffersPopup/previousButton"));
     Picture("lobby-offers-popup-page2");
+    EXPECT_EQ(focused, (std::vector<std::string>{"offer-freshman-kit", maple, "offer-freshman-kit", maple}));
+    Press("pageDots/SpecialOffersPageDot[0]");
+    Seconds(0.5);
+    EXPECT_EQ(OffersPopup()->CurrentIndex(), 0);
+    EXPECT_FALSE(IsVisible("SpecialOffersPopup/previousButton")) << "the first page has no way back";
+    EXPECT_EQ(focused.size(), 4u) << "a dot turns the page without a report";
 
     Press("SpecialOffersPopup/closeButton");
     WaitUntilGone("SpecialOffersPopup");
