@@ -515,6 +515,56 @@ TEST_F(FriendJourney, ACadetPickedForLendingKeepsItsMarkThroughANewSortAndIsTheO
     EXPECT_EQ(Server().ReadPlayer("/Private/LentCharacterId"), fmt::format("\"{}\"", picked));
 }
 
+// Backing out of the chooser after picking another cadet puts the lent cadet back on the card, closes the chooser and
+// brings back the header's way home and its currencies; confirming the cadet already lent sends nothing.
+TEST_F(FriendJourney, BackingOutOfTheChooserKeepsTheLentCadetAndConfirmingItAgainSendsNothing) {
+    EnterLobby();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::PactMember);
+    FriendPactMemberState* pact = Tab<FriendPactMemberState>();
+    ASSERT_NE(pact, nullptr);
+    WaitUntil([pact] { return pact->IsPanelShown(); }, "the pact member panel");
+    Seconds(0.5);
+    const std::string lent = pact->PactMemberCharacterId();
+    const std::string lentName = TextOf("pactCharacterInfo/nameText");
+    ASSERT_FALSE(lentName.empty());
+    EXPECT_TRUE(IsVisible("headerBarPanel/mainMenuButton"));
+    EXPECT_TRUE(IsVisible("headerBarPanel/currency1"));
+
+    Press("pactMemberSelectionButton");
+    WaitFor("slotContainer/SquadCharacterSlot-rented");
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("headerBarPanel/mainMenuButton")) << "the chooser has no way home";
+    EXPECT_FALSE(IsVisible("headerBarPanel/currency1"));
+    const auto slots = FindAll("slotContainer/SquadCharacterSlot-rented");
+    for (int i = 0; i < Count(slots); ++i)
+        if (slots[i]->GetComponent<UISquadCharacterSlot>()->Id() != lent) {
+            LobbyJourney::Press(fmt::format("slotContainer/SquadCharacterSlot-rented[{}]/slotButton", i));
+            break;
+        }
+    Seconds(0.5);
+    ASSERT_NE(TextOf("pactCharacterInfo/nameText"), lentName) << "the card shows the cadet picked";
+
+    const size_t sets = Server().RequestCount("/api/PlayerRentalCharacter/set");
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([pact] { return !pact->IsSelectingPactMember(); }, "the chooser to close");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("pactCharacterInfo/nameText"), lentName);
+    EXPECT_EQ(pact->PactMemberCharacterId(), lent);
+    EXPECT_TRUE(IsVisible("headerBarPanel/mainMenuButton"));
+    EXPECT_TRUE(IsVisible("headerBarPanel/currency1"));
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Friend)) << "the back closes the chooser, not the screen";
+
+    Press("pactMemberSelectionButton");
+    WaitFor("slotContainer/SquadCharacterSlot-rented");
+    Seconds(0.5);
+    LobbyJourney::Press("confirmButton");
+    WaitUntil([pact] { return !pact->IsSelectingPactMember(); }, "the chooser to close");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/PlayerRentalCharacter/set"), sets);
+    EXPECT_EQ(pact->PactMemberCharacterId(), lent);
+}
+
 // The ring and glow round the chosen cadet's tile reach beyond it; the chooser's edge cuts none of them, though the
 // chosen cadet stands first, in the list's first column and row.
 TEST_F(FriendJourney, TheRingRoundTheChosenCadetStandsWholeInsideTheChooser) {
