@@ -35,6 +35,21 @@ protected:
     TimeManager time;
 };
 
+// Both readings of the real time are cut to whole seconds, so the clock steps once a second and the fraction of a
+// second at which the stamp came is lost; before any stamp it counts from the first day of the calendar.
+TEST_F(Resets, TheServerClockStepsInWholeSecondsFromItsStamp) {
+    TimeManager clock;
+    Seconds(10.9 - Clock::RealTime());
+    ExpectError("Server time is not set yet. Please set it first");
+    EXPECT_EQ(clock.CurrentServerTime(), DateTime(1, 1, 1, 0, 0, 10));
+    const DateTime stamp(2024, 1, 1, 4, 59, 30);
+    clock.SetTimestamp(stamp.Ticks());
+    Seconds(1.3);
+    EXPECT_EQ(clock.CurrentServerTime(), stamp.AddSeconds(2)) << "12 - 10, at 12.2 s of real time";
+    EXPECT_EQ(clock.GetTimeLeftBeforeDate(stamp.AddSeconds(1)), TimeSpan());
+    EXPECT_EQ(clock.GetTimeLeftBeforeDate(stamp.AddSeconds(30)), TimeSpan(0, 0, 28));
+}
+
 TEST_F(Resets, TimeLeftCrossesDayWeekAndMonthEnds) {
     const struct {
         DateTime now;
