@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_component.h"
+#include "game/ui/pages/base_ui_follow_object.h"
 #include "game/ui/widgets/ui_position_helper.h"
 #include "support/engine/ui_test.h"
 
@@ -56,6 +58,42 @@ TEST_F(Positions, AWorldPointLandsInTheLocalSpaceOfTheHighlightsParent) {
     const Vector2 point = UIPositionHelper::GetScreenPointCameraMode(highlight, {0, 0, 10});
     EXPECT_NEAR(point.x, 300, 0.5f);
     EXPECT_NEAR(point.y, 0, 0.5f);
+}
+
+// A follow element glides towards its target's point on the screen, a tenth of a screen higher, by its speed times the
+// frame's time; a target off the screen fades it out where it stood, and it glides back once the target returns. A
+// speed of a whole frame or more snaps it there.
+TEST_F(Positions, AFollowElementGlidesAfterItsTargetAndWaitsUnseenWhileTheTargetIsOffTheScreen) {
+    SceneObject::Create("Camera")->AddComponent<Camera>();
+    const Ref<SceneObject> target = SceneObject::Create("Target");
+    target->GetTransform()->SetPosition({0, 0, 10});
+    for (const float speed : {6.0f, 60.0f}) {
+        Show(fmt::format(R"(<panel id="balloon" anchor="bottom-left" size="100 40"><CanvasGroup/>
+                              <BaseUIFollowObject content="balloon" lerpSpeed="{}" screenOffset="0 0.1"/></panel>)",
+                         speed));
+        const Ref<BaseUIFollowObject> balloon = Get<BaseUIFollowObject>("balloon");
+        const Ref<CanvasGroup> content = Get<CanvasGroup>("balloon");
+        const auto at = [&] { return Vector2(balloon->GetTransform()->Position()); };
+        const Vector2 goal(960, 540 + 108), start = at();
+        ASSERT_GT(Distance(start, goal), 100);
+        balloon->SetTargetTransform(target->GetTransform());
+        balloon->SetUpdatePositionStatus(true);
+        const Vector2 step = speed * float(FRAME) >= 1 ? goal : start + (goal - start) * speed * float(FRAME);
+        EXPECT_NEAR(at().x, step.x, 0.5f) << "at once, by speed " << speed;
+        EXPECT_NEAR(at().y, step.y, 0.5f) << "at once, by speed " << speed;
+        Seconds(3);
+        EXPECT_NEAR(at().x, goal.x, 0.5f);
+        EXPECT_NEAR(at().y, goal.y, 0.5f);
+        EXPECT_EQ(content->Alpha(), 1);
+
+        target->GetTransform()->SetPosition({-100, 0, 10});
+        Frame();
+        EXPECT_EQ(content->Alpha(), 0) << "behind the left edge";
+        EXPECT_NEAR(at().x, goal.x, 0.5f) << "it keeps its place";
+        target->GetTransform()->SetPosition({0, 0, 10});
+        Frame();
+        EXPECT_EQ(content->Alpha(), 1);
+    }
 }
 
 TEST_F(Positions, ASafeAreaKeepsRectanglesClearOfANotch) {
