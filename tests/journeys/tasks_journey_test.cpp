@@ -8,6 +8,7 @@
 #include "game/tasks/visualizers/tasks_visualizer.h"
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "journeys/lobby_journey.h"
+#include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
 namespace pellinor {
@@ -222,6 +223,72 @@ TEST_F(TasksJourney, TheTabsLogTheirComingsAndGoingsAndABackWithNothingStackedSt
     Seconds(0.5);
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Tasks));
     EXPECT_TRUE(IsTab(TasksTypeEnum::Weekly));
+}
+
+/// The road's own start, with the error popup that the start-up screens bring.
+class TasksErrorJourney : public RoadJourney {
+protected:
+    /// A player who has played every lesson through.
+    TasksErrorJourney() { FinishTutorials(); }
+    TasksMenuState& Tasks() {
+        return static_cast<TasksMenuState&>(
+            *Lobby().GetMenuStateController()->TryGetStateByIndex(MenuStateTypeEnum::Tasks));
+    }
+    bool IsMenu(MenuStateTypeEnum menu) { return Lobby().GetMenuStateController()->IsCurrentState(menu); }
+    void OpenTasks() {
+        Press("tasksButton");
+        WaitUntil([this] { return IsMenu(MenuStateTypeEnum::Tasks) && Tasks().IsTasksPanelLoadCompleted(); },
+                  "the tasks menu");
+        WaitFor("dailyToggle");
+        Seconds(0.6);
+    }
+    const BaseTasksTabsVisualizer& Tab() {
+        return *static_cast<BaseTasksTabsState&>(*Tasks().TabsController()->CurrentState()).TasksTabsVisualizer();
+    }
+    bool IsClaimed(const std::string& taskId) {
+        const Shared<TasksEventModel> event =
+            SharedContext::Get<UserDataManager>()->UserData().GetPlayerTasks().Tasks().GetOr("daily-01");
+        const Shared<TasksObjectiveProgressionModel>* task =
+            event ? event->TasksObjectiveProgressions.TryGet(taskId) : nullptr;
+        return task && *task && (*task)->IsClaim;
+    }
+};
+
+// A claim that the server refuses shows the tasks' error and leaves the task to claim; a fetch that it refuses shows
+// the error and goes back to the main menu.
+TEST_F(TasksErrorJourney, ARefusedClaimLeavesTheTaskToClaimAndARefusedFetchGoesBackToTheMainMenu) {
+    FirstStart();
+    WaitForLobby();
+    OpenTasks();
+    const std::string first = Tab().SortedTasks()[0]->Id;
+    ASSERT_TRUE(TasksHelper::GetTasksClaimStatus(*Tab().SortedTasks()[0]).IsReadyToClaim);
+    Server().InjectFault(
+        {.path = "/api/tasksreward/claim", .kind = sandbox::FaultKind::Refuse, .errorCode = "5150002"});
+    AllowError("NetworkBackendManager");
+    AllowError("ClaimReward");
+    Press("claimButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5150002");
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    Seconds(2);
+    EXPECT_FALSE(IsVisible("errorPopup/okButton")) << "one popup for one refusal";
+    EXPECT_FALSE(IsVisible("GenericRewardPopup"));
+    EXPECT_FALSE(Tasks().IsRequestingTasks());
+    EXPECT_FALSE(IsClaimed(first));
+    EXPECT_TRUE(IsMenu(MenuStateTypeEnum::Tasks));
+
+    Press("headerBarPanel/backButton");
+    WaitUntil([this] { return IsMenu(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    Seconds(1);
+    Server().InjectFault({.path = "/api/tasksevent/get", .kind = sandbox::FaultKind::Refuse, .errorCode = "5150001"});
+    AllowError("GetTasks");
+    Press("tasksButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5150001");
+    Press("errorPopup/okButton");
+    WaitUntil([this] { return IsMenu(MenuStateTypeEnum::MainMenu); }, "the main menu again");
+    EXPECT_FALSE(IsVisible("dailyToggle"));
 }
 
 } // namespace
