@@ -472,6 +472,30 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     EXPECT_FALSE(IsVisible(pactDot)) << "nothing is left to claim, and the tab says so";
 }
 
+// The borrowings are listed latest first, a record without a date leading; of two at the same moment the one still to
+// claim comes first, from whichever friend.
+TEST_F(FriendJourney, TheBorrowingsListTheLatestFirstAndOfTwoAtOneMomentTheClaimableOne) {
+    EnterLobby(R"({"Private": {"Renters": {
+        "BOT00024": {"Code": "BOT00024", "Name": "Wren", "XP": 400, "RentRecords": [
+            {"Id": "old", "RecordCharacter": {"CharacterId": "max"}, "RentDate": "2025-01-10T10:00:00Z", "Claimable": true},
+            {"Id": "paid", "RecordCharacter": {"CharacterId": "max"}, "RentDate": "2025-01-12T08:00:00Z", "Claimable": false}]},
+        "BOT00025": {"Code": "BOT00025", "Name": "Pell", "XP": 400, "RentRecords": [
+            {"Id": "owed", "RecordCharacter": {"CharacterId": "anne"}, "RentDate": "2025-01-12T08:00:00Z", "Claimable": true},
+            {"Id": "undated", "RecordCharacter": {"CharacterId": "anne"}, "Claimable": false}]}}}})");
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::PactMember);
+    FriendPactMemberState* pact = Tab<FriendPactMemberState>();
+    ASSERT_NE(pact, nullptr);
+    WaitUntil([pact] { return pact->IsPanelShown(); }, "the pact member panel");
+    std::vector<std::tuple<std::string, std::string, bool>> rows;
+    for (const PactMemberRecordModel& row : pact->PactMemberRecordModels())
+        rows.emplace_back(row.Code, row.RentDate ? row.RentDate->ToString("dd") : "", row.IsClaimable);
+    EXPECT_EQ(
+        rows,
+        (std::vector<std::tuple<std::string, std::string, bool>>{
+            {"BOT00025", "", false}, {"BOT00025", "12", true}, {"BOT00024", "12", false}, {"BOT00024", "10", true}}));
+}
+
 // A cadet picked in the chooser keeps the "Chosen" mark when the list is sorted again, and is the one then lent: the
 // mark never stands on the cadet lent before while the card and the confirm hold the new one.
 TEST_F(FriendJourney, ACadetPickedForLendingKeepsItsMarkThroughANewSortAndIsTheOneLent) {
