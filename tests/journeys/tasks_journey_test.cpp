@@ -193,6 +193,19 @@ TEST_F(TasksJourney, LeavingWhileTheTasksAreFetchedLetsGoOfTheLightAndTheLateAns
     EXPECT_FALSE(Tab().SortedTasks().empty());
 }
 
+// A claim rebuilds the tab's list where the player had scrolled it, not back at the top.
+TEST_F(TasksJourney, AClaimRebuildsTheListWhereItWasScrolled) {
+    EnterLobby(THREE_TO_CLAIM);
+    OpenTasks();
+    Scroll("scrollRect", -3);
+    Seconds(1);
+    const float scrolled = Tab().GetTasksListVerticalPosition();
+    ASSERT_LT(scrolled, 0.9f) << "the list went down";
+    ASSERT_TRUE(Tasks().ClaimReward(Tab().SortedTasks()[0]->Id));
+    CloseRewards();
+    EXPECT_NEAR(Tab().GetTasksListVerticalPosition(), scrolled, 0.02f);
+}
+
 TEST_F(TasksJourney, BackLeavesForTheMainMenuAndAClaimWaitsForTheOneBefore) {
     EnterLobby();
     OpenTasks();
