@@ -1,10 +1,14 @@
 #include "engine/core/random.h"
 #include "game/backend/models/arena_models.h"
+#include "game/backend/models/squad_models.h"
+#include "game/data/player/player_character.h"
+#include "game/data/player/player_character_model.h"
 #include "game/data/player/player_possessions.h"
 #include "game/data/records/config_data.h"
 #include "game/modes/arena/arena_mode_handler.h"
 #include "game/modes/arena/arena_opponent_pool_manager.h"
 #include "game/modes/operation_act_step.h"
+#include "game/modes/squad_progression_snapshot.h"
 #include "game/modes/ticket_manager.h"
 #include "support/engine/engine_test.h"
 
@@ -116,6 +120,37 @@ TEST(ArenaResult, AForfeitLosesAndATimeOutWinsOnlyWithStrictlyMoreHealthLeft) {
         data.EnemyFactionTotalHPModel = FactionTotalHPModel(GameplayFactionEnum::Enemy, 100, c.enemyHP);
         EXPECT_EQ(handler->GetStageResult(data), c.result) << c.alive << c.isTimeOut << c.isForfeit << c.playerHP;
     }
+}
+
+using SquadSnapshot = EngineTest;
+
+// What the arena and blitz report of a squad: the pact member's own progression in its slot, though the player owns a
+// copy of that cadet too; the player's for the others; zeros for an empty slot and for a cadet the player lacks.
+TEST_F(SquadSnapshot, APactMembersSlotTakesItsOwnProgressionAndAnEmptyOrUnknownSlotNone) {
+    const auto owned = [](const char* id, int xp, int quality) {
+        auto character = MakeShared<PlayerCharacterModel>();
+        character->CharacterID = id;
+        character->XP = xp;
+        character->Quality = quality;
+        character->LimitBreak = 1;
+        character->EnhancementPresetIndex = 2;
+        return character;
+    };
+    PlayerCharacter characters;
+    characters.SetData(std::vector{owned("ashford", 100, 2), owned("max", 5, 1)});
+    SquadInfo squad(0, SquadTypeEnum::ArenaOffense, "", TeamFormationEnum(), {"ashford", "max", "", "ghost"}, true);
+    RentalCharacterModel lent;
+    lent.Id = "max";
+    lent.XP = 900;
+    lent.Quality = 3;
+    lent.LimitBreak = 2;
+    lent.EnhancementPresetIndex = 1;
+    squad.RentedCharacter = MakeShared<SquadRentedCharacterInfo>("BOT00024", lent);
+    std::vector<std::tuple<std::string, int, int, int, int>> slots;
+    for (const BaseCharacterWithProgressionModel& slot : SnapshotSquadProgression(squad, &characters))
+        slots.emplace_back(slot.Id, slot.XP, slot.Quality, slot.LimitBreak, slot.EnhancementPresetIndex);
+    EXPECT_EQ(slots, (std::vector<std::tuple<std::string, int, int, int, int>>{
+                         {"ashford", 100, 2, 1, 2}, {"max", 900, 3, 2, 1}, {"", 0, 0, 0, 0}, {"ghost", 0, 0, 0, 0}}));
 }
 
 // The act that a drill, harvest or gauntlet page opens on. Acts 1, 2 and 4 have been played, 3 has not; 3 and 4 are
