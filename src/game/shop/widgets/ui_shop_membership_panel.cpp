@@ -3,6 +3,7 @@
 #include "game/foundation/logging.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localized_components.h"
 #include "game/ui/widgets/game_button.h"
 
 #include <algorithm>
@@ -127,9 +128,14 @@ void UIShopMembershipCardNode::HideTooltip() {
         tooltip->Hide();
 }
 
+// The card's authored texts carry their keys. A text given here takes the place of its key for good, so that neither
+// a card that starts after it was filled nor a change of language brings the authored words back over it.
 void UIShopMembershipCardNode::SetText(Text* text, const std::string& value) {
-    if (text)
-        text->SetText(value);
+    if (!text)
+        return;
+    if (const Ref<LocalizedText> localized = text->GetComponent<LocalizedText>())
+        localized->SetLocalizedText("");
+    text->SetText(value);
 }
 
 void UIShopMembershipCardNode::SetSprite(engine::Image* image, const std::string& atlasName,
