@@ -87,6 +87,53 @@ TEST_F(PlayerParts, ProfileLayoutsAndPlayedCountsAreFoundByKindAndAbsentOnesAreN
     EXPECT_EQ(progression.GetPlayedCount("act-1", GameProgressionEnum::Story), 0);
 }
 
+/// Two mission chapters, each in three difficulties, with few acts.
+class MissionProgress : public GameDataTest {
+protected:
+    MissionProgress() {
+        Load(R"({"mission_mode_chapter_group": {
+            "g1": {"group_id": "g1", "chapter_number": 1, "normal_mode_id": "n1", "hard_mode_id": "h1", "nightmare_mode_id": "m1"},
+            "g2": {"group_id": "g2", "chapter_number": 2, "normal_mode_id": "n2", "hard_mode_id": "h2", "nightmare_mode_id": "m2"}},
+          "mission_mode_chapter": {
+            "n1": {"mission_chapter": "n1", "act_ids": ["n1a", "n1b"]}, "h1": {"mission_chapter": "h1", "act_ids": ["h1a", "h1b"]},
+            "m1": {"mission_chapter": "m1", "act_ids": ["m1a"]}, "n2": {"mission_chapter": "n2", "act_ids": ["n2a", "n2b"]},
+            "h2": {"mission_chapter": "h2", "act_ids": ["h2a"]}, "m2": {"mission_chapter": "m2", "act_ids": ["m2a"]}}})");
+    }
+    /// Each difficulty's latest playable act, as "chapter/act", or "-" when none is open.
+    std::string Latest(const std::vector<std::string>& played) {
+        auto missions = MakeShared<GameProgressionModel>();
+        for (const std::string& act : played)
+            missions->ActProgression[act] = MakeShared<ActProgressionModel>();
+        progression.SetData(GameProgressionTable{{GameProgressionEnum::Missions, missions}});
+        const auto text = [](const std::optional<PlayerGameProgression::PlayableStage>& stage) {
+            return stage ? stage->ChapterId + "/" + stage->ActId : std::string("-");
+        };
+        return text(progression.TryGetLatestPlayableNormalStage(*data)) + " " +
+               text(progression.TryGetLatestPlayableHardStage(*data)) + " " +
+               text(progression.TryGetLatestPlayableNightmareStage(*data));
+    }
+
+    PlayerGameProgression progression;
+};
+
+// A hard chapter opens with its own normal chapter cleared, and a nightmare chapter with the next normal chapter (its
+// own, for the last) and its hard chapter cleared; a search that meets a shut chapter reports the last act it passed.
+TEST_F(MissionProgress, EachDifficultyOpensBehindTheChaptersBeforeIt) {
+    const struct {
+        std::vector<std::string> played;
+        std::string latest;
+    } rows[] = {
+        {{}, "n1/n1a - -"},
+        {{"n1a", "n1b"}, "n2/n2a h1/h1a -"},
+        {{"n1a", "n1b", "h1a", "h1b"}, "n2/n2a h1/h1b -"},
+        {{"n1a", "n1b", "h1a", "h1b", "n2a", "n2b"}, "n2/n2b h2/h2a m1/m1a"},
+        {{"n1a", "n1b", "h1a", "h1b", "n2a", "n2b", "m1a"}, "n2/n2b h2/h2a m1/m1a"},
+        {{"n1a", "n1b", "h1a", "h1b", "n2a", "n2b", "m1a", "h2a"}, "n2/n2b h2/h2a m2/m2a"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Latest(row.played), row.latest) << fmt::format("{}", fmt::join(row.played, ","));
+}
+
 TEST_F(PlayerParts, AccountSettersAndAStaminaRecordReachTheirParts) {
     PlayerData& account = model->GetPlayerData();
     account.SetCode("ABCD-1234");
