@@ -145,6 +145,15 @@ TEST_F(CharacterScreenLanguageJourney, AnOpenBondPairFollowsASwitch) {
 
 // The stats tab's role list, its level up with a card picked, its advance and an EX skill's tooltip there each follow a
 // switch where they stand, and the level up keeps its pick.
+// The profile card follows a switch: its group, origin, element, gear, hobby, biography and birthday, the day
+// without its English suffix in Thai.
+TEST_F(CharacterScreenLanguageJourney, TheProfileCardFollowsASwitch) {
+    OpenCharacterScreen();
+    OpenTab("profileTab", CadetMenuSubstateTypeEnum::Profile);
+    WaitFor("PlayerCharacterProfilePanel/nameText");
+    ExpectFollowsASwitch("profile");
+}
+
 TEST_F(CharacterScreenLanguageJourney, TheStatPanelsFollowASwitch) {
     OpenCharacterScreen();
     WaitFor("PlayerCharacterStatPanel/defaultPanel");
