@@ -6,6 +6,8 @@
 #include "game/data/records/condition_data.h"
 #include "game/data/records/progression_data.h"
 #include "game/data/records/skill_data.h"
+#include "game/foundation/text/numeric_value_helper.h"
+#include "game/foundation/time/date_time_helper.h"
 #include "game/services/localization/description_localization.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/services/localization/localization_manager.h"
@@ -594,6 +596,45 @@ TEST_F(Localization, ALevelUpListsTheModesItOpensInOrderAndATitleJoinsItsTwoWord
     EXPECT_EQ(title("title_nowhere", "title_captain"), "-");
     SwitchTo("TH");
     EXPECT_EQ(title("title_brave", "title_captain"), "กัปตันกล้าหาญ");
+}
+
+} // namespace
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// A countdown names its two largest parts down to minutes, and then its seconds; it is refreshed each second under a
+// minute and else as the minute changes. A day's ordinal suffix is English alone.
+TEST_F(Localization, CountdownsDatesAndNumbersAreWrittenAsTheirKindAsks) {
+    const struct {
+        TimeSpan span;
+        std::string key, parameters;
+        float wait;
+    } countdowns[] = {
+        {{1, 3, 20, 0}, "generic/timer/d-h", "1,3", 1},    {{0, 1, 0, 0}, "generic/timer/h-m", "1,0", 1},
+        {{0, 0, 2, 30}, "generic/timer/m", "2", 30},       {{0, 0, 3, 0}, "generic/timer/m", "3", 1},
+        {{0, 0, 0, 59}, "generic/timer/lower-m", "59", 1},
+    };
+    for (const auto& row : countdowns) {
+        const DateTimeHelper::CountdownText text = DateTimeHelper::GetGenericDateTimeKey(row.span);
+        EXPECT_EQ(text.Key, row.key) << row.parameters;
+        EXPECT_EQ(fmt::format("{}", fmt::join(text.Parameters, ",")), row.parameters) << row.key;
+        EXPECT_EQ(DateTimeHelper::GetWaitingTimeToUpdate(row.span), row.wait) << row.key << " " << row.parameters;
+    }
+
+    std::string suffixes;
+    for (const int day : {1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 31})
+        suffixes += std::to_string(day) + DateTimeHelper::GetDaySuffix(day) + " ";
+    EXPECT_EQ(suffixes, "1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 31st ");
+
+    using Numbers = NumericValueHelper;
+    EXPECT_EQ(Numbers::GetTruncatedNumberText(0.125f, true, std::nullopt, true, false), "0.1%");
+    EXPECT_EQ(Numbers::GetTimeText(5, false), "05");
+    EXPECT_EQ(Numbers::GetTimeText(125), "02:05");
+    EXPECT_EQ(Numbers::GetTimeText(61.2f), "01:02");
+    SwitchTo("TH");
+    EXPECT_EQ(DateTimeHelper::GetDaySuffix(1), "");
 }
 
 } // namespace
