@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -452,6 +453,13 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     WaitFor("PactRewardPopup/claimButton");
     Seconds(0.8);
     EXPECT_EQ(Count(FindAll("rewardContainer/nodeTemplate")), 2);
+    // Each row lies on its own painted band across the whole row, the second in the other shade.
+    const Ref<Image> firstBand = Find<Image>("rewardContainer/nodeTemplate[0]/backgroundImage");
+    const Ref<Image> secondBand = Find<Image>("rewardContainer/nodeTemplate[1]/backgroundImage");
+    EXPECT_GT(firstBand->Box().fill.a, 0.5f) << "the band is painted";
+    EXPECT_GT(secondBand->Box().fill.a, 0.5f);
+    EXPECT_NE(firstBand->Box().fill, secondBand->Box().fill) << "neighbouring rows alternate";
+    EXPECT_EQ(RectOf("rewardContainer/nodeTemplate[0]/backgroundImage"), RectOf("rewardContainer/nodeTemplate[0]"));
     Picture("friends-pact-rewards");
     LobbyJourney::Press("PactRewardPopup/claimButton");
     AwaitBackend();
