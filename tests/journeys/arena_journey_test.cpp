@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/visualizers/loading_screen_visualizers.h"
+#include "game/backend/models/arena_models.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
@@ -527,6 +528,42 @@ TEST_F(ArenaJourney, TheOpponentsCadetsShowTheirStarsAndLevelUnderTheirFaces) {
     const std::string own = "Arena_MainPanel/attackTeam/characterGroup1/characterSlot1";
     EXPECT_FALSE(IsVisible(own + "/characterLevelComponent"));
     EXPECT_NEAR(RectOf(own + "/characterIcon").height, RectOf(own + "/rarityBGIcon").height, 0.5f);
+}
+
+// A bot's defence is the season bot's own cadets, each shown as its base cadet, in the squad's four slots: a bot of
+// three leaves the fourth empty, and the fight starts with three facing the player. The start sends the opponent's
+// profile with those cadets in its slots.
+TEST_F(ArenaJourney, ABotsDefenceIsTheSeasonBotsCadetsAndTheStartSendsThemInTheProfile) {
+    Server().PublishGameData(R"({"arena_bot_data": {"arena-bot-01": {"id": "arena-bot-01",
+        "custom_character_ids": ["bot_vicky", "bot_jeff", "bot_lan"], "level": 3, "avatar_id": "avatar_jeff"}}})");
+    SignIn();
+    EnterLobby();
+    OpenArena();
+    EnterAttack();
+    Press("opponent0/selectButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+    WaitFor("SquadDisplayPanel/arenaDeployButton");
+    Seconds(1);
+    const Ref<ArenaModeHandler> mode = Game().GetGameModeManager()->GameModeHandler().As<ArenaModeHandler>();
+    ASSERT_TRUE(mode && mode->SelectedEnemyArenaSquad());
+    ASSERT_TRUE(mode->SelectedEnemyArenaSquad()->IsBot) << "the sandbox offers its bots";
+    EXPECT_EQ(mode->SelectedEnemyArenaSquad()->Characters, (std::vector<std::string>{"vicky", "jeff", "lan", ""}));
+
+    Press("SquadDisplayPanel/arenaDeployButton");
+    WaitUntil([this] { return Server().RequestCount("/api/arena/start") == 1; }, "the start");
+    std::string sent;
+    for (const auto& [key, value] : Server().LastRequest("/api/arena/start"))
+        sent += key + value;
+    for (const auto& [slot, id] : {std::pair{"FirstCharacter", "vicky"},
+                                   {"SecondCharacter", "jeff"},
+                                   {"ThirdCharacter", "lan"},
+                                   {"FourthCharacter", ""}})
+        EXPECT_TRUE(std::regex_search(sent, std::regex(fmt::format(R"re("{}"\s*:\s*"{}")re", slot, id))))
+            << slot << " is not " << id << " in " << sent;
+    WaitUntil(
+        [this] { return IsBattleState(GameplayStateType::PreCombat) || IsBattleState(GameplayStateType::Combat); },
+        "the fight", 60);
+    EXPECT_EQ(SharedContext::Get<GameplayController>()->EnemyCharacters().size(), 3u);
 }
 
 // An opponent offered without the squad that the backend should have sent cannot be fought: deploying against them

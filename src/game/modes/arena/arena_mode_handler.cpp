@@ -2,6 +2,7 @@
 
 #include "game/app/game_controller.h"
 #include "game/backend/models/arena_models.h"
+#include "game/combat/battle/gameplay_configs.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -150,6 +151,8 @@ void ArenaModeHandler::UpdateArenaBotSquadCharacters(ArenaSquadModel& squad) con
             id.empty() ? nullptr : gameDataManager->TryGetCustomPlayableCharacterData(id);
         squad.Characters.push_back(custom ? custom->CharacterID : std::string());
     }
+    // A squad stands in its four slots, as the battle sets it out: a bot of fewer cadets leaves the rest empty.
+    squad.Characters.resize(GameplayConfigs::MaxPlayerCharacterInTeam);
     squad.CharacterPairings.clear();
     squad.GenerateDefaultAutoMachinaSettings();
 }
