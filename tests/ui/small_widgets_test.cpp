@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/foundation/shared_context.h"
+#include "game/ui/loading_screen.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/popups/popup.h"
 #include "game/ui/widgets/game_button.h"
@@ -138,6 +140,60 @@ TEST_F(SmallWidgets, APanelOrAnAnimatedPageWithoutAnAnimatorSaysSoAndStaysAsItWa
     ExpectError("BaseUIPageWithAnimation| SetAnimatorTrigger: Animator is missing");
     page->Hide();
     EXPECT_TRUE(page->IsActiveSelf()) << "hiding leaves the page to its own animation";
+}
+
+/// A loading screen that lets a menu show only once it is told to.
+struct HeldLoadingCanvas : Object, ILoadingCanvas {
+    void EnableLoadingProgressScreen() override {}
+    void DisableLoadingProgressScreen() override {}
+    bool IsLoadingProgressScreenEnabled() const override { return false; }
+    void UpdateLoadingProgress(float, bool) override {}
+    void SetNowLoadingText(const std::string&, const std::vector<std::string>&) override {}
+    Owned<ILoadingSlideShow> CreateSlideShow() override { return nullptr; }
+    void EnableLoadingCircleScreen() override {}
+    void DisableLoadingCircleScreen() override {}
+    void ShowLoadingCircleBackgroundImage() override {}
+    void HideLoadingCircleBackgroundImage() override {}
+    void EnableLoadingTransitionScreen() override {}
+    void DisableLoadingTransitionScreen() override {}
+    bool IsTransitioning() const override { return false; }
+    bool IsMenuPanelShowReadied() const override { return isReady; }
+    void SetBlockPanelEnableStatusChange(bool) override {}
+    void ShowLoadingSizePopup(const std::string&) override {}
+
+    bool isReady = false;
+};
+
+// An animated page comes on at once and plays its showing only once the loading screen lets menus show; a second
+// show waits again, and a hide meanwhile drops the showing. The page has no animator, so each trigger it sets is
+// told in the log.
+TEST_F(SmallWidgets, AnAnimatedPagePlaysItsShowingOnlyOnceTheLoadingScreenLetsItAndNotAfterAHide) {
+    HeldLoadingCanvas loading;
+    SharedContext::Add<ILoadingCanvas>(&loading);
+    Show(R"(<panel id="page" active="false"><BaseUIPageWithAnimation/></panel>)");
+    const Ref<BaseUIPageWithAnimation> page = Get<BaseUIPageWithAnimation>("page");
+    AllowError("SetAnimatorTrigger: Animator is missing");
+    const auto triggers = [this] { return CountLogged("SetAnimatorTrigger: Animator is missing"); };
+    page->Show();
+    EXPECT_TRUE(page->IsActiveSelf()) << "at once";
+    Frames(3);
+    page->Show();
+    Frames(3);
+    EXPECT_EQ(triggers(), 0);
+    loading.isReady = true;
+    Frames(2);
+    EXPECT_EQ(triggers(), 1) << "one showing for the two shows";
+
+    loading.isReady = false;
+    page->Show();
+    Frame();
+    page->Hide();
+    EXPECT_EQ(triggers(), 2) << "the hiding";
+    loading.isReady = true;
+    Frames(3);
+    EXPECT_EQ(triggers(), 2) << "no showing after the hide";
+    EXPECT_TRUE(page->IsActiveSelf());
+    SharedContext::Remove<ILoadingCanvas>();
 }
 
 TEST_F(SmallWidgets, ARectCopierTakesItsTargetsOffsetsOnceAFrameAfterEachEnabling) {
