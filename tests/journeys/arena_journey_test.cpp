@@ -566,6 +566,30 @@ TEST_F(ArenaJourney, ABotsDefenceIsTheSeasonBotsCadetsAndTheStartSendsThemInTheP
     EXPECT_EQ(SharedContext::Get<GameplayController>()->EnemyCharacters().size(), 3u);
 }
 
+// Without a standard ticket, a prime one pays the fight.
+TEST_F(ArenaJourney, WithoutAStandardTicketAPrimeOnePaysTheFight) {
+    SignIn();
+    EnterLobby(R"({"ArenaTickets": {"StandardArenaTicket": {"Current": 0}, "PrimeArenaTicket": {"Current": 2}}})");
+    OpenArena();
+    EnterAttack();
+    Press("opponent0/selectButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+    WaitFor("SquadDisplayPanel/arenaDeployButton");
+    Seconds(1);
+    const Ref<ArenaModeHandler> mode = Game().GetGameModeManager()->GameModeHandler().As<ArenaModeHandler>();
+    ASSERT_TRUE(mode);
+    EXPECT_TRUE(mode->IsCurrencyEnough());
+    EXPECT_EQ(mode->EntryCurrency(), CurrencyId::PrimeArenaTicket);
+    Press("SquadDisplayPanel/arenaDeployButton");
+    WaitUntil([this] { return Server().RequestCount("/api/arena/start") == 1; }, "the start");
+    AwaitBackend();
+    WaitUntil(
+        [this] { return IsBattleState(GameplayStateType::PreCombat) || IsBattleState(GameplayStateType::Combat); },
+        "the fight", 60);
+    EXPECT_EQ(Server().ReadPlayer("/ArenaTickets/PrimeArenaTicket/Current"), "1");
+    EXPECT_EQ(Server().ReadPlayer("/ArenaTickets/StandardArenaTicket/Current"), "0");
+}
+
 // An opponent offered without the squad that the backend should have sent cannot be fought: deploying against them
 // is refused, and the loading screen that the deploy raised goes down again on the squad screen.
 TEST_F(ArenaJourney, ADeployAgainstAnOpponentWithoutASquadLeavesThePlayerOnTheSquadScreen) {

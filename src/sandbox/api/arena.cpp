@@ -12,6 +12,8 @@ namespace sandbox {
 namespace {
 
 constexpr std::string_view ENTRY_TICKET = "StandardArenaTicket";
+/// Pays a fight for a player short of standard tickets.
+constexpr std::string_view SPARE_ENTRY_TICKET = "PrimeArenaTicket";
 constexpr std::size_t MATCHES_KEPT = 100;
 
 std::int64_t ScoreOfRank(const World& world, std::int64_t rank) {
@@ -157,7 +159,9 @@ Json StartMatch(Call& call) {
     const std::string opponentCode = call.Body()["OpponentCode"].Text();
     Require(opponentCode != me.Code() && RankOn(JoinLadder(me), opponentCode) > 0, "That player cannot be challenged.");
     CheckDeployment(me, call.Body()["OffenseSquad"]);
-    me.Charge(std::string(ENTRY_TICKET), call.world.Config("arena_ticket_amount_required").Int(1));
+    const std::int64_t cost = call.world.Config("arena_ticket_amount_required").Int(1);
+    const std::string standard(ENTRY_TICKET), spare(SPARE_ENTRY_TICKET);
+    me.Charge(me.Count(standard) < cost && me.Count(spare) >= cost ? spare : standard, cost);
     return me.Report({"ArenaModel", "ArenaTickets"}, OpenSession(me, "Arena", opponentCode));
 }
 
