@@ -122,16 +122,16 @@ TEST_F(OperationWidgetsTest, TheActRowCentresTheFocusedNodeAfterALayoutOnlyWhenA
     const Vector2 before = row->Container().AnchoredPosition();
 
     model.IsFocusActIndex = true;
-    model.FocusActIndex = 5;
-    row->SetData(model);
     model.FocusActIndex = 0;
+    row->SetData(model);
+    model.FocusActIndex = 4;
     row->SetData(model); // only the last focus of a frame runs
     EXPECT_EQ(row->Container().AnchoredPosition(), before) << "the focus waits a frame for the layout";
     Frames(2);
-    const auto& first = dynamic_cast<const RectTransform&>(*row->Container().GetChild(0));
+    const auto& focused = dynamic_cast<const RectTransform&>(*row->Container().GetChild(4));
     const float viewport =
         built->FindById("widget")->GetComponentInChildren<engine::ScrollView>()->Viewport().GetRect().width;
-    EXPECT_FLOAT_EQ(row->Container().AnchoredPosition().x, viewport * 0.5f - first.AnchoredPosition().x);
+    EXPECT_FLOAT_EQ(row->Container().AnchoredPosition().x, viewport * 0.5f - focused.AnchoredPosition().x);
     row->Dispose();
 }
 
