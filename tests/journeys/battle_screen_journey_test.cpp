@@ -4,10 +4,12 @@
 #include "engine/os/process_settings.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/backend/models/squad_models.h"
@@ -95,6 +97,7 @@
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/services/sound/sound_scene_components.h"
 #include "game/settings/rendering/grass_compute_script.h"
+#include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "game/ui/widgets/rarity_stars.h"
 #include "game/ui/widgets/ui_settings_widgets.h"
@@ -447,6 +450,17 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
     EXPECT_EQ(card->DescriptionText(), CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(
                                            aimer->GetFlashSkillController()->GetSkillData()->LocalizationDesc,
                                            aimer->GetFlashSkillController()->SkillLevel()));
+    // The card shows the skill's own icon, as the portrait's gauge does, on a disc in the colour of the aimer's
+    // element.
+    const auto flashData = aimer->GetFlashSkillController()->GetSkillData().As<FlashSkillData>();
+    ASSERT_TRUE(flashData);
+    const Ref<Image> cardIcon = Find<Image>("flashSkillDescription/skillIcon");
+    ASSERT_TRUE(cardIcon->GetSprite());
+    EXPECT_EQ(cardIcon->GetSprite()->Name(), flashData->SkillIconName) << "not the cadet's portrait";
+    const std::optional<StyleColor> elementColor =
+        TextStyleUtilities::TryGetColorStyle(aimer->GetElement(0)->ColorStyle);
+    ASSERT_TRUE(elementColor);
+    EXPECT_EQ(Find<Image>("flashSkillDescription/skillBG")->Box().fill, elementColor->Value) << "the disc is painted";
     for (int i = 1; i <= 10; i++) {
         input.FeedMouseMove(Lerp(portrait, GroundAhead(), float(i) / 10));
         Frames(1);

@@ -34,6 +34,7 @@
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/skill_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/description_localization.h"
@@ -261,8 +262,16 @@ GameplayCombatState::TryCreateFlashSkillDescription(const std::string& character
                      " could not be found, can not set skill description in main combat UI");
             return std::nullopt;
         }
-        return FlashSkillDescriptionModel{.SkillIconAtlasName = data->CombatAtlasName,
-                                          .SkillIconName = data->CombatIconName,
+        // The card shows the skill's own icon, as the portrait's gauge does, not the cadet's combat portrait.
+        const Shared<PlayableCharacterAssetData> asset =
+            gameDataManager ? gameDataManager->TryGetPlayableCharacterAssetData(characterId) : nullptr;
+        if (!asset) {
+            LogError("GameplayCombatState|GetFlashSkillDescriptionModel: Character asset data:" + characterId +
+                     " could not be found");
+            return std::nullopt;
+        }
+        return FlashSkillDescriptionModel{.SkillIconAtlasName = asset->SkillIconAtlas,
+                                          .SkillIconName = data->SkillIconName,
                                           .ElementType = player->GetElement(0),
                                           .LocalizedDescription =
                                               CharacterSkillLocalizationHelper::GetLocalizedSkillDescriptionString(
