@@ -212,6 +212,42 @@ TEST_F(Sounds, TheUIRootCanPlayAClickThatNobodyLoaded) {
     EXPECT_TRUE(Manager().StartPlay(CLICK, false));
 }
 
+// The game's own widgets sound through the sound event player: a button its click, a dropdown its opening and the
+// choice of an option. A button without a sound type and a muted one play nothing, and widgets that are gone hold no
+// sound.
+TEST_F(Sounds, TheGamesWidgetsPlayTheirOwnSoundsUntilTheyAreGone) {
+    Instantiate("UIRoot");
+    const int loadedBefore = Manager().LoadedSoundCount();
+    const Ref<SceneObject> page = Build(R"(<canvas>
+        <button id="back" anchor="top-left" size="200 100" clickedSoundSFXType="BackButtonClick"/>
+        <button id="silent" anchor="top-right" size="200 100" clickedSoundSFXType="None"/>
+        <button id="muted" anchor="bottom-left" size="200 100" clickedSoundSFXType="ConfirmButtonClick" mute="true"/>
+        <dropdown id="sort" anchor="bottom-right" size="300 80" options="First;Second"/></canvas>)");
+    Seconds(1);
+    EXPECT_GT(Manager().LoadedSoundCount(), loadedBefore);
+    const auto heard = [&] {
+        std::string groups;
+        for (const char* group : {"ui_click", "ui_back", "ui_confirm", "ui_soft"})
+            groups += Mixer().IsSoundGroupPlaying(group) ? std::string(group) + ";" : "";
+        Mixer().StopMixer();
+        return groups;
+    };
+
+    Tap("back");
+    EXPECT_EQ(heard(), "ui_back;");
+    Tap("silent");
+    Tap("muted");
+    EXPECT_EQ(heard(), "");
+    Tap("sort");
+    EXPECT_EQ(heard(), "ui_click;") << "opening the dropdown";
+    Tap("text=Second");
+    EXPECT_EQ(heard(), "ui_soft;") << "choosing an option";
+
+    Destroy(page);
+    Frames(2);
+    EXPECT_EQ(Manager().LoadedSoundCount(), loadedBefore);
+}
+
 // A scene's handler holds its sound groups while it exists and says one voice line at a time; the benchmark's says
 // nothing.
 TEST_F(Sounds, ASceneHandlerKeepsItsGroupsAndCutsOffTheLastVoiceLine) {

@@ -68,6 +68,7 @@ void Dropdown::AddItems(Transform* container) {
             Hide();
             SetValue(index);
         });
+        OnItemCreated(*item);
     }
 }
 

@@ -34,6 +34,8 @@ public:
 
 protected:
     void OnDisabled() override;
+    /// Lets a subclass finish each item of the list as it is made.
+    virtual void OnItemCreated(SceneObject& item) {}
 
 private:
     void Set(int index, bool notify);

@@ -43,6 +43,7 @@ public:
     void Unregister() override;
 
     void SetSFXType(GameButtonSFXTypeEnum sfxType) { clickedSoundSFXType = sfxType; }
+    void SetMute(bool isMuted) { mute = isMuted; }
 
 protected:
     void DescribeSound(Fields& fields);

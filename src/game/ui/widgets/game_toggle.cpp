@@ -117,6 +117,11 @@ std::vector<std::string> GameDropdown::TryGetAllCustomSound() const {
     return SoundIdsOf({optionSelectSoundSFXType, clickedSoundSFXType});
 }
 
+void GameDropdown::OnItemCreated(SceneObject& item) {
+    if (const Ref<GameToggle> toggle = item.GetComponent<GameToggle>())
+        toggle->SetMute(true);
+}
+
 void GameDropdown::SetLocalizedOptions(std::vector<std::string> keys) {
     optionKeys = std::move(keys);
     const Ref<LocalizationManager> manager = SharedContext::Get<LocalizationManager>();

@@ -83,6 +83,8 @@ public:
 protected:
     void OnStart() override { Register(); }
     void OnDestroyed() override;
+    /// The dropdown sounds the choice of an option itself, so its items keep quiet.
+    void OnItemCreated(SceneObject& item) override;
 
 private:
     void ShowOptionKeys();
