@@ -590,6 +590,31 @@ TEST_F(ArenaJourney, WithoutAStandardTicketAPrimeOnePaysTheFight) {
     EXPECT_EQ(Server().ReadPlayer("/ArenaTickets/StandardArenaTicket/Current"), "0");
 }
 
+// A forfeited arena fight is reported all the same, as a loss.
+TEST_F(ArenaJourney, AForfeitedFightIsReportedAsALoss) {
+    SignIn();
+    EnterLobby();
+    OpenArena();
+    EnterAttack();
+    Press("opponent0/selectButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+    WaitFor("SquadDisplayPanel/arenaDeployButton");
+    Seconds(1);
+    Press("SquadDisplayPanel/arenaDeployButton");
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "the fight", 60);
+    Seconds(1);
+    Press("settingsGroup/pauseButton");
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Pause); }, "the pause", 5);
+    Press("buttonGroup/forfeitButton");
+    Press("ConfirmPopup/confirmButton");
+    WaitUntil([this] { return Server().RequestCount("/api/arena/end") == 1; }, "the end", 60);
+    std::string sent;
+    for (const auto& [key, value] : Server().LastRequest("/api/arena/end"))
+        sent += key + value;
+    EXPECT_TRUE(std::regex_search(sent, std::regex(R"re("Result"\s*:\s*1\b)re"))) << "a loss, not a forfeit: " << sent;
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Result); }, "the result", 60);
+}
+
 // An opponent offered without the squad that the backend should have sent cannot be fought: deploying against them
 // is refused, and the loading screen that the deploy raised goes down again on the squad screen.
 TEST_F(ArenaJourney, ADeployAgainstAnOpponentWithoutASquadLeavesThePlayerOnTheSquadScreen) {
