@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/ui/popups/accumulate_reward_popup_visualizer.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
@@ -103,6 +105,53 @@ TEST_F(PopupFlows, ToastsComeInTurnAndGoByThemselves) {
     EXPECT_EQ(delivered, 1);
     toasts.Dispose();
     EXPECT_EQ(Pages().LoadCount(), 0);
+}
+
+// No more lines than the game data allows are on the screen at once: the next waits until one has faded out. A call
+// while a delivery runs joins its queue at its pace, and only the delivery's own callback is called, once, at its end.
+TEST_F(PopupFlows, ToastsBeyondTheLimitWaitForALineToGoAndJoinTheRunningDelivery) {
+    const Shared<GameConfig>& config = Require<GameDataManager>().GetGameConfig();
+    ASSERT_EQ(config->MaxToastMessage, 3);
+    ToastPopupVisualizer toasts;
+    toasts.Init();
+    int first = 0, second = 0;
+    toasts.ShowLocalizedToastMessages({"One", "Two", "Three", "Four"}, 0.75f, Bind(&listener, [&] { ++first; }));
+    Seconds(0.5);
+    toasts.ShowLocalizedToastMessages({"Five"}, 0, Bind(&listener, [&] { ++second; }));
+    const auto shown = [this] {
+        std::string texts;
+        for (const char* text : {"One", "Two", "Three", "Four", "Five"})
+            if (IsVisible(std::string("ToastPopup_Panel/text=") + text))
+                texts += std::string(texts.empty() ? "" : " ") + text;
+        return texts;
+    };
+    EXPECT_EQ(shown(), "One");
+    Seconds(0.5);
+    EXPECT_EQ(shown(), "One Two") << "a line every 0.75 s";
+    Seconds(0.75);
+    EXPECT_EQ(shown(), "One Two Three");
+    if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+        Shot(std::filesystem::path(folder) / "toasts-at-the-limit.png");
+    Seconds(1);
+    EXPECT_EQ(shown(), "One Two Three") << "three is the most at once";
+    WaitFor("ToastPopup_Panel/text=Four");
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/text=One")) << "the fourth comes once the first has gone";
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/text=Five"));
+    WaitFor("ToastPopup_Panel/text=Five");
+    Seconds(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0) << "the second call's callback is not the delivery's";
+
+    // With no room at all, the messages wait in the queue.
+    config->MaxToastMessage = 0;
+    ToastPopupVisualizer held;
+    held.Init();
+    held.ShowLocalizedToastMessages({"Held"}, 0.25f, {});
+    Seconds(2);
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/text=Held"));
+    config->MaxToastMessage = 3;
+    held.Dispose();
+    toasts.Dispose();
 }
 
 TEST_F(PopupFlows, AToastLineForgetsItsWaitingTriggers) {
