@@ -1,4 +1,5 @@
 #include "game/ui/popups/currency_purchase_popup_visualizer.h"
+#include "game/ui/widgets/ui_holdable_button.h"
 #include "ui/ui_kit_test.h"
 
 namespace pellinor {
@@ -130,6 +131,33 @@ TEST_F(PurchasePopups, ARefreshOfAShopPopupRewritesTheOwnedAmountWhereItShows) {
         purchase.HidePopup();
         Settle();
     }
+}
+
+// One popup serves every purchase: its kind decides which blocks it shows.
+TEST_F(PurchasePopups, EachKindShowsItsOwnBlocks) {
+    Show();
+    WaitFor("DefaultPurchasePopup");
+    const Ref<UIOperationCostExchangePopup> popup = Find<UIOperationCostExchangePopup>("DefaultPurchasePopup");
+    const std::vector<std::string> blocks = {"rechargeTab",     "arrowIcon",           "afterPurchaseAmountText",
+                                             "currentCurrency", "itemDescriptionText", "currentInventory",
+                                             "currentShard",    "itemValueText"};
+    for (const auto& [type, shown] :
+         {std::pair{PopupTypeEnum::StaminaRefill,
+                    std::vector<std::string>{"rechargeTab", "arrowIcon", "afterPurchaseAmountText", "currentCurrency",
+                                             "itemDescriptionText"}},
+          {PopupTypeEnum::DrillsTicket, {"currentCurrency", "itemDescriptionText"}},
+          {PopupTypeEnum::ArenaTicket, {"currentCurrency", "itemDescriptionText"}},
+          {PopupTypeEnum::ShopMaterial, {"currentInventory"}},
+          {PopupTypeEnum::ShopCharacterShard, {"currentShard"}},
+          {PopupTypeEnum::ShopStamina, {"currentInventory", "itemValueText"}}}) {
+        popup->Populate({.HeaderLocalizationKey = Model().HeaderLocalizationKey}, type);
+        for (const std::string& block : blocks)
+            EXPECT_EQ(IsVisible("DefaultPurchasePopup/" + block), Contains(shown, block))
+                << type.Value() << " " << block;
+    }
+    // A model without buttons leaves them as the first one set them.
+    EXPECT_FALSE(Find<UIHoldableButton>("DefaultPurchasePopup/decreaseButton")->Button()->IsInteractable());
+    EXPECT_TRUE(Find<UIHoldableButton>("DefaultPurchasePopup/increaseButton")->Button()->IsInteractable());
 }
 
 TEST_F(PurchasePopups, ModelsTurnIntoTheTextsOfEachKind) {
