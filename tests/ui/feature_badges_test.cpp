@@ -2,11 +2,13 @@
 #include "game/backend/models/arena_models.h"
 #include "game/backend/models/item_models.h"
 #include "game/data/character_helper.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/player_character.h"
 #include "game/data/player/player_character_model.h"
 #include "game/data/player/player_possessions.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
+#include "game/data/records/config_data.h"
 #include "game/social/friend_manager.h"
 #include "game/tasks/special_event_manager.h"
 #include "game/ui/badges/dot_notification_manager.h"
@@ -150,6 +152,34 @@ TEST_F(FeatureBadges, ALockedOrCappedSkillHasNoBadge) {
     EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterSkillUpgradeStatus("ashford", CharacterSkillTypeEnum::Flash)
                   .NotificationCount,
               0);
+}
+
+// A limit break is badged only at the level cap and below the last limit break; an enhancement only before the first.
+TEST_F(FeatureBadges, TheLimitBreakAndFirstEnhancementBadgesFollowTheCadetsStanding) {
+    const Shared<PlayerCharacterModel> ashford =
+        Game().GetUserDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter("ashford");
+    ASSERT_TRUE(ashford);
+    const auto limitBreak = [] {
+        return CharacterDotNotificationHelper::GetCharacterLimitBreakUpgradeStatus("ashford").NotificationCount;
+    };
+    const auto enhancement = [] {
+        return CharacterDotNotificationHelper::GetCharacterEnhancementUpgradeStatus("ashford").NotificationCount;
+    };
+    ashford->XP = 0;
+    EXPECT_EQ(limitBreak(), 0) << "below the cap";
+    EXPECT_EQ(enhancement(), 0) << "not yet enhanceable";
+    ashford->XP = 15590;
+    EXPECT_EQ(limitBreak(), 1) << "at the first cap, with the stones and coins to break it";
+    ashford->LimitBreak = Game().GetGameDataManager()->GetGameConfig()->CharacterMaxLimitBreak;
+    ashford->XP = 100000000;
+    EXPECT_EQ(limitBreak(), 0) << "at the last cap there is no limit left to break";
+
+    ashford->LimitBreak = 0;
+    ashford->XP = 100000;
+    ashford->EnhancementCount = 0;
+    EXPECT_EQ(enhancement(), 1) << "enhanceable, with the tag and coins of the first enhancement";
+    ashford->EnhancementCount = 1;
+    EXPECT_EQ(enhancement(), 0) << "only the first enhancement is badged";
 }
 
 // A cadet rule that cannot read what it needs logs why, in its own words, and counts nothing.
