@@ -189,6 +189,9 @@ TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNo
     EXPECT_TRUE(OwnsCharacter("momiji"));
     EXPECT_FALSE(OwnsCharacter("locke"));
     WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the unveiling", 60);
+    // The main menu answers again once the lesson is over.
+    Press("operationButton");
+    WaitFor("expeditionButton/operationButton");
 
     StartAgain();
     EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());

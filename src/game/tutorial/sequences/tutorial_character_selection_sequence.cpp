@@ -177,6 +177,9 @@ Routine TutorialCharacterSelectionSequence::DoTutorialSequenceRoutine(Callback<>
     co_await DoCharacterSelectionRoutine();
     co_await DoUpdateTutorialToBackendRoutine();
     co_await DoShowResultRoutine();
+    // The main menu's buttons were stopped while the cadet was shown; the lesson gives them back as it ends.
+    if (std::exchange(isMainMenuInteractionDisabled, false))
+        RaiseMainMenuEvent(Keys::MainMenu::MAIN_MENU_ENABLE_INTERACTION);
     CleanUp();
     co_await BaseTutorialSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
 }
@@ -308,13 +311,15 @@ Routine TutorialCharacterSelectionSequence::DoShowResultRoutine() {
         co_await WaitUntil([this] { return isDisplayCharacterEnded; });
     }
     RaiseMainMenuEvent(Keys::MainMenu::MAIN_MENU_DISABLE_INTERACTION);
+    isMainMenuInteractionDisabled = mainMenuEventModule != nullptr;
     RaiseMainMenuEvent(Keys::MainMenu::MAIN_PANEL_SHOWED);
 }
 
 void TutorialCharacterSelectionSequence::CleanUp() {
     Unsubscribe();
     isCharacterValid = isMainMenuShowed = isConversationStarted = isConversationEnded = isStoryEnded = false;
-    isConfirmButtonClicked = isDisplayCharacterEnded = isRecruitmentResultLoaded = false;
+    isConfirmButtonClicked = isDisplayCharacterEnded = isRecruitmentResultLoaded = isMainMenuInteractionDisabled =
+        false;
     previousCharacterId.clear();
     currentCharacterId.clear();
     CleanupEventModules();

@@ -75,6 +75,7 @@ private:
     bool isConfirmButtonClicked = false;
     bool isDisplayCharacterEnded = false;
     bool isRecruitmentResultLoaded = false;
+    bool isMainMenuInteractionDisabled = false;
     std::string previousCharacterId;
     std::string currentCharacterId;
     Shared<UpdateTutorialResponseModel> cachedResponse;
