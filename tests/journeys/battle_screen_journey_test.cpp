@@ -488,6 +488,50 @@ TEST_F(BattleScreenJourney, AFlashSkillAimedByDragSlowsTheFightAndFiresWhereItIs
         << "nothing is left dark";
 }
 
+TEST_F(BattleScreenJourney, APartnerFallingWhileTheSkillIsAimedTakesItsChanceAwayAndAFallenPartnerShowsNone) {
+    EnterCombat();
+    const Ref<PlayerCharacterController> aimer = SquadMember(0);
+    const Ref<PlayerCharacterController> partner =
+        Fight().TryGetPartnerCharacter(aimer->CharacterUId()).As<PlayerCharacterController>();
+    ASSERT_TRUE(partner);
+    CrossSkillPercentVisualizer& gauge = *Host().CrossSkillPercentVisualizer();
+    const Ref<CrossSkillIndicator> line = Fight().GetStageManager()->GetCrossSkillIndicator();
+    Input& input = Service<Input>();
+    const Vector2 portrait = RectOf("flashSkillPanel/slot1").Center();
+    const auto aim = [&] {
+        aimer->RefillEnergy();
+        Frames(2);
+        input.FeedMouseMove(portrait);
+        input.FeedMouseButton(true);
+        Frames(20);
+        ASSERT_TRUE(SkillInput().HasActiveSkill());
+    };
+    const auto cancel = [&] {
+        input.FeedMouseMove(RectOf("cancelArea").Center());
+        Frames(2);
+        input.FeedMouseButton(false);
+        Frames(2);
+    };
+
+    aim();
+    ASSERT_TRUE(gauge.IsShowing());
+    ASSERT_TRUE(IsVisible("crossSkillPercentText"));
+    const Ref<SceneObject> chance = Find("crossSkillPercentText");
+    partner->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum(), Guid());
+    ASSERT_TRUE(partner->IsDead());
+    Frames(1);
+    EXPECT_FALSE(gauge.IsShowing()) << "gone in the frame of the fall";
+    EXPECT_FALSE(line->IsActiveSelf());
+    EXPECT_FALSE(IsVisible("crossSkillPercentText"));
+    EXPECT_FALSE(chance->IsActiveSelf()) << "the fallen partner's bar goes back to the pool without its chance";
+    cancel();
+
+    aim();
+    EXPECT_FALSE(gauge.IsShowing()) << "a fallen partner has no chance to show";
+    EXPECT_FALSE(line->IsActiveSelf());
+    cancel();
+}
+
 // While a flash skill is aimed, the bars of the targets it would strike say whether they are weak or resistant to the
 // aimer's element; the marks go with the aim.
 TEST_F(BattleScreenJourney, AnAimedFlashSkillMarksItsTargetsWeaknessOnTheirBarsUntilItIsReleased) {

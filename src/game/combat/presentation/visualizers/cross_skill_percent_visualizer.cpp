@@ -91,9 +91,10 @@ void CrossSkillPercentVisualizer::Hide() {
     if (crossSkillIndicator)
         crossSkillIndicator->SetActive(false);
     processRoutine.Stop();
+    // A fallen partner's bar went with it, and took its chance along.
     if (shownPartnerCharacterID && barVisualizer)
         if (const Ref<PlayerCharacterController>* partner = playableCharacters.TryGet(*shownPartnerCharacterID);
-            partner && *partner)
+            partner && *partner && !(*partner)->IsDead())
             barVisualizer->SetCrossSkillPercentActive((*partner)->GetTransform(), false);
     shownPartnerCharacterID.reset();
 }

@@ -170,6 +170,8 @@ void UICharacterBar::Dispose() {
         if (node)
             node->Dispose();
     SetBlackMaskActiveStatus(false);
+    // A bar goes back to the pool for another character, which must not inherit a partner's chance to join.
+    SetCrossSkillPercentActive(false);
     HideBar();
     timeController = nullptr;
 }
