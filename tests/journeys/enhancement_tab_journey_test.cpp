@@ -1,8 +1,11 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/asset.h"
 #include "engine/ui/text.h"
 #include "game/app/game_controller.h"
+#include "game/backend/enums/currency_id.h"
 #include "game/backend/models/character_models.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_enhancement_state.h"
@@ -326,6 +329,14 @@ TEST_F(EnhancementTabJourney, TheChancesShowAndAChosenBonusReplacesItsSlot) {
     EXPECT_FALSE(selection->Slots()[3]->IsSelectable()) << "nor does one that the quality keeps shut";
     EXPECT_TRUE(selection->StatItems()[0]->IsSelected());
     EXPECT_NEAR(RectOf("text=Pick a slot").y, RectOf("text=Pick the new bonus").y, 1) << "both columns start level";
+    // The price on the confirm button shows the prism that it spends, as the header does.
+    const Shared<SpriteAtlas> glyphs =
+        AssetLibrary::TryLoad<SpriteAtlas>(std::string(CurrencyTextIconSheet::SpriteSheetName));
+    ASSERT_TRUE(glyphs);
+    const Shared<Sprite> priceGlyph =
+        glyphs->GetSprite(EnhanceSelectionPanelVisualizer::ENHANCE_SELECTION_ITEM_TEXT_ICON_INDEX);
+    ASSERT_TRUE(priceGlyph);
+    EXPECT_EQ(priceGlyph->Name(), "prism");
 
     Press("selectSlots/selectButton[1]");
     Press("selectStats/selectStatTemplate[2]");

@@ -20,11 +20,13 @@ CURRENCIES = {
     "StaminaCurrency": (5, items.orb, "#3FC8A8", "bolt"), "TacticalDrillsTicket": (6, items.ticket, BLUE, "target"),
     "BlitzTicket": (7, items.ticket, RED, "horned"), "PVPTicket": (8, items.ticket, ORANGE, "sword"),
     "BlitzCurrency": (9, items.coin, RED, "horned"), "PVPCurrency": (10, items.coin, ORANGE, "sword"),
-    "CharacterShard": (11, items.crystal, BLUE, "person"), "RecruitmentTicket_Beginner": (16, items.ticket, GREEN, "leaf"),
+    "CharacterShard": (None, items.crystal, BLUE, "person"), "RecruitmentTicket_Beginner": (16, items.ticket, GREEN, "leaf"),
     "RecruitmentTicket_Standard": (17, items.ticket, CYAN, "sparkle"), "RecruitmentTicket_Limited": (18, items.ticket, GOLD, "star"),
     "PVPTicketPremium": (19, items.ticket, PINK, "crown"), "GauntletTicket": (20, items.ticket, "#3FA89C", "shield"),
     "TowerCurrency": (21, items.coin, PURPLE, "tower"), "RecruitmentTicket_SRPlus": (22, items.ticket, PURPLE, "up"),
     "RecurringShard": (23, items.crystal, PURPLE, "refresh"),
+    # The material that a chosen enhancement bonus costs, inline in that price.
+    "prism": (11, items.prism),
 }
 ITEMS = {
     **{f"{draw.__name__}_{role.lower()}": (draw, *look) for role, look in ROLES.items() for draw in (items.tome, items.scroll)},
@@ -177,7 +179,8 @@ def text_icons():
     indexed |= {f"RarityStar-Tier_{tier}": (tier + 10, icon(rarity_star, tier)) for tier in RARITY_OUTLINES}
     indexed |= {"HealIcon": (0, icon(symbol, "cross", GREEN, INK)), "TimeIcon": (12, icon(symbol, "clock"))}
     for name, (index, c) in indexed.items():
-        c.root["data_index"] = index
+        if index is not None:
+            c.root["data_index"] = index
         yield name, c
 
 
