@@ -8,29 +8,29 @@ using namespace BackendParameters;
 
 namespace {
 
-constexpr ApiPath SPECIAL_EVENT = ApiPath::Main("api/specialevent");
+constexpr ApiPath SPECIAL_EVENT_API_PATH = ApiPath::Main("api/specialevent");
 constexpr ApiPath EVENT_LOGIN = ApiPath::Main("/api/EventLogin/");
 
 } // namespace
 
 SpecialEventGetBackendRequest::SpecialEventGetBackendRequest(const std::string& playerId,
                                                              ResponseCallback responseCallback)
-    : BackendRequest(SPECIAL_EVENT.Get("get", {{PLAYER_ID, playerId}}), std::move(responseCallback)) {}
+    : BackendRequest(SPECIAL_EVENT_API_PATH.Get("get", {{PLAYER_ID, playerId}}), std::move(responseCallback)) {}
 
 SpecialEventClaimBackendRequest::SpecialEventClaimBackendRequest(const Param& param, ResponseCallback responseCallback)
-    : BackendRequest(SPECIAL_EVENT.Post("claim", {{PLAYER_ID, param.PlayerId},
-                                                  {SPECIAL_EVENT_ID, param.SpecialEventId},
-                                                  {SPECIAL_EVENT_EVENT_ID, param.EventId},
-                                                  {SPECIAL_EVENT_SPECIFIC_ID, param.Id}}),
+    : BackendRequest(SPECIAL_EVENT_API_PATH.Post("claim", {{PLAYER_ID, param.PlayerId},
+                                                           {SPECIAL_EVENT_ID, param.SpecialEventId},
+                                                           {SPECIAL_EVENT_EVENT_ID, param.EventId},
+                                                           {SPECIAL_EVENT_SPECIFIC_ID, param.Id}}),
                      std::move(responseCallback)) {}
 
 SpecialEventClaimByEventsBackendRequest::SpecialEventClaimByEventsBackendRequest(
     const std::string& playerId, Map<std::string, std::vector<std::string>> specialEventParam,
     ResponseCallback responseCallback)
-    : BackendRequest(
-          SPECIAL_EVENT.Post("claim_by_event", {{PLAYER_ID, playerId},
-                                                RequestField::Json(SPECIAL_EVENT_DATA, std::move(specialEventParam))}),
-          std::move(responseCallback)) {}
+    : BackendRequest(SPECIAL_EVENT_API_PATH.Post(
+                         "claim_by_event",
+                         {{PLAYER_ID, playerId}, RequestField::Json(SPECIAL_EVENT_DATA, std::move(specialEventParam))}),
+                     std::move(responseCallback)) {}
 
 GetEventLoginBackendRequest::GetEventLoginBackendRequest(const std::string& playerId, ResponseCallback responseCallback)
     : BackendRequest(EVENT_LOGIN.Get("get", {{PLAYER_ID, playerId}}), std::move(responseCallback)) {}
