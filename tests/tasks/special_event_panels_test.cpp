@@ -207,7 +207,8 @@ TEST_F(SpecialEventPanelsTest, AnEventShowsItsDaysLeftOnlyNearItsEnd) {
 }
 
 // The trail's page has three buttons: a fourth reward is left out and named; a refresh that makes a leg ready gives it
-// the ready look and dot, and its press then asks for the claim; a claimed leg takes no press.
+// the ready look and dot, and its press then asks for the claim; a claimed leg takes no press. The countdown shows only
+// with days to count.
 TEST_F(SpecialEventPanelsTest, TheTrailsButtonsFollowEachRefreshAndAReadyLegsPressAsksForTheClaim) {
     AllowError("soundPlayingManager is null"); // the buttons' click sound has no player here
     const Ref<UIExpeditionLeaderEventPanel> panel =
@@ -224,7 +225,7 @@ TEST_F(SpecialEventPanelsTest, TheTrailsButtonsFollowEachRefreshAndAReadyLegsPre
     };
     ExpectError("PopulateRewardButtons : Index [3] is out of range of reward buttons length [3]");
     panel->Populate(UIExpeditionLeaderEventPanelModel("special-event/pathfinder-01/title",
-                                                      "special-event/pathfinder-01/description", "3",
+                                                      "special-event/pathfinder-01/description", "",
                                                       {reward("leg-1", true, false), reward("leg-2", false, true),
                                                        reward("leg-3", false, false), reward("leg-4", false, true)},
                                                       false));
@@ -234,6 +235,7 @@ TEST_F(SpecialEventPanelsTest, TheTrailsButtonsFollowEachRefreshAndAReadyLegsPre
     EXPECT_TRUE(IsVisible("reward1/notificationObject"));
     EXPECT_TRUE(IsVisible("reward2/inProgressBackground"));
     EXPECT_FALSE(IsVisible("reward2/notificationObject"));
+    EXPECT_FALSE(IsVisible("timeRemainContainer")) << "an end too far off to count shows no countdown";
 
     std::vector<std::pair<std::string, bool>> pressed;
     panel->EventRewardButtonClicked.Add(Callback<std::string, bool>(
@@ -243,6 +245,7 @@ TEST_F(SpecialEventPanelsTest, TheTrailsButtonsFollowEachRefreshAndAReadyLegsPre
         .TimeRemain = "2", .RewardButtonRefreshModels = {{true, false}, {false, true}, {false, true}}};
     panel->Refresh(&refresh);
     Seconds(0.5);
+    EXPECT_EQ(TextOf("timeRemainContainer/timeRemainText"), "2 days left");
     EXPECT_TRUE(IsVisible("reward2/claimableBackground"));
     EXPECT_TRUE(IsVisible("reward2/notificationObject"));
     Find<GameButton>("reward2/rewardButton")->ButtonClicked();

@@ -610,6 +610,7 @@ void UIExpeditionLeaderRewardButton::Depopulate() {
 void UIExpeditionLeaderEventPanel::Describe(Fields& fields) {
     UIBaseSpecialEventContentPanel::Describe(fields);
     fields("descriptionText", descriptionText);
+    fields.Optional("timeRemainContainer", timeRemainContainer);
     fields("timeRemainText", timeRemainText);
     fields("rewardButtons", rewardButtons);
 }
@@ -672,7 +673,11 @@ void UIExpeditionLeaderEventPanel::PopulateRewardButtons(
     }
 }
 
+// An end too far off to count, or none, leaves no number for the countdown, which then goes rather than read "days
+// left" alone.
 void UIExpeditionLeaderEventPanel::SetTimer(const std::string& timeRemain) {
+    if (timeRemainContainer)
+        timeRemainContainer->SetActive(!timeRemain.empty());
     if (timeRemainText)
         LocalizationHelper::SetLocalizedText(timeRemainText.Get(),
                                              LocalizationKeys::MainMenu::SpecialEvent::TIME_REMAIN, {timeRemain});

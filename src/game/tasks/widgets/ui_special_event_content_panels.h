@@ -352,6 +352,7 @@ private:
     void SetText(const Ref<Text>& text, const std::string& value);
 
     Ref<Text> descriptionText;
+    Ref<SceneObject> timeRemainContainer;
     Ref<Text> timeRemainText;
     std::vector<Ref<UIExpeditionLeaderRewardButton>> rewardButtons;
 };
