@@ -1,24 +1,48 @@
 #include "engine/core/service.h"
 #include "engine/os/device.h"
 #include "engine/os/preferences.h"
+#include "engine/sdk/telemetry.h"
 #include "engine/ui/text.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/app/widgets/ui_login_canvas.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/analytics/analytics_event_names.h"
 #include "game/services/assets/remote_asset_manager.h"
+#include "game/settings/graphic_settings_manager.h"
 #include "game/ui/popups/web_view_popup_visualizer.h"
 #include "journeys/startup_journey.h"
 
 namespace pellinor {
 namespace {
 
+namespace Prewarm = AnalyticsEventNames::Register::PrewarmShader;
+using Prewarm::PREWARM_SHADER_0, Prewarm::PREWARM_SHADER_25, Prewarm::PREWARM_SHADER_50, Prewarm::PREWARM_SHADER_75,
+    Prewarm::PREWARM_SHADER_100;
+
+/// The names of the prewarm's reports to analytics, as sent since the program started.
+std::vector<std::string> PrewarmEvents() {
+    std::vector<std::string> names;
+    for (const AnalyticsEvent& event : Service<Analytics>().Recorded())
+        if (event.name.starts_with("Register_download_Prewarm_shader"))
+            names.push_back(event.name);
+    return names;
+}
+
 TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
     FinishTutorials();
     StartGame();
     WaitUntil([] { return static_cast<bool>(SharedContext::Get<GameController>()); }, "the composition root");
+    const GraphicSettingsManager& graphics = *Require<GameController>().GetGraphicSettingManager();
+    const GraphicQualityEnum chosenQuality = graphics.CurrentGraphicSetting();
+    ASSERT_NE(chosenQuality, GraphicQualityEnum::VeryLow) << "the prewarm's own quality would not show";
     std::vector<int> road;
-    Machine().OnStarting.Add(Bind(&listener, [&](BaseState& state) { road.push_back(state.Type()); }));
+    std::optional<GraphicQualityEnum> qualityAfterPrewarm;
+    Machine().OnStarting.Add(Bind(&listener, [&](BaseState& state) {
+        road.push_back(state.Type());
+        if (state.Type() == GameStateType::SettingBenchmark)
+            qualityAfterPrewarm = graphics.CurrentGraphicSetting();
+    }));
     ChooseLanguageAndAcceptTerms();
     WaitFor("downloadAssetPanel/confirmButton");
     EXPECT_THAT(TextOf("downloadSizeText"), testing::MatchesRegex("[1-9][0-9]* MB"));
@@ -38,7 +62,14 @@ TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
         },
         "the download's end", 60);
     EXPECT_THAT(counted, testing::MatchesRegex("Downloading… [0-9]+ / [0-9]+ MB"));
+    // The shaders warm at the lowest quality while the lessons are still ahead, and the chosen one comes back after.
+    ASSERT_TRUE(IsIn(GameStateType::PrewarmShaderGame));
+    EXPECT_EQ(graphics.CurrentGraphicSetting(), GraphicQualityEnum::VeryLow);
     SignInAsGuestAndStart();
+    EXPECT_EQ(qualityAfterPrewarm, chosenQuality);
+    EXPECT_THAT(PrewarmEvents(), testing::ElementsAre(PREWARM_SHADER_0, PREWARM_SHADER_25, PREWARM_SHADER_50,
+                                                      PREWARM_SHADER_75, PREWARM_SHADER_100))
+        << "each once, in order";
 
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::ranges::is_sorted(progress));
@@ -115,12 +146,14 @@ TEST_F(StartupJourney, ASecondStartRestoresTheSamePlayerAndDownloadsNothing) {
     const std::vector<std::string> players = Server().PlayerIds();
 
     RestartGame();
+    const size_t prewarmEventsBefore = PrewarmEvents().size();
     WaitUntil([] { return static_cast<bool>(SharedContext::Get<RemoteAssetManager>()); }, "the first scene");
     int downloads = 0;
     Require<RemoteAssetManager>().EventStartDownloadProcess.Add(Bind(&listener, [&] { ++downloads; }));
     PressStart();
 
     EXPECT_EQ(downloads, 0);
+    EXPECT_EQ(PrewarmEvents().size(), prewarmEventsBefore) << "the shaders of this version are warm already";
     EXPECT_EQ(Server().PlayerIds(), players);
     EXPECT_EQ(Server().RequestCount("register_or_get"), 1u) << "the guest is restored by its id";
 }
