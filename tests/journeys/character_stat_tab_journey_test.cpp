@@ -484,6 +484,7 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     EXPECT_EQ(TextOf("levelAfterValue"), "Lv.20/30");
     const std::string hpShown = TextOf("hpAfterValue");
     EXPECT_EQ(TextOf("limitBreakPrice"), "5,000");
+    Seconds(0.6); // the panel has faded in
     Pictures("stat-tab-limit-break-stats");
     EXPECT_EQ(TextOf("hpBeforeValue"), std::to_string(int(Stats().SelectedCharacterStatInfo()->Health)));
     ASSERT_TRUE(View().PlayerPanel()->LimitBreakPanel()->IsConfirmable());
