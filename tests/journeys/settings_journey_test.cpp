@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/os/device.h"
 #include "engine/render/screen.h"
@@ -318,6 +319,41 @@ TEST_F(SettingsTitleJourney, TheGraphicsPresetListsCustomOnlyWhileASubSettingWas
     EXPECT_EQ(graphics.CurrentGraphicSetting(), GraphicQualityEnum::High);
     EXPECT_EQ(preset->Options(), presets);
     EXPECT_EQ(preset->CaptionText()->GetText(), "High");
+    CloseSettings();
+}
+
+// The frame-rate row caps the game at once, with the physics step that goes with the cap, and the choice outlives a
+// restart.
+TEST_F(SettingsTitleJourney, TheFrameRateRowCapsTheGameAtOnceAndTheChoiceOutlivesARestart) {
+    FinishTutorials();
+    ReachTheTitle();
+    OpenSettings();
+    ExpectTab("graphics");
+    const auto choose = [this](const char* option) {
+        Tap("frameRateDropdown/dropdown");
+        WaitFor(std::string("text=") + option);
+        Tap(std::string("text=") + option);
+        Frames(2);
+    };
+    const auto caption = [this] {
+        return Find<DropdownWithEvent>("frameRateDropdown/dropdown")->CaptionText()->GetText();
+    };
+    const std::string other = caption() == "30 FPS" ? "60 FPS" : "30 FPS";
+    const bool isThirty = other == "30 FPS";
+    choose(other.c_str());
+    EXPECT_EQ(caption(), other);
+    EXPECT_EQ(Clock::TargetFrameRate(), isThirty ? 30 : 60);
+    EXPECT_FLOAT_EQ(Clock::FixedDeltaTime(), isThirty ? 1.0f / 30 : 0.02f);
+    EXPECT_EQ(Require<GameController>().GetOptionSettingController()->GetFpsSetting(),
+              isThirty ? FrameRateSettingEnum::Low : FrameRateSettingEnum::High);
+    CloseSettings();
+
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    OpenSettings();
+    ExpectTab("graphics");
+    EXPECT_EQ(caption(), other);
+    EXPECT_EQ(Clock::TargetFrameRate(), isThirty ? 30 : 60);
     CloseSettings();
 }
 
