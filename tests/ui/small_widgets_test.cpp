@@ -1,10 +1,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/sound/mixer_sound_manager.h"
 #include "game/ui/loading_screen.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/popups/popup.h"
 #include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/game_toggle.h"
 #include "game/ui/widgets/ui_small_widgets.h"
 #include "support/engine/ui_test.h"
 #include "ui/ui_kit_test.h"
@@ -78,6 +80,27 @@ TEST_F(ToggleableButtons, AButtonTakesAClickOnlyHalfASecondAfterItsLastOne) {
     EXPECT_EQ(heard, "slow;slow;");
     Get<GameButton>("slow")->RaiseButtonClicked();
     EXPECT_EQ(heard, "slow;slow;slow;") << "a click from code passes the wait";
+}
+
+// A toggle switched by the player sounds its new state; one set in place by a screen tells its listeners as usual but
+// is silent, and is not left muted.
+TEST_F(ToggleableButtons, AToggleSoundsItsNewStateExceptWhereAScreenSetsIt) {
+    page = Build(R"(<canvas><toggle id="option" anchor="center" size="200 100" clickedSoundSFXType="None"
+                              toggleOnSoundSFXType="ConfirmButtonClick" toggleOffSoundSFXType="BackButtonClick"/>
+                    </canvas>)");
+    const Ref<GameToggle> toggle = Get<GameToggle>("option");
+    std::vector<bool> heard;
+    Object listener;
+    toggle->AddListener(Bind(&listener, [&heard](bool isOn) { heard.push_back(isOn); }));
+    Frames(3);
+    const MixerSoundManager& mixer = Require<MixerSoundManager>();
+    toggle->SetDefaultToggle(true);
+    EXPECT_FALSE(mixer.IsSoundGroupPlaying("ui_confirm"));
+    toggle->SetIsOn(false);
+    EXPECT_TRUE(mixer.IsSoundGroupPlaying("ui_back"));
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(mixer.IsSoundGroupPlaying("ui_confirm")) << "the toggle was left muted";
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(SmallWidgets, APopupHandsOverToTheNextOne) {
