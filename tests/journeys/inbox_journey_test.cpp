@@ -62,6 +62,12 @@ TEST_F(InboxJourney, ThePlayerReadsClaimsAndDeletesMail) {
     EXPECT_FALSE(IsVisible("mailDetail/expireTimeGroup")) << "the gift does not expire, so no clock shows";
     Picture("inbox");
 
+    // A notice without rewards offers nothing to claim.
+    Press("InboxPopup/mailNodeContainer/InboxMailNode[1]");
+    WaitUntil([this] { return Inbox()->SelectedInbox()->Id == "m-notice"; }, "the notice");
+    EXPECT_FALSE(Find<UIPopupMailDetail>("mailDetail")->IsClaimButtonShown());
+    EXPECT_FALSE(IsVisible("mailDetail/slotContainer"));
+
     // Reading another message.
     Press("InboxPopup/mailNodeContainer/InboxMailNode[2]");
     WaitUntil([this] { return Inbox()->SelectedInbox()->Id == "m-welcome"; }, "the welcome mail");
