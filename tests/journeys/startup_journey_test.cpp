@@ -1,10 +1,12 @@
 #include "engine/core/service.h"
 #include "engine/os/device.h"
 #include "engine/os/preferences.h"
+#include "engine/sdk/notifications.h"
 #include "engine/sdk/telemetry.h"
 #include "engine/ui/text.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
+#include "game/app/states/initial_state.h"
 #include "game/app/widgets/ui_login_canvas.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/analytics/analytics_event_names.h"
@@ -83,6 +85,7 @@ TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
     EXPECT_EQ(preferences.GetString("language"), "EN");
     EXPECT_EQ(preferences.GetInt("is_benchmark_completed", 1), 0);
     EXPECT_EQ(preferences.GetInt("eula"), 1);
+    EXPECT_EQ(preferences.GetInt(InitialState::NOTIFICATION_PERMISSION_KEY), 1);
     EXPECT_EQ(preferences.GetString("PrewarmGame"), Service<Device>().ApplicationVersion());
     EXPECT_EQ(preferences.GetString("currentProviderId"), "guest");
     ASSERT_EQ(Server().PlayerIds().size(), 1u);
@@ -138,6 +141,14 @@ TEST_F(StartupJourney, TheTermsOfTheFirstStartOpenOnTheServer) {
     Tap("checkBox");
     Tap("acceptButton");
     Download();
+}
+
+// A player who refuses notifications is remembered as such, and the start goes on.
+TEST_F(StartupJourney, ARefusedNotificationPermissionIsStoredAndTheStartGoesOn) {
+    Service<NotificationPermission>().SetAnswer(PermissionStatus::Denied);
+    StartGame();
+    WaitFor("languageSettingPanel/text=English");
+    EXPECT_EQ(Service<Preferences>().GetInt(InitialState::NOTIFICATION_PERMISSION_KEY, -1), 0);
 }
 
 TEST_F(StartupJourney, ASecondStartRestoresTheSamePlayerAndDownloadsNothing) {
