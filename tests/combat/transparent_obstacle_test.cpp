@@ -6,6 +6,8 @@
 #include "game/combat/battle/stage/transparent_controller.h"
 #include "support/engine/screen_test.h"
 
+#include <gmock/gmock.h>
+
 namespace pellinor {
 namespace {
 
@@ -117,6 +119,58 @@ TEST_F(TransparentObstacleTest, ItsCollidersAreSwitchedTogetherOnceCollected) {
     EXPECT_EQ(enabled(), (std::vector<bool>{false, false}));
     fader->SetActiveCollider(true);
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true}));
+}
+
+// A wall before two fighters fades once, at its fade's pace, for as long as it hides either of them, and turns back
+// whole once both have stepped out from behind it; a restart leaves it opaque in the middle of a fade.
+TEST_F(TransparentObstacleTest, AWallBeforeTwoFightersFadesOnceWhileItHidesThemAndTurnsBackOnceTheyStepAside) {
+    const Ref<SceneObject> stage = Build(R"(<object><object id='viewer' position='0 0 -10'/>
+        <object id='left' position='-0.5 -0.5 5'/><object id='right' position='0.5 -0.5 5'/>
+        <object id='wall' layer='TransparentObject'><BoxCollider size='4 4 1'/><TransparentObjectController/>
+            <mesh shader='unlit' color='#F00' size='4 4 1'/></object></object>)");
+    const Ref<Transform> left = stage->GetTransform()->Find("left");
+    const Ref<Transform> right = stage->GetTransform()->Find("right");
+    const Ref<Renderer> renderer = stage->GetComponentInChildren<Renderer>();
+    const auto look = [&] {
+        const Material& material = renderer->GetMaterial();
+        return std::pair(material.TryGetFloat(TransparentObjectController::TRANSPARENT_FX_SHADER_KEY).value_or(-1),
+                         material.TryGetFloat(TransparentObjectController::DISABLE_ALPHA_SHADER_KEY).value_or(-1));
+    };
+    Owned<TransparentController> sight = MakeOwned<TransparentController>();
+    sight->SetupTarget(stage->GetTransform()->Find("viewer").Get(), std::vector<Ref<Transform>>{left, right});
+    const auto step = [&] {
+        sight->CheckVision();
+        Frame(0.05);
+    };
+
+    // A fade of 0.2 s in steps of 0.05 s, which a wall met again on each step would start over.
+    std::vector<float> fading;
+    for (int frame = 0; frame < 8; ++frame) {
+        step();
+        fading.push_back(look().first);
+        EXPECT_EQ(look().second, TransparentObjectController::ENABLE_ALPHA_PROPERTY_VALUE);
+    }
+    EXPECT_THAT(fading, testing::ElementsAre(testing::FloatEq(0.75f), testing::FloatEq(0.5f), testing::FloatEq(0.25f),
+                                             0, 0, 0, 0, 0));
+
+    // One fighter stepping aside leaves the wall faded for the other.
+    left->SetPosition({-5, -0.5f, 5});
+    for (int frame = 0; frame < 4; ++frame)
+        step();
+    EXPECT_EQ(look(), std::pair(0.0f, 0.0f));
+    right->SetPosition({5, -0.5f, 5});
+    for (int frame = 0; frame < 8; ++frame)
+        step();
+    EXPECT_EQ(look(), std::pair(1.0f, 1.0f)) << "opaque once nobody stands behind it";
+
+    right->SetPosition({0.5f, -0.5f, 5});
+    step();
+    step();
+    ASSERT_GT(look().first, 0);
+    ASSERT_LT(look().first, 1);
+    sight->Restart();
+    Frames(10);
+    EXPECT_EQ(look(), std::pair(1.0f, 1.0f)) << "a restart in the middle of a fade";
 }
 
 } // namespace
