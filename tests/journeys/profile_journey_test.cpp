@@ -233,6 +233,11 @@ TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
     WaitUntil([this] { return TextOf("mainPanel/signatureText") == "Night owl of the east tower."; },
               "the new signature on the page");
     EXPECT_FALSE(IsVisible("mainPanel/signatureEmpty"));
+    // The words keep clear of their box's edges.
+    const Rect box = RectOf("mainPanel/signatureBox"), words = RectOf("mainPanel/signatureText");
+    EXPECT_GE(words.x - box.x, 8);
+    EXPECT_GE(box.YMax() - words.YMax(), 8);
+    EXPECT_GE(box.XMax() - words.XMax(), 8);
     EXPECT_EQ(Stored("/SignatureText"), R"("Night owl of the east tower.")");
 }
 
