@@ -79,6 +79,12 @@ TEST_F(Resets, PassedResetsAreCounted) {
     EXPECT_EQ(DateTimeHelper::GetPassedResetTime(lastTime, 2), 0);
     EXPECT_EQ(DateTimeHelper::GetPassedGameModeResetTime("BossRaid", lastTime), 1);
     EXPECT_FALSE(DateTimeHelper::IsPassedResetTime({2024, 1, 1, 5}, "05:00"));
+
+    // A mode without seasons and a text that names no mode count nothing.
+    ExpectError("GetPassedGameModeResetTime: Doesn't support gameMode [Arena]");
+    ExpectError("GetPassedGameModeResetTime: Can't convert string [Raid] to GameModeEnum");
+    EXPECT_EQ(DateTimeHelper::GetPassedGameModeResetTime("Arena", lastTime), 0);
+    EXPECT_EQ(DateTimeHelper::GetPassedGameModeResetTime("Raid", lastTime), 0);
 }
 
 TEST_F(Resets, TheDailyEventComesOnce) {

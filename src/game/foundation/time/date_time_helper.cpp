@@ -45,7 +45,7 @@ bool VerifyHasSeasons(std::string_view caller, std::string_view gameMode) {
     if (gameMode == BLITZ_MODE)
         return true;
     if (Require<IResetSchedule>().IsGameMode(gameMode))
-        LOG.Error("{}: Doesn't support gameMode [GameModeEnum.{}]", caller, gameMode);
+        LOG.Error("{}: Doesn't support gameMode [{}]", caller, gameMode);
     else
         LOG.Error("{}: Can't convert string [{}] to GameModeEnum", caller, gameMode);
     return false;
