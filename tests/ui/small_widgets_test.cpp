@@ -3,6 +3,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/services/sound/mixer_sound_manager.h"
 #include "game/ui/loading_screen.h"
+#include "game/ui/loading_visualizer.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/popups/popup.h"
 #include "game/ui/widgets/game_button.h"
@@ -170,8 +171,12 @@ struct HeldLoadingCanvas : Object, ILoadingCanvas {
     void EnableLoadingProgressScreen() override {}
     void DisableLoadingProgressScreen() override {}
     bool IsLoadingProgressScreenEnabled() const override { return false; }
-    void UpdateLoadingProgress(float, bool) override {}
-    void SetNowLoadingText(const std::string&, const std::vector<std::string>&) override {}
+    void UpdateLoadingProgress(float value, bool) override { progress = value; }
+    void SetNowLoadingText(const std::string& key, const std::vector<std::string>& parameters) override {
+        text = key;
+        for (const std::string& parameter : parameters)
+            text += " " + parameter;
+    }
     Owned<ILoadingSlideShow> CreateSlideShow() override { return nullptr; }
     void EnableLoadingCircleScreen() override {}
     void DisableLoadingCircleScreen() override {}
@@ -185,6 +190,8 @@ struct HeldLoadingCanvas : Object, ILoadingCanvas {
     void ShowLoadingSizePopup(const std::string&) override {}
 
     bool isReady = false;
+    float progress = -1;
+    std::string text;
 };
 
 // An animated page comes on at once and plays its showing only once the loading screen lets menus show; a second
@@ -216,6 +223,42 @@ TEST_F(SmallWidgets, AnAnimatedPagePlaysItsShowingOnlyOnceTheLoadingScreenLetsIt
     Frames(3);
     EXPECT_EQ(triggers(), 2) << "no showing after the hide";
     EXPECT_TRUE(page->IsActiveSelf());
+    SharedContext::Remove<ILoadingCanvas>();
+}
+
+// The bar fills over the time given and reaches its end, while the percentage in the text stops at the greatest one
+// allowed; a new start begins again from nothing, a start without time is refused, and the progress screen's end
+// stops the filling.
+TEST_F(SmallWidgets, TheAutomaticProgressFillsTheBarOverItsTimeAndItsTextStopsAtTheGreatestPercentage) {
+    HeldLoadingCanvas loading;
+    SharedContext::Add<ILoadingCanvas>(&loading);
+    LoadingVisualizer visualizer;
+    visualizer.Init();
+    visualizer.StartAutoUpdateLoadingProgress(4, 99, "generic/welcome/player-sign-in-progress");
+    Frame();
+    Seconds(1);
+    EXPECT_NEAR(loading.progress, 0.25f, 0.02f);
+    EXPECT_EQ(loading.text.substr(0, 40), "generic/welcome/player-sign-in-progress ");
+    Seconds(3.5);
+    EXPECT_EQ(loading.progress, 1);
+    EXPECT_EQ(loading.text, "generic/welcome/player-sign-in-progress 99");
+
+    visualizer.StartAutoUpdateLoadingProgress(2, 150, "key");
+    Frame();
+    EXPECT_LT(loading.progress, 0.1f) << "a new start begins from nothing";
+    ExpectError("totalSeconds is less than or equal to 0. Fail to StartAutoUpdateLoadingProgress");
+    visualizer.StartAutoUpdateLoadingProgress(0, 50, "other");
+    Seconds(2.5);
+    EXPECT_EQ(loading.text, "key 100") << "the running filling is left alone and a percentage above 100 is 100";
+
+    visualizer.StartAutoUpdateLoadingProgress(2, -5, "low");
+    Seconds(1);
+    EXPECT_EQ(loading.text, "low 0");
+    visualizer.DisableLoadingProgressScreen(false);
+    const float stopped = loading.progress;
+    Seconds(2);
+    EXPECT_EQ(loading.progress, stopped) << "the progress screen's end stops the filling";
+    visualizer.Dispose();
     SharedContext::Remove<ILoadingCanvas>();
 }
 
