@@ -460,6 +460,12 @@ TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     EXPECT_GT(secondBand->Box().fill.a, 0.5f);
     EXPECT_NE(firstBand->Box().fill, secondBand->Box().fill) << "neighbouring rows alternate";
     EXPECT_EQ(RectOf("rewardContainer/nodeTemplate[0]/backgroundImage"), RectOf("rewardContainer/nodeTemplate[0]"));
+    // While rows are listed the claim button glows round its whole edge.
+    ASSERT_TRUE(IsVisible("PactRewardPopup/claimableEffect"));
+    const Rect glow = RectOf("PactRewardPopup/claimableEffect");
+    const Rect claim = RectOf("PactRewardPopup/claimButton");
+    EXPECT_TRUE(glow.x < claim.x && glow.y < claim.y && glow.XMax() > claim.XMax() && glow.YMax() > claim.YMax())
+        << "the glow stands round the claim button";
     Picture("friends-pact-rewards");
     LobbyJourney::Press("PactRewardPopup/claimButton");
     AwaitBackend();
