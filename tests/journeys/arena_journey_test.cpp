@@ -19,7 +19,9 @@
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/records/campaign_data.h"
+#include "game/data/records/config_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/scene/camera_helper.h"
 #include "game/foundation/shared_context.h"
@@ -37,6 +39,7 @@
 #include "game/squad/squad_menu_types.h"
 #include "game/ui/loading_screen.h"
 #include "game/ui/widgets/game_toggle.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
 #include <cstdlib>
@@ -782,6 +785,60 @@ TEST_F(ArenaJourney, TheDefenceSquadReachedAgainFromAnotherMenuOutlivesTheSeason
     Press("HeaderBarCanvas/backButton");
     WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
               "the main screen after the defence squad", 30);
+}
+
+// New opponents are drawn from the pools already listed, and the button then rests for its cool-down with the time
+// left under it; the screen left open long enough lists the pools afresh behind the loading circle.
+TEST_F(ArenaJourney, NewOpponentsComeFromTheListedPoolsThenTheButtonRestsAndTheScreenRefetchesInTime) {
+    EnterArena();
+    EnterAttack();
+    const auto isRefreshUsable = [this] {
+        return Find("refreshButton")->GetComponent<UIGenericSecondaryButton>()->IsInteractable();
+    };
+    const auto codes = [this] {
+        std::vector<std::string> shown;
+        for (const SelectedOpponentModel& opponent : Attack().CurrentOpponentSquads())
+            shown.push_back(opponent.PlayerCode);
+        return shown;
+    };
+    const std::vector<std::string> first = codes();
+    const size_t pools = Server().RequestCount("/api/Arena/list_opponent_pool");
+    const size_t squads = Server().RequestCount("/api/Arena/list_opponent_squad");
+    EXPECT_FALSE(IsVisible("refreshCooldownText"));
+
+    Press("refreshButton");
+    WaitUntil([&] { return !Attack().CurrentOpponentSquads().empty() && codes() != first; }, "new opponents");
+    WaitFor("opponent0/selectButton");
+    EXPECT_EQ(Server().RequestCount("/api/Arena/list_opponent_pool"), pools) << "the pools already listed";
+    EXPECT_EQ(Server().RequestCount("/api/Arena/list_opponent_squad"), squads);
+    ASSERT_TRUE(IsVisible("refreshCooldownText"));
+    EXPECT_FALSE(TextOf("refreshCooldownText").empty());
+    EXPECT_FALSE(isRefreshUsable());
+    // A tap on the resting button draws nobody new; one that came through would be logged as an error.
+    const std::vector<std::string> drawn = codes();
+    Tap("refreshButton");
+    Seconds(0.5);
+    EXPECT_EQ(codes(), drawn);
+    Picture("arena-attack-refresh-resting");
+    const std::string resting = TextOf("refreshCooldownText");
+    Seconds(3);
+    EXPECT_NE(TextOf("refreshCooldownText"), resting) << "the time left counts down by the second";
+
+    const int cooldown = Game().GetGameDataManager()->GetGameConfig()->ArenaRefreshOpponentCooldown;
+    Seconds(cooldown);
+    EXPECT_FALSE(IsVisible("refreshCooldownText"));
+    EXPECT_TRUE(isRefreshUsable());
+
+    // The pools are listed again once the screen has stood for its time, and the opponents come back on show.
+    const int autoRefresh = Game().GetGameDataManager()->GetGameConfig()->ArenaAutoRefreshOpponentTime;
+    Seconds(autoRefresh - cooldown - 5);
+    EXPECT_EQ(Server().RequestCount("/api/Arena/list_opponent_pool"), pools) << "before its time";
+    WaitUntil([&] { return Server().RequestCount("/api/Arena/list_opponent_pool") == pools + 1; }, "a fresh list", 15);
+    WaitUntil([&] { return Server().RequestCount("/api/Arena/list_opponent_squad") == squads + 1; }, "their squads");
+    WaitUntil([&] { return !Attack().CurrentOpponentSquads().empty(); }, "the opponents of the fresh list");
+    WaitFor("opponent2/selectButton");
+    EXPECT_FALSE(IsVisible("loadingCirclePanel"));
+    Picture("arena-attack-refetched");
 }
 
 } // namespace
