@@ -841,5 +841,32 @@ TEST_F(ArenaJourney, NewOpponentsComeFromTheListedPoolsThenTheButtonRestsAndTheS
     Picture("arena-attack-refetched");
 }
 
+// Without a ticket of either kind, a challenge opens the prime ticket's refill and stays on the attack screen; with
+// the ticket bought, the next challenge leads on to the squad.
+TEST_F(ArenaJourney, WithoutAnyTicketAChallengeOffersThePrimeTicketAndTheNextOneLeadsOn) {
+    SignIn();
+    EnterLobby(R"({"ArenaTickets": {"StandardArenaTicket": {"Current": 0}, "PrimeArenaTicket": {"Current": 0}}})");
+    OpenArena();
+    EnterAttack();
+    Press("opponent0/selectButton");
+    WaitFor("DefaultPurchasePopup/confirmButton");
+    Seconds(0.6);
+    Picture("arena-attack-ticket-refill");
+    EXPECT_TRUE(IsArenaScreen(ArenaMenuStateTypeEnum::Attack));
+    Press("DefaultPurchasePopup/confirmButton");
+    WaitFor("ConfirmPopup/confirmButton");
+    Seconds(0.6);
+    Press("ConfirmPopup/confirmButton");
+    CloseRewards();
+    EXPECT_EQ(Server().ReadPlayer("/ArenaTickets/PrimeArenaTicket/Current"), "1");
+    EXPECT_TRUE(IsArenaScreen(ArenaMenuStateTypeEnum::Attack)) << "the choice is not remembered";
+
+    Press("opponent0/selectButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+    const Ref<ArenaModeHandler> mode = Game().GetGameModeManager()->GameModeHandler().As<ArenaModeHandler>();
+    ASSERT_TRUE(mode);
+    EXPECT_EQ(mode->EntryCurrency(), CurrencyId::PrimeArenaTicket);
+}
+
 } // namespace
 } // namespace pellinor
