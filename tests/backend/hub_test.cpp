@@ -289,8 +289,26 @@ TEST_F(HubTest, NoShopIsFetchedWithoutAPlayer) {
     EXPECT_EQ(CountLogged("ShopGetter: There is no user, the shop getting process is canceled."), 1);
 }
 
+TEST_F(HubTest, APushedShopThatCannotBeReadIsLoggedWithItsTextAndFailsTheShop) {
+    ExpectError("GetShopSignalRRequest: fail to TryDeserializeObject of type: ShopModel Exception: ");
+    ExpectError("using json data: {\"PlayerShopCampaignList\": 3");
+    ExpectError("exception has happened during OnSignalRCallbackReceived");
+    ExpectError("ShopGetter: Fail to get shop process.");
+    SignIn();
+    const Owned<ShopGetter> getter = MakeOwned<ShopGetter>();
+    int failures = 0;
+    getter->EventShopReceived.Add(Unguarded([&](bool isSuccess, Shared<ShopModel>) { failures += !isSuccess; }));
+    Push("GET_SHOP", R"({"PlayerShopCampaignList": 3})", true);
+    EXPECT_EQ(failures, 1);
+    // A payload that is not even packed never reaches the shop.
+    Push("GET_SHOP", "not base64");
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(getter->Shop());
+}
+
 TEST_F(HubTest, AQueuedReadFailsOnAPayloadWithoutAPlayer) {
-    ExpectError("fail to TryDeserializeObject of type: PlayerModel");
+    ExpectError("GetPlayerByIdSignalRBackendRequest: fail to TryDeserializeObject of type: PlayerModel Exception: ");
+    ExpectError("using json data: {broken");
     ExpectError("exception has happened during OnSignalRCallbackReceived");
     SignIn();
     Server().InjectFault({.path = "playerqueue", .kind = FaultKind::NoPush, .always = true});

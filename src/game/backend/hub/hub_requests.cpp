@@ -25,13 +25,16 @@ template <class Model>
 SignalRStringRequest::SignalRCallback DecodeFor(const char* requestClass, Callback<bool, Shared<Model>> onModel) {
     return Unguarded([requestClass, onModel](bool hasPayload, const std::string&, const std::string& payload) {
         Shared<Model> model;
+        // A payload that is no Base64 or no gzip throws past this, to the guard of the listener.
+        const std::string json = hasPayload ? JsonHelper::DecompressToJson(payload) : std::string();
         try {
             if (hasPayload)
-                model = FromJson<Shared<Model>>(JsonHelper::DecompressToJson(payload));
+                model = FromJson<Shared<Model>>(json);
         } catch (const JsonError& error) {
             Logger::Named(requestClass)
                 .On(LogChannel::StagingAndDevelopment)
-                .Error("fail to TryDeserializeObject of type: {} Exception: {}", TypeName<Model>(), error.what());
+                .Error("fail to TryDeserializeObject of type: {} Exception: {}using json data: {}", TypeName<Model>(),
+                       error.what(), json);
         }
         onModel(static_cast<bool>(model), model);
     });
@@ -66,6 +69,10 @@ GetShopSignalRRequest::GetShopSignalRRequest(const std::string& playerId, const 
                                              ResponseCallback callback, Callback<bool, Shared<ShopModel>> onModel)
     : BackendRequest(QueuedRead(SHOP_QUEUE, playerId, connectionId), callback, SignalREventNames::GET_SHOP,
                      DecodeFor("GetShopSignalRRequest", onModel)) {}
+
+SignalRStringRequest::SignalRCallback GetShopSignalRRequest::Decoder(Callback<bool, Shared<ShopModel>> onModel) {
+    return DecodeFor("GetShopSignalRRequest", std::move(onModel));
+}
 
 GetShopQueueBackendRequest::GetShopQueueBackendRequest(const std::string& playerId, const std::string& connectionId,
                                                        ResponseCallback callback)

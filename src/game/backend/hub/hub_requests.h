@@ -36,6 +36,9 @@ class GetShopSignalRRequest : public SignalRStringRequest {
 public:
     GetShopSignalRRequest(const std::string& playerId, const std::string& connectionId, ResponseCallback callback,
                           Callback<bool, Shared<ShopModel>> onModel);
+
+    /// Unpacks and decodes a pushed shop, for a reader that listens on its own.
+    static SignalRCallback Decoder(Callback<bool, Shared<ShopModel>> onModel);
 };
 
 /// Has the whole shop pushed, for a reader with a listener of its own.

@@ -23,8 +23,12 @@ constexpr Logger LOG = Logger::Named("ShopGetter");
 
 } // namespace
 
-ShopGetter::ShopGetter() : shopListener(SignalREventNames::GET_SHOP, Bind(this, &ShopGetter::OnShopPushed)) {
-    shopListener.StartListening();
+// Every push is decoded as the shop's own queued read decodes its answer.
+ShopGetter::ShopGetter()
+    : shopListener(SignalREventNames::GET_SHOP,
+                   GetShopSignalRRequest::Decoder(
+                       Unguarded([this](bool, Shared<ShopModel> pushed) { OnShopPushed(std::move(pushed)); }))) {
+    shopListener.AddListener();
 }
 
 ShopGetter::~ShopGetter() {
@@ -36,7 +40,7 @@ void ShopGetter::Dispose() {
         return;
     StopShopProcess();
     shop = nullptr;
-    shopListener.StopListening();
+    shopListener.RemoveListener();
 }
 
 void ShopGetter::GetShop(ShopCallback onEnded) {

@@ -61,7 +61,7 @@ private:
     void End(bool isSuccess, Shared<ShopModel> shop);
     void CancelRequests();
 
-    SignalRModelListener<ShopModel> shopListener;
+    SignalRStringHandler shopListener;
     ShopCallback onShopEnded;
     Shared<ShopModel> pushedShop;
     Shared<NetworkBackendRequestBase> queuedRead;
