@@ -1,6 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/playlist_controller.h"
 #include "engine/core/service.h"
+#include "engine/os/device.h"
 #include "engine/os/preferences.h"
 #include "engine/os/process_settings.h"
 #include "engine/scene/asset.h"
@@ -96,6 +97,43 @@ TEST_P(StartupFailureJourney, EndsInItsErrorOnScreen) {
     // A code comes on a popup, whose button leads on.
     if (!failure.expected.starts_with("Error screen"))
         EXPECT_TRUE(IsVisible("errorPopup/okButton"));
+}
+
+// An unsupported version's button opens the store's page that the remote settings name; with an empty page it opens
+// nothing and says so.
+TEST_F(StartupFailureJourney, TheStoreButtonOfAnUnsupportedVersionOpensTheStoresPage) {
+    AllowError("");
+    const struct {
+        const char* name;
+        const char* store;
+        bool isOpened;
+    } CASES[] = {{"named", nullptr, true}, {"empty", R"({"store_android": ""})", false}};
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(each.name);
+        if (&each != CASES)
+            StartOver();
+        Service<Preferences>().SetString("language", "EN");
+        Service<Preferences>().SetInt("eula", 1);
+        Server().EditRemoteConfig("game_config", R"({"is_version_supported": false})");
+        if (each.store)
+            Server().EditRemoteConfig("game_store", each.store);
+        StartGame();
+        ASSERT_THAT(ShownCode(), testing::StartsWith("Error screen: This version is no longer supported."));
+        ASSERT_TRUE(IsVisible("button"));
+        const std::size_t opened = Service<Device>().OpenedUrls().size();
+        const int refusals = CountLogged("ErrorState: storeUrl is null or empty.");
+        Tap("button");
+        Frame();
+        const std::vector<std::string>& urls = Service<Device>().OpenedUrls();
+        if (each.isOpened) {
+            ASSERT_EQ(urls.size(), opened + 1);
+            EXPECT_THAT(urls.back(), testing::EndsWith("/pages/update"));
+        } else {
+            EXPECT_EQ(urls.size(), opened);
+            EXPECT_EQ(CountLogged("ErrorState: storeUrl is null or empty."), refusals + 1);
+        }
+        EXPECT_TRUE(IsIn(GameStateType::Error));
+    }
 }
 
 // A network error restarts the game when it is closed, and the start-up then goes on.
