@@ -370,6 +370,21 @@ TEST_F(BlitzJourney, TheRoomsEnemiesTheLeaderboardAndTheSeasonEndAreOneTapAway) 
         EXPECT_NEAR(art.x, frame.x, 0.5f) << i;
         EXPECT_NEAR(art.width, frame.width, 0.5f) << i;
     }
+    // The elements tab takes the list's place, and the enemies tab brings it back.
+    Press("BlitzEnemyInfoPopup/elementPropertiesTabButton");
+    Seconds(0.3);
+    EXPECT_FALSE(IsVisible("BlitzEnemyInfoPopup/enemyListPanel"));
+    EXPECT_TRUE(IsVisible("BlitzEnemyInfoPopup/elementPropertiesPanel"));
+    Pictures("blitz-elements");
+    Press("BlitzEnemyInfoPopup/enemyListTabButton");
+    Seconds(0.3);
+    EXPECT_TRUE(IsVisible("BlitzEnemyInfoPopup/enemyListPanel"));
+    EXPECT_FALSE(IsVisible("BlitzEnemyInfoPopup/elementPropertiesPanel"));
+    // A tap beside the popup closes it as its close button does.
+    TapAt({40, RectOf("BlitzEnemyInfoPopup/frame").Center().y});
+    WaitUntilGone("BlitzEnemyInfoPopup");
+    Press("room1/infoButton");
+    WaitFor("BlitzEnemyInfoPopup/enemyListPanel");
     Press("BlitzEnemyInfoPopup/closeButton");
     WaitUntilGone("BlitzEnemyInfoPopup");
 
