@@ -7,6 +7,7 @@
 #include "game/cadet/visualizers/character_stat_info_visualizer.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/exploration/hangout_models.h"
@@ -194,6 +195,46 @@ TEST_F(NewcomerJourney, AfterTheMachinaLessonTheSquadsSkillsBuildMachinaPoints) 
     fight.GetCrossSkillHandler()->EventSkillPrestart.Remove(&listener);
     EXPECT_GT(ownSkills, 0) << "the squad's flash skills are used after the lesson";
     EXPECT_EQ(gained, ownSkills) << "a point for every flash or cross skill of the squad";
+}
+
+// A squad without the cadet whose machina skill the lesson fires: the release on the skill is logged as such, and the
+// battle is handed back as after the skill, running, with taps answering, to its result and checkpoints.
+TEST_F(NewcomerJourney, AMachinaLessonWithoutItsCadetGivesTheBattleBackAndEndsRecorded) {
+    Server().EditStarter(
+        "{" + TutorialsWithout({"tut-cb-03"}) +
+        R"(, "characters": ["sara", "max", "anne", "lily"], "squad": ["sara", "max", "anne", "lily"]})");
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    Press("expeditionButton/operationButton");
+    WaitFor("actTitleText");
+    Press("enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    WaitForLesson("tut-cb-03");
+    FollowTheLessonUntil([this] { return IsVisible("CombatTutorialPanel3/machinaWheelHandGuiding"); },
+                         "the wheel's prompt", 300);
+    Seconds(1);
+    ExpectError("DoMachinaTutorialSequenceRoutine: Fail to get character with id ashford.");
+    Input& input = Service<Input>();
+    const Vector2 wheel = Reach("CombatTutorialPanel3/wheel");
+    input.FeedMouseMove(wheel);
+    input.FeedMouseButton(true);
+    Frames(10);
+    const Vector2 skill = Reach("CombatTutorialPanel3/tutorialSkill");
+    for (int step = 1; step <= 12; ++step) {
+        input.FeedMouseMove(Lerp(wheel, skill, float(step) / 12));
+        Frames(1);
+    }
+    Frames(10);
+    input.FeedMouseButton(false);
+    WaitUntil([this] { return HasTutorial("tut-cb-03") && HasTutorial("tut-squad-01"); }, "the checkpoints", 60);
+    EXPECT_FALSE(IsVisible("CombatTutorialPanel3/wheel"));
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    GameplayController& fight =
+        *static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::GamePlaying))
+             .GameplayController();
+    EXPECT_FALSE(fight.GetSkillInputController()->IsTapInputBlocked());
+    WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the result", 600);
 }
 
 // The machina lesson's battle credits its song in the corner that the wheel leaves free; the hint that a tap goes on
