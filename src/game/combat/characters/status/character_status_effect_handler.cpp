@@ -530,37 +530,57 @@ bool CharacterStatusEffectHandler::VerifyIsStatusEffectRemovable(StatusEffectGro
         return false;
     using G = StatusEffectGroupEnum;
     switch (group) {
-    case G::DamageOverTimeEffect: {
-        const Shared<DamageOverTimeEffect> damage = effect.As<DamageOverTimeEffect>();
-        return damage && MatchesSubtype(subtype, damage->CharacterElement());
-    }
-    case G::StatEffect: {
-        const Shared<StatEffect> stat = effect.As<StatEffect>();
-        return stat && (!type || stat->EffectType() == type) && MatchesSubtype(subtype, stat->BonusStatType());
-    }
-    case G::FinalStatEffect: {
-        const Shared<FinalStatEffect> stat = effect.As<FinalStatEffect>();
-        return stat && (!type || stat->EffectType() == type) && MatchesSubtype(subtype, stat->BonusStatType());
-    }
-    case G::CrowdControlEffect: {
-        const Shared<CrowdControlEffect> crowdControl = effect.As<CrowdControlEffect>();
-        return crowdControl && crowdControl->EffectType() == StatusEffectTypeEnum::CrowdControl &&
-               MatchesSubtype(subtype, crowdControl->CrowdControlType());
-    }
-    case G::ElementalBarrierEffect: {
-        const Shared<ElementalBarrierEffect> barrier = effect.As<ElementalBarrierEffect>();
-        return barrier && MatchesSubtype(subtype, barrier->ElementType());
-    }
-    case G::CombatUtilityEffect: {
-        const Shared<CombatUtilityEffect> utility = effect.As<CombatUtilityEffect>();
-        return utility && MatchesSubtype(subtype, utility->CombatUtilityEffectType());
-    }
+    case G::DamageOverTimeEffect: return VerifyIsDamageOverTimeEffectRemovable(effect, subtype);
+    case G::StatEffect: return VerifyIsStatEffectRemovable(effect, type, subtype);
+    case G::FinalStatEffect: return VerifyIsFinalStatEffectRemovable(effect, type, subtype);
+    case G::CrowdControlEffect: return VerifyIsCrowdControlEffectRemovable(effect, subtype);
+    case G::ElementalBarrierEffect: return VerifyIsElementBarrierEffectRemovable(effect, subtype);
+    case G::CombatUtilityEffect: return VerifyIsCombatUtilityEffectRemovable(effect, subtype);
     default:
         DebugLogHelper::LogError(fmt::format("CharacterStatusEffectHandler| {}: can't verify is status effect group {} "
                                              "removable",
                                              "VerifyIsStatusEffectRemovable", group));
         return false;
     }
+}
+
+bool CharacterStatusEffectHandler::VerifyIsDamageOverTimeEffectRemovable(const Shared<BaseStatusEffect>& effect,
+                                                                         const StatusEffectSubtype& subtype) {
+    const Shared<DamageOverTimeEffect> damage = effect.As<DamageOverTimeEffect>();
+    return damage && MatchesSubtype(subtype, damage->CharacterElement());
+}
+
+bool CharacterStatusEffectHandler::VerifyIsStatEffectRemovable(const Shared<BaseStatusEffect>& effect,
+                                                               StatusEffectTypeEnum type,
+                                                               const StatusEffectSubtype& subtype) {
+    const Shared<StatEffect> stat = effect.As<StatEffect>();
+    return stat && (!type || stat->EffectType() == type) && MatchesSubtype(subtype, stat->BonusStatType());
+}
+
+bool CharacterStatusEffectHandler::VerifyIsFinalStatEffectRemovable(const Shared<BaseStatusEffect>& effect,
+                                                                    StatusEffectTypeEnum type,
+                                                                    const StatusEffectSubtype& subtype) {
+    const Shared<FinalStatEffect> stat = effect.As<FinalStatEffect>();
+    return stat && (!type || stat->EffectType() == type) && MatchesSubtype(subtype, stat->BonusStatType());
+}
+
+bool CharacterStatusEffectHandler::VerifyIsCrowdControlEffectRemovable(const Shared<BaseStatusEffect>& effect,
+                                                                       const StatusEffectSubtype& subtype) {
+    const Shared<CrowdControlEffect> crowdControl = effect.As<CrowdControlEffect>();
+    return crowdControl && crowdControl->EffectType() == StatusEffectTypeEnum::CrowdControl &&
+           MatchesSubtype(subtype, crowdControl->CrowdControlType());
+}
+
+bool CharacterStatusEffectHandler::VerifyIsElementBarrierEffectRemovable(const Shared<BaseStatusEffect>& effect,
+                                                                         const StatusEffectSubtype& subtype) {
+    const Shared<ElementalBarrierEffect> barrier = effect.As<ElementalBarrierEffect>();
+    return barrier && MatchesSubtype(subtype, barrier->ElementType());
+}
+
+bool CharacterStatusEffectHandler::VerifyIsCombatUtilityEffectRemovable(const Shared<BaseStatusEffect>& effect,
+                                                                        const StatusEffectSubtype& subtype) {
+    const Shared<CombatUtilityEffect> utility = effect.As<CombatUtilityEffect>();
+    return utility && MatchesSubtype(subtype, utility->CombatUtilityEffectType());
 }
 
 } // namespace pellinor

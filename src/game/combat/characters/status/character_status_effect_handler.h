@@ -133,6 +133,21 @@ private:
     bool Has(CrowdControlTypeEnum type) const {
         return !activeCrowdControl.empty() && activeCrowdControl.contains(type);
     }
+    // One test for each group that removals by kind can take; each is false for a missing effect.
+    static bool VerifyIsDamageOverTimeEffectRemovable(const Shared<BaseStatusEffect>& statusEffect,
+                                                      const StatusEffectSubtype& statusEffectSubtype);
+    static bool VerifyIsStatEffectRemovable(const Shared<BaseStatusEffect>& statusEffect,
+                                            StatusEffectTypeEnum statusEffectType,
+                                            const StatusEffectSubtype& statusEffectSubtype);
+    static bool VerifyIsFinalStatEffectRemovable(const Shared<BaseStatusEffect>& statusEffect,
+                                                 StatusEffectTypeEnum statusEffectType,
+                                                 const StatusEffectSubtype& statusEffectSubtype);
+    static bool VerifyIsCrowdControlEffectRemovable(const Shared<BaseStatusEffect>& statusEffect,
+                                                    const StatusEffectSubtype& statusEffectSubtype);
+    static bool VerifyIsElementBarrierEffectRemovable(const Shared<BaseStatusEffect>& statusEffect,
+                                                      const StatusEffectSubtype& statusEffectSubtype);
+    static bool VerifyIsCombatUtilityEffectRemovable(const Shared<BaseStatusEffect>& statusEffect,
+                                                     const StatusEffectSubtype& statusEffectSubtype);
     Shared<BaseStatusEffect> GetCombatUtilityEffect(const CombatUtilityEffectParam& param);
     void AddCrowdControlEffect(const CrowdControlEffectParam& param, const Shared<CrowdControlEffect>& createdEffect);
     void AddCombatUtilityEffect(const Shared<CombatUtilityEffect>& effect);
