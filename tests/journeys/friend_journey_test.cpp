@@ -510,6 +510,32 @@ TEST_F(FriendJourney, TheBorrowingsListTheLatestFirstAndOfTwoAtOneMomentTheClaim
             {"BOT00025", "", false}, {"BOT00025", "12", true}, {"BOT00024", "12", false}, {"BOT00024", "10", true}}));
 }
 
+// When the player's own profile cannot be read, the pact tab still opens on a blank card: no level, no name and no
+// art, and no error beyond the refused request.
+TEST_F(FriendJourney, APactTabWhoseProfileIsRefusedShowsABlankCard) {
+    EnterLobby();
+    OpenFriends();
+    for (const char* line : {"Internal Server Error", "GetPlayerProfiles: request has failed", "get_player_profiles"})
+        AllowError(line);
+    Server().InjectFault(
+        {.path = "/api/PlayerProfiles/get_player_profiles", .kind = sandbox::FaultKind::Status500, .always = true});
+    OpenTab(FriendTabTypeEnum::PactMember);
+    FriendPactMemberState* pact = Tab<FriendPactMemberState>();
+    ASSERT_NE(pact, nullptr);
+    WaitUntil([pact] { return pact->IsPanelShown(); }, "the pact member panel");
+    Server().ClearFaults();
+    if (IsVisible("ConfirmPopup/confirmButton"))
+        Confirm();
+    Seconds(0.5);
+    EXPECT_EQ(pact->PactMemberCharacterId(), "");
+    EXPECT_TRUE(IsVisible("pactCharacterInfo")) << "the card keeps its place";
+    EXPECT_EQ(TextOf("pactCharacterInfo/nameText"), "");
+    EXPECT_FALSE(IsVisible("pactCharacterInfo/levelRow")) << "no level of nobody";
+    Picture("friends-pact-member-profile-refused");
+    Press("pactMemberSelectionButton");
+    WaitFor("slotContainer/SquadCharacterSlot-rented");
+}
+
 // A cadet picked in the chooser keeps the "Chosen" mark when the list is sorted again, and is the one then lent: the
 // mark never stands on the cadet lent before while the card and the confirm hold the new one.
 TEST_F(FriendJourney, ACadetPickedForLendingKeepsItsMarkThroughANewSortAndIsTheOneLent) {

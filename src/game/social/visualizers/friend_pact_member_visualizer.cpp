@@ -121,6 +121,13 @@ void FriendPactMemberVisualizer::SpawnPactMemberCharacterSplashArt(const std::st
         splashArtLoader = MakeOwned<SplashArtSimpleLoader>();
         splashArtLoader->Init(friendBGCanvas->L2DHolder());
     }
+    // Nobody lent (or the lent cadet not known): no art stands behind the panel.
+    if (characterId.empty()) {
+        splashArtLoader->DeSpawnSplashArt();
+        if (callback)
+            callback();
+        return;
+    }
     const auto isReported = MakeShared<bool>(false);
     // Animated art shows the cadet alone, over this screen's own ground.
     splashArtLoader->SpawnSplashArt(characterId, friendBGCanvas->CharacterArt().Get(), nullptr,

@@ -95,6 +95,7 @@ void UISquadCharacterCardDisplay::Describe(Fields& fields) {
     fields.Optional("rarityFrameImage", rarityFrameImage);
     fields("rarityStarGroup", rarityStarGroup);
     fields("levelText", levelText);
+    fields.Optional("levelGroup", levelGroup);
     fields.Optional("pactMemberTagObject", pactMemberTagObject);
 }
 
@@ -117,7 +118,12 @@ void UISquadCharacterCardDisplay::SetData(const UISquadCharacterCardModel* data)
     GetSceneObject()->SetActive(data != nullptr);
     if (!data)
         return;
-    LocalizationHelper::SetLocalizedText(nameText.Get(), data->LocalizationName);
+    // A model that names no cadet (nobody lent, or the lent one not yet known) leaves the card blank.
+    const bool hasCharacter = !data->CharacterID.empty();
+    if (hasCharacter)
+        LocalizationHelper::SetLocalizedText(nameText.Get(), data->LocalizationName);
+    else
+        nameText->SetText("");
     if (spriteLoader) {
         spriteLoader->LoadSprite(roleIcon.Get(), data->CharacterRoleAtlasName, data->CharacterRoleSpriteName);
         spriteLoader->LoadSprite(elementIcon.Get(), data->ElementIconAtlasName, data->ElementIconSpriteName);
@@ -129,7 +135,9 @@ void UISquadCharacterCardDisplay::SetData(const UISquadCharacterCardModel* data)
     }
     rarityStarGroup->SetRarity(data->Quality, data->RarityIconSpriteName, false, data->QualityVFXToShowAmount,
                                data->QualityVFXColor);
-    levelText->SetText(std::to_string(data->Level));
+    levelText->SetText(hasCharacter ? std::to_string(data->Level) : std::string());
+    if (levelGroup)
+        levelGroup->SetActive(hasCharacter);
     if (pactMemberTagObject)
         pactMemberTagObject->SetActive(data->IsPactMemberTagActive);
 }

@@ -82,6 +82,8 @@ private:
     Ref<Image> rarityFrameImage;
     Ref<UIRarityStarGroup> rarityStarGroup;
     Ref<Text> levelText;
+    /// The level with its caption, hidden on a blank card.
+    Ref<SceneObject> levelGroup;
     Ref<SceneObject> pactMemberTagObject;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
 };
