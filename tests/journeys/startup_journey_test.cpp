@@ -12,6 +12,7 @@
 #include "game/services/analytics/analytics_event_names.h"
 #include "game/services/assets/remote_asset_manager.h"
 #include "game/settings/graphic_settings_manager.h"
+#include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/popups/web_view_popup_visualizer.h"
 #include "journeys/startup_journey.h"
 
@@ -35,6 +36,9 @@ TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
     FinishTutorials();
     StartGame();
     WaitUntil([] { return static_cast<bool>(SharedContext::Get<GameController>()); }, "the composition root");
+    EXPECT_EQ(CountLogged("[GameInitializer.(InitializeUIPageLoader)] Closest Ui config: " +
+                          EnumName(Require<UIPageLoader>().CurrentUIConfiguration())),
+              1);
     const GraphicSettingsManager& graphics = *Require<GameController>().GetGraphicSettingManager();
     const GraphicQualityEnum chosenQuality = graphics.CurrentGraphicSetting();
     ASSERT_NE(chosenQuality, GraphicQualityEnum::VeryLow) << "the prewarm's own quality would not show";

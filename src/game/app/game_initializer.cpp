@@ -80,8 +80,8 @@ void GameInitializer::InitializeUIPageLoader() {
     uiPageLoader = MakeOwned<UIPageLoader>();
     uiPageLoader->Init();
     const UIConfigurationEnum configuration = UIConfigurationHelper::GetClosestConfiguration();
-    DebugLogHelper::Log(fmt::format("[GameInitializer.(InitializeUIPageLoader)] Closest Ui config: {}",
-                                    static_cast<int>(configuration)),
+    DebugLogHelper::Log(fmt::format("[{0}.({1})] Closest Ui config: {2}", "GameInitializer", "InitializeUIPageLoader",
+                                    EnumName(configuration)),
                         LogChannel::StagingAndDevelopment);
     uiPageLoader->SetUIConfiguration(configuration);
 }

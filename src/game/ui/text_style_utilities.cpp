@@ -7,8 +7,8 @@ namespace pellinor {
 namespace {
 
 constexpr Logger LOG;
+// What the open tag pattern matches, read by hand: the tag's start, then a name up to the first '>'.
 constexpr std::string_view STYLE_OPEN_TAG_START = "<style=";
-constexpr std::string_view STYLE_CLOSE_TAG = "</style>";
 constexpr std::string_view COLOR_TAG_START = "<color=";
 
 void RemoveOpenTags(std::string& text) {
@@ -35,7 +35,8 @@ std::string ColorCodeIn(const std::string& definition) {
 void TextStyleUtilities::ApplyStyleToString(std::string& source, std::string_view styleName) {
     if (styleName.empty())
         return LOG.Error("[TextStyleUtilities.ApplyStyleToString] StyleName is null or empty");
-    source = fmt::format("{}{}>{}{}", STYLE_OPEN_TAG_START, styleName, source, STYLE_CLOSE_TAG);
+    source = fmt::format(fmt::runtime(STRING_STYLE_FORMAT), fmt::format(fmt::runtime(STYLE_OPEN_TAG_FORMAT), styleName),
+                         source, STYLE_CLOSE_TAG);
 }
 
 void TextStyleUtilities::ApplyStylesToString(std::string& source, const std::vector<std::string>& styleNames) {
@@ -59,8 +60,8 @@ void TextStyleUtilities::ApplyColorWithAlphaStyleToString(std::string& source, O
 
 void TextStyleUtilities::RemoveStyleTagsFromString(std::string& source) {
     RemoveOpenTags(source);
-    for (size_t start = 0; (start = source.find(STYLE_CLOSE_TAG, start)) != std::string::npos;)
-        source.erase(start, STYLE_CLOSE_TAG.size());
+    for (size_t start = 0; (start = source.find(STYLE_CLOSE_TAG_PATTERN, start)) != std::string::npos;)
+        source.erase(start, STYLE_CLOSE_TAG_PATTERN.size());
 }
 
 std::optional<StyleColor> TextStyleUtilities::TryGetColorStyle(ColorStyleEnum colorStyle) {

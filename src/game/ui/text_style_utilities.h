@@ -26,6 +26,13 @@ struct StyleColor {
 /// Wraps texts in the named styles of the default style sheet, so that colours are chosen in one place.
 class TextStyleUtilities {
 public:
+    static constexpr std::string_view STYLE_OPEN_TAG_FORMAT = "<style={0}>";
+    static constexpr std::string_view STYLE_CLOSE_TAG = "</style>";
+    /// The open tag, the text and the close tag.
+    static constexpr std::string_view STRING_STYLE_FORMAT = "{0}{1}{2}";
+    static constexpr std::string_view STYLE_OPEN_TAG_PATTERN = "<style=[^>]+>";
+    static constexpr std::string_view STYLE_CLOSE_TAG_PATTERN = "</style>";
+
     static void ApplyStyleToString(std::string& source, std::string_view styleName);
     /// The last name becomes the outermost tag.
     static void ApplyStylesToString(std::string& source, const std::vector<std::string>& styleNames);
