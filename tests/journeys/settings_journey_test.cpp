@@ -440,5 +440,25 @@ TEST_F(SettingsTitleJourney, DeletingTheAccountAsksFirstThenRestartsToTheSignInB
     EXPECT_EQ(Server().RequestCount("delete_cascade"), 1u);
 }
 
+// A provider linked from the account tab turns its button to the linked look, and the player, no longer a guest, may
+// sign out, which restarts the game to the sign-in buttons.
+TEST_F(SettingsTitleJourney, ALinkedProvidersButtonTurnsToLinkedAndASignOutRestartsToTheSignInButtons) {
+    ReachTheTitle();
+    OpenSettings();
+    Tap("accountTabButton");
+    ExpectTab("account");
+    EXPECT_FALSE(IsVisible("signOutButton"));
+    Tap("googleSignInButton");
+    WaitFor("googleSignInButton/text=Linked with Google");
+    EXPECT_EQ(Server().RequestCount("bind_social"), 1u);
+    EXPECT_TRUE(IsVisible("facebookSignInButton/text=Sign in with Facebook"));
+    EXPECT_FALSE(IsVisible("guestAccountComponent"));
+    Pictures("settings-title-account-linked");
+    WaitFor("signOutButton");
+    Seconds(0.6);
+    Tap("signOutButton");
+    WaitFor("loginPanel/guestBtn");
+}
+
 } // namespace
 } // namespace pellinor
