@@ -1,6 +1,7 @@
 #include "combat/battle_character_test.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/combat_skill_events_handler.h"
 #include "game/combat/skills/enemy_phase_skill_controller.h"
 #include "game/data/records/skill_data.h"
 
@@ -101,6 +102,79 @@ TEST_F(CombatSkillAnimationTest, APhaseSkillReportsItsAnimationOnceAndIgnoresCro
     EXPECT_FALSE(roar->IsPlaying());
     EXPECT_EQ(heard, (std::vector<std::string>{"started roar", "stopped roar", "started roar", "stopped roar"}));
     roar->Dispose();
+}
+
+/// The sweeper with the component that its skill animations' action events reach.
+class CombatSkillEvents : public BattleCharacterTest {
+protected:
+    CombatSkillEvents() : BattleCharacterTest(SKILL_DATA) {
+        AllowError("can't setup skill action value");
+        AllowError("Animation events could not be found");
+        Mount(R"(<AnimatorController address="Sweeper"><state name="Idle" length="1" loop="true"/>
+            <state name="Sweep" length="5" next="Idle"/></AnimatorController>)");
+        std::string body = CharacterTemplate("sweeper", {0, 0, 0}, true, "Sweeper");
+        body.insert(body.find("<SubstageDetector/>"),
+                    R"(<CombatSkillEventsHandler characterController="body" characterCombatController="body"/>)");
+        const Ref<SceneObject> object = Build(body);
+        walker = object->GetComponent<EnemyCharacterController>();
+        auto characterData = MakeShared<EnemyCharacterData>();
+        characterData->ID = "sweeper";
+        characterData->CombatSkillIds = {"sweep"};
+        walker->MarkRented();
+        walker->Init(characterData, GameplayFactionEnum::Enemy);
+        CharacterStatInfo stats;
+        stats.CharacterID = "sweeper";
+        stats.Health = 100;
+        walker->InitStats(stats);
+        events = object->GetComponent<CombatSkillEventsHandler>();
+        events->EventPreDoCombatSkillAction.Add(&listener, [this](const auto&) { ++announced; });
+        const Ref<BaseCombatSkillController> skill = walker->GetCombatSkillController("sweep");
+        skill->StartTimer();
+        skill->UpdateLogic(0.1f);
+        Frame();
+    }
+
+    Ref<CombatSkillEventsHandler> events;
+    int announced = 0;
+};
+
+// An event is read as its animation wrote it: a position past the skill's actions is an error unless the event says
+// it may be missing, an unreadable hit effect is logged and dropped, and an action that the playing skill holds no
+// value for is neither announced nor run. Without a skill being aimed every event is ignored.
+TEST_F(CombatSkillEvents, AnActionEventIsReadAsItsAnimationWroteItAndNothingRunsWithoutItsValue) {
+    events->DoCombatSkillActionByIndex("5");
+    events->DoCombatSkillAction("sweep_hit,0");
+    EXPECT_EQ(CountLogged("CombatSkillEventsHandler| "), 0) << "no skill is aimed";
+
+    const Ref<BaseCombatSkillController> skill = walker->GetCombatSkillController("sweep");
+    ASSERT_TRUE(skill->TriggerSkill());
+    walker->CombatController()->SetPlayingCombatSkill(skill); // as the automatic use does
+    ASSERT_EQ(walker->AimingCombatSkillId(), "sweep");
+    events->DoCombatSkillActionByIndex("5,0,1");
+    EXPECT_EQ(CountLogged("CombatSkillEventsHandler| "), 0) << "allowed to be missing";
+
+    const struct {
+        std::string input;
+        std::string logged;
+    } refused[] = {
+        {"5", "CombatSkillEventsHandler| DoCombatSkillActionByIndex Combat Skill <sweep> Action Index <5> Not Found"},
+        {"x,0", "CombatSkillEventsHandler| DoCombatSkillActionByIndex: Couldn't parse <x> to integer for skill id "
+                "<sweep>."},
+        {"0,0,yes", "CombatSkillEventsHandler| GetIsIgnoreNotFoundIndex: Cannot parse <yes> to int, please check "
+                    "your input"},
+    };
+    for (const auto& event : refused) {
+        ExpectError(event.logged);
+        events->DoCombatSkillActionByIndex(event.input);
+    }
+    ExpectError("CombatSkillEventsHandler| TryGetHitIndex: Cannot parse <big> to int, please check your input");
+    const std::string noValue = "CombatSkillEventsHandler| DoCombatSkillProcess: Fail to get action value from action "
+                                "id <sweep_hit>. This may occur when action id in character prefab not match with "
+                                "game data.";
+    ExpectError(noValue);
+    events->DoCombatSkillAction("sweep_hit,big");
+    EXPECT_EQ(CountLogged(noValue), 2) << "the action at position 0 and the one named";
+    EXPECT_EQ(announced, 0);
 }
 
 /// A skill aimed at a ring, which needs an indicator of its own.
