@@ -432,12 +432,30 @@ TEST_F(SettingsTitleJourney, DeletingTheAccountAsksFirstThenRestartsToTheSignInB
     EXPECT_TRUE(IsIn(GameStateType::PressStart)) << "cancelling does nothing";
     EXPECT_EQ(Server().RequestCount("delete_cascade"), 0u);
 
+    // A deletion that the server refuses says so and leaves the player signed in, on the title with the tab open.
+    ExpectError("A test asked for this refusal");
+    Server().InjectFault({.path = "/api/GameUser/delete_cascade", .kind = sandbox::FaultKind::Refuse});
+    Tap("deleteAccountButton");
+    WaitFor("text=Your account and all of its progress");
+    Seconds(0.6);
+    Tap("ConfirmPopup/confirmButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText").find("4000507") != std::string::npos, true)
+        << TextOf("errorPopup/errorCodeText");
+    Seconds(2);
+    EXPECT_TRUE(IsIn(GameStateType::PressStart)) << "no restart";
+    Seconds(0.6);
+    Tap("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    ExpectTab("account");
+    EXPECT_EQ(Server().RequestCount("delete_cascade"), 1u);
+
     Tap("deleteAccountButton");
     WaitFor("text=Your account and all of its progress");
     Seconds(0.6);
     Tap("ConfirmPopup/confirmButton");
     WaitFor("loginPanel/guestBtn");
-    EXPECT_EQ(Server().RequestCount("delete_cascade"), 1u);
+    EXPECT_EQ(Server().RequestCount("delete_cascade"), 2u);
 }
 
 // A provider linked from the account tab turns its button to the linked look, and the player, no longer a guest, may
