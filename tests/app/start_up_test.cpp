@@ -196,6 +196,49 @@ TEST_F(StartUpTest, TheLoadingIllustrationChangesEveryTime) {
     }
 }
 
+// The slides show one at a time: each cycle opens with the first and shows the other three once, so no slide comes
+// twice in a row. A slide asked for before all have loaded is told in the log and the cycle still moves on.
+TEST_F(StartUpTest, TheSlideShowOpensEachCycleWithTheFirstSlideAndNeverShowsOneTwiceInARow) {
+    WaitForState(GameStateType::StartLoadingRemote);
+    const Ref<SceneObject> holder = SceneObject::Create("slides");
+    SlideShowVisualizer slides(holder->GetTransform());
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (Transform* child : holder->GetTransform()->Children()) {
+            if (child->GetSceneObject()->IsActiveSelf())
+                names.push_back(child->GetSceneObject()->Name());
+        }
+        return names;
+    };
+    ExpectError("SlideShowLoader is not fully loaded yet. The object will not be shown properly.");
+    slides.ShowNextSlide();
+    EXPECT_EQ(CountLogged("SlideShowLoader is not fully loaded yet"), 1);
+    WaitUntil([&] { return slides.IsFullyLoaded(); }, "the slides to load");
+    EXPECT_EQ(holder->GetTransform()->ChildCount(), 4);
+    EXPECT_TRUE(shown().empty()) << "each slide comes hidden";
+
+    std::vector<std::string> order;
+    for (int slide = 0; slide < 11; ++slide) {
+        slides.ShowNextSlide();
+        ASSERT_EQ(shown().size(), 1u) << slide;
+        order.push_back(shown().front());
+    }
+    EXPECT_EQ(CountLogged("SlideShowLoader is not fully loaded yet"), 1);
+    // The first call took the first slide of the first cycle, so the cycles here begin at the calls 3 and 7.
+    for (const size_t start : {3u, 7u}) {
+        EXPECT_EQ(order[start], "PrewarmLoadingImage-01") << start;
+        std::vector<std::string> cycle(order.begin() + start, order.begin() + start + 4);
+        std::ranges::sort(cycle);
+        EXPECT_EQ(cycle, (std::vector<std::string>{"PrewarmLoadingImage-01", "PrewarmLoadingImage-02",
+                                                   "PrewarmLoadingImage-03", "PrewarmLoadingImage-04"}));
+    }
+    for (size_t slide = 1; slide < order.size(); ++slide)
+        EXPECT_NE(order[slide], order[slide - 1]) << slide;
+    slides.Dispose();
+    Frames(2);
+    EXPECT_EQ(holder->GetTransform()->ChildCount(), 0) << "the slides are let go";
+}
+
 // A second holder of the loading canvas gets the one that is shown, and letting go of it leaves that one up.
 TEST_F(StartUpTest, TheLoadingCanvasIsSharedAndTheTitlePopupsOpenAndCloseOnDemand) {
     WaitForState(GameStateType::StartLoadingRemote);
