@@ -485,6 +485,12 @@ TEST_F(StatTabJourney, ALimitBreakRaisesTheCap) {
     const std::string hpShown = TextOf("hpAfterValue");
     EXPECT_EQ(TextOf("limitBreakPrice"), "5,000");
     Seconds(0.6); // the panel has faded in
+    // At 16:9, the tightest height, every row of the comparison shows whole without a scroll.
+    const Rect list = RectOf("limitBreakPanel/scroll");
+    for (const char* row : {"levelAfterValue", "hpAfterValue", "atkAfterValue", "defAfterValue", "rstAfterValue"}) {
+        const Rect value = RectOf(row);
+        EXPECT_TRUE(value.y >= list.y && value.YMax() <= list.YMax()) << row << " shows whole";
+    }
     Pictures("stat-tab-limit-break-stats");
     EXPECT_EQ(TextOf("hpBeforeValue"), std::to_string(int(Stats().SelectedCharacterStatInfo()->Health)));
     ASSERT_TRUE(View().PlayerPanel()->LimitBreakPanel()->IsConfirmable());
