@@ -89,5 +89,50 @@ TEST_F(BlitzPageRules, TheScorePanelShowsADashForNothingAndTheTierOfARank) {
     EXPECT_FALSE(unranked.RewardButtonModel.IsNormalNotificationActive);
 }
 
+// The options of a difficulty are made once and reused for the next: fewer hide the rest, more show them again, and
+// each still answers with its own index after the page was emptied in between.
+TEST_F(BlitzPageRules, TheIntensityOptionsAreReusedAcrossDifficultiesAndEachAnswersWithItsIndex) {
+    const Ref<SceneObject> built = Build(R"(<canvas><use id="panel" template="BlitzIntensityLevelPanel"/></canvas>)");
+    Frame();
+    const Ref<UIBlitzIntensityLevelPanel> panel = built->FindById("panel")->GetComponent<UIBlitzIntensityLevelPanel>();
+    panel->Init();
+    std::vector<int> clicked;
+    int allClicked = 0;
+    panel->EventOptionToggleButtonClicked.Add(panel.Get(), [&](int index) { clicked.push_back(index); });
+    panel->EventSelectAllOptionToggleButtonClicked.Add(panel.Get(), [&] { ++allClicked; });
+    const Ref<Transform> holder = built->FindById("optionHolder")->GetTransform();
+    const auto fill = [&](int count) {
+        const std::vector<std::string> options(EIGHT.begin(), EIGHT.begin() + count);
+        const std::vector<std::string> chosen(EIGHT.begin(), EIGHT.begin() + 1);
+        panel->Populate(Converter().ConvertDataToUIBlitzIntensityLevelPanelModel(&options, &chosen));
+        Frames(2);
+    };
+    const auto shown = [&] {
+        int count = 0;
+        for (int i = 0; i < holder->ChildCount(); ++i)
+            count += holder->GetChild(i)->GetSceneObject()->IsActiveSelf();
+        return count;
+    };
+    const auto tapOption = [&](int index) { Tap(fmt::format("optionHolder/toggleButton[{}]", index)); };
+
+    fill(8);
+    EXPECT_EQ(holder->ChildCount(), 8);
+    EXPECT_EQ(shown(), 8);
+    fill(6);
+    EXPECT_EQ(holder->ChildCount(), 8) << "none made or destroyed";
+    EXPECT_EQ(shown(), 6);
+    panel->Depopulate();
+    fill(8);
+    EXPECT_EQ(holder->ChildCount(), 8);
+    EXPECT_EQ(shown(), 8);
+    Seconds(0.6);
+    tapOption(3);
+    tapOption(1);
+    Tap("selectAllOptionToggleButton/toggleButton");
+    EXPECT_EQ(clicked, (std::vector<int>{3, 1}));
+    EXPECT_EQ(allClicked, 1);
+    panel->Dispose();
+}
+
 } // namespace
 } // namespace pellinor
