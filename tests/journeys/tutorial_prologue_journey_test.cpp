@@ -223,6 +223,23 @@ TEST_F(PrologueTutorialJourney, TheFirstActAsksForANameChecksItSavesItAndIsNotPl
     ExpectStraightToTheLobbyAfterARestart();
 }
 
+// The saved name confirmed as it stands sends nothing and lets the conversation go on with it.
+TEST_F(PrologueTutorialJourney, TheSavedNameConfirmedUnchangedSendsNothingAndTheActGoesOn) {
+    StartNewAccount(FIRST_ACT_DUE, OPENING_PLAYED);
+    WaitUntil([this] { return IsRunning("tut-prologue-story-01"); }, "the first prologue act");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the act's first line", 60);
+    const std::string stored = Server().ReadPlayer("/Name");
+    SkipConversation();
+    WaitFor("TutorialEditName_Default_Canvas/nameAdjustmentPopup/nameInput");
+    Seconds(0.6);
+    Tap("nameConfirm");
+    WaitUntilGone("nameAdjustmentPopup/nameInput");
+    EXPECT_EQ(Server().RequestCount("/api/player/update_name"), 0u);
+    EXPECT_EQ(Server().ReadPlayer("/Name"), stored);
+    PlayTheActToItsEnd();
+    EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-prologue-story-01"), std::string::npos);
+}
+
 // The naming act has no battle: the conversation, the name and the act's end come one after another.
 // The field stops at the longest name the game takes; the popup says so as it fills, with the count of what is typed
 // beside the check, warning once the field is full.
