@@ -69,6 +69,10 @@ TEST_F(ScrollGeometry, TheMostVisibleChildIsTheEarliestWithTheLargestShare) {
     EXPECT_EQ(UIScrollRectHelper::GetMostVisibleChildIndex(*list), 1);
     MoveContentTo(0);
     EXPECT_EQ(UIScrollRectHelper::GetMostVisibleChildIndex(*list), 0);
+    // A hidden row shows nothing, though it keeps the place it had.
+    Get<RectTransform>("row0")->GetSceneObject()->SetActive(false);
+    Frame();
+    EXPECT_EQ(UIScrollRectHelper::GetMostVisibleChildIndex(*list), 1);
     EXPECT_EQ(UIScrollRectHelper::RectIntersection({0, 0, 10, 10}, {20, 0, 10, 10}), Rect());
     EXPECT_EQ(UIScrollRectHelper::RectIntersection({0, 0, 10, 10}, {5, 5, 10, 10}), Rect(5, 5, 5, 5));
 }

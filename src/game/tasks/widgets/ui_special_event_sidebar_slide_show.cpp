@@ -13,11 +13,6 @@ namespace {
 
 using ScrollMode = UIAutoSmoothScroll::UIAutoScrollingModeEnum;
 
-float VisibleArea(const Rect& shown, const Rect& view) {
-    const Rect common = shown.Intersection(view);
-    return common.width * common.height;
-}
-
 } // namespace
 
 void UISpecialEventSidebarSlideShow::Describe(Fields& fields) {
@@ -205,21 +200,7 @@ void UISpecialEventSidebarSlideShow::OnEndDrag(int /*index*/) {
 }
 
 int UISpecialEventSidebarSlideShow::GetMostVisibleBannerIndex() const {
-    const Rect view = scrollRect->Viewport().ScreenRect();
-    int best = -1;
-    float bestArea = 0;
-    const Transform* content = banners.Container().Get();
-    for (int child = 0; content && child < content->ChildCount(); ++child) {
-        const RectTransform* rect = RectTransform::Of(content->GetChild(child));
-        if (!rect || !rect->GetSceneObject()->IsActiveSelf())
-            continue;
-        const float area = VisibleArea(rect->ScreenRect(), view);
-        if (area > bestArea) {
-            bestArea = area;
-            best = child;
-        }
-    }
-    return best;
+    return UIScrollRectHelper::GetMostVisibleChildIndex(*scrollRect);
 }
 
 bool UISpecialEventSidebarSlideShow::TryAdjustLayout(int index) {

@@ -118,8 +118,9 @@ int UIScrollRectHelper::GetMostVisibleChildIndex(const ScrollView& scrollRect) {
     float bestArea = 0;
     const std::vector<Transform*>& children = scrollRect.Content()->Children();
     for (int i = 0; i < int(children.size()); ++i) {
+        // A hidden child, such as a pooled row set aside, shows nothing wherever it lies.
         const auto* child = dynamic_cast<const RectTransform*>(children[i]);
-        if (!child)
+        if (!child || !child->GetSceneObject()->IsActiveSelf())
             continue;
         const Rect rect = GetWorldRect(*child);
         if (!(rect.x < view.XMax() && rect.XMax() > view.x && rect.y < view.YMax() && rect.YMax() > view.y))
