@@ -198,6 +198,38 @@ TEST_F(CharacterSelectionJourney, TheFirstCadetIsChosenAmongTheCardsGrantedAndNo
     EXPECT_EQ(Server().RequestCount("/api/Tutorial/Update"), 1u);
 }
 
+// Cards and reward groups that name different cadets hold the choice back, unrecorded, until the next restart,
+// instead of ending it and offering it again without end; the lobby is the player's meanwhile.
+TEST_F(CharacterSelectionJourney, CardsThatTheRewardsDoNotMatchHoldTheChoiceBackUntilTheNextRestart) {
+    Server().PublishGameData(
+        R"({"tutorial_data": {"tut-cs-01": {"reward_group_ids": ["rw-tut-cs-01-momiji", "rw-tut-cs-01-locke"]}}})");
+    FinishTutorials();
+    FirstStart();
+    WaitForLobby();
+    Server().EditPlayer(CHOICE_DUE);
+    ExpectError("ValidateCharacterIds: characters only in the reward data: []; only on the panel: [conrad]");
+    ExpectError("DoTutorialSequenceRoutine: Abort sequence due to invalid character data.");
+    ExpectError("Tutorial sequence tut-cs-01 could not start");
+    AllowError("tutorial sequence setup tutorial sequence process can't be completed for tutorial id tut-cs-01");
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    Tap("startButton");
+    WaitForLobby();
+    Seconds(10);
+    EXPECT_EQ(CountLogged("Abort sequence due to invalid character data"), 1);
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+    EXPECT_FALSE(IsVisible("TutorialCharacterSelectionPanel/card0"));
+    EXPECT_EQ(Server().RequestCount("/api/Tutorial/Update"), 0u);
+    Press("operationButton");
+    WaitFor("expeditionButton/operationButton");
+
+    StartAgain();
+    Seconds(5);
+    EXPECT_EQ(CountLogged("Abort sequence due to invalid character data"), 2) << "offered once more after the restart";
+    EXPECT_FALSE(HasTutorial("tut-cs-01"));
+}
+
 // The unveiling's pages that cannot load leave the cadet chosen granted and the lesson ended, instead of the lesson
 // waiting for ever for an unveiling that cannot come.
 TEST_F(CharacterSelectionJourney, WhenTheUnveilingCannotLoadTheChosenCadetIsGrantedAndTheLessonEnds) {

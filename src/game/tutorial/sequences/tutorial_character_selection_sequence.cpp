@@ -161,6 +161,15 @@ Routine TutorialCharacterSelectionSequence::DoSetupTutorialSequenceRoutine(
         [this] { return tutorialCharacterSelectionVisualizer->CurrentState() == TutorialPageState::Loaded; });
     co_await WaitUntil([this] { return isRecruitmentResultLoaded; });
     isCharacterValid = ValidateCharacterIds();
+    // Ended at once and unrecorded, the lesson would be offered again at once, and so on without end: the set-up
+    // refuses it instead, which holds it back until the next restart.
+    if (!isCharacterValid) {
+        LogError("DoTutorialSequenceRoutine: Abort sequence due to invalid character data.");
+        CleanUp();
+        if (callback)
+            callback(false);
+        co_return;
+    }
     co_await BaseTutorialSequence::DoSetupTutorialSequenceRoutine(std::move(tutorialData),
                                                                   std::move(tutorialDialogList), std::move(callback));
 }
