@@ -242,6 +242,9 @@ TEST_F(SpecialEventJourney, TheMealMenuFillsThePagesCardsAndHidesThePlacesOfTheM
     EXPECT_EQ(names.size(), 3u) << "three different foods today";
     EXPECT_FALSE(names.contains(""));
     EXPECT_EQ(FindAll("FoodMenuSelectionPopup/foodNameText").size(), 3u) << "no card is made beyond the page's";
+    // The frame closes below the cards with its own margin, and no empty band.
+    const Rect frame = RectOf("FoodMenuSelectionPopup/frame"), card = RectOf("FoodMenuSelectionPopup/foodCardHolder0");
+    EXPECT_LT(card.y - frame.y, card.height * 0.25f);
 
     const Ref<UIFoodMenuSelectionPopup> menu = Find<UIFoodMenuSelectionPopup>("FoodMenuSelectionPopup");
     const auto foods = [](int count) {
