@@ -76,6 +76,8 @@ void ExplorationCharacterAnimationController::SetupSpecialIdle(bool isPlayerChar
     else
         specialIdleEventHandler->SetupSpecialIdle(animator.Get(), config->ExplorationNPCSpecialIdleMinDelay,
                                                   config->ExplorationNPCSpecialIdleMaxDelay);
+    // The idle gesture starts waiting once it has its animator and its delays, as in the character screens.
+    specialIdleEventHandler->RestartSpecialIdleProcess();
 }
 
 void ExplorationCharacterModelController::Describe(Fields& fields) {
