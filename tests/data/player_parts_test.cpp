@@ -3,6 +3,7 @@
 #include "game/backend/models/player_model.h"
 #include "game/backend/models/profile_models.h"
 #include "game/backend/models/progression_models.h"
+#include "game/backend/models/tasks_models.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/special_offer_seen_data.h"
@@ -170,6 +171,77 @@ TEST_F(PlayerParts, AGuaranteeStackIsReplacedAloneOnceThePoolHasArrived) {
     const DateTime shown(2031, 7, 9, 6, 0, 0);
     model->GetPlayerSpecialOffer().SetSpecialOfferData({{"pack-a", shown}}, {});
     EXPECT_EQ(model->GetPlayerSpecialOffer().SpecialOfferShown().GetOr("pack-a"), shown);
+}
+
+// A push is taken only after the first fill and only when it is newer than the stamp held; the whole record leaves
+// the stamp alone.
+TEST_F(PlayerParts, TaskAndFriendPushesAreTakenOnlyWhenNewerThanWhatIsHeld) {
+    const DateTime noon(2031, 7, 9, 12, 0, 0);
+    PlayerTasks& tasks = model->GetPlayerTasks();
+    PlayerFriend& friends = model->GetPlayerFriend();
+    tasks.EventPlayerTasksUpdated.Add(&listener, [this](const TasksEventTable&) { ++raised; });
+    const auto push = [](std::string_view json) { return engine::FromJson<TasksEventTable>(json); };
+    const auto progress = [&] {
+        const auto& daily = tasks.Tasks().at("daily")->TasksObjectiveProgressions;
+        return daily.contains("t1") ? daily.at("t1")->ConditionProgressions.at("c1")->Progression : -1;
+    };
+
+    model->UpdatePlayerFriends(engine::FromJson<FriendTable>(R"({"f1": {"Code": "f1"}})"), noon);
+    EXPECT_TRUE(friends.Friends().empty()) << "a push before the first fill";
+
+    constexpr std::string_view DAILY = R"({"daily": {"Id": "daily", "Type": "Daily", "IsCompleted": true,
+      "TasksObjectiveProgressions": {
+        "t1": {"Id": "t1", "IsClaim": true, "ConditionProgressions": {"c1": {"Id": "c1", "Progression": 1}}}}}})";
+    const std::string record = fmt::format(R"({{"Id": "P1", "Stamina": {{"Current": 40}}, "TasksEvents": {},
+      "Friends": {{"f1": {{"Code": "f1"}}, "f2": {{"Code": "f2"}}}}}})",
+                                           DAILY);
+    model->SetPlayerData(engine::FromJson<PlayerModel>(record));
+    model->UpdatePlayerTasks(push(DAILY), noon);
+    model->SetPlayerData(engine::FromJson<PlayerModel>(record));
+    raised = 0;
+
+    const std::string_view stepToTwo = R"({"daily": {"Id": "daily", "TasksObjectiveProgressions": {
+      "key": {"Id": "t1", "ConditionProgressions": {"c1": {"Id": "c1", "Progression": 2}}}}}})";
+    for (const std::optional<DateTime>& stale :
+         {std::optional(noon), std::optional(noon.AddSeconds(-1)), std::optional<DateTime>()}) {
+        model->UpdatePlayerTasksProgression(push(stepToTwo), stale);
+        EXPECT_EQ(progress(), 1) << (stale ? stale->ToString() : "no stamp");
+    }
+    EXPECT_EQ(raised, 0);
+    model->UpdatePlayerTasksProgression(push(stepToTwo), noon.AddSeconds(1));
+    EXPECT_EQ(progress(), 2) << "stored under the record's own id";
+    EXPECT_FALSE(tasks.Tasks().at("daily")->TasksObjectiveProgressions.contains("key"));
+    EXPECT_TRUE(tasks.Tasks().at("daily")->IsCompleted) << "the event's own flag stays";
+    EXPECT_EQ(raised, 1);
+
+    ExpectError("SetAutoCompleteTasks: Task event not found in player datamonthly");
+    ExpectError("SetAutoCompleteTasks: Task not found in player datat9");
+    model->UpdatePlayerTasksAutoCompleted("monthly", "t1", {{"c1", 9}}, noon);
+    model->UpdatePlayerTasksAutoCompleted("daily", "t9", {{"c1", 9}}, noon);
+    EXPECT_EQ(raised, 3) << "raised after each, whether or not anything changed";
+    model->UpdatePlayerTasksAutoCompleted("daily", "t1", {{"c1", 5}, {"c7", 5}}, noon);
+    const auto& task = *tasks.Tasks().at("daily")->TasksObjectiveProgressions.at("t1");
+    EXPECT_FALSE(task.IsClaim);
+    EXPECT_TRUE(task.ConditionProgressions.at("c1")->IsCompleted);
+    EXPECT_EQ(progress(), 5);
+    EXPECT_FALSE(task.ConditionProgressions.contains("c7"));
+    EXPECT_FALSE(task.IsCompleted) << "only its conditions are completed";
+
+    EXPECT_TRUE(tasks.IsAllDailyTasksCompleted());
+    EXPECT_TRUE(tasks.IsAllTasksCompleted(TasksTypeEnum::Weekly)) << "no weekly task at all";
+    model->UpdatePlayerTasks({}, noon);
+    ExpectError("IsAllTasksCompleted : Player have no task");
+    EXPECT_FALSE(tasks.IsAllDailyTasksCompleted());
+
+    const auto friendPush = [&](std::string_view code, std::optional<DateTime> stamp) {
+        model->UpdatePlayerFriends(engine::FromJson<FriendTable>(fmt::format(R"({{"{0}": {{"Code": "{0}"}}}})", code)),
+                                   stamp);
+        return friends.Friends().Keys();
+    };
+    EXPECT_EQ(friendPush("f3", noon), (std::vector<std::string>{"f3"})) << "the whole list is replaced";
+    EXPECT_EQ(friendPush("f4", std::nullopt), (std::vector<std::string>{"f3"})) << "a stamp is held";
+    EXPECT_EQ(friendPush("f4", noon), (std::vector<std::string>{"f3"}));
+    EXPECT_EQ(friendPush("f4", noon.AddSeconds(1)), (std::vector<std::string>{"f4"}));
 }
 
 TEST(StageEntryCost, TheAmountIsGivenForAnyCurrencyAndTheAnswerNamesTheEntryCurrency) {
