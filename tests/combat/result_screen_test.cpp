@@ -325,6 +325,30 @@ TEST_F(ShortSummary, ASkipDuringTheBlitzPanelStepEndsItAndTheScoreStepFollowsAtO
     EXPECT_EQ(TextOf("totalScoreText"), "1500");
 }
 
+// A tower floor won without rewards takes its own panel step, which leaves the reward row out; a skip during it ends
+// the step with the summary shown, and the step's end follows on the same trigger.
+TEST_F(ShortSummary, ATowerVictoryWithoutRewardsTakesItsOwnStepAndASkipDuringItStillShowsTheSummary) {
+    Load(GameModeEnum::Tower);
+    int shown = 0;
+    results.ResultPanel()->TowerSummaryPanel()->EventSummaryPanelShown.Add(&listener, [&] { ++shown; });
+    results.ShowResult(StageResultEnum::WIN, false, 65, false, false);
+    const Ref<SceneObject> panel = results.ResultPanel()->TowerSummaryPanel()->GetSceneObject();
+    const Ref<engine::Animator> steps = panel->GetComponent<engine::Animator>();
+    ASSERT_TRUE(steps);
+    WaitUntil([&] { return steps->IsInState("Anim_TowerVictoryNoReward"); }, "the panel step without rewards", 5);
+    Frame();
+    EXPECT_EQ(shown, 0);
+    panel->FindById("skipButton")->GetComponent<GameButton>()->RaiseButtonClicked();
+    Frames(3);
+    EXPECT_EQ(shown, 1) << "a skipped panel step still shows the summary";
+    EXPECT_TRUE(steps->IsInState("Tower_Victory_Done"));
+    EXPECT_FALSE(IsVisible("towerSummaryPanel/rewardPanel"));
+    EXPECT_TRUE(IsVisible("towerSummaryPanel/continueButton"));
+    EXPECT_EQ(TextOf("towerSummaryPanel/gameplayTimer/timerText"), "01:05");
+    Tap("towerSummaryPanel/continueButton");
+    EXPECT_EQ(continues, 1);
+}
+
 // A result that is neither a win, a loss nor a forfeit opens no screen of any mode.
 TEST_F(ShortSummary, AnErrorResultShowsNoScreenInAnyMode) {
     Load(GameModeEnum::Mission);
