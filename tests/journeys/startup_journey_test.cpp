@@ -71,6 +71,24 @@ TEST_F(StartupJourney, AFirstStartGoesThroughEveryScreenToTheLobby) {
     // The shaders warm at the lowest quality while the lessons are still ahead, and the chosen one comes back after.
     ASSERT_TRUE(IsIn(GameStateType::PrewarmShaderGame));
     EXPECT_EQ(graphics.CurrentGraphicSetting(), GraphicQualityEnum::VeryLow);
+    // The assets of the first battle and the common hits are made once behind the loading screen, which counts them.
+    std::vector<std::string> warming;
+    WaitUntil(
+        [&] {
+            if (!IsIn(GameStateType::PrewarmShaderGame))
+                return true;
+            if (const std::string text = TextOf("loadingProgressPanel/nowLoadingText");
+                text.starts_with("Preparing") && (warming.empty() || warming.back() != text)) {
+                warming.push_back(text);
+                if (const char* folder = std::getenv("PELLINOR_PICTURES"); folder && warming.size() == 6)
+                    Shot(std::filesystem::path(folder) / "first-start-prewarm.png");
+            }
+            return false;
+        },
+        "the prewarm's end");
+    ASSERT_FALSE(warming.empty()) << "the prewarm says what it does";
+    EXPECT_EQ(warming.front(), "Preparing the academy… 0/12");
+    EXPECT_EQ(warming.back(), "Preparing the academy… 12/12");
     SignInAsGuestAndStart();
     EXPECT_EQ(qualityAfterPrewarm, chosenQuality);
     EXPECT_THAT(PrewarmEvents(), testing::ElementsAre(PREWARM_SHADER_0, PREWARM_SHADER_25, PREWARM_SHADER_50,
