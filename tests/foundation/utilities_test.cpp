@@ -138,6 +138,24 @@ TEST_F(Utilities, TextsSurviveTheirEncodings) {
     EXPECT_EQ(std::string(secret), "ไข่มุก");
 }
 
+// A boolean is read leniently from texts and whole numbers, and a fraction is refused; a quote inside a bare field
+// opens a quoted section that runs over the separator.
+TEST_F(Utilities, ALenientBooleanAndAQuoteInsideABareField) {
+    const std::vector<std::pair<const char*, bool>> booleans = {
+        {"null", false},  {R"("TRUE")", true}, {R"("True")", true}, {R"("y")", true},
+        {R"("1")", true}, {R"("yes")", false}, {R"("0")", false},   {"1", true},
+        {"2", false},     {"0", false},        {"true", true},      {"false", false}};
+    for (const auto& [json, expected] : booleans)
+        EXPECT_EQ(BoolJsonConverter::ReadJson(JsonValue::Parse(json)), expected) << json;
+    for (const char* json : {"1.5", "[true]", R"({"a":1})"})
+        EXPECT_THROW(BoolJsonConverter::ReadJson(JsonValue::Parse(json)), JsonError) << json;
+
+    EXPECT_EQ(CSVParser::SplitLine(R"(a"b,c)"), std::vector<std::string>{R"(a"b,c)"});
+    EXPECT_EQ(Join(CSVParser::SplitLine(R"(x,"",a""b)"), "|"), R"(x|"|a"b)");
+    EXPECT_TRUE(CSVParser::SplitLine("").empty());
+    EXPECT_THROW(CSVParser::ParseCSV(std::vector<std::string>{"a,a", "1,2"}), std::invalid_argument);
+}
+
 // A saved position is an object; anything else, null included, is no position rather than the origin.
 TEST_F(Utilities, OnlyAnObjectReadsAsAPosition) {
     ExpectError("FromJson has exception");
