@@ -357,5 +357,34 @@ TEST_F(StartUpTest, ErrorsShowOneAtATimeAndOneThatRestartsGoesFirst) {
     AllowError("Already showing a critical message");
 }
 
+// A plain message without a title reads as the default header, one without its button closes only when its countdown
+// of frame time runs out, and its close callback comes once.
+TEST_F(StartUpTest, AMessageWithACountdownClosesItselfAndAPlainOneWithoutATitleHasTheDefaultHeader) {
+    WaitForState(GameStateType::StartLoadingRemote);
+    auto info = MakeShared<ErrorCodeData>();
+    info->Message = "The hall is closed.";
+    info->ErrorCode = "9000001";
+    int closed = 0;
+    ErrorMessageDetails details;
+    details.IsLocalizationKey = false;
+    details.ErrorCodeInfo = info;
+    details.CloseCountdownSec = 2;
+    details.IsHideButton = true;
+    details.OnClosedCallback = Bind(&listener, [&closed] { ++closed; });
+    Errors().EventShowErrorMessage(details);
+    Seconds(0.5);
+    EXPECT_EQ(CodeShown(), "9000001");
+    EXPECT_EQ(TextOf("errorPopup/headerText"), "OOPS! SOMETHING WENT WRONG");
+    EXPECT_EQ(TextOf("errorPopup/infoText"), "The hall is closed.");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "9000001");
+    EXPECT_FALSE(IsVisible("errorPopup/okButton"));
+    Seconds(1.3);
+    EXPECT_EQ(CodeShown(), "9000001");
+    Seconds(0.4);
+    EXPECT_EQ(CodeShown(), "");
+    Seconds(1);
+    EXPECT_EQ(closed, 1);
+}
+
 } // namespace
 } // namespace pellinor
