@@ -24,6 +24,31 @@ TEST_F(TextCodecs, TextTravelsThroughBase64HexAndGzip) {
     EXPECT_EQ(Compression::GZipDecompressBase64AsString(Compression::GZipCompressAsBase64(thai)), thai);
 }
 
+// An empty input is still a whole gzip member; a member of another writer reads back; bad input is refused.
+TEST_F(TextCodecs, GzipTakesEmptyInputOtherWritersAndRefusesWhatIsNotGzip) {
+    const std::string empty = Compression::GZipCompress(std::string());
+    ASSERT_GE(empty.size(), 20u) << "header, an empty final block and the trailer";
+    EXPECT_EQ(empty.substr(0, 2), "\x1f\x8b");
+    EXPECT_EQ(Compression::GZipDecompress(empty), "");
+    EXPECT_EQ(Compression::GZipDecompressBase64AsString(Compression::GZipCompressAsBase64("")), "");
+
+    // "hello\n" as written by the command-line gzip, with its name field set.
+    const std::string other = "H4sICGRsN2sAA2hlbGxvLnR4dADLSM3JyecCACAwOjYGAAAA";
+    EXPECT_EQ(Compression::GZipDecompressBase64AsString(other), "hello\n");
+    EXPECT_EQ(Compression::GZipDecompressBase64AsString(other.substr(0, 20) + "\r\n" + other.substr(20)), "hello\n");
+
+    std::string large;
+    for (int i = 0; large.size() < 3'000'000; ++i)
+        large += std::to_string(i * 7919 % 100003) + "ก";
+    EXPECT_EQ(Compression::GZipDecompressBase64AsString(Compression::GZipCompressAsBase64(large)), large);
+
+    EXPECT_ANY_THROW(Compression::GZipDecompress("plain text"));
+    std::string corrupt = Compression::GZipCompress("some text to spoil");
+    corrupt[12] ^= 0x55;
+    EXPECT_ANY_THROW(Compression::GZipDecompress(corrupt));
+    EXPECT_ANY_THROW(Compression::GZipDecompressBase64("@@not base64@@"));
+}
+
 TEST_F(TextCodecs, AFreshKeyAndVectorEncryptAndAreNeverTheSameTwice) {
     const Encryption::KeyAndVector first = Encryption::GenerateEncryptKey();
     const Encryption::KeyAndVector second = Encryption::GenerateEncryptKey();

@@ -202,6 +202,29 @@ TEST_F(Utilities, CollectionsKeepTheirOrder) {
     EXPECT_TRUE(isInOrder.Value());
 }
 
+// The log helpers' text forms, the copy of a table into another, and the edges of the list picks.
+TEST_F(Utilities, ListsAndTablesPickCopyAndPrintAsAsked) {
+    Map<int, std::string> kept{{1, "x"}, {3, "z"}};
+    DictionaryExtension::Copy(kept, {{1, "y"}, {2, "w"}}, false);
+    EXPECT_EQ(DictionaryExtension::GetPrettyString(kept), "[1,y][3,z][2,w]");
+    DictionaryExtension::Copy(kept, {{1, "y"}}, true);
+    EXPECT_EQ(DictionaryExtension::GetPrettyString(kept), "[1,y]");
+    EXPECT_EQ(DictionaryExtension::GetPrettyString(Map<int, int>()), "");
+    EXPECT_EQ(ListExtension::GetPrettyString(std::vector<int>{4, 5}), "4\n5\n");
+
+    const std::vector<std::string> three{"a", "b", "c"};
+    EXPECT_EQ(ListUtils::GetCyclic(three, 4) + ListUtils::GetCyclic(three, -4) + ListUtils::GetCyclic(three, 0), "bca");
+    EXPECT_EQ(ListUtils::GetRandomExcluding(three, {"a", "c"}), "b");
+    EXPECT_EQ(ListUtils::GetRandomExcluding(std::vector<std::string>{"a"}, {"a"}), "");
+    EXPECT_EQ(ListUtils::GetRandom(std::vector<std::string>{"a"}), "a");
+    EXPECT_THROW(ListUtils::GetRandom(std::vector<int>()), std::invalid_argument);
+
+    ExpectError("ListUtils.GetCyclic: The list is null or empty.");
+    EXPECT_EQ(ListUtils::GetCyclic(std::vector<int>(), 2), 0);
+    EXPECT_EQ(ListUtils::GetCyclic(std::vector<int>(), 2), 0);
+    EXPECT_EQ(CountLogged("ListUtils.GetCyclic: The list is null or empty."), 2);
+}
+
 // Lists with repeats, empty references and references to an object that has gone (which stay equal to one another):
 // each question is answered as the search in order answers it.
 TEST_F(Utilities, AListsMembershipIsWhatSearchingItInOrderFinds) {
