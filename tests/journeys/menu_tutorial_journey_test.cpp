@@ -724,6 +724,10 @@ TEST_F(MenuTutorialJourney, TheWayIntoTheExpeditionEndsAtTheSquadWhoseAutoFormat
     WaitFor("UITutorialSquad/enterExpeditionButton");
     Seconds(1);
     ExpectOver("UITutorialSquad/enterExpeditionButton", "actInfo/enterButton");
+    // The copy asks the stamina of the act that the expedition has chosen.
+    const std::string enter = TextOf("actInfo/enterButton/buttonText");
+    EXPECT_EQ(TextOf("UITutorialSquad/enterExpeditionButton/buttonText"), enter);
+    EXPECT_FALSE(enter.ends_with(" 0")) << enter;
     Tap("UITutorialSquad/enterExpeditionButton");
 
     WaitFor("leftDialogNode/dialogText");
@@ -734,7 +738,13 @@ TEST_F(MenuTutorialJourney, TheWayIntoTheExpeditionEndsAtTheSquadWhoseAutoFormat
     ExpectOver("UITutorialSquad/squadAutoFormationButton", "SquadDisplayPanel/autoFormationButton");
     Pictures("tutorial-squad-auto-formation", "tutorial/tut-squad-02/01");
     const std::string before = Server().ReadPlayer("/Squad/Main/Squads/0/Characters");
+    // The squad is formed once the tutorial is recorded, not at the tap.
+    Server().InjectFault(
+        {.path = "/api/tutorial/Update", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(2)});
     Tap("UITutorialSquad/squadAutoFormationButton");
+    Seconds(1);
+    EXPECT_TRUE(Tutorials().HasActiveTutorialSequence());
+    EXPECT_EQ(Server().ReadPlayer("/Squad/Main/Squads/0/Characters"), before) << "formed before the record";
 
     WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
     WaitUntil([&] { return Server().ReadPlayer("/Squad/Main/Squads/0/Characters") != before; }, "the formed squad");
