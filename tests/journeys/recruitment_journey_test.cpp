@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/sdk/telemetry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/cadet/cadet_menu_handler.h"
@@ -65,6 +66,27 @@ protected:
     }
     int OwnedCadets() const {
         return Count(Game().GetUserDataManager()->UserData().GetPlayerCharacter().OwnedCharacters());
+    }
+    std::vector<std::string> OwnedCadetIds() const {
+        std::vector<std::string> ids;
+        for (const auto& [id, character] :
+             Game().GetUserDataManager()->UserData().GetPlayerCharacter().OwnedCharacters())
+            ids.push_back(id);
+        std::ranges::sort(ids);
+        return ids;
+    }
+    /// The cadets named by the unlock events recorded from the `from`th event on, in the order sent.
+    static std::vector<std::string> UnlockEventsFrom(size_t from) {
+        std::vector<std::string> ids;
+        const auto& recorded = Service<Analytics>().Recorded();
+        for (size_t i = from; i < recorded.size(); ++i) {
+            if (recorded[i].name != "Character_unlocked")
+                continue;
+            for (const auto& [key, value] : recorded[i].parameters)
+                if (key == "characterID")
+                    ids.push_back(std::get<std::string>(value));
+        }
+        return ids;
     }
     const GIRecruitmentAnimationScene* Scene() const {
         const Ref<RecruitmentAnimationVisualizer> animation = Menu().RecruitmentVisualizer()->AnimationVisualizer();
@@ -220,6 +242,8 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
 
     // Ten draws: the summary shows ten cards.
     Seconds(0.6);
+    const std::vector<std::string> ownedBeforeTen = OwnedCadetIds();
+    const size_t eventsBeforeTen = Service<Analytics>().Recorded().size();
     Press("RecruitmentCanvas/rollButton2/button");
     Press("Recruitment_ConfirmPopup/confirmButton");
     WatchResult("recruitment-ten", true);
@@ -231,6 +255,12 @@ TEST_F(RecruitmentJourney, ASingleAndATenDrawAreShownAndBothSidesAgreeOnTicketsA
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 0);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "0");
     EXPECT_GT(OwnedCadets(), cadetsBefore);
+    // Each cadet that the ten draws brought for the first time is reported unlocked once, however often it was drawn.
+    std::vector<std::string> newlyOwned;
+    std::ranges::set_difference(OwnedCadetIds(), ownedBeforeTen, std::back_inserter(newlyOwned));
+    std::vector<std::string> unlocked = UnlockEventsFrom(eventsBeforeTen);
+    std::ranges::sort(unlocked);
+    EXPECT_EQ(unlocked, newlyOwned);
 
     // With no tickets left, recruiting again offers the plain not-enough-currency popup, which the player can leave.
     Press("ResultRecruitOverlayCanvas/recruitButton");
@@ -792,6 +822,7 @@ TEST_F(RecruitmentJourney, ARerolledDrawIsReplacedAndTheKeptSetIsWhatArrives) {
         return ids;
     };
     const std::set<std::string> before = ownedIds();
+    const size_t eventsBefore = Service<Analytics>().Recorded().size();
     const auto drawTen = [this](const std::string& prefix) {
         WatchScene(prefix, true);
         WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::ResultCharacter); }, "the reveal");
@@ -817,6 +848,7 @@ TEST_F(RecruitmentJourney, ARerolledDrawIsReplacedAndTheKeptSetIsWhatArrives) {
     const RewardDataContainer second = *Game().GetRecruitmentManager()->TryGetCurrentReward();
     EXPECT_TRUE(second.IsRewardPending);
     EXPECT_EQ(ownedIds(), before);
+    EXPECT_TRUE(UnlockEventsFrom(eventsBefore).empty()) << "provisional draws unlock nobody";
 
     Press("ResultRecruitOverlayCanvas/continueButton");
     WaitFor("ConfirmPopup/confirmButton");
