@@ -149,6 +149,25 @@ TEST_F(Assets, OnlyTheLastOverlappingPreloadCallsBackAndSharedAtlasesStay) {
     EXPECT_FALSE(Atlases::TryGetPreloadedAtlas("Flags"));
 }
 
+// A screen with no atlases goes on at once; one left before its atlases came is never called back and holds none.
+TEST_F(Assets, APreloadWithoutAtlasesCallsBackAtOnceAndOneLeftEarlyNever) {
+    PreloadVisualizer screen;
+    screen.Init();
+    screen.Preload({}, Counting(loaded));
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(screen.IsPreloadDone());
+
+    screen.Preload({.Atlases = {"Icons"}}, Counting(loaded));
+    EXPECT_FALSE(screen.IsPreloadDone());
+    EXPECT_EQ(Atlases::GetReferenceCount("Icons"), 1);
+    screen.Dispose();
+    EXPECT_TRUE(screen.IsPreloadDone());
+    EXPECT_FALSE(screen.IsInitialized());
+    Frames(3);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Atlases::GetReferenceCount("Icons"), 0);
+}
+
 TEST_F(Assets, AnImageKeepsItsSpriteUntilTheNextIsReadyAndFallsBackWithoutOne) {
     const Ref<Image> image = Build("<image/>")->GetComponent<Image>();
     const auto blank = AssetLibrary::Load<Sprite>("Flags/red");
