@@ -144,6 +144,27 @@ TEST_F(ProgressionTest, AnActOpensWhenTheOneBeforeIsPlayedAndTheNextExpeditionAc
     EXPECT_FALSE(PlayerProgressionHelper::IsActUnlocked(GameModeEnum::Mission, stray));
 }
 
+// A gauntlet act opens by its mode and its own conditions alone; the drill act beside it also waits for the act before
+// it, and every act waits for its mode.
+TEST_F(ProgressionTest, AGauntletActIgnoresTheActBeforeItWhereADrillActWaitsForIt) {
+    SignIn();
+    const Ref<GameDataManager> data = Game().GetGameDataManager();
+    const Shared<GameplayModeActData> gauntlet =
+        data->TryGetGameplayModeActDataByID("regius-gauntlet_02", GameModeEnum::Gauntlet);
+    const Shared<GameplayModeActData> drill =
+        data->TryGetGameplayModeActDataByID("enforcer-drill_02", GameModeEnum::TacticalDrill);
+    ASSERT_TRUE(gauntlet && drill);
+    ASSERT_FALSE(gauntlet->PreviousActID.empty());
+    EXPECT_FALSE(PlayerProgressionHelper::IsActUnlocked(GameModeEnum::Gauntlet, *gauntlet)) << "level 1";
+
+    Server().EditPlayer(R"({"XP": 770})");
+    RefreshPlayer();
+    EXPECT_TRUE(PlayerProgressionHelper::IsActUnlocked(GameModeEnum::Gauntlet, *gauntlet));
+    EXPECT_FALSE(PlayerProgressionHelper::IsActUnlocked(GameModeEnum::TacticalDrill, *drill));
+    Played(GameModeEnum::TacticalDrill->GameProgression, {drill->PreviousActID});
+    EXPECT_TRUE(PlayerProgressionHelper::IsActUnlocked(GameModeEnum::TacticalDrill, *drill));
+}
+
 TEST_F(ProgressionTest, TheMainStoryHasANewActUntilItsActsArePlayed) {
     SignIn();
     const StoryModeInfo fresh = PlayerProgressionHelper::GetStoryModeInfo(StoryTypeEnum::MainStory);
