@@ -2,6 +2,8 @@
 #include "engine/core/text.h"
 #include "engine/os/files.h"
 #include "engine/os/preferences.h"
+#include "engine/os/process_settings.h"
+#include "game/app/game_controller.h"
 #include "game/backend/config/preference_key_encryption.h"
 #include "game/backend/errors/error_message_controller.h"
 #include "game/services/analytics/attribution_manager_base.h"
@@ -10,6 +12,7 @@
 #include "game/services/analytics/pel_analytics_manager.h"
 #include "game/services/analytics/services_hub_manager.h"
 #include "game/services/analytics/tutorial_analytics_player_prefs.h"
+#include "game/settings/graphic_settings_manager.h"
 #include "support/backend_test.h"
 
 namespace pellinor {
@@ -41,12 +44,20 @@ protected:
 
 TEST_F(AnalyticsTest, DefaultParametersFollowThePlayerAfterTheEventsOwn) {
     SignIn();
+    Service<ProcessSettings>().systemMemoryMegabytes = 6758;
     Handler().SendRegisterDownloadDataOpen(7);
     EXPECT_EQ(LastParameters().Keys(),
               (Texts{"remoteAssetSize", "defaultGraphicSettings", "deviceModel", "deviceActualRAM", "deviceRoundedRAM",
                      "processorType", "graphicsDeviceName", "gameDataVersion", "gamePlayerID", "playerLevel",
                      "gameRegionID", "gameServerID"}));
     EXPECT_EQ(LastParameters().at("remoteAssetSize"), AnalyticsValue(int64_t{7}));
+    // The device's memory as the graphics settings round it, and the preset that they keep.
+    EXPECT_EQ(LastParameters().at("deviceActualRAM"), AnalyticsValue(int64_t{6758}));
+    EXPECT_EQ(LastParameters().at("deviceRoundedRAM"), AnalyticsValue(int64_t{7}));
+    const std::string preset = Game().GetGraphicSettingManager()->GetDefaultGraphicSetting();
+    EXPECT_FALSE(preset.empty());
+    EXPECT_EQ(LastParameters().at("defaultGraphicSettings"), AnalyticsValue(preset));
+    Service<ProcessSettings>().systemMemoryMegabytes = 0;
     EXPECT_EQ(LastParameters().at("gamePlayerID"), AnalyticsValue(PlayerId()));
     auto* const manager = dynamic_cast<PelAnalyticsManager*>(&Require<PelServicesHubManager>().AnalyticsManager());
     ASSERT_TRUE(manager);

@@ -19,6 +19,7 @@ constexpr char GRAPHIC_SETTINGS_OPTION[] = "graphics/graphic-settings";
 
 GraphicSettingsManager::GraphicSettingsManager() {
     SharedContext::Add(this);
+    SharedContext::Add<IDeviceQuality>(this);
     gameDataManager = SharedContext::Get<GameDataManager>();
     graphicsQualitySettings = MakeOwned<GraphicsQualitySettings>();
     graphicsQualitySettings->Init();
@@ -44,8 +45,10 @@ void GraphicSettingsManager::Dispose() {
         graphicsQualitySettings->Dispose();
     }
     gameDataManager = nullptr;
-    if (SharedContext::Get<GraphicSettingsManager>() == this)
-        SharedContext::Remove(this);
+    if (SharedContext::Get<GraphicSettingsManager>() == this) {
+        SharedContext::Remove<GraphicSettingsManager>();
+        SharedContext::Remove<IDeviceQuality>();
+    }
 }
 
 GraphicQualityEnum GraphicSettingsManager::CurrentGraphicSetting() const {

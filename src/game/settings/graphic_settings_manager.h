@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/services/analytics/pel_analytics_manager.h"
 #include "game/services/settings/option_setting_controller.h"
 
 namespace pellinor {
@@ -11,7 +12,8 @@ class GraphicsQualitySettings;
 
 /// The graphics of this device: restores the stored preset when it is built, locks the graphics to Medium when the game
 /// data says so, and lets the menus and the start-up change the preset, a sub-setting or the render scale of a scene.
-class GraphicSettingsManager : public Object, public IGraphicPresetSource {
+/// It tells the analytics the stored preset and the device's memory.
+class GraphicSettingsManager : public Object, public IGraphicPresetSource, public IDeviceQuality {
 public:
     /// Setting name, index, level.
     Event<const std::string&, int, GraphicQualityEnum> EventSubGraphicSettingChanged;
@@ -37,6 +39,8 @@ public:
     std::string DefaultPresetName() const override { return GetDefaultGraphicSetting(); }
     int GetRoundedTotalRAM() const;
     bool IsBelowMinimumSpecRequirement() const;
+    std::string DefaultGraphicSettingsName() const override { return GetDefaultGraphicSetting(); }
+    int RoundedMemoryGigabytes() const override { return GetRoundedTotalRAM(); }
 
     GraphicsQualitySettings& MainGraphicsQualitySettings() const { return *graphicsQualitySettings; }
 
