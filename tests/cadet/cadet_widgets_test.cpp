@@ -127,6 +127,28 @@ TEST_F(CadetWidgets, AShowcaseModelBlinksOnlyInThePosesThatAllowIt) {
     model.Dispose();
 }
 
+// A showcase slot of the character screen's background takes a character where the slot stands, at its own size, and
+// shows the slot and its effect; emptied, it hides both and leaves the character where it was.
+TEST_F(CadetWidgets, AShowcaseSlotTakesACharacterInPlaceAndEmptiedHidesItselfAndLeavesItThere) {
+    const Ref<SceneObject> canvas = Instantiate("CadetCameraCanvas");
+    UIPlayerCadetBgMember& bg = *canvas->GetComponentInChildren<UIPlayerCadetBgMember>();
+    bg.Init();
+    const Ref<SceneObject> holder = canvas->FindById("leftHolder"), effect = canvas->FindById("leftEffect");
+    const Ref<SceneObject> figure = Build(R"(<object scale="2 2 2" position="5 5 5"/>)");
+    ASSERT_EQ(figure->GetTransform()->LocalScale(), Vector3(2, 2, 2));
+    bg.SetCharacter(0, figure->GetTransform());
+    EXPECT_EQ(figure->GetTransform()->Parent(), holder->GetTransform());
+    EXPECT_NEAR(glm::distance(figure->GetTransform()->Position(), holder->GetTransform()->Position()), 0, 1e-4f);
+    EXPECT_EQ(figure->GetTransform()->LocalScale(), Vector3(1, 1, 1));
+    EXPECT_TRUE(holder->IsActiveSelf() && effect->IsActiveSelf());
+
+    bg.SetCharacter(0, nullptr);
+    EXPECT_FALSE(holder->IsActiveSelf());
+    EXPECT_FALSE(effect->IsActiveSelf());
+    EXPECT_EQ(figure->GetTransform()->Parent(), holder->GetTransform()) << "the previous character stays in the slot";
+    bg.Dispose();
+}
+
 TEST_F(CadetWidgets, ADragAcrossAQuarterOfTheScreenTurnsTheModelAQuarterOfItsFullTurn) {
     const Ref<SceneObject> screen = Build(R"(<canvas><panel id="view" size="400 400">
         <GIRotatableModelContainer modelContainer="holder" rotatePoint="turn" dragTrigger="view"
