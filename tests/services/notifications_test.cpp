@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/sdk/notifications.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/data/records/config_data.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/services/notifications/permission_manager.h"
@@ -90,6 +91,25 @@ TEST_F(NotificationsTest, APauseSchedulesTheRemindersThatAreSwitchedOnAndDue) {
 
     leadMinutes = 24 * 60;
     EXPECT_EQ(RemindersOfAPause().size(), 1u);
+}
+
+// A player away with full stamina and every daily task done has nothing to be reminded of, and the log says why.
+TEST_F(NotificationsTest, APauseWithFullStaminaAndTheDailyTasksDoneSchedulesNothing) {
+    SignIn();
+    Game().GetOptionSettingController()->SetFullResourceNotiEnable(true);
+    Game().GetOptionSettingController()->SetDailyTaskNotiEnable(true);
+    const PlayerTasks& tasks = Require<UserDataManager>().UserData().GetPlayerTasks();
+    ASSERT_FALSE(tasks.Tasks().empty());
+    for (const auto& [id, event] : tasks.Tasks())
+        if (event->Type == TasksTypeEnum::Daily)
+            event->IsCompleted = true;
+    EXPECT_TRUE(RemindersOfAPause().empty());
+    EXPECT_EQ(CountLogged("ScheduleAnimaPowerRefill : Local notification wasn't schedule since anima power is full"),
+              1);
+    EXPECT_EQ(
+        CountLogged(
+            "ScheduleDailyTaskReminder : Local notification wasn't schedule since player completed all daily task"),
+        1);
 }
 
 } // namespace
