@@ -12,6 +12,7 @@
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/records/character_data.h"
+#include "game/data/records/config_data.h"
 #include "game/data/records/status_effect_data.h"
 #include "game/services/assets/asset_manager.h"
 
@@ -426,4 +427,36 @@ TEST_F(BattleCharacters, EnergyFillsFromItsInitialShareAndAFullBarReadiesTheFlas
 
 } // namespace
 
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+// Where the game configuration allows test logs, a loaded character lists its components; elsewhere it says nothing.
+TEST_F(BattleCharacters, ALoadedCharacterListsItsComponentsOnlyWhereTestLogsAreAllowed) {
+    AllowError("Fail to get basic attack");
+    ASSERT_TRUE(data->GetGameConfig());
+    const Shared<BaseCharacterData> hero = data->TryGetCharacterData("hero");
+    for (const bool isAllowed : {false, true}) {
+        data->GetGameConfig()->IsAllowTestLog = isAllowed;
+        const size_t before = Logged().size();
+        const int wanted = pool->IdleCount("hero") + 1;
+        const RoutineHandle preloading = pool->StartRoutine(pool->PreloadCharacters({{hero, wanted}}));
+        ASSERT_TRUE(RunUntil([&] { return !preloading.IsRunning(); }));
+        ASSERT_EQ(pool->IdleCount("hero"), wanted) << "loaded either way";
+        std::vector<std::string> listed;
+        for (size_t index = before; index < Logged().size(); ++index)
+            if (Logged()[index].text.find(" has component ") != std::string::npos)
+                listed.push_back(Logged()[index].text);
+        if (!isAllowed) {
+            EXPECT_THAT(listed, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_GE(listed.size(), 2u);
+        EXPECT_THAT(listed[0], testing::EndsWith("HeroBody has component Transform at index 0"));
+        EXPECT_THAT(listed[1], testing::EndsWith("HeroBody has component PlayerCharacterController at index 1"));
+    }
+}
+
+} // namespace
 } // namespace pellinor

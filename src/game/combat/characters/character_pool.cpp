@@ -34,8 +34,7 @@ Shared<CharacterHandle> CharacterFactory::CreateBaseCharacter(const std::string&
         Unguarded([characterName, onLoadCompleted](const Ref<BaseCharacterController>& character) {
             if (character) {
                 character->GetSceneObject()->SetName(characterName);
-                if (LogTestingHelper::IsAllowTestLog())
-                    CheckComponents(characterName, *character);
+                LogTestingHelper::DoActionTestLog([&] { CheckComponents(characterName, *character); });
             }
             onLoadCompleted(character);
         }));
