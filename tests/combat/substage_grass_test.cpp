@@ -73,6 +73,43 @@ TEST_F(SubstageGrass, APlacedSubstageGrowsItsGrassOnTheTerrainCameraAndLosesItWh
     pool->Dispose();
 }
 
+// The map is one picture, drawn again for each field: every field of the sub-stage samples the same one.
+TEST_F(SubstageGrass, TwoGrassFieldsOfOneSubstageShareTheOneTerrainMap) {
+    AssetLibrary::MountFile("two-grass.xml", R"(<assets>
+  <object address="Substage_two_grass">
+    <SubstageContainer renderTerrainMap="terrainMap">
+      <grassInfos GrassTemplate="Grass_courtyard" GrassParent="stageHolder"/>
+      <grassInfos GrassTemplate="Grass_forest" GrassParent="stageHolder"/>
+    </SubstageContainer>
+    <object id="stageHolder"><use template="Scenery_courtyard"/></object>
+    <object id="terrainMap" position="0 30 12" rotation="90 0 0">
+      <Camera enabled="false" orthographic="true" orthographicSize="18" far="60" background="#000"/>
+      <RenderTerrainMap camToDrawWith="terrainMap" layer="Ground" resolution="64"/>
+    </object>
+    <object id="walkableCollider" layer="Stage" position="0 -0.5 12" scale="10 1 24"><BoxCollider/></object>
+    <object id="enemySpawnPoints"><EnemySpawnPointTemplate/>
+      <object id="transformsHolder"><TransformsHolder/></object>
+      <object id="playerFormationTransform"><FormationsHolder/></object>
+    </object>
+  </object>
+</assets>)");
+    const Ref<SubstageContainer> substage = Rent("Substage_two_grass");
+    ASSERT_TRUE(substage);
+    substage->StartCreatingGrasses();
+    ASSERT_TRUE(RunUntil([&] { return substage->IsGrassesCreationDone(); }));
+    ASSERT_EQ(substage->Grasses().size(), 2u);
+    const Material& first = *substage->Grasses()[0]->InstantiatedMaterial();
+    const Material& second = *substage->Grasses()[1]->InstantiatedMaterial();
+    ASSERT_TRUE(first.GetTexture("_TerrainDiffuse"));
+    EXPECT_EQ(first.GetTexture("_TerrainDiffuse"), second.GetTexture("_TerrainDiffuse"));
+    EXPECT_EQ(first.GetTexture("_TerrainDiffuse")->Width(), 64);
+    EXPECT_EQ(first.GetFloat("_OrthographicCamSizeTerrain"), second.GetFloat("_OrthographicCamSizeTerrain"));
+    EXPECT_EQ(first.GetVector("_OrthographicCamPosTerrain"), second.GetVector("_OrthographicCamPosTerrain"));
+    pool->Return(substage.Get());
+    Frame();
+    pool->Dispose();
+}
+
 // A field painted with no points is never set up, so it gets no material: the terrain map reports it and the
 // sub-stage is done with its grass all the same, rather than waiting for it to the end of the battle.
 TEST_F(SubstageGrass, AGrassFieldWithoutPointsDoesNotHoldUpTheSubstagesGrass) {

@@ -72,11 +72,20 @@ void RenderTerrainMap::DrawToMap(const std::string& target) {
             }
             material->SetFloat("_OrthographicCamSizeTerrain", camToDrawWith->OrthographicSize());
             material->SetVector("_OrthographicCamPosTerrain", Vector4(camToDrawWith->GetTransform()->Position(), 0));
-            tempTex = camToDrawWith->RenderToTexture(resolution, resolution);
+            DrawIntoMap();
             material->SetTexture(target, tempTex);
         }
     }
     camToDrawWith->SetEnabled(false);
+}
+
+// The map stays one picture: every material given it before sees each new drawing.
+void RenderTerrainMap::DrawIntoMap() {
+    if (!tempTex || tempTex->Width() != std::max(resolution, 1) || tempTex->Height() != std::max(resolution, 1))
+        tempTex = std::make_shared<Texture>(resolution, resolution);
+    const TexturePtr drawn = camToDrawWith->RenderToTexture(tempTex->Width(), tempTex->Height());
+    const std::span<const uint32_t> pixels = drawn->Pixels();
+    std::ranges::copy(pixels, tempTex->Edit().begin());
 }
 
 void RenderTerrainMap::UpdateTex() {

@@ -35,6 +35,8 @@ private:
     void OnEnabled() override;
     void OnStart() override;
     Routine UpdateTexRoutine();
+    /// Renders the map camera into `tempTex` itself.
+    void DrawIntoMap();
 
     bool isTesting = false;
     Ref<SubstageContainer> substageContainer;
