@@ -215,6 +215,7 @@ TEST_F(GraphicsSettingsTest, GameDataCanLockTheGraphicsAtMedium) {
 class DefaultGraphicsQualitySelectorTest : public EngineTest {};
 
 TEST_F(DefaultGraphicsQualitySelectorTest, MemoryDecidesTheMinimumCutScenesAndPreset) {
+    const ProcessSettings saved = Service<ProcessSettings>();
     ExpectError("No quality setting found for total RAM: 3.5GB, return VeryLow");
     struct Case {
         RuntimePlatform platform;
@@ -222,6 +223,7 @@ TEST_F(DefaultGraphicsQualitySelectorTest, MemoryDecidesTheMinimumCutScenesAndPr
         bool isBelowMinimum, allowsCutscene;
         std::string preset;
         int rounded;
+        std::string model = "iPhone15,2";
     };
     const Case cases[] = {
         {RuntimePlatform::Android, 3584, true, false, "VeryLow", 3},
@@ -232,16 +234,31 @@ TEST_F(DefaultGraphicsQualitySelectorTest, MemoryDecidesTheMinimumCutScenesAndPr
         {RuntimePlatform::IPhone, 3072, false, true, "VeryLow", 3},
         {RuntimePlatform::IPhone, 12288, false, true, "VeryHigh", 12},
         {RuntimePlatform::Windows, 16384, false, true, "Medium", 16},
+        // An iPad has the phones' minimum but needs 4 GB for cut-scenes, and a table of its own.
+        {RuntimePlatform::IPhone, 3072, false, false, "VeryLow", 3, "iPad13,4"},
+        {RuntimePlatform::IPhone, 12288, false, true, "High", 12, "iPad13,4"},
+        {RuntimePlatform::IPhone, 4096, false, true, "Low", 4, "IPAD8,1"},
     };
     DefaultGraphicsQualitySelector selector;
     for (const Case& test : cases) {
         Service<ProcessSettings>().platform = test.platform;
         Service<ProcessSettings>().systemMemoryMegabytes = test.megabytes;
+        Service<ProcessSettings>().deviceModel = test.model;
         EXPECT_EQ(selector.IsBelowMinimumSpecRequirement(), test.isBelowMinimum) << test.megabytes;
         EXPECT_EQ(selector.ShouldEnableCutscene(), test.allowsCutscene) << test.megabytes;
         EXPECT_EQ(selector.GetDefaultQualitySetting(), test.preset) << test.megabytes;
         EXPECT_EQ(selector.GetRoundedTotalRAM(), test.rounded) << test.megabytes;
     }
+
+    // A platform without rows says so, lets the device in and plays the cut-scenes.
+    Service<ProcessSettings>().platform = RuntimePlatform::Linux;
+    ExpectError("Platform not supported for minimum spec requirement check. Platform: Linux");
+    ExpectError("Platform not supported for cutscene check. Platform: Linux");
+    EXPECT_FALSE(selector.IsBelowMinimumSpecRequirement());
+    EXPECT_TRUE(selector.ShouldEnableCutscene());
+    ExpectError("Platform: Linux");
+    EXPECT_EQ(selector.GetDefaultQualitySetting(), "Medium");
+    Service<ProcessSettings>() = saved;
 }
 
 } // namespace

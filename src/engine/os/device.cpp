@@ -63,6 +63,8 @@ std::string Device::UniqueId() const {
 }
 
 std::string Device::Model() const {
+    if (!Settings().deviceModel.empty())
+        return Settings().deviceModel;
     const std::string name = Trim(TryReadFile("/sys/class/dmi/id/product_name").value_or(""));
     return name.empty() ? "PC" : name;
 }

@@ -32,6 +32,8 @@ struct ProcessSettings {
     float screenDpi = 420;
     /// Replaces the machine's memory size when above zero.
     int systemMemoryMegabytes = 0;
+    /// Replaces the machine's model name when not empty.
+    std::string deviceModel;
     /// Filled by whoever opens the graphics context.
     std::string graphicsDeviceName = "None";
 };
