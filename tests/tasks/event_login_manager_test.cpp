@@ -1,6 +1,9 @@
+#include "engine/core/random.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/player_activities.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/tasks/daily_anima_power_manager.h"
 #include "game/tasks/event_login_manager.h"
 #include "sandbox/sandbox.h"
@@ -85,6 +88,11 @@ TEST_F(EventLoginManagerTest, AFailedFetchIsAnsweredAndARestartForgetsTheCampaig
 
 TEST_F(EventLoginManagerTest, EachMealGetsItsOwnFoodsForTheDayUntilTheReset) {
     DailyAnimaPowerManager& meals = *Game().GetDailyAnimaPowerManager();
+    std::vector<std::string> foods;
+    for (const auto& [id, food] : Game().GetGameDataManager()->GetDailyAnimaPowerItemData())
+        foods.push_back(id);
+    ASSERT_EQ(foods.size(), 6u);
+    Random::Script({0, 0, 0});
     const auto lunch = meals.TryGetCurrentMealWithType(DailyAnimaPowerMealType::Lunch);
     const auto dinner = meals.TryGetCurrentMealWithType(DailyAnimaPowerMealType::Dinner);
     ASSERT_TRUE(lunch && dinner);
@@ -94,10 +102,14 @@ TEST_F(EventLoginManagerTest, EachMealGetsItsOwnFoodsForTheDayUntilTheReset) {
         EXPECT_FALSE(Contains(*dinner, food)) << food << " is on both menus";
     EXPECT_EQ(meals.TryGetCurrentMealWithType(DailyAnimaPowerMealType::Lunch), lunch) << "fixed for the day";
 
-    meals.ClearCurrentMeal();
+    // The daily reset forgets both menus: dinner, asked first, may now take the foods of the day's lunch.
+    Game().GetDailyResetTimeManager()->EventPassDailyResetTime();
+    Random::Script({0, 0, 0});
     const auto nextDinner = meals.TryGetCurrentMealWithType(DailyAnimaPowerMealType::Dinner);
     const auto nextLunch = meals.TryGetCurrentMealWithType(DailyAnimaPowerMealType::Lunch);
     ASSERT_TRUE(nextDinner && nextLunch);
+    const std::vector<std::string> firstFoods(foods.begin(), foods.begin() + 3);
+    EXPECT_EQ(*nextDinner, firstFoods) << "drawn anew from every food";
     for (const std::string& food : *nextLunch)
         EXPECT_FALSE(Contains(*nextDinner, food));
 }
