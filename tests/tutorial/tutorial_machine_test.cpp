@@ -594,3 +594,74 @@ TEST_F(TutorialMachineTest, TheNamePopupIsLoadedOnceInItsLife) {
 
 } // namespace
 } // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+/// Asks for the skip and waits until the test lets it finish.
+class HeldSkipSequence : public BaseSkipTutorialSequence {
+public:
+    using BaseSkipTutorialSequence::BaseSkipTutorialSequence;
+    std::string SkipTutorialId() const override { return "tut-skip-gameplay-0001"; }
+
+    bool isReleased = false;
+    std::vector<bool> answers;
+
+protected:
+    Routine DoSkipTutorialSequenceRoutine(Callback<> onSkipTutorialCompleted) override {
+        RaiseEventSendSkipTutorialToBackend(Unguarded([this](bool isSuccess) { answers.push_back(isSuccess); }));
+        co_await WaitUntil([this] { return isReleased; });
+        co_await BaseSkipTutorialSequence::DoSkipTutorialSequenceRoutine(onSkipTutorialCompleted);
+    }
+};
+
+// A skip restarted while its script runs stops the first script; nobody listening means nothing is asked; a restart
+// before the set-up has nothing to let go.
+TEST_F(TutorialMachineTest, ASkipStartedAgainStopsItsFirstScriptAndAsksNothingWithoutAListener) {
+    SignIn();
+    HeldSkipSequence skip(Game());
+    skip.Initialize();
+    skip.OnPreRestart();
+    EXPECT_FALSE(skip.HasEnded());
+
+    bool isSetUp = false;
+    RoutineSlot setup;
+    setup.Restart(skip.DoSetupSkipTutorialSequenceRoutine(
+        Game().GetGameDataManager()->TryGetTutorialSkipData(skip.SkipTutorialId()),
+        Unguarded([&](bool isSuccess) { isSetUp = isSuccess; })));
+    Frames(1);
+    ASSERT_TRUE(isSetUp);
+
+    const size_t skips = Server().RequestCount("/api/tutorial/skip");
+    int firstEnds = 0, secondEnds = 0;
+    skip.StartSkipTutorialSequence(Unguarded([&] { ++firstEnds; }));
+    EXPECT_FALSE(skip.HasEnded());
+    skip.StartSkipTutorialSequence(Unguarded([&] { ++secondEnds; }));
+    skip.isReleased = true;
+    Seconds(1);
+    AwaitBackend();
+    EXPECT_EQ(firstEnds, 0) << "the first script was stopped";
+    EXPECT_EQ(secondEnds, 1);
+    EXPECT_TRUE(skip.answers.empty()) << "nobody listened, so nothing was asked";
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/skip"), skips);
+    skip.EndSkipTutorialSequence();
+    EXPECT_TRUE(skip.HasEnded());
+
+    // A listener gets the skip's id and hands the answer's flag back to the script.
+    std::vector<std::string> asked;
+    skip.EventSendSkipTutorialToBackend.Add(&listener, [&](const Shared<SkipTutorialToBackendParam>& param) {
+        asked.push_back(param->SkipTutorialId);
+        param->Callback(false, nullptr);
+    });
+    skip.isReleased = false;
+    skip.StartSkipTutorialSequence(Unguarded([&] { ++secondEnds; }));
+    Frames(2);
+    EXPECT_FALSE(skip.HasEnded());
+    EXPECT_EQ(asked, std::vector<std::string>{"tut-skip-gameplay-0001"});
+    EXPECT_EQ(skip.answers, std::vector<bool>{false});
+    skip.EventSendSkipTutorialToBackend.Remove(&listener);
+    skip.Dispose();
+}
+
+} // namespace
+} // namespace pellinor
