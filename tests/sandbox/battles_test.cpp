@@ -201,6 +201,44 @@ TEST_F(BattlesTest, ArenaSwapsRanksAndRewardsADefence) {
     me.Refused("POST /api/ArenaSeasonReward/claim", {{"CampaignId", season}});
 }
 
+// An arena fight's clear time goes into the defender's history too: one that no battle could take is refused, and
+// neither side's history nor the defender's standing changes.
+TEST_F(BattlesTest, AnArenaFightWithAReportNoBattleGivesIsRefusedAndTheDefenderKeepsItsHistory) {
+    const std::string myCode = me.Stored("/Code").Text();
+    Duel(me,
+         Split(me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text(),
+               ':')
+             .at(0),
+         0);
+    Client rival(server, "rival");
+    rival.Register();
+    server.Give("StandardArenaTicket", 20, rival.playerId);
+    const std::string history = "GET /api/arena/search_match_history?Page=1&HowMany=20&DefenseCode=" + myCode;
+    const Json REPORTS[] = {
+        Object{{"ClearTime", -5}},
+        Object{{"ClearTime", 1e300}},
+        Object{{"ClearTime", "12"}},
+        Object{{"ClearTime", Array{3}}},
+        Object{{"KilledEnemiesCount", 2.5}},
+        Object{{"DeathCharactersCount", -1}},
+        Object{{"KilledEnemies", Object{{"slime", "many"}}}},
+        "report",
+    };
+    for (const Json& report : REPORTS) {
+        SCOPED_TRACE(ToText(report));
+        Object body{{"OpponentCode", myCode}, {"OffenseSquad", ParseJson(Squad())}, {"Result", 0}};
+        body["SessionId"] = *rival.Do("POST /api/arena/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
+        body["ArenaReport"] = report;
+        rival.Refused("POST /api/arena/end", {{"Data", ToText(body)}});
+        EXPECT_EQ(me.Do(history)["Total"].Int(), 0);
+        EXPECT_EQ(me.Stored("/Private/Defenses").Int(), 0);
+    }
+    Duel(rival, myCode, 0, {{"ClearTime", 42.5}, {"KilledEnemiesCount", 4}});
+    const View kept = me.Do(history);
+    ASSERT_EQ(kept["Total"].Int(), 1);
+    EXPECT_EQ(kept["Data"].At(0)["GameplayClearTime"].Number(), 42.5);
+}
+
 TEST_F(BattlesTest, OnlyAWonArenaFightPaysLaurels) {
     const std::string opponent =
         Split(me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text(),

@@ -193,6 +193,8 @@ Json EndMatch(Call& call) {
     const StageResult result = ReadResult(body["Result"]);
     Object reply = CloseSession(me, "Arena", body["OpponentCode"].Text(), body["SessionId"].Text(), result);
     CheckDeployment(me, body["OffenseSquad"]);
+    // The clear time goes into the defender's history as well, so it must be one that a battle could take.
+    CheckBattleReport(body["ArenaReport"]);
     Player opponent = PlayerByCode(call.world, body["OpponentCode"].Text());
     const Node ladder = JoinLadder(me);
     const std::int64_t myRank = RankOn(ladder, me.Code()), theirRank = RankOn(ladder, opponent.Code());

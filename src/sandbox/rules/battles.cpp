@@ -70,10 +70,8 @@ void RecordClear(Player& player, std::string_view mode, const std::string& actId
     progression["PlayedCounts"][actId].Add(times);
 }
 
-namespace {
-
 /// A report names what the client's battle saw, so it is only checked to be one that a battle could give.
-void CheckReport(View report) {
+void CheckBattleReport(View report) {
     if (!report) {
         return;
     }
@@ -98,10 +96,8 @@ void CheckReport(View report) {
     }
 }
 
-} // namespace
-
 void RecordVictory(Player& player, View squad, View report) {
-    CheckReport(report);
+    CheckBattleReport(report);
     CountDeed(player, "KillEnemy", report["KilledEnemiesCount"].Int());
     for (const auto& [enemyId, count] : report["KilledEnemies"].Members()) {
         CountDeed(player, "KillSpecificEnemy", count.Int(), {enemyId});

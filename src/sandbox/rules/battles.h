@@ -21,6 +21,8 @@ Object CloseSession(Player& player, std::string_view mode, const std::string& ac
 
 /// Enters an act in the progression of a mode.
 void RecordClear(Player& player, std::string_view mode, const std::string& actId, std::int64_t times = 1);
+/// Refuses a battle report that no battle could give: counts that are not whole, a negative or endless clear time.
+void CheckBattleReport(View report);
 /// Counts the kills of a won battle, and tells the lender of a borrowed character.
 void RecordVictory(Player& player, View squad, View report);
 
