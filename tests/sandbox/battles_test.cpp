@@ -373,8 +373,9 @@ TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
     const std::string season = me.Do("GET /api/bossraid/get_current/")["ActiveBossRaid"]["Id"].Text();
     const auto rank = [&] { return me.Do("GET /api/BossRaidLeaderboard/get_rank_by_server"); };
     const std::vector<std::pair<std::string, Json>> NO_HIGHLIGHTS = {
-        {"MvpPairIndex", 2},       {"MvpPairIndex", -1},  {"MvpPairIndex", "0"},  {"MvpPairIndex", 0.5},
-        {"MvpPairIndex", nullptr}, {"MvpPairDamage", -1}, {"MvpPairDamage", "9"}, {"MvpPairDamage", nullptr}};
+        {"MvpPairIndex", 2},       {"MvpPairIndex", -1},     {"MvpPairIndex", "0"},      {"MvpPairIndex", 0.5},
+        {"MvpPairIndex", nullptr}, {"MvpPairDamage", -1},    {"MvpPairDamage", "9"},     {"MvpPairDamage", nullptr},
+        {"TimeLeftSec", "100"},    {"TimeLeftSec", nullptr}, {"TimeLeftSec", Array{100}}};
     const auto run = [&](int timeLeft) {
         Object body{{"Difficulty", "easy"},        {"IntensityIds", Array()},
                     {"Squad", ParseJson(Squad())}, {"RoomId", "blitz_02_easy_1"},
@@ -425,6 +426,34 @@ TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
     server.Advance(25 * 24h);
     EXPECT_GT(me.Do("POST /api/BossRaidSeasonReward/claim", {{"CampaignId", season}})["Reward"]["rewards"].Size(), 0);
     EXPECT_EQ(rank()["Score"].Int(), 0);
+}
+
+// The time a run had left, which the ranking shows to other players, is held to what the season allows: no less than
+// none and no more than its whole limit, and the score counts the same.
+TEST_F(BattlesTest, ABlitzRoomsTimeLeftIsHeldToTheSeasonsLimit) {
+    const auto run = [&](double first, double second) {
+        Object body{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", ParseJson(Squad())},
+                    {"RoomId", "blitz_02_easy_1"}, {"MvpPairIndex", 0},       {"MvpPairDamage", 10}};
+        View reply = me.Do("POST /api/bossraid/start", {{"Data", ToText(body)}});
+        for (const auto& [room, timeLeft] : {std::pair{"blitz_02_easy_1", first}, {"blitz_02_easy_2", second}}) {
+            body["RoomId"] = room;
+            body["SessionId"] = *reply["StartSession"]["SessionId"];
+            body["TimeLeftSec"] = timeLeft;
+            reply = me.Do("POST /api/bossraid/update", {{"Data", ToText(body)}});
+        }
+        return reply["Score"]["TotalScore"].Int();
+    };
+    // The season's whole limit is 360 seconds.
+    const std::int64_t endless = run(1e300, 1e300);
+    const View record = me.Do("GET /api/bossraid/get_ranking_record",
+                              {{"PlayerCode", me.Stored("/Code").Text()}})["LatestRankingRecord"];
+    ASSERT_EQ(record.Size(), 2);
+    EXPECT_EQ(record["blitz_02_easy_1"]["TimeLeftSec"].Number(), 360);
+    EXPECT_EQ(record["blitz_02_easy_2"]["TimeLeftSec"].Number(), 360);
+    EXPECT_EQ(run(360, 360), endless);
+    const std::int64_t none = run(0, 0);
+    EXPECT_LT(none, endless);
+    EXPECT_EQ(run(-1e300, -5), none);
 }
 
 } // namespace sandbox::test

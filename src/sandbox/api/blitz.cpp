@@ -59,11 +59,18 @@ Json StartRun(Call& call) {
     return call.Me().Report({"BossRaid"}, OpenSession(call.Me(), "Blitz", rooms.front()));
 }
 
+/// The time that a run had left after a room, as the client tells it: a number, held to what the season's limit
+/// allows, since the ranking shows it to other players.
+double TimeLeftOf(const World& world, View blitz, View body) {
+    const Json& timeLeft = *body["TimeLeftSec"];
+    Require(timeLeft.is_number(), "The time left is not a number.");
+    const double limit = world.Row("blitz_mode_campaign", blitz["Id"].Text())["total_time_limit"].Number();
+    return std::clamp(View(timeLeft).Number(), 0.0, std::max(limit, 0.0));
+}
+
 Object ScoreOf(const World& world, View blitz, double timeLeft) {
     const std::int64_t base = DifficultyRow(world, blitz["SelectedDifficulty"].Text())["base_score"].Int();
-    const double limit = world.Row("blitz_mode_campaign", blitz["Id"].Text())["total_time_limit"].Number();
-    const std::int64_t time =
-        std::llround(std::clamp(timeLeft, 0.0, limit) * world.Rule("blitz_score_per_second").Number());
+    const std::int64_t time = std::llround(timeLeft * world.Rule("blitz_score_per_second").Number());
     double multiplier = 0;
     for (const std::string& id : blitz["IntensityIds"].Texts()) {
         multiplier += world.Table("gameplay_mode_modifier")[id]["score_multiplier"].Number();
@@ -139,14 +146,15 @@ Json WinRoom(Call& call) {
     Require(blitz["StartedAt"], "The season has ended.");
     CheckDeployment(me, body["Squad"]);
     CheckHighlights(body["Squad"], body);
+    const double timeLeft = TimeLeftOf(call.world, blitz, body);
     blitz["CurrentSession"][roomId].Update({{"Id", roomId},
                                             {"Characters", FightersOf(me, body["Squad"])},
-                                            {"TimeLeftSec", body["TimeLeftSec"].Number()},
+                                            {"TimeLeftSec", timeLeft},
                                             {"MvpPairIndex", body["MvpPairIndex"].Int()},
                                             {"MvpPairDamage", body["MvpPairDamage"].Number()},
                                             {"RentedCharacterId", body["Squad"]["RentedCharacter"]["Id"].Text()}});
     RecordVictory(me, body["Squad"], body["BossRaidReport"]);
-    const Json score = ScoreOf(call.world, blitz, body["TimeLeftSec"].Number());
+    const Json score = ScoreOf(call.world, blitz, timeLeft);
     const auto rooms = RoomsOf(call.world, blitz["Id"].Text(), blitz["SelectedDifficulty"].Text());
     if (const std::size_t next = blitz["CurrentSession"].Size(); next < rooms.size()) {
         reply["StartSession"] = OpenSession(me, "Blitz", rooms[next]).at("StartSession");
