@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/screen.h"
+#include "engine/sdk/telemetry.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/game_controller.h"
 #include "game/services/localization/localization_helper.h"
@@ -75,6 +76,11 @@ protected:
     }
     void WaitForLessonEnd() {
         WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the lesson's end", 60);
+    }
+    /// Whether the analytics have been told of `name`.
+    static bool IsReported(std::string_view name) {
+        return std::ranges::any_of(Service<Analytics>().Recorded(),
+                                   [name](const AnalyticsEvent& event) { return event.name == name; });
     }
     /// Reads the dialog's line and taps on.
     /// The text of the line shown, empty when none is.
@@ -386,6 +392,7 @@ protected:
         ExpectStepFits({"pactCharacterSlotGroup"});
         ReadLine();
         WaitForLessonEnd();
+        EXPECT_TRUE(IsReported("Tutorial_Complete_pactmember"));
     }
 
     /// The enhancement tab: its details copy, then its enhance copy, which enhances nothing.
@@ -483,6 +490,7 @@ protected:
         }
         ReadLine();
         WaitForLessonEnd();
+        EXPECT_TRUE(IsReported("Tutorial_Complete_sidestory"));
     }
 
     /// The blitz intensity: the standing, the copy of Intensity, the modifiers framed.
