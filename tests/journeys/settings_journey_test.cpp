@@ -187,6 +187,23 @@ TEST_F(SettingsLobbyJourney, TheAccountTabShowsAGuestItsUIDAndCopiesIt) {
     EXPECT_EQ(Service<Device>().ClipboardText(), uid);
 }
 
+// Where the game turns voices off for everyone, the audio tab has no voice row, on every visit of the tab.
+TEST_F(SettingsLobbyJourney, TheAudioTabLeavesOutTheVoiceRowWhereTheGameTurnsVoicesOff) {
+    Server().PublishGameData(R"({"force_disable_configs": {"disable_option_settings": ["audio/voice-over"]}})");
+    EnterLobby();
+    OpenSettings();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Press("audioTabButton");
+        ExpectTab("audio");
+        EXPECT_TRUE(IsVisible("SettingPopup/audioPanel/sfxSlider"));
+        EXPECT_FALSE(IsVisible("SettingPopup/audioPanel/voiceSlider"));
+        EXPECT_FALSE(IsVisible("SettingPopup/audioPanel/voiceMuteToggle"));
+        Press("gameplayTabButton");
+        ExpectTab("gameplay");
+    }
+}
+
 TEST_F(SettingsLobbyJourney, TheOthersTabSwitchesANotificationAndTheCreditsRestoreTheMusicWhenSkipped) {
     EnterLobby();
     OptionSettingController& options = *Game().GetOptionSettingController();
