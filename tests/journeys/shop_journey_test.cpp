@@ -692,6 +692,10 @@ TEST_F(ShopJourney, TheLobbysFeaturedOfferOpensItsPackOnTheSpecialOfferTabWhereI
     AwaitBackend();
     WaitFor("SingleSpecialOfferPopup/cancelButton");
     Seconds(0.6);
+    // The line under the pack's name and the note beside its rewards say different things.
+    EXPECT_EQ(TextOf("SingleSpecialOfferPopup/summaryText"), "Tickets, cards and coins for a cadet just starting out.");
+    EXPECT_EQ(TextOf("SingleSpecialOfferPopup/descriptionText"), "Everything for a first term.");
+    Picture("shop-special-offer-popup");
     Press("SingleSpecialOfferPopup/cancelButton");
     WaitUntilGone("SingleSpecialOfferPopup");
     WaitFor("offerGrid/OfferGridTile");
