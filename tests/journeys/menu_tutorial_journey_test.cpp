@@ -696,9 +696,10 @@ TEST_F(MenuTutorialJourney, TheAlchemyMenuOpensOnTheSynthesisAndItsTabsAreTakenT
     Tap("UITutorial3/fragmentationTabButton");
     WaitFor("typeList/fragmentRow/selected");
     EXPECT_FALSE(IsVisible("typeList/refineRow/selected"));
-    for (const std::string_view start : {"Fragmentation breaks", "Come back"}) {
-        WaitUntil([&] { return TextOf("rightDialogNode/dialogText").starts_with(start); }, start);
+    for (const auto& [start, key] : {std::pair{"Fragmentation breaks", "05"}, {"Come back", "06"}}) {
+        WaitUntil([&] { return Dialog().starts_with(start); }, start);
         Seconds(1);
+        Pictures(fmt::format("tutorial-alchemy-fragmentation-{}", key), fmt::format("tutorial/tut-alchemy-01/{}", key));
         Tap("tabToContinue");
     }
     WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
@@ -1223,14 +1224,13 @@ TEST_F(MenuTutorialJourney, TheBlitzIntensityIsPressedThroughItsCopyAndFramedOnc
     Tap("TutorialBlitzMainPanel/intensityButton");
 
     // The real screen answers the press with its locked message; the frame stands around the real button all the same.
-    WaitFor("leftDialogNode/dialogText");
-    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Each modifier"); }, "the framed line");
+    WaitUntil([this] { return Dialog().starts_with("Each modifier"); }, "the framed line");
     Seconds(1);
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     ExpectFramed("Blitz_Default_Panel/intensityLevelButton");
     Pictures("tutorial-blitz-intensity-frame", "tutorial/tut-blitz-intensity-01/03");
     Tap("tabToContinue");
-    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Tap Intensity"); }, "the last line");
+    WaitUntil([this] { return Dialog().starts_with("Tap Intensity"); }, "the last line");
     Seconds(1);
     const size_t updates = Server().RequestCount("/api/tutorial/Update");
     Tap("tabToContinue");
@@ -1276,15 +1276,25 @@ TEST_F(MenuTutorialJourney, AnOpenBlitzIntensityIsOpenedThroughItsCopyAndItsModi
 
     // The real screen opens its modifiers; the frame stands around the real button.
     WaitFor("intensityLevelPanel");
-    WaitFor("leftDialogNode/dialogText");
-    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Each modifier"); }, "the framed line");
+    WaitUntil([this] { return Dialog().starts_with("Each modifier"); }, "the framed line");
     Seconds(1);
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     ExpectFramed("Blitz_Default_Panel/intensityLevelButton");
+    // Both lines speak of the modifiers and leave every one of them in sight.
+    const auto expectModifiersInSight = [this](const char* line) {
+        const Rect dialog = RectOf(IsVisible("rightDialogNode/dialogText") ? "rightDialogNode" : "leftDialogNode");
+        const Rect panel = RectOf("intensityLevelPanel");
+        EXPECT_TRUE(dialog.x >= panel.XMax() || dialog.XMax() <= panel.x || dialog.y >= panel.YMax() ||
+                    dialog.YMax() <= panel.y)
+            << line << " covers the modifiers";
+    };
+    expectModifiersInSight("the framed line");
     Pictures("tutorial-blitz-intensity-open-frame", "tutorial/tut-blitz-intensity-01/03");
     Tap("tabToContinue");
-    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Tap Intensity"); }, "the last line");
+    WaitUntil([this] { return Dialog().starts_with("Tap Intensity"); }, "the last line");
     Seconds(1);
+    expectModifiersInSight("the last line");
+    Pictures("tutorial-blitz-intensity-open-last", "tutorial/tut-blitz-intensity-01/04");
     const size_t updates = Server().RequestCount("/api/tutorial/Update");
     Tap("tabToContinue");
 
