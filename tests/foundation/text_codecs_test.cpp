@@ -38,7 +38,7 @@ TEST_F(TextCodecs, GzipTakesEmptyInputOtherWritersAndRefusesWhatIsNotGzip) {
     EXPECT_EQ(Compression::GZipDecompressBase64AsString(other.substr(0, 20) + "\r\n" + other.substr(20)), "hello\n");
 
     std::string large;
-    for (int i = 0; large.size() < 3'000'000; ++i)
+    for (long long i = 0; large.size() < 3'000'000; ++i)
         large += std::to_string(i * 7919 % 100003) + "ก";
     EXPECT_EQ(Compression::GZipDecompressBase64AsString(Compression::GZipCompressAsBase64(large)), large);
 
