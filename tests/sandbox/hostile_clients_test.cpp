@@ -1392,3 +1392,67 @@ TEST_F(HostileClientTest, AConnectionKeptOpenHoldsNoneOfItsLastReply) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// Other players see a player's arena squads, in the list of opponents' squads and in both sides' match history, so a
+// squad is kept with the members that the client writes alone, each of its type. A defence saved with a member of
+// 300 KB of the client's own, and a name as long, reached every player who looked at it.
+TEST_F(HostileClientTest, ASquadThatOtherPlayersSeeHoldsOnlyWhatTheClientWrites) {
+    Client rival(server, "rival");
+    rival.Register();
+    server.Give("StandardArenaTicket", 5, rival.playerId);
+    const std::string myCode = me.Stored("/Code").Text(), theirCode = rival.Stored("/Code").Text();
+    const Json defence = *rival.Stored("/Squad/ArenaDefense/Squads/0");
+    const auto with = [&](std::string_view key, Json value) {
+        Json squad = defence;
+        squad.as_object()[key] = std::move(value);
+        return squad;
+    };
+    const auto presets = [](const Json& squad) {
+        return FieldList{{"SquadType", "ArenaDefense"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}};
+    };
+    const Object setting{{"Item1", "ashford"}, {"Item2", true}};
+    const struct {
+        const char* name;
+        Json squad;
+    } REFUSED[] = {
+        {"a slot of a number", with("Characters", Array{"ashford", 5})},
+        {"a name of 100 KB", with("SquadName", Json(std::string(100'000, 'n')))},
+        {"a name of a number", with("SquadName", 7)},
+        {"a text for the active flag", with("IsActive", "yes")},
+        {"a text for the index", with("SquadIndex", "0")},
+        {"a text for the formation's", with("Formation", Array{"Formation01"})},
+        {"a pact member of a text", with("RentedCharacter", "lan")},
+        {"machina settings past the slots", with("AutoMachinaSettings", Array(5, Json(setting)))},
+        {"a machina setting of a text", with("AutoMachinaSettings", Array{"ashford"})},
+        {"a machina flag of a text", with("AutoMachinaSettings", Array{Object{{"Item1", "ashford"}, {"Item2", "on"}}})},
+    };
+    for (const auto& each : REFUSED) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(rival.Refused("POST /api/squadpreset/update", presets(each.squad)), "5010009");
+    }
+
+    // What the client does not write is not kept, in a preset or in a fight's history.
+    Json padded = with("Padding", Json(std::string(300'000, 'x')));
+    padded.as_object()["AutoMachinaSettings"] = Array{Object{{"Item1", "ashford"}, {"Item2", false}, {"Note", "x"}}};
+    rival.Do("POST /api/squadpreset/update", presets(padded));
+    const Json expected = with("AutoMachinaSettings", Array{Object{{"Item1", "ashford"}, {"Item2", false}}});
+    EXPECT_EQ(*rival.Stored("/Squad/ArenaDefense/Squads/0"), expected);
+    const View seen = me.Do("GET /api/Arena/list_opponent_squad", {{"Codes", theirCode}})["OpponentSquads"][theirCode];
+    EXPECT_FALSE(seen["Padding"]);
+    EXPECT_FALSE(seen["AutoMachinaSettings"].At(0)["Note"]);
+
+    me.Do("GET /api/Arena/get");
+    Object body{{"OpponentCode", myCode}, {"OffenseSquad", padded}, {"Result", 0}, {"ArenaReport", Object()}};
+    body["SessionId"] = *rival.Do("POST /api/arena/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
+    rival.Do("POST /api/arena/end", {{"Data", ToText(body)}});
+    const View history = me.Do("GET /api/arena/search_match_history?Page=1&HowMany=20&DefenseCode=" + myCode);
+    ASSERT_EQ(history["Total"].Int(), 1);
+    const View offense = history["Data"].At(0)["OffenseProfile"]["Squad"];
+    EXPECT_EQ(offense["Characters"].Texts(), View(defence)["Characters"].Texts());
+    EXPECT_FALSE(offense["Padding"]);
+    EXPECT_FALSE(offense["AutoMachinaSettings"].At(0)["Note"]);
+}
+
+} // namespace sandbox::test

@@ -222,7 +222,7 @@ Json EndMatch(Call& call) {
                               {"CreatedAt", call.world.NowText()},
                               {"OffenseCode", me.Code()},
                               {"DefenseCode", opponent.Code()},
-                              {"OffenseProfile", Side(me, myRank, Fielded(me, body["OffenseSquad"]))},
+                              {"OffenseProfile", Side(me, myRank, Fielded(me, me.KeptSquad(body["OffenseSquad"])))},
                               {"DefenseProfile", Side(opponent, theirRank, DefenseSquad(opponent))},
                               {"OffenseGameplayResult", int(result)},
                               {"GameplayClearTime", body["ArenaReport"]["ClearTime"].Number()}};

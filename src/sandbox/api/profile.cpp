@@ -189,23 +189,18 @@ Json UpdateSquadPresets(Call& call) {
     Require(type != "ArenaDefense" || presets.Size() > 0, "An arena defence squad holds a character.");
     std::set<std::int64_t> indexes;
     std::set<std::string> fielded;
+    // Other players see a squad, so it is kept as the client writes one and a pact member as its lender has it.
+    Array kept;
     for (const View& preset : presets.Items()) {
         const std::int64_t index = preset["SquadIndex"].Int(-1);
         Require(index >= 0 && index < call.world.Config(COUNT_KEYS.at(type)).Int(1) && indexes.insert(index).second,
                 "There is no such preset.");
-        call.Me().CheckSquad(preset);
+        kept.push_back(call.Me().KeptSquad(preset));
         Require(type != "ArenaDefense" || !std::ranges::all_of(preset["Characters"].Texts(), &std::string::empty),
                 "An arena defence squad holds a character.");
         for (const std::string& id : preset["Characters"].Texts()) {
             Require(type != "BossRaid" || id.empty() || fielded.insert(id).second,
                     "A character stands in two blitz squads.");
-        }
-    }
-    // A pact member is kept as its lender has it, not as the client describes it.
-    Json kept = *presets;
-    for (Json& preset : kept.as_array()) {
-        if (const View rented = View(preset)["RentedCharacter"]) {
-            preset.as_object()["RentedCharacter"] = call.Me().PactMember(rented);
         }
     }
     call.Me()["Squad"][type].Set(Object{{"Type", type}, {"Squads", std::move(kept)}});

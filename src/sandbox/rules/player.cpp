@@ -2,6 +2,7 @@
 
 #include "sandbox/rules/progress.h"
 #include "sandbox/rules/roster.h"
+#include "sandbox/util/encoding.h"
 
 #include <algorithm>
 #include <array>
@@ -454,6 +455,42 @@ void Player::CheckSquad(View squad) const {
             Require(seen.insert(id).second, "A character stands in a squad twice.");
         }
     }
+}
+
+Json Player::KeptSquad(View squad) const {
+    // The client names each squad by the game data's default name, a word, and has no way to rename it.
+    constexpr std::size_t MAX_NAME_LENGTH = 64;
+    CheckSquad(squad);
+    const auto isOf = [&](std::string_view key, bool (Json::*isOfType)() const noexcept) {
+        return !squad[key] || ((*squad[key]).*isOfType)();
+    };
+    const std::int64_t slots = world.Config("squad_character_count").Int(4);
+    // An empty slot may come as null, as well as empty.
+    Require(std::ranges::all_of((*squad["Characters"]).as_array(),
+                                [](const Json& slot) { return slot.is_string() || slot.is_null(); }),
+            "A squad's slot is not a text.");
+    Require(isOf("AutoMachinaSettings", &Json::is_array) && std::ssize(squad["AutoMachinaSettings"].Items()) <= slots,
+            "A squad's machina settings are not one for each slot.");
+    Array settings;
+    for (const View& setting : squad["AutoMachinaSettings"].Items()) {
+        Require((*setting["Item1"]).is_string() && (*setting["Item2"]).is_bool(),
+                "A squad's machina setting is not a character and a flag.");
+        settings.emplace_back(Object{{"Item1", *setting["Item1"]}, {"Item2", *setting["Item2"]}});
+    }
+    Require(isOf("SquadIndex", &Json::is_int64) && isOf("IsActive", &Json::is_bool) &&
+                isOf("IsDirty", &Json::is_bool) && isOf("Formation", &Json::is_string) &&
+                isOf("SquadName", &Json::is_string) && isOf("RentedCharacter", &Json::is_object),
+            "A member of the squad is of another type.");
+    Require(Utf8Length(squad["SquadName"].Text()).value_or(MAX_NAME_LENGTH + 1) <= MAX_NAME_LENGTH,
+            "The squad's name is too long.");
+    Object kept{{"Characters", *squad["Characters"]}, {"AutoMachinaSettings", std::move(settings)}};
+    for (const std::string_view key : {"IsDirty", "SquadIndex", "SquadName", "Formation", "IsActive"}) {
+        if (squad[key]) {
+            kept[key] = *squad[key];
+        }
+    }
+    kept["RentedCharacter"] = squad["RentedCharacter"] ? PactMember(squad["RentedCharacter"]) : Json();
+    return kept;
 }
 
 View Player::ActiveSquad(std::string_view type) const {

@@ -84,6 +84,10 @@ public:
     /// Refuses a squad with a character who is neither owned nor a pact member lent to the player, or who stands in it
     /// twice.
     void CheckSquad(View squad) const;
+    /// A squad as the sandbox stores it, where other players may see it: checked as `CheckSquad` does, with the members
+    /// that the client writes alone, each of its type (the call is refused otherwise), and the pact member as
+    /// `PactMember` gives it.
+    Json KeptSquad(View squad) const;
     /// Whether a pact member is the character that its lender lends now, or one that a stored preset of this player
     /// already holds: a standing squad stays valid once its lender lends another.
     bool IsLentToMe(View rented) const;
