@@ -1456,3 +1456,42 @@ TEST_F(HostileClientTest, ASquadThatOtherPlayersSeeHoldsOnlyWhatTheClientWrites)
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// An account holds one login of each provider, of a few dozen characters, and of few providers (the client knows
+// three). Two hundred binds of a new 4 KB login each grew one account to 860 KB, which each sign-in to it read whole.
+TEST_F(HostileClientTest, AnAccountHoldsFewLoginsAndNoneOfThemLong) {
+    const auto bind = [&](const std::string& provider, const std::string& id) {
+        return me.Try("POST /api/GameUser/bind_social",
+                      {{"UserId", me.userId}, {"SocialName", provider}, {"SocialId", id}});
+    };
+    const auto logins = [&] { return me.Do("GET /api/GameUser/get", {{"UserId", me.userId}})["SocialLogins"].Size(); };
+    EXPECT_TRUE(View(bind("google.com", "g-1"))["isSuccess"].Flag());
+    EXPECT_TRUE(View(bind("google.com", "g-1"))["isSuccess"].Flag());
+    const struct {
+        const char* name;
+        std::string provider, id;
+    } REFUSED[] = {
+        {"a second login of a provider", "google.com", "g-2"},
+        {"a login past 1 KiB", "apple", std::string((1 << 10) + 1, 'a')},
+        {"a provider past 1 KiB", std::string((1 << 10) + 1, 'p'), "x"},
+    };
+    for (const auto& each : REFUSED) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(View(bind(each.provider, each.id))["errorCode"].Text(), "4000505");
+        EXPECT_EQ(logins(), 1);
+    }
+    for (int provider = 1; provider < 8; ++provider) {
+        EXPECT_TRUE(View(bind(fmt::format("provider-{}", provider), "id"))["isSuccess"].Flag());
+    }
+    EXPECT_EQ(View(bind("provider-8", "id"))["errorCode"].Text(), "4000505");
+    EXPECT_EQ(me.Refused("POST /api/Player/bind_social", {{"Social", "provider-9"}, {"SocialId", "id"}}), "4000505");
+    EXPECT_EQ(logins(), 8);
+    // A login that was refused leads to no account.
+    Client tablet(server, "tablet");
+    EXPECT_TRUE(
+        tablet.Do("GET /api/GameUser/register_or_get?UserId=&SocialId=g-2&SocialName=google.com")["IsNewUser"].Flag());
+}
+
+} // namespace sandbox::test

@@ -66,6 +66,11 @@ Node SignInTo(Call& call, const std::string& userId) {
     return account;
 }
 
+/// The client signs in with one login of each of its three providers, whose ids are a few dozen characters: an account
+/// that took any login would grow with each call, and each sign-in reads it whole.
+constexpr std::size_t MAX_SOCIAL_TEXT_SIZE = 1 << 10;
+constexpr std::size_t MAX_SOCIAL_LOGINS = 8;
+
 void Bind(Call& call, Node account, std::string_view providerField) {
     const std::string provider = call.Text(providerField), socialId = call.Text("SocialId");
     const Node owner = SocialOwner(call.world, provider, socialId);
@@ -73,6 +78,10 @@ void Bind(Call& call, Node account, std::string_view providerField) {
         return;
     }
     Require(!owner, "That login belongs to another account.", "4000408");
+    Require(provider.size() <= MAX_SOCIAL_TEXT_SIZE && socialId.size() <= MAX_SOCIAL_TEXT_SIZE,
+            "The login is too long.");
+    Require(!account["SocialLogins"].First("Name", provider), "The account has a login of that provider already.");
+    Require(account["SocialLogins"].Size() < MAX_SOCIAL_LOGINS, "The account has too many logins.");
     owner.Set(*account["Id"]);
     account["SocialLogins"].Append(Object{{"Id", socialId}, {"Name", provider}});
     account["UpdatedAt"].Set(call.world.Now());
