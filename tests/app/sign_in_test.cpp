@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "engine/os/process_settings.h"
@@ -137,6 +138,19 @@ TEST_F(SignInTest, AFacebookSignInAsksForTheProfileAndTheEmail) {
     EXPECT_EQ(SocialSignIn::Of(SocialService::Facebook).RequestedPermissions(),
               (std::vector<std::string>{"public_profile", "email"}));
     EXPECT_EQ(Service<Preferences>().GetString("currentProviderId"), UserSignInManager::FacebookProviderId);
+}
+
+// The game stands still while Facebook's own screens cover it, and goes on when they leave.
+TEST_F(SignInTest, TheGameStandsStillWhileFacebooksScreensCoverIt) {
+    ReachLogin();
+    SocialSignIn& facebook = SocialSignIn::Of(SocialService::Facebook);
+    facebook.SetGameShown(false);
+    const double covered = Clock::Time();
+    Seconds(0.5);
+    EXPECT_EQ(Clock::Time(), covered);
+    facebook.SetGameShown(true);
+    Seconds(0.5);
+    EXPECT_NEAR(Clock::Time() - covered, 0.5, 0.05);
 }
 
 // A sign-in library that fails to start still counts as initialised, so that the start-up goes on without it. Facebook

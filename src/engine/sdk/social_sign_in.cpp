@@ -23,7 +23,8 @@ bool SocialSignIn::IsAvailable() const {
     return Service<ProcessSettings>().isSandbox;
 }
 
-void SocialSignIn::Initialize(Callback<bool> onInitialized) {
+void SocialSignIn::Initialize(Callback<bool> onInitialized, Callback<bool> gameShown) {
+    onGameShown = std::move(gameShown);
     CallLater(onInitialized, IsAvailable());
 }
 

@@ -53,8 +53,9 @@ public:
     explicit SocialSignIn(std::string serviceName) : name(std::move(serviceName)) {}
 
     bool IsAvailable() const;
-    /// Answers `IsAvailable`.
-    void Initialize(Callback<bool> onInitialized);
+    /// Answers `IsAvailable`. A service whose own screens can cover the game tells `onGameShown` whether the game
+    /// shows: false as they open over it, true as they leave it.
+    void Initialize(Callback<bool> onInitialized, Callback<bool> onGameShown = {});
     /// The login is remembered across runs until `SignOut`. A service that grants read permissions is asked for those
     /// named.
     void SignIn(ResultCallback onAnswered, std::vector<std::string> readPermissions = {});
@@ -75,6 +76,8 @@ public:
     void SetNextOutcome(SocialOutcome outcome) { nextOutcome = outcome; }
     /// Plays the service's part: ends the login and says so.
     void Revoke(const std::string& reason);
+    /// Plays the service's part: its screens cover the game, or leave it.
+    void SetGameShown(bool isShown) { onGameShown(isShown); }
 
 private:
     SocialSignInResult ResultOf(SocialOutcome outcome) const;
@@ -85,6 +88,7 @@ private:
     std::vector<std::string> requestedPermissions;
     AppleLoginRequest lastAppleLogin;
     SocialOutcome nextOutcome = SocialOutcome::Success;
+    Callback<bool> onGameShown;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "game/app/sign_in_providers.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/crypto.h"
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
@@ -135,7 +136,12 @@ void FacebookProvider::Init() {
     if (isInitialized)
         return LogError(texts.alreadyInitialized);
     service.EventCredentialsRevoked.Add(this, &FacebookProvider::OnRevoked);
-    service.Initialize(Bind(this, &FacebookProvider::FacebookInitCallback));
+    service.Initialize(Bind(this, &FacebookProvider::FacebookInitCallback), Bind(this, &FacebookProvider::OnGameShown));
+}
+
+// The game stands still while the library's own screens cover it.
+void FacebookProvider::OnGameShown(bool isGameShown) {
+    Clock::SetTimeScale(isGameShown ? 1 : 0);
 }
 
 void FacebookProvider::FacebookInitCallback(bool isLibraryInitialized) {

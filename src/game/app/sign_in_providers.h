@@ -115,6 +115,7 @@ protected:
 
 private:
     void FacebookInitCallback(bool isInitialized);
+    void OnGameShown(bool isGameShown);
 };
 
 /// Google account sign-in, whose client keeps a saved authorisation.
