@@ -1495,3 +1495,31 @@ TEST_F(HostileClientTest, AnAccountHoldsFewLoginsAndNoneOfThemLong) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// An act's daily limit is checked at its start and again at its win, since a sweep of the act may come between the
+// two: a start, a sweep and a win played an act with a limit of two a third time in a day.
+TEST_F(HostileClientTest, ASweepBetweenAnActsStartAndItsWinKeepsToTheDailyLimit) {
+    const std::string act = "exped_01_n_01";
+    server.PublishGameData(R"({"mission_mode_act": {"exped_01_n_01": {"daily_limit": 2}}})");
+    Play("mission", act, {{"ClearTime", 10}});
+    const View started = me.Do("POST /api/mission/start", {{"MissionId", act}, {"Data", Squad()}});
+    me.Do("POST /api/gameplaysweep/sweep",
+          {{"Data",
+            ToText(Object{{"ActId", act}, {"GameProgression", 0}, {"Squad", ParseJson(Squad())}, {"SweepCount", 1}})}});
+    const Object end{
+        {"ActID", act},
+        {"SessionId", *started["StartSession"]["SessionId"]},
+        {"Squad", ParseJson(Squad())},
+        {"Result", 0},
+        {"BattleReport", nullptr},
+        {"MissionReport", Object{{"ClearTime", 10}, {"KilledEnemiesCount", 3}, {"DeathCharactersCount", 0}}}};
+    EXPECT_EQ(me.Refused("POST /api/mission/end", {{"Data", ToText(end)}}), "5020002");
+    EXPECT_EQ(me.Stored("/GameProgressions/Missions/PlayedCounts/" + act).Int(), 2);
+    // The next day the act may be played again.
+    server.Advance(24h);
+    EXPECT_EQ(Play("mission", act, {{"ClearTime", 10}})["GameProgressions"]["Missions"]["PlayedCounts"][act].Int(), 1);
+}
+
+} // namespace sandbox::test

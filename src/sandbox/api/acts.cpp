@@ -37,8 +37,7 @@ public:
         const std::string previous = row["prev_act_id"].Text();
         Require(previous.empty() || Progression()["ActProgression"][previous], "The act before it is not cleared.");
         RequireUnlocked(player, id);
-        const std::int64_t limit = row["daily_limit"].Int();
-        Require(limit <= 0 || Progression()["PlayedCounts"][id].Int() + times <= limit, "The daily limit is reached.");
+        RequireWithinDailyLimit(times);
         player.RequireAmount(CostId(), Cost() * times);
     }
 
@@ -48,8 +47,10 @@ public:
     }
 
     /// A battle's summary is sent whole, for a missing time or count would meet its objective; only a story act
-    /// without a battle comes without one.
+    /// without a battle comes without one. The daily limit holds at the win as well: a sweep between the start and
+    /// the end counts too.
     void Win(View squad, View report) {
+        RequireWithinDailyLimit(1);
         if (report || &mode != &STORY) {
             for (const char* field : {"ClearTime", "KilledEnemiesCount", "DeathCharactersCount"}) {
                 Require(report[field], fmt::format("The battle report has no {}.", field));
@@ -82,6 +83,11 @@ public:
     const Json& LevelUp() const { return levelUp; }
 
 private:
+    void RequireWithinDailyLimit(std::int64_t times) const {
+        const std::int64_t limit = row["daily_limit"].Int();
+        Require(limit <= 0 || Progression()["PlayedCounts"][id].Int() + times <= limit, "The daily limit is reached.");
+    }
+
     Node Progression() const { return player["GameProgressions"][mode.name]; }
     Node Stars() const { return Progression()["ActProgression"][id]["CompletedObjectives"]; }
     bool HasAllStars() const { return Stars() && Stars().Size() >= row["objectives"].Size(); }
