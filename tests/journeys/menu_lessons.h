@@ -470,9 +470,10 @@ protected:
         ReadLine();
         Take("UITutorial3/fragmentationTabButton");
         WaitFor("typeList/fragmentRow/selected");
-        // The closing lines speak of the recipes the grid lists and of their materials, and leave the purse above it
-        // in sight.
-        ReadLines(2, {"craftingList", "HeaderBarCanvas/currencyPanel", "materialCalculator/material1"});
+        // The closing lines speak of the recipes the grid lists, of their materials and of crafting them, and leave
+        // the purse above the grid in sight.
+        ReadLines(2, {"craftingList", "HeaderBarCanvas/currencyPanel", "materialCalculator/material1",
+                      "materialCalculator/numberSelector", "materialCalculator/convertButton"});
         WaitForLessonEnd();
     }
 

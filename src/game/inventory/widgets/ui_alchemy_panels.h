@@ -183,6 +183,9 @@ public:
     const std::vector<Ref<UIAlchemyCraftingItemNode>>& CraftingNodes() const { return craftingNodes; }
     const Ref<UIAlchemyMaterialSelector>& MaterialSelector() const { return materialSelector; }
     const Ref<UIMaterialFinder>& MaterialFinder() const { return materialFinder; }
+    /// The craft count's row and the button that crafts that many.
+    const Ref<UINumberSelect>& NumberSelector() const { return numberSelector; }
+    const Ref<UIGenericSecondaryButton>& ConvertButton() const { return convertButton; }
 
 private:
     void OnNodeClicked(const UIItemNodeClickedCallbackModel& model) { EventCraftingNodeButtonClicked(model); }

@@ -8,6 +8,8 @@
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/tutorial_recruitment_visualizer.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
+#include "game/ui/widgets/ui_holdable_button.h"
 
 namespace pellinor {
 
@@ -24,16 +26,22 @@ Ref<SceneObject> RecipeGrid() {
     return panel && panel->CraftingList() ? Ref<SceneObject>(panel->CraftingList()->GetSceneObject()) : nullptr;
 }
 
-/// The slots of the selected item's materials, of which the closing lines speak too.
-std::vector<Ref<SceneObject>> MaterialSlots() {
+/// The slots of the selected item's materials, and the craft count with the button that crafts, of which the closing
+/// lines speak too.
+std::vector<Ref<SceneObject>> MaterialSlotsAndCraft() {
     const auto* menu = dynamic_cast<AlchemyMenuState*>(TutorialHelper::CurrentMenuState().Get());
     const Ref<UIAlchemyPanel> panel = menu && menu->Visualizer() ? menu->Visualizer()->MainPanel() : nullptr;
-    std::vector<Ref<SceneObject>> slots;
-    if (const Ref<UIAlchemyMaterialCalculator> calculator = panel ? panel->MaterialCalculator() : nullptr)
+    std::vector<Ref<SceneObject>> areas;
+    if (const Ref<UIAlchemyMaterialCalculator> calculator = panel ? panel->MaterialCalculator() : nullptr) {
         for (const Ref<UIAlchemyCraftingItemNode>& node : calculator->CraftingNodes())
             if (node)
-                slots.push_back(node->GetSceneObject());
-    return slots;
+                areas.push_back(node->GetSceneObject());
+        if (calculator->NumberSelector())
+            areas.push_back(calculator->NumberSelector()->GetSceneObject());
+        if (calculator->ConvertButton())
+            areas.push_back(calculator->ConvertButton()->GetSceneObject());
+    }
+    return areas;
 }
 
 } // namespace
@@ -119,9 +127,9 @@ Routine TutorialAlchemySequence::DoTutorialFragmentationTab() {
     SetHeaderBarDimmed(false);
     ++CurrentDialogIndex;
     co_await WaitSeconds(STEP_DELAY);
-    // The closing lines speak of the recipes and their materials, so they leave the grid and the selected item's
-    // material slots in sight, and the purse above the grid.
-    std::vector<Ref<SceneObject>> kept = MaterialSlots();
+    // The closing lines speak of the recipes, their materials and the craft, so they leave the grid, the selected
+    // item's material slots, its craft count and Craft in sight, and the purse above the grid.
+    std::vector<Ref<SceneObject>> kept = MaterialSlotsAndCraft();
     kept.push_back(RecipeGrid());
     kept.push_back(TutorialHelper::TryGetHeaderBarCurrencies());
     RaiseEventKeepDialogClearOf(std::move(kept));

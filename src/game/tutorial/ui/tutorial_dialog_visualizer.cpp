@@ -166,7 +166,7 @@ const Band* NearestHolding(const std::vector<Band>& bands, float height, float c
 
 // The node keeps its side of the screen. At its own width it takes the free band nearest its place; where no band is
 // tall enough, it narrows from its far end, down to a share of its width, to end before an area beside it; failing
-// that it shrinks into the tallest band.
+// that it shrinks into the tallest band that any of those widths leaves, at the widest of them that leaves it.
 void UITutorialDialogNode::PlaceClearOfAreas() {
     auto* rect = static_cast<RectTransform*>(GetTransform());
     rect->SetAnchoredPosition({xPos, yPos});
@@ -211,11 +211,21 @@ void UITutorialDialogNode::PlaceClearOfAreas() {
     }
     float shrink = 1;
     if (!chosen) {
-        const auto [left, right] = span(own.width);
-        const std::vector<Band> free = FreeBands(areas, left, right, screenHeight);
-        if (free.empty())
+        // A narrower node may stand in a taller band: an area that fills the far side of the screen's height (a list
+        // beside it) leaves the full width only slivers.
+        for (const float w : widths) {
+            const auto [left, right] = span(w);
+            const std::vector<Band> free = FreeBands(areas, left, right, screenHeight);
+            const auto tallest =
+                std::ranges::max_element(free, {}, [](const Band& band) { return band.second - band.first; });
+            if (tallest != free.end() &&
+                (!chosen || tallest->second - tallest->first > chosen->second - chosen->first)) {
+                chosen = *tallest;
+                chosenWidth = w;
+            }
+        }
+        if (!chosen)
             return;
-        chosen = *std::ranges::max_element(free, {}, [](const Band& band) { return band.second - band.first; });
         shrink = std::max(MIN_KEEP_CLEAR_SCALE, (chosen->second - chosen->first) / height);
     }
     const float half = height * shrink / 2;
