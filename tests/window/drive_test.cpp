@@ -94,6 +94,23 @@ TEST(Drive, WithTheLessonsDoneANewAccountGoesFromStartStraightToTheLobby) {
     EXPECT_EQ(plain.tutorials, std::vector<std::string>());
 }
 
+// The soak's first start, from the repository, reaches the lobby whether or not the account is asked about the
+// prologue.
+TEST(Drive, TheFirstStartScriptReachesTheLobbyWithAndWithoutTheLessonsDone) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pellinor-drive-script-test-{}", getpid());
+    std::ifstream file(fs::canonical(Beside("assets")).parent_path() / "tools" / "drive" / "first_start.txt");
+    const std::string script(std::istreambuf_iterator<char>(file), {});
+    ASSERT_FALSE(script.empty());
+    const Newcomer done = DriveFirstStart(folder / "done", "--lessons-done", script);
+    const Newcomer skipped = DriveFirstStart(folder / "skipped", "", script);
+    fs::remove_all(folder);
+
+    EXPECT_EQ(done.tutorials, pellinor::EVERY_TUTORIAL);
+    // The newcomer answered the question: the prologue's battles are skipped and recorded, the rest still to come.
+    EXPECT_FALSE(skipped.tutorials.empty());
+    EXPECT_NE(skipped.tutorials, pellinor::EVERY_TUTORIAL);
+}
+
 // The game that opens the folder afterwards runs on the machine's clock: a player made on another calendar would find
 // its welcome mail run out and its days and stamina years behind.
 TEST(Drive, APlayerKeptInADataFolderIsMadeOnTheMachinesCalendar) {

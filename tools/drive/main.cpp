@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iomanip>
@@ -54,12 +55,20 @@ public:
             run.Server().EditStarter(pellinor::FinishedTutorialsPatch());
     }
 
+    /// Whether every `if` has met its `end`.
+    bool IsClosed() const { return openIfs == 0 && skippedDepth == 0; }
+
     void Execute(const std::string& line) {
         Arguments arguments(line);
         const std::string name = arguments.Word();
         const auto command = commands.find(name);
         if (command == commands.end())
             throw DriveError("there is no such command");
+        // The lines of an `if` whose object was not shown are passed over, up to its own `end`.
+        if (skippedDepth > 0) {
+            skippedDepth += name == "if" ? 1 : name == "end" ? -1 : 0;
+            return;
+        }
         // A script that opens with a preview shows templates alone; any other plays the game.
         if (std::exchange(isFirstCommand, false) && name != "preview")
             run.Start();
@@ -137,11 +146,48 @@ private:
         throw DriveError("the system does not tell the memory");
     }
 
+    /// `either PATH | PATH ...`: waits until one of them is shown.
+    void WaitForEither(const std::string& paths) {
+        std::vector<std::string> alternatives;
+        for (std::string_view rest = paths; !rest.empty();) {
+            const size_t bar = rest.find('|');
+            if (const std::string path = Trim(rest.substr(0, bar)); !path.empty())
+                alternatives.push_back(path);
+            rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+        }
+        if (alternatives.empty())
+            throw DriveError("an argument is missing");
+        WaitUntil([&] { return std::ranges::any_of(alternatives, [&](const auto& path) { return IsVisible(path); }); },
+                  paths);
+    }
+
+    /// `if PATH`: the lines up to its `end` run only when the object is shown now.
+    void If(const std::string& path) {
+        if (path.empty())
+            throw DriveError("an argument is missing");
+        ++openIfs;
+        if (!IsVisible(path)) {
+            skippedDepth = 1;
+            --openIfs;
+        }
+    }
+
+    void End() {
+        if (openIfs == 0)
+            throw DriveError("there is no if to end");
+        --openIfs;
+    }
+
     GameRun run;
     bool isFirstCommand = true;
+    /// The `if`s whose lines run, and, while an `if`'s lines are passed over, how deep in it the script is.
+    int openIfs = 0, skippedDepth = 0;
     const std::map<std::string, std::function<void(Arguments&)>> commands = {
         {"wait", [this](Arguments& a) { WaitFor(a.Rest()); }},
         {"gone", [this](Arguments& a) { WaitUntilGone(a.Rest()); }},
+        {"either", [this](Arguments& a) { WaitForEither(a.Rest()); }},
+        {"if", [this](Arguments& a) { If(a.Rest()); }},
+        {"end", [this](Arguments&) { End(); }},
         {"tap", [this](Arguments& a) { Tap(a.Rest()); }},
         {"tapat", [this](Arguments& a) { TapAt(a.Point()); }},
         {"where", [this](Arguments& a) { PrintPoint(Reach(a.Rest())); }},
@@ -193,6 +239,10 @@ bool RunScript(GameRun::Options options, bool isEveryLessonDone) {
             fmt::print(stderr, "line {}: {}: {}\n", number, line, error.what());
             return false;
         }
+    }
+    if (!script.IsClosed()) {
+        fmt::print(stderr, "line {}: the script ends before the end of an if\n", number);
+        return false;
     }
     return true;
 }
