@@ -1396,8 +1396,8 @@ TEST_F(HostileClientTest, AConnectionKeptOpenHoldsNoneOfItsLastReply) {
 namespace sandbox::test {
 
 // Other players see a player's arena squads, in the list of opponents' squads and in both sides' match history, so a
-// squad is kept with the members that the client writes alone, each of its type. A defence saved with a member of
-// 300 KB of the client's own, and a name as long, reached every player who looked at it.
+// squad is kept with the members that the client writes alone, each of its type, and its texts short. A defence
+// saved with a member of 300 KB of the client's own, and a name as long, reached every player who looked at it.
 TEST_F(HostileClientTest, ASquadThatOtherPlayersSeeHoldsOnlyWhatTheClientWrites) {
     Client rival(server, "rival");
     rival.Register();
@@ -1423,10 +1423,13 @@ TEST_F(HostileClientTest, ASquadThatOtherPlayersSeeHoldsOnlyWhatTheClientWrites)
         {"a text for the active flag", with("IsActive", "yes")},
         {"a text for the index", with("SquadIndex", "0")},
         {"a text for the formation's", with("Formation", Array{"Formation01"})},
+        {"a formation of 100 KB", with("Formation", Json(std::string(100'000, 'f')))},
         {"a pact member of a text", with("RentedCharacter", "lan")},
         {"machina settings past the slots", with("AutoMachinaSettings", Array(5, Json(setting)))},
         {"a machina setting of a text", with("AutoMachinaSettings", Array{"ashford"})},
         {"a machina flag of a text", with("AutoMachinaSettings", Array{Object{{"Item1", "ashford"}, {"Item2", "on"}}})},
+        {"a machina setting's character of 100 KB",
+         with("AutoMachinaSettings", Array{Object{{"Item1", std::string(100'000, 'c')}, {"Item2", true}}})},
     };
     for (const auto& each : REFUSED) {
         SCOPED_TRACE(each.name);

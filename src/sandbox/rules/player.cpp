@@ -458,12 +458,14 @@ void Player::CheckSquad(View squad) const {
 }
 
 Json Player::KeptSquad(View squad) const {
-    // The client names each squad by the game data's default name, a word, and has no way to rename it.
-    constexpr std::size_t MAX_NAME_LENGTH = 64;
+    // Its texts are short: the client names each squad by the game data's default name, a word, which it has no way
+    // to change, and its formation and machina settings by the game's own ids.
+    constexpr std::size_t MAX_TEXT_LENGTH = 64;
     CheckSquad(squad);
     const auto isOf = [&](std::string_view key, bool (Json::*isOfType)() const noexcept) {
         return !squad[key] || ((*squad[key]).*isOfType)();
     };
+    const auto isShort = [&](View text) { return Utf8Length(text.Text()).value_or(SIZE_MAX) <= MAX_TEXT_LENGTH; };
     const std::int64_t slots = world.Config("squad_character_count").Int(4);
     // An empty slot may come as null, as well as empty.
     Require(std::ranges::all_of((*squad["Characters"]).as_array(),
@@ -473,7 +475,7 @@ Json Player::KeptSquad(View squad) const {
             "A squad's machina settings are not one for each slot.");
     Array settings;
     for (const View& setting : squad["AutoMachinaSettings"].Items()) {
-        Require((*setting["Item1"]).is_string() && (*setting["Item2"]).is_bool(),
+        Require((*setting["Item1"]).is_string() && isShort(setting["Item1"]) && (*setting["Item2"]).is_bool(),
                 "A squad's machina setting is not a character and a flag.");
         settings.emplace_back(Object{{"Item1", *setting["Item1"]}, {"Item2", *setting["Item2"]}});
     }
@@ -481,8 +483,7 @@ Json Player::KeptSquad(View squad) const {
                 isOf("IsDirty", &Json::is_bool) && isOf("Formation", &Json::is_string) &&
                 isOf("SquadName", &Json::is_string) && isOf("RentedCharacter", &Json::is_object),
             "A member of the squad is of another type.");
-    Require(Utf8Length(squad["SquadName"].Text()).value_or(MAX_NAME_LENGTH + 1) <= MAX_NAME_LENGTH,
-            "The squad's name is too long.");
+    Require(isShort(squad["SquadName"]) && isShort(squad["Formation"]), "A text of the squad is too long.");
     Object kept{{"Characters", *squad["Characters"]}, {"AutoMachinaSettings", std::move(settings)}};
     for (const std::string_view key : {"IsDirty", "SquadIndex", "SquadName", "Formation", "IsActive"}) {
         if (squad[key]) {
