@@ -1526,3 +1526,21 @@ TEST_F(HostileClientTest, ASweepBetweenAnActsStartAndItsWinKeepsToTheDailyLimit)
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A guest signs in with its account's id alone. Drawn from the generator of drops and codes, the ids that one client
+// collected would give its state away, and with it the ids of the guests after it: an unseeded sandbox draws them
+// from the system's source of secrets, so a copy of the generator in the same state draws another id.
+TEST(SandboxRandom, AnUnseededAccountIdIsNoDrawOfTheGenerator) {
+    Random unseeded(std::nullopt);
+    Random copy = unseeded;
+    const std::string id = unseeded.Guid();
+    EXPECT_NE(id, copy.Guid());
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-a[0-9a-f]{3}-[0-9a-f]{12}"));
+    // What a seed fixes stays fixed.
+    Random seeded(7), again(7);
+    EXPECT_EQ(seeded.Guid(), again.Guid());
+}
+
+} // namespace sandbox::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/util/encoding.h"
+
 #include <cstdint>
 #include <fmt/format.h>
 #include <optional>
@@ -12,7 +14,7 @@ namespace sandbox {
 /// The source of the sandbox's draws, drops and ids. A seed fixes all of them.
 class Random {
 public:
-    explicit Random(std::optional<std::uint64_t> seed) {
+    explicit Random(std::optional<std::uint64_t> seed) : isSeeded(seed.has_value()) {
         if (seed) {
             generator.seed(*seed);
             return;
@@ -43,13 +45,22 @@ public:
         return chosen;
     }
 
+    /// A guest's account id, which is all that the guest signs in with. Unseeded, it comes from the system's source
+    /// of secrets, not from the generator, whose state the ids that one client collects would give away, and with it
+    /// the ids of the next guests.
     std::string Guid() {
+        if (!isSeeded) {
+            const std::string hex = RandomSecret();
+            return fmt::format("{}-{}-4{}-a{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(13, 3),
+                               hex.substr(17, 3), hex.substr(20, 12));
+        }
         const std::uint64_t high = generator(), low = generator();
         return fmt::format("{:08x}-{:04x}-4{:03x}-a{:03x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
                            low >> 52, low & 0xFFFF'FFFF'FFFF);
     }
 
 private:
+    bool isSeeded;
     std::mt19937_64 generator;
 };
 
