@@ -1544,3 +1544,41 @@ TEST(SandboxRandom, AnUnseededAccountIdIsNoDrawOfTheGenerator) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// Every new player befriends the same bots and may borrow their cadets, and nobody claims a bot's rewards for that:
+// a bot keeps the records of its newest 100 renters, as it keeps its newest 100 friends, so that its record, which
+// each look at the bot reads whole, does not grow with the players. Sixty new players who borrowed once each grew the
+// weakest bot's record from 19 KB to 106 KB.
+TEST_F(HostileClientTest, ABotKeepsTheRecordsOfItsNewestRentersAlone) {
+    const std::string myCode = me.Stored("/Code").Text();
+    Object earlier;
+    for (int renter = 0; renter < 100; ++renter) {
+        earlier[fmt::format("renter-{}", renter)] = Object{{"RentRecords", Array()}};
+    }
+    server.EditPlayer(ToText(Object{{"Private", Object{{"Renters", earlier}}}}), "BOT00001");
+    Object squad = (*me.Stored("/Squad/Main/Squads/0")).as_object();
+    squad["Characters"] = Array{"ashford", "", "", "locke"};
+    squad["RentedCharacter"] = Object{{"Id", "locke"}, {"OwnerCode", "BOT00001"}};
+    me.Do("POST /api/squadpreset/update", {{"SquadType", "Main"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}});
+    const auto renters = [&] { return ParseJson(server.ReadPlayer("/Private/Renters", "BOT00001")); };
+    Play("mission", "exped_01_n_01");
+    const Json once = renters();
+    EXPECT_EQ(View(once).Keys().size(), 100);
+    EXPECT_EQ(View(once).Keys().front(), "renter-1");
+    EXPECT_EQ(View(once).Keys().back(), myCode);
+
+    // A renter who borrows again counts as the newest.
+    server.EditPlayer(R"({"Private": {"Renters": {"renter-late": {"RentRecords": []}}}})", "BOT00001");
+    Play("mission", "exped_01_n_01");
+    const Json twice = renters();
+    const std::vector<std::string> codes = View(twice).Keys();
+    ASSERT_EQ(codes.size(), 100);
+    EXPECT_EQ(codes.front(), "renter-2");
+    EXPECT_EQ(codes.end()[-2], "renter-late");
+    EXPECT_EQ(codes.back(), myCode);
+    EXPECT_EQ(View(twice)[myCode]["RentRecords"].Size(), 2);
+}
+
+} // namespace sandbox::test

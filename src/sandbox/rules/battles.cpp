@@ -11,6 +11,10 @@ namespace sandbox {
 namespace {
 
 constexpr std::size_t RENTS_KEPT_PER_RENTER = 10;
+/// Every new player befriends the same bots and may borrow their characters, and nobody claims a bot's rewards for
+/// it: a bot keeps the records of its newest renters alone, so that its record, which each look at the bot reads
+/// whole, does not grow with the number of players.
+constexpr std::size_t RENTERS_KEPT_BY_BOT = 100;
 
 void RecordRent(Player& renter, View told) {
     const Json known = renter.PactMember(told);
@@ -20,7 +24,14 @@ void RecordRent(Player& renter, View told) {
         return;
     }
     const Player owner = PlayerByCode(renter.world, ownerCode);
-    const Node entry = owner.Private("Renters")[renter.Code()];
+    const Node renters = owner.Private("Renters");
+    if (owner.IsBot() && renters[renter.Code()]) {
+        // A bot's renters stand in the order of their latest borrowing, so that the oldest go first.
+        Json known = *renters[renter.Code()];
+        renters.Erase(renter.Code());
+        renters[renter.Code()].Set(std::move(known));
+    }
+    const Node entry = renters[renter.Code()];
     entry.Update(renter.Card());
     entry["RentRecords"].Append(Object{{"Id", owner.NewId("rent")},
                                        {"RecordCharacter", Object{{"CharacterId", rented["Id"].Text()},
@@ -29,6 +40,12 @@ void RecordRent(Player& renter, View told) {
                                        {"RentDate", renter.world.NowText()},
                                        {"Claimable", true}});
     entry["RentRecords"].KeepLast(RENTS_KEPT_PER_RENTER);
+    if (owner.IsBot()) {
+        const std::vector<std::string> codes = renters.Keys();
+        for (std::size_t at = 0; at + RENTERS_KEPT_BY_BOT < codes.size(); ++at) {
+            renters.Erase(codes[at]);
+        }
+    }
 }
 
 } // namespace
