@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 namespace pellinor {
 namespace {
 
@@ -134,6 +136,29 @@ TEST_F(RegionTest, TheTitleScreenSkipsCutScenesOnADeviceTooSmallForThem) {
         ReachTitle();
         EXPECT_EQ(Require<GameController>().GetGameplaySettingManager()->CurrentCutscenePlayMode(), expected);
     }
+    Service<ProcessSettings>().systemMemoryMegabytes = 0;
+}
+
+// A device below the minimum is warned on the title screen, in words, and the warning's one button lets the start go
+// on; a device that meets it is not warned.
+TEST_F(RegionTest, ADeviceBelowTheMinimumIsWarnedOnTheTitleScreenAndGoesOn) {
+    Service<ProcessSettings>().systemMemoryMegabytes = 2048;
+    ReachTitle();
+    WaitFor("minSpecWarningPopup/titleText");
+    EXPECT_EQ(TextOf("minSpecWarningPopup/titleText"), "This device may struggle");
+    EXPECT_THAT(TextOf("minSpecWarningPopup/descriptionText"), testing::HasSubstr("less memory"));
+    EXPECT_FALSE(IsVisible("minSpecWarningPopup/cancelButton"));
+    Tap("minSpecWarningPopup/confirmButton");
+    WaitUntilGone("minSpecWarningPopup");
+    Tap("welcomePanel/startButton");
+    WaitUntil([&] { return !IsIn(GameStateType::PressStart); }, "the start");
+
+    StartOver();
+    SetUp();
+    Service<ProcessSettings>().systemMemoryMegabytes = 16384;
+    ReachTitle();
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("minSpecWarningPopup"));
     Service<ProcessSettings>().systemMemoryMegabytes = 0;
 }
 

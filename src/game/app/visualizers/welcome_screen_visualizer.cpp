@@ -7,6 +7,7 @@
 #include "game/foundation/scene/camera_helper.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/services/localization/localization_keys.h"
 #include "game/settings/widgets/ui_settings_popup.h"
 #include "game/ui/popups/ui_generic_confirm_popup.h"
 
@@ -230,13 +231,26 @@ void MinSpecWarningVisualizer::Dispose() {
     minSpecWarningPopup = nullptr;
 }
 
+// A warning with one button, which closes it; the start-up goes on whatever the player does.
 void MinSpecWarningVisualizer::ShowPopup() {
-    if (minSpecWarningPopup)
-        minSpecWarningPopup->SetActive(true);
+    if (!minSpecWarningPopup)
+        return;
+    namespace Keys = LocalizationKeys::Auth::MinSpecWarning;
+    minSpecWarningPopup->ShowConfirmPopup(
+        {.PopupType = PopupTypeEnum::Warning,
+         .PopupIconAtlas = std::string(PopupTypeEnum::Warning->PopupIconAtlas),
+         .PopupIconName = std::string(PopupTypeEnum::Warning->PopupIconName),
+         .TitleString = LocalizationHelper::GetLocalizedString(Keys::TITLE),
+         .DescriptionString = LocalizationHelper::GetLocalizedString(Keys::DESCRIPTION),
+         .IsDisableCancel = true,
+         .ConfirmButtonModel =
+             UIGenericSecondaryButtonModel::FromKey(LocalizationKeys::System::ErrorPopup::OKAY_BUTTON)});
 }
 
+// Closing lets the popup go with its object, so only a warning on screen is closed: one never shown stays for the
+// title screen's next visit.
 void MinSpecWarningVisualizer::HidePopup() {
-    if (minSpecWarningPopup)
+    if (minSpecWarningPopup && minSpecWarningPopup->IsShow())
         minSpecWarningPopup->CloseImmediately();
 }
 

@@ -723,6 +723,11 @@ inline constexpr auto NOT_ENOUGH_DISK_SPACE =
     "authentication-process/content-download/download/insufficient-solution-info";
 } // namespace pellinor::LocalizationKeys::Auth::DownloadAsset
 
+namespace pellinor::LocalizationKeys::Auth::MinSpecWarning {
+inline constexpr auto TITLE = "authentication-process/min-spec-warning/title";
+inline constexpr auto DESCRIPTION = "authentication-process/min-spec-warning/description";
+} // namespace pellinor::LocalizationKeys::Auth::MinSpecWarning
+
 namespace pellinor::LocalizationKeys::Friend::FriendList {
 inline constexpr auto NO_FRIEND_DATA = "friends/friend-list/no-friend-data";
 }
