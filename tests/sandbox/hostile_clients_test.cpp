@@ -1582,3 +1582,34 @@ TEST_F(HostileClientTest, ABotKeepsTheRecordsOfItsNewestRentersAlone) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The friend screen counts the requests that wait for the player's answer against the limit of requests, so a player
+// holds no more of them: past it, a request is refused as one past the asker's own limit is. Any number of players
+// could fill one player's record with requests, which each of its calls read whole.
+TEST_F(HostileClientTest, APlayerHoldsFewRequestsThatWaitForItsAnswer) {
+    server.PublishGameData(R"({"game_info": {"max_friend_requests": 3}})");
+    const std::string myCode = me.Stored("/Code").Text();
+    const auto waiting = [&] { return std::ssize(me.Stored("/Friends").Where("Status", std::to_string(2))); };
+    const std::int64_t before = waiting();
+    ASSERT_LT(before, 3);
+    std::vector<std::unique_ptr<Client>> askers;
+    const auto ask = [&] {
+        askers.push_back(std::make_unique<Client>(server, fmt::format("asker-{}", askers.size())));
+        askers.back()->Register();
+        return View(askers.back()->Try("POST /api/PlayerFriend/add", {{"Code", myCode}}))["errorCode"].Text();
+    };
+    for (std::int64_t count = before; count < 3; ++count) {
+        EXPECT_EQ(ask(), "");
+    }
+    EXPECT_EQ(ask(), "5250003");
+    EXPECT_EQ(waiting(), 3);
+    // An answered or an expired request makes room.
+    me.Do("POST /api/PlayerFriend/accept", {{"Code", askers.front()->Stored("/Code").Text()}});
+    EXPECT_EQ(ask(), "");
+    server.Advance(15 * 24h);
+    EXPECT_EQ(ask(), "");
+}
+
+} // namespace sandbox::test

@@ -44,18 +44,25 @@ Json Relate(Call& call, Player& other, FriendStatus status) {
     return nullptr;
 }
 
+/// An expired request is on none of the game's lists, where it could be withdrawn, so it holds no place.
+std::int64_t OpenRequests(const Player& player, FriendStatus status) {
+    return std::ranges::count_if(player["Friends"].Where("Status", std::to_string(int(status))),
+                                 [&](const View& entry) { return IsAnswerable(player.world, entry); });
+}
+
 /// Bots accept at once, and so does a player who has asked first.
 Json AddFriend(Call& call) {
     Player other = PlayerByCode(call.world, call.Text("Code"));
     const FriendStatus status = StatusWith(call.Me(), other.Code());
     Require(other.Code() != call.Me().Code() && status != FriendStatus::Accepted, "That player cannot be asked.");
-    // An expired request is on none of the game's lists, where it could be withdrawn, so it holds no place.
-    const auto open =
-        std::ranges::count_if(call.Me()["Friends"].Where("Status", std::to_string(int(FriendStatus::Requested))),
-                              [&](const View& entry) { return IsAnswerable(call.world, entry); });
-    Require(open < call.world.Config("max_friend_requests").Int(100), "Too many requests are open.", "5250003");
-    return Relate(call, other,
-                  other.IsBot() || status == FriendStatus::Pending ? FriendStatus::Accepted : FriendStatus::Requested);
+    const std::int64_t most = call.world.Config("max_friend_requests").Int(100);
+    Require(OpenRequests(call.Me(), FriendStatus::Requested) < most, "Too many requests are open.", "5250003");
+    const bool isAccepted = other.IsBot() || status == FriendStatus::Pending;
+    // The friend screen counts the requests that wait for the player's answer against the same limit: without it, any
+    // number of players could fill one player's record with their requests.
+    Require(isAccepted || OpenRequests(other, FriendStatus::Pending) < most, "That player has too many requests.",
+            "5250003");
+    return Relate(call, other, isAccepted ? FriendStatus::Accepted : FriendStatus::Requested);
 }
 
 template <FriendStatus FROM, FriendStatus TO>
