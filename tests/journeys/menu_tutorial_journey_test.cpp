@@ -107,6 +107,13 @@ protected:
         for (const auto& [x, y] : {std::pair{a.x, b.x}, {a.y, b.y}, {a.width, b.width}, {a.height, b.height}})
             EXPECT_NEAR(x, y, 1) << copy << " over " << real;
     }
+    /// The copy of a main menu button carries the red dot of the button that it covers, whole and in its place.
+    void ExpectDotCopied(const std::string& copyDot, const std::string& button) {
+        const std::string dot = button + "/dotNotificationObject";
+        ASSERT_TRUE(IsVisible(dot)) << button << " shows a dot";
+        ASSERT_TRUE(IsVisible(copyDot)) << "the copy over " << button << " shows it too";
+        ExpectOver(copyDot, dot);
+    }
     /// The one square frame that the tutorial canvas shows, in pixels.
     Rect ShownFrame() {
         const std::vector<RectTransform*> spots =
@@ -162,6 +169,8 @@ TEST_F(MenuTutorialJourney, TheFirstRecruitmentIsTakenByTapsOnTheCopiesAndNotOff
     Tap("tabToContinue");
     WaitFor("UITutorial3/recruitmentShortcutButton");
     ExpectOver("UITutorial3/recruitmentShortcutButton", "quickMenuPanelPanel/recruitmentButton");
+    ExpectDotCopied("UITutorial3/recruitmentShortcutButton/recruitmentShortcutDot",
+                    "quickMenuPanelPanel/recruitmentButton");
     Pictures("tutorial-recruitment-shortcut");
     // Only the copy can be pressed: the dark layer takes the presses meant for the main menu.
     EXPECT_THROW(Reach("quickMenuPanelPanel/shopButton"), DriveError);
@@ -246,6 +255,8 @@ TEST_F(MenuTutorialJourney, TheFirstRerollTenRollIsTakenOnTheRerollCampaignAndEn
     Tap("tabToContinue");
     WaitFor("UITutorial3/recruitmentShortcutButton");
     ExpectOver("UITutorial3/recruitmentShortcutButton", "quickMenuPanelPanel/recruitmentButton");
+    ExpectDotCopied("UITutorial3/recruitmentShortcutButton/recruitmentShortcutDot",
+                    "quickMenuPanelPanel/recruitmentButton");
     Pictures("tutorial-reroll-shortcut", "tutorial/tut-reroll-01/00");
     EXPECT_THROW(Reach("quickMenuPanelPanel/shopButton"), DriveError);
     Tap("UITutorial3/recruitmentShortcutButton");
@@ -339,6 +350,7 @@ TEST_F(MenuTutorialJourney, TheTasksMenuIsOpenedThroughTheShortcutCopyAndItsList
     Tap("tabToContinue");
     WaitFor("UITutorial3/taskShortcutButton");
     ExpectOver("UITutorial3/taskShortcutButton", "quickMenuPanelPanel/tasksButton");
+    ExpectDotCopied("UITutorial3/taskShortcutButton/taskShortcutDot", "quickMenuPanelPanel/tasksButton");
     Pictures("tutorial-task-shortcut", "tutorial/tut-task-01/01");
     EXPECT_THROW(Reach("quickMenuPanelPanel/recruitmentButton"), DriveError);
     Tap("UITutorial3/taskShortcutButton");
@@ -385,6 +397,7 @@ TEST_F(MenuTutorialJourney, TheBeginnerTasksAreOpenedThroughTheEventsCopyAndThei
     Tap("tabToContinue");
     WaitFor("UITutorial3/specialEventsButton");
     ExpectOver("UITutorial3/specialEventsButton", "quickMenuPanelPanel/eventsButton");
+    ExpectDotCopied("UITutorial3/specialEventsButton/specialEventsDot", "quickMenuPanelPanel/eventsButton");
     Pictures("tutorial-beginner-task-shortcut", "tutorial/tut-beginner-task-01/01");
     // The real shortcut underneath cannot be reached, so only the copy moves the tutorial on.
     EXPECT_THROW(Reach("quickMenuPanelPanel/eventsButton"), DriveError);

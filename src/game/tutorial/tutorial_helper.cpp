@@ -26,6 +26,9 @@
 #include "game/foundation/shared_context.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/lobby/states/main_menu_state.h"
+#include "game/lobby/visualizers/main_menu_visualizer.h"
+#include "game/lobby/widgets/ui_main_menu.h"
+#include "game/lobby/widgets/ui_main_menu_parts.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/blitz/states/operation_blitz_state.h"
 #include "game/modes/blitz/visualizers/blitz_main_visualizer.h"
@@ -76,6 +79,13 @@ Ref<BaseState> CurrentLoadedOperationState() {
 
 Ref<LobbyState> TutorialHelper::TryGetLobbyState() {
     return As<LobbyState>(CurrentGameState());
+}
+
+Ref<UIMainMenuQuickMenuPanel> TutorialHelper::TryGetMainMenuQuickMenu() {
+    const MainMenuState* mainMenu = As<MainMenuState>(CurrentMenuState());
+    const Ref<UIMainMenu> panel =
+        mainMenu && mainMenu->GetMainMenuVisualizer() ? mainMenu->GetMainMenuVisualizer()->MainMenuPanel() : nullptr;
+    return panel ? panel->QuickMenuPanel() : nullptr;
 }
 
 Ref<BaseState> TutorialHelper::CurrentMenuState() {

@@ -17,6 +17,7 @@ class LobbyState;
 class LocalizedText;
 struct SquadInfo;
 struct GameModeEnum;
+class UIMainMenuQuickMenuPanel;
 class UIOperationButton;
 struct AnimaHarvestActData;
 struct MissionModeActData;
@@ -106,6 +107,8 @@ public:
 
     /// The lobby while it is the top-level state, else empty.
     [[nodiscard]] static Ref<LobbyState> TryGetLobbyState();
+    /// The main menu's row of menu buttons while the main menu is the lobby's menu, else empty.
+    [[nodiscard]] static Ref<UIMainMenuQuickMenuPanel> TryGetMainMenuQuickMenu();
     /// The lobby's current menu; empty outside the lobby.
     static Ref<BaseState> CurrentMenuState();
     /// The operation menu's current state; empty outside the operation menu.

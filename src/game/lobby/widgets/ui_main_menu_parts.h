@@ -27,6 +27,7 @@ public:
     void SetActiveDotNotification(bool isActive);
     /// Locking also hides the dot.
     void SetInteractable(bool isInteractable);
+    bool IsDotNotificationShown() const { return dotNotificationObject && dotNotificationObject->IsActiveSelf(); }
 
 private:
     Ref<GameButton> button;

@@ -7,7 +7,9 @@
 #include "game/exploration/visualizers/character_hangout_info_ui_model_converter.h"
 #include "game/exploration/widgets/ui_hangout_selection.h"
 #include "game/foundation/shared_context.h"
+#include "game/lobby/widgets/ui_main_menu_parts.h"
 #include "game/services/localization/localization_keys.h"
+#include "game/tutorial/tutorial_helper.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
@@ -17,6 +19,9 @@ REGISTER_COMPONENT(UITutorialRecruitmentPanel);
 
 void UITutorialRecruitmentPanel::Describe(Fields& fields) {
     fields("recruitmentShortcutButton", recruitmentShortcutButton);
+    fields("recruitmentShortcutDot", recruitmentShortcutDot);
+    fields("specialEventsDot", specialEventsDot);
+    fields("taskShortcutDot", taskShortcutDot);
     fields("recruitmentOneRollButton", recruitmentOneRollButton);
     fields("recruitmentOneRollText", recruitmentOneRollText);
     fields("recruitmentTenRollButton", recruitmentTenRollButton);
@@ -70,6 +75,13 @@ void UITutorialRecruitmentPanel::CopyRecruitmentOneRollLabel(const LocalizedText
 
 void UITutorialRecruitmentPanel::CopyRecruitmentTenRollLabel(const LocalizedText& label) {
     recruitmentTenRollText->CopyFrom(label);
+}
+
+void UITutorialRecruitmentPanel::ShowMainMenuDots(bool isRecruitmentDotShown, bool isSpecialEventsDotShown,
+                                                  bool isTaskDotShown) {
+    recruitmentShortcutDot->SetActive(isRecruitmentDotShown);
+    specialEventsDot->SetActive(isSpecialEventsDotShown);
+    taskShortcutDot->SetActive(isTaskDotShown);
 }
 
 void UITutorialRecruitmentPanel::PlaceRecruitmentResultOver(const RectTransform& button) {
@@ -268,6 +280,19 @@ void TutorialRecruitmentVisualizer::OnPanel(void (UITutorialRecruitmentPanel::*a
     if (!mainPanel)
         return LogError("can't change a copy due to missing tutorial recruitment panel");
     ((*mainPanel).*action)(isActive);
+}
+
+// The dot of a real button reaches past its corner, so a copy without one would cut it in half.
+void TutorialRecruitmentVisualizer::ShowMainMenuDots() {
+    if (!mainPanel)
+        return;
+    const Ref<UIMainMenuQuickMenuPanel> menu = TutorialHelper::TryGetMainMenuQuickMenu();
+    const auto isDotShown = [&menu](const Ref<UIMainmenuButton>& (UIMainMenuQuickMenuPanel::*button)() const) {
+        return menu && (*menu.*button)() && (*menu.*button)()->IsDotNotificationShown();
+    };
+    mainPanel->ShowMainMenuDots(isDotShown(&UIMainMenuQuickMenuPanel::RecruitmentButton),
+                                isDotShown(&UIMainMenuQuickMenuPanel::EventsButton),
+                                isDotShown(&UIMainMenuQuickMenuPanel::TasksButton));
 }
 
 } // namespace pellinor

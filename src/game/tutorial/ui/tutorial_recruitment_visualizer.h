@@ -71,6 +71,8 @@ public:
     void SetActiveFragmentationTabButton(bool isActive) { fragmentationTabButton->SetActive(isActive); }
     void SetActiveAlchemyTypeGroup(bool isActive) { alchemyTypeGroup->SetActive(isActive); }
     void SetActiveNightbloodObject(bool isActive) { nightbloodObject->SetActive(isActive); }
+    /// The copies of the main menu's buttons show the red dot of the button that each stands over.
+    void ShowMainMenuDots(bool isRecruitmentDotShown, bool isSpecialEventsDotShown, bool isTaskDotShown);
     RectTransform* GetTaskHighlightArea() const { return RectTransform::Of(taskHighlightArea.Get()); }
     Ref<SceneObject> TaskTabsArea() const { return taskTabsArea; }
     Ref<SceneObject> NightbloodObject() const { return nightbloodObject; }
@@ -87,6 +89,7 @@ private:
     void OnCharacterSelectionButtonClicked();
 
     Ref<GameButton> recruitmentShortcutButton;
+    Ref<SceneObject> recruitmentShortcutDot, specialEventsDot, taskShortcutDot;
     Ref<GameButton> recruitmentOneRollButton;
     Ref<LocalizedText> recruitmentOneRollText;
     Ref<LocalizedText> recruitmentTenRollText;
@@ -162,6 +165,7 @@ public:
 
     void SetActiveRecruitmentShortcut(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentShortcut, isActive);
+        ShowMainMenuDots();
     }
     void SetActiveRecruitmentOneRoll(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveRecruitmentOneRoll, isActive);
@@ -199,7 +203,10 @@ public:
     void SetActiveMenuHamburger(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveMenuHamburger, isActive);
     }
-    void SetActiveTaskShortcut(bool isActive) { OnPanel(&UITutorialRecruitmentPanel::SetActiveTaskShortcut, isActive); }
+    void SetActiveTaskShortcut(bool isActive) {
+        OnPanel(&UITutorialRecruitmentPanel::SetActiveTaskShortcut, isActive);
+        ShowMainMenuDots();
+    }
     void SetActiveTaskObjectiveShortcut(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveTaskObjectiveShortcut, isActive);
     }
@@ -215,6 +222,7 @@ public:
     UIConfigurationEnum GetCurrentConfiguration() const;
     void SetActiveSpecialEventButton(bool isActive) {
         OnPanel(&UITutorialRecruitmentPanel::SetActiveSpecialEventButton, isActive);
+        ShowMainMenuDots();
     }
     /// The mark over the friend menu's pact member column; null without a page.
     Ref<SceneObject> PactMemberInfoArea() const { return mainPanel ? mainPanel->PactMemberInfoArea() : nullptr; }
@@ -243,6 +251,8 @@ protected:
 
 private:
     void OnPanel(void (UITutorialRecruitmentPanel::*action)(bool), bool isActive);
+    /// The copies of the main menu's buttons take the dots that the main menu shows.
+    void ShowMainMenuDots();
 
     std::unique_ptr<CharacterHangoutInfoUIModelConverter> uiModelConverter;
     Ref<UITutorialRecruitmentPanel> mainPanel;
