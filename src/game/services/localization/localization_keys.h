@@ -724,8 +724,8 @@ inline constexpr auto NOT_ENOUGH_DISK_SPACE =
 } // namespace pellinor::LocalizationKeys::Auth::DownloadAsset
 
 namespace pellinor::LocalizationKeys::Auth::MinSpecWarning {
-inline constexpr auto TITLE = "authentication-process/min-spec-warning/title";
-inline constexpr auto DESCRIPTION = "authentication-process/min-spec-warning/description";
+inline constexpr auto TITLE = "authentication-process/minimum-device-warning/title";
+inline constexpr auto DESCRIPTION = "authentication-process/minimum-device-warning/description";
 } // namespace pellinor::LocalizationKeys::Auth::MinSpecWarning
 
 namespace pellinor::LocalizationKeys::Friend::FriendList {
