@@ -39,5 +39,21 @@ TEST_F(LoginCanvasPanels, ATapOnALinkOfTheTermsNamesItAndItsWords) {
     EXPECT_EQ(clicks, (std::vector<std::pair<std::string, std::string>>{{"terms(1", "the terms"}}));
 }
 
+// The name panel sends the name as it was typed, spaces and all, and an empty one too: the name rules are its
+// listener's to apply.
+TEST_F(LoginCanvasPanels, TheNamePanelSendsTheNameAsTyped) {
+    const Ref<SceneObject> canvas = Build(R"(<canvas><panel id="name" anchor="fill" layout="column"><UICreateNamePanel/>
+        <input id="nameInputField" width="400"/><button id="acceptButton" width="200" height="60"/></panel></canvas>)");
+    Frames(2);
+    std::vector<std::string> names;
+    canvas->GetComponentInChildren<UICreateNamePanel>()->EventNameUpdated.Add(
+        &listener, [&](std::string name) { names.push_back(name); });
+    Tap("acceptButton");
+    Tap("nameInputField");
+    Type(" Ysolde ");
+    Tap("acceptButton");
+    EXPECT_EQ(names, (std::vector<std::string>{"", " Ysolde "}));
+}
+
 } // namespace
 } // namespace pellinor
