@@ -138,6 +138,7 @@ TEST_F(SignInTest, AFacebookSignInAsksForTheProfileAndTheEmail) {
     EXPECT_EQ(SocialSignIn::Of(SocialService::Facebook).RequestedPermissions(),
               (std::vector<std::string>{"public_profile", "email"}));
     EXPECT_EQ(Service<Preferences>().GetString("currentProviderId"), UserSignInManager::FacebookProviderId);
+    EXPECT_EQ(SocialSignIn::Of(SocialService::Facebook).ActivationCount(), 1) << "once, when its library started";
 }
 
 // The game stands still while Facebook's own screens cover it, and goes on when they leave.
@@ -163,6 +164,7 @@ TEST_F(SignInTest, ASignInLibraryThatFailsToStartLeavesTheStartUpGoingOn) {
                                    UserSignInManager::AppleProviderId})
         EXPECT_TRUE(SignIn().TryGetProvider(providerId)->IsInitialized()) << providerId;
     EXPECT_EQ(CountLogged("appleid.apple.com - Init: Unsupported platform."), 1);
+    EXPECT_EQ(SocialSignIn::Of(SocialService::Facebook).ActivationCount(), 0);
     EXPECT_EQ(CountLogged("google.com - Init"), 0);
 }
 

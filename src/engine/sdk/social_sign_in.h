@@ -67,6 +67,9 @@ public:
     /// Answers with the remembered login without asking the user, or with an error when there is none.
     void Refresh(ResultCallback onAnswered);
     void SignOut();
+    /// Tells the service that the application has started, which it counts among the application's events.
+    void ActivateApp() { ++activationCount; }
+    int ActivationCount() const { return activationCount; }
     [[nodiscard]] std::optional<std::string> TryGetUserId() const;
     /// Asks the service about a user id: authorised while its login is remembered, revoked once the service ended it,
     /// and not found otherwise.
@@ -89,6 +92,7 @@ private:
     AppleLoginRequest lastAppleLogin;
     SocialOutcome nextOutcome = SocialOutcome::Success;
     Callback<bool> onGameShown;
+    int activationCount = 0;
 };
 
 } // namespace engine

@@ -150,6 +150,7 @@ void FacebookProvider::FacebookInitCallback(bool isLibraryInitialized) {
         isInitialized = true;
         return;
     }
+    service.ActivateApp();
     // Whatever the refresh answers, the library is ready: a login it no longer holds only means signing in again.
     service.Refresh(Bind(this, [this](const SocialSignInResult&) { isInitialized = true; }));
 }
