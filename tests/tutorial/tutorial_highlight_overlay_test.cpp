@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/tutorial/ui/ui_tutorial_canvas.h"
 #include "game/tutorial/ui/ui_tutorial_highlight_overlay.h"
@@ -77,6 +78,39 @@ TEST_F(HighlightOverlayTest, FourSlotsAtMostTheOwnSizeAndWorldPointsFromTheScree
     EXPECT_EQ(Param(round, "_Size2"), Vector2(0, 0));
     EXPECT_TRUE(canvas->GetSceneObject()->FindById("openingButton1")->IsActiveSelf());
     EXPECT_FALSE(canvas->GetSceneObject()->FindById("opening2")->IsActiveSelf());
+}
+
+// Each overlay is itself a dark layer: shaded all over its canvas but see-through at its openings, a round one in a
+// circle and a frame in its own rounded rectangle; without openings it draws nothing.
+TEST_F(HighlightOverlayTest, TheLayerIsDarkAroundItsOpeningsAndClearInThem) {
+    Service<Screen>().SetSize(1920, 1080);
+    Frames(1);
+    const Vector2 size = RectTransform::Of(circle->GetSceneObject())->Size();
+    ASSERT_EQ(size, Vector2(1920, 1080)) << "the layer covers the canvas";
+    circle->Init(size.x, size.y);
+    square->Init(size.x, size.y);
+    // From the layer's centre, upwards, as the openings are placed.
+    const auto alphaAt = [size](const Ref<SceneObject>& layer, float x, float y) {
+        const Shared<Sprite>& picture = layer->GetComponent<Image>()->GetSprite();
+        if (!picture)
+            return -1.0f;
+        return picture->Rasterize(size)->GetPixel(int(size.x / 2 + x), int(size.y / 2 + y)).a;
+    };
+    const Ref<SceneObject> round(circle->GetSceneObject());
+    circle->SetHighlight({{-320, 100, 0}, {320, 0, 0}}, false, Vector2(200, 200), false);
+    EXPECT_NEAR(alphaAt(round, -320, 100), 0, 0.05f);
+    EXPECT_NEAR(alphaAt(round, 320, 0), 0, 0.05f);
+    EXPECT_NEAR(alphaAt(round, 320 - 85, 85), 0.72f, 0.05f) << "beside the circle, inside its square";
+    EXPECT_NEAR(alphaAt(round, -320, -100), 0.72f, 0.05f) << "below the first opening";
+    EXPECT_NEAR(alphaAt(round, 0, 0), 0.72f, 0.05f) << "between the openings";
+
+    const Ref<SceneObject> frame(square->GetSceneObject());
+    square->SetHighlight({{0, 0, 0}}, Vector2(400, 200));
+    EXPECT_NEAR(alphaAt(frame, -190, 90), 0, 0.05f) << "a frame is open into its corners";
+    EXPECT_NEAR(alphaAt(frame, -210, 0), 0.72f, 0.05f);
+
+    circle->SetHighlight({}, false, std::nullopt, false);
+    EXPECT_EQ(alphaAt(round, 0, 0), -1.0f) << "no layer without openings";
 }
 
 } // namespace

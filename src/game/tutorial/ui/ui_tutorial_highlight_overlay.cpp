@@ -1,7 +1,10 @@
 #include "game/tutorial/ui/ui_tutorial_highlight_overlay.h"
 
 #include "engine/core/service.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/widgets/game_button.h"
 
@@ -38,6 +41,40 @@ void SetSlot(engine::Material& material, int index, Vector2 size, Vector2 offset
     material.SetVector(fmt::format("_Offset{}", index + 1), {offset.x, offset.y, 0, 0});
 }
 
+/// Draws the overlay's dark layer over its whole rectangle in the shade's colour, cut open where each shown slot panel
+/// stands, with the panel's own corners: a round slot gives a round opening. Openings that overlap open as one.
+void ShadeAround(const Ref<SceneObject>& image, Color shade, int shown) {
+    const Ref<engine::Image> layer = image ? image->GetComponent<engine::Image>() : nullptr;
+    const RectTransform* area = image ? RectTransform::Of(image.Get()) : nullptr;
+    if (!layer || !area)
+        return;
+    const Vector2 size = area->Size();
+    if (shown == 0 || shade.a <= 0 || size.x <= 0 || size.y <= 0)
+        return layer->SetSprite(nullptr);
+    std::string openings;
+    for (int index = 0; index < shown; ++index) {
+        const RectTransform* slot = Slot(image, index);
+        if (!slot)
+            continue;
+        // The slot is anchored on the layer's centre, so its size is its size delta; the picture counts downwards from
+        // its top left.
+        const Vector2 extent = slot->SizeDelta();
+        const Vector2 centre = size / 2.0f + Vector2(slot->AnchoredPosition().x, -slot->AnchoredPosition().y);
+        const Ref<engine::Image> look = slot->GetSceneObject()->GetComponent<engine::Image>();
+        const float radius = std::min(look ? look->Box().radii.x : 0.0f, std::min(extent.x, extent.y) / 2);
+        openings += fmt::format(R"svg(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" fill="#000"/>)svg",
+                                centre.x - extent.x / 2, centre.y - extent.y / 2, extent.x, extent.y, radius);
+    }
+    const std::string svg = fmt::format(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
+        R"svg(<defs><mask id="openings" maskUnits="userSpaceOnUse" x="0" y="0" width="{0}" height="{1}">)svg"
+        R"svg(<rect width="{0}" height="{1}" fill="#fff"/>{2}</mask></defs>)svg"
+        R"svg(<rect width="{0}" height="{1}" fill="#{3}" fill-opacity="{4}" mask="url(#openings)"/></svg>)svg",
+        size.x, size.y, openings, shade.ToHtmlRGB(), shade.a);
+    layer->SetScaling(engine::ImageScaling::Stretch);
+    layer->SetSprite(MakeShared<engine::Sprite>("TutorialOpenings", svg));
+}
+
 /// Puts a slot panel where the material's opening is: its pixels back in canvas units.
 void PlaceSlot(RectTransform* slot, Vector2 pixelSize, Vector2 pixelOffset, Vector2 screen, Vector2 canvas) {
     if (!slot)
@@ -53,6 +90,7 @@ void PlaceSlot(RectTransform* slot, Vector2 pixelSize, Vector2 pixelOffset, Vect
 void UITutorialHighlightOverlay::Describe(Fields& fields) {
     fields.Optional("highlightSize", highlightSize);
     fields("image", image);
+    fields.Optional("shade", shade);
     fields.Optional("highlightButtons", highlightButtons);
 }
 
@@ -107,6 +145,7 @@ void UITutorialHighlightOverlay::SetHighlight(const std::vector<Vector3>& highli
             rect->SetSizeDelta(pixelSize * CONVERT_TO_CIRCLE_SCALE * toCanvas);
         }
     }
+    ShadeAround(image, shade, shown);
 }
 
 std::vector<Ref<SceneObject>> UITutorialHighlightOverlay::ShownSlots() const {
@@ -121,6 +160,7 @@ void UITutorialHighlightOverlay::OnHighlightButtonClicked() {
 void UITutorialSquareHighlightOverlay::Describe(Fields& fields) {
     fields.Optional("highlightSize", highlightSize);
     fields("image", image);
+    fields.Optional("shade", shade);
 }
 
 void UITutorialSquareHighlightOverlay::Init(float canvasSizeX, float canvasSizeY) {
@@ -153,6 +193,7 @@ void UITutorialSquareHighlightOverlay::SetHighlight(const std::vector<Vector3>& 
         PlaceSlot(slot, pixelSize, offset, screen, canvasSize);
         shown = index + 1;
     }
+    ShadeAround(image, shade, shown);
 }
 
 std::vector<Ref<SceneObject>> UITutorialSquareHighlightOverlay::ShownSlots() const {

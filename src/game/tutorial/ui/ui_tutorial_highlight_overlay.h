@@ -12,7 +12,8 @@ class GameButton;
 
 /// The round openings of the tutorial layer: up to four, each with an optional tap button. Sizes and offsets come in
 /// canvas units, or as screen points for world objects, and go to the material in screen pixels, measured from the
-/// screen's centre; the four slot panels under `image` draw the openings from the same figures.
+/// screen's centre; the four slot panels under `image` draw the openings from the same figures, and `image` itself
+/// draws the layer in its `shade`, see-through where an opening is.
 class UITutorialHighlightOverlay : public Component {
 public:
     static constexpr int MAX_HIGHLIGHT_SLOT = 4;
@@ -39,6 +40,7 @@ private:
 
     Vector2 highlightSize{240, 240};
     Ref<SceneObject> image;
+    Color shade = Color::CLEAR;
     std::vector<Ref<GameButton>> highlightButtons;
     engine::Material material;
     Vector2 canvasSize;
@@ -47,7 +49,7 @@ private:
 };
 
 /// The rectangular openings of the tutorial layer: up to four, without buttons. Each stretches with the screen's width
-/// and height apart.
+/// and height apart. The layer is drawn as the round one's is.
 class UITutorialSquareHighlightOverlay : public Component {
 public:
     static constexpr int MAX_HIGHLIGHT_SLOT = UITutorialHighlightOverlay::MAX_HIGHLIGHT_SLOT;
@@ -64,6 +66,7 @@ public:
 private:
     Vector2 highlightSize{240, 240};
     Ref<SceneObject> image;
+    Color shade = Color::CLEAR;
     engine::Material material;
     Vector2 canvasSize;
     int shown = 0;
