@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 #include "engine/os/process_settings.h"
 #include "engine/render/screen.h"
+#include "engine/scene/asset.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_stat_info_state.h"
 #include "game/cadet/visualizers/character_stat_info_visualizer.h"
@@ -19,7 +20,9 @@
 #include "journeys/menu_lessons.h"
 #include "journeys/newcomer_journey.h"
 #include "sandbox/sandbox.h"
+#include "support/engine/assets_dir.h"
 
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -317,6 +320,61 @@ TEST_F(MenuLessonFaults, AMenuLessonLeftHalfwayByAQuitStartsAgainOnTheNextLaunch
     PlayLevelUpLesson();
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
     EXPECT_NE(Server().ReadPlayer("/Characters/0/XP"), xp);
+}
+
+// A lesson whose overlay cannot load, for the tutorial canvas under its copies does not, gives itself up before it
+// shows anything instead of holding the tutorials for good: the menus stay free, nothing is recorded, the next lesson
+// is still offered, and once the canvas loads again the lesson comes back on the next launch. One lesson of each kind
+// of set-up: the main menu's shortcut, an operation board's overlays and a menu's own page.
+TEST_F(MenuLessonFaults, ALessonWhoseOverlayCannotLoadGivesUpAndComesBackOnTheNextLaunch) {
+    const std::vector<std::string_view> lessons = {"tut-task-01", "tut-tactical-01", "tut-alchemy-01"};
+    Server().EditStarter("{" + TutorialsWithout(lessons) + "}");
+    const std::string overlay = "tutorial/overlay.xml";
+    std::ifstream file(AssetsDir() / "content" / overlay, std::ios::binary);
+    const std::string original{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_NE(original.find("UITutorialOverlayCanvas"), std::string::npos);
+    const std::string givenUp = "the tutorial's overlay can't be loaded, the tutorial is given up";
+    for (const char* error : {"TutorialOverlayCanvas", "Canvas can not be null.", "can't be completed for tutorial id",
+                              "could not start; it is offered again after the next restart",
+                              "ResetCanvasSortingOrder: can't reset canvas sorting order due to missing ref"})
+        AllowError(error);
+    AllowError(givenUp);
+    StartGame();
+    ChooseLanguageAndAcceptTerms();
+    Download();
+    // The downloaded content is in; the canvas is then taken out of it.
+    WaitFor("loginPanel/guestBtn");
+    AssetLibrary::MountFile(overlay, "<assets/>");
+    SignInAsGuestAndStart();
+    WaitForLobby();
+
+    const auto expectGivenUp = [&](int count, std::string_view lesson) {
+        WaitUntil([&] { return CountLogged(givenUp) >= count; }, lesson);
+        WaitForLessonEnd();
+        EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay")) << lesson;
+        EXPECT_EQ(Server().ReadPlayer("/Tutorials").find(lesson), std::string::npos) << lesson;
+    };
+    expectGivenUp(1, "tut-task-01");
+    Tap("quickMenuPanelPanel/tasksButton");
+    WaitFor("Task_Overlay_Default_Canvas/list");
+    GoHome();
+    Press("operationButton");
+    expectGivenUp(2, "tut-tactical-01");
+    GoHome();
+    Press("rightSideMenuButton");
+    Press("alchemyButton");
+    expectGivenUp(3, "tut-alchemy-01");
+    GoHome();
+    Seconds(1);
+    EXPECT_FALSE(Tutorials().HasActiveTutorialSequence()) << "a lesson given up is not offered again at once";
+
+    AssetLibrary::MountFile(overlay, original);
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    PressStart();
+    WaitForLobby();
+    PlayTaskLesson();
+    EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-task-01"), std::string::npos);
 }
 
 // A level up that the server refuses shows its error and no notification; the lesson then offers its way out, and

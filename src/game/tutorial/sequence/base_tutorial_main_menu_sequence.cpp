@@ -4,6 +4,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/lobby/states/main_menu_state.h"
 #include "game/tutorial/tutorial_helper.h"
+#include "game/tutorial/ui/base_tutorial_page_visualizer.h"
 
 namespace pellinor {
 
@@ -118,6 +119,16 @@ Routine BaseTutorialMainMenuSequence::WaitBackendRequest() {
             LogError("WaitBackendRequest: Abort sequence due to Updating tutorial " + TutorialId() + " had failed");
     }));
     co_await WaitUntil([isFinished] { return *isFinished; });
+}
+
+bool BaseTutorialMainMenuSequence::IsOverlayLoaded(const std::vector<const BaseTutorialPageVisualizer*>& pages,
+                                                   const Callback<bool>& callback) const {
+    if (std::ranges::none_of(pages,
+                             [](const BaseTutorialPageVisualizer* page) { return page && page->IsLoadFailed(); }))
+        return true;
+    LogError("DoSetupTutorialSequenceRoutine: the tutorial's overlay can't be loaded, the tutorial is given up");
+    callback(false);
+    return false;
 }
 
 // The dialog and its tap-to-go-on layer come once the main menu is there: a menu that the lobby opened by itself, such

@@ -32,9 +32,17 @@ Routine BaseTutorialAssaultModeSequence::DoLoadOverlaysRoutine() {
     mainVisualizer = MakeOwned<TutorialSquadVisualizer>();
     cameraCanvasVisualizer = MakeOwned<TutorialCameraCanvasVisualizer>();
     cameraCanvasVisualizer->Load();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
+    co_await WaitUntil([this] {
+        return mainVisualizer->CurrentState() == TutorialPageState::Loaded || mainVisualizer->IsLoadFailed();
+    });
+    if (mainVisualizer->IsLoadFailed())
+        co_return;
     co_await WaitUntil(
         [this] { return cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded; });
+}
+
+std::vector<const BaseTutorialPageVisualizer*> BaseTutorialAssaultModeSequence::OverlayPages() const {
+    return {mainVisualizer.Get()};
 }
 
 void BaseTutorialAssaultModeSequence::OnOverlaysReady() {

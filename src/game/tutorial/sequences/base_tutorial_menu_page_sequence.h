@@ -32,7 +32,11 @@ public:
         SetupEventModules();
         mainVisualizer = MakeOwned<TVisualizer>();
         LoadVisualizer();
-        co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
+        co_await WaitUntil([this] {
+            return mainVisualizer->CurrentState() == TutorialPageState::Loaded || mainVisualizer->IsLoadFailed();
+        });
+        if (!IsOverlayLoaded({mainVisualizer.Get()}, callback))
+            co_return;
         co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
             std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
     }

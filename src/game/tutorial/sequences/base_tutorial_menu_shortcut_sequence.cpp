@@ -14,7 +14,11 @@ Routine BaseTutorialMenuShortcutSequence::DoSetupTutorialSequenceRoutine(
     SetupEventModules();
     mainVisualizer = MakeOwned<TutorialRecruitmentVisualizer>();
     mainVisualizer->Load();
-    co_await WaitUntil([this] { return mainVisualizer->CurrentState() == TutorialPageState::Loaded; });
+    co_await WaitUntil([this] {
+        return mainVisualizer->CurrentState() == TutorialPageState::Loaded || mainVisualizer->IsLoadFailed();
+    });
+    if (!IsOverlayLoaded({mainVisualizer.Get()}, callback))
+        co_return;
     co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
         std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));
 }

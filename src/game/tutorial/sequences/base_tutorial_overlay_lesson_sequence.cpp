@@ -9,6 +9,8 @@ Routine BaseTutorialOverlayLessonSequence::DoSetupTutorialSequenceRoutine(
     Callback<bool> callback) {
     IsTutorialStarted = true;
     co_await DoLoadOverlaysRoutine();
+    if (!IsOverlayLoaded(OverlayPages(), callback))
+        co_return;
     SetupEventModules();
     OnOverlaysReady();
     co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(

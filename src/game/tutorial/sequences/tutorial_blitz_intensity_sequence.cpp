@@ -26,7 +26,13 @@ Routine TutorialBlitzIntensitySequence::DoLoadOverlaysRoutine() {
     blitzVisualizer = MakeOwned<TutorialBlitzVisualizer>();
     blitzVisualizer->Init();
     blitzVisualizer->Load();
-    co_await WaitUntil([this] { return blitzVisualizer->CurrentState() == TutorialPageState::Loaded; });
+    co_await WaitUntil([this] {
+        return blitzVisualizer->CurrentState() == TutorialPageState::Loaded || blitzVisualizer->IsLoadFailed();
+    });
+}
+
+std::vector<const BaseTutorialPageVisualizer*> TutorialBlitzIntensitySequence::OverlayPages() const {
+    return {blitzVisualizer.Get()};
 }
 
 void TutorialBlitzIntensitySequence::OnOverlaysReady() {

@@ -24,6 +24,7 @@ public:
 
 protected:
     Routine DoLoadOverlaysRoutine() override;
+    std::vector<const BaseTutorialPageVisualizer*> OverlayPages() const override;
     void OnOverlaysReady() override;
     bool IsContinueButtonActiveAtStart() const override { return false; }
     Routine DoLessonRoutine() override;

@@ -43,10 +43,15 @@ Routine TutorialBlitzSequence::DoLoadOverlaysRoutine() {
     blitzVisualizer->Load();
     squadVisualizer->Load();
     co_await WaitUntil([this] {
-        return cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded &&
-               blitzVisualizer->CurrentState() == TutorialPageState::Loaded &&
-               squadVisualizer->CurrentState() == TutorialPageState::Loaded;
+        return (cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded &&
+                blitzVisualizer->CurrentState() == TutorialPageState::Loaded &&
+                squadVisualizer->CurrentState() == TutorialPageState::Loaded) ||
+               blitzVisualizer->IsLoadFailed() || squadVisualizer->IsLoadFailed();
     });
+}
+
+std::vector<const BaseTutorialPageVisualizer*> TutorialBlitzSequence::OverlayPages() const {
+    return {blitzVisualizer.Get(), squadVisualizer.Get()};
 }
 
 void TutorialBlitzSequence::OnOverlaysReady() {

@@ -26,6 +26,7 @@ Routine BaseTutorialPageVisualizer::LoadUIProcess(std::optional<UIConfigurationE
                         Bind(this, [this] { LogError("LoadUIProcess: Canvas can not be null."); }), configuration);
     co_await WaitUntil([this] { return !tutorialCanvas.IsLoading(); });
     if (!tutorialCanvas) {
+        isLoadFailed = true;
         if (IsLoadUndoneWithoutCanvas())
             currentState = TutorialPageState::None;
         co_return;

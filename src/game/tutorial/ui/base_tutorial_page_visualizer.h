@@ -20,6 +20,8 @@ public:
     ~BaseTutorialPageVisualizer() override;
 
     TutorialPageState CurrentState() const { return currentState; }
+    /// A load that got no shared canvas has failed for good: the page does not come in this visualizer's life.
+    bool IsLoadFailed() const { return isLoadFailed; }
     void Load(std::optional<UIConfigurationEnum> overriddenConfigurationEnum = std::nullopt);
     void Unload();
     virtual void Dispose();
@@ -47,6 +49,7 @@ private:
     PageHandle<BaseUIPage> mainPage;
     RoutineSlot loadCanvasRoutine;
     bool hasLoadRoutine = false;
+    bool isLoadFailed = false;
 };
 
 } // namespace pellinor
