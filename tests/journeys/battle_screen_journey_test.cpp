@@ -1420,6 +1420,28 @@ TEST_F(BattleScreenJourney, AnErrorThatRestartsTheGamePausesTheFight) {
     WaitForBattleState(GameplayStateType::Combat, 5);
 }
 
+// Combat left before the screen's start-of-stage sequence has played out, here for a pause, shows the whole screen on
+// its return: the buttons, the portraits and the wheel, with the stage's name gone, and automatic machina applied.
+TEST_F(BattleScreenJourney, AFightPausedBeforeItsScreenHasComeInShowsTheWholeScreenOnItsReturn) {
+    EnterLobby();
+    MakeTheFirstWaveThreeImps();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat);
+    ASSERT_TRUE(Screen().HasStartUICombatSequence());
+    ASSERT_FALSE(CombatState().HasAppliedMachinaAuto()) << "the sequence is still under way";
+    Game().InvokeOnRestartErrorOccured();
+    ASSERT_TRUE(Battle()->IsCurrentState(GameplayStateType::Pause));
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+    EXPECT_TRUE(CombatState().HasAppliedMachinaAuto());
+    Seconds(0.5);
+    for (const char* part :
+         {"settingsGroup/pauseButton", "flashSkillPanel/slot1", "remainingEnemy", "timer", "machinaPanel/wheel"})
+        EXPECT_TRUE(IsVisible(part)) << part;
+    EXPECT_FALSE(IsVisible("stageNameBanner"));
+    Picture("battle-screen-after-early-pause");
+}
+
 // A quick flick from the card that crosses its energy gauge on the way aims and fires at once, also while the
 // tutorials block taps: only a press lifted on the card counts as a tap.
 class QuickFlickJourney : public BattleScreenJourney, public testing::WithParamInterface<bool> {};

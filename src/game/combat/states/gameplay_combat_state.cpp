@@ -322,6 +322,9 @@ void GameplayCombatState::StartStageUISequence() {
             mainCombatVisualizer->StartStageUISequenceRoutine(Bind(this, &GameplayCombatState::ApplyMachinaAuto)));
         return;
     }
+    // A sequence cut short would leave the buttons and portraits, which wait for it, hidden for the rest of the battle.
+    if (mainCombatVisualizer)
+        mainCombatVisualizer->FinishStageUISequenceAtOnce();
     if (!hasAppliedMachinaAuto)
         ApplyMachinaAuto();
 }

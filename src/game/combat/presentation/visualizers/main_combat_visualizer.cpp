@@ -231,6 +231,7 @@ void MainCombatVisualizer::ReleaseUIMainCombat() {
     uiGameplayCanvas.Release();
     uiGameplayOverlayCanvas.Release();
     hasStartUICombatSequence = false;
+    hasFinishedUICombatSequence = false;
 }
 
 std::vector<std::optional<UICharacterFlashSkillParams>>
@@ -501,6 +502,7 @@ Routine MainCombatVisualizer::StartStageUISequenceRoutine(Callback<> onStartUISe
     if (hasStartUICombatSequence)
         co_return;
     hasStartUICombatSequence = true;
+    hasFinishedUICombatSequence = false;
     co_await WaitUntil([this] { return hasUIMainCombat || !uiMainCombat.IsLoading(); });
     if (!uiMainCombat) {
         LOG.Error("StartStageUISequenceRoutine: the start sequence cannot play because the combat page is null");
@@ -520,8 +522,16 @@ Routine MainCombatVisualizer::StartStageUISequenceRoutine(Callback<> onStartUISe
         co_return;
     page->HideStageName();
     co_await WaitAnimationEnd(page->StageDataAnimator().Get());
+    hasFinishedUICombatSequence = true;
     if (onStartUISequenceFinished)
         onStartUISequenceFinished();
+}
+
+void MainCombatVisualizer::FinishStageUISequenceAtOnce() {
+    if (!hasStartUICombatSequence || hasFinishedUICombatSequence || !hasUIMainCombat || !uiMainCombat)
+        return;
+    hasFinishedUICombatSequence = true;
+    uiMainCombat->ShowAsAfterStartSequence();
 }
 
 Routine MainCombatVisualizer::HideUIMainCombatRoutine(Callback<> onHideUICompleted) {

@@ -95,6 +95,10 @@ public:
     void HideUIMainCombatPanel();
     /// Plays only once for each loaded page; the callback comes only after a played sequence.
     Routine StartStageUISequenceRoutine(Callback<> onStartUISequenceFinished);
+    /// A start sequence cut short (its routine stopped when combat was left for a pause or a cut-scene) leaves the
+    /// screen part shown; this sets it whole at once, without the callback. It does nothing when no sequence was
+    /// started for the page or the started one played out.
+    void FinishStageUISequenceAtOnce();
     Routine HideUIMainCombatRoutine(Callback<> onHideUICompleted);
 
     void OpenPausePopup();
@@ -142,6 +146,7 @@ private:
     PageHandle<UIGameplayOverlayCanvas> uiGameplayOverlayCanvas;
     RoutineSlot loadMainCombatRoutine;
     bool hasStartUICombatSequence = false;
+    bool hasFinishedUICombatSequence = false;
     /// By gauge type and character id, joined by a colon.
     Map<std::string, Shared<AssetObjectHandle>> skillGuageLookUp;
     Subscriptions subscriptions;

@@ -92,6 +92,22 @@ void UIMainCombat::DisableStageData() {
     stageDataGroupObject->SetActive(false);
 }
 
+void UIMainCombat::ShowAsAfterStartSequence() {
+    // Each animator's state answers to the name of the trigger that leads to it; played at its end, it holds its last
+    // pose.
+    const std::pair<const Ref<Animator>*, std::string_view> ends[] = {
+        {&panelAnimator, SHOW_UI_PANEL_TRIGGER_KEY},
+        {&stageDataAnimator, HIDE_STAGE_NAME_TRIGGER_KEY},
+        {&settingAnimator, SHOW_SETTING_TRIGGER_KEY},
+        {&characterGroupAnimator, SHOW_CHARACTER_GROUP_TRIGGER_KEY}};
+    for (const auto& [animator, state] : ends) {
+        if (!*animator)
+            continue;
+        AnimatorExtension::ResetAllTriggers(animator->Get());
+        (*animator)->Play(state, 1);
+    }
+}
+
 void UIMainCombat::SetRemainingEnemyText(const std::string& text) {
     remainingEnemy->SetText(text);
 }

@@ -65,6 +65,9 @@ public:
     void ShowCharacterGroup() { Trigger(characterGroupAnimator, SHOW_CHARACTER_GROUP_TRIGGER_KEY); }
     void HideCharacterGroup() { Trigger(characterGroupAnimator, HIDE_CHARACTER_GROUP_TRIGGER_KEY); }
     void DisableStageData();
+    /// Sets the panel, the stage data, the buttons and the portraits at once where the start-of-stage sequence leaves
+    /// them: all shown, with the stage's name gone.
+    void ShowAsAfterStartSequence();
     void SetRemainingEnemyText(const std::string& text);
     void SetStageName(const std::string& text);
     void ShowMachinaPanel();
