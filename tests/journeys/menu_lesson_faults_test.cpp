@@ -375,6 +375,19 @@ TEST_F(MenuLessonFaults, ALessonWhoseOverlayCannotLoadGivesUpAndComesBackOnTheNe
     WaitForLobby();
     PlayTaskLesson();
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-task-01"), std::string::npos);
+
+    // The operation board's own canvas, which the copies of its cards stand on, gives the board's lesson up as well.
+    const std::string camera = "tutorial/camera.xml";
+    std::ifstream cameraFile(AssetsDir() / "content" / camera, std::ios::binary);
+    const std::string cameraOriginal{std::istreambuf_iterator<char>(cameraFile), {}};
+    ASSERT_NE(cameraOriginal.find("UITutorialCameraCanvas"), std::string::npos);
+    AllowError("TutorialCameraCanvas");
+    AssetLibrary::MountFile(camera, "<assets/>");
+    GoHome();
+    Press("operationButton");
+    expectGivenUp(4, "tut-tactical-01");
+    EXPECT_NO_THROW(Reach("OperationsCanvas/tacticalDrillsButton")) << "the board takes presses";
+    AssetLibrary::MountFile(camera, cameraOriginal);
 }
 
 // A level up that the server refuses shows its error and no notification; the lesson then offers its way out, and

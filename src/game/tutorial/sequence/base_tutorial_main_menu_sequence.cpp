@@ -4,7 +4,6 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/lobby/states/main_menu_state.h"
 #include "game/tutorial/tutorial_helper.h"
-#include "game/tutorial/ui/base_tutorial_page_visualizer.h"
 
 namespace pellinor {
 
@@ -121,10 +120,8 @@ Routine BaseTutorialMainMenuSequence::WaitBackendRequest() {
     co_await WaitUntil([isFinished] { return *isFinished; });
 }
 
-bool BaseTutorialMainMenuSequence::IsOverlayLoaded(const std::vector<const BaseTutorialPageVisualizer*>& pages,
-                                                   const Callback<bool>& callback) const {
-    if (std::ranges::none_of(pages,
-                             [](const BaseTutorialPageVisualizer* page) { return page && page->IsLoadFailed(); }))
+bool BaseTutorialMainMenuSequence::IsOverlayLoaded(bool isLoadFailed, const Callback<bool>& callback) const {
+    if (!isLoadFailed)
         return true;
     LogError("DoSetupTutorialSequenceRoutine: the tutorial's overlay can't be loaded, the tutorial is given up");
     callback(false);

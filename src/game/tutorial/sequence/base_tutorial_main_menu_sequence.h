@@ -6,7 +6,6 @@
 namespace pellinor {
 
 class BaseGameEventServiceModule;
-class BaseTutorialPageVisualizer;
 
 /// The base of the tutorials that walk the player through the lobby's menus. It holds the lobby side's event modules,
 /// shows the tutorial's lines in order, dims the header bar under the dark overlay, and waits for the main menu, for a
@@ -84,10 +83,9 @@ protected:
     Routine WaitDialog();
     /// Records this tutorial's checkpoint and waits for the answer; a failure is logged and the script goes on.
     Routine WaitBackendRequest();
-    /// Whether every page has loaded; a page that failed to load gives the lesson up before it shows anything, and the
-    /// framework offers it again after the next restart and goes on with the others.
-    bool IsOverlayLoaded(const std::vector<const BaseTutorialPageVisualizer*>& pages,
-                         const Callback<bool>& callback) const;
+    /// Whether the lesson's overlays have loaded; one that failed to load gives the lesson up before it shows anything,
+    /// and the framework offers it again after the next restart and goes on with the others.
+    bool IsOverlayLoaded(bool isLoadFailed, const Callback<bool>& callback) const;
     /// Waits until the main menu can be used, then keeps its input off for a moment and stops the headquarters'
     /// character from walking.
     Routine WaitMainMenuAvailable();

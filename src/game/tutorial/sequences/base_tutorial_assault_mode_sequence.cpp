@@ -41,8 +41,8 @@ Routine BaseTutorialAssaultModeSequence::DoLoadOverlaysRoutine() {
         [this] { return cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded; });
 }
 
-std::vector<const BaseTutorialPageVisualizer*> BaseTutorialAssaultModeSequence::OverlayPages() const {
-    return {mainVisualizer.Get()};
+bool BaseTutorialAssaultModeSequence::IsOverlayLoadFailed() const {
+    return mainVisualizer->IsLoadFailed() || cameraCanvasVisualizer->IsLoadFailed();
 }
 
 void BaseTutorialAssaultModeSequence::OnOverlaysReady() {

@@ -37,7 +37,7 @@ public:
 
 protected:
     Routine DoLoadOverlaysRoutine() override;
-    std::vector<const BaseTutorialPageVisualizer*> OverlayPages() const override;
+    bool IsOverlayLoadFailed() const override;
     void OnOverlaysReady() override;
     bool IsContinueButtonActiveAtStart() const override { return true; }
     Routine DoLessonRoutine() override;

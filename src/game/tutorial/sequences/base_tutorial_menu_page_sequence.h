@@ -35,7 +35,7 @@ public:
         co_await WaitUntil([this] {
             return mainVisualizer->CurrentState() == TutorialPageState::Loaded || mainVisualizer->IsLoadFailed();
         });
-        if (!IsOverlayLoaded({mainVisualizer.Get()}, callback))
+        if (!IsOverlayLoaded(mainVisualizer->IsLoadFailed(), callback))
             co_return;
         co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
             std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));

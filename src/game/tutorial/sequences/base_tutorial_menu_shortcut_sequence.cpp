@@ -17,7 +17,7 @@ Routine BaseTutorialMenuShortcutSequence::DoSetupTutorialSequenceRoutine(
     co_await WaitUntil([this] {
         return mainVisualizer->CurrentState() == TutorialPageState::Loaded || mainVisualizer->IsLoadFailed();
     });
-    if (!IsOverlayLoaded({mainVisualizer.Get()}, callback))
+    if (!IsOverlayLoaded(mainVisualizer->IsLoadFailed(), callback))
         co_return;
     co_await BaseTutorialMainMenuSequence::DoSetupTutorialSequenceRoutine(
         std::move(tutorialData), std::move(tutorialDialogList), std::move(callback));

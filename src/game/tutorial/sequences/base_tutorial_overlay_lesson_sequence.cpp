@@ -9,7 +9,7 @@ Routine BaseTutorialOverlayLessonSequence::DoSetupTutorialSequenceRoutine(
     Callback<bool> callback) {
     IsTutorialStarted = true;
     co_await DoLoadOverlaysRoutine();
-    if (!IsOverlayLoaded(OverlayPages(), callback))
+    if (!IsOverlayLoaded(IsOverlayLoadFailed(), callback))
         co_return;
     SetupEventModules();
     OnOverlaysReady();

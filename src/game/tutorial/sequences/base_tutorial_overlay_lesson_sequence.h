@@ -22,10 +22,10 @@ protected:
     /// A failed checkpoint is logged and the tutorial stays undone; the completion is counted either way.
     Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
 
-    /// Makes the overlays, loads them and returns once they all are, or once one of `OverlayPages` has failed.
+    /// Makes the overlays, loads them and returns once they all are, or once one has failed.
     virtual Routine DoLoadOverlaysRoutine() = 0;
-    /// The overlays built on the shared tutorial canvas, whose failed load gives the lesson up.
-    virtual std::vector<const BaseTutorialPageVisualizer*> OverlayPages() const { return {}; }
+    /// Whether an overlay has failed to load, which gives the lesson up.
+    virtual bool IsOverlayLoadFailed() const = 0;
     /// The overlays and the event modules are there: subscribe to the copies and fill them.
     virtual void OnOverlaysReady() {}
     /// Whether the continue button shows before the first line.

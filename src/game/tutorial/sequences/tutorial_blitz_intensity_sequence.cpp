@@ -31,8 +31,8 @@ Routine TutorialBlitzIntensitySequence::DoLoadOverlaysRoutine() {
     });
 }
 
-std::vector<const BaseTutorialPageVisualizer*> TutorialBlitzIntensitySequence::OverlayPages() const {
-    return {blitzVisualizer.Get()};
+bool TutorialBlitzIntensitySequence::IsOverlayLoadFailed() const {
+    return blitzVisualizer->IsLoadFailed();
 }
 
 void TutorialBlitzIntensitySequence::OnOverlaysReady() {

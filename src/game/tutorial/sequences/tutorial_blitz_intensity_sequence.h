@@ -24,7 +24,7 @@ public:
 
 protected:
     Routine DoLoadOverlaysRoutine() override;
-    std::vector<const BaseTutorialPageVisualizer*> OverlayPages() const override;
+    bool IsOverlayLoadFailed() const override;
     void OnOverlaysReady() override;
     bool IsContinueButtonActiveAtStart() const override { return false; }
     Routine DoLessonRoutine() override;

@@ -50,8 +50,8 @@ Routine TutorialBlitzSequence::DoLoadOverlaysRoutine() {
     });
 }
 
-std::vector<const BaseTutorialPageVisualizer*> TutorialBlitzSequence::OverlayPages() const {
-    return {blitzVisualizer.Get(), squadVisualizer.Get()};
+bool TutorialBlitzSequence::IsOverlayLoadFailed() const {
+    return cameraCanvasVisualizer->IsLoadFailed() || blitzVisualizer->IsLoadFailed() || squadVisualizer->IsLoadFailed();
 }
 
 void TutorialBlitzSequence::OnOverlaysReady() {

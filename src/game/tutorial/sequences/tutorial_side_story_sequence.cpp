@@ -31,6 +31,10 @@ Routine TutorialSideStorySequence::DoLoadOverlaysRoutine() {
         [this] { return cameraCanvasVisualizer->CurrentState() == TutorialCameraCanvasVisualizer::State::Loaded; });
 }
 
+bool TutorialSideStorySequence::IsOverlayLoadFailed() const {
+    return cameraCanvasVisualizer->IsLoadFailed();
+}
+
 void TutorialSideStorySequence::OnOverlaysReady() {
     const StoryModeInfo story = PlayerProgressionHelper::GetStoryModeInfo(StoryTypeEnum::MainStory);
     if (story.CurrentChapterData)

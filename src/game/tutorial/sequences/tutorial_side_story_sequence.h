@@ -22,6 +22,7 @@ public:
 
 protected:
     Routine DoLoadOverlaysRoutine() override;
+    bool IsOverlayLoadFailed() const override;
     void OnOverlaysReady() override;
     bool IsContinueButtonActiveAtStart() const override { return true; }
     Routine DoLessonRoutine() override;

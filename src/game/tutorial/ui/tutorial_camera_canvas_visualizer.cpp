@@ -202,6 +202,7 @@ void TutorialCameraCanvasVisualizer::Load() {
     mainCanvas.Load(UIPageEnum::TutorialCameraCanvas, Bind(this, &TutorialCameraCanvasVisualizer::OnLoaded),
                     Bind(this, [this] {
                         LogError("LoadCanvasProcess: Canvas can not be null.");
+                        isLoadFailed = true;
                         currentState = State::Loaded;
                     }));
 }

@@ -112,6 +112,8 @@ public:
     void Unload();
     void Dispose();
     State CurrentState() const { return currentState; }
+    /// The canvas did not come: the state still reads loaded, but nothing of it can be shown.
+    bool IsLoadFailed() const { return isLoadFailed; }
 
     void ShowBlackOverlay();
     void HideBlackOverlay();
@@ -165,6 +167,7 @@ private:
     Ref<UITutorialOperationPanel> mainPanel;
     Subscriptions subscriptions;
     State currentState = State::None;
+    bool isLoadFailed = false;
     /// The fills of the copies with texts, as last asked for.
     std::function<void()> storyFill, expeditionFill;
     RoutineSlot modeButtonsMirrorRoutine;
