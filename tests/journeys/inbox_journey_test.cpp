@@ -146,6 +146,27 @@ TEST_F(InboxJourney, MailThatExpiredDuringTheVisitDoesNotKeepTheOthersUnread) {
     EXPECT_TRUE(PlayerMail("m-notice")->ReadAt.has_value());
 }
 
+// Anima power taken from the mail shows on the lobby's counter once the popup closes, as the diamonds do; at the cap
+// nothing regenerates, so no later tick would bring it there.
+TEST_F(InboxJourney, AnimaPowerClaimedFromTheMailShowsOnTheLobbyCounter) {
+    EnterLobby(R"({"Inbox": [{"Id": "m-spare", "InboxId": "stamina-overflow", "CreatedAt": "2026-01-03T12:00:00Z",
+        "Attachements": [{"Id": "spare", "ItemId": "AnimaPower", "Type": 1, "Amount": 15},
+                         {"Id": "spare", "ItemId": "HardCurrency", "Type": 1, "Amount": 50}]}]})");
+    ASSERT_EQ(TextOf("lobbyCurrency1/amountText"), "120/120");
+    ASSERT_EQ(TextOf("lobbyCurrency3/amountText"), "4,800");
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer");
+    Seconds(0.8);
+    Press("claimButton");
+    CloseRewards();
+    Press("InboxPopup/backButton");
+    WaitUntil([this] { return !Inbox(); }, "the inbox to close");
+    EXPECT_EQ(Server().ReadPlayer("/Stamina/Current"), "135");
+    EXPECT_EQ(TextOf("lobbyCurrency3/amountText"), "4,850");
+    EXPECT_EQ(TextOf("lobbyCurrency1/amountText"), "135/120");
+}
+
 // Mail that a fresh list brings while the lobby stands, as after the redeem-code page, lights the Mail button.
 TEST_F(InboxJourney, MailThatAFreshListBringsLightsTheMailButton) {
     EnterLobby(R"({"Inbox": [{"Id": "m-notice", "InboxId": "arena-season", "CreatedAt": "2026-01-03T11:00:00Z",

@@ -253,6 +253,9 @@ void MainMenuState::Subscribe() {
         managerSubscriptions.Add(staminaManager->EventStaminaRefillRespond, this,
                                  &MainMenuState::OnStaminaRefillRespond);
         managerSubscriptions.Add(staminaManager->EventStaminaUpdated, this, &MainMenuState::OnStaminaUpdated);
+        // The ticks come only at a point's boundary and not at all at the cap: stamina granted by the mail, a
+        // sweep or any other reply shows when it arrives.
+        managerSubscriptions.Add(staminaManager->EventStaminaDataUpdated, this, &MainMenuState::OnStaminaDataUpdated);
     }
     managerSubscriptions.Add(userDataManager->UserData().GetPlayerWallet().EventPlayerWalletUpdated, this,
                              &MainMenuState::OnPlayerWalletUpdated);
@@ -674,6 +677,10 @@ void MainMenuState::OnStaminaRefillRespond(int staminaGain) {
 
 void MainMenuState::OnStaminaUpdated(const StaminaInfo& staminaInfo) {
     mainMenuVisualizer->SetStaminaText(staminaInfo.CurrentStamina);
+}
+
+void MainMenuState::OnStaminaDataUpdated() {
+    mainMenuVisualizer->SetStaminaText(staminaManager->CalculateCurrentStamina().CurrentStamina);
 }
 
 void MainMenuState::OnPlayerWalletUpdated() {

@@ -161,6 +161,7 @@ private:
     void UpdateUIMainMenuPlayerProfilePanelComponents();
     void OnStaminaRefillRespond(int staminaGain);
     void OnStaminaUpdated(const StaminaInfo& staminaInfo);
+    void OnStaminaDataUpdated();
     void OnPlayerWalletUpdated();
     void OnCurrencyPlusButtonClicked(const std::string& currencyString);
     void OnStaminaPurchasePopupAnswered();
