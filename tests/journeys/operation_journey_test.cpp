@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "game/app/game_state_controller.h"
 #include "game/backend/enums/shop_enums.h"
+#include "game/backend/models/gameplay_models.h"
 #include "game/combat/battle/modes/base_game_mode_handler.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
@@ -26,6 +27,7 @@
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
+#include "game/operation/sweep_manager.h"
 #include "game/operation/visualizers/expedition_visualizer.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
@@ -543,6 +545,31 @@ TEST_F(OperationJourney, AnExpeditionSweepThatRaisesTheLevelShowsTheLevelUpWithI
     Press("GenericRewardPopup/closeButton");
     WaitUntilGone("GenericRewardPopup");
     Seconds(1);
+    EXPECT_TRUE(Find<Button>("sweepButton")->Interactable()) << "a new sweep may go";
+}
+
+// A sweep that the server made counts, even one whose answer pays nothing: nothing opens, the count starts again and
+// another sweep may go.
+TEST_F(OperationJourney, AnExpeditionSweepThatPaysNothingIsStillCountedAndItsCountStartsAgain) {
+    EnterExpedition(fmt::format(R"({{"GameProgressions": {{"Missions": {{"ActProgression": {{
+        "exped_01_n_01": {{"CompletedObjectives": {0}}}}}}}}}}})",
+                                THREE_STARS));
+    ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_n_01");
+    WaitUntilGone("sweepLockObject");
+    Press("increaseSweepButton");
+    ASSERT_EQ(TextOf("sweepCount"), "2");
+    const size_t before = Service<Analytics>().Recorded().size();
+    Game().GetSweepManager()->EventSweepRespondCallback(MakeShared<SweepResponseModel>());
+    Frames(2);
+    std::vector<AnalyticsEvent> sweeps;
+    const std::vector<AnalyticsEvent>& recorded = Service<Analytics>().Recorded();
+    std::copy_if(recorded.begin() + static_cast<std::ptrdiff_t>(before), recorded.end(), std::back_inserter(sweeps),
+                 [](const AnalyticsEvent& event) { return event.name == "Operations_gameplay_sweep"; });
+    ASSERT_EQ(sweeps.size(), 1u);
+    EXPECT_THAT(sweeps.front().parameters,
+                testing::Contains(std::pair<std::string, AnalyticsValue>("sweepCount", int64_t{2})));
+    EXPECT_FALSE(IsVisible("GenericRewardPopup"));
+    EXPECT_EQ(TextOf("sweepCount"), "1");
     EXPECT_TRUE(Find<Button>("sweepButton")->Interactable()) << "a new sweep may go";
 }
 

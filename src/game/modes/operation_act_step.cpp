@@ -133,11 +133,18 @@ bool OperationActStepCore::SendSweep(const Sweep& sweep, const std::string& actI
 
 // A refusal has been shown by the sweep service; the count stays and another sweep may be sent.
 bool OperationActStepCore::ShowSweepRewards(const Sweep& sweep, const Shared<SweepResponseModel>& response,
-                                            const std::string& actId, int count, int playerLevel, bool isNightmare) {
+                                            const std::string& actId, int count, int playerLevel, bool isNightmare,
+                                            bool isRecordedWithoutRewards) {
     if (sweep.Loading)
         sweep.Loading->DisableLoadingCircleScreen();
     if (!response || !sweep.RewardPopup)
         return false;
+    const auto record = [&] {
+        if (sweep.GameController && sweep.GameController->GetPelAnalyticsHandler())
+            sweep.GameController->GetPelAnalyticsHandler()->SendOperationsGameplaySweep(actId, count, isNightmare);
+    };
+    if (isRecordedWithoutRewards)
+        record();
     const int newLevel = sweep.GameData ? sweep.GameData->GetPlayerLevel(response->XP).Level : playerLevel;
     if (response->PlayerLevelUpResult && newLevel > playerLevel) {
         RewardList rewards = response->Rewards;
@@ -145,14 +152,15 @@ bool OperationActStepCore::ShowSweepRewards(const Sweep& sweep, const Shared<Swe
             rewards.insert(rewards.end(), levelUp->Rewards.begin(), levelUp->Rewards.end());
         sweep.RewardPopup->ShowLevelUpRewards(rewards, playerLevel, newLevel, true);
     } else if (response->Rewards.empty()) {
-        DebugLogHelper::LogError(
-            fmt::format("{} : OnSweepRespondCallback - Sweep success but reward is empty.", sweep.LogName));
+        if (!isRecordedWithoutRewards)
+            DebugLogHelper::LogError(
+                fmt::format("{} : OnSweepRespondCallback - Sweep success but reward is empty.", sweep.LogName));
         return false;
     } else {
         sweep.RewardPopup->ShowRewards(response->Rewards, true);
     }
-    if (sweep.GameController && sweep.GameController->GetPelAnalyticsHandler())
-        sweep.GameController->GetPelAnalyticsHandler()->SendOperationsGameplaySweep(actId, count, isNightmare);
+    if (!isRecordedWithoutRewards)
+        record();
     return true;
 }
 

@@ -177,9 +177,12 @@ public:
     static bool SendSweep(const Sweep& sweep, const std::string& actId, GameModeEnum mode, int count);
     /// Shows the answer's rewards, with the level-up rewards together in the level-up popup when the answer raised
     /// the player above `playerLevel`; false when there is nothing to show, so that the sweep is over. `isNightmare`
-    /// marks an act of the expedition's hardest difficulty in the sweep's analytics event.
+    /// marks an act of the expedition's hardest difficulty in the sweep's analytics event. `isRecordedWithoutRewards`
+    /// sends that event for every sweep that the server made, one without rewards too, and logs nothing of it: the
+    /// expedition counts its sweeps so; the drills and the harvest count only the sweeps that paid.
     static bool ShowSweepRewards(const Sweep& sweep, const Shared<SweepResponseModel>& response,
-                                 const std::string& actId, int count, int playerLevel, bool isNightmare = false);
+                                 const std::string& actId, int count, int playerLevel, bool isNightmare = false,
+                                 bool isRecordedWithoutRewards = false);
 };
 
 /// The sweep of an act page: the number of runs chosen and the sweep on its way. Each call that answers true has

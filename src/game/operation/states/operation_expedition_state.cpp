@@ -427,9 +427,10 @@ void OperationExpeditionState::OnSweepResponded(Shared<SweepResponseModel> respo
     // A refused sweep keeps the count the player chose, so the same sweep can be sent again.
     if (response)
         currentSweepCount = MINIMUM_SWEEP_COUNT;
-    isSweeping =
-        currentActData && OperationActStepCore::ShowSweepRewards(SweepServices(), response, currentActData->ID, count,
-                                                                 playerLevel, difficulty == DifficultyEnum::Nightmare);
+    // Every sweep that the server made is counted, one that paid nothing too.
+    isSweeping = currentActData &&
+                 OperationActStepCore::ShowSweepRewards(SweepServices(), response, currentActData->ID, count,
+                                                        playerLevel, difficulty == DifficultyEnum::Nightmare, true);
     SetExpeditionData(false, false, true);
 }
 
