@@ -397,6 +397,25 @@ TEST_F(OperationJourney, TheTutorialTurnsTheBoardAndEntersTheExpeditionThroughIt
     module->RemoveListener(GameEventKeys::Operation::SCROLL_CONTENT_SNAPPED, &listener);
 }
 
+// The lesson leads the player into a mode that its card still keeps shut to a tap.
+TEST_F(OperationJourney, TheTutorialEntersAModeWhoseCardIsStillLocked) {
+    Server().PublishGameData(R"({"game_condition_group": {"tactical-drill": {"id": "tactical-drill", "conditions": [
+        {"gameplay_id": "tactical-drill", "gameplay_type": "mode", "unlock_condition": "IsPlayerReachLevel",
+         "unlock_condition_param": ["5"]}]}}})");
+    EnterHub();
+    EXPECT_TRUE(IsVisible("tacticalDrillsButton/lockedObjectContainer"));
+    EXPECT_EQ(TextOf("tacticalDrillsButton/unlockedLevelText"), "5");
+    Press("tacticalDrillsButton/operationButton");
+    WaitFor("ToastPopup_Panel/text=Reach team level 5");
+    EXPECT_EQ(Operations().GetCurrentState()->Type(), OperationMenuStateTypeEnum::Selection->TypeIndex);
+
+    Game()
+        .GetGameEventServiceManager()
+        ->TryGetEventServiceModule(GameEventKeys::Operation::MODULE)
+        ->RaiseEvent(GameEventKeys::Operation::TUTORIAL_TACTICAL_DRILL_MODE_BUTTON_CLICKED);
+    EXPECT_EQ(Operations().GetCurrentState()->Type(), OperationMenuStateTypeEnum::TacticalDrill->TypeIndex);
+}
+
 TEST_F(OperationJourney, ADifficultyTabShowsItsChapterAndALockedChapterStaysShut) {
     EnterExpedition();
     // The first hard act has no act before it, so hard mode is open from the start.
