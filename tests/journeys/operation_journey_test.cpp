@@ -592,6 +592,32 @@ TEST_F(OperationJourney, AnExpeditionSweepThatPaysNothingIsStillCountedAndItsCou
     EXPECT_TRUE(Find<Button>("sweepButton")->Interactable()) << "a new sweep may go";
 }
 
+// A hard act is played three times a day: its node counts what is left, and once that is none the act neither opens
+// its squad screen, from the button or the lesson's event, nor sweeps.
+TEST_F(OperationJourney, AHardActPlayedToItsDailyLimitCountsNoneLeftAndNeitherEntersNorSweeps) {
+    EnterExpedition(fmt::format(R"({{"GameProgressions": {{"Missions": {{"ActProgression": {{
+        "exped_01_n_05": {{"CompletedObjectives": {0}}}, "exped_01_h_01": {{"CompletedObjectives": {0}}}}},
+        "PlayedCounts": {{"exped_01_h_01": 3}}}}}}}})",
+                                THREE_STARS));
+    Press("hardTab");
+    Frames(2);
+    ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_01_h_01");
+    EXPECT_EQ(TextOf("GenericActNode-rented[0]/clearCountText"), "0/3 left today");
+    EXPECT_EQ(TextOf("GenericActNode-rented[1]/clearCountText"), "3/3 left today") << "open, and not played yet";
+    EXPECT_FALSE(IsVisible("GenericActNode-rented[2]/clearCountText")) << "a locked act counts nothing";
+    EXPECT_FALSE(Find<Button>("enterButton")->Interactable());
+    EXPECT_FALSE(Find<Button>("sweepButton")->Interactable());
+    EXPECT_FALSE(Find<Button>("increaseSweepButton")->Interactable()) << "no second sweep either";
+    GameEvents::Raise(GameEventKeys::Expedition::ENTER_BUTTON_CLICKED);
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel/deployButton"));
+    EXPECT_TRUE(IsVisible("Operation_ExpeditionPanel/enterButton"));
+
+    Press("GenericActNode-rented[1]/button");
+    Frames(2);
+    EXPECT_TRUE(Find<Button>("enterButton")->Interactable()) << "the next act has its three plays";
+}
+
 // The result screen's next stage names a chapter and an act but no difficulty.
 TEST_F(OperationJourney, ANavigationWithoutADifficultyOpensTheNamedChapterInItsOwnDifficulty) {
     EnterLobby();
