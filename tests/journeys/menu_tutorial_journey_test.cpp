@@ -108,8 +108,9 @@ protected:
             EXPECT_NEAR(x, y, 1) << copy << " over " << real;
     }
     /// The copy of a main menu button carries the red dot of the button that it covers, whole and in its place.
-    void ExpectDotCopied(const std::string& copyDot, const std::string& button) {
-        const std::string dot = button + "/dotNotificationObject";
+    void ExpectDotCopied(const std::string& copyDot, const std::string& button,
+                         const std::string& dotName = "dotNotificationObject") {
+        const std::string dot = button + "/" + dotName;
         ASSERT_TRUE(IsVisible(dot)) << button << " shows a dot";
         ASSERT_TRUE(IsVisible(copyDot)) << "the copy over " << button << " shows it too";
         ExpectOver(copyDot, dot);
@@ -786,6 +787,7 @@ TEST_F(MenuTutorialJourney, TheFirstLevelUpIsTakenThroughCopiesOfTheCharacterScr
     Tap("tabToContinue");
     WaitFor("UITutorialLevelUp/shortcutCadetButton");
     ExpectOver("UITutorialLevelUp/shortcutCadetButton", "quickMenuPanelPanel/cadetButton");
+    ExpectDotCopied("UITutorialLevelUp/shortcutCadetButton/shortcutCadetDot", "quickMenuPanelPanel/cadetButton");
     Pictures("tutorial-level-up-shortcut");
     EXPECT_THROW(Reach("quickMenuPanelPanel/recruitmentButton"), DriveError);
     Tap("UITutorialLevelUp/shortcutCadetButton");
@@ -801,6 +803,7 @@ TEST_F(MenuTutorialJourney, TheFirstLevelUpIsTakenThroughCopiesOfTheCharacterScr
     WaitFor("UITutorialLevelUp/levelUpButton");
     Seconds(1);
     ExpectOver("UITutorialLevelUp/levelUpButton", "defaultPanel/levelUpButton");
+    ExpectDotCopied("UITutorialLevelUp/levelUpButton/levelUpDot", "defaultPanel/levelUpButton", "levelUpDot");
     Pictures("tutorial-level-up-button");
     EXPECT_THROW(Reach("defaultPanel/advanceButton"), DriveError);
     Tap("UITutorialLevelUp/levelUpButton");

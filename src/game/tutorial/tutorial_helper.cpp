@@ -14,9 +14,13 @@
 #include "game/app/game_state_controller.h"
 #include "game/app/states/opening_state.h"
 #include "game/cadet/cadet_menu_handler.h"
+#include "game/cadet/states/base_cadet_menu_substate.h"
 #include "game/cadet/states/character_bond_info_state.h"
+#include "game/cadet/states/character_stat_info_state.h"
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
+#include "game/cadet/visualizers/character_stat_info_visualizer.h"
 #include "game/cadet/widgets/ui_cadet_panels.h"
+#include "game/cadet/widgets/ui_character_stat_info_panels.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/config_data.h"
@@ -210,6 +214,16 @@ const RectTransform* TutorialHelper::TryGetCadetCharacterSelectNode(const std::s
         if (node && node->CharacterID() == characterId && node->GetSceneObject()->IsActiveInHierarchy())
             return RectTransform::Of(node.Get());
     return nullptr;
+}
+
+bool TutorialHelper::IsCadetLevelUpDotShown() {
+    const Ref<CadetMenuHandler> cadet = TryGetLoadedLobbyState() ? TryGetCadetMenuHandler() : nullptr;
+    const CharacterStatInfoState* stats = cadet && cadet->GetSubstateController()
+                                              ? As<CharacterStatInfoState>(cadet->GetSubstateController()->CurrentTab())
+                                              : nullptr;
+    const CharacterStatInfoVisualizer* visualizer = stats ? stats->Visualizer().Get() : nullptr;
+    const Ref<UIPlayerCharacterStatInfoPanel> page = visualizer ? visualizer->PlayerPanel() : nullptr;
+    return page && page->DefaultPanel() && page->DefaultPanel()->IsLevelUpDotShown();
 }
 
 const RectTransform* TutorialHelper::TryGetRecruitmentResultOKButton() {

@@ -76,6 +76,8 @@ public:
     static bool ReturnToCadetBondTab();
     /// The character list's tile of the character, null when the character screen lists no such tile.
     [[nodiscard]] static const engine::RectTransform* TryGetCadetCharacterSelectNode(const std::string& characterId);
+    /// Whether the stats tab of the character screen shows the red dot of its level-up button.
+    [[nodiscard]] static bool IsCadetLevelUpDotShown();
     /// The OK button of the recruitment result while the result's buttons are shown; null otherwise.
     [[nodiscard]] static const engine::RectTransform* TryGetRecruitmentResultOKButton();
     /// The label that the shown banner's roll button of that price position shows; null when none shows.

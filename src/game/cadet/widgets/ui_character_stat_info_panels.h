@@ -180,6 +180,7 @@ public:
     void SetButtonPreset(bool isMaxQuality, bool isMaxLevel, bool isMaxLimitBreak);
     /// The level up and the advance open as if their button were pressed; no other panel opens this way.
     void SetInitialSubmenu(CadetMenuSubmenuEnum submenu);
+    bool IsLevelUpDotShown() const { return levelUpDot && levelUpDot->IsActiveSelf(); }
 
 private:
     Ref<GameButton> levelUpButton;

@@ -65,7 +65,11 @@ Routine TutorialLevelUpSequence::DoTutorialLevelUpCharacter() {
     mainVisualizer->SetLevelUpButton(true);
     RaiseEventModule(cadetEventModule, Keys::Cadet::SET_IS_DISABLE_REWARD_POPUP, true);
     RaiseEventModule(cadetEventModule, Keys::Cadet::CHARACTER_SELECTED, std::string(CHARACTER_ID));
-    co_await WaitUntil([this] { return isLevelupButtonClicked; });
+    // The stats tab sets the real button's dot as it shows the chosen cadet; the copy keeps to it.
+    co_await WaitUntil([this] {
+        mainVisualizer->ShowLevelUpDot();
+        return isLevelupButtonClicked;
+    });
 
     mainVisualizer->SetLevelUpButton(false);
     mainVisualizer->SetAutoSelectButton(true);

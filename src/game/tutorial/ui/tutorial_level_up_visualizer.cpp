@@ -13,8 +13,10 @@
 #include "game/data/records/character_data.h"
 #include "game/data/records/item_data.h"
 #include "game/foundation/shared_context.h"
+#include "game/lobby/widgets/ui_main_menu_parts.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/services/localization/localization_keys.h"
+#include "game/tutorial/tutorial_helper.h"
 #include "game/ui/badges/dot_notification_verifiers.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/game_toggle.h"
@@ -35,6 +37,8 @@ UITutorialLevelUpPanel::~UITutorialLevelUpPanel() = default;
 
 void UITutorialLevelUpPanel::Describe(Fields& fields) {
     fields("shortcutCadetButton", shortcutCadetButton);
+    fields("shortcutCadetDot", shortcutCadetDot);
+    fields("levelUpDot", levelUpDot);
     fields("characterSelectNode", characterSelectNode);
     fields("levelUpButton", levelUpButton);
     fields("confirmLevelUpButton", confirmLevelUpButton);
@@ -223,6 +227,19 @@ bool TutorialLevelUpVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) {
             EventCharacterSelectNodeClicked(characterId);
     });
     return true;
+}
+
+void TutorialLevelUpVisualizer::SetShortcutCadetButton(bool isActive) {
+    OnPanel(&UITutorialLevelUpPanel::SetShortcutCadetButton, isActive);
+    if (!mainPanel)
+        return;
+    const Ref<UIMainMenuQuickMenuPanel> menu = TutorialHelper::TryGetMainMenuQuickMenu();
+    mainPanel->ShowShortcutCadetDot(menu && menu->CadetButton() && menu->CadetButton()->IsDotNotificationShown());
+}
+
+void TutorialLevelUpVisualizer::ShowLevelUpDot() {
+    if (mainPanel)
+        mainPanel->ShowLevelUpDot(TutorialHelper::IsCadetLevelUpDotShown());
 }
 
 void TutorialLevelUpVisualizer::OnPanelUnloading() {

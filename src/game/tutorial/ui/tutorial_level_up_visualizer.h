@@ -41,6 +41,10 @@ public:
     void Dispose();
 
     void SetShortcutCadetButton(bool isActive) { shortcutCadetButton->SetActive(isActive); }
+    /// The copies of the main menu's character shortcut and of the stats tab's level-up button show the red dot of
+    /// the button that each stands over, which reaches past its corner.
+    void ShowShortcutCadetDot(bool isShown) { shortcutCadetDot->SetActive(isShown); }
+    void ShowLevelUpDot(bool isShown) { levelUpDot->SetActive(isShown); }
     void SetCharacterSelectNode(bool isActive);
     /// Lays the character copy over the list's tile that it stands for, wherever the list shows it.
     void PlaceCharacterSelectNodeOver(const RectTransform& tile);
@@ -79,6 +83,7 @@ private:
     void OnCharacterSelect(std::string characterId);
 
     Ref<GameButton> shortcutCadetButton;
+    Ref<SceneObject> shortcutCadetDot, levelUpDot;
     Ref<UICharacterSelectNode> characterSelectNode;
     Ref<GameButton> levelUpButton;
     Ref<GameButton> confirmLevelUpButton;
@@ -156,13 +161,18 @@ public:
     /// The tutorial canvas's scale, (1, 1) before it has loaded.
     Vector2 GetCanvasScale() const;
 
-    void SetShortcutCadetButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetShortcutCadetButton, isActive); }
+    void SetShortcutCadetButton(bool isActive);
     void SetCharacterSelectNode(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetCharacterSelectNode, isActive); }
     void PlaceCharacterSelectNodeOver(const RectTransform& tile) {
         if (mainPanel)
             mainPanel->PlaceCharacterSelectNodeOver(tile);
     }
-    void SetLevelUpButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetLevelUpButton, isActive); }
+    void SetLevelUpButton(bool isActive) {
+        OnPanel(&UITutorialLevelUpPanel::SetLevelUpButton, isActive);
+        ShowLevelUpDot();
+    }
+    /// The level-up copy takes the dot of the real button, which the stats tab sets once it shows the cadet.
+    void ShowLevelUpDot();
     void SetConfirmLevelUpButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetConfirmLevelUpButton, isActive); }
     void SetAutoSelectButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetAutoSelectButton, isActive); }
     void SetBackButton(bool isActive) { OnPanel(&UITutorialLevelUpPanel::SetBackButton, isActive); }
