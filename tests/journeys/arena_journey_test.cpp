@@ -22,6 +22,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/records/campaign_data.h"
 #include "game/data/records/config_data.h"
+#include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/scene/camera_helper.h"
 #include "game/foundation/shared_context.h"
@@ -866,6 +867,65 @@ TEST_F(ArenaJourney, WithoutAnyTicketAChallengeOffersThePrimeTicketAndTheNextOne
     const Ref<ArenaModeHandler> mode = Game().GetGameModeManager()->GameModeHandler().As<ArenaModeHandler>();
     ASSERT_TRUE(mode);
     EXPECT_EQ(mode->EntryCurrency(), CurrencyId::PrimeArenaTicket);
+}
+
+// The defence squad's machina order is the player's own: a skill dragged onto another takes its place, a skill's
+// own switch turns its automatic use off, and closing the popup stores both and sends them; the global switch
+// stays on, with a word why.
+TEST_F(ArenaJourney, TheDefenceSquadsMachinaOrderAndSwitchesAreStoredWhenThePopupCloses) {
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    const auto back = MakeShared<AdditionalDataContainer>();
+    back->AdditionalData["ArenaMenuSquadState"] =
+        CachedSquadMenuStateModel(SquadMenuSubstateTypeEnum::Display, 0, std::string(), SquadTypeEnum::ArenaDefense);
+    StateNavigationHelper::Navigate("ArenaMenuSquadState", back);
+    WaitUntil(
+        [this] {
+            return IsArenaScreen(ArenaMenuStateTypeEnum::Squad) && !Game().GetStateNavigationManager()->IsNavigating();
+        },
+        "the defence squad", 30);
+    WaitFor("SquadDisplayPanel/arenaMachinaButton");
+    Seconds(1);
+    const Shared<SquadInfo> squad = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::ArenaDefense);
+    ASSERT_TRUE(squad);
+    const auto before = squad->AutoMachinaSettings;
+    ASSERT_GE(before.size(), 2u);
+    ASSERT_FALSE(before[0].first.empty());
+    ASSERT_FALSE(before[1].first.empty());
+    const size_t updates = Server().RequestCount("/api/squadpreset/update");
+
+    Press("SquadDisplayPanel/arenaMachinaButton");
+    WaitFor("ArenaMachinaPopup/closeButton");
+    Seconds(0.8);
+    Press("ArenaMachinaPopup/autoUseButton");
+    WaitFor("ToastPopup_Panel/text=Defense squads always use Machina skills automatically.");
+    Drag("ArenaMachinaPopup/node1", "ArenaMachinaPopup/node2");
+    Seconds(0.3);
+    Press("ArenaMachinaPopup/selectedSkillAutoUseButton");
+    Seconds(0.3);
+    Picture("arena-defense-machina-edited");
+    Press("ArenaMachinaPopup/closeButton");
+    WaitUntilGone("ArenaMachinaPopup/closeButton");
+    AwaitBackend();
+
+    const auto after =
+        Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::ArenaDefense)->AutoMachinaSettings;
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[0].first, before[1].first) << "the dragged skill comes second, the one it was dropped on first";
+    EXPECT_EQ(after[1].first, before[0].first);
+    EXPECT_EQ(after[1].second, !before[0].second) << "the selected skill follows its node and its switch turned";
+    EXPECT_EQ(after[0].second, before[1].second);
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), updates + 1) << "the new order is sent";
+
+    // A squad whose order is its own sends it again on every close, changed or not.
+    Press("SquadDisplayPanel/arenaMachinaButton");
+    WaitFor("ArenaMachinaPopup/closeButton");
+    Seconds(0.8);
+    Press("ArenaMachinaPopup/closeButton");
+    WaitUntilGone("ArenaMachinaPopup/closeButton");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), updates + 2);
+    EXPECT_EQ(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::ArenaDefense)->AutoMachinaSettings, after);
 }
 
 } // namespace
