@@ -435,6 +435,11 @@ TEST_F(MenuTutorialJourney, TheBeginnerTasksAreOpenedThroughTheEventsCopyAndThei
             << "the details' frame goes round tasks at " << size.x << "x" << size.y;
         EXPECT_FALSE(RectOf("rightDialogNode").Overlaps(RectOf("SpecialEventCanvas/taskList")))
             << "the line on the details lies over the first task at " << size.x << "x" << size.y;
+        // Nor does it cover the details it speaks of or the featured cadet's recruit button.
+        for (const std::string_view area : {"SpecialEventCanvas/titleText", "SpecialEventCanvas/headerTabScrollRect",
+                                            "SpecialEventCanvas/characterInfo/infoButton"})
+            EXPECT_FALSE(RectOf("rightDialogNode").Overlaps(RectOf(area)))
+                << "the line on the details lies over " << area << " at " << size.x << "x" << size.y;
     }
     Pictures("tutorial-beginner-task-details", "tutorial/tut-beginner-task-01/02");
     Tap("tabToContinue");
@@ -445,6 +450,8 @@ TEST_F(MenuTutorialJourney, TheBeginnerTasksAreOpenedThroughTheEventsCopyAndThei
         screen.SetSize(int(size.x), int(size.y));
         Frames(3);
         ExpectFramed("SpecialEventCanvas/taskList");
+        EXPECT_FALSE(RectOf("rightDialogNode").Overlaps(RectOf("SpecialEventCanvas/characterInfo/infoButton")))
+            << "the line on the rewards lies over the featured cadet's recruit button at " << size.x << "x" << size.y;
     }
     Pictures("tutorial-beginner-task-rewards", "tutorial/tut-beginner-task-01/03");
     Tap("tabToContinue");

@@ -68,12 +68,14 @@ Routine TutorialBeginnerTaskSequence::TutorialBeginnerTaskProcess() {
     co_await WaitSeconds(STEP_DELAY);
     // Both frames use the scale read before the first.
     const Vector2 canvasScale = mainVisualizer->GetCanvasScale();
-    // The line on the details stands clear of the list of tasks below them too, as the line on the tasks does.
-    std::vector<Ref<SceneObject>> taskLists;
+    // The lines stand clear of the details that they speak of, of the list of tasks below them and of the featured
+    // cadet's card with its recruit button beside them.
+    std::vector<Ref<SceneObject>> keptClear;
     for (const Ref<UISpecialEventTaskPanel>& panel : FindComponents<UISpecialEventTaskPanel>())
-        if (Ref<SceneObject> list = panel->GetSceneObject()->FindById("taskList"))
-            taskLists.push_back(std::move(list));
-    RaiseEventKeepDialogClearOf(std::move(taskLists));
+        for (const char* id : {"titleText", "headerTabScrollRect", "taskList", "characterInfo"})
+            if (Ref<SceneObject> area = panel->GetSceneObject()->FindById(id))
+                keptClear.push_back(std::move(area));
+    RaiseEventKeepDialogClearOf(std::move(keptClear));
     for (RectTransform* area :
          {mainVisualizer->GetBeginnerTaskDetailHighlightArea(), mainVisualizer->GetBeginnerTaskRewardHighlightArea()}) {
         if (area)
