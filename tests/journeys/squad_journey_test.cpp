@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -448,6 +449,32 @@ TEST_F(SquadJourney, ASwapThatTheServerRefusesShowsItsErrorAndPutsTheSquadBack) 
     AwaitBackend();
     EXPECT_THAT(ShownErrors(), testing::Contains("5010009"));
     EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Anne"));
+    EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
+    EXPECT_THAT(StoredPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
+}
+
+// The refusal can come after the screen has closed, as when a navigation takes the player elsewhere meanwhile: the
+// squad is put back all the same, so that it does not differ from the stored one.
+TEST_F(SquadJourney, ASwapRefusedAfterTheScreenClosedStillPutsTheSquadBack) {
+    OpenSquadMenu();
+    Server().InjectFault({.path = "/api/squadpreset/update", .kind = sandbox::FaultKind::Status500});
+    for (const char* line : {"Internal Server Error", "StatusCode: 500", "update squad preset request has failed"})
+        AllowError(line);
+    // The drag by hand, so that the screen closes on the frame of the drop, before the answer is in.
+    Input& input = Service<Input>();
+    const Vector2 from = Reach("card0"), to = RectOf("card1").Center();
+    input.FeedMouseMove(from);
+    input.FeedMouseButton(true);
+    for (int i = 1; i <= 12; i++) {
+        Frames(1);
+        input.FeedMouseMove(Lerp(from, to, float(i) / 12));
+    }
+    Frames(20);
+    input.FeedMouseButton(false);
+    WaitUntil([this] { return LocalPreset(0).front() == "lily"; }, "the swap", 5);
+    Squads().Hide();
+    AwaitBackend();
+    EXPECT_THAT(ShownErrors(), testing::Contains("5010009"));
     EXPECT_THAT(LocalPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
     EXPECT_THAT(StoredPreset(0), ElementsAre("ashford", "lily", "max", "anne"));
 }

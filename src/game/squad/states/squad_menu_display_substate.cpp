@@ -435,12 +435,17 @@ void SquadMenuDisplaySubstate::OnSwapCharacterCard(int characterIndex1, int char
     if (!squadManager->TrySwapSquadCharacterIndex(squadType, currentSquadIndex, characterIndex1, characterIndex2))
         return;
     squadManager->SetActiveSquad(squadType, currentSquadIndex);
+    // The refusal may come after the screen has closed: the squad manager puts the squad back all the same, and
+    // the screen is refreshed only while it is still up.
+    const Ref<SquadMenuDisplaySubstate> self = this;
+    const Ref<SquadManager> manager = squadManager;
+    const SquadTypeEnum type = squadType;
     squadManager->UpdateSquadPreset(
-        squadType, currentSquadIndex, Bind(this, [this, original, originalIndex](bool isSuccess) {
-            if (isSuccess || !squadManager)
-                return;
-            if (squadManager->TrySaveSquad(squadType, originalIndex, original.Get()) && IsStateActive())
-                SetSquadData();
+        squadType, currentSquadIndex,
+        Bind(squadManager.Get(), [self, manager, type, original, originalIndex](bool isSuccess) {
+            if (!isSuccess && manager->TrySaveSquad(type, originalIndex, original.Get()) && self &&
+                self->IsStateActive())
+                self->SetSquadData();
         }));
     SetSquadData();
 }
