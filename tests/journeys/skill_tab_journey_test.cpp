@@ -10,6 +10,7 @@
 #include "game/cadet/visualizers/character_skill_info_visualizer.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/data/character/character_manager.h"
+#include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
@@ -437,6 +438,47 @@ TEST_F(SkillTabJourney, APriceBesideTwoMaterialsStandsWhole) {
     LocalizationHelper::SetLanguage("EN");
     WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
     Pictures("skill-tab-two-materials");
+}
+
+// The upgrade that brings a skill to its last level leaves the upgrade view for the description: there is nothing
+// left to pick or pay, the button offers no further level, and the skill's button says that it is at its maximum.
+TEST_F(SkillTabJourney, AnUpgradeToTheLastLevelReturnsToTheDescription) {
+    SignIn();
+    const int maxLevel = CharacterHelper::GetMaxSkillLevel(CharacterSkillTypeEnum::Flash);
+    const std::string characters = std::regex_replace(
+        Server().ReadPlayer("/Characters"), std::regex(R"("flash": ?\{ ?"Level": ?1)"),
+        fmt::format(R"("flash": {{"Level": {})", maxLevel - 1), std::regex_constants::format_first_only);
+    // Whatever the last level takes is owned.
+    const std::optional<UpgradeRequirements> requirements =
+        SharedContext::Get<CharacterManager>()->TryGetUpgradeRequirements("ashford", CharacterUpgradeTypeEnum::Flash,
+                                                                          maxLevel - 1);
+    ASSERT_TRUE(requirements);
+    std::string items;
+    for (const auto& [itemId, material] : requirements->UpgradeMaterials)
+        items += fmt::format(R"({}"{}": {{"Amount": {}}})", items.empty() ? "" : ", ", itemId, material.RequiredAmount);
+    OpenSkillTab(R"({"Characters": )" + characters + R"(, "InventoryItems": {)" + items + "}}");
+    Press("PlayerCharacterSkillPanel/flashSkill/button");
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    Frames(2);
+    ASSERT_FALSE(Skills().IsShowSkillInfo());
+    ASSERT_TRUE(Page().LevelUpButton()->IsInteractable()) << "the starter can pay the last flash level";
+    Press("PlayerCharacterSkillPanel/skillLevelUpButton");
+    WaitUntil([&] { return ClientSkill(CharacterSkillTypeEnum::Flash).Level == maxLevel; }, "the last flash level");
+    WaitFor("AdvanceRarityNotificationPanel/noteLevel");
+    EXPECT_EQ(TextOf("AdvanceRarityNotificationPanel/noteLevel"), fmt::format("{}  ›  {}", maxLevel - 1, maxLevel));
+    Press("AdvanceRarityNotificationPanel/noteClose");
+    WaitUntilGone("AdvanceRarityNotificationPanel/noteLevel");
+    EXPECT_TRUE(Skills().IsShowSkillInfo()) << "back to the description";
+    EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/upgradeGroup"));
+    EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/skillLevelUpButton")) << "no level is left to offer";
+    EXPECT_EQ(TextOf("PlayerCharacterSkillPanel/nextLevel"),
+              LocalizationHelper::GetLocalizedString("cadet/skill/max-level-title"));
+    EXPECT_EQ(TextOf("flashSkill/levelText"), LocalizationHelper::GetLocalizedString("cadet/skill-max-level-text"));
+    EXPECT_TRUE(IsVisible("flashSkill/maxMark"));
+    ASSERT_FALSE(Page().StatInfoNodes().empty());
+    // A row at the last level has no next value.
+    EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/statList/StatTextNode-rented/statNext"));
+    Pictures("skill-tab-last-level");
 }
 
 // A previewed cadet's skill tab opens on the flash skill with its statistics and no upgrade; the minimum and maximum
