@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
+#include "engine/scene/asset.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/data/game_data_manager.h"
@@ -7,9 +8,11 @@
 #include "game/foundation/shared_context.h"
 #include "game/settings/graphic_settings_manager.h"
 #include "game/settings/setting_benchmark_manager.h"
+#include "support/engine/assets_dir.h"
 #include "support/journey.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace pellinor {
 namespace {
@@ -24,7 +27,7 @@ protected:
     void WaitForState(GameStateType::Id state) {
         WaitUntil([&] { return IsIn(state); }, "the state");
     }
-    void StartToTheBenchmark() {
+    void StartToThePrewarm() {
         StartGame();
         WaitFor("languageSettingPanel/text=English");
         Tap("languageSettingPanel/text=English");
@@ -35,6 +38,9 @@ protected:
         Tap("downloadAssetPanel/confirmButton");
         WaitForState(GameStateType::PrewarmShaderGame);
         frameRateBefore = Clock::TargetFrameRate();
+    }
+    void StartToTheBenchmark() {
+        StartToThePrewarm();
         WaitForState(GameStateType::SettingBenchmark);
     }
     static Preferences& Stored() { return Service<Preferences>(); }
@@ -90,6 +96,29 @@ TEST_F(BenchmarkJourney, ARestartDuringTheBenchmarkLeavesItToDo) {
     WaitForState(GameStateType::SettingBenchmark);
     WaitForState(GameStateType::Authentication);
     EXPECT_EQ(Stored().GetInt(SettingBenchmarkManager::IS_BENCHMARK_COMPLETED_KEY, 1), 0);
+}
+
+// A benchmark scene that does not load leaves the device at the medium preset and the benchmark still to do, and gives
+// the frame rate back.
+TEST_F(BenchmarkJourney, ABenchmarkSceneThatDoesNotLoadAppliesMediumAndStaysToDo) {
+    const std::string scene = "settings/benchmark.xml";
+    std::ifstream file(AssetsDir() / "content" / scene, std::ios::binary);
+    const std::string original{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_THAT(original, testing::HasSubstr("SettingBenchmark"));
+    ExpectError("The scene SettingBenchmark cannot be loaded");
+    ExpectError("Failed to load asset SettingBenchmark");
+    Stored().SetString("GraphicsSetting", "High");
+    StartToThePrewarm();
+    AssetLibrary::MountFile(scene, "<assets/>");
+    WaitForState(GameStateType::Authentication);
+    AssetLibrary::MountFile(scene, original);
+
+    EXPECT_EQ(Game().GetGraphicSettingManager()->CurrentGraphicSetting(), GraphicQualityEnum::Medium);
+    EXPECT_EQ(Clock::TargetFrameRate(), frameRateBefore);
+    EXPECT_FALSE(Stored().HasKey(SettingBenchmarkManager::IS_BENCHMARK_COMPLETED_KEY));
+    EXPECT_FALSE(Stored().HasKey("default_graphic_quality"));
+    EXPECT_TRUE(SettingBenchmarkManager::IsBenchmarkNeeded());
+    EXPECT_FALSE(Game().GetSettingBenchmarkManager()->IsBenchmarkRunning());
 }
 
 } // namespace
