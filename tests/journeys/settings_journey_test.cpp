@@ -204,6 +204,35 @@ TEST_F(SettingsLobbyJourney, TheAudioTabLeavesOutTheVoiceRowWhereTheGameTurnsVoi
     }
 }
 
+// Where the game switches them off, the others tab has no in-game notification switches, which are then kept off, and
+// no credits button, and the account tab no support button, on every visit of the tabs.
+TEST_F(SettingsLobbyJourney, TheGameDataTakesAwayTheInGameNotificationsTheCreditsAndTheSupport) {
+    Server().PublishGameData(R"({"force_disable_configs": {"disable_option_settings":
+        ["others/notification/in-game", "others/credits", "account/support"]}})");
+    EnterLobby();
+    OptionSettingController& options = *Game().GetOptionSettingController();
+    ASSERT_TRUE(options.IsDailyTaskNotiEnable()) << "on on a fresh install";
+    OpenSettings();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        Press("othersTabButton");
+        ExpectTab("others");
+        EXPECT_TRUE(IsVisible("SettingPopup/othersPanel/fullResourceNotiButton"));
+        EXPECT_FALSE(IsVisible("SettingPopup/othersPanel/dailyTaskNotiButton"));
+        EXPECT_FALSE(IsVisible("SettingPopup/othersPanel/itemAcquiredNotiButton"));
+        EXPECT_FALSE(IsVisible("SettingPopup/othersPanel/creditsButton"));
+        EXPECT_TRUE(IsVisible("SettingPopup/othersPanel/codeRedeemButton"));
+        EXPECT_FALSE(options.IsDailyTaskNotiEnable());
+        EXPECT_FALSE(options.IsItemAcquiredNotiEnable());
+        if (visit == 1)
+            Pictures("settings-others-switched-off");
+        Press("accountTabButton");
+        ExpectTab("account");
+        EXPECT_FALSE(IsVisible("SettingPopup/accountPanel/contactSupportButton"));
+        EXPECT_TRUE(IsVisible("SettingPopup/accountPanel/deleteAccountButton"));
+    }
+}
+
 TEST_F(SettingsLobbyJourney, TheOthersTabSwitchesANotificationAndTheCreditsRestoreTheMusicWhenSkipped) {
     EnterLobby();
     OptionSettingController& options = *Game().GetOptionSettingController();
