@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "game/cadet/widgets/ui_anima_gear_panels.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/ui/widgets/game_button.h"
@@ -153,6 +154,19 @@ TEST_F(UpgradeMaterialWidgets, ATooltipLineTruncatesItsValue) {
     EXPECT_EQ(text->GetText(), "ATK +12");
     line->Dispose();
     EXPECT_EQ(text->GetText(), "");
+}
+
+// The gear tab's bonus lines write their values as the tooltip line does.
+TEST_F(UpgradeMaterialWidgets, AGearBonusLineTruncatesItsValueAsTheTooltipLineDoes) {
+    const BonusStatTypeEnum flat = BonusStatTypeEnum::FromString("defense_f");
+    const BonusStatTypeEnum share = BonusStatTypeEnum::FromString("critical_rate_f");
+    ASSERT_FALSE(flat->IsMultiplicativeOrPercent());
+    ASSERT_TRUE(share->IsMultiplicativeOrPercent());
+    EXPECT_EQ(FormatBonusStatValue(flat, 12.7f), "+12") << "cut, not rounded";
+    EXPECT_EQ(FormatBonusStatValue(flat, 1.2f), "+1");
+    EXPECT_EQ(FormatBonusStatValue(flat, 28), "+28");
+    EXPECT_EQ(FormatBonusStatValue(share, 0.05f), "+5.0%");
+    EXPECT_EQ(FormatBonusStatValue(share, 0.0129f), "+1.2%");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/text/numeric_value_helper.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/assets/atlas_sprite_loader.h"
@@ -32,12 +33,11 @@ std::optional<Color> ColorOf(ColorStyleEnum style) {
 
 } // namespace
 
+// As the tooltip's stat text writes it: a share scaled to a percent with one decimal place, a flat amount whole,
+// the digits beyond cut off.
 std::string FormatBonusStatValue(BonusStatTypeEnum type, float value) {
-    if (type->IsMultiplicativeOrPercent())
-        return fmt::format("+{:.1f}%", GetScaledStatValue(type, value, false));
-    if (std::abs(value - std::round(value)) < 0.05f)
-        return fmt::format("+{}", int(std::lround(value)));
-    return fmt::format("+{:.1f}", value);
+    return "+" + NumericValueHelper::GetTruncatedNumberText(value, type->IsMultiplicativeOrPercent(), std::nullopt,
+                                                            true, true, 0);
 }
 
 void UIAnimaGearStatLine::Describe(Fields& fields) {
