@@ -1,5 +1,7 @@
 #include "game/shop/widgets/ui_shop_special_offer_pack_info_panel.h"
 #include "game/shop/widgets/ui_special_offer_single_popup.h"
+#include "game/shop/widgets/ui_special_offers_popup.h"
+#include "game/ui/widgets/game_toggle.h"
 #include "ui/ui_kit_test.h"
 
 namespace pellinor {
@@ -110,6 +112,59 @@ TEST_F(SpecialOfferPackInfo, TheSingleOfferPopupClearsEveryPanelItMade) {
     EXPECT_EQ(namesShown().size(), 2u) << "the first layout's panel is kept, hidden";
     popup.Depopulate();
     EXPECT_TRUE(namesShown().empty());
+    popup.Dispose();
+}
+
+// The paged popup loads a layout named by several packs once and leaves out a pack whose layout cannot be loaded: the
+// dots count only the pages shown, a starting page past them opens on the last, and only previous and next report a new
+// focus, never a tap on a dot.
+TEST_F(SpecialOfferPackInfo, TheOffersPopupShowsThePacksItCouldLoadAPageEach) {
+    ExpectError("Failed to load asset NoSuchLayout");
+    ExpectError("LoadRoutine: Fail to load NoSuchLayout");
+    ExpectError("ShowRoutine: No layout NoSuchLayout");
+    screen = Build(R"(<canvas><use id="popup" template="SpecialOffersPopup"/></canvas>)");
+    UISpecialOffersPopup& popup = *screen->FindById("popup")->GetComponent<UISpecialOffersPopup>();
+    std::vector<std::string> focused;
+    popup.EventFocusPackChanged.Add(Unguarded([&](const std::string& id, TimeSpan) { focused.push_back(id); }));
+    popup.Init();
+    UISpecialOffersPopupModel model{.StartingIndex = 5};
+    for (const auto& [layout, id] : {std::pair{"OfferContentLayoutTypeA", "lantern"},
+                                     {"NoSuchLayout", "broken"},
+                                     {"OfferContentLayoutTypeA", "harbour"},
+                                     {"OfferContentLayoutTypeB", "maple"}}) {
+        UISpecialOfferPackInfoModel pack = Pack(1);
+        pack.PackProductId = id;
+        model.PackModels.push_back({.TemplateAssetName = layout, .PackInfo = pack});
+    }
+    popup.Populate(model);
+    WaitUntil([&] { return popup.IsShow() && !popup.IsLoading(); }, "the pages");
+    std::vector<std::string> pages;
+    for (const Ref<UIShopSpecialOfferPackInfoPanel>& pack : popup.InstantiatedPacks())
+        pages.push_back(pack->ProductId());
+    EXPECT_EQ(pages, (std::vector<std::string>{"lantern", "harbour", "maple"}));
+    EXPECT_NE(popup.InstantiatedPacks()[0], popup.InstantiatedPacks()[1]) << "one panel a page, from one layout";
+    const auto dots = [&] {
+        std::vector<Ref<GameToggle>> shown;
+        for (const Ref<GameToggle>& dot : screen->FindById("pageDots")->GetComponentsInChildren<GameToggle>())
+            shown.push_back(dot);
+        return shown;
+    };
+    ASSERT_EQ(dots().size(), 3u);
+    EXPECT_EQ(popup.CurrentIndex(), 2);
+    EXPECT_TRUE(dots()[2]->IsOn());
+    EXPECT_EQ(focused, (std::vector<std::string>{"maple"}));
+    EXPECT_FALSE(IsVisible("popup/nextButton"));
+    EXPECT_TRUE(IsVisible("popup/previousButton"));
+
+    PressButton("popup/previousButton");
+    EXPECT_EQ(popup.CurrentIndex(), 1);
+    EXPECT_EQ(focused.back(), "harbour");
+    dots()[0]->SetIsOn(true);
+    Frames(2);
+    EXPECT_EQ(popup.CurrentIndex(), 0);
+    EXPECT_FALSE(IsVisible("popup/previousButton"));
+    EXPECT_TRUE(IsVisible("popup/nextButton"));
+    EXPECT_EQ(focused.size(), 2u) << "a dot moves the page without a focus";
     popup.Dispose();
 }
 
