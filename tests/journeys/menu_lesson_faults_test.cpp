@@ -29,7 +29,28 @@
 namespace pellinor {
 namespace {
 
-using MenuLessonFaults = MenuLessons;
+class MenuLessonFaults : public MenuLessons {
+protected:
+    /// The recruitment lesson from its first line to the free draw.
+    void DrawInRecruitmentLesson() {
+        WaitForLesson("tut-recruit-01");
+        ReadLines(2);
+        Press("UITutorial3/recruitmentShortcutButton");
+        Press("UITutorial3/recruitmentOneRollButton");
+        Press("UITutorial3/recruitmentConfirmButton");
+    }
+    /// The recruitment lesson from its first line to its end: the free draw, its seal and its result.
+    void PlayRecruitmentLesson() {
+        DrawInRecruitmentLesson();
+        WaitUntil([this] { return IsVisible("Gacha_animation/loopPart"); }, "the seal to wait for its stamp", 60);
+        Tap("Gacha_animation/stampArea");
+        WaitUntil([this] { return IsVisible("UITutorial3/recruitmentResultButton"); }, "the result", 60);
+        Press("UITutorial3/recruitmentResultButton");
+        ReadLine();
+        Press("UITutorial3/recruitmentHomeButton");
+        WaitForLessonEnd();
+    }
+};
 
 // The cadet whom the level-up lesson trains is the one that the first recruitment gives.
 TEST_F(MenuLessonFaults, TheFirstRecruitmentGivesTheCadetWhomTheLevelUpLessonTrains) {
@@ -38,24 +59,38 @@ TEST_F(MenuLessonFaults, TheFirstRecruitmentGivesTheCadetWhomTheLevelUpLessonTra
     WaitForLobby();
     ASSERT_EQ(Server().ReadPlayer("/Characters").find("ruvozoda"), std::string::npos) << "no newcomer owns her";
 
-    WaitForLesson("tut-recruit-01");
-    ReadLines(2);
-    Press("UITutorial3/recruitmentShortcutButton");
-    Press("UITutorial3/recruitmentOneRollButton");
-    Press("UITutorial3/recruitmentConfirmButton");
-    WaitUntil([this] { return IsVisible("Gacha_animation/loopPart"); }, "the seal to wait for its stamp", 60);
-    Tap("Gacha_animation/stampArea");
-    WaitUntil([this] { return IsVisible("UITutorial3/recruitmentResultButton"); }, "the result", 60);
-    Press("UITutorial3/recruitmentResultButton");
-    ReadLine();
-    Press("UITutorial3/recruitmentHomeButton");
-    WaitForLessonEnd();
+    PlayRecruitmentLesson();
     EXPECT_NE(Server().ReadPlayer("/Characters").find("ruvozoda"), std::string::npos);
 
     WaitForLobby();
     PlayLevelUpLesson();
     EXPECT_FALSE(IsVisible("errorPopup"));
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
+}
+
+// A recruitment lesson whose checkpoint is lost after its draw has the game start again, and the lesson is not
+// recorded: the next launch offers it again and its free draw is had again.
+TEST_F(MenuLessonFaults, ARecruitmentLessonLostBeforeItsCheckpointDrawsAgainOnTheNextLaunch) {
+    Server().EditStarter("{" + TutorialsWithout({"tut-recruit-01", "tut-levelup-01"}) + "}");
+    FirstStart();
+    WaitForLobby();
+    Server().InjectFault({.path = "/api/Tutorial/Update", .kind = sandbox::FaultKind::Cut});
+    AllowError("tut-recruit-01");
+    AllowError("/api/Tutorial/Update");
+    DrawInRecruitmentLesson();
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(Server().ReadPlayer("/Tutorials").find("tut-recruit-01"), std::string::npos);
+    EXPECT_EQ(Server().ReadPlayer("/LootBoxCampaignInfo/lbc-tutorial-0001/OpenAmount"), "1");
+
+    Tap("errorPopup/okButton");
+    WaitForState(GameStateType::PressStart);
+    PressStart();
+    WaitForLobby();
+    PlayRecruitmentLesson();
+    EXPECT_FALSE(IsVisible("errorPopup"));
+    EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-recruit-01"), std::string::npos);
+    EXPECT_EQ(Server().ReadPlayer("/LootBoxCampaignInfo/lbc-tutorial-0001/OpenAmount"), "2");
+    EXPECT_NE(Server().ReadPlayer("/Characters").find("ruvozoda"), std::string::npos);
 }
 
 // What the level-up lesson's auto pick shows is what the server takes, and the page counts what the server holds after.

@@ -1613,3 +1613,25 @@ TEST_F(HostileClientTest, APlayerHoldsFewRequestsThatWaitForItsAnswer) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The recruitment lesson's draw costs nothing. It is had while the lesson is ahead of the player, again when the
+// lesson is played again after a quit before its checkpoint, and no more once the lesson is recorded: a client that
+// kept drawing it would have free cadets without end. A tutorial campaign that no lesson draws from is closed.
+TEST_F(HostileClientTest, TheLessonsFreeDrawIsHadOnlyWhileTheLessonIsAhead) {
+    const FieldList draw = {{"Id", "lb-tutorial-x1"}};
+    EXPECT_EQ(me.Do("POST /api/LootBox/open", draw)["gachaResult"]["Items"].At(0)["Key"].Text(), "ruvozoda");
+    // The client quit before the checkpoint; on the next launch the lesson draws again, and records itself.
+    me.Do("POST /api/LootBox/open", draw);
+    me.Do("POST /api/Tutorial/Update",
+          {{"TutorialId", "tut-recruit-01"}, {"IsClaimReward", "True"}, {"ClaimRewardIndex", "0"}});
+    EXPECT_EQ(me.Refused("POST /api/LootBox/open", draw), "7000001");
+    EXPECT_EQ(me.Do("GET /api/LootBox/search?Page=1&HowMany=50&BannerType=Standard")["Total"].Int(), 2);
+
+    server.PublishGameData(R"({"loot_box_campaign": {"lbc-standard-0001": {"is_tutorial": true}}})");
+    server.Give("RegularGachaTicket", 1);
+    EXPECT_EQ(me.Refused("POST /api/LootBox/open", {{"Id", "lb-standard-x1"}}), "7000001");
+}
+
+} // namespace sandbox::test

@@ -37,8 +37,19 @@ Node Counters(const Player& player, View campaign) {
     return stack["StackByRarity"];
 }
 
+/// A tutorial campaign is a lesson's free draw: it serves the player only while a lesson that draws from it is still
+/// ahead. A lesson left between its draw and its checkpoint is played again, and draws again, on the next launch.
+bool IsLessonAhead(const Player& player, View campaign) {
+    const std::string campaignId = campaign["id"].Text();
+    return std::ranges::any_of(player.world.Rule("tutorial_campaigns").Members(), [&](const auto& lesson) {
+        return lesson.second.Contains(campaignId) && !player["Tutorials"].Contains(lesson.first);
+    });
+}
+
 void RequireOpen(const Player& player, View campaign) {
     Require(player.world.IsRunning(campaign), "That campaign is not running.");
+    Require(!campaign["is_tutorial"].Flag() || IsLessonAhead(player, campaign),
+            "That campaign is the draw of a lesson that the player has done.");
     auto conditionIds = campaign["available_condition"].Texts();
     conditionIds.push_back(campaign["unlock_condition"].Text());
     for (const std::string& id : conditionIds) {
