@@ -479,6 +479,32 @@ TEST_F(ShopJourney, AnArenaCampaignWhoseRefreshCannotBePlacedLeavesTheTabStandin
     EXPECT_LE(CountLogged("Doesn't support gameMode"), 4);
 }
 
+// When one group reaches its refresh time the whole arena is set up again: that group counts towards its next refresh
+// and every group's countdown starts over.
+TEST_F(ShopJourney, AnArenaGroupReachingItsRefreshTimeSetsTheWholeArenaUpAgain) {
+    EnterLobby();
+    Press("shopButton");
+    WaitForShop();
+    OpenExchangeTab("pvpTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Arena); }, "the arena store");
+    Seconds(0.8);
+    const std::string daily = TextOf("arenaGroup1/refreshText");
+    ASSERT_TRUE(daily.starts_with("Refreshes in 11h")) << daily;
+    const int repopulated = CountLogged("Current campaign : arena-store");
+
+    // The client's clock moves with the server's at its next answer; here it is moved at once.
+    Server().SetTime(Server().Now() + std::chrono::hours(12));
+    SharedContext::Get<TimeManager>()->SetTimestamp(ServerNow().AddSeconds(12 * 3600).Ticks());
+    Seconds(61);
+    const std::string next = TextOf("arenaGroup1/refreshText");
+    EXPECT_TRUE(next.starts_with("Refreshes in 23h")) << next;
+    EXPECT_GT(CountLogged("Current campaign : arena-store"), repopulated) << "the arena's campaigns are chosen again";
+    EXPECT_TRUE(TextOf("arenaGroup0/refreshText").starts_with("Refreshes in 3d 23h")) << "the weekly group too";
+    Picture("shop-arena-after-refresh");
+    Seconds(61);
+    EXPECT_NE(TextOf("arenaGroup1/refreshText"), next) << "the new countdown goes on";
+}
+
 TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughThePackPopup) {
     EnterLobby(R"({"Wallet": {"HardCurrency": 100, "SoftCurrency": 0}})");
     Press("shopButton");
