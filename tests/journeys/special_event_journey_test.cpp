@@ -5,6 +5,7 @@
 #include "game/data/records/act_data.h"
 #include "game/data/records/task_data.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/services/localization/localization_helper.h"
@@ -322,6 +323,32 @@ TEST_F(SpecialEventJourney, AWaitingLoginRewardOpensTheMenuByItselfAndIsClaimedF
     }
     EXPECT_TRUE(hasThousands) << "the calendar holds an amount of thousands";
     Pictures("special-event-login-claimed");
+}
+
+// The day turns while the menu is open: the lobby reads the player again, and the menu fetches its events anew and
+// claims the new day's login rewards by itself, as on a fresh entry, without leaving the screen.
+TEST_F(SpecialEventJourney, TheDayTurningWhileTheMenuIsOpenClaimsTheNewDaysLoginRewards) {
+    EnterLobby();
+    Press("eventsButton");
+    WaitForMenu();
+    Select("canteen_01");
+    Server().EditPlayer(LOGIN_WAITS);
+    Server().SetTime(Server().Now() + std::chrono::hours(24));
+    Game().GetDailyResetTimeManager()->EventPassDailyResetTime();
+    // The new day's gifts come one after the other: the winter lights', the roll call's and the library card's.
+    for (int gift = 0; gift < 3; ++gift)
+        CloseRewards();
+    WaitForMenu();
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent)) << "the screen stays open";
+    EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "monthly_login_01");
+    for (const char* campaign : {"login-daily-01", "month_login-01"})
+        EXPECT_EQ(Server().ReadPlayer(fmt::format("/EventLoginStatus/{0}/IsTodayClaimed", campaign)), "true")
+            << campaign;
+    EXPECT_GE(ButtonIndex("canteen_01"), 0) << "the side bar is filled again";
+    ASSERT_TRUE(ShownPanel<UISpecialEventLoginPanel>());
+    ExpectWalletAgrees();
+    Press("closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }
 
 /// The next morning in both calendars: the roll call's and the library card's rewards wait.
