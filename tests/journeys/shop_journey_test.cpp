@@ -928,6 +928,41 @@ TEST_F(ShopJourney, TheGrowthPassTabClaimsALevelSellsThePremiumAndClaimsItsRewar
 
 // A level claim that the server refuses pays nothing, and the level's stamp, put up at the press, goes again: the
 // task tag and the dot are back, and the next press claims the level.
+// A task finished elsewhere reaches the open pass through the server's push, and its level can be claimed at once.
+TEST_F(ShopJourney, AGrowthPassProgressPushedWhileItsTabIsOpenRedrawsTheTab) {
+    EnterLobby(R"({"GrowthPasses": {"pass-story": {"ObjectiveProgressions": {
+        "pass-story-1": {"ClaimedAtByTier": {}, "ConditionProgressions": {"gc-pass-story-1": {"Id": "gc-pass-story-1",
+        "IsCompleted": true, "LastUpdate": null, "Progression": 1}}}}}}})");
+    Press("shopButton");
+    WaitForShop();
+    Press("growthPassGroup");
+    Seconds(1);
+    Press("storyClearTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::GrowthPassStoryClear); }, "the story pass");
+    Seconds(0.8);
+    const UIGrowthPassPanel& panel = *Panel().GrowthPassPanel();
+    const auto& groups = panel.RewardPanel()->RewardGroups();
+    ASSERT_EQ(Count(groups), 4);
+    ASSERT_FALSE(groups[1]->IsButtonInteractable());
+    ASSERT_FALSE(IsVisible("passLevelTemplate[1]/freeDot"));
+
+    Server().Push("UPDATE_GROWTH_PASS_PROGRESSION",
+                  R"({"UpdatedAt": )" + ToJson(ServerNow().AddSeconds(60)) +
+                      R"(, "UpdatedPlayerGrowthPasses": {"pass-story": {"ObjectiveProgressions": {"pass-story-2":
+                      {"ClaimedAtByTier": {}, "ConditionProgressions": {"gc-pass-story-2": {"Id": "gc-pass-story-2",
+                      "IsCompleted": true, "LastUpdate": null, "Progression": 1}}}}}}})");
+    AwaitBackend();
+    Seconds(0.6);
+    EXPECT_TRUE(IsTab(ShopStateTypeEnum::GrowthPassStoryClear));
+    EXPECT_TRUE(groups[1]->IsButtonInteractable()) << "the second task is done now";
+    EXPECT_TRUE(IsVisible("passLevelTemplate[1]/freeDot"));
+    EXPECT_TRUE(groups[0]->IsButtonInteractable()) << "the first level is kept";
+    EXPECT_FALSE(groups[2]->IsButtonInteractable());
+    ASSERT_EQ(Count(panel.PackButtons()), 1);
+    EXPECT_EQ(panel.PackButtons()[0]->HeaderTabId(), "pass-story");
+    Picture("shop-growth-pass-pushed");
+}
+
 TEST_F(ShopJourney, ARefusedLevelClaimTakesItsStampBackAndTheNextPressClaimsTheLevel) {
     EnterLobby(R"({"Wallet": {"HardCurrency": 1000}, "GrowthPasses": {"pass-story": {"ObjectiveProgressions": {
         "pass-story-1": {"ClaimedAtByTier": {}, "ConditionProgressions": {"gc-pass-story-1": {"Id": "gc-pass-story-1",
