@@ -14,6 +14,7 @@
 #include "game/social/states/friend_menu_state.h"
 #include "game/social/states/player_profile_states.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
+#include "game/social/widgets/ui_player_profile_character_group.h"
 #include "game/social/widgets/ui_player_profile_panels.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -102,6 +103,25 @@ TEST_F(ProfileJourney, ThePlayersOwnProfileShowsTheCardAndTheRecord) {
     LobbyJourney::Press("mainPanel/closeButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
     EXPECT_FALSE(Handler().IsShown());
+}
+
+TEST_F(ProfileJourney, TheCardIsBuiltOnlyForALayoutTheProfileHoldsAndNamesTheArtItShows) {
+    EnterLobby();
+    OpenOwnProfile();
+    const PlayerProfileVisualizer& page = *Handler().PlayerProfileVisualizer();
+    ASSERT_TRUE(MainState()->ProfileInfo());
+    PlayerProfileInfoModel profile = *MainState()->ProfileInfo();
+    ASSERT_EQ(profile.ProfileInfo.CurrentLayout, ProfileLayoutType::Solo);
+    // The solo group names the splash art that the page loaded, not the showcase's id.
+    const Shared<UISoloCharacterGroupModel> solo =
+        page.GetPlayerProfileCharacterGroupModel(profile).As<UISoloCharacterGroupModel>();
+    ASSERT_TRUE(solo);
+    EXPECT_EQ(solo->Character.CharacterSplashAssetName, page.CurrentCharacterSplash());
+    EXPECT_TRUE(page.GetPlayerProfileDetailModel(profile));
+    // A profile whose current layout has no entry gives no card.
+    profile.ProfileInfo.Layouts.erase(ProfileLayoutType::Solo);
+    ExpectError("GetPlayerProfileDetailModel : can't get 0 data from player profile");
+    EXPECT_FALSE(page.GetPlayerProfileDetailModel(profile));
 }
 
 TEST_F(ProfileJourney, TheCardsAvatarKeepsWithinItsRing) {

@@ -446,7 +446,7 @@ PlayerProfileVisualizer::GetPlayerProfileCharacterGroupModel(const PlayerProfile
         const Shared<UISoloCharacterGroupModel> model = MakeShared<UISoloCharacterGroupModel>();
         model->BGAtlasName = solo->BackgroundData->AssetAtlas;
         model->BGSpriteName = solo->BackgroundData->AssetName;
-        model->Character.CharacterSplashAssetName = solo->ProfileLayoutData.ShowcaseIds[0];
+        model->Character.CharacterSplashAssetName = solo->ProfileShowcaseData->AssetPath;
         model->Detail = ToDetailGroupModel(solo->CharacterLocalizedNameKey, solo->Quality, solo->Rarity);
         model->Detail.Level = solo->Level;
         model->Detail.IsDetailShown = solo->ProfileLayoutData.IsShowData;
@@ -459,12 +459,11 @@ PlayerProfileVisualizer::GetPlayerProfileCharacterGroupModel(const PlayerProfile
                       "not pass");
             return nullptr;
         }
-        const ProfileLayoutInfoModel& layout = *profile.ProfileInfo.Layouts.TryGet(ProfileLayoutType::Duo);
         const Shared<UIDuoCharacterGroupModel> model = MakeShared<UIDuoCharacterGroupModel>();
         model->BGAtlasName = duo->BackgroundData->AssetAtlas;
         model->BGSpriteName = duo->BackgroundData->AssetName;
-        model->LeftCharacter.CharacterSplashAssetName = layout.ShowcaseIds[0];
-        model->RightCharacter.CharacterSplashAssetName = layout.ShowcaseIds[1];
+        model->LeftCharacter.CharacterSplashAssetName = duo->LeftProfileShowcaseData->AssetPath;
+        model->RightCharacter.CharacterSplashAssetName = duo->RightProfileShowcaseData->AssetPath;
         model->Detail.LeftCharacter = ToDetailGroupModel(duo->LeftCharacterLocalizationNameKey,
                                                          duo->LeftCharacterQuality, duo->LeftCharacterRarity);
         model->Detail.RightCharacter = ToDetailGroupModel(duo->RightCharacterLocalizationNameKey,
@@ -493,6 +492,11 @@ PlayerProfileVisualizer::GetPlayerProfileCharacterGroupModel(const PlayerProfile
 
 std::optional<UIPlayerProfileDetailModel>
 PlayerProfileVisualizer::GetPlayerProfileDetailModel(const PlayerProfileInfoModel& profile) const {
+    if (!profile.ProfileInfo.Layouts.TryGet(profile.ProfileInfo.CurrentLayout)) {
+        LOG.Error("{0} : can't get {1} data from player profile", "GetPlayerProfileDetailModel",
+                  int(profile.ProfileInfo.CurrentLayout));
+        return std::nullopt;
+    }
     if (!profile.CreatedAt) {
         LOG.Error("GetPlayerProfileDetailModel : player data doesn't have created date");
         return std::nullopt;
