@@ -181,6 +181,50 @@ TEST_F(InboxJourney, MailThatAFreshListBringsLightsTheMailButton) {
     EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject"));
 }
 
+// Deleting moves the choice off mail that was read before this visit; a press that finds nothing to delete says so,
+// and a refused claim shows its error and leaves the mail to claim.
+TEST_F(InboxJourney, DeletingReadMailAndARefusedClaimLeaveTheRightMailChosen) {
+    EnterLobby(R"({"Inbox": [
+        {"Id": "m-news", "InboxId": "arena-season", "CreatedAt": "2026-01-03T12:00:00Z"},
+        {"Id": "m-gift", "InboxId": "gift", "CreatedAt": "2026-01-03T11:00:00Z",
+         "Attachements": [{"Id": "gift", "ItemId": "HardCurrency", "Type": 1, "Amount": 50}]},
+        {"Id": "m-old", "InboxId": "welcome", "CreatedAt": "2026-01-03T10:00:00Z", "ReadAt": "2026-01-03T10:30:00Z",
+         "Attachements": [{"Id": "welcome", "ItemId": "SoftCurrency", "Type": 1, "Amount": 1000}]}]})");
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer");
+    Seconds(0.8);
+    Press("InboxPopup/mailNodeContainer/InboxMailNode[1]");
+    Press("InboxPopup/mailNodeContainer/InboxMailNode[2]");
+    WaitUntil([this] { return Inbox()->SelectedInbox()->Id == "m-old"; }, "the old mail");
+
+    // Only the news is read without rewards waiting; the old mail, read before, gives the choice to the first left.
+    Press("deleteReadButton");
+    WaitUntil([this] { return !PlayerMail("m-news"); }, "the news to go");
+    Seconds(0.5);
+    ASSERT_EQ(Count(Inbox()->CacheInboxList()), 2);
+    EXPECT_EQ(Inbox()->SelectedInbox()->Id, "m-gift");
+    EXPECT_FALSE(Inbox()->CacheReadInboxIds().contains("m-news"));
+
+    // Both left hold rewards, so nothing is read mail to delete.
+    Press("deleteReadButton");
+    WaitFor("text=No read mail to delete.");
+    EXPECT_TRUE(FindAll("text=Read mail has been deleted.").empty());
+    EXPECT_EQ(Count(PlayerInbox()), 2);
+
+    Instantiate("ErrorPopupCanvas");
+    AllowError("A test asked for this refusal");
+    Server().InjectFault({.path = "/api/Inbox/claim-one", .kind = sandbox::FaultKind::Refuse});
+    Press("claimButton");
+    WaitFor("errorPopup/okButton");
+    Seconds(0.4);
+    Picture("inbox-claim-refused");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5180001");
+    EXPECT_FALSE(PlayerMail("m-gift")->ClaimedAt.has_value());
+    EXPECT_EQ(Inbox()->SelectedInbox()->Id, "m-gift");
+    EXPECT_TRUE(Find<UIPopupMailDetail>("mailDetail")->IsClaimButtonShown()) << "the mail can be claimed again";
+}
+
 // A row tells when its mail came in the device's own time: late in the evening by the server's clock is the next
 // morning seven hours east of it.
 TEST_F(InboxJourney, ARowDatesItsMailInTheDevicesOwnTime) {
