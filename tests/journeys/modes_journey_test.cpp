@@ -971,6 +971,21 @@ TEST_F(ModesJourney, AFloorOfThreeEnemiesFitsItsPanelAndALockedFloorKeepsItsWord
     SwitchLanguage("EN");
 }
 
+// A climber who has cleared every floor stays on the top floor: there is no floor above it to open.
+TEST_F(ModesJourney, ATowerClimbedToTheTopKeepsItsLastFloorSelected) {
+    EnterTower(R"({"ActiveTower": {"ActiveCampaigns": {"tower-east-01": {"CampaignId": "tower-east-01",
+                 "HighestFloorCleared": 6, "ClaimedRewards": [1, 2, 3, 4, 5, 6]}}}})");
+    Press("TowerModePanel/rightTower/enterButton");
+    WaitForFloors();
+    EXPECT_EQ(Floors().HighestUnlockedFloorNumber(), 6);
+    EXPECT_EQ(Floors().CurrentSelectedFloorNumber(), 6);
+    EXPECT_EQ(TextOf("TowerLevelPanel/floorNumber"), "Floor 6");
+    for (int node = 0; node < 6; ++node)
+        EXPECT_FALSE(IsVisible(fmt::format("TowerFloor-rented[{}]/lockedMark", node))) << node;
+    Seconds(1);
+    Picture("tower-floors-all-cleared-16x9");
+}
+
 TEST_F(ModesJourney, TheResetPopupSumsOnlyTheFloorsWhoseRewardsWait) {
     EnterTower(R"({"ActiveTower": {"ActiveCampaigns": {"tower-east-01": {"CampaignId": "tower-east-01",
                  "HighestFloorCleared": 3, "ClaimedRewards": [1, 3]}}}})");
