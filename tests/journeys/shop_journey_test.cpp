@@ -963,6 +963,52 @@ TEST_F(ShopJourney, AGrowthPassProgressPushedWhileItsTabIsOpenRedrawsTheTab) {
     Picture("shop-growth-pass-pushed");
 }
 
+// With two passes in one category, the pass picked by its tab stays shown when a progress push redraws the tab;
+// leaving the tab forgets it.
+TEST_F(ShopJourney, APassPickedByItsTabStaysShownWhenAProgressPushRedrawsTheTab) {
+    Server().PublishGameData(R"({"growth_pass_data": {"pass-expedition": {"growth_pass_type": "story_clear"}}})");
+    EnterLobby(R"({"GrowthPasses": {"pass-story": {"ObjectiveProgressions": {
+        "pass-story-1": {"ClaimedAtByTier": {}, "ConditionProgressions": {"gc-pass-story-1": {"Id": "gc-pass-story-1",
+        "IsCompleted": true, "LastUpdate": null, "Progression": 1}}}}}}})");
+    Press("shopButton");
+    WaitForShop();
+    Press("growthPassGroup");
+    Seconds(1);
+    Press("storyClearTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::GrowthPassStoryClear); }, "the story passes");
+    Seconds(0.8);
+    const UIGrowthPassPanel& panel = *Panel().GrowthPassPanel();
+    const auto& groups = panel.RewardPanel()->RewardGroups();
+    ASSERT_EQ(Count(panel.PackButtons()), 2);
+    EXPECT_EQ(panel.PackButtons()[1]->HeaderTabId(), "pass-expedition");
+    ASSERT_EQ(TextOf("passHeader"), "Chronicle Pass") << "the pass with a level to claim is shown first";
+
+    Press("passTabTemplate[1]");
+    Seconds(0.8);
+    ASSERT_EQ(TextOf("passHeader"), "Pathfinder Pass");
+    ASSERT_FALSE(groups.empty());
+    ASSERT_FALSE(groups[0]->IsButtonInteractable());
+
+    Server().Push("UPDATE_GROWTH_PASS_PROGRESSION",
+                  R"({"UpdatedAt": )" + ToJson(ServerNow().AddSeconds(60)) +
+                      R"(, "UpdatedPlayerGrowthPasses": {"pass-expedition": {"ObjectiveProgressions": {
+                      "pass-expedition-1": {"ClaimedAtByTier": {}, "ConditionProgressions": {"gc-pass-expedition-1":
+                      {"Id": "gc-pass-expedition-1", "IsCompleted": true, "LastUpdate": null, "Progression": 6}}}}}}})");
+    AwaitBackend();
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("passHeader"), "Pathfinder Pass") << "the picked pass is kept";
+    EXPECT_EQ(groups[0]->ObjectiveTierParentId(), "pass-expedition-1");
+    EXPECT_TRUE(groups[0]->IsButtonInteractable()) << "its first task is done now";
+    Picture("shop-growth-pass-picked-pushed");
+
+    Press("squadProgressionTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::GrowthPassSquadProgression); }, "the squad pass");
+    Press("storyClearTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::GrowthPassStoryClear); }, "the story passes again");
+    Seconds(0.8);
+    EXPECT_EQ(TextOf("passHeader"), "Chronicle Pass") << "back on the tab, the first pass with a level to claim";
+}
+
 TEST_F(ShopJourney, ARefusedLevelClaimTakesItsStampBackAndTheNextPressClaimsTheLevel) {
     EnterLobby(R"({"Wallet": {"HardCurrency": 1000}, "GrowthPasses": {"pass-story": {"ObjectiveProgressions": {
         "pass-story-1": {"ClaimedAtByTier": {}, "ConditionProgressions": {"gc-pass-story-1": {"Id": "gc-pass-story-1",

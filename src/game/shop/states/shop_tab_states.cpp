@@ -881,6 +881,8 @@ void BaseShopGrowthPassState::OnClaimAllButtonClicked(const std::string& growthP
 }
 
 void BaseShopGrowthPassState::OnPackButtonClicked(const std::string& growthPassId) {
+    // The pass picked stays the one shown when the tab is drawn again, e.g. by a progress push from the server.
+    cachedSelectedGrowthPassId = growthPassId;
     if (ShopGrowthPassVisualizer)
         ShopGrowthPassVisualizer->PopulateGrowthPassSelectedPack(growthPassId, currentProductsByCampaign);
 }
