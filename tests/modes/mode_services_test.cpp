@@ -375,6 +375,37 @@ TEST_F(ModeServices, ABlitzForfeitWithoutARunToCancelEndsAtOnce) {
     EXPECT_EQ(Server().RequestCount("/api/bossraid/cancel"), 0u);
 }
 
+// The harvest owns up to a forfeit before it asks for an act, the drill asks for the act first; neither tells the
+// backend of a battle that it never started.
+TEST_F(ModeServices, AForfeitWithNoActSelectedIsAForfeitInTheHarvestAndAnErrorInTheDrill) {
+    const struct {
+        GameModeEnum Mode;
+        StageResultEnum Expected;
+        const char* EndPath;
+    } rows[] = {{GameModeEnum::AnimaHarvest, StageResultEnum::Forfeit, "/api/harvest/end"},
+                {GameModeEnum::TacticalDrill, StageResultEnum::Error, "/api/training/end"}};
+    StageResultData forfeit;
+    forfeit.IsForfeit = true;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.EndPath);
+        ends.clear();
+        const Ref<BaseGameModeHandler> handler = Select<BaseGameModeHandler>(row.Mode);
+        ASSERT_TRUE(handler);
+        handler->EventEndStageCallback.Add(&listener,
+                                           [&](const EndGameplayResultInfoModel& end) { ends.push_back(end); });
+        if (row.Expected == StageResultEnum::Error)
+            ExpectError("selectedStageInfo is null");
+        handler->EndSelectedStage(forfeit, nullptr, nullptr, std::nullopt);
+        AwaitBackend();
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_FALSE(ends[0].IsSuccess);
+        EXPECT_EQ(ends[0].StageResult, row.Expected);
+        EXPECT_FALSE(ends[0].PlayerLevelUpResult);
+        EXPECT_EQ(Server().RequestCount(row.EndPath), 0u);
+        handler->EventEndStageCallback.Remove(&listener);
+    }
+}
+
 TEST_F(ModeServices, AHarvestActsCostFollowsTheActSelectedAlsoFromTheCacheAndAfterAFailedSetUp) {
     Server().EditPlayer(R"({"GameProgressions": {"Harvest": {"ActProgression": {"vesper-hunt_01":
         {"CompletedObjectives": ["obj-clear"]}, "vesper-hunt_02": {"CompletedObjectives": ["obj-clear"]}}}}})");
