@@ -258,6 +258,44 @@ TEST_F(BattleRun, TheCurrentWaveIsCountedDownAsItsEnemiesFall) {
     LeaveBattle();
 }
 
+// The report counts kills by enemy and squad losses while it tracks, and a wave that is replaced counts no more.
+TEST_F(BattleRun, TheMissionReportCountsKillsByEnemyAndLossesWhileItTracks) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Owned<MissionReportController>& reports = battle->GetMissionReportController();
+    // The knight first, then the shamans, whatever order their rents completed in.
+    CharacterList wave = battle->EnemyCharacters();
+    std::ranges::stable_partition(wave, [](const auto& enemy) { return enemy->GetGameDataID() == "vesper_knight"; });
+    const CharacterList squad = battle->PlayerCharacters();
+    ASSERT_EQ(wave.size(), 6u);
+    ASSERT_EQ(wave[0]->GetGameDataID(), "vesper_knight");
+    ASSERT_FALSE(squad.empty());
+    const auto kill = [this](const Ref<BaseCharacterController>& character) {
+        character->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+        Frames(1);
+    };
+    kill(wave[0]);
+    kill(wave[1]);
+    kill(wave[2]);
+    kill(squad[0]);
+    Shared<GameplayReportModel> report = reports->GetGameplayReportModel();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->KilledEnemiesCount, 3);
+    EXPECT_EQ(report->KilledEnemies, (Map<std::string, int>{{"vesper_knight", 1}, {"vesper_shaman", 2}}));
+    EXPECT_EQ(report->DeathCharactersCount, 1);
+
+    reports->StopTracking();
+    kill(wave[3]);
+    reports->StartTracking();
+    reports->SetEnemyCharacters(CharacterList{wave[5]});
+    kill(wave[4]);
+    report = reports->GetGameplayReportModel();
+    EXPECT_EQ(report->KilledEnemiesCount, 3) << "a fall while not tracking, and one of a replaced wave, count nowhere";
+    EXPECT_EQ(report->KilledEnemies.size(), 2u);
+    kill(wave[5]);
+    EXPECT_EQ(reports->GetGameplayReportModel()->KilledEnemies.at("vesper_shaman"), 3);
+    LeaveBattle();
+}
+
 // The stage's modifiers act on each list as it is deployed: the squad is the modifiers' allies and each wave their
 // opponents. One without a time acts before the list stands on the stage; one with a time waits for the battle clock,
 // and a wave that comes after that time gets it at the wait's first look, the next frame.
