@@ -50,6 +50,33 @@ TEST_F(BattlePools, ASubstageIsLoadedWheneverNoneIsIdle) {
     pool->Dispose();
 }
 
+// The preload tops each path up to its count with the instances already free, and skips an empty path.
+TEST_F(BattlePools, ThePreloadOfSubstagesTopsEachPathUpToItsCount) {
+    const Ref<SubstagePool> pool = SceneObject::Create("Pool")->AddComponent<SubstagePool>();
+    const auto preload = [&](Map<std::string, int> counts) {
+        RoutineSlot routine;
+        routine.Restart(pool->PreloadSubstages(std::move(counts)));
+        ASSERT_TRUE(RunUntil([&] { return !routine.IsRunning(); }));
+    };
+    ExpectError("Substage path is null or empty value");
+    preload({{"", 1}, {"Substage_forest", 1}});
+    EXPECT_EQ(pool->IdleCount("Substage_forest"), 1);
+    preload({{"Substage_forest", 2}});
+    EXPECT_EQ(pool->IdleCount("Substage_forest"), 2) << "one more beside the free one";
+    preload({{"Substage_forest", 1}});
+    EXPECT_EQ(pool->IdleCount("Substage_forest"), 2) << "none loaded when enough are free";
+
+    std::vector<Ref<SubstageContainer>> rented;
+    RoutineSlot rent;
+    rent.Restart(pool->Rent("Substage_forest",
+                            Bind(&listener, [&](Ref<SubstageContainer> substage) { rented.push_back(substage); })));
+    ASSERT_TRUE(RunUntil([&] { return rented.size() == 1; }));
+    EXPECT_EQ(pool->IdleCount("Substage_forest"), 1);
+    preload({{"Substage_forest", 2}});
+    EXPECT_EQ(pool->IdleCount("Substage_forest"), 2) << "the rented one does not count as free";
+    pool->Dispose();
+}
+
 TEST_F(BattlePools, AReusedEffectTakesTheScaleOfItsTemplate) {
     const Owned<VFXPool> pool = MakeOwned<VFXPool>();
     pool->Init();
