@@ -5,6 +5,7 @@
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/battle/time_controller.h"
+#include "game/data/player/user_data_manager.h"
 
 #include <limits>
 
@@ -180,6 +181,57 @@ TEST_F(BattleSettings, TheArenaForcesItsOwnChoices) {
     settings->SetCombatSpeed(CombatSpeedLevel::Level1);
     EXPECT_EQ(Service<Preferences>().GetInt("arena-combat-speed", -1), 1);
     EXPECT_FALSE(Service<Preferences>().HasKey("combat-speed"));
+}
+
+// A control that a condition group opens is locked while the group fails or is missing; where the mode has acts, an
+// act that cannot be found leaves the decision to the group.
+TEST_F(BattleSettings, TheSpeedAndAutoButtonsOpenWithTheirConditionGroups) {
+    Load(R"({"game_condition_group": {"gameplay_speed_button": {"id": "gameplay_speed_button", "conditions": []},
+        "auto_combat": {"id": "auto_combat", "conditions": [{"unlock_condition": "RequireCharacters"}]}}})");
+    modes->SelectMode(GameModeEnum::Tower);
+    EXPECT_FALSE(settings->IsSpeedButtonLocked()) << "a group without conditions passes";
+    EXPECT_TRUE(settings->IsAutoCombatLocked()) << "a group that fails locks";
+    Service<Preferences>().SetInt("auto-combat", 1);
+    EXPECT_FALSE(settings->IsAutoCombatEnabled()) << "the stored choice waits for the button";
+
+    modes->SelectMode(GameModeEnum::Mission);
+    ExpectError("There's no act data with id");
+    ExpectError("GetSpeedButtonLockedStatus: gameDataManager doesn't contain act data for id");
+    EXPECT_FALSE(settings->IsSpeedButtonLocked());
+
+    data->LoadDocument(R"({"game_condition_group": {}})");
+    modes->SelectMode(GameModeEnum::Blitz);
+    ExpectError("GetSpeedButtonLockedStatus: gameDataManager doesn't contain condition group for id : "
+                "gameplay_speed_button");
+    ExpectError("GetAutoCombatLockedStatus: gameDataManager doesn't contain condition group for id : auto_combat");
+    EXPECT_TRUE(settings->IsSpeedButtonLocked());
+    EXPECT_TRUE(settings->IsAutoCombatLocked());
+}
+
+// Another account starts from the defaults, but the device keeps its camera, arena speed and once-a-day choices.
+TEST_F(BattleSettings, AnotherAccountResetsFiveSettingsAndKeepsTheDevicesOwn) {
+    const Ref<UserDataManager> users = SceneObject::Create("Users")->AddComponent<UserDataManager>();
+    const Owned<GameplaySettingManager> own = MakeOwned<GameplaySettingManager>(data.Get(), users.Get(), modes.Get());
+    own->Init();
+    Preferences& prefs = Service<Preferences>();
+    const std::vector<const char*> reset = {"auto-machina", "combat-speed", "auto-combat", "cutscene-play-mode",
+                                            "cutscene-is-once-per-day"};
+    const std::vector<const char*> kept = {"enable_camera_shaking", "arena-combat-speed", "once-a-day-cutscene"};
+    for (const char* key : reset)
+        prefs.SetInt(key, 1);
+    for (const char* key : kept)
+        prefs.SetInt(key, 0);
+    users->EventUserCleared(false);
+    for (const char* key : reset)
+        EXPECT_TRUE(prefs.HasKey(key)) << key << " stays for the same account";
+    users->EventUserCleared(true);
+    for (const char* key : reset)
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+    for (const char* key : kept)
+        EXPECT_TRUE(prefs.HasKey(key)) << key;
+    EXPECT_FALSE(own->IsAutoMachinaEnabled());
+    EXPECT_EQ(own->CurrentCutscenePlayMode(), CutscenePlayModeEnum::FullCutscene);
+    own->Dispose();
 }
 
 // The arena stays the current mode after its menu has been left. The player's own choice is what the settings show
