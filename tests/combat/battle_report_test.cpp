@@ -1,6 +1,7 @@
 #include "combat/battle_character_test.h"
 #include "game/backend/models/battle_report_models.h"
 #include "game/combat/battle/battle_report_controller.h"
+#include "game/combat/skills/summons/summon_manager.h"
 
 namespace pellinor {
 namespace {
@@ -74,6 +75,48 @@ TEST_F(BattleReportTest, OnlyTrackedBlowsThatCanKillAndHealsThatRestoreAreCounte
     Hit(*enemy, *member, 25);
     EXPECT_EQ(Value(Stat::DamageDealt), 25);
     EXPECT_EQ(Of(Stat::DamageDealt).MVPCharacterID, "member");
+}
+
+/// A summon as the report sees it: its ids and its owner's.
+struct Summoned : ISummonAble {
+    Summoned(Guid summon, Guid owner) : summonGuid(summon), ownerGuid(owner) {}
+    void InitSummon(Guid, const std::string&, std::optional<float>, Shared<SummonObjectData>, ISkillUser*) override {}
+    void DeploySummon() override {}
+    void UndeploySummon() override {}
+    std::string GetSummonId() const override { return "spirit"; }
+    Guid GetSummonGuid() const override { return summonGuid; }
+    std::string GetOwnerGameDataId() const override { return "member"; }
+    Guid GetOwnerGuid() const override { return ownerGuid; }
+    bool IsExpired() const override { return false; }
+    void UpdateLogic(float) override {}
+    void SetVFXSpeed(float) override {}
+    void SetAnimatorSpeed(float) override {}
+    void Dispose() override {}
+    void SetVisibleComponentActiveStatus(bool) override {}
+    bool ShouldCountInStage() const override { return false; }
+
+    Guid summonGuid;
+    Guid ownerGuid;
+};
+
+TEST_F(BattleReportTest, ASummonsBlowsAreCreditedToItsOwner) {
+    using Stat = BattleReportStatType;
+    SummonManager summons;
+    report->Initialize(&summons, {GameplayFactionEnum::Enemy});
+    report->SetCharacters(GameplayFactionEnum::Player, {member});
+    report->SetCharacters(GameplayFactionEnum::Enemy, {enemy});
+    report->StartTracking();
+    Summoned spirit(Guid::NewGuid(), member->GetUId());
+    Summoned stray(Guid::NewGuid(), Guid());
+    summons.EventSummonNewObject(&spirit);
+    summons.EventSummonNewObject(&stray);
+
+    enemy->StatsController()->TakeDamage(12, ActionClassEnum::DamageDirect, {}, spirit.GetSummonGuid());
+    enemy->StatsController()->TakeDamage(30, ActionClassEnum::DamageDirect, {}, stray.GetSummonGuid());
+    EXPECT_EQ(Value(Stat::DamageDealt), 12) << "a summon without an owner credits nobody";
+    ASSERT_EQ(Records(Stat::DamageDealt), 1u);
+    EXPECT_EQ(Of(Stat::DamageDealt).CharacterActionRecords.at("member").front().CharacterId, "member");
+    EXPECT_EQ(Of(Stat::DamageDealt).CharacterStats.size(), 1u) << "the summon is no character of the report";
 }
 
 } // namespace
