@@ -1,6 +1,10 @@
 #include "engine/ui/rect_transform.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/stage_data.h"
+#include "game/foundation/time/date_time_helper.h"
 #include "game/modes/arena/widgets/ui_operation_arena_button.h"
 #include "game/modes/drill/widgets/ui_gauntlet_boss_selection.h"
+#include "game/modes/drill/widgets/ui_gauntlet_stage_selection_panel.h"
 #include "game/modes/drill/widgets/ui_tactical_drill_mode_selection.h"
 #include "game/modes/harvest/widgets/ui_anima_harvest_mode_selection.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
@@ -156,6 +160,56 @@ TEST_F(ModeSelectionWidgetsTest, TheArenaButtonShowsTicketsOrItsLockAndAPressSay
     Seconds(0.6);
     PressButton("widget/button");
     EXPECT_EQ(presses.size(), 2u) << "a disposed button raises nothing";
+}
+
+TEST_F(ModeSelectionWidgetsTest, TheGauntletGradesFillAsFarAsTheirModelsGoAndAnEmptyPortraitKeepsTheLastOne) {
+    UIGauntletStageSelectionPanel& panel =
+        *Preview("Operation_GauntletPanel")->GetComponent<UIGauntletStageSelectionPanel>();
+    panel.Initialize();
+    std::vector<std::string> chosen;
+    panel.EventActButtonClicked.Add(&panel, [&](std::string id) { chosen.push_back(id); });
+    const Shared<StageData> stage =
+        SharedContext::Get<GameDataManager>()->TryGetStageData(GameModeEnum::Gauntlet, "regius-gauntlet_01");
+    ASSERT_TRUE(stage);
+    const auto portraits = ConvertToUIOperationHelper::GetEnemyPortraitInfos(&stage->DisplayEnemyIds);
+    ASSERT_TRUE(portraits && !portraits->empty());
+
+    UIGauntletStageSelectionPanelModel model;
+    model.LocalizedCountdownText = DateTimeHelper::GetGenericDateTimeKey(TimeSpan(4, 11, 0, 0));
+    model.ActInfoModel.CanSweep = true;
+    model.ActInfoModel.EnterActModel.ButtonTextKey = "operations/assault/tactical-drills-screen/enter-button";
+    model.ActInfoModel.EnterActModel.DisabledButtonTextKey = model.ActInfoModel.EnterActModel.ButtonTextKey;
+    model.ActInfoModel.EnterActModel.ButtonTextParam = {"0", "1"};
+    model.ActInfoModel.EnterActModel.DisabledButtonTextParam = {"0", "1"};
+    model.EnemyPortraitAtlasName = portraits->front().first;
+    model.EnemyPortraitAssetName = portraits->front().second;
+    model.ActDifficultyButtonModels = {{"Grade I", true, false, "1", "regius-gauntlet_01"},
+                                       {"Grade II", false, false, "8", "regius-gauntlet_02"},
+                                       {"Grade III", false, true, "20", "regius-gauntlet_03"}};
+    panel.PopulateMainPanel(model);
+    panel.Show();
+    Seconds(1);
+    EXPECT_EQ(TextOf("difficulty3/requiredLevelText"), "20");
+    EXPECT_TRUE(IsVisible("difficulty3/lockedIndicator"));
+    EXPECT_FALSE(IsVisible("difficulty2/lockedIndicator"));
+    Tap("difficulty3/selectButton");
+    Tap("difficulty2/selectButton");
+    EXPECT_EQ(chosen, std::vector<std::string>{"regius-gauntlet_02"}) << "a locked grade takes no press";
+    const Shared<Sprite> portrait = Find<Image>("enemyPortraitImage")->GetSprite();
+    ASSERT_TRUE(portrait);
+
+    // Two grades for three buttons, and a stage that names no portrait.
+    model.EnemyPortraitAtlasName.clear();
+    model.ActDifficultyButtonModels = {{"Grade IV", true, false, "30", "a"}, {"Grade V", false, false, "40", "b"}};
+    ExpectError("PopulateDifficultyButtons: doesn't support populating with act button model more than <2>.");
+    ExpectError("SetImage: atlasName or spriteName is null or empty.");
+    panel.PopulateMainPanel(model);
+    Frames(2);
+    EXPECT_EQ(TextOf("difficulty1/difficultyText"), "Grade IV");
+    EXPECT_EQ(TextOf("difficulty2/difficultyText"), "Grade V");
+    EXPECT_EQ(TextOf("difficulty3/difficultyText"), "Grade III") << "the third button keeps what it showed";
+    EXPECT_EQ(Find<Image>("enemyPortraitImage")->GetSprite(), portrait);
+    panel.Dispose();
 }
 
 } // namespace
