@@ -30,6 +30,7 @@
 #include "game/combat/skills/targeting/skill_indicator_pool.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/skill_data.h"
+#include "game/data/squad/enemy_squad_info.h"
 
 #include <map>
 
@@ -255,6 +256,28 @@ TEST_F(BattleRun, TheCurrentWaveIsCountedDownAsItsEnemiesFall) {
     wave.front()->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
     Frames(2);
     EXPECT_EQ(handler->AliveEnemyAmountInCurrentWave(), static_cast<int>(wave.size()) - 1);
+    LeaveBattle();
+}
+
+// A wave's starting health is a share of each enemy's own maximum; a share of 0 or less is refused and leaves it whole.
+TEST_F(BattleRun, AWavesEnemiesStartWithTheShareOfHealthItNames) {
+    SignIn();
+    EnemyWaveData& first = Wave(TEST_COURTYARD_WAVES[0]);
+    first.StartHPs = {50, 0, -10, 100};
+    ExpectError("Start HP is less than or equal to 0. This is not allowed. Enemy wave id: test_courtyard_w1, index: 1");
+    ExpectError("Start HP is less than or equal to 0. This is not allowed. Enemy wave id: test_courtyard_w1, index: 2");
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Ref<StageManager> stage = battle->GetStageManager();
+    const Shared<EnemySquadInfo>& squad = stage->EnemySquadInCurrentWave();
+    ASSERT_TRUE(squad);
+    const std::vector<float> expected = {0.5f, 1, 1, 1, 1, 1};
+    ASSERT_EQ(battle->EnemyCharacters().size(), expected.size());
+    for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters()) {
+        const std::optional<int> index = squad->TryGetIndexOfCharacterUId(enemy->GetUId());
+        ASSERT_TRUE(index);
+        const CharacterStatsController& stats = *enemy->StatsController();
+        EXPECT_FLOAT_EQ(stats.Health() / stats.MaxHealth(), expected[*index]) << "enemy " << *index;
+    }
     LeaveBattle();
 }
 
