@@ -367,6 +367,41 @@ TEST_F(FriendJourney, ASearchPageOfMostlyFriendsBringsTheNextPageAtOnce) {
     EXPECT_FALSE(shown.contains(MyCode()));
 }
 
+// A row of the first page of a search still follows its request after the next page has been brought by scrolling.
+TEST_F(FriendJourney, ARowOfAnEarlierSearchPageFollowsItsRequestAfterTheNextPageCame) {
+    EnterLobby();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::Requests);
+    WaitUntil([this] { return Rows() > 0; }, "the suggestions");
+    Tap("searchBarInputField");
+    Type("e");
+    ScreenTest::Press(Key::Enter);
+    AwaitBackend();
+    Seconds(1);
+    const int firstPage = Rows();
+    ASSERT_GT(firstPage, 0);
+    const std::string first = TextOf("nodeContent/FriendListNode-rented[0]/uidText");
+    for (int i = 0; i < 20 && Rows() == firstPage; ++i) {
+        Scroll("scrollRect", -3);
+        AwaitBackend();
+        Seconds(0.3);
+    }
+    ASSERT_GT(Rows(), firstPage) << "the next page is appended";
+    int row = -1;
+    for (int i = 0; i < Rows() && row < 0; ++i)
+        if (TextOf(fmt::format("nodeContent/FriendListNode-rented[{}]/uidText", i)) == first)
+            row = i;
+    ASSERT_GE(row, 0);
+    Scroll("scrollRect", 60);
+    Seconds(0.5);
+    LobbyJourney::Press(fmt::format("nodeContent/FriendListNode-rented[{}]/sendFriendRequestButton", row));
+    AwaitBackend();
+    Seconds(0.5);
+    EXPECT_NE(StoredStatus(first), 0);
+    EXPECT_TRUE(IsVisible(fmt::format("nodeContent/FriendListNode-rented[{}]/cancelFriendRequestButton", row)))
+        << "the row of the first page shows the request sent";
+}
+
 TEST_F(FriendJourney, APlayerFoundByCodeIsAskedAndBecomesAFriendOnBothSides) {
     EnterLobby();
     OpenFriends();

@@ -168,6 +168,8 @@ private:
 
     Owned<FriendRequestsVisualizer> friendRequestsVisualizer;
     std::vector<Shared<BaseFriendModel>> cachedFriendModels;
+    /// Every player the list shows: the batch that replaced it and each batch appended since, in row order.
+    std::vector<Shared<BaseFriendModel>> shownFriendModels;
     FriendModelMap cachedFriends;
     std::string selectedPlayerCode;
     std::string currentSearchKey;

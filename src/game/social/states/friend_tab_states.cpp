@@ -47,6 +47,7 @@ void FriendRequestsState::OnEnterState() {
     if (FriendMainVisualizer)
         friendRequestsVisualizer->Init(*FriendMainVisualizer);
     cachedFriendModels.clear();
+    shownFriendModels.clear();
     cachedFriends = GetFriendModels();
     const Shared<GameConfig> config = GameDataManager ? GameDataManager->GetGameConfig() : nullptr;
     searchAmount = config ? config->FriendSearchAmount : 10;
@@ -67,6 +68,7 @@ void FriendRequestsState::OnExitState() {
         friendRequestsVisualizer->Dispose();
     friendRequestsVisualizer = nullptr;
     cachedFriendModels.clear();
+    shownFriendModels.clear();
     cachedFriends.clear();
     isCancelFriendRequestPopupOpened = false;
 }
@@ -176,6 +178,9 @@ void FriendRequestsState::ShowPlayers(bool isAppend) {
         const Shared<FriendModel>* known = cachedFriends.TryGet(player->Code);
         pairs.emplace_back(player, known && *known && (*known)->Status == FriendStatusEnum::Requested);
     }
+    if (!isAppend)
+        shownFriendModels.clear();
+    shownFriendModels.insert(shownFriendModels.end(), cachedFriendModels.begin(), cachedFriendModels.end());
     if (isAppend)
         friendRequestsVisualizer->AddFriendListNodes(pairs, now);
     else
@@ -211,10 +216,11 @@ void FriendRequestsState::OnSearchPlayerByKeyCompleted(bool isSuccess,
 }
 
 void FriendRequestsState::ShowRowAs(const std::string& code, bool isRequested) {
-    const auto found = std::ranges::find(cachedFriendModels, code, [](const Shared<BaseFriendModel>& model) {
+    // A scroll's batch replaces the gathered players, not the rows: a row of an earlier page still follows its player.
+    const auto found = std::ranges::find(shownFriendModels, code, [](const Shared<BaseFriendModel>& model) {
         return model ? model->Code : std::string();
     });
-    if (found == cachedFriendModels.end()) {
+    if (found == shownFriendModels.end()) {
         REQUESTS_LOG.Error("UpdateFriendListNode: Unable to find friend suggestion with code {0}", code);
         return;
     }
@@ -225,7 +231,7 @@ void FriendRequestsState::ShowRowAs(const std::string& code, bool isRequested) {
 void FriendRequestsState::OnFriendUpdated(bool isSuccess, const FriendTable& snapshot) {
     if (!isSuccess)
         return;
-    for (const Shared<BaseFriendModel>& player : cachedFriendModels) {
+    for (const Shared<BaseFriendModel>& player : shownFriendModels) {
         if (!player)
             continue;
         const bool wasKnown = cachedFriends.contains(player->Code);
@@ -244,7 +250,7 @@ void FriendRequestsState::OnCancelCompleted(bool isSuccess) {
     if (!isSuccess)
         return;
     const FriendModelMap now = GetFriendModels();
-    for (const Shared<BaseFriendModel>& player : cachedFriendModels)
+    for (const Shared<BaseFriendModel>& player : shownFriendModels)
         if (player && cachedFriends.contains(player->Code) && !now.contains(player->Code)) {
             ShowRowAs(player->Code, false);
             break;
