@@ -259,6 +259,46 @@ TEST_F(BattleRun, TheCurrentWaveIsCountedDownAsItsEnemiesFall) {
     LeaveBattle();
 }
 
+// The squad stands in formation order: the front first, the sturdiest leading; then the middle from the strongest
+// down; then the back from the weakest up. Each takes its own place of the layout.
+TEST_F(BattleRun, TheSquadStandsInItsFormationOrder) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    struct Member {
+        int index, priority;
+        float attack, defense;
+        Vector3 position;
+    };
+    std::vector<Member> members;
+    for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters()) {
+        auto* player = dynamic_cast<PlayerCharacterController*>(character.Get());
+        ASSERT_TRUE(player && player->FormationIndex());
+        const auto* data = dynamic_cast<const PlayableCharacterData*>(player->CharacterData().Get());
+        ASSERT_TRUE(data);
+        members.push_back({*player->FormationIndex(), data->PositionPriority, player->GetStatsModel()->Attack,
+                           player->GetStatsModel()->Defense, player->GetTransform()->Position()});
+    }
+    ASSERT_EQ(members.size(), 4u);
+    std::ranges::sort(members, {}, &Member::index);
+    for (int place = 0; place < 4; ++place)
+        EXPECT_EQ(members[place].index, place) << "each place once";
+    for (int place = 1; place < 4; ++place) {
+        const Member& before = members[place - 1];
+        const Member& after = members[place];
+        SCOPED_TRACE(place);
+        EXPECT_LE(before.priority, after.priority);
+        if (before.priority != after.priority)
+            continue;
+        if (after.priority == 1)
+            EXPECT_GE(before.defense, after.defense);
+        else if (after.priority == 2)
+            EXPECT_GE(before.attack, after.attack);
+        else
+            EXPECT_LE(before.attack, after.attack);
+        EXPECT_GT(Distance(before.position, after.position), 0.1f);
+    }
+    LeaveBattle();
+}
+
 // A wave's starting health is a share of each enemy's own maximum; a share of 0 or less is refused and leaves it whole.
 TEST_F(BattleRun, AWavesEnemiesStartWithTheShareOfHealthItNames) {
     SignIn();
