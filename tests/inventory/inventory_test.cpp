@@ -125,6 +125,66 @@ TEST_F(InventoryTest, ItemsAreUsedThroughTheBackendAfterTheirChecks) {
               Server().ReadPlayer("/InventoryItems/box_random/Amount"));
 }
 
+TEST_F(InventoryTest, AFailedUnlockOrShardConversionAnswersNoAndShowsItsCodeOnlyForARefusal) {
+    Server().Give("shard_nora", 500);
+    RefreshPlayer();
+    std::vector<std::string> heard;
+    Inventory().EventCharacterUnlocked.Add(
+        Bind(&listener, [&](bool isSuccess) { heard.push_back(isSuccess ? "unlocked" : "not unlocked"); }));
+    Inventory().EventCharacterShardConvertFinished.Add(
+        Bind(&listener, [&](bool isSuccess, Shared<CharacterShardConversionResultModel> result) {
+            heard.push_back(isSuccess ? "converted" : result ? "not converted, with data" : "not converted");
+        }));
+    struct Case {
+        const char* path;
+        sandbox::FaultKind fault;
+        const char* line;
+        const char* code; // none for a failure the request queue reports
+        const char* heard;
+    };
+    constexpr const char* UNLOCK = "/api/character/unlock_character_by_shard";
+    constexpr const char* CONVERT = "/api/charactershard/convert";
+    // The refusals come first: a lost connection asks for a restart, which holds back every later popup.
+    for (const Case& c : {
+             Case{UNLOCK, sandbox::FaultKind::Refuse,
+                  "OnUnlockCharacterByShardResponsed: unlock character by shard request has failed due to", "5030006",
+                  "not unlocked"},
+             Case{CONVERT, sandbox::FaultKind::Refuse,
+                  "OnCharacterShardConvertFinished : Character shard convert has failed due to", "5310001",
+                  "not converted"},
+             Case{UNLOCK, sandbox::FaultKind::Cut,
+                  "OnUnlockCharacterByShardResponsed: unlock character by shard request has failed", nullptr,
+                  "not unlocked"},
+             Case{CONVERT, sandbox::FaultKind::Cut,
+                  "OnCharacterShardConvertFinished : Character shard convert has failed due to network error.", nullptr,
+                  "not converted"},
+         }) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.line);
+        heard.clear();
+        AllowError("NetworkBackend");
+        AllowError(c.line);
+        const std::size_t shownBefore = ShownErrors().size();
+        const auto loggedBefore = CountLogged(c.line);
+        Server().InjectFault({.path = c.path, .kind = c.fault});
+        if (c.path == UNLOCK)
+            Inventory().UnlockCharacterByShard("nora");
+        else
+            Inventory().SendCharacterShardConvertRequestToBackend(Game().GetUserDataManager()->GetUserID(), "nora", 1);
+        AwaitBackend();
+        EXPECT_EQ(heard, std::vector<std::string>{c.heard});
+        EXPECT_EQ(CountLogged(c.line), loggedBefore + 1);
+        std::vector<std::string> shown = ShownErrors();
+        shown.erase(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(shownBefore));
+        if (c.code)
+            EXPECT_EQ(shown, std::vector<std::string>{c.code});
+        else
+            EXPECT_TRUE(std::find(shown.begin(), shown.end(), "5030006") == shown.end() &&
+                        std::find(shown.begin(), shown.end(), "5310001") == shown.end());
+        EXPECT_EQ(Held().GetOwnedAmount("shard_nora"), 500) << "a failed request changes nothing held";
+        EXPECT_FALSE(Game().GetUserDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter("nora"));
+    }
+}
+
 TEST_F(InventoryTest, AnItemIsTracedToTheActsThatDropIt) {
     Map<GameModeEnum, Rows<GameplayModeActData>> acts;
     EXPECT_FALSE(Inventory().TryGetStageFromRewardItemId("no-such-item", acts));
