@@ -657,6 +657,20 @@ TEST_F(AlchemyJourney, ACraftByTheMaximumCountPaysOutAndBothSidesAgree) {
         });
     }
     SwitchLanguage("EN");
+    // Holding the increase button steps once at once, again after a second, then faster, and stops at the maximum.
+    Alchemy().Visualizer()->EventIncreasePointerDown();
+    EXPECT_EQ(TextOf("numberSelector/numberText"), "2");
+    Seconds(0.9);
+    EXPECT_EQ(TextOf("numberSelector/numberText"), "2") << "no repeat before the hold threshold";
+    Seconds(0.15);
+    EXPECT_EQ(TextOf("numberSelector/numberText"), "3");
+    Seconds(0.2);
+    EXPECT_EQ(TextOf("numberSelector/numberText"), "4");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("numberSelector/numberText"), "4") << "the hold stops at the maximum";
+    Alchemy().Visualizer()->EventIncreasePointerUp();
+    Press("numberSelector/minButton");
+    WaitUntil([this] { return TextOf("numberSelector/numberText") == "1"; }, "the minimum");
     Press("numberSelector/maxButton");
     WaitUntil([this] { return TextOf("numberSelector/numberText") == "4"; }, "the maximum");
     const int coins = std::stoi(Server().ReadPlayer("/Wallet/SoftCurrency"));
