@@ -1034,16 +1034,25 @@ TEST_F(ModesJourney, TheFloorsExplainTheirCadetsBonusesInTooltips) {
     EnterTower();
     Press("TowerModePanel/rightTower/enterButton");
     WaitForFloors();
-    Press("TowerLevelPanel/mainInfo");
-    WaitFor("TowerLevelPanel/tooltipPanel/text=Ruvozoda Ascendant");
-    Seconds(0.5);
-    Picture("tower-floors-tooltip-16x9");
-    Press("TowerLevelPanel/hideTooltipButton");
-    WaitUntilGone("TowerLevelPanel/tooltipPanel/text=Ruvozoda Ascendant");
-    Press("TowerLevelPanel/subInfo");
-    WaitFor("TowerLevelPanel/tooltipPanel/text=Ashford Ascendant");
-    Press("TowerLevelPanel/hideTooltipButton");
-    WaitUntilGone("TowerLevelPanel/tooltipPanel/text=Ashford Ascendant");
+    // A cadet's box opens to the right of its info button and leaves the whole button free.
+    for (const auto& [button, title] :
+         {std::pair{"mainInfo", "Ruvozoda Ascendant"}, std::pair{"subInfo", "Ashford Ascendant"}}) {
+        SCOPED_TRACE(button);
+        const std::string buttonPath = std::string("TowerLevelPanel/") + button;
+        const std::string titlePath = std::string("TowerLevelPanel/tooltipPanel/text=") + title;
+        Press(buttonPath);
+        WaitFor(titlePath);
+        Seconds(0.5);
+        const Rect at = RectOf(buttonPath);
+        const Rect box = RectOf("TowerLevelPanel/tooltipPanel/rightCenter");
+        EXPECT_GE(box.x, at.XMax()) << "the tooltip opens right of its button";
+        EXPECT_LT(box.y, at.Center().y);
+        EXPECT_GT(box.YMax(), at.Center().y) << "the tooltip stands level with its button";
+        if (std::string_view(button) == "mainInfo")
+            Picture("tower-floors-tooltip-16x9");
+        Press("TowerLevelPanel/hideTooltipButton");
+        WaitUntilGone(titlePath);
+    }
     // An enemy card's element buttons stand in the screen's lower half, so their tooltips open above them.
     for (const auto& [button, title] :
          {std::pair{"weaknessTooltipButton", "Weakness"}, std::pair{"resistanceTooltipButton", "Resistance"}}) {
