@@ -221,7 +221,8 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     SelectItem("box_random");
     UseSelected();
     EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "1");
-    EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x2");
+    EXPECT_EQ(TextOf("SelectionBoxPopup/ownedAmountText"), "Owned: 2");
+    EXPECT_FALSE(IsVisible("SelectionBoxPopup/availableAmountGroup")) << "the owned count already says the boxes held";
     EXPECT_EQ(TextOf("SelectionBoxPopup/nodeParent/itemCountText"), "x5,000")
         << "the coins it may give, grouped as the rewards it gives are";
     EXPECT_THAT(BadgesOffScreen(*this, "SelectionBoxPopup"), testing::IsEmpty());
@@ -253,6 +254,8 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     UseSelected();
     EXPECT_FALSE(Find<UIItemSelectionBoxPopup>("SelectionBoxPopup")->IsConfirmInteractable());
     ExpectBoxConfirm("box_choice", "1", false);
+    EXPECT_TRUE(IsVisible("SelectionBoxPopup/availableAmountGroup")) << "the boxes held beside the chosen entry's own";
+    EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x1");
     EXPECT_TRUE(IsVisible("SelectionBoxPopup/defaultItemSprite"));
     EXPECT_EQ(chosenStars(), 0);
     Press("SelectionBoxPopup/nodeParent/button[1]");
@@ -287,7 +290,7 @@ TEST_F(InventoryJourney, AClaimRefusedBeforeItIsSentLeavesNothingOutstanding) {
     Seconds(20);
     EXPECT_EQ(Server().RequestCount("/api/ConsumableItem/claim-item"), sent);
     UseSelected();
-    EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x1");
+    EXPECT_EQ(TextOf("SelectionBoxPopup/ownedAmountText"), "Owned: 1");
 }
 
 // A box with more contents than its row shows brings the chosen one whole into view.
@@ -337,7 +340,7 @@ TEST_F(InventoryJourney, AnItemBoxHiddenWithoutItsButtonsFadesOutAndCountsAsClos
 
     UseSelected();
     EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "1") << "the box opens afresh";
-    EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x2");
+    EXPECT_EQ(TextOf("SelectionBoxPopup/ownedAmountText"), "Owned: 2");
 }
 
 TEST_F(InventoryJourney, HowToGetListsTheItemsSourcesAndARowLeadsThereAndBack) {
@@ -560,7 +563,7 @@ TEST_F(InventoryJourney, CadetBoxesGiveTheCadetChosenOrDrawnAndBothSidesAgree) {
     // Sealed papers draw one of their cadets, shown like any other box's contents.
     SelectItem("box_cadet");
     UseSelected();
-    EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x1");
+    EXPECT_EQ(TextOf("SelectionBoxPopup/ownedAmountText"), "Owned: 1");
     Picture("inventory-cadet-papers");
     Press("SelectionBoxPopup/confirmButton");
     // A cadet already held comes as the shards that stand for it.

@@ -32,6 +32,7 @@ void UIItemSelectionBoxPopup::Describe(Fields& fields) {
     fields("totalAmountText", totalAmountText);
     fields("ownedAmountText", ownedAmountText);
     fields("availableAmountText", availableAmountText);
+    fields("availableAmountGroup", availableAmountGroup);
     DescribeStepperButtons(fields);
     fields("tooltipPanel", tooltipPanel);
 }
@@ -58,6 +59,8 @@ void UIItemSelectionBoxPopup::PopulateItemSelection(const UIItemSelectionInfoMod
     LocalizationHelper::SetLocalizedText(descriptionText.Get(), model.IsRandomItemSelection
                                                                     ? "inventory/item-selection/random-description"
                                                                     : "inventory/item-selection/choose-description");
+    // A random box gives one entry a box, so the boxes held are all its owned count says.
+    availableAmountGroup->SetActive(!model.IsRandomItemSelection);
     PopulateSelectableItemNodes(model.SelectableItemModels);
 }
 

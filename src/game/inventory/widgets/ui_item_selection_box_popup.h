@@ -83,6 +83,7 @@ private:
     Ref<Text> totalAmountText;
     Ref<Text> ownedAmountText;
     Ref<Text> availableAmountText;
+    Ref<SceneObject> availableAmountGroup;
     Ref<UIOperationTooltipPanel> tooltipPanel;
     std::vector<Ref<UIAlchemyItemNode>> nodes;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
