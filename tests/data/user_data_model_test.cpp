@@ -2,6 +2,7 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "game/backend/models/player_model.h"
+#include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/foundation/time/time_manager.h"
 #include "game_data_test.h"
@@ -91,6 +92,82 @@ TEST_F(UserDataModelTest, OnlyACharacterGainedBesideHeldOnesIsMarkedNew) {
     fill({"naru", "zenith"});
     EXPECT_THAT(characters.NewOwnedCharacterIds(), testing::ElementsAre("zenith"));
     EXPECT_EQ(Service<Preferences>().GetString("NewOwnedCharacter"), "zenith");
+}
+
+// The first fill after a start reads the stored ids back at every comma, empty pieces included.
+TEST_F(UserDataModelTest, TheStoredNewCharactersAreReadBackAtEveryComma) {
+    PlayerCharacter& characters = model->GetPlayerCharacter();
+    const auto loaded = [&](std::optional<std::string> stored) {
+        Preferences& preferences = Service<Preferences>();
+        if (stored)
+            preferences.SetString("NewOwnedCharacter", *stored);
+        else
+            preferences.DeleteKey("NewOwnedCharacter");
+        characters.ClearData(false);
+        characters.SetData(std::vector<Shared<PlayerCharacterModel>>());
+        return std::vector<std::string>(characters.NewOwnedCharacterIds().begin(),
+                                        characters.NewOwnedCharacterIds().end());
+    };
+    EXPECT_THAT(loaded(std::nullopt), testing::IsEmpty());
+    EXPECT_THAT(loaded(""), testing::ElementsAre(""));
+    EXPECT_THAT(loaded("naru,,zenith"), testing::UnorderedElementsAre("naru", "", "zenith"));
+}
+
+// With the mock-up switch on, signing in fills every part from the record and then puts the assets' characters and
+// squads and the mock-up stamina in place of the player's own, before anyone hears that the player signed in.
+TEST_F(UserDataModelTest, TheMockUpSwitchReplacesTheSignedInCharactersSquadsAndStamina) {
+    Mount(R"(
+        <MockupPlayerCharacter address="Cadets">
+          <rawData CharacterId="naru" XP="120" Quality="2">
+            <AnimaGearPathsProgression PathType="Defensive" Tier="2" XP="30"/>
+            <CharacterSkillsProgression SkillType="flash" Level="3" IsLocked="true"/>
+            <CharacterBondsProgression CharacterID="zenith" XP="40"/>
+          </rawData>
+          <rawData CharacterId="zenith" XP="5" Quality="1"/>
+        </MockupPlayerCharacter>
+        <MockupPlayerSquad address="Squads">
+          <rawData Type="Story"><Squads SquadIndex="0" SquadName="mock"/></rawData>
+        </MockupPlayerSquad>)");
+    const Ref<UserDataManager> users =
+        Build(R"(<object><UserDataManager isForceUsingMockupData="true" mockupPlayerCharacter="Cadets"
+            mockupPlayerSquad="Squads" mockupStamina="33"/></object>)")
+            ->GetComponent<UserDataManager>();
+    TimeManager time;
+    time.Init();
+    time.SetTimestamp(DateTime(2031, 7, 9, 3, 0, 0).Ticks());
+    UserSignInEvents signIn;
+    users->Init(&signIn);
+    UserDataModel& data = users->UserData();
+    users->EventUserSignedIn.Add(&listener, [&](const Shared<PlayerModel>&) {
+        seen.push_back(fmt::format("signed in with {} characters, stamina {}",
+                                   data.GetPlayerCharacter().OwnedCharacters().size(),
+                                   data.GetPlayerStamina().LastUpdatedStamina()));
+    });
+
+    signIn.EventPlayerSignedIn(MakeShared<PlayerModel>(FromJson<PlayerModel>(
+        R"({"Id": "P1", "Stamina": {"Current": 40}, "Characters": [{"CharacterID": "own"}],
+            "Squads": {"Main": {"Type": "Main"}}})")));
+    EXPECT_THAT(seen, testing::ElementsAre("signed in with 2 characters, stamina 33"));
+    EXPECT_TRUE(users->VerifyPlayerData());
+    EXPECT_EQ(users->GetUserID(), "P1") << "the rest of the record stays";
+
+    const auto& owned = data.GetPlayerCharacter().OwnedCharacters();
+    EXPECT_EQ(owned.Keys(), (std::vector<std::string>{"naru", "zenith"}));
+    const PlayerCharacterModel& naru = *owned.at("naru");
+    EXPECT_EQ(naru.XP, 120);
+    EXPECT_EQ(naru.Quality, 2);
+    ASSERT_TRUE(naru.AnimaGearPathsProgression.contains(EquipmentAttributeEnum::Defensive));
+    EXPECT_EQ(naru.AnimaGearPathsProgression.at(EquipmentAttributeEnum::Defensive).Tier, 2);
+    EXPECT_EQ(naru.AnimaGearPathsProgression.at(EquipmentAttributeEnum::Defensive).XP, 30);
+    EXPECT_EQ(naru.GetSkillLevel(CharacterSkillTypeEnum::Flash), 3);
+    EXPECT_TRUE(naru.CharacterSkillsProgression.at(CharacterSkillTypeEnum::Flash).IsLocked);
+    EXPECT_EQ(naru.GetBondXP("zenith"), 40);
+    EXPECT_EQ(naru.LimitBreak, 0);
+
+    EXPECT_EQ(data.GetPlayerSquad().GetPlayerSquadData().Keys(), std::vector<SquadTypeEnum>{SquadTypeEnum::Story});
+    EXPECT_EQ(data.GetPlayerSquad().GetPlayerSquadData().at(SquadTypeEnum::Story)->Squads.at(0)->SquadName, "mock");
+    users->Dispose();
+    time.Dispose();
 }
 
 } // namespace

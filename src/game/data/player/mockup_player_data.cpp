@@ -5,6 +5,23 @@ namespace pellinor {
 REGISTER_ASSET(MockupPlayerCharacter);
 REGISTER_ASSET(MockupPlayerSquad);
 
+void MockupAnimaGearPathModel::Describe(Fields& fields) {
+    fields("PathType", PathType);
+    fields("Tier", Tier);
+    fields("XP", XP);
+}
+
+void MockupSkillModel::Describe(Fields& fields) {
+    fields("SkillType", SkillType);
+    fields("Level", Level);
+    fields("IsLocked", IsLocked);
+}
+
+void MockupBondModel::Describe(Fields& fields) {
+    fields("CharacterID", CharacterID);
+    fields("XP", XP);
+}
+
 void MockupCharacterModel::Describe(Fields& fields) {
     fields("CharacterId", CharacterId);
     fields("XP", XP);
@@ -15,14 +32,18 @@ void MockupCharacterModel::Describe(Fields& fields) {
 }
 
 Shared<PlayerCharacterModel> MockupCharacterModel::ToCharacterModel() const {
-    return MakeShared<PlayerCharacterModel>(PlayerCharacterModel{
+    auto model = MakeShared<PlayerCharacterModel>(PlayerCharacterModel{
         .CharacterID = CharacterId,
         .XP = XP,
         .Quality = Quality,
-        .AnimaGearPathsProgression = AnimaGearPathsProgression,
-        .CharacterSkillsProgression = CharacterSkillsProgression,
-        .CharacterBondsProgression = MakeShared<BondRow>(CharacterBondsProgression),
     });
+    for (const MockupAnimaGearPathModel& path : AnimaGearPathsProgression)
+        model->AnimaGearPathsProgression[path.PathType] = {.Tier = path.Tier, .XP = path.XP};
+    for (const MockupSkillModel& skill : CharacterSkillsProgression)
+        model->CharacterSkillsProgression[skill.SkillType] = {.Level = skill.Level, .IsLocked = skill.IsLocked};
+    for (const MockupBondModel& bond : CharacterBondsProgression)
+        (*model->CharacterBondsProgression)[bond.CharacterID] = bond.XP;
+    return model;
 }
 
 std::vector<Shared<PlayerCharacterModel>> MockupPlayerCharacter::Data() const {

@@ -190,9 +190,12 @@ void PlayerCharacter::ApplyBondProgressions(const BondTable& bondProgressions) {
     }
 }
 
+// The stored text is read back piece by piece, an empty piece included, as it was joined.
 void PlayerCharacter::LoadNewOwnedCharacterIds() {
-    newOwnedCharacterIds =
-        Set<std::string>(SplitNonEmpty(Service<Preferences>().GetString(NEW_OWNED_CHARACTER_KEY), ","));
+    const Preferences& preferences = Service<Preferences>();
+    newOwnedCharacterIds = preferences.HasKey(NEW_OWNED_CHARACTER_KEY)
+                               ? Set<std::string>(Split(preferences.GetString(NEW_OWNED_CHARACTER_KEY), ','))
+                               : Set<std::string>();
 }
 
 void PlayerCharacter::SaveNewOwnedCharacterIds() const {

@@ -1,6 +1,7 @@
 #include "game/data/player/user_data_manager.h"
 
 #include "game/data/player/mockup_player_data.h"
+#include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 
 namespace pellinor {
@@ -104,9 +105,17 @@ void UserDataManager::OnPlayerSignedIn(Shared<PlayerModel> player) {
     EventUserSignedIn(player);
 }
 
+// The switch needs both assets; one left unset is reported, and the player's own data of that kind stays.
 void UserDataManager::ForceUsingMockupData() {
-    userData->SetUpMockupPlayerCharacter(mockupPlayerCharacter->Data());
-    userData->SetUpMockupPlayerSquad(mockupPlayerSquad->Data());
+    constexpr Logger LOG("{0}| {1}: ", "UserDataManager");
+    if (mockupPlayerCharacter)
+        userData->SetUpMockupPlayerCharacter(mockupPlayerCharacter->Data());
+    else
+        LOG.Error("mockupPlayerCharacter is missing");
+    if (mockupPlayerSquad)
+        userData->SetUpMockupPlayerSquad(mockupPlayerSquad->Data());
+    else
+        LOG.Error("mockupPlayerSquad is missing");
     userData->SetupMockupStamina(mockupStamina);
 }
 
