@@ -12,10 +12,14 @@
 #include "game/data/records/campaign_data.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
+#include "game/data/records/dialog_data.h"
 #include "game/data/records/item_data.h"
+#include "game/data/records/pass_data.h"
+#include "game/data/records/profile_data.h"
 #include "game/data/records/progression_data.h"
 #include "game/data/records/reward_data.h"
 #include "game/data/records/skill_data.h"
+#include "game/data/records/sound_data.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/records/task_data.h"
 #include "game/data/special_offer_seen_data.h"
@@ -300,6 +304,65 @@ TEST_F(GameDataLookup, SpecialEventsKeepTheTablesOrderAndATasksTimeOfDayIsReadWi
     EXPECT_TRUE(recommendation->RecommendElements.empty());
     EXPECT_EQ(recommendation->RecommendSkillLevel, 0);
     EXPECT_EQ(recommendation->RecommendEnhancementValue, 0.0f);
+}
+
+// The meta game's small tables: a title in both slots is the prefix one, a kind of profile item that the document
+// lacks finds nothing, enumerations are read by number or by name, a sound loads its playlist controller unless it
+// says otherwise, and a leaderboard's settings are found by its type's name.
+TEST_F(GameDataLookup, ProfileItemsTitlesTutorialsSoundsAndLeaderboardsAreFoundByTheirKeys) {
+    Load(R"({"profile_data": {"ProfileShowcase": {"hall": {"id": "hall", "type": 14, "prefab_name": "Showcase/Hall"}}},
+        "title_data": {"Prefix": {"brave": {"id": "brave", "localization_desc": "title/brave-prefix", "type": 0}},
+            "Suffix": {"brave": {"id": "brave", "localization_desc": "title/brave-suffix", "type": 1},
+                "wise": {"id": "wise", "localization_desc": "title/wise", "type": "Suffix"}}},
+        "tutorial_data": {"first": {"id": "first", "tutorial_dialog_ids": ["d1", "d2"], "tutorial_type": 2}},
+        "tutorial_dialog_data": {"d1": {"id": "d1", "localization_text": "lesson/hello", "dialog_side": "Right"},
+            "d2": {"id": "d2", "dialog_side": 1}},
+        "sound_data": {"theme": {"id": "theme", "playlist_name": "Lobby"},
+            "click": {"id": "click", "is_load_playlist_controller": false}},
+        "player_character_assets_data": {"c1": {"id": "c1"}, "c2": {"id": "c2", "profile_showcase_id": "hall"},
+            "c3": {"id": "c3", "profile_showcase_id": "hall"}},
+        "growth_pass_data": {"g": {"id": "g", "growth_pass_type": "squad_progression"}},
+        "growth_pass_tier": {"free": {"id": "free", "growth_pass_id": "g", "tier_type": 0},
+            "paid": {"id": "paid", "growth_pass_id": "g", "tier_type": "Premium"}},
+        "game_info": {"leaderboard": {"arena_leaderboard": {"id": "arena_leaderboard", "default_fetching_range": 20,
+            "forward_fetching_range": 10, "backward_fetching_range": 5, "cache_duration": 30.5}}}})");
+    EXPECT_EQ(data->TryGetTitleData("brave")->LocalizationDescription, "title/brave-prefix");
+    EXPECT_EQ(data->TryGetSuffixTitleData("brave")->Type, TitleType::Suffix);
+    EXPECT_EQ(data->TryGetTitleData("wise")->Type, TitleType::Suffix);
+    EXPECT_FALSE(data->TryGetPrefixTitleData("wise"));
+    EXPECT_FALSE(data->TryGetAvatarData("hall")) << "no avatar group at all";
+    EXPECT_EQ(data->TryGetProfileShowcaseData("hall")->AssetPath, "Showcase/Hall");
+    EXPECT_EQ(data->TryGetProfileShowcaseData("hall")->Type, RewardTypeEnum::ProfileShowcase);
+    EXPECT_EQ(data->TryGetCharacterAssetDataFromProfileShowcaseId("hall")->ID, "c2");
+    EXPECT_FALSE(data->TryGetCharacterAssetDataFromProfileShowcaseId("garden"));
+    EXPECT_FALSE(data->TryGetCharacterAssetDataFromProfileShowcaseId(""));
+
+    const Shared<TutorialData> tutorial = data->TryGetTutorialData("first");
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(tutorial->TutorialType, TutorialTypeEnum::Exploration);
+    EXPECT_EQ(tutorial->DialogIds, (Texts{"d1", "d2"}));
+    EXPECT_FALSE(data->TryGetTutorialData(""));
+    EXPECT_EQ(data->TryGetTutorialDialogData("d1")->DialogSide, DialogSide::Right);
+    EXPECT_TRUE(data->TryGetTutorialDialogData("d1")->IsContainDialogMessage());
+    EXPECT_EQ(data->TryGetTutorialDialogData("d2")->DialogSide, DialogSide::Left);
+    EXPECT_FALSE(data->TryGetTutorialDialogData("d2")->IsContainDialogMessage());
+
+    EXPECT_TRUE(data->TryGetSoundData("theme")->IsLoadPlaylistController);
+    EXPECT_FALSE(data->TryGetSoundData("click")->IsLoadPlaylistController);
+
+    EXPECT_EQ(data->GetAllGrowthPassDataFromType(GrowthPassCategoryTypeEnum::SquadProgression).size(), 1u);
+    EXPECT_TRUE(data->GetAllGrowthPassDataFromType(GrowthPassCategoryTypeEnum::StoryClear).empty());
+    EXPECT_EQ(data->GetGrowthPassTierId("g", TierTypeEnum::Premium), "paid");
+    EXPECT_EQ(data->GetGrowthPassTierId("g", TierTypeEnum::Free), "free");
+    EXPECT_EQ(data->GetGrowthPassTierId("other", TierTypeEnum::Free), "");
+
+    const Shared<LeaderboardConfigData> arena = data->TryGetLeaderboardConfigData(LeaderboardTypeEnum::Arena);
+    ASSERT_TRUE(arena);
+    EXPECT_EQ(arena->LeaderboardType, LeaderboardTypeEnum::Arena);
+    EXPECT_EQ(std::tuple(arena->DefaultFetchingRange, arena->ForwardFetchingRange, arena->BackwardFetchingRange),
+              std::tuple(20, 10, 5));
+    EXPECT_FLOAT_EQ(arena->CacheDuration, 30.5f);
+    EXPECT_FALSE(data->TryGetLeaderboardConfigData(LeaderboardTypeEnum::Blitz));
 }
 
 TEST_F(GameDataLookup, TheConfigurationKeepsItsDefaultsAndHandsOutWhatTheDocumentSets) {
