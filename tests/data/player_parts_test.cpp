@@ -1,3 +1,5 @@
+#include "engine/core/service.h"
+#include "engine/os/preferences.h"
 #include "game/backend/models/holding_models.h"
 #include "game/backend/models/loot_box_models.h"
 #include "game/backend/models/player_model.h"
@@ -269,6 +271,13 @@ TEST_F(PlayerParts, SeenSpecialOffersAreKeptPerPlayerAcrossASaveAndLoad) {
     EXPECT_EQ(loaded.SeenDailyLastUpdated, morning);
     EXPECT_TRUE(PlayerPrefsSpecialOfferSeenData::Load("P2").SeenOffers.empty());
 
+    // The stored text is the record's JSON, its time in ISO 8601 or null.
+    EXPECT_EQ(Service<Preferences>().GetString("SeenOffersData:P1"),
+              R"({"SeenOffers":["pack-a","pack-b"],"SeenDailyOffers":["daily-1"],)"
+              R"("SeenDailyLastUpdated":"2031-07-09T06:00:00Z"})");
+    PlayerPrefsSpecialOfferSeenData().Save("P3");
+    EXPECT_EQ(Service<Preferences>().GetString("SeenOffersData:P3"),
+              R"({"SeenOffers":[],"SeenDailyOffers":[],"SeenDailyLastUpdated":null})");
     loaded.SetSeenDailyLastUpdated(morning.AddDays(1));
     loaded.Save("P1");
     EXPECT_EQ(PlayerPrefsSpecialOfferSeenData::Load("P1").SeenDailyLastUpdated, morning.AddDays(1));
