@@ -2,6 +2,7 @@
 #include "game/data/character/character_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/item_data.h"
 #include "game/data/records/progression_data.h"
 #include "support/backend_test.h"
 
@@ -203,6 +204,64 @@ TEST_F(CharacterUpgrades, OnlyTheFirstFourPathsWaitForTheirRequestInFlight) {
          {"characterequipmentprogression/upgrade_quality", "characterequipmentprogression/update_xp_from_item"})
         EXPECT_EQ(Server().RequestCount(path), 2u) << path;
     EXPECT_THAT(heard, testing::UnorderedElementsAre("xp false 0", "quality false"));
+}
+
+// A step's cost is counted against what the player holds on this side: exactly enough is enough, one short is not,
+// and the call still answers. The automatic pick takes the largest cards first and lists every card of its kind.
+TEST_F(CharacterUpgrades, AStepsCostIsCountedAgainstWhatIsHeldAndTheAutomaticPickTakesTheLargestCardsFirst) {
+    UserDataModel& player = Game().GetUserDataManager()->UserData();
+    const auto hold = [&](const char* itemId, int amount) {
+        player.GetPlayerInventory().SetData(
+            MakeShared<InventoryModel>(InventoryModel{.ItemId = itemId, .Amount = amount}));
+    };
+    const auto costOfFirstBasicAttackStep = [&] {
+        return Characters().TryGetUpgradeRequirements("ashford", CharacterUpgradeTypeEnum::BasicAttack, 1);
+    };
+    hold("scroll_enforcer_1", 2);
+    player.GetPlayerWallet().SetPlayerCurrency(CurrencyId::SoftCurrency, 300);
+    std::optional<UpgradeRequirements> cost = costOfFirstBasicAttackStep();
+    ASSERT_TRUE(cost);
+    EXPECT_TRUE(cost->IsReachRequirement);
+    ASSERT_EQ(cost->UpgradeMaterials.Keys(), std::vector<std::string>{"scroll_enforcer_1"});
+    EXPECT_EQ(std::pair(cost->UpgradeMaterials.at("scroll_enforcer_1").OwnedAmount,
+                        cost->UpgradeMaterials.at("scroll_enforcer_1").RequiredAmount),
+              std::pair(2, 2));
+    ASSERT_EQ(cost->Currencies.Keys(), std::vector<std::string>{"SoftCurrency"});
+    EXPECT_EQ(cost->Currencies.at("SoftCurrency").RequiredAmount, 300);
+
+    hold("scroll_enforcer_1", 1);
+    cost = costOfFirstBasicAttackStep();
+    ASSERT_TRUE(cost);
+    EXPECT_FALSE(cost->IsReachRequirement) << "a scroll short";
+    hold("scroll_enforcer_1", 2);
+    player.GetPlayerWallet().SetPlayerCurrency(CurrencyId::SoftCurrency, 299);
+    cost = costOfFirstBasicAttackStep();
+    ASSERT_TRUE(cost);
+    EXPECT_FALSE(cost->IsReachRequirement) << "a coin short";
+    ExpectError("gameData doesn't contain upgrade requirement");
+    EXPECT_FALSE(Characters().TryGetUpgradeRequirements("ashford", CharacterUpgradeTypeEnum::BasicAttack, 999));
+
+    // Cards of 10,000, 2,000, 500 and 100 experience, held 0, 1, 10 and 10, towards 3,150 more.
+    hold("card_cadet_4", 0);
+    hold("card_cadet_3", 1);
+    hold("card_cadet_2", 10);
+    hold("card_cadet_1", 10);
+    const auto picked = [&](int currentXP) {
+        std::vector<std::pair<std::string, int>> counts;
+        for (const auto& [card, count] : Characters().TryGetAutoUpgradeLevelMaterialsFromInventory(
+                 3650, currentXP, LevelUpgradeMaterialSubtype::CharacterTicket))
+            counts.emplace_back(card->ID, count);
+        return counts;
+    };
+    EXPECT_THAT(picked(500), ElementsAre(Pair("card_cadet_4", 0), Pair("card_cadet_3", 1), Pair("card_cadet_2", 3),
+                                         Pair("card_cadet_1", 0)));
+    EXPECT_THAT(picked(3650), ElementsAre(Pair("card_cadet_4", 0), Pair("card_cadet_3", 0), Pair("card_cadet_2", 0),
+                                          Pair("card_cadet_1", 0)));
+
+    hold("shard_ashford", 7);
+    EXPECT_EQ(Characters().TryGetCharacterShardAmountFromInventory("ashford"), 7);
+    ExpectError("doesn't contain upgrade material data for Id nobody");
+    EXPECT_FALSE(Characters().TryGetCharacterShardAmountFromInventory("nobody"));
 }
 
 TEST_F(CharacterUpgrades, AnUnknownLimitBreakGivesNoLevel) {
