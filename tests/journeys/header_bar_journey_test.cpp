@@ -7,6 +7,7 @@
 #include "game/backend/models/reward_models.h"
 #include "game/data/player/stamina_manager.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/operation/sweep_manager.h"
 #include "game/tasks/tasks_manager.h"
@@ -257,6 +258,30 @@ TEST_F(HeaderBarJourney, TheLobbysOwnStaminaPlusOpensTheSamePopupAndClosingLeave
     WaitUntilGone("DefaultPurchasePopup");
     EXPECT_EQ(Stamina().CurrentPurchaseCount(), 1);
     EXPECT_EQ(Server().ReadPlayer("/Stamina/RefillNumber"), "0");
+}
+
+// A refill that the wallet cannot pay sends nothing: the not-enough popup's confirm closes the refill and opens the
+// shop, and the next refill starts at one again.
+TEST_F(HeaderBarJourney, ARefillBeyondTheWalletLeadsToTheShop) {
+    EnterLobby(R"({"Wallet": {"HardCurrency": 10}})");
+    // The start-up screens lay the routes between the menus; this journey enters the lobby without them.
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Press("lobbyCurrency1/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    Tap("increaseButton");
+    ASSERT_EQ(Stamina().CurrentPurchaseCount(), 2);
+    Press("DefaultPurchasePopup/confirmButton");
+    WaitFor("CurrencyInsufficientPopup/confirmButton");
+    Seconds(0.6);
+    EXPECT_FALSE(IsVisible("CurrencyInsufficientPopup/cancelButton"));
+    Press("CurrencyInsufficientPopup/confirmButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Shop); }, "the shop");
+    WaitUntilGone("CurrencyInsufficientPopup");
+    WaitUntilGone("DefaultPurchasePopup");
+    EXPECT_EQ(Stamina().CurrentPurchaseCount(), 1);
+    EXPECT_EQ(Server().RequestCount("/api/Stamina/refill"), 0u);
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "10");
 }
 
 // A tap on a counter with nothing to sell lands on no button, in the lobby's own strip and in the bar; the
