@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/backend/models/item_models.h"
+#include "game/cadet/cadet_menu_handler.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_possessions.h"
 #include "game/data/player/user_data_manager.h"
@@ -578,6 +579,53 @@ TEST_F(InventoryJourney, CadetBoxesGiveTheCadetChosenOrDrawnAndBothSidesAgree) {
         EXPECT_EQ(owns(id), stored(id)) << id;
     EXPECT_EQ(Stored("box_cadet"), 0);
     EXPECT_EQ(Held("box_cadet"), 0);
+}
+
+// A cadet not yet held is unlocked with its shards from the footer; once held, the footer leads to its advance, and
+// back from there comes back to the shard that was shown.
+TEST_F(InventoryJourney, ShardsUnlockTheirCadetAndThenLeadToItsAdvanceAndBack) {
+    Server().EditStarter(R"({"items": {"shard_nora": 50}})");
+    OpenInventory();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    OpenTab("shardTab", InventoryGroupEnum::CharacterShard);
+    const auto owns = [](const std::string& id) {
+        return bool(SharedContext::Get<UserDataManager>()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter(id));
+    };
+    ASSERT_FALSE(owns("nora"));
+    SelectItem("shard_nora");
+    const Ref<UIItemInformationGroup> info = Inventory().InventoryVisualizer()->ItemInfoGroup();
+    EXPECT_EQ(TextOf("itemInformationGroup/footerButton/buttonText"), "Unlock Cadet");
+    EXPECT_TRUE(Find<GameButton>("itemInformationGroup/footerButton")->Interactable());
+    EXPECT_FALSE(info->ExtraFooterButton()->IsInteractable()) << "nothing to convert for a cadet not held";
+    EXPECT_EQ(TextOf("itemInformationGroup/shardCountText"), "50/50");
+    Press("itemInformationGroup/footerButton");
+    WaitFor("ResultRecruitOverlayCanvas/okButton");
+    EXPECT_TRUE(Inventory().IsShowCharacterUnlockedActive());
+    Seconds(0.6);
+    Press("ResultRecruitOverlayCanvas/okButton");
+    WaitUntil([this] { return !Inventory().IsShowCharacterUnlockedActive(); }, "the inventory back");
+    Seconds(0.6);
+    EXPECT_TRUE(owns("nora"));
+    EXPECT_FALSE(IsVisible("loadingCirclePanel"));
+    EXPECT_EQ(Inventory().CurrentSelectedItemId(), "shard_nora");
+    EXPECT_EQ(TextOf("itemInformationGroup/footerButton/buttonText"), "View Cadet");
+    EXPECT_TRUE(Find<GameButton>("itemInformationGroup/footerButton")->Interactable());
+    EXPECT_EQ(Stored("shard_nora"), Held("shard_nora"));
+    EXPECT_EQ(TextOf("itemInformationGroup/itemAmountText"), fmt::format("Owned: {}", Held("shard_nora")));
+
+    Press("itemInformationGroup/footerButton");
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    EXPECT_EQ(Lobby().GetCadetMenuHandler()->SelectedCharacterId(), "nora");
+    Seconds(1);
+    // The header's back first closes the advance, as anywhere on the cadet screen, then leaves it.
+    Press("backButton");
+    WaitFor("PlayerCharacterStatPanel/defaultPanel");
+    Seconds(0.6);
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Inventory) && Inventory().IsShown(); },
+              "the inventory again");
+    EXPECT_EQ(Inventory().CurrentInventoryGroup(), InventoryGroupEnum::CharacterShard);
+    EXPECT_EQ(Inventory().CurrentSelectedItemId(), "shard_nora");
 }
 
 class AlchemyJourney : public InventoryJourney {
