@@ -9,6 +9,7 @@
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/stage_data.h"
 #include "game/data/special_offer_seen_data.h"
+#include "game/foundation/time/time_manager.h"
 #include "game_data_test.h"
 
 namespace pellinor {
@@ -256,6 +257,41 @@ TEST(StageEntryCost, TheAmountIsGivenForAnyCurrencyAndTheAnswerNamesTheEntryCurr
     amount = -1;
     EXPECT_FALSE(stage.TryGetCurrencyAmountRequire(CurrencyId::SoftCurrency, amount));
     EXPECT_EQ(amount, 6);
+}
+
+// A condition's number is the first of its kind that reads as one. A special offer without an end counts as ended,
+// one that ends now has ended, and the running ones come soonest-ending first, ties in the order they were shown.
+TEST_F(PlayerParts, ShopConditionsGiveTheirFirstNumberAndRunningOffersComeSoonestEndingFirst) {
+    PlayerShopConditions& conditions = model->GetPlayerShopConditions();
+    conditions.SetData(engine::FromJson<PlayerShopConditionTable>(R"({
+        "pack": [{"Condition": 6, "Value": true}, {"Condition": 4, "Value": "many"}, {"Condition": 4, "Value": "3"}],
+        "daily": [{"Condition": 0, "Value": "7"}, {"Condition": 5, "Value": 2}], "plain": [{"Condition": 4}]})"));
+    EXPECT_EQ(conditions.GetShopProductRestrictionCount("pack"), 3);
+    EXPECT_EQ(conditions.GetShopCampaignRefreshCount("daily"), 2);
+    EXPECT_EQ(conditions.GetShopProductRestrictionCount("daily"), 0);
+    EXPECT_EQ(conditions.GetShopProductRestrictionCount("plain"), 0);
+    EXPECT_EQ(conditions.GetShopProductRestrictionCount("other"), 0);
+    EXPECT_TRUE(conditions.HasFirstTimePurchaseProduct("pack"));
+    EXPECT_FALSE(conditions.HasFirstTimePurchaseProduct("daily"));
+
+    TimeManager time;
+    time.Init();
+    const DateTime now(2031, 7, 9, 12, 0, 0);
+    time.SetTimestamp(now.Ticks());
+    const TimeSpan hour = TimeSpan::FromDays(1.0 / 24);
+    PlayerSpecialOffer& offers = model->GetPlayerSpecialOffer();
+    offers.SetSpecialOfferData(
+        {{"late", now}, {"b", now}, {"endless", now}, {"a", now}, {"ended", now}},
+        {{"late", now + TimeSpan::FromDays(5.0 / 24)}, {"b", now + hour}, {"a", now + hour}, {"ended", now}});
+    TimeSpan remaining = hour;
+    EXPECT_TRUE(offers.IsExpired("endless", time, remaining));
+    EXPECT_EQ(remaining, TimeSpan::Zero());
+    EXPECT_TRUE(offers.IsExpired("ended", time, remaining));
+    EXPECT_FALSE(offers.IsExpired("late", time, remaining));
+    EXPECT_EQ(remaining, TimeSpan::FromDays(5.0 / 24));
+    const Map<std::string, TimeSpan> running = offers.GetSortedRemainingCampaigns();
+    EXPECT_EQ(running.Keys(), (std::vector<std::string>{"b", "a", "late"}));
+    time.Dispose();
 }
 
 TEST_F(PlayerParts, SeenSpecialOffersAreKeptPerPlayerAcrossASaveAndLoad) {
