@@ -13,6 +13,7 @@
 #include "game/backend/models/shop_models.h"
 #include "game/backend/models/special_event_models.h"
 #include "game/backend/models/tasks_models.h"
+#include "game/backend/models/tutorial_models.h"
 #include "game/data/player/user_data_model.h"
 #include "game_data_test.h"
 
@@ -123,6 +124,20 @@ TEST_F(ReplyPatches, EachReplyReplacesItsTablesWholeAndEmptiesWhatItLeavesOut) {
            "Characters": [{"Id": "kai"}], "Stamina": {"Current": 40},
            "DrillsTickets": {"TacticalDrillsTicket": {"Id": "TacticalDrillsTicket", "Current": 3}}}})"),
          {50, 1, 0, true, 40, 0, 3}},
+        {"a skipped tutorial whose reward holds no items and no coins keeps both",
+         Apply<SkipTutorialResponseModel>(&M::UpdatePlayerFromSkipTutorial, R"({"Tutorials": ["t1"],
+           "RewardResult": {"Wallet": {}, "PlayerInventoryItems": {}}})"),
+         BEFORE},
+        {"a skipped tutorial's reward with coins",
+         Apply<SkipTutorialResponseModel>(&M::UpdatePlayerFromSkipTutorial, R"({"Tutorials": ["t1"],
+           "RewardResult": {"Wallet": {"SoftCurrency": 150}}})"),
+         {50, 150, 5, true, 40, 1, 3}},
+        {"a tutorial checkpoint's reward replaces the coins, items and characters even when empty",
+         Apply<UpdateTutorialResponseModel>(&M::UpdatePlayerFromUpdateTutorial, R"({"Tutorials": ["t1"],
+           "RewardResult": {"Wallet": {}, "PlayerInventoryItems": {}}})"),
+         {50, 0, 0, false, 40, 1, 3}},
+        {"a tutorial checkpoint without a reward",
+         Apply<UpdateTutorialResponseModel>(&M::UpdatePlayerFromUpdateTutorial, R"({"Tutorials": ["t1"]})"), BEFORE},
         {"a character's XP: characters, stacks and the wallet by currency name",
          Apply<UpdateCharacterXPResultModel>(&M::UpdatePlayerFromUpdateXPResponse, R"({
            "Characters": [{"Id": "kai", "XP": 500}], "Wallet": {"SoftCurrency": 80}})"),
@@ -260,6 +275,23 @@ TEST_F(ModeReplyPatches, ArenaBlitzShopEventAndLootBoxRepliesReplaceTheTablesThe
         c.apply(*model);
         EXPECT_EQ(ReadModes(), c.after) << c.what;
     }
+}
+
+// A membership's claim stores the subscriptions of its own reward, which come after the outer reply's. A claimed
+// reward puts its coins in a wallet without marking the wallet filled.
+TEST_F(ReplyPatches, AMembershipClaimKeepsItsRewardsSubscriptionsAndAClaimLeavesTheWalletUnfilled) {
+    model->SetPlayerData(FromJson<PlayerModel>(PLAYER));
+    model->UpdatePlayerFromClaimSubscriptionRewardByIdResponse(FromJson<ClaimSubscriptionRewardByIdResponseModel>(
+        R"({"Subscriptions": {"outer": [{"IsActive": true}]},
+            "Reward": {"Stamina": {"Current": 40},
+                "Subscriptions": {"deluxe": [{"IsActive": true, "ClaimedIndexes": [0]}]}}})"));
+    EXPECT_EQ(model->GetPlayerSubscription().Subscriptions().Keys(), std::vector<std::string>{"deluxe"});
+
+    model->ClearPlayerData(false);
+    model->UpdatePlayerFromClaimRewardResponse(
+        FromJson<ClaimRewardModel>(R"({"Wallet": {"SoftCurrency": 30}, "Stamina": {"Current": 40}})"));
+    EXPECT_EQ(model->GetPlayerWallet().GetPlayerCurrency(CurrencyId::SoftCurrency), 30);
+    EXPECT_FALSE(model->GetPlayerWallet().Verify());
 }
 
 TEST_F(ReplyPatches, AnEmptyEntryOfAPushIsPassedOverAndTheRestIsApplied) {
