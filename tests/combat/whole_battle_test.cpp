@@ -25,11 +25,14 @@
 #include "game/combat/presentation/input/flash_skill_input_handler.h"
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
 #include "game/combat/presentation/input/skill_input_controller.h"
+#include "game/combat/skills/actions/skill_action_helper.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/summons/summon_manager.h"
 #include "game/combat/skills/targeting/base_skill_indicator.h"
 #include "game/combat/skills/targeting/skill_indicator_pool.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/skill_data.h"
+#include "game/data/records/status_effect_data.h"
 #include "game/data/squad/enemy_squad_info.h"
 
 #include <map>
@@ -256,6 +259,72 @@ TEST_F(BattleRun, TheCurrentWaveIsCountedDownAsItsEnemiesFall) {
     wave.front()->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
     Frames(2);
     EXPECT_EQ(handler->AliveEnemyAmountInCurrentWave(), static_cast<int>(wave.size()) - 1);
+    LeaveBattle();
+}
+
+// A summon that can be struck and outlasts its wave and its owner counts as one of the squad: it keeps the battle
+// going after the last member falls, and its fall ends it. Sara's turret, which goes with its wave and its owner,
+// counts for nothing, and its fall ends nothing.
+TEST_F(BattleRun, ACountedSummonHoldsTheBattleOpenAndOneThatIsNotCountsForNothing) {
+    Server().EditStarter(
+        R"({"characters": ["sara", "max", "ashford", "anne"], "squad": ["sara", "max", "ashford", "anne"]})");
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    const Owned<BaseGameplayHandler>& handler = battle->GameplayHandler();
+    const Ref<BaseCharacterController> sara = battle->PlayerCharacters().front();
+    ASSERT_EQ(sara->GetGameDataID(), "sara");
+    int allFallen = 0;
+    handler->EventAllPlayerCharacterDied.Add(&listener, [&](BaseCharacterController*) { ++allFallen; });
+    const auto summon = [&] {
+        Ref<BaseCharacterController> turret;
+        battle->GetSummonManager()->EventSummonNewObject.Add(
+            &listener, [&](ISummonAble* made) { turret = dynamic_cast<BaseCharacterController*>(made); });
+        const std::string action = "c-sa-sara-flash-main";
+        SkillActionHelper::DoSkillActionByActionId(
+            sara.Get(), "test-skill", action, SkillActionHelper::TryGetSkillActionValue(action, 1, {}, 0), {sara},
+            {sara}, sara->GetAllies(), sara->GetOpponents(),
+            AdditionalFormulaParams::For(CharacterSkillTypeEnum::Flash), {}, {}, nullptr, true);
+        WaitUntil([&] { return bool(turret); }, "the turret");
+        battle->GetSummonManager()->EventSummonNewObject.Remove(&listener);
+        return turret;
+    };
+    const auto kill = [](const Ref<BaseCharacterController>& character) {
+        character->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    };
+    const int squad = handler->AlivePlayerCharacterAmount();
+    ASSERT_EQ(squad, 4);
+    const int wave = handler->AliveEnemyAmountInCurrentWave();
+    const int enemies = handler->TotalRemainingEnemy();
+
+    const Ref<BaseCharacterController> turret = summon();
+    ASSERT_TRUE(turret->CanBeHit());
+    EXPECT_FALSE(turret->ShouldCountInStage());
+    EXPECT_EQ(handler->AlivePlayerCharacterAmount(), squad);
+    EXPECT_EQ(handler->TryGetCharacterId(turret->GetUId()), "sara_turret") << "known by its id all the same";
+    EXPECT_FALSE(handler->TryGetCharacter(turret->GetUId())) << "on neither side's list";
+    kill(turret);
+    Frames(2);
+    EXPECT_EQ(handler->AlivePlayerCharacterAmount(), squad);
+    EXPECT_EQ(std::tuple(handler->AliveEnemyAmountInCurrentWave(), handler->TotalRemainingEnemy()),
+              std::tuple(wave, enemies));
+
+    const Shared<SummonObjectData> data = Game().GetGameDataManager()->TryGetSummonObjectData("sara_turret");
+    data->ExpireWhenOwnerDead = data->ExpireWhenWaveEnded = false;
+    const Ref<BaseCharacterController> lasting = summon();
+    ASSERT_TRUE(lasting->ShouldCountInStage());
+    EXPECT_EQ(handler->AlivePlayerCharacterAmount(), squad + 1);
+    for (const Ref<BaseCharacterController>& member : battle->PlayerCharacters())
+        kill(member);
+    Frames(2);
+    EXPECT_EQ(handler->AlivePlayerCharacterAmount(), 1);
+    EXPECT_EQ(allFallen, 0);
+    EXPECT_FALSE(battle->IsStageCompleted()) << "the turret still stands";
+    kill(lasting);
+    Frames(2);
+    EXPECT_EQ(handler->AlivePlayerCharacterAmount(), 0);
+    EXPECT_EQ(allFallen, 1);
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AllPlayerCharacterDead);
+    EXPECT_EQ(std::tuple(handler->AliveEnemyAmountInCurrentWave(), handler->TotalRemainingEnemy()),
+              std::tuple(wave, enemies));
     LeaveBattle();
 }
 
