@@ -6,6 +6,7 @@
 #include "game/data/player/user_data_model.h"
 #include "game/ui/popups/confirm_popup_visualizer.h"
 #include "game/ui/purchase/character_shard_convert_handler.h"
+#include "game/ui/widgets/ui_holdable_button.h"
 #include "journeys/lobby_journey.h"
 
 namespace pellinor {
@@ -116,6 +117,31 @@ TEST_F(ShardConversionJourney, AHeldStepButtonRepeatsAfterASecondAndStopsAtTheSh
     EXPECT_EQ(handler->CurrentPurchaseCount(), 4) << "down from the most, at once and after a second";
     Tap("DefaultPurchasePopup/closeButton");
     WaitUntilGone("DefaultPurchasePopup/confirmButton");
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 1);
+}
+
+// A finger that goes down on − while the other still holds + ends the rise at once and counts down from there.
+TEST_F(ShardConversionJourney, PressingMinusWhilePlusIsHeldTurnsTheHoldAround) {
+    Server().EditPlayer(R"({"InventoryItems": {"shard_ashford": {"ItemId": "shard_ashford", "Amount": 20}}})");
+    RefreshPlayer();
+    OpenForAshford();
+    PointerEventData finger;
+    const Ref<UIHoldableButton> plus = Find<UIHoldableButton>("DefaultPurchasePopup/increaseButton");
+    const Ref<UIHoldableButton> minus = Find<UIHoldableButton>("DefaultPurchasePopup/decreaseButton");
+    plus->OnPointerEnter(finger);
+    plus->OnPointerDown(finger);
+    Seconds(1.5);
+    ASSERT_EQ(handler->CurrentPurchaseCount(), 5) << "2 at once, 3 after a second, then 4 and 5";
+    minus->OnPointerEnter(finger);
+    minus->OnPointerDown(finger);
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 4) << "one step down at once";
+    Seconds(0.9);
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 4) << "the rise ended with the other press";
+    Seconds(1.5);
+    EXPECT_EQ(handler->CurrentPurchaseCount(), 1) << "down after a second, then every fifth, to one";
+    minus->OnPointerUp(finger);
+    plus->OnPointerUp(finger);
+    Seconds(1);
     EXPECT_EQ(handler->CurrentPurchaseCount(), 1);
 }
 
