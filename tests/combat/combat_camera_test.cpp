@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
+#include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/stage/transparent_controller.h"
 #include "game/combat/presentation/camera/gi_boss_camera_animator.h"
 
@@ -85,6 +86,47 @@ TEST_F(BattleScreen, ARestartCutsBackToTheSquadAndAZoomInTakesTheView) {
     Frames(2);
     EXPECT_EQ(brain->LiveCamera(), rig->CurrentVirtualCamera()) << "the arena lock refuses the most-ahead camera";
     EXPECT_TRUE(rig->IsArenaModeLockCameraToArenaCenter());
+}
+
+// The first to join the fight brings the battle-centre camera and the fight's one entry; once all have left it with
+// enemies still to come, the most-ahead camera takes the view again; the squad's fall zooms in on the last to fall.
+TEST_F(BattleScreen, TheFightsCameraComesInWithItsFirstFighterGoesBackWhenAllLeaveAndZoomsOnTheLastToFall) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+    ShowBattle();
+    const Ref<CameraGameplayController> rig = battle->GetCameraGameplayController();
+    const Owned<BaseGameplayHandler>& handler = battle->GameplayHandler();
+    const Ref<VirtualCamera> mostAhead = rig->CurrentVirtualCamera();
+    ASSERT_TRUE(mostAhead);
+    ASSERT_NE(mostAhead, rig->BattleCenterCamera());
+    int entries = 0;
+    handler->EventEnterCombat.Add(&listener, [&] { ++entries; });
+    for (int frame = 0; frame < 60 * 60 && handler->CharactersInCombat().empty(); ++frame)
+        FightFor(FRAME);
+    ASSERT_FALSE(handler->CharactersInCombat().empty());
+    EXPECT_EQ(entries, 1);
+    FightFor(1.5);
+    EXPECT_GT(handler->CharactersInCombat().size(), 1u);
+    EXPECT_EQ(entries, 1) << "only the first to join raises the entry";
+    EXPECT_EQ(rig->CurrentVirtualCamera(), rig->BattleCenterCamera());
+
+    const auto kill = [](const Ref<BaseCharacterController>& character) {
+        character->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    };
+    const CharacterList firstWave = battle->EnemyCharacters();
+    for (const Ref<BaseCharacterController>& enemy : firstWave)
+        kill(enemy);
+    ASSERT_GT(handler->TotalRemainingEnemy(), 0) << "a second wave is to come";
+    for (int frame = 0; frame < 60 * 10 && !handler->CharactersInCombat().empty(); ++frame)
+        FightFor(FRAME);
+    ASSERT_TRUE(handler->CharactersInCombat().empty());
+    EXPECT_EQ(rig->CurrentVirtualCamera(), mostAhead);
+
+    for (const Ref<BaseCharacterController>& member : battle->PlayerCharacters())
+        kill(member);
+    Frames(2);
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AllPlayerCharacterDead);
+    EXPECT_EQ(rig->CurrentVirtualCamera(), rig->ZoomInCamera());
+    LeaveBattle();
 }
 
 // The boss camera's animations belong to the rig: taking the rig down ends a move that the boss camera was playing.
