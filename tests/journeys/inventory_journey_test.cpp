@@ -274,6 +274,44 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     EXPECT_EQ(Stored("box_choice"), 0);
 }
 
+// A random box held three times: the count starts at one; holding the increase steps at once, again after a second,
+// and stops at the boxes held; the least and the most set the ends, and the boxes counted are the boxes opened.
+TEST_F(InventoryJourney, HoldingARandomBoxsIncreaseStepsAtOnceThenAfterASecondUpToTheBoxesHeld) {
+    Server().EditStarter(R"({"items": {"box_random": 3}})");
+    OpenInventory();
+    OpenTab("consumableTab", InventoryGroupEnum::Consumable);
+    SelectItem("box_random");
+    UseSelected();
+    const auto buttons = [this] {
+        return std::array{Find<UIHoldableButton>("SelectionBoxPopup/decreaseButton")->Button()->IsInteractable(),
+                          Find<UIGenericSecondaryButton>("SelectionBoxPopup/minButton")->IsInteractable(),
+                          Find<UIHoldableButton>("SelectionBoxPopup/increaseButton")->Button()->IsInteractable(),
+                          Find<UIGenericSecondaryButton>("SelectionBoxPopup/maxButton")->IsInteractable()};
+    };
+    EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "1");
+    EXPECT_EQ(buttons(), (std::array{false, false, true, true}));
+    ItemSelectionBoxPopupVisualizer& popup = *Inventory().SelectionBoxVisualizer();
+    popup.EventIncreasePointerDown();
+    EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "2");
+    Seconds(0.9);
+    EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "2") << "no repeat before the hold threshold";
+    Seconds(0.15);
+    EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "3");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("SelectionBoxPopup/itemAmountText"), "3") << "no more than the boxes held";
+    popup.EventIncreasePointerUp();
+    EXPECT_EQ(buttons(), (std::array{true, true, false, false}));
+    EXPECT_EQ(TextOf("SelectionBoxPopup/totalAmountText"), "You get ×3");
+    Press("SelectionBoxPopup/minButton");
+    WaitUntil([this] { return TextOf("SelectionBoxPopup/itemAmountText") == "1"; }, "the least");
+    Press("SelectionBoxPopup/maxButton");
+    WaitUntil([this] { return TextOf("SelectionBoxPopup/itemAmountText") == "3"; }, "the most");
+    Press("SelectionBoxPopup/confirmButton");
+    CloseRewards();
+    EXPECT_EQ(Stored("box_random"), 0);
+    EXPECT_EQ(Held("box_random"), 0);
+}
+
 // A claim that cannot be sent, as for more boxes than are now held, leaves nothing to wait for behind it.
 TEST_F(InventoryJourney, AClaimRefusedBeforeItIsSentLeavesNothingOutstanding) {
     OpenInventory();
