@@ -1057,5 +1057,37 @@ TEST_F(InventoryRoadJourney, ARefusedRefillTakesTheLoadingCircleAwayWithItsError
     EXPECT_EQ(Server().ReadPlayer("/InventoryItems/vial_stable/Amount"), "3");
 }
 
+// An unlock by shards that the server refuses shows its error and gives the screen back: the circle goes, the unlock
+// can be pressed again, and the cadet and the shards stay as they were.
+TEST_F(InventoryRoadJourney, ARefusedUnlockByShardsShowsItsErrorAndLeavesTheUnlockToPressAgain) {
+    AllowError("NetworkBackendManager");
+    AllowError("NetworkBackendRequestBase");
+    AllowError("InventoryManager");
+    Server().EditStarter(R"({"items": {"shard_nora": 50}})");
+    FirstStart();
+    WaitForLobby();
+    Press("rightSideMenuButton");
+    Press("inventoryButton");
+    Press("shardTab");
+    WaitFor("nodeContainer/button[0]");
+    for (int index = 0; TextOf("itemInformationGroup/headerText") != "Nora Shard" && index < 30; index++) {
+        Press(fmt::format("nodeContainer/button[{0}]", index));
+        Seconds(0.3);
+    }
+    ASSERT_EQ(TextOf("itemInformationGroup/headerText"), "Nora Shard");
+    ASSERT_EQ(TextOf("itemInformationGroup/footerButton/buttonText"), "Unlock Cadet");
+    Server().InjectFault({.path = "/api/character/unlock_character_by_shard", .kind = sandbox::FaultKind::Refuse});
+    Press("itemInformationGroup/footerButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5030006");
+    Press("errorPopup/okButton");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("loadingCirclePanel"));
+    EXPECT_TRUE(Find<GameButton>("itemInformationGroup/footerButton")->Interactable());
+    EXPECT_EQ(TextOf("itemInformationGroup/footerButton/buttonText"), "Unlock Cadet");
+    EXPECT_EQ(Server().ReadPlayer("/InventoryItems/shard_nora/Amount"), "50");
+    EXPECT_EQ(Server().ReadPlayer("/Characters").find("\"nora\""), std::string::npos);
+}
+
 } // namespace
 } // namespace pellinor
