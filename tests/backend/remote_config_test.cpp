@@ -306,6 +306,24 @@ TEST_F(VersionWatchTest, NewGameDataAsksForARestartThoughAPollHasFailed) {
     EXPECT_FALSE(Config().IsGameConfigsGenerated());
 }
 
+// A device that was let through the maintenance plays on; any other is sent back to the start, where the maintenance
+// is shown.
+TEST_F(VersionWatchTest, AMaintenanceSwitchedOnRestartsTheGameUnlessThisDeviceBypassesIt) {
+    for (const bool isBypassed : {true, false}) {
+        SCOPED_TRACE(isBypassed ? "bypassed" : "not bypassed");
+        Server().SetMaintenance(false);
+        Refetch("game_config", "{}");
+        LoadGameData();
+        if (isBypassed)
+            ASSERT_TRUE(Config().ForceByPassMaintenance());
+        else
+            ExpectError("Game Data Version is obsoleted");
+        Server().SetMaintenance(true);
+        Seconds(5);
+        EXPECT_EQ(ShownErrors(), isBypassed ? Texts{} : Texts{"1000009"});
+    }
+}
+
 TEST_F(VersionWatchTest, APublishedMaintenanceDateCutsTheGameOffOnTime) {
     Server().EditRemoteConfig("game_config",
                               fmt::format(R"({{"maintenance_date": "{}"}})", ServerNow().AddSeconds(7).ToString()));
