@@ -81,6 +81,37 @@ TEST_F(PopupFlows, ClosingAQuestionAtOnceAnswersItAsClosed) {
     EXPECT_EQ(shopAnswers.Total(), 1);
 }
 
+TEST_F(PopupFlows, AWithdrawnQuestionFadesOutUnansweredAndTheNextGetsAPopupOfItsOwn) {
+    shopAnswers.Listen(shop, listener);
+    Ask(shop, "Buy the lantern?");
+    WaitFor("ConfirmPopup/text=Buy the lantern?");
+    shop.HideConfirmPopup();
+    EXPECT_FALSE(shop.HasQuestion());
+    Frames(2);
+    EXPECT_TRUE(IsVisible("ConfirmPopup/text=Buy the lantern?")) << "it fades out";
+
+    // A question asked while it fades waits for it to go.
+    Ask(shop, "Sell the sword?");
+    WaitFor("ConfirmPopup/text=Sell the sword?");
+    EXPECT_FALSE(IsVisible("ConfirmPopup/text=Buy the lantern?"));
+    EXPECT_EQ(shopAnswers.Total(), 0);
+    PressButton("ConfirmPopup/confirmButton");
+    Settle();
+    EXPECT_EQ(shopAnswers.confirmed, 1);
+    EXPECT_EQ(shopAnswers.Total(), 1);
+    EXPECT_EQ(Pages().LoadCount(), 0);
+
+    // Going away meanwhile takes the fading popup with it.
+    Ask(shop, "Buy the compass?");
+    WaitFor("ConfirmPopup/text=Buy the compass?");
+    shop.HideConfirmPopup();
+    shop.Dispose();
+    Frame();
+    EXPECT_FALSE(IsVisible("ConfirmPopup"));
+    EXPECT_EQ(Pages().LoadCount(), 0);
+    EXPECT_EQ(shopAnswers.Total(), 1);
+}
+
 TEST_F(PopupFlows, AQuestionThatCannotBeShownFailsOnceAndHoldsNothing) {
     shopAnswers.Listen(shop, listener);
     Pages().Dispose();

@@ -139,8 +139,19 @@ void ConfirmPopupVisualizer::Show(Request& request) {
 }
 
 void ConfirmPopupVisualizer::HideConfirmPopup() {
-    if (shownRequest.IsLive())
-        Cleanup(*shownRequest);
+    if (!shownRequest.IsLive())
+        return;
+    Request& request = *shownRequest;
+    // The popup is held until it has hidden, so that it fades out instead of vanishing; its close answers nobody.
+    if (const Ref<UIGenericConfirmPopup> popup = request.popup.Get(); popup && !popup->IsClosing()) {
+        const UIGenericConfirmPopup* fading = popup.Get();
+        popup->EventCloseButtonClicked.Add(this, [this, fading](const Ref<UIGenericConfirmPopup>&) {
+            std::erase_if(fadingPopups, [fading](const auto& held) { return held.Get().Get() == fading; });
+        });
+        fadingPopups.push_back(std::move(request.popup));
+        popup->Close();
+    }
+    Cleanup(request);
 }
 
 void ConfirmPopupVisualizer::CloseConfirmPopupImmediately() {
@@ -158,6 +169,7 @@ void ConfirmPopupVisualizer::Cleanup(Request& request) {
 void ConfirmPopupVisualizer::CloseAllPopup() {
     while (!requests.empty())
         Cleanup(*requests.back());
+    fadingPopups.clear();
 }
 
 } // namespace pellinor

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "game/services/sound/sound_config_keys.h"
+#include "game/ui/pages/page_handle.h"
 #include "game/ui/popups/popup_type_enum.h"
 
 namespace pellinor {
+
+class UIGenericConfirmPopup;
 
 /// A question by text keys. An empty title, button or check-box key gives the usual text.
 struct ConfirmPopupKeys {
@@ -66,7 +69,7 @@ public:
 
     void ShowConfirmPopup(PopupTypeEnum popupType, const ConfirmPopupKeys& keys);
     void ShowConfirmPopup(PopupTypeEnum popupType, const ConfirmPopupTexts& texts);
-    /// Raises nothing.
+    /// Withdraws the question shown: its popup fades out as a close does, and nothing is answered.
     void HideConfirmPopup();
     /// Raises `EventCloseButtonClicked`.
     void CloseConfirmPopupImmediately();
@@ -83,6 +86,8 @@ private:
 
     std::vector<Owned<Request>> requests;
     Ref<Request> shownRequest;
+    /// Popups of withdrawn questions, held until they have faded out.
+    std::vector<PopupHandle<UIGenericConfirmPopup>> fadingPopups;
 };
 
 } // namespace pellinor
