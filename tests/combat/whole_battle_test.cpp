@@ -805,37 +805,51 @@ TEST_F(BattleRun, SeededBattlesOverTheWholeCastAllEnd) {
 #include "game/backend/models/response_model.h"
 #include "game/backend/request_slot.h"
 #include "game/backend/requests/arena_requests.h"
+#include "game/data/player/player_account.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/modes/arena/arena_mode_handler.h"
 
 namespace pellinor {
 
-TEST_F(BattleRun, AnArenaFightEndsWhenOneSquadHasFallenAndIsReported) {
-    EnterBattle(GameModeEnum::Arena, "", std::nullopt, [&] {
-        Shared<ArenaLeaderboardItemModel> opponent;
-        SendRequest<ArenaListOpponentPoolBackendRequest>(
-            PlayerId(), Bind(&listener, [&](const EventResponseModel<ArenaListOpponentPoolResponseModel>& reply) {
-                if (reply.Data)
-                    for (const auto& pool : reply.Data->OpponentLeaderboardItemPools)
-                        if (!pool.empty() && !opponent)
-                            opponent = pool.front();
-            }));
-        AwaitBackend();
-        ASSERT_TRUE(opponent);
-        Shared<ArenaSquadModel> squad;
-        SendRequest<ArenaListOpponentSquadBackendRequest>(
-            PlayerId(), opponent->PlayerCode,
-            Bind(&listener, [&](const EventResponseModel<ArenaListOpponentSquadResponseModel>& reply) {
-                if (reply.Data)
-                    squad = reply.Data->OpponentSquads.GetOr(opponent->PlayerCode);
-            }));
-        AwaitBackend();
-        ASSERT_TRUE(squad);
-        SelectedOpponentModel chosen;
-        chosen.PlayerCode = opponent->PlayerCode;
-        chosen.PlayerName = opponent->PlayerName;
-        chosen.SquadModel = squad;
-        handler.As<ArenaModeHandler>()->SetSelectedEnemySquadInfo(std::move(chosen));
-    });
+/// An arena fight against the first opponent of the pool, whose name is kept.
+class ArenaRun : public BattleRun {
+protected:
+    void EnterArena() {
+        EnterBattle(GameModeEnum::Arena, "", std::nullopt, [&] {
+            Shared<ArenaLeaderboardItemModel> opponent;
+            SendRequest<ArenaListOpponentPoolBackendRequest>(
+                PlayerId(), Bind(&listener, [&](const EventResponseModel<ArenaListOpponentPoolResponseModel>& reply) {
+                    if (reply.Data)
+                        for (const auto& pool : reply.Data->OpponentLeaderboardItemPools)
+                            if (!pool.empty() && !opponent)
+                                opponent = pool.front();
+                }));
+            AwaitBackend();
+            ASSERT_TRUE(opponent);
+            Shared<ArenaSquadModel> squad;
+            SendRequest<ArenaListOpponentSquadBackendRequest>(
+                PlayerId(), opponent->PlayerCode,
+                Bind(&listener, [&](const EventResponseModel<ArenaListOpponentSquadResponseModel>& reply) {
+                    if (reply.Data)
+                        squad = reply.Data->OpponentSquads.GetOr(opponent->PlayerCode);
+                }));
+            AwaitBackend();
+            ASSERT_TRUE(squad);
+            SelectedOpponentModel chosen;
+            chosen.PlayerCode = opponent->PlayerCode;
+            chosen.PlayerName = opponent->PlayerName;
+            chosen.SquadModel = squad;
+            opponentName = opponent->PlayerName;
+            handler.As<ArenaModeHandler>()->SetSelectedEnemySquadInfo(std::move(chosen));
+        });
+    }
+
+    std::string opponentName;
+};
+
+TEST_F(ArenaRun, AnArenaFightEndsWhenOneSquadHasFallenAndIsReported) {
+    EnterArena();
     EXPECT_EQ(battle->EnemyCharacters().size(), 4u);
     // The opposing squad stands in its own four slots, each one of the enemies.
     for (const Ref<PlayerCharacterController>& opponent : battle->GetStageManager()->EnemyArenaCharacterControllers())
@@ -846,6 +860,44 @@ TEST_F(BattleRun, AnArenaFightEndsWhenOneSquadHasFallenAndIsReported) {
     EXPECT_GT(player.TotalHP, 0);
     const EndGameplayResultInfoModel result = Finish();
     EXPECT_TRUE(result.IsSuccess);
+    LeaveBattle();
+}
+
+// Both teams are named, the player's by the player's own name; a side's health is the share of its whole health
+// left, its fallen counted with all of theirs. The opponent's last fall ends the fight before the wave is said to
+// have ended, and the fallen stay where they fell instead of going back to the pool.
+TEST_F(ArenaRun, TheTeamsAreNamedTheirHealthSharedOutAndTheOpponentsFallenStayWhereTheyFell) {
+    EnterArena();
+    const Owned<BaseGameplayHandler>& arena = battle->GameplayHandler();
+    ASSERT_FALSE(opponentName.empty());
+    EXPECT_EQ(arena->GetFactionTeamName(GameplayFactionEnum::Enemy), opponentName);
+    EXPECT_EQ(arena->GetFactionTeamName(GameplayFactionEnum::Player),
+              Game().GetUserDataManager()->UserData().GetPlayerData().Name());
+    const CharacterList opponents = battle->EnemyCharacters();
+    ASSERT_EQ(opponents.size(), 4u);
+    float total = 0;
+    for (const Ref<BaseCharacterController>& opponent : opponents)
+        total += opponent->StatsController()->MaxHealth();
+    const auto kill = [](const Ref<BaseCharacterController>& character) {
+        character->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    };
+    kill(opponents[0]);
+    const FactionTotalHPModel hurt = arena->GetFactionTotalHP(GameplayFactionEnum::Enemy);
+    EXPECT_FLOAT_EQ(hurt.TotalHP, total) << "the fallen count with their whole health";
+    EXPECT_FLOAT_EQ(hurt.RemainingHP, total - opponents[0]->StatsController()->MaxHealth());
+    EXPECT_NEAR(hurt.RemainingHPPercent, hurt.RemainingHP / total * 100, 1e-3);
+
+    std::optional<bool> endedFirst;
+    arena->EventCurrentEnemyWaveEnded.Add(&listener, [&] { endedFirst = battle->IsStageCompleted(); });
+    for (size_t i = 1; i < opponents.size(); ++i)
+        kill(opponents[i]);
+    ASSERT_TRUE(endedFirst.has_value());
+    EXPECT_TRUE(*endedFirst) << "the fight is over before the wave is said to end";
+    EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AllEnemyCharacterDead);
+    EXPECT_EQ(arena->GetFactionTotalHP(GameplayFactionEnum::Enemy).RemainingHPPercent, 0);
+    Seconds(5);
+    for (const Ref<BaseCharacterController>& opponent : opponents)
+        EXPECT_TRUE(opponent->IsRented()) << opponent->GetGameDataID() << " went back to the pool";
     LeaveBattle();
 }
 
