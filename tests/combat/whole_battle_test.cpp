@@ -262,69 +262,112 @@ TEST_F(BattleRun, TheCurrentWaveIsCountedDownAsItsEnemiesFall) {
     LeaveBattle();
 }
 
-// A summon that can be struck and outlasts its wave and its owner counts as one of the squad: it keeps the battle
-// going after the last member falls, and its fall ends it. Sara's turret, which goes with its wave and its owner,
-// counts for nothing, and its fall ends nothing.
-TEST_F(BattleRun, ACountedSummonHoldsTheBattleOpenAndOneThatIsNotCountsForNothing) {
-    Server().EditStarter(
-        R"({"characters": ["sara", "max", "ashford", "anne"], "squad": ["sara", "max", "ashford", "anne"]})");
-    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
-    const Owned<BaseGameplayHandler>& handler = battle->GameplayHandler();
-    const Ref<BaseCharacterController> sara = battle->PlayerCharacters().front();
-    ASSERT_EQ(sara->GetGameDataID(), "sara");
-    int allFallen = 0;
-    handler->EventAllPlayerCharacterDied.Add(&listener, [&](BaseCharacterController*) { ++allFallen; });
-    const auto summon = [&] {
+/// A battle with Sara on the squad, whose flash calls a turret that can be struck; the turret's data decides whether it
+/// goes with its wave and its owner.
+class SummonRun : public BattleRun {
+protected:
+    void Enter() {
+        Server().EditStarter(
+            R"({"characters": ["sara", "max", "ashford", "anne"], "squad": ["sara", "max", "ashford", "anne"]})");
+        EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
+        sara = battle->PlayerCharacters().front();
+        ASSERT_EQ(sara->GetGameDataID(), "sara");
+    }
+    /// The turret as `caller` calls it, on the caller's side.
+    Ref<BaseCharacterController> Summon(const Ref<BaseCharacterController>& caller) {
         Ref<BaseCharacterController> turret;
         battle->GetSummonManager()->EventSummonNewObject.Add(
             &listener, [&](ISummonAble* made) { turret = dynamic_cast<BaseCharacterController*>(made); });
         const std::string action = "c-sa-sara-flash-main";
         SkillActionHelper::DoSkillActionByActionId(
-            sara.Get(), "test-skill", action, SkillActionHelper::TryGetSkillActionValue(action, 1, {}, 0), {sara},
-            {sara}, sara->GetAllies(), sara->GetOpponents(),
+            caller.Get(), "test-skill", action, SkillActionHelper::TryGetSkillActionValue(action, 1, {}, 0), {caller},
+            {caller}, caller->GetAllies(), caller->GetOpponents(),
             AdditionalFormulaParams::For(CharacterSkillTypeEnum::Flash), {}, {}, nullptr, true);
         WaitUntil([&] { return bool(turret); }, "the turret");
         battle->GetSummonManager()->EventSummonNewObject.Remove(&listener);
         return turret;
-    };
-    const auto kill = [](const Ref<BaseCharacterController>& character) {
+    }
+    /// From now on the turret outlasts its wave and its owner.
+    void MakeTurretsLast() {
+        const Shared<SummonObjectData> data = Game().GetGameDataManager()->TryGetSummonObjectData("sara_turret");
+        data->ExpireWhenOwnerDead = data->ExpireWhenWaveEnded = false;
+    }
+    static void Kill(const Ref<BaseCharacterController>& character) {
         character->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
-    };
+    }
+
+    Ref<BaseCharacterController> sara;
+};
+
+// A summon that can be struck and outlasts its wave and its owner counts as one of the squad: it keeps the battle
+// going after the last member falls, and its fall ends it. Sara's turret, which goes with its wave and its owner,
+// counts for nothing, and its fall ends nothing.
+TEST_F(SummonRun, ACountedSummonHoldsTheBattleOpenAndOneThatIsNotCountsForNothing) {
+    Enter();
+    const Owned<BaseGameplayHandler>& handler = battle->GameplayHandler();
+    int allFallen = 0;
+    handler->EventAllPlayerCharacterDied.Add(&listener, [&](BaseCharacterController*) { ++allFallen; });
     const int squad = handler->AlivePlayerCharacterAmount();
     ASSERT_EQ(squad, 4);
     const int wave = handler->AliveEnemyAmountInCurrentWave();
     const int enemies = handler->TotalRemainingEnemy();
 
-    const Ref<BaseCharacterController> turret = summon();
+    const Ref<BaseCharacterController> turret = Summon(sara);
     ASSERT_TRUE(turret->CanBeHit());
     EXPECT_FALSE(turret->ShouldCountInStage());
     EXPECT_EQ(handler->AlivePlayerCharacterAmount(), squad);
     EXPECT_EQ(handler->TryGetCharacterId(turret->GetUId()), "sara_turret") << "known by its id all the same";
     EXPECT_FALSE(handler->TryGetCharacter(turret->GetUId())) << "on neither side's list";
-    kill(turret);
+    Kill(turret);
     Frames(2);
     EXPECT_EQ(handler->AlivePlayerCharacterAmount(), squad);
     EXPECT_EQ(std::tuple(handler->AliveEnemyAmountInCurrentWave(), handler->TotalRemainingEnemy()),
               std::tuple(wave, enemies));
 
-    const Shared<SummonObjectData> data = Game().GetGameDataManager()->TryGetSummonObjectData("sara_turret");
-    data->ExpireWhenOwnerDead = data->ExpireWhenWaveEnded = false;
-    const Ref<BaseCharacterController> lasting = summon();
+    MakeTurretsLast();
+    const Ref<BaseCharacterController> lasting = Summon(sara);
     ASSERT_TRUE(lasting->ShouldCountInStage());
     EXPECT_EQ(handler->AlivePlayerCharacterAmount(), squad + 1);
     for (const Ref<BaseCharacterController>& member : battle->PlayerCharacters())
-        kill(member);
+        Kill(member);
     Frames(2);
     EXPECT_EQ(handler->AlivePlayerCharacterAmount(), 1);
     EXPECT_EQ(allFallen, 0);
     EXPECT_FALSE(battle->IsStageCompleted()) << "the turret still stands";
-    kill(lasting);
+    Kill(lasting);
     Frames(2);
     EXPECT_EQ(handler->AlivePlayerCharacterAmount(), 0);
     EXPECT_EQ(allFallen, 1);
     EXPECT_EQ(battle->GameEndType(), GameEndTypeEnum::AllPlayerCharacterDead);
     EXPECT_EQ(std::tuple(handler->AliveEnemyAmountInCurrentWave(), handler->TotalRemainingEnemy()),
               std::tuple(wave, enemies));
+    LeaveBattle();
+}
+
+// On the enemies' side a counted summon joins the wave: the wave stays open while it stands, though every enemy that
+// came with the wave has fallen, and ends with its fall.
+TEST_F(SummonRun, AnEnemysCountedSummonHoldsItsWaveOpenUntilItFalls) {
+    Enter();
+    const Owned<BaseGameplayHandler>& handler = battle->GameplayHandler();
+    int wavesEnded = 0;
+    handler->EventCurrentEnemyWaveEnded.Add(&listener, [&] { ++wavesEnded; });
+    const CharacterList wave = battle->EnemyCharacters();
+    const int enemies = handler->TotalRemainingEnemy();
+    MakeTurretsLast();
+    const Ref<BaseCharacterController> turret = Summon(wave.front());
+    ASSERT_EQ(turret->GetGameplayFaction(), GameplayFactionEnum::Enemy);
+    EXPECT_EQ(handler->AliveEnemyAmountInCurrentWave(), Count(wave) + 1);
+    EXPECT_EQ(handler->TotalRemainingEnemy(), enemies + 1);
+    for (const Ref<BaseCharacterController>& enemy : wave)
+        Kill(enemy);
+    Frames(2);
+    EXPECT_EQ(handler->AliveEnemyAmountInCurrentWave(), 1);
+    EXPECT_EQ(wavesEnded, 0) << "the turret holds the wave open";
+    Kill(turret);
+    Frames(2);
+    EXPECT_EQ(wavesEnded, 1);
+    EXPECT_EQ(handler->TotalRemainingEnemy(), enemies - Count(wave));
+    EXPECT_FALSE(battle->IsStageCompleted()) << "the second wave is to come";
     LeaveBattle();
 }
 
