@@ -191,6 +191,28 @@ TEST_F(StartupJourney, ASecondStartRestoresTheSamePlayerAndDownloadsNothing) {
     EXPECT_EQ(Server().RequestCount("register_or_get"), 1u) << "the guest is restored by its id";
 }
 
+// The title screens name the release phase and the game data's version that the remote settings give; the lobby shows
+// neither.
+TEST_F(StartupJourney, TheTitleScreensNameTheReleasePhaseAndTheGameDataVersion) {
+    FinishTutorials();
+    Server().EditRemoteConfig("game_config", R"({"release_phase": "cbt", "game_data_version": "2027.1"})");
+    StartGame();
+    ChooseLanguageAndAcceptTerms();
+    Download();
+    WaitFor("loginPanel/guestBtn");
+    Tap("guestBtn");
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    EXPECT_EQ(Find<Text>("versionNumberText")->GetText(), "2027.1");
+    EXPECT_EQ(TextOf("releasePhaseText"), "Closed Beta");
+    if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+        Shot(std::filesystem::path(folder) / "title-version.png");
+    Tap("startButton");
+    WaitForState(GameStateType::Lobby);
+    EXPECT_FALSE(IsVisible("versionNumberText"));
+    EXPECT_FALSE(IsVisible("releasePhaseText"));
+}
+
 TEST_F(StartupJourney, ASoftRestartComesBackToTheTitleScreen) {
     FinishTutorials();
     FirstStart();
