@@ -4,6 +4,8 @@
 
 #include "game/combat/characters/base_character_controller.h"
 
+#include <fmt/ranges.h>
+
 #include <cmath>
 #include <map>
 
@@ -39,6 +41,14 @@ protected:
             wave.StartHPs.clear();
         }
         Stage(TEST_COURTYARD).TimeLimit = 100000;
+        // The server counts the fallen by the same waves.
+        std::string waves;
+        for (const char* waveId : TEST_COURTYARD_WAVES)
+            waves += fmt::format(R"({}"{}": {{"enemy_ids": ["{}"], "enemy_spawn_indices": [{}], "enemy_level": [{}],
+                                     "combat_skills_levels": [{}], "weakness": [], "resistance": []}})",
+                                 waves.empty() ? "" : ",", waveId, fmt::join(ids, R"(", ")"), fmt::join(points, ", "),
+                                 fmt::join(levels, ", "), fmt::join(skillLevels, ", "));
+        Server().PublishGameData(R"({"mission_enemy_wave": {)" + waves + "}}");
         EnterRecordedBattle(GameModeEnum::Mission, "exped_01_n_01", seed);
     }
 

@@ -754,17 +754,12 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
 }
 
 TEST_F(BattleJourney, ABossThatFallsLastClosesTheBattleInBlackBeforeTheResult) {
+    // The last wave is the boss alone, for the server's count of the fallen as for the battle.
+    Server().PublishGameData(fmt::format(R"({{"mission_enemy_wave": {{"{}": {{"enemy_ids": ["lady_hina_2"],
+        "enemy_spawn_indices": [0], "enemy_level": [1], "combat_skills_levels": [1], "weakness": ["void"],
+        "resistance": ["sin"]}}}}}})",
+                                         TEST_COURTYARD_WAVES[1]));
     EnterLobby();
-    EnemyWaveData& last =
-        *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[1]);
-    const auto keepFirst = [](auto& values) { values.resize(std::min<std::size_t>(values.size(), 1)); };
-    keepFirst(last.EnemySpawnIndices);
-    keepFirst(last.EnemyLevel);
-    keepFirst(last.EnemyCombatSkillsLevels);
-    keepFirst(last.Weaknesses);
-    keepFirst(last.Resistances);
-    keepFirst(last.StartHPs);
-    last.EnemyIDs = {"lady_hina_2"};
     StartBattle();
     WaitForBattleState(GameplayStateType::PostCombat);
     ASSERT_TRUE(Host().GameplayController()->GameEndedTriggerCharacter()->IsBoss());
@@ -898,18 +893,12 @@ TEST_F(BattleJourney, AFlashSkillCutsInItsCasterPlaysItsCutsceneAndLandsItsHitsB
 }
 
 TEST_F(BattleJourney, ACutsceneBlowThatKillsTheLastEnemyGoesStraightOnToTheOutcome) {
+    // One sub-stage of one wave of one enemy, which the first flash skill finishes, for the server as for the battle.
+    Server().PublishGameData(fmt::format(R"({{"mission_stage": {{"{}": {{"starting_substage_id": ""}}}},
+        "mission_enemy_wave": {{"{}": {{"enemy_ids": ["vesper_imp"], "enemy_spawn_indices": [0], "enemy_level": [1],
+        "combat_skills_levels": [1], "weakness": [], "resistance": []}}}}}})",
+                                         TEST_COURTYARD, TEST_COURTYARD_WAVES[1]));
     EnterLobby();
-    // One sub-stage of one wave of one enemy, which the first flash skill finishes.
-    GameDataManager& data = *Game().GetGameDataManager();
-    data.TryGetMissionStageData(TEST_COURTYARD)->StartSubstageID.clear();
-    EnemyWaveData& wave = *data.TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[1]);
-    wave.EnemyIDs = {"vesper_imp"};
-    wave.EnemySpawnIndices = {0};
-    wave.EnemyLevel = {1};
-    wave.EnemyCombatSkillsLevels = {1};
-    wave.Weaknesses.clear();
-    wave.Resistances.clear();
-    wave.StartHPs.clear();
     Game().GetGameplaySettingManager()->SetCutscenePlayMode(CutscenePlayModeEnum::FullCutscene);
     Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
     StartBattle();

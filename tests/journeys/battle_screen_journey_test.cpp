@@ -153,8 +153,8 @@ protected:
     }
     /// Into the fight, with the start-of-stage sequence played.
     void EnterCombat(const std::function<void()>& beforeTheBattle = {}) {
-        EnterLobby();
         MakeTheFirstWaveThreeImps();
+        EnterLobby();
         if (beforeTheBattle)
             beforeTheBattle();
         StartBattle();
@@ -181,30 +181,23 @@ protected:
         const auto& pause = static_cast<GameplayPauseState&>(*Battle()->TryGetStateByIndex(GameplayStateType::Pause));
         return pause.TabMachine()->CurrentState().Get();
     }
-    /// The first act's last wave becomes the boss alone.
+    /// The first act's last wave becomes the boss alone, after a first wave of three imps. Published before the lobby,
+    /// so that the server counts the fallen by the same waves as the battle.
     void MakeTheLastWaveABoss() {
-        EnemyWaveData& last =
-            *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[1]);
-        const auto keepFirst = [](auto& values) { values.resize(std::min<std::size_t>(values.size(), 1)); };
-        keepFirst(last.EnemySpawnIndices);
-        keepFirst(last.EnemyLevel);
-        keepFirst(last.EnemyCombatSkillsLevels);
-        keepFirst(last.StartHPs);
-        last.EnemyIDs = {"regius_umbra"};
-        last.Weaknesses = {"blood-spirit"};
-        last.Resistances = {"shadow"};
         MakeTheFirstWaveThreeImps();
+        Server().PublishGameData(fmt::format(R"({{"mission_enemy_wave": {{"{}": {{"enemy_ids": ["regius_umbra"],
+            "enemy_spawn_indices": [0], "enemy_level": [1], "combat_skills_levels": [1], "weakness": ["blood-spirit"],
+            "resistance": ["shadow"]}}}}}})",
+                                             TEST_COURTYARD_WAVES[1]));
     }
-    /// The first wave as three imps, which the starter squad outlasts however long a test holds the fight.
+    /// The first wave as three imps, which the starter squad outlasts however long a test holds the fight. Published
+    /// before the lobby, as the boss is.
     void MakeTheFirstWaveThreeImps() {
-        EnemyWaveData& first =
-            *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[0]);
-        first.EnemyIDs = {"vesper_imp", "vesper_imp", "vesper_imp"};
-        first.EnemySpawnIndices = {0, 1, 2};
-        first.EnemyLevel = {1, 1, 1};
-        first.EnemyCombatSkillsLevels = {1, 1, 1};
-        first.Weaknesses = {"blood-spirit", "blood-spirit", "blood-spirit"};
-        first.Resistances = {"shadow", "shadow", "shadow"};
+        Server().PublishGameData(fmt::format(R"({{"mission_enemy_wave": {{"{}": {{
+            "enemy_ids": ["vesper_imp", "vesper_imp", "vesper_imp"], "enemy_spawn_indices": [0, 1, 2],
+            "enemy_level": [1, 1, 1], "combat_skills_levels": [1, 1, 1],
+            "weakness": ["blood-spirit", "blood-spirit", "blood-spirit"], "resistance": ["shadow", "shadow", "shadow"]}}}}}})",
+                                             TEST_COURTYARD_WAVES[0]));
     }
     Vector2 GroundAhead() const {
         const Vector2 screen = Service<engine::Screen>().Size();
@@ -295,8 +288,8 @@ TEST_F(BattleScreenJourney, DamageNumbersStopUnderTheTimerAndStayUnderTheTopLaye
 // Once the boss's name and bar are up, a number rising from a figure under them stops below them, as under the timer,
 // at 16:9 and at 4:3.
 TEST_F(BattleScreenJourney, DamageNumbersStopUnderTheBossesNameAndBar) {
-    EnterLobby();
     MakeTheLastWaveABoss();
+    EnterLobby();
     StartBattle();
     WaitForBattleState(GameplayStateType::Combat, 120);
     BossCombatHandler& bosses = *Battle()->GetBossCombatHandler();
@@ -1423,8 +1416,8 @@ TEST_F(BattleScreenJourney, AnErrorThatRestartsTheGamePausesTheFight) {
 // Combat left before the screen's start-of-stage sequence has played out, here for a pause, shows the whole screen on
 // its return: the buttons, the portraits and the wheel, with the stage's name gone, and automatic machina applied.
 TEST_F(BattleScreenJourney, AFightPausedBeforeItsScreenHasComeInShowsTheWholeScreenOnItsReturn) {
-    EnterLobby();
     MakeTheFirstWaveThreeImps();
+    EnterLobby();
     StartBattle();
     WaitForBattleState(GameplayStateType::Combat);
     ASSERT_TRUE(Screen().HasStartUICombatSequence());
@@ -2324,8 +2317,8 @@ TEST_F(BattleScreenJourney, ARestartConfirmedFromThePauseStartsTheStageAgainAndA
 // A boss met for the first time plays its opening, then fights under its own camera, which moves with its attacks and
 // hands the view back to the rig once its death has played out; the battle then ends as any other.
 TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndTheBattleEndsNormally) {
-    EnterLobby();
     MakeTheLastWaveABoss();
+    EnterLobby();
     StartBattle();
     WaitForBattleState(GameplayStateType::BossOpening, 120);
     const auto& opening =
@@ -2405,8 +2398,8 @@ TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndT
 
 // A boss further down the stage is announced while the squad closes in on it, and the fight runs on meanwhile.
 TEST_F(BattleScreenJourney, ABossOfANewWaveIsAnnouncedWhileTheSquadClosesInOnIt) {
-    EnterLobby();
     MakeTheLastWaveABoss();
+    EnterLobby();
     StartBattle();
     WaitForBattleState(GameplayStateType::Combat);
     const Owned<EnemyEncounterHandler>& encounter = Battle()->GetEnemyEncounterHandler();

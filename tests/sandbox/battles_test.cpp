@@ -363,7 +363,7 @@ TEST_F(BattlesTest, AWinWhoseReportNoBattleCouldGiveIsRefused) {
                           {{"ClearTime", 12.5},
                            {"KilledEnemiesCount", 7},
                            {"DeathCharactersCount", 0},
-                           {"KilledEnemies", Object{{"vesper_imp", 7}}}});
+                           {"KilledEnemies", Object{{"vesper_shaman", 7}}}});
     EXPECT_EQ(won["GameProgressions"]["Missions"]["ActProgression"][act]["CompletedObjectives"].Size(), 3);
 }
 

@@ -236,11 +236,11 @@ TEST_F(EconomyTest, MembershipsAndPassesPayOnce) {
 
 TEST_F(EconomyTest, TasksArePushedClaimedAndRenewed) {
     server.PublishGameData(R"({"tasks_objective": {"hunt": {"id": "hunt", "tasks_group_id": "daily-01", "type": "Daily",
-        "reward_id": "rw-exped_01_n_01-first", "progress_conditions": {"imps": {"unlock_condition": "KillSpecificEnemy",
-        "unlock_condition_param": ["imp"], "unlock_condition_progress_amount": 5}}}}})");
+        "reward_id": "rw-exped_01_n_01-first", "progress_conditions": {"archers": {"unlock_condition": "KillSpecificEnemy",
+        "unlock_condition_param": ["vesper_archer"], "unlock_condition_progress_amount": 5}}}}})");
     const auto hub = GoOnline(me);
     hub->Received("UPDATE_TASKS_PROGRESSION");
-    const Object report{{"KilledEnemies", Object{{"imp", 3}, {"wisp", 9}}}};
+    const Object report{{"KilledEnemies", Object{{"vesper_archer", 3}, {"vesper_shaman", 9}}}};
     Play("mission", "exped_01_n_01", report);
     me.Refused("POST /api/tasksreward/claim", {{"TasksId", "hunt"}});
     Play("mission", "exped_01_n_01", report);

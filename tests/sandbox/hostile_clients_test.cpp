@@ -1635,3 +1635,68 @@ TEST_F(HostileClientTest, TheLessonsFreeDrawIsHadOnlyWhileTheLessonIsAhead) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A battle counts the deaths of the enemies that its stage's waves bring, each wave once, and no summoned one, so a
+// win reports no more kills than its stage has enemies, of each enemy or in all. Counts past them, which finished a
+// player's kill tasks and kill objectives in one win, are refused, as a report that no battle could give is.
+TEST_F(HostileClientTest, AWinCountsNoMoreKillsThanItsStageHasEnemies) {
+    // The first act's stage: 27 enemies over its three substages, 3 of them imps.
+    const std::string act = "exped_01_n_01";
+    const Object whole{
+        {"vesper_shaman", 17}, {"vesper_archer", 4}, {"vesper_imp", 3}, {"vesper_brute", 2}, {"vesper_knight", 1}};
+    const struct {
+        const char* name;
+        Object report;
+    } REFUSED[] = {
+        {"one kill past the stage's enemies", {{"KilledEnemiesCount", 28}}},
+        {"all that a count may hold", {{"KilledEnemiesCount", std::int64_t(INT32_MAX)}}},
+        {"one imp more than the stage has", {{"KilledEnemies", Object{{"vesper_imp", 4}}}}},
+        {"an enemy that the stage does not bring", {{"KilledEnemies", Object{{"regius_umbra", 1}}}}},
+    };
+    for (const auto& each : REFUSED) {
+        SCOPED_TRACE(each.name);
+        Object report{{"ClearTime", 12.5}, {"KilledEnemiesCount", 3}, {"DeathCharactersCount", 0}};
+        for (const auto& [field, value] : each.report) {
+            report[field] = value;
+        }
+        const View started = me.Do("POST /api/mission/start", {{"MissionId", act}, {"Data", Squad()}});
+        const Object end{{"ActID", act},
+                         {"SessionId", *started["StartSession"]["SessionId"]},
+                         {"Squad", ParseJson(Squad())},
+                         {"Result", 0},
+                         {"MissionReport", report}};
+        EXPECT_EQ(me.Refused("POST /api/mission/end", {{"Data", ToText(end)}}), "5020002");
+    }
+    const View won = Play("mission", act, {{"ClearTime", 12.5}, {"KilledEnemiesCount", 27}, {"KilledEnemies", whole}});
+    EXPECT_EQ(won["GameProgressions"]["Missions"]["PlayedCounts"][act].Int(), 1);
+    // A cadet's mirror in a wave falls as that cadet, as the battle names it.
+    server.PublishGameData(R"({"mission_enemy_wave": {"exped_01_n_01_w1": {"enemy_ids": ["mirror_normal_lan"]}}})");
+    Play("mission", act, {{"KilledEnemiesCount", 1}, {"KilledEnemies", Object{{"lan", 1}}}});
+    const View mirror = me.Do("POST /api/mission/start", {{"MissionId", act}, {"Data", Squad()}});
+    const Object mirrored{{"ActID", act},
+                          {"SessionId", *mirror["StartSession"]["SessionId"]},
+                          {"Squad", ParseJson(Squad())},
+                          {"Result", 0},
+                          {"MissionReport", Object{{"ClearTime", 12.5},
+                                                   {"KilledEnemiesCount", 1},
+                                                   {"DeathCharactersCount", 0},
+                                                   {"KilledEnemies", Object{{"lan", 2}}}}}};
+    EXPECT_EQ(me.Refused("POST /api/mission/end", {{"Data", ToText(mirrored)}}), "5020002");
+
+    // A blitz room holds its stage's enemies too: the first room of the easy run brings a knight and its boss.
+    Object room{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", ParseJson(Squad())},
+                {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 100},      {"MvpPairIndex", 0},
+                {"MvpPairDamage", 10}};
+    room["SessionId"] = *me.Do("POST /api/bossraid/start", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
+    room["BossRaidReport"] = Object{{"ClearTime", 40}, {"KilledEnemiesCount", 3}, {"DeathCharactersCount", 0}};
+    EXPECT_EQ(me.Refused("POST /api/bossraid/update", {{"Data", ToText(room)}}), "5220002");
+    room["BossRaidReport"] = Object{{"ClearTime", 40},
+                                    {"KilledEnemiesCount", 2},
+                                    {"DeathCharactersCount", 0},
+                                    {"KilledEnemies", Object{{"vesper_knight", 1}, {"shiyan_enemy", 1}}}};
+    EXPECT_TRUE(me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}})["StartSession"]);
+}
+
+} // namespace sandbox::test

@@ -20,12 +20,17 @@ struct Mode {
     std::string_view reportKey;
     /// The kind of condition that counts its clears.
     std::string_view deed;
+    /// Where its acts' stages are.
+    StageTables stages;
 };
 
-constexpr Mode MISSIONS{"Missions", 0, "mission_mode_act", "MissionId", "MissionReport", "CompleteDifficultyMission"};
-constexpr Mode STORY{"Story", 1, "story_mode_act", "Id", "StoryReport", ""};
-constexpr Mode HARVEST{"Harvest", 2, "anima_harvest_mode_act", "ActId", "HarvestReport", "CompleteHarvest"};
-constexpr Mode TRAINING{"Training", 3, "tactical_drill_mode_act", "ActId", "TrainingReport", "CompleteTraining"};
+constexpr Mode MISSIONS{"Missions",    0, "mission_mode_act", "MissionId", "MissionReport", "CompleteDifficultyMission",
+                        MISSION_STAGES};
+constexpr Mode STORY{"Story", 1, "story_mode_act", "Id", "StoryReport", "", STORY_STAGES};
+constexpr Mode HARVEST{"Harvest",     2, "anima_harvest_mode_act", "ActId", "HarvestReport", "CompleteHarvest",
+                       HARVEST_STAGES};
+constexpr Mode TRAINING{"Training",     3, "tactical_drill_mode_act", "ActId", "TrainingReport", "CompleteTraining",
+                        TRAINING_STAGES};
 
 /// One act, for one player.
 class Act {
@@ -71,7 +76,9 @@ public:
         }
         PayOut(squad, 1);
         GrowBonds(squad);
-        RecordVictory(player, squad, report);
+        // Its kills are those of the act's stage at most.
+        const Json enemies = StageEnemies(world, mode.stages, row["stage_id"].Text());
+        RecordVictory(player, squad, report, enemies);
     }
 
     void Sweep(View squad, std::int64_t times) {
@@ -268,17 +275,7 @@ Json StartFloor(Call& call) {
 
 /// The end of a floor names no fallen enemy, but a floor is won only once every enemy of its waves has fallen.
 Object FallenOnFloor(const World& world, const std::string& floorId) {
-    const View stage = world.Table("tower_mode_stage")[world.Row("tower_mode_floor", floorId)["stage_id"].Text()];
-    std::int64_t count = 0;
-    Object byEnemy;
-    for (const std::string& waveId :
-         world.Table("tower_mode_substage")[stage["starting_substage_id"].Text()]["enemy_wave_ids"].Texts()) {
-        for (const std::string& enemyId : world.Table("tower_mode_enemy_wave")[waveId]["enemy_ids"].Texts()) {
-            ++count;
-            byEnemy[enemyId] = View(byEnemy[enemyId]).Int() + 1;
-        }
-    }
-    return {{"KilledEnemiesCount", count}, {"KilledEnemies", byEnemy}};
+    return StageEnemies(world, TOWER_STAGES, world.Row("tower_mode_floor", floorId)["stage_id"].Text());
 }
 
 /// A floor pays its reward when it is first won and counts as claimed; the claim pays what a cleared floor has not

@@ -153,7 +153,8 @@ Json WinRoom(Call& call) {
                                             {"MvpPairIndex", body["MvpPairIndex"].Int()},
                                             {"MvpPairDamage", body["MvpPairDamage"].Number()},
                                             {"RentedCharacterId", body["Squad"]["RentedCharacter"]["Id"].Text()}});
-    RecordVictory(me, body["Squad"], body["BossRaidReport"]);
+    const Json enemies = StageEnemies(call.world, BLITZ_STAGES, roomId);
+    RecordVictory(me, body["Squad"], body["BossRaidReport"], enemies);
     const Json score = ScoreOf(call.world, blitz, timeLeft);
     const auto rooms = RoomsOf(call.world, blitz["Id"].Text(), blitz["SelectedDifficulty"].Text());
     if (const std::size_t next = blitz["CurrentSession"].Size(); next < rooms.size()) {

@@ -78,6 +78,30 @@ Object CloseSession(Player& player, std::string_view mode, const std::string& ac
             {"EndSession", Object{{"SessionId", sessionId}, {"EndedAt", player.world.NowText()}}}};
 }
 
+Object StageEnemies(const World& world, const StageTables& tables, const std::string& stageId) {
+    const View stage = world.Table(tables.stages)[stageId];
+    std::vector<std::string> substageIds = {stage["starting_substage_id"].Text()};
+    std::ranges::copy(stage["substage_ids"].Texts(), std::back_inserter(substageIds));
+    substageIds.push_back(stage["end_substage_id"].Text());
+    std::int64_t count = 0;
+    Object byEnemy;
+    for (const std::string& substageId : substageIds) {
+        if (substageId.empty()) {
+            continue;
+        }
+        for (const std::string& waveId : world.Table(tables.substages)[substageId]["enemy_wave_ids"].Texts()) {
+            for (const std::string& waveEnemyId : world.Table(tables.waves)[waveId]["enemy_ids"].Texts()) {
+                // A custom character of the player's kind falls as the character that it is made of.
+                const std::string enemyId =
+                    world.Table("custom_player_character")[waveEnemyId]["character_id"].Text(waveEnemyId);
+                ++count;
+                byEnemy[enemyId] = View(byEnemy[enemyId]).Int() + 1;
+            }
+        }
+    }
+    return {{"KilledEnemiesCount", count}, {"KilledEnemies", byEnemy}};
+}
+
 void RecordClear(Player& player, std::string_view mode, const std::string& actId, std::int64_t times) {
     const Node progression = player["GameProgressions"][mode];
     if (!progression["ActProgression"][actId]) {
@@ -88,7 +112,7 @@ void RecordClear(Player& player, std::string_view mode, const std::string& actId
 }
 
 /// A report names what the client's battle saw, so it is only checked to be one that a battle could give.
-void CheckBattleReport(View report) {
+void CheckBattleReport(View report, View enemies) {
     if (!report) {
         return;
     }
@@ -111,10 +135,19 @@ void CheckBattleReport(View report) {
     for (const auto& [enemyId, count] : killed.Members()) {
         Require(isCount(count), fmt::format("The battle report's count of {} is not a count.", enemyId));
     }
+    if (!enemies) {
+        return;
+    }
+    Require(report["KilledEnemiesCount"].Int() <= enemies["KilledEnemiesCount"].Int(),
+            "The battle report counts more kills than the stage has enemies.");
+    for (const auto& [enemyId, count] : killed.Members()) {
+        Require(count.Int() <= enemies["KilledEnemies"][enemyId].Int(),
+                fmt::format("The battle report counts more kills of {} than the stage has.", enemyId));
+    }
 }
 
-void RecordVictory(Player& player, View squad, View report) {
-    CheckBattleReport(report);
+void RecordVictory(Player& player, View squad, View report, View enemies) {
+    CheckBattleReport(report, enemies);
     CountDeed(player, "KillEnemy", report["KilledEnemiesCount"].Int());
     for (const auto& [enemyId, count] : report["KilledEnemies"].Members()) {
         CountDeed(player, "KillSpecificEnemy", count.Int(), {enemyId});

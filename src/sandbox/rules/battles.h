@@ -19,11 +19,30 @@ Object OpenSession(Player& player, std::string_view mode, const std::string& act
 Object CloseSession(Player& player, std::string_view mode, const std::string& actId, const std::string& sessionId,
                     StageResult result);
 
+/// The tables of one mode's stages, their substages and their enemy waves.
+struct StageTables {
+    std::string_view stages, substages, waves;
+};
+inline constexpr StageTables MISSION_STAGES{"mission_stage", "mission_substage", "mission_enemy_wave"};
+inline constexpr StageTables STORY_STAGES{"story_mode_stage", "story_mode_substage", "story_mode_enemy_wave"};
+inline constexpr StageTables HARVEST_STAGES{"anima_harvest_mode_stage", "anima_harvest_mode_substage",
+                                            "anima_harvest_mode_enemy_wave"};
+inline constexpr StageTables TRAINING_STAGES{"tactical_drill_mode_stage", "tactical_drill_mode_substage",
+                                             "tactical_drill_mode_enemy_wave"};
+inline constexpr StageTables BLITZ_STAGES{"blitz_mode_stage", "blitz_mode_substage", "blitz_mode_enemy_wave"};
+inline constexpr StageTables TOWER_STAGES{"tower_mode_stage", "tower_mode_substage", "tower_mode_enemy_wave"};
+
+/// The enemies that the waves of a stage bring, as a battle report counts them: "KilledEnemiesCount" for all of them
+/// and "KilledEnemies" by enemy id. Each wave of each substage comes once, and summoned enemies count nowhere, so a
+/// battle on the stage reports no more killed than these; a stage that the game data lacks brings none.
+Object StageEnemies(const World& world, const StageTables& tables, const std::string& stageId);
+
 /// Enters an act in the progression of a mode.
 void RecordClear(Player& player, std::string_view mode, const std::string& actId, std::int64_t times = 1);
-/// Refuses a battle report that no battle could give: counts that are not whole, a negative or endless clear time.
-void CheckBattleReport(View report);
+/// Refuses a battle report that no battle could give: counts that are not whole, a negative or endless clear time, and
+/// more kills than `enemies` (as `StageEnemies` gives them) when the battle was fought on a stage.
+void CheckBattleReport(View report, View enemies = {});
 /// Counts the kills of a won battle, and tells the lender of a borrowed character.
-void RecordVictory(Player& player, View squad, View report);
+void RecordVictory(Player& player, View squad, View report, View enemies = {});
 
 } // namespace sandbox
