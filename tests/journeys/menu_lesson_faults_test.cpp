@@ -69,7 +69,7 @@ TEST_F(MenuLessonFaults, TheFirstRecruitmentGivesTheCadetWhomTheLevelUpLessonTra
 }
 
 // A recruitment lesson whose checkpoint is lost after its draw has the game start again, and the lesson is not
-// recorded: the next launch offers it again and its free draw is had again.
+// recorded: the next launch offers it again, and its free draw shows the same cadet without giving it twice.
 TEST_F(MenuLessonFaults, ARecruitmentLessonLostBeforeItsCheckpointDrawsAgainOnTheNextLaunch) {
     Server().EditStarter("{" + TutorialsWithout({"tut-recruit-01", "tut-levelup-01"}) + "}");
     FirstStart();
@@ -89,7 +89,7 @@ TEST_F(MenuLessonFaults, ARecruitmentLessonLostBeforeItsCheckpointDrawsAgainOnTh
     PlayRecruitmentLesson();
     EXPECT_FALSE(IsVisible("errorPopup"));
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-recruit-01"), std::string::npos);
-    EXPECT_EQ(Server().ReadPlayer("/LootBoxCampaignInfo/lbc-tutorial-0001/OpenAmount"), "2");
+    EXPECT_EQ(Server().ReadPlayer("/LootBoxCampaignInfo/lbc-tutorial-0001/OpenAmount"), "1");
     EXPECT_NE(Server().ReadPlayer("/Characters").find("ruvozoda"), std::string::npos);
 }
 

@@ -1616,18 +1616,25 @@ TEST_F(HostileClientTest, APlayerHoldsFewRequestsThatWaitForItsAnswer) {
 
 namespace sandbox::test {
 
-// The recruitment lesson's draw costs nothing. It is had while the lesson is ahead of the player, again when the
-// lesson is played again after a quit before its checkpoint, and no more once the lesson is recorded: a client that
-// kept drawing it would have free cadets without end. A tutorial campaign that no lesson draws from is closed.
+// The recruitment lesson's draw costs nothing. It is had once while the lesson is ahead of the player; a lesson played
+// again after a quit before its checkpoint shows that same result and gives nothing more, and once the lesson is
+// recorded it draws no more. A client that never sent the checkpoint drew the lesson's legendary cadet's shards again
+// and again. A tutorial campaign that no lesson draws from is closed.
 TEST_F(HostileClientTest, TheLessonsFreeDrawIsHadOnlyWhileTheLessonIsAhead) {
     const FieldList draw = {{"Id", "lb-tutorial-x1"}};
-    EXPECT_EQ(me.Do("POST /api/LootBox/open", draw)["gachaResult"]["Items"].At(0)["Key"].Text(), "ruvozoda");
-    // The client quit before the checkpoint; on the next launch the lesson draws again, and records itself.
-    me.Do("POST /api/LootBox/open", draw);
+    const Json first = *me.Do("POST /api/LootBox/open", draw)["gachaResult"];
+    EXPECT_EQ(View(first)["Items"].At(0)["Key"].Text(), "ruvozoda");
+    EXPECT_EQ(View(first)["ExchangedRewardItems"].Size(), 0);
+    // The client quit before the checkpoint; on each next launch the lesson draws again, and at last records itself.
+    const std::string drawn = server.ReadPlayer("", me.playerId);
+    for (int launch = 0; launch < 3; ++launch) {
+        EXPECT_EQ(*me.Do("POST /api/LootBox/open", draw)["gachaResult"], first);
+    }
+    EXPECT_EQ(server.ReadPlayer("", me.playerId), drawn);
     me.Do("POST /api/Tutorial/Update",
           {{"TutorialId", "tut-recruit-01"}, {"IsClaimReward", "True"}, {"ClaimRewardIndex", "0"}});
     EXPECT_EQ(me.Refused("POST /api/LootBox/open", draw), "7000001");
-    EXPECT_EQ(me.Do("GET /api/LootBox/search?Page=1&HowMany=50&BannerType=Standard")["Total"].Int(), 2);
+    EXPECT_EQ(me.Do("GET /api/LootBox/search?Page=1&HowMany=50&BannerType=Standard")["Total"].Int(), 1);
 
     server.PublishGameData(R"({"loot_box_campaign": {"lbc-standard-0001": {"is_tutorial": true}}})");
     server.Give("RegularGachaTicket", 1);

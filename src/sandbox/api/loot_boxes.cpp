@@ -159,9 +159,22 @@ void Deliver(Player& player, const std::string& boxId, View rewardIds) {
     CountDeed(player, "RecruitCharacter", rewardIds.Size(), {campaign["id"].Text(), campaign["banner_type"].Text()});
 }
 
+/// The reply to an opening whose result is `described`.
+Json Reply(Player& player, const std::string& boxId, View described) {
+    const View box = player.world.Row("loot_box", boxId);
+    return player.Report({"wallet", "lootBoxGuaranteePool", "LootBoxCampaignInfo", "inventoryItems", "characters"},
+                         {{"lootBoxId", boxId},
+                          {"campaignId", *box["campaign_id"]},
+                          {"openedAmount", described["RewardIds"].Size()},
+                          {"gachaResult", *described},
+                          {"lootBoxCurrency", *box["currency"]},
+                          {"lootBoxPrice", box["price"].Int()},
+                          {"openedLootBoxType", *CampaignOf(player.world, box)["type"]}});
+}
+
 Json Result(Player& player, const std::string& boxId, const Json& rewardIds, bool isPending) {
     const View box = player.world.Row("loot_box", boxId);
-    const Object described = Describe(player, rewardIds, isPending);
+    const Json described = Describe(player, rewardIds, isPending);
     if (isPending) {
         player.RequireAmount(box["currency"].Text(), box["price"].Int());
         Standing(player, box["campaign_id"].Text())["PendingReward"].Set(
@@ -169,14 +182,21 @@ Json Result(Player& player, const std::string& boxId, const Json& rewardIds, boo
     } else {
         Deliver(player, boxId, rewardIds);
     }
-    return player.Report({"wallet", "lootBoxGuaranteePool", "LootBoxCampaignInfo", "inventoryItems", "characters"},
-                         {{"lootBoxId", boxId},
-                          {"campaignId", *box["campaign_id"]},
-                          {"openedAmount", View(rewardIds).Size()},
-                          {"gachaResult", described},
-                          {"lootBoxCurrency", *box["currency"]},
-                          {"lootBoxPrice", box["price"].Int()},
-                          {"openedLootBoxType", *CampaignOf(player.world, box)["type"]}});
+    return Reply(player, boxId, described);
+}
+
+/// A lesson's draw is had once. A lesson played again after a quit between its draw and its checkpoint shows that
+/// same result again and gives nothing more, so that a client that never records the lesson cannot draw free
+/// characters from it without end.
+Json LessonDraw(Player& player, const std::string& boxId, View campaign) {
+    const Node had = player.Private("LessonDraws")[campaign["id"].Text()];
+    if (had) {
+        const Json shown = *had;
+        return Reply(player, boxId, shown);
+    }
+    Json reply = Result(player, boxId, Draw(player, boxId), false);
+    had.Set(*View(reply)["gachaResult"]);
+    return reply;
 }
 
 /// A reroll banner draws as often as the player likes, and charges and delivers only the result that is claimed.
@@ -184,6 +204,9 @@ Json Open(Call& call) {
     Player& me = call.Me();
     const View campaign = CampaignOf(call.world, call.world.Row("loot_box", call.Text("Id")));
     RequireOpen(me, campaign);
+    if (campaign["is_tutorial"].Flag()) {
+        return LessonDraw(me, call.Text("Id"), campaign);
+    }
     return Result(me, call.Text("Id"), Draw(me, call.Text("Id")), campaign["banner_type"].Text() == "Reroll");
 }
 
