@@ -6,8 +6,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_component.h"
 #include "game/app/game_controller.h"
+#include "game/app/widgets/ui_loading_canvas.h"
 #include "game/data/player/player_character.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -25,6 +28,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/services/settings/option_setting_controller.h"
 #include "journeys/lobby_journey.h"
+#include "journeys/road_journey.h"
 
 #include <gmock/gmock.h>
 
@@ -774,4 +778,37 @@ TEST_F(ExplorationJourney, AWalkToTheFrontOfTheHallLeavesNoGapBelowItsFloor) {
         PushStick({1, -0.3f});
     expectFloorAlongTheBottom("right");
 }
+} // namespace pellinor
+
+namespace pellinor {
+namespace {
+
+/// The whole game from its first screen, with the loading screen that the start-up brings.
+class HeadquartersRoadJourney : public RoadJourney {};
+
+// The cover between the lobby and the headquarters has come in before either scene goes: neither the scene that goes
+// nor the empty screen between the two, nor the scene that comes, is seen through it.
+TEST_F(HeadquartersRoadJourney, TheCoverIsInBeforeTheLobbyOrTheHeadquartersGoes) {
+    FinishTutorials();
+    FirstStart();
+    WaitForLobby();
+    const Ref<SceneObject> cover =
+        Require<UILoadingCanvas>().GetSceneObject()->FindById("loadingScreenTransitionPanel");
+    ASSERT_TRUE(cover);
+    for (const auto& [button, scene] :
+         {std::pair{"headquarterButton", "AcademyZoneTemp"}, std::pair{"lobbyButton", "LobbyTemp"}}) {
+        SCOPED_TRACE(scene);
+        const std::vector<std::string> before = Scenes::Loaded();
+        Press(button);
+        ASSERT_TRUE(cover->IsActiveInHierarchy()) << "the cover comes with the press";
+        for (int frame = 0; frame < 120 && Scenes::Loaded() == before; ++frame)
+            Frames(1);
+        ASSERT_EQ(Scenes::Active(), scene);
+        EXPECT_GE(cover->GetComponent<CanvasGroup>()->Alpha(), 0.99f) << "the scenes changed under a cover coming in";
+        WaitUntil([&] { return !cover->IsActiveInHierarchy(); }, "the cover to go");
+        WaitFor(button == std::string_view("headquarterButton") ? "lobbyButton" : "lobbyPanel");
+    }
+}
+
+} // namespace
 } // namespace pellinor

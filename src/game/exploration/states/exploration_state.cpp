@@ -45,12 +45,13 @@ void ExplorationState::Initialize() {
     AddTransitionsTo({GameStateType::Tutorial, GameStateType::Lobby, GameStateType::Error});
 }
 
+// The cover comes before the scene is asked for: the scene on screen stays until the cover hides it.
 void ExplorationState::OnEnterState() {
-    BaseLoadSingleSceneGameState::OnEnterState();
-    gameDataSoundManager = gameController->GetGameDataSoundManager().Get();
     loadingVisualizer = MakeOwned<LoadingVisualizer>();
     loadingVisualizer->Init();
     loadingVisualizer->EnableLoadingTransitionScreen();
+    BaseLoadSingleSceneGameState::OnEnterState();
+    gameDataSoundManager = gameController->GetGameDataSoundManager().Get();
 }
 
 void ExplorationState::OnSceneLoadSuccess() {

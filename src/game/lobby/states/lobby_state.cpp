@@ -61,9 +61,20 @@ void LobbyState::Initialize() {
                       GameStateType::Error, GameStateType::Exploration});
 }
 
+// From the headquarters the cover comes before the scene is asked for: the headquarters stay until it hides them.
 void LobbyState::OnEnterState() {
-    BaseLoadSingleSceneGameState::OnEnterState();
     navigationManager = SharedContext::Get<StateNavigationManager>();
+    const NavigationData navigationData = navigationManager ? navigationManager->GetCurrentAdditionalData() : nullptr;
+    isFromExplorationState =
+        navigationData &&
+        navigationData->TryGetAdditionalDataValue<bool>(StateNavigationAdditionalDataKeys::IS_FROM_EXPLORATION_STATE)
+            .value_or(false);
+    loadingVisualizer = MakeOwned<LoadingVisualizer>();
+    loadingVisualizer->Init();
+    if (isFromExplorationState)
+        loadingVisualizer->EnableLoadingTransitionScreen();
+
+    BaseLoadSingleSceneGameState::OnEnterState();
     gameDataSoundManager = gameController->GetGameDataSoundManager().Get();
     applicationStateHandler = SharedContext::Get<ApplicationStateHandler>();
 
@@ -72,17 +83,7 @@ void LobbyState::OnEnterState() {
         LogError(fmt::format("{}| {}: Event module {} doesn't exist.", ClassName(), "OnEnterState",
                              GameEventKeys::Lobby::MODULE));
 
-    const NavigationData navigationData = navigationManager ? navigationManager->GetCurrentAdditionalData() : nullptr;
-    isFromExplorationState =
-        navigationData &&
-        navigationData->TryGetAdditionalDataValue<bool>(StateNavigationAdditionalDataKeys::IS_FROM_EXPLORATION_STATE)
-            .value_or(false);
-
-    loadingVisualizer = MakeOwned<LoadingVisualizer>();
-    loadingVisualizer->Init();
-    if (isFromExplorationState) {
-        loadingVisualizer->EnableLoadingTransitionScreen();
-    } else {
+    if (!isFromExplorationState) {
         loadingVisualizer->ResetNowLoadingText();
         loadingVisualizer->EnableLoadingProgressScreen(false, true);
         loadingVisualizer->UpdateLoadingProgress(0);
