@@ -197,8 +197,10 @@ void UserDataModel::UpdatePlayerFromCharacterShardConvertResponse(const Characte
     wallet.SetData(reply.Wallets);
 }
 
+// A crafting or refresh reply may leave out the wallet, which then says nothing about it: the coins held stay.
 void UserDataModel::UpdatePlayerFromCraftingResponse(const CraftingResponseModel& reply) {
-    wallet.SetData(reply.Wallets.value_or(CurrencyAmounts()));
+    if (reply.Wallets)
+        wallet.SetData(*reply.Wallets);
     inventory.SetItemData(reply.InventoryItems);
 }
 
@@ -284,7 +286,8 @@ void UserDataModel::UpdatePlayerFromPurchaseResponse(const PurchaseResponseModel
 }
 
 void UserDataModel::UpdatePlayerFromShopRefreshResponse(const ShopRefreshResponseModel& reply) {
-    wallet.SetData(reply.Wallets.value_or(CurrencyAmounts()));
+    if (reply.Wallets)
+        wallet.SetData(*reply.Wallets);
     shopConditions.SetData(reply.PlayerShopCondition);
 }
 
