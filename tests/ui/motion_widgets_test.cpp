@@ -224,5 +224,48 @@ TEST_F(UITest, SixQuickTouchEffectsLeaveFiveAliveAndRestartTheOldest) {
     EXPECT_FLOAT_EQ(canvas->RentedParticles().back()->GetTransform()->Position().x, 500) << "the oldest restarted";
 }
 
+// A press plays an effect where it lands; one that begins while the interval runs shows nothing and does not restart
+// it, and a finger held down keeps it running. A finished effect goes back to its pool.
+TEST_F(UITest, TouchEffectsFollowPressesBetweenIntervalsAndGoBackWhenTheyEnd) {
+    Show(R"(<panel id="touch" size="1920 1080"><UITouchVFXCanvas particlePool="spark" parentTransform="touch"
+                vfxDisplayInterval="0.5"/></panel>
+            <panel id="spark" active="false"><TouchVFXParticle particleEffect="sparks"/>
+              <uiparticles id="sparks" duration="1" rate="10" life="0.2"/></panel>)");
+    const Ref<UITouchVFXCanvas> canvas = Get<UITouchVFXCanvas>("touch");
+    Input& input = Service<Input>();
+    const auto click = [&](Vector2 at) {
+        input.FeedMouseMove(at);
+        input.FeedMouseButton(true);
+        input.FeedMouseButton(false);
+        Frames(2);
+    };
+    click({100, 100});
+    ASSERT_EQ(canvas->RentedParticles().size(), 1u);
+    const Ref<TouchVFXParticle> first = canvas->RentedParticles().back();
+    EXPECT_FLOAT_EQ(first->GetTransform()->Position().x, 100);
+    Seconds(0.2);
+    click({300, 100});
+    EXPECT_EQ(canvas->RentedParticles().size(), 1u) << "within the interval";
+    Seconds(0.3);
+    click({500, 100});
+    ASSERT_EQ(canvas->RentedParticles().size(), 2u) << "the interval ran on from the first click";
+    EXPECT_FLOAT_EQ(canvas->RentedParticles().back()->GetTransform()->Position().x, 500);
+
+    Seconds(2);
+    EXPECT_TRUE(canvas->RentedParticles().empty()) << "both have played out";
+    EXPECT_FALSE(first->IsRented());
+    EXPECT_FALSE(first->IsInitialized());
+
+    Touch({700, 100}, true);
+    ASSERT_EQ(canvas->RentedParticles().size(), 1u);
+    for (int frame = 0; frame < 40; ++frame)
+        Touch({700, 100}, true);
+    Touch({700, 100}, false);
+    Touch({900, 100}, true);
+    Touch({900, 100}, false);
+    EXPECT_EQ(canvas->RentedParticles().size(), 1u) << "the held finger kept the interval running";
+    Seconds(2);
+}
+
 } // namespace
 } // namespace pellinor
