@@ -130,5 +130,23 @@ TEST_F(StaminaRefills, ARefillThatFailsReportsNothingGainedAndOnlyARefusalShowsI
     EXPECT_EQ(gains, std::vector({-1, -1}));
 }
 
+TEST_F(StaminaRefills, ARefillWhoseReplyLacksTheStaminaKeepsTheFiguresAndStillReportsItsGain) {
+    SignIn();
+    Server().Give("HardCurrency", 1000);
+    Server().EditPlayer(R"({"Stamina": {"Current": 7}})");
+    RefreshPlayer();
+    StaminaManager& stamina = Require<StaminaManager>();
+    Object listener;
+    std::vector<int> gains;
+    stamina.EventStaminaRefillRespond.Add(&listener, [&](int gain) { gains.push_back(gain); });
+    // This draw removes the reply's stamina record, and leaves the rest of it as it was.
+    ExpectError("SetStaminaData: StaminaModel is null");
+    Server().InjectFault({.path = "/api/stamina/refill", .kind = sandbox::FaultKind::Mutate, .seed = 179});
+    stamina.RefillStamina(1);
+    AwaitBackend();
+    EXPECT_EQ(Game().GetUserDataManager()->UserData().GetPlayerStamina().LastUpdatedStamina(), 7);
+    EXPECT_EQ(gains, std::vector({0}));
+}
+
 } // namespace
 } // namespace pellinor

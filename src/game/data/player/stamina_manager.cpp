@@ -152,7 +152,9 @@ void StaminaManager::OnStaminaRefillResponsed(const EventResponseModel<StaminaRe
     const StaminaRefillResponseModel& reply = *response.Data;
     const int before = CalculateCurrentStamina().CurrentStamina;
     userDataManager->UserData().UpdatePlayerFromStaminaRefillResponse(reply);
-    EventStaminaRefillRespond(reply.Stamina->Current + reply.ExceedStaminaAmount - before);
+    // A reply without its stamina leaves the figures as they were, so nothing but the excess counts as gained.
+    const int after = reply.Stamina ? reply.Stamina->Current : before;
+    EventStaminaRefillRespond(after + reply.ExceedStaminaAmount - before);
 }
 
 } // namespace pellinor
