@@ -75,5 +75,45 @@ TEST_F(CombatUtilityTest, HealsAndDebuffsAreScaledAndBuffsKeepTheirDuration) {
                     4);
 }
 
+TEST_F(CombatUtilityTest, TheLowestHealCapHoldsTheHealBelowItsShareOfMaxHealth) {
+    using Type = CombatUtilityEffectTypeEnum;
+    CharacterStatsController& stats = *defender->StatsController();
+    stats.TakeDamage(60, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, attacker->GetUId());
+    EXPECT_FLOAT_EQ(CombatUtilityEffectHelper::GetHealCapMultiplier(defender.Get()), 1);
+    Give(*defender, Type::HealCap, 80);
+    Give(*defender, Type::HealCap, 50);
+    EXPECT_FLOAT_EQ(CombatUtilityEffectHelper::GetHealCapMultiplier(defender.Get()), 0.5f);
+    // At 40 of 100, a heal of 30 may lift it to 50 only.
+    EXPECT_FLOAT_EQ(CombatUtilityEffectHelper::CalculateFinalOutgoingHeal(30, attacker.Get(), defender.Get()), 10);
+    EXPECT_FLOAT_EQ(CombatUtilityEffectHelper::CalculateFinalOutgoingHeal(5, attacker.Get(), defender.Get()), 5);
+    stats.TakeHealing(20, ActionClassEnum::HealDirect, attacker->GetUId());
+    EXPECT_FLOAT_EQ(CombatUtilityEffectHelper::CalculateFinalOutgoingHeal(30, attacker.Get(), defender.Get()), 0);
+}
+
+TEST_F(CombatUtilityTest, AnUntargetableCharacterIsLeftOutOfThatKindOfSkillOnly) {
+    using Type = CombatUtilityEffectTypeEnum;
+    auto untargetable = [this](const char* id) {
+        auto param = MakeShared<CombatUtilityEffectParam>();
+        param->StatusEffectID = id;
+        param->Type = StatusEffectTypeEnum::Positive;
+        param->CombatUtilityType = Type::UntargetableWithSkillType;
+        param->ActionParam = JsonValue::Parse(R"("flash")");
+        param->Duration = 30;
+        defender->StatusEffectHandler()->DebugAddStatusEffect(param, false, true);
+    };
+    untargetable("hidden");
+    untargetable("veiled");
+    const CharacterList both{attacker, defender};
+    const auto filtered = [&](CharacterSkillTypeEnum skillType) {
+        return CombatUtilityEffectHelper::FilterAutoSkillTargetsBySkillType(skillType, both);
+    };
+    EXPECT_EQ(filtered(CharacterSkillTypeEnum::Flash), CharacterList{attacker});
+    EXPECT_EQ(filtered(CharacterSkillTypeEnum::Combat), both);
+    defender->StatusEffectHandler()->RemoveStatusEffect("hidden");
+    EXPECT_EQ(filtered(CharacterSkillTypeEnum::Flash), CharacterList{attacker}) << "one effect still hides it";
+    defender->StatusEffectHandler()->RemoveStatusEffect("veiled");
+    EXPECT_EQ(filtered(CharacterSkillTypeEnum::Flash), both);
+}
+
 } // namespace
 } // namespace pellinor

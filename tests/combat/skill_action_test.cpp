@@ -247,6 +247,37 @@ TEST_F(SkillActionTest, HealsAndShieldsScaleByTheUsersStat) {
     EXPECT_FLOAT_EQ(ally->StatsController()->TotalShield(), 60);
 }
 
+TEST_F(SkillActionTest, DirectDamageSetsOffBothSidesExtraActionsAndAMissOnlyTheDefenders) {
+    const auto extra = [](const Ref<PlayerCharacterController>& holder, const char* id,
+                          CombatUtilityEffectTypeEnum type, const char* actionId) {
+        auto param = MakeShared<CombatUtilityEffectParam>();
+        param->StatusEffectID = id;
+        param->Type = StatusEffectTypeEnum::Positive;
+        param->CombatUtilityType = type;
+        param->ActionParam = JsonValue::Parse(fmt::format(R"("{}")", actionId));
+        param->SkillActionLevel = 1;
+        param->Duration = 30;
+        holder->StatusEffectHandler()->DebugAddStatusEffect(param, false, true);
+    };
+    using Type = CombatUtilityEffectTypeEnum;
+    for (const bool isHit : {true, false}) {
+        const auto attacker = Spawn(isHit ? "attacker" : "missing attacker", Faction::Player);
+        const auto defender = Spawn(isHit ? "defender" : "dodging defender", Faction::Enemy, {.evasion = 500});
+        extra(defender, "brace", Type::DoActionAfterTakeDirectDamageIncludeMiss, "shield");
+        extra(defender, "riposte", Type::DoActionAfterTakeDirectDamageIncludeMiss, "hit");
+        extra(attacker, "press", Type::DoActionAfterDealDirectDamage, "heal");
+        attacker->StatsController()->SetHealth(900, ActionClassEnum::None);
+        // 0.4 hits and 0.6 misses half a chance; then no critical hit.
+        Random::Script(isHit ? std::deque{0.4f, 0.7f} : std::deque{0.6f});
+        Run(attacker, "hit");
+        EXPECT_FLOAT_EQ(defender->StatsController()->TotalShield(), 30) << isHit << ": the defender braces either way";
+        // The attacker heals itself by 40 % of its attack after a hit; the riposte, direct damage, never comes.
+        EXPECT_FLOAT_EQ(Health(attacker), isHit ? 940 : 900) << isHit;
+        roster->allies.clear();
+        roster->opponents.clear();
+    }
+}
+
 TEST_F(SkillActionTest, StatusEffectsLandByTheirChanceAndStackDamageCountsStacks) {
     const auto user = Spawn("user", Faction::Player);
     const auto target = Spawn("target", Faction::Enemy);

@@ -1,3 +1,4 @@
+#include "combat/battle_character_test.h"
 #include "combat_test.h"
 
 #include "game/combat/characters/status/base_status_effect.h"
@@ -354,6 +355,102 @@ TEST_F(StatusEffects, OnlyTheNewestCheatDeathMayTrigger) {
     timed->StatusEffectID = "atk-down";
     EXPECT_TRUE(handler->TryAddStatusEffect(timed));
     EXPECT_EQ(cheats->EffectContainer().size(), 2u);
+}
+
+/// Effects whose end hangs on their carrier's or their user's fate.
+class StatusEffectExpiry : public BattleCharacterTest {
+protected:
+    StatusEffectExpiry()
+        : BattleCharacterTest(
+              R"({"game_info": {"game_distance_unit_ratio": 1, "direct_damage_types": ["damage_direct"]},
+            "character_status_effect_data": {)" +
+              Condition("two-hits", "user_take_direct_damage", "2") + "," +
+              Condition("two-hits-or-time", "duration_and_user_take_direct_damage", "2") + "," +
+              Condition("half-hp", "hp_p_more_than_or_equal", "0.5") + "," +
+              Condition("no-param", "hp_p_more_than_or_equal", "") + "," +
+              Condition("shielded", "shield_depleted", "") + "," +
+              Condition("after-flash", "user_skill_used", "flash") + "," +
+              Condition("user-lives", "duration", "", R"(, "is_remove_on_skill_user_death": true)") + "}}") {
+        carrier = Spawn("carrier", {0, 0, 2}, 0, 1);
+        user = Spawn("user", {0, 0, -2}, 0, 1);
+    }
+
+    static std::string Condition(std::string_view id, std::string_view condition, std::string_view param,
+                                 std::string_view extra = "") {
+        return fmt::format(R"("{0}": {{"status_effect_id": "{0}", "status_effect_group": "stat_effect",
+            "type": "positive", "expire_condition": "{1}", "expire_condition_param": "{2}", "param_type": "attack_p",
+            "is_removable": true{3}}})",
+                           id, condition, param, extra);
+    }
+
+    /// Puts the effect on the carrier, applied by the user.
+    void Apply(std::string id, StatusEffectExpireConditionEnum condition) {
+        auto param = MakeShared<StatEffectParam>();
+        param->StatusEffectUser = user.Get();
+        param->Type = StatusEffectTypeEnum::Positive;
+        param->StatusEffectID = std::move(id);
+        param->ExpireCondition = condition;
+        param->StatType = BonusStatTypeEnum::Attack;
+        param->Duration = 100;
+        EXPECT_TRUE(carrier->StatusEffectHandler()->TryAddStatusEffect(param));
+    }
+    bool Carries(std::string_view id) {
+        carrier->StatusEffectHandler()->UpdateLogic(0.01f);
+        return carrier->StatusEffectHandler()->GetActiveStatusEffectStack(id) > 0;
+    }
+
+    Ref<EnemyCharacterController> carrier;
+    Ref<EnemyCharacterController> user;
+};
+
+TEST_F(StatusEffectExpiry, TheUsersDirectHitsCountAndOtherDamageDoesNot) {
+    using C = StatusEffectExpireConditionEnum;
+    for (const auto& [id, condition] : {std::pair{"two-hits", C::UserTakeDirectDamage},
+                                        std::pair{"two-hits-or-time", C::DurationAndUserTakeDirectDamage}}) {
+        carrier = Spawn("carrier", {0, 0, 2}, 0, 1);
+        user = Spawn("user", {0, 0, -2}, 0, 1);
+        Apply(id, condition);
+        CharacterStatsController& stats = *user->StatsController();
+        stats.TakeDamage(1, ActionClassEnum::DamageOverTime, ElementTypeEnum::NONE, carrier->GetUId());
+        stats.TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, carrier->GetUId());
+        EXPECT_TRUE(Carries(id)) << id << ": damage over time is no direct hit";
+        // The carrier's own hits are not its user's.
+        carrier->StatsController()->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+        EXPECT_TRUE(Carries(id)) << id;
+        stats.TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, carrier->GetUId());
+        EXPECT_FALSE(Carries(id)) << id;
+    }
+}
+
+TEST_F(StatusEffectExpiry, HealthShieldSkillsAndTheUsersDeathEndTheirEffects) {
+    using C = StatusEffectExpireConditionEnum;
+    CharacterStatsController& stats = *carrier->StatsController();
+    stats.TakeDamage(60, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, user->GetUId());
+    Apply("half-hp", C::HPPercentMoreThanOrEqual);
+    EXPECT_TRUE(Carries("half-hp")) << "at 40 %";
+    stats.TakeHealing(10, ActionClassEnum::HealDirect, user->GetUId());
+    EXPECT_FALSE(Carries("half-hp")) << "at 50 %";
+
+    ExpectError("Expired condition param doesn't provided in gamedata, force expired status effect");
+    Apply("no-param", C::HPPercentMoreThanOrEqual);
+    EXPECT_FALSE(Carries("no-param"));
+
+    stats.GainShield("guard", 20, 10, ActionClassEnum::ShieldDirect, user->GetUId());
+    Apply("shielded", C::ShieldDepleted);
+    EXPECT_TRUE(Carries("shielded"));
+    stats.TakeDamage(20, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, user->GetUId());
+    EXPECT_FALSE(Carries("shielded"));
+
+    Apply("after-flash", C::UserSkillUsed);
+    user->EventCharacterSkillFinished(CharacterSkillTypeEnum::Combat);
+    EXPECT_TRUE(Carries("after-flash"));
+    user->EventCharacterSkillFinished(CharacterSkillTypeEnum::Flash);
+    EXPECT_FALSE(Carries("after-flash"));
+
+    Apply("user-lives", C::Duration);
+    EXPECT_TRUE(Carries("user-lives"));
+    user->StatsController()->TakeDamage(500, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+    EXPECT_FALSE(Carries("user-lives"));
 }
 
 TEST(Displacement, PushesAlongTheLineAndPullsOntoTheSource) {

@@ -18,7 +18,10 @@
 #include "game/combat/characters/normal_attack_events_handler.h"
 #include "game/combat/characters/player_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/characters/status/status_effect_helper.h"
+#include "game/combat/characters/status/status_effect_params.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_container.h"
 #include "game/combat/presentation/in_game_coordinate_helper.h"
@@ -243,6 +246,39 @@ TEST_F(BattleRun, OneBarrierStandsUntilTheLastShieldIsGoneAndANewOneOutlivesTheO
     EXPECT_EQ(barriers(), 0) << "the new barrier was still known, and could fade";
     battle->ForfeitStage();
     Finish();
+    LeaveBattle();
+}
+
+TEST_F(BattleRun, AUsersEffectLeavesEveryEarlierTargetOnBothSidesAndAnothersStays) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const CharacterList players = battle->PlayerCharacters();
+    const CharacterList enemies = battle->EnemyCharacters();
+    ASSERT_GE(players.size(), 3u);
+    ASSERT_GE(enemies.size(), 2u);
+    const Ref<BaseCharacterController> user = players[0];
+    const Ref<BaseCharacterController> other = players[1];
+    const auto mark = [](const Ref<BaseCharacterController>& by, const Ref<BaseCharacterController>& on) {
+        auto param = MakeShared<TokenEffectParam>();
+        param->StatusEffectUser = by.Get();
+        param->Type = StatusEffectTypeEnum::Negative;
+        param->StatusEffectID = "mark";
+        param->Duration = 60;
+        on->StatusEffectHandler()->DebugAddStatusEffect(param, true, true);
+    };
+    mark(user, enemies[0]);
+    mark(other, enemies[0]);
+    mark(user, enemies[1]);
+    mark(user, players[2]);
+    const auto stacks = [](const Ref<BaseCharacterController>& on) {
+        return on->StatusEffectHandler()->GetActiveStatusEffectStack("mark");
+    };
+    ASSERT_EQ(stacks(enemies[0]), 2);
+    StatusEffectHelper::RemoveStatusEffectFromEffectUser(user.Get(), "mark");
+    EXPECT_EQ(stacks(enemies[0]), 1);
+    EXPECT_EQ(enemies[0]->StatusEffectHandler()->ActiveStatusEffectContainer().at("mark").front()->StatusEffectUser(),
+              other.Get());
+    EXPECT_EQ(stacks(enemies[1]), 0);
+    EXPECT_EQ(stacks(players[2]), 0);
     LeaveBattle();
 }
 
