@@ -1,6 +1,9 @@
 #include "game/app/game_controller.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/player/player_character.h"
 #include "game/data/player/user_data_manager.h"
+#include "game/data/records/progression_data.h"
+#include "game/data/squad/enemy_squad_info.h"
 #include "game/data/squad/squad_manager.h"
 #include "support/backend_test.h"
 
@@ -141,6 +144,53 @@ TEST_F(SquadRules, BlitzPresetsKeepTheirCharactersApartAndMissingPresetsAreFille
     EXPECT_FALSE(filler->IsActive);
     EXPECT_EQ(squads->TryGetActiveSquadInfo(SquadTypeEnum::Tower), filler);
     EXPECT_TRUE(filler->IsActive);
+}
+
+/// Max and Anne are of the spirit, Lily of sin and Ashford of blood.
+class SquadFigures : public BackendTest {
+protected:
+    SquadFigures() {
+        Server().EditStarter(R"({"characters": ["max", "anne", "lily", "ashford"], "squad": ["max", "anne", "lily"]})");
+        SignIn();
+        squads = Game().GetSquadManager();
+        main = squads->TryGetActiveSquadInfo(SquadTypeEnum::Main);
+    }
+
+    Ref<SquadManager> squads;
+    Shared<SquadInfo> main;
+};
+
+// Two cadets of one element count once; the average level is rounded down; an enemy wave pairs its slots two by two.
+TEST_F(SquadFigures, APresetCountsItsDistinctElementsAndTheFlooredMeanOfItsLevels) {
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->BonusElement, 2) << "two spirits and a sin";
+
+    GameDataManager& data = *Game().GetGameDataManager();
+    PlayerCharacter& owned = Game().GetUserDataManager()->UserData().GetPlayerCharacter();
+    const auto setLevel = [&](const char* id, int level) {
+        owned.TryGetUnlockedCharacter(id)->XP = data.TryGetCharacterXPDataByLevel(level)->CumulativeXPRequired;
+        owned.TryGetUnlockedCharacter(id)->LimitBreak = 1;
+    };
+    ASSERT_GE(data.GetPlayerCharacterLimitBreakData().GetOr(1)->MaxLevel, 11);
+    setLevel("max", 10);
+    setLevel("anne", 11);
+    setLevel("lily", 11);
+    squads->UpdateSquadInternalData(*main);
+    EXPECT_EQ(main->AverageLevel, 10);
+
+    ASSERT_TRUE(squads->TryAddCharacter(*main, "ashford"));
+    EXPECT_EQ(main->BonusElement, 3);
+
+    const Shared<EnemySquadInfo> wave = squads->CreateEnemySquadInfo({"max", "anne", "", "lily", "ashford"});
+    ASSERT_EQ(wave->CharacterPairings.size(), 5u);
+    EXPECT_FALSE(wave->CharacterPairings[2]) << "an empty slot has no pairing";
+    for (const int slot : {0, 1, 3, 4})
+        ASSERT_TRUE(wave->CharacterPairings[slot]) << slot;
+    EXPECT_EQ(wave->CharacterPairings[0]->PartnerSquadIndex, 1);
+    EXPECT_EQ(wave->CharacterPairings[1]->PartnerSquadIndex, 0);
+    EXPECT_EQ(wave->CharacterPairings[1]->BondType, BondTypeEnum::Friend);
+    EXPECT_FALSE(wave->CharacterPairings[3]->HasPartner()) << "its partner's slot is empty";
+    EXPECT_FALSE(wave->CharacterPairings[4]->HasPartner()) << "its partner's slot is past the end";
 }
 
 TEST_F(SquadRules, RefusalsLogTheirWholeLine) {
