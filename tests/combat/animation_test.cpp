@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/name_hash.h"
+#include "engine/render/renderer.h"
 #include "game/combat/characters/character_animation_controller.h"
+#include "game/combat/characters/special_weapon_model_controller.h"
 #include "support/engine/engine_test.h"
 
 namespace pellinor {
@@ -81,6 +83,22 @@ TEST_F(CharacterAnimation, TheDeathWaitCallsBackOnceTheStateHasPlayedThrough) {
     EXPECT_TRUE(animation->IsPlayingDeathAnim());
     EXPECT_FALSE(isOver);
     EXPECT_TRUE(RunUntil([&] { return isOver; }, 2));
+}
+
+// Each weapon of the list is switched in turn; an empty slot is named by its place in the list and the others still
+// switch.
+TEST_F(CharacterAnimation, AWeaponSwitchNamesAnEmptySlotByItsPlaceAndSwitchesTheRest) {
+    const Ref<SceneObject> arms =
+        Build(R"(<object><SpecialWeaponModelController weaponRenderers="blade0 blade1 blade2"/>
+            <model id="blade0"><mesh size="0.2 1 0.2"/></model><model id="blade1"><mesh size="0.2 1 0.2"/></model>
+            <model id="blade2"><mesh size="0.2 1 0.2"/></model></object>)");
+    Destroy(arms->FindById("blade1"));
+    Frame();
+    ExpectError("SetWeaponSpecialStatusAtRendererIndex: can't find weapon renderer at index 1");
+    arms->GetComponent<SpecialWeaponModelController>()->SetAllWeaponSpecialStatus(true);
+    for (const char* blade : {"blade0", "blade2"})
+        EXPECT_EQ(arms->FindById(blade)->GetComponent<Renderer>()->GetMaterial().GetFloat("_isSpecialMode"), 1)
+            << blade;
 }
 
 } // namespace

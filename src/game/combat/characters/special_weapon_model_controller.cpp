@@ -11,9 +11,11 @@ namespace {
 
 constexpr Logger LOG("SpecialWeaponModelController| ");
 
-/// A renderer carries one material, so only index 0 names one.
-void SwitchMaterial(const Ref<Renderer>& renderer, int index, bool isSpecial, std::string_view caller) {
-    if (!renderer || index != 0) {
+/// A renderer carries one material, so only material 0 names one. The index told is the weapon's place: its renderer's
+/// in the list, or its material's in a combined mesh.
+void SwitchMaterial(const Ref<Renderer>& renderer, int materialIndex, int index, bool isSpecial,
+                    std::string_view caller) {
+    if (!renderer || materialIndex != 0) {
         LOG.Error("{}: can't find weapon renderer at index {}", caller, index);
         return;
     }
@@ -39,12 +41,12 @@ void SpecialWeaponModelController::Describe(Fields& fields) {
 void SpecialWeaponModelController::SetAllWeaponSpecialStatus(bool isEnableSpecialMode) {
     if (isCombinedMeshes) {
         if (combinedMeshes)
-            SwitchMaterial(combinedMeshes, weaponMaterialIndex, isEnableSpecialMode,
+            SwitchMaterial(combinedMeshes, weaponMaterialIndex, weaponMaterialIndex, isEnableSpecialMode,
                            "SetCombinedMeshesWeaponSpecialStatus");
         return;
     }
-    for (const Ref<Renderer>& renderer : weaponRenderers)
-        SwitchMaterial(renderer, 0, isEnableSpecialMode, "SetWeaponSpecialStatusAtRendererIndex");
+    for (int index = 0; index < Count(weaponRenderers); ++index)
+        SwitchMaterial(weaponRenderers[index], 0, index, isEnableSpecialMode, "SetWeaponSpecialStatusAtRendererIndex");
 }
 
 } // namespace pellinor
