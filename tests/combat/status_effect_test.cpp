@@ -453,6 +453,40 @@ TEST_F(StatusEffectExpiry, HealthShieldSkillsAndTheUsersDeathEndTheirEffects) {
     EXPECT_FALSE(Carries("user-lives"));
 }
 
+TEST_F(StatusEffectExpiry, ASpentCheatDeathSavesNoMoreAndTheNextOneTakesOver) {
+    const auto cheat = [this](const char* id) {
+        auto param = MakeShared<CombatUtilityEffectParam>();
+        param->StatusEffectUser = carrier.Get();
+        param->Type = StatusEffectTypeEnum::Positive;
+        param->StatusEffectID = id;
+        param->ExpireCondition = StatusEffectExpireConditionEnum::AboutToDead;
+        param->CombatUtilityType = CombatUtilityEffectTypeEnum::CheatDeath;
+        param->Value = 40;
+        carrier->StatusEffectHandler()->DebugAddStatusEffect(param, false, false);
+    };
+    CharacterStatsController& stats = *carrier->StatsController();
+    const auto lethal = [&] { stats.TakeDamage(500, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid()); };
+    // Two lethal hits in one frame, before the spent effect is taken away.
+    cheat("last-stand");
+    lethal();
+    EXPECT_FLOAT_EQ(stats.Health(), 40);
+    lethal();
+    EXPECT_TRUE(stats.IsDead()) << "one cheat death saves once";
+
+    carrier = Spawn("carrier", {0, 0, 2}, 0, 1);
+    CharacterStatsController& again = *carrier->StatsController();
+    const auto hit = [&] { again.TakeDamage(500, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid()); };
+    cheat("older");
+    cheat("newer");
+    hit();
+    hit();
+    EXPECT_FLOAT_EQ(again.Health(), 40) << "the older one saves from the second hit";
+    hit();
+    EXPECT_TRUE(again.IsDead());
+    carrier->StatusEffectHandler()->UpdateLogic(0.01f);
+    EXPECT_FALSE(carrier->StatusEffectHandler()->HasCheatDeath());
+}
+
 TEST(Displacement, PushesAlongTheLineAndPullsOntoTheSource) {
     DisplaceEffect push(VECTOR_ZERO, 4, 0.5f);
     const Vector3 step = push.UpdateLogic({1, 0, 0}, 0.25f);

@@ -79,10 +79,13 @@ bool BaseStatusEffect::IsRemovable() const {
 }
 
 void BaseStatusEffect::SetToExpired() {
+    // An effect ends once: marked again before its handler took it away, it does not run its end a second time.
+    const bool isFirstMark = !isRemoving;
     isRemoving = true;
     if (statusEffectHandler)
         statusEffectHandler->AddExpiredStatusEffect(ShareThis(this));
-    ExpireProcess();
+    if (isFirstMark)
+        ExpireProcess();
 }
 
 void BaseStatusEffect::UpdateLogic(float deltaTime) {

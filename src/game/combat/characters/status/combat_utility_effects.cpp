@@ -4,6 +4,7 @@
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/stats/damage_log_message_model.h"
 #include "game/combat/characters/stats/game_formula.h"
+#include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/skills/skill_action_value.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/config_data.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace pellinor {
 
@@ -126,6 +128,12 @@ AdjustStatWhenDamageWithMultiplierTypeEffect::AdjustStatWhenDamageWithMultiplier
 }
 
 void CheatDeathEffect::ExpireProcess() {
+    // Spent, it no longer guards its holder: the newest one left does, already for a second blow in the same frame.
+    if (statusEffectHandler)
+        if (const auto handler = statusEffectHandler->ActiveCombatUtilityHandlers()
+                                     .GetOr(CombatUtilityEffectTypeEnum::CheatDeath)
+                                     .As<CheatDeathEffectHandler>())
+            handler->OnEffectSpent(*this);
     if (CombatUtilityEffectType() == CombatUtilityEffectTypeEnum::CheatDeath && characterController &&
         characterController->StatsController())
         characterController->StatsController()->TakeHealing(Value(), ActionClassEnum::CheatDeath,
@@ -428,6 +436,19 @@ bool CheatDeathEffectHandler::AddTypedEffect(const Shared<CheatDeathEffect>& eff
     currentActiveCheatDeathEffect = effect;
     effect->SetIsAboutToDeathBlocked(false);
     return true;
+}
+
+void CheatDeathEffectHandler::OnEffectSpent(const CheatDeathEffect& effect) {
+    if (currentActiveCheatDeathEffect.Get() != &effect)
+        return;
+    currentActiveCheatDeathEffect = nullptr;
+    for (const Shared<CheatDeathEffect>& other : std::views::reverse(EffectContainer())) {
+        if (!other->IsRemoving()) {
+            currentActiveCheatDeathEffect = other;
+            other->SetIsAboutToDeathBlocked(false);
+            return;
+        }
+    }
 }
 
 bool CheatDeathEffectHandler::RemoveTypedEffect(const Shared<CheatDeathEffect>& effect) {

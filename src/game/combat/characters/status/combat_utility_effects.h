@@ -294,6 +294,8 @@ private:
 class CheatDeathEffectHandler : public TypedCombatUtilityEffectHandler<CheatDeathEffect> {
 public:
     const Shared<CheatDeathEffect>& CurrentActiveCheatDeathEffect() const { return currentActiveCheatDeathEffect; }
+    /// The newest effect not yet spent becomes the one that may trigger.
+    void OnEffectSpent(const CheatDeathEffect& effect);
 
 private:
     bool AddTypedEffect(const Shared<CheatDeathEffect>& effect) override;
