@@ -114,6 +114,29 @@ TEST_F(MixerControls, FadesEndTheVoicesTheyNameAndAWaitedPlayCallsBackWhenItEnds
     EXPECT_TRUE(RunUntil([&] { return finished; })) << "a fade with nothing playing still completes";
 }
 
+TEST_F(MixerControls, APlayRefusedAtTheVoiceLimitWarnsUnderTheNameOfTheFormThatAskedForIt) {
+    Engine().AddGroup({.name = "drum", .clips = {AssetLibrary::Load<AudioClip>(GROUP)}, .bus = BUS, .voiceLimit = 1});
+    const Ref<Transform> source = Emitter("Drum");
+    const auto warned = [&](std::string_view operation) {
+        return CountLogged(fmt::format("MixerSoundManager: {}: Can not play sound group: drum, this might occur when "
+                                       "the sound is currently at polyphony limit",
+                                       operation));
+    };
+    EXPECT_TRUE(Mixer().PlaySound3DAtTransformAndForget("drum", source.Get()));
+    EXPECT_EQ(CountLogged("Can not play sound group"), 0);
+
+    EXPECT_FALSE(Mixer().PlaySound3DAtTransformAndForget("drum", source.Get()));
+    EXPECT_EQ(warned("PlaySound3DAtTransformAndForget"), 1);
+    EXPECT_FALSE(Mixer().PlaySound("drum"));
+    EXPECT_EQ(warned("PlaySound"), 1);
+    bool calledBack = false;
+    Mixer().StartRoutine(
+        Mixer().PlaySoundAndWaitUntilFinished("drum", {}, Bind(&listener, [&] { calledBack = true; })));
+    EXPECT_TRUE(calledBack) << "nothing to wait for";
+    EXPECT_EQ(warned("PlaySoundAndWaitUntilFinished"), 1);
+    EXPECT_EQ(CountLogged("Can not play sound group"), 3);
+}
+
 TEST_F(MixerControls, MutesAndVolumesReachTheLevelTheyName) {
     Mixer().MuteEverything();
     EXPECT_TRUE(Engine().Master().IsMuted());

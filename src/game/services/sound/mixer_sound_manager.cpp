@@ -244,40 +244,42 @@ Shared<Voice> MixerSoundManager::PlaySound3DFollowTransform(const std::string& s
     return Play(soundGroupName, Following(targetTransform), std::move(options), __func__);
 }
 
+// The forms that forget or wait name themselves in the warning.
+
 bool MixerSoundManager::PlaySoundAndForget(const std::string& soundGroupName, PlayOptions options) {
-    return bool(PlaySound(soundGroupName, std::move(options)));
+    return bool(Play(soundGroupName, {}, std::move(options), __func__));
 }
 
 bool MixerSoundManager::PlaySound3DAtVector3AndForget(const std::string& soundGroupName, Vector3 sourceVector,
                                                       PlayOptions options) {
-    return bool(PlaySound3DAtVector3(soundGroupName, sourceVector, std::move(options)));
+    return bool(Play(soundGroupName, SoundPlace::At(sourceVector), std::move(options), __func__));
 }
 
 bool MixerSoundManager::PlaySound3DAtTransformAndForget(const std::string& soundGroupName, Transform* sourceTransform,
                                                         PlayOptions options) {
-    return bool(PlaySound3DAtTransform(soundGroupName, sourceTransform, std::move(options)));
+    return bool(Play(soundGroupName, At(sourceTransform), std::move(options), __func__));
 }
 
 bool MixerSoundManager::PlaySound3DFollowTransformAndForget(const std::string& soundGroupName,
                                                             Transform* targetTransform, PlayOptions options) {
-    return bool(PlaySound3DFollowTransform(soundGroupName, targetTransform, std::move(options)));
+    return bool(Play(soundGroupName, Following(targetTransform), std::move(options), __func__));
 }
 
 Routine MixerSoundManager::PlaySoundAndWaitUntilFinished(std::string soundGroupName, PlayOptions options,
                                                          Callback<> callback) {
-    co_await WaitUntilFinished(PlaySound(soundGroupName, options), callback);
+    co_await WaitUntilFinished(Play(soundGroupName, {}, options, __func__), callback);
 }
 
 Routine MixerSoundManager::PlaySound3DAtTransformAndWaitUntilFinished(std::string soundGroupName,
                                                                       Ref<Transform> sourceTransform,
                                                                       PlayOptions options, Callback<> callback) {
-    co_await WaitUntilFinished(PlaySound3DAtTransform(soundGroupName, sourceTransform, options), callback);
+    co_await WaitUntilFinished(Play(soundGroupName, At(sourceTransform), options, __func__), callback);
 }
 
 Routine MixerSoundManager::PlaySound3DFollowTransformAndWaitUntilFinished(std::string soundGroupName,
                                                                           Ref<Transform> targetTransform,
                                                                           PlayOptions options, Callback<> callback) {
-    co_await WaitUntilFinished(PlaySound3DFollowTransform(soundGroupName, targetTransform, options), callback);
+    co_await WaitUntilFinished(Play(soundGroupName, Following(targetTransform), options, __func__), callback);
 }
 
 void MixerSoundManager::FadeSoundGroupToVolume(const std::string& soundGroupName, float newVolume, float fadeTime,
