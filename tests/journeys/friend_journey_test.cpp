@@ -394,12 +394,15 @@ TEST_F(FriendJourney, ARowOfAnEarlierSearchPageFollowsItsRequestAfterTheNextPage
     ASSERT_GE(row, 0);
     Scroll("scrollRect", 60);
     Seconds(0.5);
+    const int shown = Rows();
     LobbyJourney::Press(fmt::format("nodeContent/FriendListNode-rented[{}]/sendFriendRequestButton", row));
     AwaitBackend();
     Seconds(0.5);
-    EXPECT_NE(StoredStatus(first), 0);
-    EXPECT_TRUE(IsVisible(fmt::format("nodeContent/FriendListNode-rented[{}]/cancelFriendRequestButton", row)))
-        << "the row of the first page shows the request sent";
+    // The sandbox's bots answer at once, so the player asked is a friend now and his row of the first page goes.
+    EXPECT_EQ(StoredStatus(first), 3);
+    EXPECT_EQ(Rows(), shown - 1);
+    for (int i = 0; i < Rows(); ++i)
+        EXPECT_NE(TextOf(fmt::format("nodeContent/FriendListNode-rented[{}]/uidText", i)), first);
 }
 
 TEST_F(FriendJourney, APlayerFoundByCodeIsAskedAndBecomesAFriendOnBothSides) {
@@ -420,11 +423,15 @@ TEST_F(FriendJourney, APlayerFoundByCodeIsAskedAndBecomesAFriendOnBothSides) {
               "the player found by code");
     Picture("friends-search");
 
-    // The sandbox's bots answer a request at once.
+    // The sandbox's bots answer a request at once: the new friend leaves the search rather than offer a withdrawal
+    // that the server would refuse.
     LobbyJourney::Press("nodeContent/FriendListNode-rented[0]/sendFriendRequestButton");
     AwaitBackend();
     EXPECT_EQ(StoredStatus(other), 3);
     EXPECT_EQ(Server().ReadPlayer(fmt::format("/Friends/{}/Status", MyCode()), other), "3") << "the other side";
+    Seconds(0.5);
+    EXPECT_EQ(Rows(), 0) << "no row offers to withdraw from a friend";
+    EXPECT_FALSE(IsVisible("cancelFriendRequestButton"));
     OpenTab(FriendTabTypeEnum::FriendList);
     WaitUntil([this] { return Rows() == 3; }, "the new friend in the list");
 }

@@ -231,8 +231,12 @@ void FriendRequestsState::ShowRowAs(const std::string& code, bool isRequested) {
 void FriendRequestsState::OnFriendUpdated(bool isSuccess, const FriendTable& snapshot) {
     if (!isSuccess)
         return;
+    const auto isFriend = [&snapshot](const Shared<BaseFriendModel>& player) {
+        const Shared<FriendModel>* known = player ? snapshot.TryGet(player->Code) : nullptr;
+        return known && *known && (*known)->Status == FriendStatusEnum::Accepted;
+    };
     for (const Shared<BaseFriendModel>& player : shownFriendModels) {
-        if (!player)
+        if (!player || isFriend(player))
             continue;
         const bool wasKnown = cachedFriends.contains(player->Code);
         const bool isKnown = snapshot.contains(player->Code);
@@ -244,6 +248,21 @@ void FriendRequestsState::OnFriendUpdated(bool isSuccess, const FriendTable& sna
     cachedFriends.clear();
     for (const auto& [code, model] : snapshot)
         cachedFriends[code] = model;
+    // A player who became a friend at once, by accepting or by having asked first, is no longer one to ask or to
+    // withdraw from: his row leaves the list, as friends are left out of a search.
+    if (std::ranges::none_of(shownFriendModels, isFriend))
+        return;
+    std::erase_if(shownFriendModels, isFriend);
+    std::erase_if(cachedFriendModels, isFriend);
+    if (!friendRequestsVisualizer)
+        return;
+    FriendRequestStatusList pairs;
+    for (const Shared<BaseFriendModel>& player : shownFriendModels) {
+        const Shared<FriendModel>* known = player ? cachedFriends.TryGet(player->Code) : nullptr;
+        pairs.emplace_back(player, known && *known && (*known)->Status == FriendStatusEnum::Requested);
+    }
+    friendRequestsVisualizer->PopulateFriendListNodes(pairs, ServerTime(), SubHeaderLocalizationKey, true, false,
+                                                      IsSortByAscending, false);
 }
 
 void FriendRequestsState::OnCancelCompleted(bool isSuccess) {
