@@ -1,4 +1,5 @@
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/render/camera.h"
@@ -600,6 +601,10 @@ TEST_F(BattleJourney, TheSpeedButtonTogglesTwoSpeedsAndAnEventOfAnotherStateIsDr
         combat.OnCombatSpeedLevelUpdated(shown);
         EXPECT_EQ(clock.CurrentCombatSpeedLevel(), next);
         EXPECT_EQ(settings.InitialCombatSpeedLevel(), next) << "the next battle starts at the chosen speed";
+        // The fight's sounds play as fast as the fight.
+        for (const char* bus : {"GenericGameplaySFX", "PlayerGameplaySFX", "EnemyGameplaySFX"})
+            EXPECT_FLOAT_EQ(Service<AudioMixer>().Bus(bus).Pitch(), clock.GetCurrentGameSpeed()) << bus;
+        EXPECT_FLOAT_EQ(Service<AudioMixer>().Bus("UISFX").Pitch(), 1) << "the buttons keep their pitch";
     }
     const bool wasAuto = combat.IsAutoCombatEnabled();
     combat.OnAutoButtonClicked();
