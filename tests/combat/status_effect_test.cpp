@@ -194,8 +194,10 @@ TEST_F(StatusEffects, OneCrowdControlOfATypeAndTheLockedOneStays) {
         << "an effect that cannot be removed ranks above";
     EXPECT_FLOAT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->RemainingDuration(), 5);
     removed.clear();
+    added.clear();
     EXPECT_TRUE(handler->TryAddStatusEffect(Stun("stun-2", 9)));
     EXPECT_EQ(removed, std::vector<std::string>{"stun-2"});
+    EXPECT_TRUE(added.empty()) << "the stun thrown out is not announced as added after its removal";
     EXPECT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->StatusEffectID(), "stun-locked");
     EXPECT_FLOAT_EQ(handler->TryGetCrowdControlEffect(CrowdControlTypeEnum::Stun)->RemainingDuration(), 9);
     EXPECT_TRUE(handler->IsStunned());

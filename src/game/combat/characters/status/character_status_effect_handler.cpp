@@ -148,9 +148,15 @@ bool CharacterStatusEffectHandler::TryAddStatusEffect(Shared<BaseStatusEffectPar
     activeStatusEffectContainer[id].push_back(effect);
     effect->StartProcess();
 
-    if (const auto* crowdControlParam = dynamic_cast<const CrowdControlEffectParam*>(param.Get()))
+    if (const auto* crowdControlParam = dynamic_cast<const CrowdControlEffectParam*>(param.Get())) {
         AddCrowdControlEffect(*crowdControlParam, effect.As<CrowdControlEffect>());
-    else if (const Shared<CombatUtilityEffect> utility = effect.As<CombatUtilityEffect>())
+        // Thrown out again by a crowd control that outranks it, it only lengthened that one: announced as a refresh,
+        // so that no one shows an effect that is already gone.
+        if (effect->IsDisposed()) {
+            EventStatusEffectChanged();
+            return true;
+        }
+    } else if (const Shared<CombatUtilityEffect> utility = effect.As<CombatUtilityEffect>())
         AddCombatUtilityEffect(utility);
     else if (const Shared<ElementalBarrierEffect> barrier = effect.As<ElementalBarrierEffect>())
         RegisterElementalBarrier(barrier);
