@@ -97,6 +97,26 @@ TEST_F(RequestQueue, RequestsWaitWhileTheConfigurationIsFetched) {
     EXPECT_EQ(heard, (Texts{"a", "b"}));
 }
 
+// Queuing a request and finishing one send the next whatever the version; only the frame's own step, which picks up
+// the queue after the request in flight is withdrawn, waits for a supported one.
+TEST_F(RequestQueue, AnUnsupportedVersionHoldsBackOnlyWhatTheFrameWouldSend) {
+    config->GetGameEnvironmentConfig()->IsVersionSupported = false;
+    Server().InjectFault({.path = "/exist", .kind = FaultKind::Delay, .delay = 1min});
+    const auto withdrawn = Send("a");
+    Send("b");
+    Send("c");
+    Frames(3);
+    withdrawn->CancelTheRequest();
+    Frames(10);
+    EXPECT_EQ(Received(), 1);
+    EXPECT_TRUE(heard.empty());
+
+    Send("d");
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }));
+    EXPECT_EQ(heard, (Texts{"b", "c", "d"}));
+    EXPECT_EQ(Received(), 4);
+}
+
 TEST_F(RequestQueue, ASlotRefusesASecondRequestButIsFreeInItsCallback) {
     RequestSlot slot;
     EXPECT_TRUE(slot.Send<Probe>("id", Note("replaced")));
