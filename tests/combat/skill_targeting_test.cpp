@@ -444,6 +444,65 @@ TEST_F(SkillTargeting, IndicatorsGoBackToTheirPoolOnceAndQuietlyAfterItsEnd) {
     SharedContext::Remove(&assets);
 }
 
+// What an area indicator draws on the ground, in world units, once its skill has handed it over and its aim has
+// started as a targeting behaviour starts it: a reach of 4 and a width of 2 (a fan's width is its angle), half
+// filled, aimed 3 ahead.
+TEST_F(SkillTargeting, AnAreaIndicatorDrawsItsShapesAtTheSkillsSizesOnTheGround) {
+    AssetLibrary::MountFolder(AssetsDir() / "content");
+    // Each decal as width x length, and how far ahead its object stands.
+    const auto drawn = [](const SceneObject& object) {
+        Names shapes;
+        for (const Ref<DecalProjector>& decal : object.GetComponentsInChildren<DecalProjector>(true)) {
+            const Matrix4& world = decal->GetTransform()->LocalToWorld();
+            shapes.push_back(fmt::format("{:g}x{:g} at {:g}", decal->Size().x * glm::length(Vector3(world[0])),
+                                         decal->Size().y * glm::length(Vector3(world[2])), world[3].z));
+        }
+        std::ranges::sort(shapes);
+        return shapes;
+    };
+    struct Case {
+        const char* address;
+        SkillTargetingTypeEnum type;
+        float width;
+        Names filled;
+        Names shapes;
+    };
+    for (const Case& c : {
+             // The outline is the whole reach and the fill half of it, both from the character.
+             Case{"Indicator_Fan_Player",
+                  SkillTargetingTypeEnum::FanShaped,
+                  90,
+                  {"8x8 at 0", "8x8 at 0"},
+                  {"4x4 at 0", "8x8 at 0"}},
+             // The reach is a ring round the character; the circle and its fill go to the aim.
+             Case{"Indicator_Circle_Player",
+                  SkillTargetingTypeEnum::Circle,
+                  2,
+                  {"4x4 at 0", "4x4 at 0", "8x8 at 0"},
+                  {"2x2 at 3", "4x4 at 3", "8x8 at 0"}},
+             Case{"Indicator_Line_Player",
+                  SkillTargetingTypeEnum::Line,
+                  2,
+                  {"2x4 at 0", "2x4 at 0"},
+                  {"2x2 at 0", "2x4 at 0"}},
+         }) {
+        SCOPED_TRACE(c.address);
+        const Ref<SceneObject> object = Instantiate(AssetLibrary::Load<Template>(c.address)->Root());
+        const Ref<BaseSkillIndicator> indicator = object->GetComponent<BaseSkillIndicator>();
+        auto aim = MakeShared<AimData>();
+        aim->SkillLength = 4;
+        aim->SkillWidth = c.width;
+        aim->type = c.type;
+        indicator->Init(nullptr, aim);
+        indicator->SetFillingSize(1);
+        indicator->SetSize(*aim);
+        EXPECT_EQ(drawn(*object), c.filled) << "filled before it was sized, as a flash skill's is";
+        indicator->SetDefault({0, 0, 3}, QUATERNION_IDENTITY);
+        indicator->SetFillingSize(0.5f);
+        EXPECT_EQ(drawn(*object), c.shapes);
+    }
+}
+
 // The templates that the game data's indicator table and the splash name.
 TEST_F(SkillTargeting, TheIndicatorAndAreaTemplatesBuild) {
     AssetLibrary::MountFolder(AssetsDir() / "content");

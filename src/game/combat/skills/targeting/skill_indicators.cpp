@@ -24,6 +24,20 @@ void ScaleXZ(Transform& transform, float x, float z) {
     transform.SetLocalScale(Vector3(x, scale.y, z));
 }
 
+/// How far a decal reaches on the ground, in world units: its size grows with the scale of the objects it lies on.
+Vector2 GroundSize(const DecalProjector& decal) {
+    const Matrix4& world = decal.GetTransform()->LocalToWorld();
+    return Vector2(decal.Size().x * glm::length(Vector3(world[0])), decal.Size().y * glm::length(Vector3(world[2])));
+}
+
+/// Sizes a decal on the ground in world units, whatever the scale of the objects it lies on.
+void SetGroundSize(DecalProjector& decal, Vector2 size) {
+    const Matrix4& world = decal.GetTransform()->LocalToWorld();
+    const auto local = [](float value, float scale) { return scale > 0 ? value / scale : value; };
+    decal.SetSize(Vector3(local(size.x, glm::length(Vector3(world[0]))), local(size.y, glm::length(Vector3(world[2]))),
+                          decal.Size().z));
+}
+
 } // namespace
 
 // ---- base
@@ -203,8 +217,11 @@ Vector3 AreaSkillIndicator::CalculateTargets(Vector3 aimPosition, BaseCharacterC
     return aimPosition;
 }
 
-void AreaSkillIndicator::ScaleCollider(float width, float length) {
+void AreaSkillIndicator::ScaleCollider(float width, float length, DecalProjector* fill) {
+    const Vector2 filled = fill ? GroundSize(*fill) : Vector2(0, 0);
     ScaleXZ(*skillIndicatorCollider->GetTransform(), width, length);
+    if (fill)
+        SetGroundSize(*fill, filled);
 }
 
 void FanShapedOutlineSkillIndicator::Describe(Fields& fields) {
@@ -214,7 +231,7 @@ void FanShapedOutlineSkillIndicator::Describe(Fields& fields) {
 }
 
 void FanShapedOutlineSkillIndicator::SetSize(const IAOESkillData& aimingData) {
-    ScaleCollider(2 * gameSkillLength, 2 * gameSkillLength);
+    ScaleCollider(2 * gameSkillLength, 2 * gameSkillLength, fillProjector);
     // A fan's width is its opening angle in degrees.
     SetAngle(aimingData.GetSkillWidth());
 }
@@ -229,9 +246,8 @@ Vector3 FanShapedOutlineSkillIndicator::CalculateTargets(Vector3 aimPosition, Ba
 }
 
 void FanShapedOutlineSkillIndicator::SetFillingSize(float normalizedValue) {
-    const Vector3 size = fillProjector->Size();
-    fillProjector->SetSize(
-        Vector3(2 * gameSkillLength * normalizedValue, 2 * gameSkillLength * normalizedValue, size.z));
+    // The fill lies on the scaled collider, and is as wide as its share of the reach on the ground.
+    SetGroundSize(*fillProjector, Vector2(2 * gameSkillLength * normalizedValue));
 }
 
 void FanShapedOutlineSkillIndicator::SetAngle(float angle) {
@@ -246,15 +262,14 @@ void FreeCircleOutlineSkillIndicator::Describe(Fields& fields) {
 }
 
 void FreeCircleOutlineSkillIndicator::SetSize(const IAOESkillData& aimingData) {
-    ScaleCollider(2 * gameSkillWidth, 2 * gameSkillWidth);
-    const float colliderZ = GetIndicatorTransform()->LocalScale().z;
-    rangeIndicatorParent->SetLocalScale(Vector3(2 * gameSkillLength, 2 * gameSkillLength, colliderZ));
+    ScaleCollider(2 * gameSkillWidth, 2 * gameSkillWidth, colliderIndicatorFill);
+    // The reach is a ring on the ground, which is the x-z plane of its object.
+    ScaleXZ(*rangeIndicatorParent, 2 * gameSkillLength, 2 * gameSkillLength);
 }
 
 void FreeCircleOutlineSkillIndicator::SetFillingSize(float normalizedValue) {
-    const Vector3 size = colliderIndicatorFill->Size();
-    colliderIndicatorFill->SetSize(
-        Vector3(2 * gameSkillWidth * normalizedValue, 2 * gameSkillWidth * normalizedValue, size.z));
+    // The fill goes with the aimed circle, on its scaled collider.
+    SetGroundSize(*colliderIndicatorFill, Vector2(2 * gameSkillWidth * normalizedValue));
 }
 
 void LineOutlineSkillIndicator::Describe(Fields& fields) {

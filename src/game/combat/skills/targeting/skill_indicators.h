@@ -67,8 +67,9 @@ public:
     Transform* GetIndicatorTransform() const override { return skillIndicatorCollider->GetTransform(); }
 
 protected:
-    /// Decals follow their transform's scale, so those below the collider are sized as shares of the whole shape.
-    void ScaleCollider(float width, float length);
+    /// Decals follow their transform's scale, so those below the collider are sized as shares of the whole shape;
+    /// a `fill` below it keeps its size on the ground.
+    void ScaleCollider(float width, float length, DecalProjector* fill = nullptr);
 
 private:
     Ref<SkillIndicatorCollider> skillIndicatorCollider;
