@@ -87,6 +87,34 @@ TEST_F(Resets, PassedResetsAreCounted) {
     EXPECT_EQ(DateTimeHelper::GetPassedGameModeResetTime("Raid", lastTime), 0);
 }
 
+TEST_F(Resets, AMonthlyResetKeepsItsDayAndAWindowHoldsItsStartButNotItsEnd) {
+    const struct {
+        DateTime now;
+        TimeSpan untilTheFifteenth;
+    } cases[] = {{{2024, 1, 20, 6}, {25, 23, 0, 0}}, {{2024, 1, 15, 4}, {1, 0, 0}}, {{2024, 12, 15, 5}, {31, 0, 0, 0}}};
+    for (const auto& expected : cases) {
+        SetNow(expected.now);
+        EXPECT_EQ(DateTimeHelper::GetResetDateTimeSpan(15), expected.untilTheFifteenth) << expected.now.ToString();
+    }
+    SetNow({2024, 3, 20, 6});
+    EXPECT_EQ(DateTimeHelper::GetPassedResetTime(DateTime(2023, 12, 15, 4), 15), 4);
+    EXPECT_EQ(DateTimeHelper::GetPassedResetTime(DateTime(2024, 3, 15, 5), 15), 0);
+
+    ExpectError("can't get rest timespan for resetDayOfMonth morethan 28");
+    ExpectError("can't get passed reset time for resetDayOfMonth morethan 28");
+    for (const int day : {29, -1}) {
+        EXPECT_EQ(DateTimeHelper::GetResetDateTimeSpan(day), TimeSpan()) << day;
+        EXPECT_EQ(DateTimeHelper::GetPassedResetTime(DateTime(2023, 1, 1), day), 0) << day;
+    }
+    ExpectError("GetResetBossRaidDateTimeSpan: Next Blitz campaign data is missing");
+    EXPECT_EQ(DateTimeHelper::GetResetGameModeDateTimeSpan("BossRaid"), TimeSpan()) << "every season has begun";
+
+    const DateTime now = ServerNow();
+    EXPECT_TRUE(DateTimeHelper::IsActive(now, now.AddSeconds(1)));
+    EXPECT_FALSE(DateTimeHelper::IsActive(now.AddSeconds(-1), now));
+    EXPECT_EQ(DateTimeHelper::GetRemainingTime(now.AddSeconds(-3600)), TimeSpan(-1, 0, 0));
+}
+
 TEST_F(Resets, TheDailyEventComesOnce) {
     DailyResetTimeManager manager(&schedule, &time);
     int count = 0;
