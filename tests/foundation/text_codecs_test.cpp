@@ -60,6 +60,27 @@ TEST_F(TextCodecs, AFreshKeyAndVectorEncryptAndAreNeverTheSameTwice) {
     EXPECT_EQ(Encryption::DecryptStringFromBytes(cipher, first.Key, first.IV), "ความลับ");
 }
 
+// Preference names and cached documents are kept in this form: one key and one text always give one output.
+TEST_F(TextCodecs, AKeyTextEncryptsWholeBlocksAlikeEachTimeAndOnlyAtAnAesSize) {
+    const std::string key = "0123456789abcdef";
+    const std::string empty = EncryptionHelper::EncryptAesString(key, "");
+    EXPECT_EQ(empty.size(), 24u);
+    EXPECT_TRUE(empty.ends_with("=="));
+    EXPECT_EQ(EncryptionHelper::EncryptAesString(key, key).size(), 44u) << "a padding block of its own";
+    // The key's own bytes and a vector of zeros, as the names already stored were written.
+    EXPECT_EQ(EncryptionHelper::EncryptAesString(key, "RerollAsk_A1"), "2niiLijh7VrD0G2fKGp6Vw==");
+
+    for (const std::string& valid : {key, std::string(24, 'k'), std::string(32, 'k')})
+        EXPECT_NO_THROW(EncryptionHelper::EncryptAesString(valid, "x")) << valid.size();
+    for (const std::string& invalid : {std::string(15, 'k'), std::string(17, 'k'), std::string("0123456789abcdeé")})
+        EXPECT_ANY_THROW(EncryptionHelper::EncryptAesString(invalid, "x")) << invalid.size();
+    EXPECT_ANY_THROW(EncryptionHelper::DecryptAesString(key, "not base64!"));
+    EXPECT_ANY_THROW(EncryptedString(16, 16, key + key).ToString()) << "no cipher block at all";
+
+    EXPECT_EQ(EncryptionHelper::GetStringHash("abc"), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
+    EXPECT_EQ(Encryption::CheckSum(""), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
 TEST_F(TextCodecs, TheRequestHashSignsTheValuesInTheOrderOfTheirKeys) {
     // The values run together are the classic HMAC-SHA1 sample text.
     const std::map<std::string, std::string> values = {
