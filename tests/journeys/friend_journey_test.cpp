@@ -425,6 +425,7 @@ TEST_F(FriendJourney, APlayerFoundByCodeIsAskedAndBecomesAFriendOnBothSides) {
 
     // The sandbox's bots answer a request at once: the new friend leaves the search rather than offer a withdrawal
     // that the server would refuse.
+    EXPECT_THAT(TextOf("currentFriendAmountText"), testing::HasSubstr("2/"));
     LobbyJourney::Press("nodeContent/FriendListNode-rented[0]/sendFriendRequestButton");
     AwaitBackend();
     EXPECT_EQ(StoredStatus(other), 3);
@@ -432,6 +433,7 @@ TEST_F(FriendJourney, APlayerFoundByCodeIsAskedAndBecomesAFriendOnBothSides) {
     Seconds(0.5);
     EXPECT_EQ(Rows(), 0) << "no row offers to withdraw from a friend";
     EXPECT_FALSE(IsVisible("cancelFriendRequestButton"));
+    EXPECT_THAT(TextOf("currentFriendAmountText"), testing::HasSubstr("3/")) << "the count above the rows takes him in";
     OpenTab(FriendTabTypeEnum::FriendList);
     WaitUntil([this] { return Rows() == 3; }, "the new friend in the list");
 }

@@ -256,6 +256,7 @@ void FriendRequestsState::OnFriendUpdated(bool isSuccess, const FriendTable& sna
     std::erase_if(cachedFriendModels, isFriend);
     if (!friendRequestsVisualizer)
         return;
+    UpdateFriendMainPanel(cachedFriends); // the friend count above the rows counts him
     FriendRequestStatusList pairs;
     for (const Shared<BaseFriendModel>& player : shownFriendModels) {
         const Shared<FriendModel>* known = player ? cachedFriends.TryGet(player->Code) : nullptr;
