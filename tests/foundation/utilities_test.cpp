@@ -447,6 +447,32 @@ TEST_F(Utilities, APoolReusesTheLatestAndExpiresTheRest) {
     EXPECT_FALSE(Require<PoolManager>().TryGetPool(original));
 }
 
+// What leaves without being returned is counted off, and what comes back after its manager has gone is not kept.
+TEST_F(Utilities, APooledObjectDestroyedWhileRentedOrReturnedTooLateIsNotKept) {
+    const auto history = MakeShared<VNLoggerInstance>(8);
+    VNLogger::SetInstance(history);
+    const auto original = SceneObject::Create("Row")->AddComponent<Row>();
+    const auto lost = original->Rent();
+    const auto late = original->Rent();
+    const Ref<Pool> pool = Require<PoolManager>().TryGetPool(original);
+    Destroy(lost->GetSceneObject());
+    Frame();
+    EXPECT_EQ(pool->RentedCount(), 1);
+    EXPECT_EQ(pool->FreeCount(), 0);
+
+    Destroy(Require<PoolManager>().GetSceneObject());
+    Frame();
+    late->Return();
+    Frame();
+    EXPECT_FALSE(late.IsLive());
+    EXPECT_NE(original->Rent(), late) << "a new manager and pool";
+    std::vector<std::string> logged;
+    for (const LogData& entry : *history)
+        logged.push_back(entry.Message);
+    EXPECT_EQ(logged, (std::vector<std::string>{"Row destroyed before return",
+                                                "Row returned to a destroyed pool, the object will be destroyed"}));
+}
+
 TEST_F(Utilities, ADisabledOrOverlayCameraNeverBeatsAnEligibleOne) {
     const auto overlay = SceneObject::Create("Overlay")->AddComponent<Camera>();
     overlay->SetOverlay(true);
