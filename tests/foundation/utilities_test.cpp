@@ -202,6 +202,35 @@ TEST_F(Utilities, CollectionsKeepTheirOrder) {
     EXPECT_TRUE(isInOrder.Value());
 }
 
+// A plain add overwrites each direction on its own; a removal takes both or nothing; a cleared map lists anew in order.
+TEST_F(Utilities, ATwoWayMapRemovesBothDirectionsAndListsInTheOrderAdded) {
+    BiDictionary<int, std::string> names;
+    names.Add(1, "a");
+    names.Add(2, "a");
+    EXPECT_EQ(names.TryGetKey("a"), 2);
+    EXPECT_EQ(names.TryGetValue(1), "a");
+
+    names.Clear();
+    names.Add(1, "a");
+    EXPECT_FALSE(names.Remove(1, "x"));
+    EXPECT_FALSE(names.Remove(3));
+    EXPECT_EQ(names.TryGetKey("a"), 1);
+    EXPECT_TRUE(names.Remove(1, "a"));
+    EXPECT_FALSE(names.TryGetValue(1));
+    EXPECT_FALSE(names.TryGetKey("a"));
+    EXPECT_ANY_THROW(names[1]);
+
+    for (const int key : {5, 6, 7})
+        names.Add(key, std::to_string(key * 10));
+    names.SetValue(6, "sixty");
+    std::vector<int> keys;
+    for (const auto& [key, value] : names)
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector{5, 6, 7}));
+    EXPECT_EQ(names.TryGetKey("sixty"), 6);
+    EXPECT_FALSE(names.TryGetKey("60"));
+}
+
 // The log helpers' text forms, the copy of a table into another, and the edges of the list picks.
 TEST_F(Utilities, ListsAndTablesPickCopyAndPrintAsAsked) {
     Map<int, std::string> kept{{1, "x"}, {3, "z"}};
