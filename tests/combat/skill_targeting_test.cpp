@@ -446,16 +446,22 @@ TEST_F(SkillTargeting, IndicatorsGoBackToTheirPoolOnceAndQuietlyAfterItsEnd) {
 
 // What an area indicator draws on the ground, in world units, once its skill has handed it over and its aim has
 // started as a targeting behaviour starts it: a reach of 4 and a width of 2 (a fan's width is its angle), half
-// filled, aimed 3 ahead.
+// filled, aimed 3 to the right of the character at the origin.
 TEST_F(SkillTargeting, AnAreaIndicatorDrawsItsShapesAtTheSkillsSizesOnTheGround) {
     AssetLibrary::MountFolder(AssetsDir() / "content");
-    // Each decal as width x length, and how far ahead its object stands.
+    // Each decal as width x length, the centre of its shape and the way its length runs.
     const auto drawn = [](const SceneObject& object) {
+        const auto round = [](float value) { return std::round(value * 100) / 100 + 0.0f; };
         Names shapes;
         for (const Ref<DecalProjector>& decal : object.GetComponentsInChildren<DecalProjector>(true)) {
             const Matrix4& world = decal->GetTransform()->LocalToWorld();
-            shapes.push_back(fmt::format("{:g}x{:g} at {:g}", decal->Size().x * glm::length(Vector3(world[0])),
-                                         decal->Size().y * glm::length(Vector3(world[2])), world[3].z));
+            const Vector3 across(world[0]), along(world[2]);
+            const Vector3 centre = Vector3(world[3]) + across * decal->Pivot().x + along * decal->Pivot().y;
+            const Vector3 way = glm::normalize(along);
+            shapes.push_back(fmt::format("{:g}x{:g} at {:g},{:g} along {:g},{:g}",
+                                         round(decal->Size().x * glm::length(across)),
+                                         round(decal->Size().y * glm::length(along)), round(centre.x), round(centre.z),
+                                         round(way.x), round(way.z)));
         }
         std::ranges::sort(shapes);
         return shapes;
@@ -465,26 +471,27 @@ TEST_F(SkillTargeting, AnAreaIndicatorDrawsItsShapesAtTheSkillsSizesOnTheGround)
         SkillTargetingTypeEnum type;
         float width;
         Names filled;
-        Names shapes;
+        Names aimed;
     };
     for (const Case& c : {
              // The outline is the whole reach and the fill half of it, both from the character.
              Case{"Indicator_Fan_Player",
                   SkillTargetingTypeEnum::FanShaped,
                   90,
-                  {"8x8 at 0", "8x8 at 0"},
-                  {"4x4 at 0", "8x8 at 0"}},
+                  {"8x8 at 0,0 along 0,1", "8x8 at 0,0 along 0,1"},
+                  {"4x4 at 0,0 along 1,0", "8x8 at 0,0 along 1,0"}},
              // The reach is a ring round the character; the circle and its fill go to the aim.
              Case{"Indicator_Circle_Player",
                   SkillTargetingTypeEnum::Circle,
                   2,
-                  {"4x4 at 0", "4x4 at 0", "8x8 at 0"},
-                  {"2x2 at 3", "4x4 at 3", "8x8 at 0"}},
+                  {"4x4 at 0,0 along 0,1", "4x4 at 0,0 along 0,1", "8x8 at 0,0 along 0,1"},
+                  {"2x2 at 3,0 along 1,0", "4x4 at 3,0 along 1,0", "8x8 at 0,0 along 0,1"}},
+             // The strip and its fill run from the character towards the aim.
              Case{"Indicator_Line_Player",
                   SkillTargetingTypeEnum::Line,
                   2,
-                  {"2x4 at 0", "2x4 at 0"},
-                  {"2x2 at 0", "2x4 at 0"}},
+                  {"2x4 at 0,2 along 0,1", "2x4 at 0,2 along 0,1"},
+                  {"2x2 at 1,0 along 1,0", "2x4 at 2,0 along 1,0"}},
          }) {
         SCOPED_TRACE(c.address);
         const Ref<SceneObject> object = Instantiate(AssetLibrary::Load<Template>(c.address)->Root());
@@ -497,9 +504,9 @@ TEST_F(SkillTargeting, AnAreaIndicatorDrawsItsShapesAtTheSkillsSizesOnTheGround)
         indicator->SetFillingSize(1);
         indicator->SetSize(*aim);
         EXPECT_EQ(drawn(*object), c.filled) << "filled before it was sized, as a flash skill's is";
-        indicator->SetDefault({0, 0, 3}, QUATERNION_IDENTITY);
+        indicator->SetDefault({3, 0, 0}, LookRotation(Vector3(1, 0, 0)));
         indicator->SetFillingSize(0.5f);
-        EXPECT_EQ(drawn(*object), c.shapes);
+        EXPECT_EQ(drawn(*object), c.aimed);
     }
 }
 

@@ -44,6 +44,7 @@ public:
     Vector3 Size() const { return size; }
     void SetSize(Vector3 value) { size = value; }
     /// The centre's offset from the object, in the same order.
+    Vector3 Pivot() const { return pivot; }
     void SetPivot(Vector3 value) { pivot = value; }
 
 private:

@@ -7,6 +7,7 @@
 #include "game/data/records/skill_data.h"
 
 #include <limits>
+#include <optional>
 
 namespace pellinor {
 
@@ -30,12 +31,21 @@ Vector2 GroundSize(const DecalProjector& decal) {
     return Vector2(decal.Size().x * glm::length(Vector3(world[0])), decal.Size().y * glm::length(Vector3(world[2])));
 }
 
-/// Sizes a decal on the ground in world units, whatever the scale of the objects it lies on.
-void SetGroundSize(DecalProjector& decal, Vector2 size) {
+/// How far a decal's centre lies from its object on the ground, in world units.
+Vector2 GroundPivot(const DecalProjector& decal) {
     const Matrix4& world = decal.GetTransform()->LocalToWorld();
-    const auto local = [](float value, float scale) { return scale > 0 ? value / scale : value; };
-    decal.SetSize(Vector3(local(size.x, glm::length(Vector3(world[0]))), local(size.y, glm::length(Vector3(world[2]))),
-                          decal.Size().z));
+    return Vector2(decal.Pivot().x * glm::length(Vector3(world[0])), decal.Pivot().y * glm::length(Vector3(world[2])));
+}
+
+/// Sizes a decal on the ground in world units, whatever the scale of the objects it lies on; so is the offset of its
+/// centre, when one is given.
+void SetGroundSize(DecalProjector& decal, Vector2 size, std::optional<Vector2> pivot = std::nullopt) {
+    const Matrix4& world = decal.GetTransform()->LocalToWorld();
+    const Vector2 scale(glm::length(Vector3(world[0])), glm::length(Vector3(world[2])));
+    const auto local = [](float value, float along) { return along > 0 ? value / along : value; };
+    decal.SetSize(Vector3(local(size.x, scale.x), local(size.y, scale.y), decal.Size().z));
+    if (pivot)
+        decal.SetPivot(Vector3(local(pivot->x, scale.x), local(pivot->y, scale.y), 0));
 }
 
 } // namespace
@@ -219,9 +229,10 @@ Vector3 AreaSkillIndicator::CalculateTargets(Vector3 aimPosition, BaseCharacterC
 
 void AreaSkillIndicator::ScaleCollider(float width, float length, DecalProjector* fill) {
     const Vector2 filled = fill ? GroundSize(*fill) : Vector2(0, 0);
+    const Vector2 offset = fill ? GroundPivot(*fill) : Vector2(0, 0);
     ScaleXZ(*skillIndicatorCollider->GetTransform(), width, length);
     if (fill)
-        SetGroundSize(*fill, filled);
+        SetGroundSize(*fill, filled, offset);
 }
 
 void FanShapedOutlineSkillIndicator::Describe(Fields& fields) {
@@ -278,9 +289,9 @@ void LineOutlineSkillIndicator::Describe(Fields& fields) {
 }
 
 void LineOutlineSkillIndicator::SetFillingSize(float normalizedValue) {
-    const Vector3 size = rangeIndicatorFill->Size();
-    rangeIndicatorFill->SetSize(Vector3(gameSkillWidth, gameSkillLength * normalizedValue, size.z));
-    rangeIndicatorFill->SetPivot(Vector3(0, gameSkillLength * normalizedValue * 0.5f, 0));
+    // The fill turns with the strip, on its scaled collider, and grows from the near end.
+    SetGroundSize(*rangeIndicatorFill, Vector2(gameSkillWidth, gameSkillLength * normalizedValue),
+                  Vector2(0, gameSkillLength * normalizedValue * 0.5f));
 }
 
 REGISTER_COMPONENT(SkillIndicatorCollider);

@@ -107,7 +107,9 @@ private:
 class LineOutlineSkillIndicator : public AreaSkillIndicator {
 public:
     void Describe(Fields& fields) override;
-    void SetSize(const IAOESkillData& aimingData) override { ScaleCollider(gameSkillWidth, gameSkillLength); }
+    void SetSize(const IAOESkillData& aimingData) override {
+        ScaleCollider(gameSkillWidth, gameSkillLength, rangeIndicatorFill);
+    }
     void SetFillingSize(float normalizedValue) override;
 
 private:
