@@ -1373,6 +1373,18 @@ TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSq
         EXPECT_EQ(TextOf(std::string("TutorialBlitzMainPanel/") + room + "/recommendLevel"),
                   TextOf(std::string("Blitz_Default_Panel/") + room + "/recommendLevel"));
     }
+    // The line keeps to the room left of the rooms and reads there in lines, not in a column of a word or two a line:
+    // a room too narrow for its bubble takes the line shrunk.
+    Screen& screen = Service<Screen>();
+    const Vector2 shape = screen.Size();
+    for (const Vector2& size : {Vector2(1440, 1080), Vector2(1560, 720), shape}) {
+        screen.SetSize(int(size.x), int(size.y));
+        Frames(3);
+        const Rect words = RectOf("leftDialogNode/dialogText");
+        EXPECT_GT(words.width, words.height) << "the rooms' line stands in a column at " << size.x << "x" << size.y;
+        EXPECT_LE(RectOf("leftDialogNode").XMax(), RectOf("TutorialBlitzMainPanel/room1").x)
+            << "the rooms' line covers the first room at " << size.x << "x" << size.y;
+    }
     Pictures("tutorial-blitz-rooms", "tutorial/tut-blitz-01/02");
     Tap("tabToContinue");
     WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Your rank"); }, "the score line");

@@ -164,9 +164,11 @@ const Band* NearestHolding(const std::vector<Band>& bands, float height, float c
 
 } // namespace
 
-// The node keeps its side of the screen. At its own width it takes the free band nearest its place; where no band is
-// tall enough, it narrows from its far end, down to a share of its width, to end before an area beside it; failing
-// that it shrinks into the tallest band that any of those widths leaves, at the widest of them that leaves it.
+// The node keeps its side of the screen. At its own size it takes the free band nearest its place; where no band is
+// tall enough, it narrows from its far end to end before an area beside it, down to a share of its width that keeps its
+// bubble wide enough to read as lines; in a narrower room beside the area it also shrinks, as far as the smallest
+// scale, rather than squeeze its words into a column. Failing all that it shrinks into the tallest band that any of
+// those widths leaves, at the widest of them that leaves it.
 void UITutorialDialogNode::PlaceClearOfAreas() {
     auto* rect = static_cast<RectTransform*>(GetTransform());
     rect->SetAnchoredPosition({xPos, yPos});
@@ -191,29 +193,35 @@ void UITutorialDialogNode::PlaceClearOfAreas() {
     const auto span = [&](float w) {
         return isFromLeft ? std::pair{keptEdge, keptEdge + w} : std::pair{keptEdge - w, keptEdge};
     };
+    // The narrowest the node is laid out, and the scale that a room of `w` beside an area asks on top of that.
+    const float narrowest = own.width * MIN_KEEP_CLEAR_WIDTH;
+    const auto shrinkFor = [&](float w) { return std::min(1.0f, w / narrowest); };
     std::vector<float> widths = {own.width};
     for (const Rect& r : areas) {
         const float w = (isFromLeft ? r.x - keptEdge : keptEdge - r.XMax()) - KEEP_CLEAR_MARGIN;
-        if (w >= own.width * MIN_KEEP_CLEAR_WIDTH && w < own.width)
+        if (w >= narrowest * MIN_KEEP_CLEAR_SCALE && w < own.width)
             widths.push_back(w);
     }
     std::ranges::sort(widths, std::greater<>());
     float chosenWidth = own.width;
+    float shrink = 1;
     std::optional<Band> chosen;
     for (const float w : widths) {
         const auto [left, right] = span(w);
         const std::vector<Band> free = FreeBands(areas, left, right, screenHeight);
-        if (const Band* band = NearestHolding(free, height, center)) {
+        if (const Band* band = NearestHolding(free, height * shrinkFor(w), center)) {
             chosen = *band;
             chosenWidth = w;
+            shrink = shrinkFor(w);
             break;
         }
     }
-    float shrink = 1;
     if (!chosen) {
         // A narrower node may stand in a taller band: an area that fills the far side of the screen's height (a list
         // beside it) leaves the full width only slivers.
         for (const float w : widths) {
+            if (w < narrowest)
+                break;
             const auto [left, right] = span(w);
             const std::vector<Band> free = FreeBands(areas, left, right, screenHeight);
             const auto tallest =
@@ -235,8 +243,8 @@ void UITutorialDialogNode::PlaceClearOfAreas() {
                    half, std::max(half, screenHeight - half));
     if (shrink < 1)
         rect->SetLocalScale(Vector3(shrink, shrink, 1));
-    if (chosenWidth < own.width)
-        rect->SetSizeDelta({chosenWidth / scale, rect->SizeDelta().y});
+    if (chosenWidth < own.width * shrink)
+        rect->SetSizeDelta({chosenWidth / (scale * shrink), rect->SizeDelta().y});
     rect->SetAnchoredPosition({xPos, yPos + (target - center) / scale});
     // The screen may count downwards; then the move goes the other way.
     const Rect moved = rect->ScreenRect();

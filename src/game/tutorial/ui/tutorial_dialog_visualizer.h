@@ -21,7 +21,7 @@ struct UITutorialDialogModel {
 /// A portrait with its speech bubble, on one side of the screen. It only moves up and down: it keeps clear of the
 /// areas given and of what the tutorial layers show the player to press (their copies and round openings), taking
 /// the free band of the screen nearest its own place; where no band is tall enough it narrows to end before what
-/// stands beside it, and else shrinks to fit.
+/// stands beside it, shrinking too where the room is narrow, and else shrinks to fit.
 class UITutorialDialogNode : public Component {
 public:
     /// Triggers of the node's animator: the node comes in and goes, and its bubble alone comes and goes.
@@ -31,8 +31,9 @@ public:
     static constexpr char HIDE_DIALOG_BUBBLE_TRIGGER_HASH[] = "hidebubble";
     /// Smallest scale that the node shrinks to in a band too short for it.
     static constexpr float MIN_KEEP_CLEAR_SCALE = 0.6f;
-    /// Smallest share of its width that the node narrows to, to end before an area beside it.
-    static constexpr float MIN_KEEP_CLEAR_WIDTH = 0.5f;
+    /// Smallest share of its width that the node is laid out at, to end before an area beside it: below it the
+    /// bubble's words would stand in a column. A narrower room takes the node at this width, shrunk.
+    static constexpr float MIN_KEEP_CLEAR_WIDTH = 0.65f;
     /// Screen pixels kept between the node and an area.
     static constexpr float KEEP_CLEAR_MARGIN = 8;
 
