@@ -34,6 +34,7 @@
 #include "game/operation/widgets/ui_operation_character_info_card.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/social/leaderboard_manager.h"
+#include "game/ui/loading_screen.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
@@ -215,6 +216,40 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
     EXPECT_GT(Blitz().CurrentRank(), 0);
     Seconds(0.6);
     Pictures("blitz-ranked");
+}
+
+// A next room whose start is refused ends the battle from the first room: no second room is loaded or fought, and the
+// player is back on the blitz page with no loading screen left over it.
+TEST_F(BlitzJourney, ANextRoomWhoseStartIsRefusedEndsTheBattleWithoutAnotherRoom) {
+    EnterBlitz();
+    Press("enterButton");
+    AwaitBackend();
+    WaitUntil([this] { return Battle() != nullptr; }, "the first room", 60);
+    std::vector<int> entered;
+    Battle()->OnStarting.Add(&listener, [&](BaseState& state) { entered.push_back(state.Type()); });
+    WaitUntil([this] { return Result() != nullptr; }, "the first room's result", 900);
+    const size_t presets = Server().RequestCount("/api/squadpreset/update");
+    Server().InjectFault({.path = "/api/squadpreset/update", .kind = sandbox::FaultKind::Refuse});
+    for (const char* line : {"There is an error code", "update squad preset request has failed",
+                             "Fail to start selected stage with act Id"})
+        AllowError(line);
+    WaitUntil([this] { return !Battle(); }, "the end of the battle", 120);
+    EXPECT_GT(Server().RequestCount("/api/squadpreset/update"), presets) << "the next room was asked for";
+    ASSERT_GE(entered.size(), 2u);
+    EXPECT_EQ(entered[entered.size() - 2], GameplayStateType::NextCombat->TypeIndex);
+    EXPECT_EQ(entered.back(), GameplayStateType::End->TypeIndex);
+    WaitUntil(
+        [this] {
+            return machine->IsCurrentState(GameStateType::Lobby) && Lobby().IsSceneLoaded() && !Lobby().IsLoading() &&
+                   Lobby().GetMenuStateController();
+        },
+        "the lobby", 60);
+    WaitUntil([this] { return IsInBlitz() && Blitz().IsMainPanelShown(); }, "the blitz page", 60);
+    Seconds(1);
+    const Ref<ILoadingCanvas> canvas = SharedContext::Get<ILoadingCanvas>();
+    EXPECT_FALSE(canvas && canvas->IsLoadingProgressScreenEnabled()) << "no loading screen stays up";
+    EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u) << "only the first room was fought";
+    Picture("blitz-next-room-refused");
 }
 
 // A pact member fights for the room but belongs to its lender: the run starts with it and reports it without
