@@ -1,8 +1,13 @@
 #include "game/app/game_controller.h"
+#include "game/backend/models/holding_models.h"
 #include "game/backend/models/special_event_models.h"
 #include "game/backend/models/tasks_models.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/player_shop.h"
+#include "game/data/player/user_data_manager.h"
+#include "game/data/player/user_data_model.h"
 #include "game/data/records/config_data.h"
+#include "game/data/records/pass_data.h"
 #include "game/data/records/task_data.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/time_manager.h"
@@ -12,6 +17,7 @@
 #include "game/tasks/visualizers/special_event_ui_model_converter.h"
 #include "game/tasks/widgets/ui_special_event_content_panels.h"
 #include "game/tasks/widgets/ui_special_event_login_panels.h"
+#include "game/ui/text_style_utilities.h"
 #include "support/backend_test.h"
 #include "ui/ui_kit_test.h"
 
@@ -20,6 +26,8 @@ namespace {
 
 /// A signed-in player with the special events, the calendars and the tasks fetched, and the screen's converter over
 /// them. The player's records are changed on the client to set up each case.
+constexpr char ESSENTIAL[] = "membership-essential";
+
 class SpecialEventPanelsTest : public BackendTest {
 protected:
     void SetUp() override {
@@ -279,6 +287,59 @@ TEST_F(SpecialEventPanelsTest, TheConsumableItemPanelSpendsOneItemAndHidesItsTim
     claim->EventButtonClicked();
     EXPECT_EQ(clicks, 1);
     panel->Dispose();
+}
+
+// The club's days left take the error colour from its last notified day on, and its extend button closes once no
+// more can be stacked; the page and its refresh agree, and the page shows the day's pay under the club's own title.
+TEST_F(SpecialEventPanelsTest, AClubsLastDaysReadInTheErrorColourAndAFullStackClosesItsExtendButton) {
+    const int notified = SharedContext::Get<GameDataManager>()->GetGameConfig()->MembershipRemainingDaysNotification;
+    const int rewards = Count(SharedContext::Get<GameDataManager>()->TryGetSubscriptionDataById(ESSENTIAL)->RewardIds);
+    const auto hold = [&](int records, int daysLeft) {
+        std::vector<Shared<SubscriptionModel>> held;
+        for (int index = 0; index < records; ++index)
+            held.push_back(MakeShared<SubscriptionModel>(
+                SubscriptionModel{.ClaimedIndexes = {rewards - 1 - daysLeft},
+                                  .LastClaimedAt = Game().GetTimeManager()->CurrentServerTime(),
+                                  .IsActive = true}));
+        Game().GetUserDataManager()->UserData().GetPlayerSubscription().SetData({{ESSENTIAL, held}});
+    };
+    const auto coloured = [](int days) {
+        std::string text = std::to_string(days);
+        TextStyleUtilities::ApplyColorStyleToString(text, ColorStyleEnum::ColorStatusErrorText);
+        return text;
+    };
+    struct Case {
+        int records, daysLeft;
+        std::string shown;
+        bool isExtendClosed;
+    };
+    for (const Case& c :
+         {Case{1, notified, coloured(notified), false}, Case{1, notified + 1, std::to_string(notified + 1), false},
+          Case{3, 0, std::to_string(2 * rewards), true}}) {
+        SCOPED_TRACE(testing::Message() << c.records << " held, " << c.daysLeft << " days in the last");
+        hold(c.records, c.daysLeft);
+        const std::optional<UIMembershipEventContentPanelModel> model =
+            converter->CreateUIMembershipEventPanelModel(Event("membership_01"));
+        ASSERT_TRUE(model);
+        EXPECT_EQ(model->RemainingDayString, c.shown);
+        EXPECT_EQ(model->ExtendButtonModel.IsButtonDisabled, c.isExtendClosed);
+        EXPECT_EQ(model->ExtendButtonModel.ButtonTextKey, "special-event/membership/generic/extend-button");
+        EXPECT_TRUE(model->IsClaimed);
+        EXPECT_EQ(Count(model->RewardItemModels), 1) << "the day last paid";
+        EXPECT_EQ(model->HeaderKey, "event/membership_01/name");
+        EXPECT_EQ(model->ContentLocalizationName, "") << "the title travels in the header alone";
+        const std::optional<UIMembershipEventRefreshPanelModel> refresh =
+            converter->CreateUIMembershipRefreshModel(ESSENTIAL);
+        ASSERT_TRUE(refresh);
+        EXPECT_EQ(refresh->RemainingDayString, c.shown);
+        EXPECT_EQ(refresh->ExtendButtonModel.IsButtonDisabled, c.isExtendClosed);
+        EXPECT_TRUE(refresh->IsClaimed);
+    }
+
+    Game().GetUserDataManager()->UserData().GetPlayerSubscription().SetData({});
+    ExpectError("can't get subscription status with id <membership-essential>");
+    EXPECT_FALSE(converter->CreateUIMembershipEventPanelModel(Event("membership_01")));
+    EXPECT_FALSE(converter->CreateUIMembershipRefreshModel(ESSENTIAL));
 }
 
 using MembershipPanel = UIKitTest;
