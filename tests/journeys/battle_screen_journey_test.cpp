@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/sdk/telemetry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -2298,7 +2299,22 @@ TEST_F(BattleScreenJourney, ARestartConfirmedFromThePauseStartsTheStageAgainAndA
     EXPECT_EQ(BattleState(), GameplayStateType::Pause->TypeIndex) << "a cancelled restart keeps the pause";
     Press("buttonGroup/restartButton");
     Press("ConfirmPopup/confirmButton");
+    const std::string stageId = Fight().GetStageManager()->GetStageData()->ID;
+    const int averageLevel = Fight().PlayerSquad()->AverageLevel;
+    // Each choice is reported from the pause, with the stage, the squad's level and, for a forfeit, the retries.
+    using Parameters = std::map<std::string, AnalyticsValue>;
+    const auto reported = [&](std::string_view name, const Parameters& expected) {
+        Parameters found;
+        for (const AnalyticsEvent& event : Service<Analytics>().Recorded())
+            if (event.name == name)
+                for (const auto& [key, value] : event.parameters)
+                    if (expected.contains(key))
+                        found[key] = value;
+        return found == expected;
+    };
     WaitForBattleState(GameplayStateType::PreCombat, 60);
+    EXPECT_TRUE(reported("Gameplay_combat_retry",
+                         {{"averageLevel", int64_t(averageLevel)}, {"stageID", stageId}, {"whereRetry", int64_t(0)}}));
     EXPECT_EQ(Server().RequestCount("/api/mission/start"), startsBefore + 1);
     EXPECT_EQ(Fight().RestartCount(), 1);
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Combat) << "the pause's speed is not kept";
@@ -2310,6 +2326,10 @@ TEST_F(BattleScreenJourney, ARestartConfirmedFromThePauseStartsTheStageAgainAndA
     Press("buttonGroup/forfeitButton");
     Press("ConfirmPopup/confirmButton");
     WaitForBattleState(GameplayStateType::Result, 60);
+    EXPECT_TRUE(reported("Gameplay_combat_forfeit", {{"averageLevel", int64_t(averageLevel)},
+                                                     {"retryCount", int64_t(1)},
+                                                     {"stageID", stageId},
+                                                     {"whereForfeit", int64_t(0)}}));
     EXPECT_TRUE(Fight().IsForceEndGameplay() || Fight().IsStageCompleted());
     EXPECT_FALSE(IsVisible("pausePopup"));
 }
