@@ -1841,6 +1841,22 @@ TEST_F(BattleScreenJourney, ThePauseTabsLogTheirEntryAndExitUnderTheTabMachine) 
     EXPECT_EQ(lines, expected);
 }
 
+// The tabs' atlases are asked for once: before the asking nothing counts as ready, afterwards the answer turns true
+// when the last tab that needs one has it, and asking again counts the tabs already asked for off at once.
+TEST_F(BattleScreenJourney, ThePauseTabsPreloadTheirAtlasesOnceAndAnswerWhenTheLastHasCome) {
+    EnterCombat();
+    EXPECT_TRUE(Battle()->IsPreloadContentAssetsCompleted()) << "the battle's own tabs loaded with it";
+    GameplayPauseStateController tabs(&Battle()->PauseState(), Battle(), SharedContext::Get<GameDataManager>().Get(),
+                                      &Fight());
+    EXPECT_FALSE(tabs.IsPreloadContentAssetsCompleted()) << "nothing is ready before it is asked for";
+    tabs.PreloadContentAssets();
+    WaitUntil([&] { return tabs.IsPreloadContentAssetsCompleted(); }, "the tabs' atlases", 10);
+    tabs.PreloadContentAssets();
+    EXPECT_TRUE(tabs.IsPreloadContentAssetsCompleted()) << "a second asking waits for nothing";
+    tabs.Dispose();
+    EXPECT_FALSE(tabs.IsPreloadContentAssetsCompleted()) << "released, the atlases count as not loaded";
+}
+
 // A press of the pause button that ends while a flash skill's results play out pauses nothing.
 TEST_F(BattleScreenJourney, APauseDuringAFlashSkillsCutSceneIsNotTaken) {
     EnterCombat();
