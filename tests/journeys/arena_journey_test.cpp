@@ -788,8 +788,8 @@ TEST_F(ArenaJourney, TheDefenceSquadReachedAgainFromAnotherMenuOutlivesTheSeason
               "the main screen after the defence squad", 30);
 }
 
-// New opponents are drawn from the pools already listed, and the button then rests for its cool-down with the time
-// left under it; the screen left open long enough lists the pools afresh behind the loading circle.
+// New opponents are drawn from the pools already listed, and the button then rests in its place for its cool-down
+// with the time left under it; the screen left open long enough lists the pools afresh behind the loading circle.
 TEST_F(ArenaJourney, NewOpponentsComeFromTheListedPoolsThenTheButtonRestsAndTheScreenRefetchesInTime) {
     EnterArena();
     EnterAttack();
@@ -806,10 +806,15 @@ TEST_F(ArenaJourney, NewOpponentsComeFromTheListedPoolsThenTheButtonRestsAndTheS
     const size_t pools = Server().RequestCount("/api/Arena/list_opponent_pool");
     const size_t squads = Server().RequestCount("/api/Arena/list_opponent_squad");
     EXPECT_FALSE(IsVisible("refreshCooldownText"));
+    const Vector2 button = Reach("refreshButton");
 
     Press("refreshButton");
     WaitUntil([&] { return !Attack().CurrentOpponentSquads().empty() && codes() != first; }, "new opponents");
     WaitFor("opponent0/selectButton");
+    // The time left comes in under the button without moving it, so a second tap lands where the first did.
+    const Vector2 cooling = Reach("refreshButton");
+    EXPECT_NEAR(cooling.x, button.x, 1);
+    EXPECT_NEAR(cooling.y, button.y, 1);
     EXPECT_EQ(Server().RequestCount("/api/Arena/list_opponent_pool"), pools) << "the pools already listed";
     EXPECT_EQ(Server().RequestCount("/api/Arena/list_opponent_squad"), squads);
     ASSERT_TRUE(IsVisible("refreshCooldownText"));
