@@ -24,6 +24,7 @@
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/characters/status/status_effect_params.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
+#include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
 #include "game/combat/presentation/cutscenes/cutscene_transition_visualizer.h"
 #include "game/combat/presentation/cutscenes/post_cutscene_visuals.h"
 #include "game/combat/presentation/input/machina_skill_input_handler.h"
@@ -67,6 +68,7 @@
 #include "game/services/sound/game_data_sound_manager.h"
 #include "game/services/sound/generic_gameplay_sfx_player.h"
 #include "game/story/conversation_manager.h"
+#include "game/story/timeline_player.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/ui/loading_screen.h"
 #include "journeys/lobby_journey.h"
@@ -692,15 +694,26 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
     data.TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[1])->EnemyIDs[2] = "lady_hina_2";
     // Only one boss bar is shown per attempt: the second boss fights without one.
     AllowError("doesn't supported load multiple bosses character bar yet");
-    // The first opening is held after it has loaded, as a tutorial holds it.
+    // The first opening is held after it has loaded and starts part-way in, as a tutorial asks; a command with a
+    // value of the wrong kind is refused and changes nothing.
     const Ref<BaseGameEventServiceModule> module =
         Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Gameplay::MODULE);
     ASSERT_TRUE(module);
+    constexpr float SKIPPED_TO = 1.5f;
     bool isHeld = false;
     module->AddListener(GameEventKeys::Gameplay::BossOpening::BOSS_OPENING_ENTERED, &listener, [&](const std::any&) {
-        if (!std::exchange(isHeld, true))
-            module->RaiseEvent(GameEventKeys::Gameplay::BossOpening::SET_IS_BOSS_OPENING_NOT_AVAILABLE, true);
+        if (std::exchange(isHeld, true))
+            return;
+        using namespace GameEventKeys::Gameplay::BossOpening;
+        module->RaiseEvent(SET_IS_BOSS_OPENING_NOT_AVAILABLE, true);
+        module->RaiseEvent(SET_SKIP_OPENING_TO_TIME_SEC, SKIPPED_TO);
+        module->RaiseEvent(SET_IS_BOSS_OPENING_NOT_AVAILABLE, std::string("no"));
+        module->RaiseEvent(SET_SKIP_OPENING_TO_TIME_SEC, 9);
     });
+    ExpectError("GameplayBossOpeningState: OnModuleSetIsBossOpeningNotAvailable: Invalid event parameter type. "
+                "Expected bool.");
+    ExpectError(
+        "GameplayBossOpeningState: OnModuleSkipOpeningToTimeSec: Invalid event parameter type. Expected float.");
     // The start-up screens bring the loading canvas; the battle shows its loading screen on it.
     const Owned<LoadingScreenLoader> loadingScreen = MakeOwned<LoadingScreenLoader>();
     loadingScreen->LoadLoadingScreen();
@@ -735,6 +748,11 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
         [&] { return openingState.GetBossOpeningVisualizer() && openingState.GetBossOpeningVisualizer()->IsPlaying(); },
         "the boss's opening", 5);
     EXPECT_FALSE(isLoadingScreenUp()) << "the opening, placed at its boss, takes the loading screen down";
+    ASSERT_TRUE(openingState.GetBossOpeningVisualizer()->Player());
+    const Ref<TimelinePlayer>& timeline = openingState.GetBossOpeningVisualizer()->Player()->GetTimelinePlayer();
+    ASSERT_TRUE(timeline);
+    EXPECT_GE(timeline->GetCurrentTime(), SKIPPED_TO) << "the opening starts where it was asked to";
+    EXPECT_LT(timeline->GetCurrentTime(), SKIPPED_TO + 0.5f);
     Seconds(1.5);
     Picture("battle-boss-opening");
     WaitForBattleState(GameplayStateType::Result);
