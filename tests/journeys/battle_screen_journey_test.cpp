@@ -1488,6 +1488,10 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     for (const Ref<BaseCharacterController>& cadet : Fight().PlayerCharacters())
         static_cast<PlayerCharacterAutoSkillBehavior&>(*cadet->CombatController()->AutoSkillBehavior())
             .SetIsEnableAutoFlashSkillStatus(true);
+    // The enemy's automatic machina waits too, and goes on once the wheel is let go.
+    const Ref<MachinaAutoHandler> enemyMachina = Fight().MachinaAutoHandlers().at(GameplayFactionEnum::Enemy).Get();
+    ASSERT_TRUE(enemyMachina);
+    EXPECT_TRUE(enemyMachina->IsEnable());
     std::vector<std::pair<CharacterList, std::vector<float>>> reached;
     Fight().GetMachinaSkillHandler()->EventMachinaSkillTargetsUpdated.Add(
         &listener, [&](CharacterList targets) { reached.emplace_back(targets, Looks(targets)); });
@@ -1510,6 +1514,7 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     }
     EXPECT_EQ(Clock().CurrentGameSpeedEnum(), GameSpeedEnum::Aiming);
     EXPECT_THAT(autoFlash(), testing::Each(false));
+    EXPECT_FALSE(enemyMachina->IsEnable());
     // While the wheel is held, the figures on the field go dark; they light up again once it is let go.
     const auto figureLooks = [this] { return Looks(Fight().PlayerCharacters()); };
     ASSERT_THAT(figureLooks(), testing::Not(testing::IsEmpty())) << "the figures were not darkened";
@@ -1540,6 +1545,7 @@ TEST_F(BattleScreenJourney, AMachinaSkillIsChosenOnTheHeldWheelAndUsedWhereTheFi
     EXPECT_THAT(figureLooks(), testing::Each(CharacterModelController::SHADER_SWITCH_ON_VALUE));
     EXPECT_THAT(autoFlash(), testing::Each(false)) << "back to the player's setting, which is off";
     WaitUntil([this] { return BattleState() == GameplayStateType::Combat->TypeIndex; }, "the fight", 30);
+    EXPECT_TRUE(enemyMachina->IsEnable());
 }
 
 // A machina skill that spends every point leaves the wheel at zero, and the squad's flash skills on auto fill it

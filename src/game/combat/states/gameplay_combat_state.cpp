@@ -155,8 +155,6 @@ void GameplayCombatState::SetupSkillInput() {
     if (!skills)
         return;
     skills->Subscribe();
-    skillInputSubscriptions.Add(skills->EventSkillInputStarted, this, &GameplayCombatState::OnSkillInputStarted);
-    skillInputSubscriptions.Add(skills->EventSkillInputStopped, this, &GameplayCombatState::OnSkillInputStopped);
     if (const Owned<FlashSkillInputHandler>& flash = skills->FlashSkillInputHandler()) {
         skillInputSubscriptions.Add(flash->EventSkillAimingStarted, this, &GameplayCombatState::OnSkillAimingStarted);
         skillInputSubscriptions.Add(flash->EventSkillAimingStopped, this, &GameplayCombatState::OnSkillAimingStopped);
@@ -182,16 +180,6 @@ void GameplayCombatState::TeardownSkillInput() {
     skillInputSubscriptions.Clear();
     if (const Ref<CombatInputHandler>& input = GameplayController->GetCombatInputHandler())
         input->DeactivateInput();
-}
-
-void GameplayCombatState::OnSkillInputStarted() {
-    if (const Ref<MachinaAutoHandler> autoMachina = GameplayController->GetMachinaAutoHandler())
-        autoMachina->OnSkillInputStarted();
-}
-
-void GameplayCombatState::OnSkillInputStopped() {
-    if (const Ref<MachinaAutoHandler> autoMachina = GameplayController->GetMachinaAutoHandler())
-        autoMachina->OnSkillInputStopped();
 }
 
 void GameplayCombatState::OnSkillAimingStarted(const std::string& characterId) {

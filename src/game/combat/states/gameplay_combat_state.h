@@ -60,8 +60,6 @@ private:
     void OnCutscenePlayModeUpdated(CutscenePlayModeEnum mode);
     void SetupSkillInput();
     void TeardownSkillInput();
-    void OnSkillInputStarted();
-    void OnSkillInputStopped();
     void OnSkillAimingStarted(const std::string& characterId);
     void OnSkillAimingStopped(const std::string& characterId);
     std::optional<FlashSkillDescriptionModel> TryCreateFlashSkillDescription(const std::string& characterId) const;

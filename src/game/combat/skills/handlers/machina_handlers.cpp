@@ -458,6 +458,11 @@ void MachinaAutoHandler::Init(GameplayController* battle, GameplaySettingManager
     if (pointHandler)
         subscriptions.Add(pointHandler->EventMachinaPointUpdated, this,
                           [this](int) { StartUseAvailableMachinaSkill(); });
+    // The player's skill input holds back both sides' automatic use.
+    if (SkillInputController* input = battle ? battle->GetSkillInputController().Get() : nullptr) {
+        subscriptions.Add(input->EventSkillInputStarted, this, &MachinaAutoHandler::OnSkillInputStarted);
+        subscriptions.Add(input->EventSkillInputStopped, this, &MachinaAutoHandler::OnSkillInputStopped);
+    }
     const GameplayStateController* states = battle ? battle->GetGameplayStateController().Get() : nullptr;
     if (states && states->GetEnemyEncounterHandler()) {
         EnemyEncounterHandler& encounter = *states->GetEnemyEncounterHandler();
