@@ -283,6 +283,7 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     EXPECT_TRUE(IsVisible("buttonGroup/forfeitButton"));
     Press("settingTabToggle");
     EXPECT_FALSE(Find<DropdownWithEvent>("cutsceneOptionDropdown")->IsInteractable());
+    EXPECT_EQ(Find<DropdownWithEvent>("cutsceneOptionDropdown")->Value(), 1) << "the arena's skip is shown";
     EXPECT_TRUE(Find<DropdownWithEvent>("cameraShakingOptionDropdown")->IsInteractable());
     Press("buttonGroup/resumeButton");
     WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "resumed", 5);

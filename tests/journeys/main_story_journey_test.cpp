@@ -12,6 +12,7 @@
 #include "game/operation/visualizers/main_story_visualizer.h"
 #include "game/story/storytelling_manager.h"
 #include "game/story/storytelling_state_controller.h"
+#include "game/ui/widgets/game_toggle.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -234,6 +235,9 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
     EXPECT_TRUE(IsVisible("overviewPanel/text=Defeat every enemy")) << "the story act's goal";
     Seconds(0.4);
     Picture("main-story-pause-overview");
+    // A story act plays its cut-scenes as the player chose, but the choice is not changed in the middle of one.
+    Press("settingTabToggle");
+    EXPECT_FALSE(Find<DropdownWithEvent>("cutsceneOptionDropdown")->IsInteractable());
     Press("buttonGroup/resumeButton");
 
     // The won battle's closing dialogue plays back in the lobby, and the act list comes back with the next act open.
