@@ -142,6 +142,9 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
     WaitUntil([this] { return Battle() != nullptr; }, "the first room", 60);
     // A won room with another after it shows its victory and goes on to the next room by itself.
     WaitUntil([this] { return Result() != nullptr; }, "the first room's result", 900);
+    const std::optional<std::string> secondRoom =
+        Game().GetGameModeManager()->GameModeHandler()->TryGetAvailableNextCombatActId();
+    ASSERT_TRUE(secondRoom);
     const size_t beforeSecondRoom = Service<Analytics>().Recorded().size();
     WaitUntil([this] { return !Result(); }, "the second room");
     EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u) << "a won room is reported at once";
@@ -162,6 +165,14 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
                     if (key == "squadCount")
                         counts.push_back(std::get<int64_t>(value));
         EXPECT_EQ(counts, std::vector<int64_t>(active->CharacterCount(), active->CharacterCount()));
+        // The squad's deploy names the room's act and counts the squads from one.
+        std::map<std::string, AnalyticsValue> deploy;
+        for (size_t index = beforeSecondRoom; index < recorded.size(); ++index)
+            if (recorded[index].name == "Operations_gameplay_deploy")
+                deploy.insert(recorded[index].parameters.begin(), recorded[index].parameters.end());
+        EXPECT_EQ(deploy["stageID"], AnalyticsValue(*secondRoom));
+        EXPECT_EQ(deploy["squadNumber"], AnalyticsValue(int64_t(active->SquadIndex + 1)));
+        EXPECT_EQ(deploy["averageLevel"], AnalyticsValue(int64_t(active->AverageLevel)));
     }
     // The battle report can show either squad, so the result knows the characters of both, the first room's too.
     const auto& shown = Result()->GetResultVisualizer()->ResultCharacterSlotDatas();
