@@ -850,6 +850,31 @@ TEST_F(LobbyJourney, OneTapOnTheSideMenuButtonOpensTheMenuAsSoonAsTheLobbyIsOpen
     EXPECT_FALSE(MainMenu().IsRightSideMenuOpen()) << "a second tap closes it";
 }
 
+// A way that ends on a screen with no screens below it, a menu, a tab or the headquarters, ends as arrived there, as
+// a way to a menu with screens below it does; the tutorial looks for a lesson to start only after such an arrival.
+TEST_F(LobbyJourney, AWayToAScreenWithNothingBelowItEndsAsArrivedThere) {
+    EnterLobby();
+    StateNavigationManager& navigation = *Game().GetStateNavigationManager();
+    navigation.GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    std::vector<std::string> ends;
+    navigation.EventNavigationEnd.Add(&listener, [&](bool isReached, const std::string& state) {
+        ends.push_back(fmt::format("{} {}", isReached, state));
+    });
+    const std::vector<std::string> destinations = {"CadetMenuState",  "SquadMenuState",       "PlayerProfileMenuState",
+                                                   "ShopTowerState",  "TasksTabsWeeklyState", "ArenaMenuAttackState",
+                                                   "ExplorationState"};
+    for (const std::string& destination : destinations) {
+        navigation.Navigate(destination);
+        for (double waited = 0; waited < 20 && navigation.IsNavigating(); waited += FRAME)
+            Frame();
+        Seconds(1);
+    }
+    EXPECT_THAT(ends,
+                ::testing::ElementsAre("true CadetMenuState", "true SquadMenuState", "true PlayerProfileMenuState",
+                                       "true ShopTowerState", "true TasksTabsWeeklyState", "true ArenaMenuAttackState",
+                                       "true ExplorationState"));
+}
+
 TEST_F(LobbyJourney, HeaderBarEventsOfTheWrongTypeAreLoggedAndIgnored) {
     EnterLobby();
     ExpectError("OnModuleEventSetEnabledHeaderBarCanvasGroup: event param is not boolean");

@@ -38,7 +38,7 @@ public:
 /// The squad step of an operation mode whose menu is a machine of its own. `TBase` is the mode's base sub-state and
 /// `TAct` its act record; the mode fills `currentActData` and shows the squad menu on entry.
 template <class TBase, class TAct>
-class OperationSquadStep : public TBase {
+class OperationSquadStep : public TBase, public IStateTraversal {
 public:
     using TBase::TBase;
 

@@ -11,7 +11,7 @@ struct ShopDataMaterialFinderModel;
 
 /// The character screen as a menu of the lobby: it opens the lobby's character screen on the owned characters, where
 /// a navigation asks, and leaves to the main menu or back along the navigation stack.
-class CadetMenuState : public BaseMenuState {
+class CadetMenuState : public BaseMenuState, public IStateTraversal {
 public:
     static constexpr std::string_view STATE_NAME = "CadetMenuState";
 

@@ -5,6 +5,7 @@
 #include "game/backend/models/tasks_models.h"
 #include "game/backend/request_slot.h"
 #include "game/exploration/spawn/exploration_spawn_points.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/services/sound/sound_config_keys.h"
 
 namespace pellinor {
@@ -39,7 +40,7 @@ struct EventResponseModel;
 /// The top-level state in which the player walks the headquarters among the characters who are about today, and
 /// meets the nearest of them. It shows the lobby's main page in its headquarters face, the hangout pages, and, while a
 /// meeting is open, runs the hangout menu.
-class ExplorationState : public BaseLoadSingleSceneGameState {
+class ExplorationState : public BaseLoadSingleSceneGameState, public IStateTraversal {
 public:
     static constexpr float AMBIENT_VOLUME_ON_HANGOUT_OPENED = 0.1f;
     static constexpr float AMBIENT_VOLUME_ON_HANGOUT_CLOSED = 1.0f;

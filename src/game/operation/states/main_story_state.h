@@ -119,7 +119,7 @@ private:
 };
 
 /// The list of the chosen chapter's acts, from which an act starts.
-class MainStoryActSelectionState : public BaseMainStoryState, public IBacktrackNavigator {
+class MainStoryActSelectionState : public BaseMainStoryState, public IStateTraversal, public IBacktrackNavigator {
 public:
     using BaseMainStoryState::BaseMainStoryState;
 

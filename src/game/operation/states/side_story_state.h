@@ -118,7 +118,7 @@ private:
 };
 
 /// The acts of the chosen side-story chapter, beside its name and its two characters; an act starts from here.
-class SideStoryActSelectionState : public BaseSideStoryState, public IBacktrackNavigator {
+class SideStoryActSelectionState : public BaseSideStoryState, public IStateTraversal, public IBacktrackNavigator {
 public:
     using BaseSideStoryState::BaseSideStoryState;
 

@@ -31,7 +31,7 @@ struct ShopStateParam {
 /// What every tab of the shop shares: it finds its category's campaigns in the catalogue, picks the one on sale now
 /// and the one that starts next, collects their products, shows them, keeps the refresh countdown current, moves on
 /// to the next campaign when it starts and reports the page's visits.
-class BaseShopState : public BaseStateWithParent<ShopMenuState> {
+class BaseShopState : public BaseStateWithParent<ShopMenuState>, public IStateTraversal {
 public:
     explicit BaseShopState(const ShopStateParam& param);
     ~BaseShopState() override;

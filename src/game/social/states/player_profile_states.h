@@ -214,7 +214,7 @@ private:
 };
 
 /// The lobby menu of the player's own profile, from the main menu's profile button.
-class PlayerProfileMenuState : public BaseMenuState {
+class PlayerProfileMenuState : public BaseMenuState, public IStateTraversal {
 public:
     explicit PlayerProfileMenuState(const MenuStateParam& param);
     ~PlayerProfileMenuState() override;

@@ -12,7 +12,7 @@ struct ShopDataMaterialFinderModel;
 
 /// The squad menu of the main menu: it shows the lobby's squad screen on the main squads, and reopens it where the
 /// player left it when a navigation comes back.
-class SquadMenuState : public BaseMenuState {
+class SquadMenuState : public BaseMenuState, public IStateTraversal {
 public:
     using BaseMenuState::BaseMenuState;
 

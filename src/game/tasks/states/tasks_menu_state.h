@@ -34,7 +34,7 @@ struct TasksTabsStateParam {
 
 /// The base of the three tabs: it shows its tab's tasks through its own tab visualizer, claims what the player taps
 /// and sends the player to a task's place.
-class BaseTasksTabsState : public BaseStateWithParent<TasksMenuState> {
+class BaseTasksTabsState : public BaseStateWithParent<TasksMenuState>, public IStateTraversal {
 public:
     static constexpr std::string_view TASK_EVENT_MODULE_ID = "task/module";
     static constexpr std::string_view TASK_EVENT_CLAIM_BUTTON_CLICKED_EVENT_ID = "task/claim-button-clicked";

@@ -12,7 +12,7 @@ class LoadingVisualizer;
 /// The arena screen on which the player picks one of three opponents. It refreshes them on request (with a
 /// cool-down) and by itself after a while, checks the entry tickets, and hands the chosen one to the arena's mode
 /// handler before the squad screen.
-class ArenaMenuAttackState : public BaseArenaMenuState {
+class ArenaMenuAttackState : public BaseArenaMenuState, public IStateTraversal {
 public:
     using BaseArenaMenuState::BaseArenaMenuState;
     ~ArenaMenuAttackState() override;

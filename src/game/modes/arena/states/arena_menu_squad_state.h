@@ -18,7 +18,7 @@ struct ShopDataMaterialFinderModel;
 /// The arena screen on which the player edits the defence squad or the attack squad on the lobby's squad screen. It
 /// starts the arena battle when the attack squad is deployed, and leaves a way back when the squad screen's shortcuts
 /// lead to another menu.
-class ArenaMenuSquadState : public BaseArenaMenuState {
+class ArenaMenuSquadState : public BaseArenaMenuState, public IStateTraversal {
 public:
     using BaseArenaMenuState::BaseArenaMenuState;
     ~ArenaMenuSquadState() override;
