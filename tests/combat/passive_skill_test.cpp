@@ -1,5 +1,7 @@
 #include "battle_run.h"
 
+#include "engine/render/flat_renderers.h"
+
 #include "game/combat/battle/gameplay_faction_helper.h"
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/base_character_combat_controller.h"
@@ -18,6 +20,8 @@
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/passives/base_passive_skill_controller.h"
 #include "game/combat/skills/skill_action_result_model.h"
+#include "game/combat/skills/summons/base_summon_object_controller.h"
+#include "game/combat/skills/summons/summon_manager.h"
 #include "game/combat/skills/targeting/targeting_helper.h"
 #include "game/data/character/bonus_stat_info.h"
 #include "game/data/records/character_data.h"
@@ -51,6 +55,7 @@ public:
         throw std::runtime_error("not in the squad: " + id);
     }
     const CharacterList& Enemies() const { return battle->EnemyCharacters(); }
+    SummonManager& Summons() const { return *battle->GetSummonManager(); }
     Object* Listener() { return &listener; }
     Ref<BaseCharacterController> FirstEnemy() const {
         for (const Ref<BaseCharacterController>& character : battle->EnemyCharacters()) {
@@ -309,6 +314,25 @@ INSTANTIATE_TEST_SUITE_P(
                         b.Steps(3);
                         EXPECT_FALSE(locke->IsDead());
                         EXPECT_GT(stats->Health(), 0);
+                    }},
+        // Chris's cloud, raised where he stands, finds him inside: it strengthens him and blinds him too, his passive
+        // being a basic one.
+        PassiveCase{"Chris", KEEPERS,
+                    [](PassiveBattle& b) {
+                        const auto chris = b.Cadet("chris");
+                        b.Summons().Summon("chris_area", 10.0f, chris->GetTransform()->Position(), chris.Get(), false);
+                        b.Steps(5);
+                        ASSERT_EQ(b.Summons().SummonedObjectList().size(), 1u);
+                        EXPECT_EQ(b.Stacks(chris, "c-se-chris-atk-up"), 1);
+                        EXPECT_EQ(b.Stacks(chris, "c-se-chris-fumes"), 1);
+                        // Its mark on the ground is as wide as its reach: twice the range of its data.
+                        const auto* cloud =
+                            dynamic_cast<const BaseSummonObjectController*>(b.Summons().SummonedObjectList()[0].Get());
+                        ASSERT_TRUE(cloud);
+                        const Ref<engine::DecalProjector> mark =
+                            cloud->GetComponentInChildren<engine::DecalProjector>();
+                        ASSERT_TRUE(mark);
+                        EXPECT_NEAR(mark->Size().x * mark->GetTransform()->WorldScale().x, 7.0f, 0.01f);
                     }},
         // A successful heal of Anne's echoes on whom it reached when the roll allows.
         PassiveCase{"Anne", KEEPERS,
