@@ -1,5 +1,8 @@
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
+
+#include <gmock/gmock.h>
+
 #include "game/backend/models/character_models.h"
 #include "game/backend/models/item_models.h"
 #include "game/backend/models/reward_models.h"
@@ -182,6 +185,45 @@ TEST_F(InventoryTest, AFailedUnlockOrShardConversionAnswersNoAndShowsItsCodeOnly
                         std::find(shown.begin(), shown.end(), "5310001") == shown.end());
         EXPECT_EQ(Held().GetOwnedAmount("shard_nora"), 500) << "a failed request changes nothing held";
         EXPECT_FALSE(Game().GetUserDataManager()->UserData().GetPlayerCharacter().TryGetUnlockedCharacter("nora"));
+    }
+}
+
+// A vial refill whose reply comes without its stamina still used the vial: the held vials follow the reply, the
+// stamina keeps its figures, and what it gained is reported, so the screen that waits for it can go on.
+TEST_F(InventoryTest, AVialRefillWhoseReplyLacksTheStaminaTakesTheVialAndStillReportsItsGain) {
+    Server().Give("vial_stable", 2);
+    Server().Give("vial_volatile", 1);
+    Server().EditPlayer(R"({"Stamina": {"Current": 7}})");
+    RefreshPlayer();
+    std::vector<int> gains;
+    Inventory().EventStaminaRefillRespond.Add(Bind(&listener, [&](int gained) { gains.push_back(gained); }));
+    std::vector<std::string> volatileUnits;
+    for (const auto& [id, unit] : Held().InventoryItemDetails())
+        if (unit->GameDataId == "vial_volatile")
+            volatileUnits.push_back(id);
+    ASSERT_EQ(volatileUnits.size(), 1u);
+    // Each seed draws the removal of the reply's stamina record, and leaves the rest of the reply as it was.
+    for (const auto& [path, seed, vial, units] : {
+             std::tuple<std::string, std::uint64_t, std::string, std::vector<std::string>>{
+                 "/api/stamina/refill_with_item", 1348, "vial_stable", {}},
+             {"/api/stamina/refill_with_expirable_item", 179, "vial_volatile", volatileUnits},
+         }) {
+        SCOPED_TRACE(path);
+        gains.clear();
+        const std::size_t shownBefore = ShownErrors().size();
+        const int heldBefore = Held().GetOwnedAmount(vial);
+        ExpectError("SetStaminaData: StaminaModel is null");
+        Server().InjectFault({.path = path, .kind = sandbox::FaultKind::Mutate, .seed = seed});
+        Inventory().RefillStaminaWithItem(vial, 1, units);
+        AwaitBackend();
+        ASSERT_THAT(Server().Mutations().back(), testing::StartsWith("a value removed at /data/Stamina of"));
+        EXPECT_EQ(gains, std::vector({0})) << "below the cap nothing is in excess";
+        EXPECT_EQ(Game().GetUserDataManager()->UserData().GetPlayerStamina().LastUpdatedStamina(), 7);
+        EXPECT_EQ(Held().GetOwnedAmount(vial), heldBefore - 1);
+        const std::string onServer = Server().ReadPlayer(fmt::format("/InventoryItems/{}/Amount", vial));
+        EXPECT_EQ(std::to_string(Held().GetOwnedAmount(vial)), onServer == "null" ? "0" : onServer)
+            << "the held vials follow the server's";
+        EXPECT_EQ(ShownErrors().size(), shownBefore) << "the refill was made";
     }
 }
 

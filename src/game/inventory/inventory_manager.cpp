@@ -410,7 +410,7 @@ void InventoryManager::OnStaminaRefillWithItemResponsed(
     const EventResponseModel<StaminaRefillWithItemResponseModel>& response) {
     if (isDisposed)
         return;
-    if (!response.IsSuccess || !response.Data || !response.Data->Stamina) {
+    if (!response.IsSuccess || !response.Data) {
         if (!response.IsNetworkSuccess)
             return LOG.Error("OnStaminaRefillWithItemResponsed: refill stamina request has failed due to {}",
                              response.Error);
@@ -418,16 +418,20 @@ void InventoryManager::OnStaminaRefillWithItemResponsed(
         errorMessageController->ShowError(ErrorCodes::Stamina::STAMINA_REFILL_EXCEPTION);
         return;
     }
+    const StaminaRefillWithItemResponseModel& reply = *response.Data;
     const int before = CalculateCurrentStamina().CurrentStamina;
-    userDataManager->UserData().UpdatePlayerFromStaminaRefillWithItemResponse(*response.Data);
-    EventStaminaRefillRespond(response.Data->Stamina->Current + response.Data->ExceedStaminaAmount - before);
+    userDataManager->UserData().UpdatePlayerFromStaminaRefillWithItemResponse(reply);
+    // The vial was used even when the reply leaves out the stamina: the figures stay as they were, so nothing but the
+    // excess counts as gained.
+    const int after = reply.Stamina ? reply.Stamina->Current : before;
+    EventStaminaRefillRespond(after + reply.ExceedStaminaAmount - before);
 }
 
 void InventoryManager::OnStaminaRefillWithExpirableItemResponsed(
     const EventResponseModel<StaminaRefillWithExpirableItemResponseModel>& response) {
     if (isDisposed)
         return;
-    if (!response.IsSuccess || !response.Data || !response.Data->Stamina) {
+    if (!response.IsSuccess || !response.Data) {
         if (!response.IsNetworkSuccess)
             return LOG.Error("OnStaminaRefillWithExpirableItemResponsed: refill stamina request has failed due to {}",
                              response.Error);
@@ -436,9 +440,13 @@ void InventoryManager::OnStaminaRefillWithExpirableItemResponsed(
         errorMessageController->ShowError(ErrorCodes::Stamina::STAMINA_REFILL_EXCEPTION);
         return;
     }
+    const StaminaRefillWithExpirableItemResponseModel& reply = *response.Data;
     const int before = CalculateCurrentStamina().CurrentStamina;
-    userDataManager->UserData().UpdatePlayerFromStaminaRefillWithExpirableItemResponse(*response.Data);
-    EventStaminaRefillRespond(response.Data->Stamina->Current + response.Data->ExceedStaminaAmount - before);
+    userDataManager->UserData().UpdatePlayerFromStaminaRefillWithExpirableItemResponse(reply);
+    // The vial was used even when the reply leaves out the stamina: the figures stay as they were, so nothing but the
+    // excess counts as gained.
+    const int after = reply.Stamina ? reply.Stamina->Current : before;
+    EventStaminaRefillRespond(after + reply.ExceedStaminaAmount - before);
 }
 
 bool InventoryManager::ClaimConsumableItem(const std::string& itemId, int rewardIndex, int amount) {
