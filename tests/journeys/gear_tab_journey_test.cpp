@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/cadet/states/character_anima_gear_info_state.h"
 #include "game/cadet/widgets/gi_anima_gear_effect.h"
@@ -14,9 +15,12 @@
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_material_finder.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace pellinor {
 namespace {
@@ -28,13 +32,13 @@ protected:
     CharacterAnimaGearInfoState* Gear() const {
         return dynamic_cast<CharacterAnimaGearInfoState*>(Cadets().GetSubstateController()->CurrentTab().Get());
     }
-    void OpenGearTab(bool withStones = false) {
+    void OpenGearTab(bool withStones = false, std::string_view playerPatch = {}) {
         if (withStones) {
             SignIn();
             for (const char* stone : {"stone_helix_1", "stone_triquetra_1", "stone_quatrefoil_1", "stone_rhombus_1"})
                 Server().Give(stone, 8);
         }
-        EnterLobby();
+        EnterLobby(playerPatch);
         Press("cadetButton");
         WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Cadet) && Cadets().IsShown(); },
                   "the character screen");
@@ -323,6 +327,58 @@ TEST_F(GearTabJourney, AGearLevelledWithTicketsToItsCapIsLimitBroken) {
     Press("backButton");
     WaitUntil([this] { return !Gear()->IsAnimaGearUpgradePanelOpen; }, "back closes the upgrade first");
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet));
+}
+
+// A gear at the top level of the top tier shows the max mark alone, with no tickets, no price and a back button; a gear
+// at its cap with the stones but not the coins of its advance shows the price as short, and its limit break cannot be
+// pressed.
+TEST_F(GearTabJourney, AFullyUpgradedGearShowsItsMaxAndAnAdvanceShortOfCoinsCannotBePressed) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"),
+                           std::regex(R"("characterEquipmentProgression": ?\{[^{}]*(\{[^{}]*\}[^{}]*)*\})"),
+                           R"("characterEquipmentProgression": {"Offensive": {"Quality": 6, "XP": 55165}, )"
+                           R"("Defensive": {"Quality": 1, "XP": 1665}, "Utility": {"Quality": 1, "XP": 0}})",
+                           std::regex_constants::format_first_only);
+    OpenGearTab(false, R"({"Wallet": {"SoftCurrency": 100}, "Characters": )" + characters + "}");
+    EXPECT_EQ(TextOf("offensiveGear/gearTier"), "VI");
+    EXPECT_EQ(TextOf("offensiveGear/gearLevel"), "60");
+
+    Press("offensiveGear");
+    WaitUntil([this] { return Gear()->IsAnimaGearUpgradePanelOpen; }, "the upgrade panel");
+    Seconds(0.4);
+    EXPECT_EQ(TextOf("upgradeCurrent"), "VI - 60");
+    EXPECT_EQ(TextOf("upgradeNext"), "VI - 60") << "nothing lies beyond";
+    EXPECT_EQ(TextOf("upgradeNextLines"), "");
+    EXPECT_TRUE(IsVisible("upgradeMaxLevel"));
+    for (const char* hidden :
+         {"upgradeMaterials", "upgradePriceGroup", "gearLevelUpButton", "gearLimitBreakButton", "gearAutoSelectButton"})
+        EXPECT_FALSE(IsVisible(hidden)) << hidden;
+    EXPECT_EQ(TextOf("upgradeCancelText"), "Back");
+    Pictures("gear-upgrade-max");
+    Press("upgradeCancel");
+    WaitUntil([this] { return !Gear()->IsAnimaGearUpgradePanelOpen; }, "the upgrade panel to close");
+    Seconds(0.5);
+
+    Press("defensiveGear");
+    WaitUntil([this] { return Gear()->IsAnimaGearUpgradePanelOpen; }, "the upgrade panel");
+    Seconds(0.4);
+    EXPECT_EQ(TextOf("upgradeCurrent"), "I - 10");
+    EXPECT_EQ(TextOf("upgradeNext"), "II - 10");
+    EXPECT_FALSE(IsVisible("upgradeMaxLevel"));
+    EXPECT_EQ(TextOf("upgradeCancelText"), "Cancel");
+    EXPECT_FALSE(IsVisible("gearLevelUpButton"));
+    EXPECT_FALSE(IsVisible("gearAutoSelectButton"));
+    ASSERT_TRUE(IsVisible("gearLimitBreakButton"));
+    EXPECT_FALSE(Find<UIGenericSecondaryButton>("gearLimitBreakButton")->IsInteractable());
+    EXPECT_EQ(TextOf("upgradePrice"), "6,000");
+    EXPECT_EQ(Find<Text>("upgradePrice")->GetColor(), Color::FromHex(0xFF6B6B)) << "100 coins do not cover it";
+    EXPECT_TRUE(IsVisible("gearMaterial0"));
+    EXPECT_THAT(TextOf("gearMaterial0/usingCountText"), testing::HasSubstr("12/8")) << "the stones suffice";
+    Pictures("gear-upgrade-short");
+    Press("gearLimitBreakButton");
+    Frames(3);
+    EXPECT_EQ(Server().RequestCount("/api/characterequipmentprogression/upgrade_quality"), 0u);
 }
 
 // The information mark of a ticket's tile shows where more tickets are had, without picking one; a tap beside the
