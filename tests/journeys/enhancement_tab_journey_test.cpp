@@ -48,10 +48,13 @@ protected:
     }
     /// `enhancements` fills the first preset of Ashford, as the server writes slots; `morePlayer` adds members of
     /// the player, each after a comma.
-    void OpenEnhancementTab(const std::string& enhancements = {}, const std::string& morePlayer = {}) {
+    /// `isTrained` false leaves Ashford at the level that a new player's cadet starts at.
+    void OpenEnhancementTab(const std::string& enhancements = {}, const std::string& morePlayer = {},
+                            bool isTrained = true) {
         SignIn();
-        std::string characters =
-            std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+        std::string characters = Server().ReadPlayer("/Characters");
+        if (isTrained)
+            characters = std::regex_replace(characters, std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
         if (!enhancements.empty())
             characters = std::regex_replace(characters, std::regex(R"("0": ?\{ ?"Enhancements": ?\{ ?\})"),
                                             R"("0": {"Enhancements": {)" + enhancements + "}",
@@ -421,8 +424,6 @@ TEST_F(EnhancementTabJourney, TheViewsAndTheDetailsHighlightCanBeSetWithoutTheCh
     Cadets().Hide();
 }
 
-// The gold enhance button glows while it can be pressed; disabled, under its grey cover, it glows no more, and
-// enabled again it looks as it did at first.
 // Short of the coins an enhance takes, the enhance button is off and its coins read in the shortfall colour, as a
 // level-up's, a limit break's or a skill's price does, so the player sees what is missing beside the tags in hand.
 TEST_F(EnhancementTabJourney, CoinsShortOfAnEnhanceShowItsPriceInTheShortfallColour) {
@@ -435,6 +436,23 @@ TEST_F(EnhancementTabJourney, CoinsShortOfAnEnhanceShowItsPriceInTheShortfallCol
     Pictures("enhance-tab-coins-short");
 }
 
+// A cadet below the level that enhancement opens at shows that level in the enhance view, in place of its slots and
+// its enhance button.
+TEST_F(EnhancementTabJourney, ACadetBelowTheEnhanceableLevelShowsTheLevelItOpensAt) {
+    OpenEnhancementTab({}, {}, false);
+    Press("detailsButton");
+    WaitUntil([this] { return Tab().IsEnhancePanelOpen(); }, "the enhance view");
+    WaitFor("enhanceView/lockContent");
+    Seconds(0.4);
+    EXPECT_TRUE(IsVisible("enhanceView/lockContent"));
+    EXPECT_EQ(TextOf("enhanceView/lockContent/unlockLevel"), "10");
+    EXPECT_FALSE(IsVisible("enhanceView/unlockContent"));
+    EXPECT_FALSE(IsVisible("enhanceView/enhanceButton"));
+    Pictures("enhance-tab-below-level");
+}
+
+// The gold enhance button glows while it can be pressed; disabled, under its grey cover, it glows no more, and
+// enabled again it looks as it did at first.
 TEST_F(EnhancementTabJourney, TheEnhanceButtonGlowsOnlyWhileItCanBePressed) {
     OpenEnhancementTab();
     OpenEnhanceView();
