@@ -329,6 +329,41 @@ TEST_F(GearTabJourney, AGearLevelledWithTicketsToItsCapIsLimitBroken) {
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet));
 }
 
+// A held ticket adds one at once, nothing more for a second, then one at each short beat until the gear's cap, where
+// the repeat ends; letting go stops it, and a held decrease takes them back the same way.
+TEST_F(GearTabJourney, AHeldTicketRepeatsAfterASecondUntilTheCap) {
+    OpenGearTab();
+    Press("offensiveGear");
+    WaitUntil([this] { return Gear()->IsAnimaGearUpgradePanelOpen; }, "the upgrade panel");
+    Seconds(0.4);
+    const auto& usages = Gear()->MaterialUsages();
+    const auto picked = [&] { return usages.GetOr("card_gear_1").UsingCount; };
+
+    Hold("gearMaterial0", 0.9);
+    EXPECT_EQ(picked(), 1) << "no repeat within the first second";
+    Seconds(1.5);
+    EXPECT_EQ(picked(), 1) << "let go, the count stays";
+
+    Hold("gearMaterial0", 1.7);
+    EXPECT_GE(picked(), 5) << "one on the press, then one every 0.2 s after the first second";
+    EXPECT_LE(picked(), 6);
+    const int held = picked();
+    Seconds(1.5);
+    EXPECT_EQ(picked(), held);
+    EXPECT_EQ(TextOf("gearMaterial0/usingCountText"), std::to_string(held));
+
+    Hold("gearMaterial0", 6);
+    EXPECT_EQ(picked(), 17) << "the repeat ends at the tier's cap of 1,665 XP, short of the 20 owned";
+    EXPECT_TRUE(Gear()->IsPreviewReachMaxLevel());
+    EXPECT_EQ(TextOf("upgradeNext"), "I - 10");
+
+    Hold("gearMaterial0/decreaseButton", 1.5);
+    EXPECT_GE(picked(), 12);
+    EXPECT_LE(picked(), 14);
+    EXPECT_FALSE(Gear()->IsPreviewReachMaxLevel());
+    EXPECT_EQ(TextOf("gearMaterial0/usingCountText"), std::to_string(picked()));
+}
+
 // A gear at the top level of the top tier shows the max mark alone, with no tickets, no price and a back button; a gear
 // at its cap with the stones but not the coins of its advance shows the price as short, and its limit break cannot be
 // pressed.
