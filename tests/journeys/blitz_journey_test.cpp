@@ -230,9 +230,11 @@ TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndTheP
 }
 
 // A next room whose start is refused ends the battle from the first room: no second room is loaded or fought, and the
-// player is back on the blitz page with no loading screen left over it.
+// player is back on the blitz page with no loading screen left over it and the refusal's error shown over the page
+// until it is answered.
 TEST_F(BlitzJourney, ANextRoomWhoseStartIsRefusedEndsTheBattleWithoutAnotherRoom) {
     EnterBlitz();
+    Instantiate("ErrorPopupCanvas");
     Press("enterButton");
     AwaitBackend();
     WaitUntil([this] { return Battle() != nullptr; }, "the first room", 60);
@@ -260,7 +262,14 @@ TEST_F(BlitzJourney, ANextRoomWhoseStartIsRefusedEndsTheBattleWithoutAnotherRoom
     const Ref<ILoadingCanvas> canvas = SharedContext::Get<ILoadingCanvas>();
     EXPECT_FALSE(canvas && canvas->IsLoadingProgressScreenEnabled()) << "no loading screen stays up";
     EXPECT_EQ(Server().RequestCount("/api/bossraid/update"), 1u) << "only the first room was fought";
+    ASSERT_TRUE(IsVisible("errorPopup/okButton")) << "the refusal is shown over the blitz page";
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5010009");
     Picture("blitz-next-room-refused");
+    Seconds(3);
+    ASSERT_TRUE(IsVisible("errorPopup/okButton")) << "the refusal stays until it is answered";
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    EXPECT_TRUE(Blitz().IsMainPanelShown());
 }
 
 // A pact member fights for the room but belongs to its lender: the run starts with it and reports it without
