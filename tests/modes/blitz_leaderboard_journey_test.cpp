@@ -44,6 +44,9 @@ protected:
             });
         Game().GetBlitzManager()->EventBlitzGetLeaderboardRecordCallback.Add(
             &listener, [this](bool isSuccess, Shared<BlitzLeaderboardRecordModel> record) {
+                if (isSuccess && asked && alterRooms)
+                    for (const auto& [id, room] : record->LatestRecord)
+                        alterRooms(*room);
                 if (isSuccess && asked)
                     squads->ShowPopup(asked->PlayerNameText, asked->PlayerTitleText, asked->PlayerTotalScoreText,
                                       record);
@@ -77,6 +80,8 @@ protected:
 
     BossRaidLeaderboardItemList rows;
     std::optional<UIBlitzLeaderboardPlayerScoreNodeInfoModel> asked;
+    /// Changes each room of a run before the popup shows it.
+    std::function<void(BlitzRecordModel&)> alterRooms;
     Owned<BlitzLeaderboardVisualizer> leaderboard;
     Owned<BlitzLeaderboardSquadInfoVisualizer> squads;
     int score = 0;
@@ -117,6 +122,39 @@ TEST_F(BlitzLeaderboardJourney, TheRankingListsTheBoardAndARowOpensThatPlayersTw
     WaitUntil([this] { return !squads->HasPopup(); }, "the squads to close");
     Press("BlitzLeaderboardPopup/closeButton");
     WaitUntil([this] { return !leaderboard->HasPopup(); }, "the leaderboard to close");
+}
+
+TEST_F(BlitzLeaderboardJourney, ABorrowedPactMemberIsMarkedBesideItsElementAndRoleNotOverThem) {
+    OpenBoard(true);
+    std::string pactMember;
+    alterRooms = [&pactMember](BlitzRecordModel& room) {
+        pactMember = room.Characters.at(0)->Id;
+        room.RentedCharacterId = pactMember;
+    };
+    Press("BlitzLeaderboardPopup/BlitzLeaderboardPlayerScoreNode-rented/playerSquadInfoButton");
+    WaitFor("BlitzPlayerInfoPopup/doneButton");
+    Seconds(0.8);
+    ASSERT_FALSE(pactMember.empty());
+    // The mark keeps clear of the badge in English and in the longer Thai word alike.
+    for (const char* language : {"EN", "TH"}) {
+        LocalizationHelper::SetLanguage(language);
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the texts");
+        Seconds(0.3);
+        for (const char* squad : {"firstSquadInfo", "secondSquadInfo"}) {
+            const std::string slot = fmt::format("BlitzPlayerInfoPopup/{}P1A", squad);
+            ASSERT_TRUE(IsVisible(slot + "Pact")) << squad << " shows no mark on its pact member";
+            EXPECT_FALSE(IsVisible(fmt::format("BlitzPlayerInfoPopup/{}P1BPact", squad))) << "only the borrowed one";
+            const Rect pact = RectOf(slot + "Pact");
+            for (const char* part : {"Element", "Role"})
+                EXPECT_FALSE(pact.Overlaps(RectOf(slot + part)))
+                    << language << " " << squad << ": the pact mark covers the " << part;
+            const Rect card = RectOf(slot + "Bg");
+            EXPECT_TRUE(pact.x >= card.x && pact.XMax() <= card.XMax() && pact.y >= card.y &&
+                        pact.YMax() <= card.YMax())
+                << language << " " << squad << ": the pact mark leaves its card";
+        }
+        Pictures(fmt::format("blitz-player-info-pact-{}", language));
+    }
 }
 
 // A run that cannot be shown, as a record without rooms, opens nothing and leaves the way open for the next row.
