@@ -555,6 +555,30 @@ TEST_F(InventoryJourney, AVialUsedFromTheBagShowsTheAnimaPowerItGave) {
     EXPECT_EQ(Held("vial_stable"), 2);
 }
 
+// A vial whose reply leaves out the stamina was used all the same: the bag counts it gone, what the reply says was
+// gained is shown, and no refill error comes up.
+TEST_F(InventoryJourney, AVialWhoseReplyLeavesOutTheStaminaIsTakenAndShowsWhatItGave) {
+    ExpectError("SetStaminaData: StaminaModel is null");
+    Server().EditStarter(R"({"items": {"vial_stable": 3}})");
+    OpenInventory();
+    OpenTab("consumableTab", InventoryGroupEnum::Consumable);
+    SelectItem("vial_stable");
+    // This draw removes the reply's stamina record, and leaves the rest of it as it was.
+    Server().InjectFault({.path = "/api/stamina/refill_with_item", .kind = sandbox::FaultKind::Mutate, .seed = 280});
+    Press("itemInformationGroup/footerButton");
+    WaitFor("GenericRewardPopup/amountText");
+    ASSERT_THAT(Server().Mutations().back(), testing::StartsWith("a value removed at /data/Stamina of"));
+    EXPECT_EQ(TextOf("GenericRewardPopup/amountText"), "×0") << "without the stamina only the excess counts, none here";
+    EXPECT_FALSE(IsVisible("errorPopup/okButton"));
+    Seconds(1);
+    Picture("inventory-vial-reply-without-stamina");
+    CloseRewards();
+    EXPECT_FALSE(IsVisible("loadingCirclePanel"));
+    EXPECT_EQ(Held("vial_stable"), 2);
+    EXPECT_EQ(Stored("vial_stable"), 2);
+    Picture("inventory-vial-reply-without-stamina-after");
+}
+
 TEST_F(InventoryJourney, CadetBoxesGiveTheCadetChosenOrDrawnAndBothSidesAgree) {
     Server().EditStarter(R"({"items": {"box_gift": 1, "box_cadet": 1}})");
     OpenInventory();
