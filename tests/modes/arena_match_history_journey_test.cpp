@@ -134,6 +134,9 @@ TEST_F(ArenaMatchHistoryJourney, TheHistoryListsTheMatchesNewestFirstAndADetailS
     EXPECT_EQ(TextOf("HistoryEnemyInfoPopup/opponentProfileNode/timeLeftText"), "0:58.500")
         << "the stage allows 120 seconds and the match took 61.5";
     Pictures("arena-match-history-detail");
+    // One popup shows attacks and defences alike: its marks name neither side.
+    for (const char* icon : {"badgeIcon", "headerIcon"})
+        EXPECT_EQ(Find<Text>(fmt::format("HistoryEnemyInfoPopup/{}", icon))->Glyph(), "history") << icon;
 
     Press("HistoryEnemyInfoPopup/confirmButton");
     WaitUntil([this] { return !handler->DetailVisualizer()->HasPopup(); }, "the detail to close");
