@@ -65,7 +65,63 @@ std::vector<std::string> Store::Keys(std::string_view kind) {
     return Run("SELECT key FROM documents WHERE kind = ? ORDER BY rowid", {kind});
 }
 
+void Store::Index(const std::string& kind, std::function<Json(View document)> summary) {
+    indexes.push_back({kind, std::move(summary)});
+    if (!Run("SELECT key FROM documents WHERE kind = 'index' AND key = ?", {kind}).empty()) {
+        return;
+    }
+    Json entries = Object();
+    for (const std::string& key : Keys(kind)) {
+        const auto rows = Run("SELECT body FROM documents WHERE kind = ? AND key = ?", {kind, key});
+        if (Json entry = indexes.back().of(ParseJson(rows.front())); !entry.is_null()) {
+            entries.get_object()[key] = std::move(entry);
+        }
+    }
+    Open("index", kind).Set(std::move(entries));
+    Commit();
+}
+
+void Store::UpdateIndexes() {
+    for (const Summary& index : indexes) {
+        std::vector<std::pair<std::string, Json>> changes;
+        for (const auto& [name, document] : open) {
+            if (name.first != index.kind || (document.current == document.stored && !indexed.contains(name))) {
+                continue;
+            }
+            Json entry = index.of(document.current);
+            // A document changed back within the transaction has its entry written back too.
+            if (indexed.contains(name) || entry != index.of(document.stored)) {
+                changes.emplace_back(name.second, std::move(entry));
+            }
+        }
+        if (changes.empty()) {
+            continue;
+        }
+        const Node entries = Open("index", index.kind);
+        for (auto& [key, entry] : changes) {
+            if (entry.is_null()) {
+                entries.Erase(key);
+            } else {
+                entries[key].Set(std::move(entry));
+            }
+            indexed.emplace(index.kind, key);
+        }
+    }
+}
+
+View Store::Listing(const std::string& kind) {
+    UpdateIndexes();
+    return *Open("index", kind);
+}
+
+void Store::Discard() {
+    open.clear();
+    indexed.clear();
+}
+
 void Store::Commit() {
+    UpdateIndexes();
+    indexed.clear();
     const auto documents = std::exchange(open, {});
     Run("BEGIN");
     try {

@@ -2,6 +2,8 @@
 
 #include "sandbox/util/json.h"
 
+#include <set>
+
 struct sqlite3;
 
 namespace sandbox {
@@ -18,7 +20,14 @@ public:
     /// The committed documents of a kind, oldest first.
     std::vector<std::string> Keys(std::string_view kind);
     void Commit();
-    void Discard() { open.clear(); }
+    void Discard();
+
+    /// Keeps a document of kind "index", keyed by `kind`, that holds `summary` of every document of `kind` (null leaves
+    /// a document out), by key in the order the documents came, so that a list of them reads one small document and
+    /// not all of them. A store from before the index has it built now.
+    void Index(const std::string& kind, std::function<Json(View document)> summary);
+    /// The index of `kind` as this transaction has changed its documents so far.
+    View Listing(const std::string& kind);
 
 private:
     struct Document {
@@ -26,11 +35,21 @@ private:
         Json current;
     };
 
+    struct Summary {
+        std::string kind;
+        std::function<Json(View document)> of;
+    };
+
     /// The first column of every row.
     std::vector<std::string> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
+    /// Brings the indexes up to the open documents.
+    void UpdateIndexes();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     std::map<std::pair<std::string, std::string>, Document> open;
+    std::vector<Summary> indexes;
+    /// The documents whose index entries this transaction has written.
+    std::set<std::pair<std::string, std::string>> indexed;
 };
 
 } // namespace sandbox

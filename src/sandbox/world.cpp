@@ -18,6 +18,17 @@ World::World(const Options& options)
     const Time anchor = floor<hours>(clock.Now());
     settings = assets.Settings(anchor);
     gameData = assets.GameDataAt(anchor);
+    // What the lists of players (the search, the suggestions, the blitz board) read of each player, so that a call
+    // reads every player's few facts and not every player.
+    store.Index("player", [](View player) -> Json {
+        if (!player) {
+            return nullptr;
+        }
+        return Object{{"Code", *player["Code"]},
+                      {"Name", *player["Name"]},
+                      {"XP", *player["XP"]},
+                      {"BlitzScores", *player["Private"]["BlitzScores"]}};
+    });
 }
 
 std::vector<HubMessage> World::Transact(const std::function<void()>& work) {

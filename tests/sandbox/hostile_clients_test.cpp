@@ -1707,3 +1707,48 @@ TEST_F(HostileClientTest, AWinCountsNoMoreKillsThanItsStageHasEnemies) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The search, the suggestions and the blitz board read each player's few facts from one listing, and read whole only
+// the players that they show. They read every player at each call, 1.4 ms of the sandbox's only thread for each player
+// that anyone had registered: a client that registered a thousand players made each of them take 1.5 s.
+TEST_F(HostileClientTest, ListsOfPlayersTakeNoLongerForEveryPlayerRegistered) {
+    const std::string season = me.Stored("/ActiveBossRaid/Id").Text();
+    const std::string lists[] = {
+        "GET /api/PlayerFriend/search_by_key?keyword=zzz&howMany=10&page=1",
+        "GET /api/FriendSuggestion/get",
+        "GET /api/FriendSuggestion/get_rental_suggestion",
+        "GET /api/BossRaidLeaderboard/list_range_by_server?ServerId=local_1&start=0&end=9&CampaignId=" + season,
+        "GET /api/BossRaidLeaderboard/get_rank_by_server",
+    };
+    // The quickest of a few tries of each list, all together.
+    const auto timeLists = [&] {
+        std::chrono::steady_clock::duration total{};
+        for (const std::string& list : lists) {
+            auto quickest = std::chrono::steady_clock::duration::max();
+            for (int tries = 0; tries < 3; ++tries) {
+                const auto start = std::chrono::steady_clock::now();
+                me.Do(list);
+                quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+            }
+            total += quickest;
+        }
+        return total;
+    };
+    const auto few = timeLists();
+    std::vector<std::unique_ptr<Client>> many;
+    for (int count = 0; count < 300; ++count) {
+        many.push_back(std::make_unique<Client>(server, fmt::format("many-{}", count)));
+        many.back()->Register();
+    }
+    many.back()->Do("POST /api/Player/update_name", {{"Name", "Robin"}});
+    const auto after = timeLists();
+    fmt::print("the lists took {} ms with one player, {} ms with 301\n", few / 1ms, after / 1ms);
+    EXPECT_LT(after, 3 * few + 30ms);
+    const View found = me.Do("GET /api/PlayerFriend/search_by_key?keyword=robin&howMany=10&page=1");
+    EXPECT_EQ(found["Total"].Int(), 1);
+    EXPECT_EQ(found["Data"].At(0)["Code"].Text(), many.back()->Stored("/Code").Text());
+}
+
+} // namespace sandbox::test

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace sandbox::test {
@@ -347,6 +348,41 @@ TEST(SandboxStore, AnAcknowledgedChangeOutlivesTheProcess) {
         client.Do("GET /api/GameUser/get?UserId=" +
                   View(ParseJson(server.ReadPlayer("/Private/UserId", "player-phone"))).Text());
         EXPECT_EQ(client.Do("GET /api/Player/get?PlayerId=player-phone")["Name"].Text(), "Robin");
+    }
+    std::filesystem::remove_all(options.dataDir);
+}
+
+// The lists of players read a listing of them that the store keeps; a store written before it had one has it built
+// from its players when the sandbox starts, so that they are found as before.
+TEST(SandboxStore, AStoreWithoutItsListingOfPlayersHasItBuiltAtTheStart) {
+    Options options = TestOptions();
+    options.dataDir = std::filesystem::temp_directory_path() / ("pellinor-sandbox-list-" + std::to_string(getpid()));
+    std::string code;
+    {
+        Sandbox server(options);
+        Client robin(server, "robin");
+        robin.Register();
+        robin.Do("POST /api/Player/update_name", {{"Name", "Robin"}});
+        code = robin.Stored("/Code").Text();
+        Client(server, "other").Register();
+    }
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((options.dataDir / "sandbox.sqlite").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "DELETE FROM documents WHERE kind = 'index'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(database), 1);
+    sqlite3_close(database);
+    {
+        Sandbox server(options);
+        Client other(server, "other");
+        other.Do("GET /api/GameUser/get?UserId=" +
+                 View(ParseJson(server.ReadPlayer("/Private/UserId", "player-other"))).Text());
+        other.playerId = "player-other";
+        const View found = other.Do("GET /api/PlayerFriend/search_by_key?keyword=robin&howMany=10&page=1");
+        EXPECT_EQ(found["Total"].Int(), 1);
+        EXPECT_EQ(found["Data"].At(0)["Code"].Text(), code);
+        other.Do("POST /api/Player/update_name", {{"Name", "Marian"}});
+        EXPECT_EQ(other.Do("GET /api/PlayerFriend/search_by_key?keyword=marian&howMany=10&page=1")["Total"].Int(), 1);
     }
     std::filesystem::remove_all(options.dataDir);
 }

@@ -75,32 +75,47 @@ Json Answer(Call& call) {
     return Relate(call, other, TO);
 }
 
+/// The players' codes with their names and experience, the bots last. Only the players that a list shows are read
+/// whole.
+std::vector<std::pair<std::string, View>> Listed(World& world) {
+    std::vector<std::pair<std::string, View>> listed;
+    for (const auto& [id, listing] : world.store.Listing("player").Members()) {
+        listed.emplace_back(listing["Code"].Text(), listing);
+    }
+    for (const std::string& code : BotCodes(world)) {
+        listed.emplace_back(code, *PlayerByCode(world, code).Document());
+    }
+    return listed;
+}
+
 Json SearchPlayers(Call& call) {
     const std::string keyword = ToLower(call.Text("keyword"));
     Array found;
-    for (const std::string& code : AllCodes(call.world)) {
-        const Player player = PlayerByCode(call.world, code);
-        if (ToLower(code) == keyword || ToLower(player["Name"].Text()).find(keyword) != std::string::npos) {
-            found.push_back(player.Card());
+    for (const auto& [code, listing] : Listed(call.world)) {
+        if (ToLower(code) == keyword || ToLower(listing["Name"].Text()).find(keyword) != std::string::npos) {
+            found.push_back(Json(code));
         }
     }
-    return call.Page(found);
+    Object page = call.Page(found);
+    for (Json& shown : page["Data"].as_array()) {
+        shown = PlayerByCode(call.world, std::string(shown.as_string())).Card();
+    }
+    return page;
 }
 
 /// The strangers who are nearest in experience.
 Json Suggest(Call& call, std::int64_t count) {
     const Player& me = call.Me();
-    std::multimap<std::int64_t, Object> byDistance;
-    for (const std::string& code : AllCodes(call.world)) {
+    std::multimap<std::int64_t, std::string> byDistance;
+    for (const auto& [code, listing] : Listed(call.world)) {
         if (code != me.Code() && StatusWith(me, code) == FriendStatus::None) {
-            const Player other = PlayerByCode(call.world, code);
-            byDistance.emplace(std::abs(other["XP"].Int() - me["XP"].Int()), other.Card());
+            byDistance.emplace(std::abs(listing["XP"].Int() - me["XP"].Int()), code);
         }
     }
     Array cards;
-    for (const auto& [distance, card] : byDistance) {
+    for (const auto& [distance, code] : byDistance) {
         if (std::ssize(cards) < count) {
-            cards.push_back(card);
+            cards.push_back(PlayerByCode(call.world, code).Card());
         }
     }
     return cards;

@@ -315,12 +315,6 @@ std::vector<std::string> BotCodes(const World& world) {
     return codes;
 }
 
-std::vector<std::string> AllCodes(World& world) {
-    auto codes = world.store.Keys("code");
-    std::ranges::copy(BotCodes(world), std::back_inserter(codes));
-    return codes;
-}
-
 void SetFriendStatus(Player& player, const Player& other, FriendStatus status) {
     if (status == FriendStatus::None) {
         return player["Friends"].Erase(other.Code());

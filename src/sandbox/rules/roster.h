@@ -19,8 +19,6 @@ bool CodeExists(World& world, const std::string& code);
 
 /// The bots, strongest first.
 std::vector<std::string> BotCodes(const World& world);
-/// The players, oldest first, and then the bots.
-std::vector<std::string> AllCodes(World& world);
 
 /// Enters, changes or (with `None`) removes `other` in the player's friend list.
 void SetFriendStatus(Player& player, const Player& other, FriendStatus status);

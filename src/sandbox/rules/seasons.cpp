@@ -114,7 +114,13 @@ std::int64_t BlitzScore(const Player& player, const std::string& campaignId) {
 
 std::vector<BlitzStanding> BlitzBoard(World& world, const std::string& campaignId) {
     std::vector<BlitzStanding> board;
-    for (const std::string& code : AllCodes(world)) {
+    // The players' scores come from their listing, which a player's own record keeps up to date.
+    for (const auto& [id, listing] : world.store.Listing("player").Members()) {
+        if (const std::int64_t score = listing["BlitzScores"][campaignId].Int()) {
+            board.push_back({listing["Code"].Text(), score});
+        }
+    }
+    for (const std::string& code : BotCodes(world)) {
         if (const std::int64_t score = BlitzScore(PlayerByCode(world, code), campaignId)) {
             board.push_back({code, score});
         }
