@@ -365,7 +365,9 @@ public:
     /// the disc that joined; the ways to the new nodes are tried in full. The replay ends at the first pick of a new
     /// node, or after the expansion in which a way that lowered a cost was closed by the new disc. Then the offers
     /// are made again from the costs, and the search goes on in full.
-    NavigationPath Run() {
+    ///
+    /// The path's corners are written over `corners`, which keeps its room from one run to the next.
+    PathStatus Run(std::vector<Vector3>& corners) {
         std::vector<Node>& nodes = lists.nodes;
         const size_t known = lists.wayCount;
         // Only a way lowers a cost, so the nodes that the last run gave one are the start, whose cost is set below, and
@@ -397,7 +399,7 @@ public:
                 break;
             }
             if (last.node == goal) {
-                return Trace(goal, direct.status);
+                return Trace(goal, direct.status, corners);
             }
             if (nodes[last.node].estimate < nodes[closest].estimate) {
                 closest = last.node;
@@ -414,14 +416,14 @@ public:
         std::ranges::make_heap(lists.open, std::greater<>());
         while (const std::optional<size_t> current = TryPickNext()) {
             if (*current == goal) {
-                return Trace(goal, direct.status);
+                return Trace(goal, direct.status, corners);
             }
             if (nodes[*current].estimate < nodes[closest].estimate) {
                 closest = *current;
             }
             Expand(*current);
         }
-        return Trace(closest, PathStatus::Partial);
+        return Trace(closest, PathStatus::Partial, corners);
     }
 
 private:
@@ -510,7 +512,7 @@ private:
     }
 
     /// Adds a node, with what `Crosses` works out of it and the disc whose ring it is a corner of.
-    void AddNode(Vector3 point, uint32_t ring, uint16_t corner, const OwnDisc& own) {
+    [[gnu::always_inline]] void AddNode(Vector3 point, uint32_t ring, uint16_t corner, const OwnDisc& own) {
         // The goal is the last of the direct path's corners, which come first.
         const Vector3 goalPoint = direct.corners[goal];
         // `Distance`'s own sum, kept in line.
@@ -520,7 +522,7 @@ private:
 
     bool IsDone(size_t node) const { return (lists.done[node / BITS] >> (node % BITS)) & 1; }
 
-    void OfferIfReached(size_t node) {
+    [[gnu::always_inline]] void OfferIfReached(size_t node) {
         const float estimate = lists.nodes[node].cost + lists.nodes[node].estimate;
         if (!IsDone(node) && estimate < FLOAT_INFINITY) {
             lists.open.push_back(OfferOf(estimate, node));
@@ -857,18 +859,18 @@ private:
 
     void Close(size_t from, size_t to) { lists.closed[from * lists.rowWords + to / BITS] |= Bits(1) << (to % BITS); }
 
-    NavigationPath Trace(size_t last, PathStatus status) const {
+    PathStatus Trace(size_t last, PathStatus status, std::vector<Vector3>& corners) const {
         const std::vector<Node>& nodes = lists.nodes;
-        // Counted first, so that the corners are written once, from the last back, in room made once.
+        // Counted first, so that the corners are written once, from the last back.
         size_t count = 1;
         for (size_t i = last; i != 0; i = nodes[i].previous) {
             ++count;
         }
-        NavigationPath path{status, std::vector<Vector3>(count)};
+        corners.resize(count);
         for (size_t i = last; count > 0; i = nodes[i].previous) {
-            path.corners[--count] = nodes[i].point;
+            corners[--count] = nodes[i].point;
         }
-        return path;
+        return status;
     }
 
     const NavigationMesh& mesh;
@@ -1103,21 +1105,24 @@ NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
     }
     // Only the discs that turn out to be in the way join the search, which keeps it small in a crowd.
     BypassSearch search(mesh, direct);
-    NavigationPath path;
     // A run's path mostly begins as the last one did, and the legs among the corners it shares with the last one's
-    // clear ones are not asked again. Those corners are read where they lie, in the last path, which is kept while the
-    // next run makes its own.
-    NavigationPath last;
+    // clear ones are not asked again. Those corners are read where they lie, in the last run's corners, which are kept
+    // while the next run writes its own. The runs' corners take turns in two lists that keep their room, and only the
+    // last run's are copied out.
+    static std::array<std::vector<Vector3>, 2> runCorners;
+    std::vector<Vector3>* corners = &runCorners[0];
+    std::vector<Vector3>* lastCorners = &runCorners[1];
+    PathStatus status = PathStatus::Invalid;
     std::span<const Vector3> clearCorners(direct.corners.data(), clear);
     while (disc) {
         search.Avoid(*disc);
-        last = std::move(path);
-        path = search.Run();
-        clear = SharedCorners(path.corners, clearCorners);
-        disc = FindDiscAcross(discs, boxes, path.corners, answers, clear);
-        clearCorners = std::span<const Vector3>(path.corners.data(), clear);
+        std::swap(corners, lastCorners);
+        status = search.Run(*corners);
+        clear = SharedCorners(*corners, clearCorners);
+        disc = FindDiscAcross(discs, boxes, *corners, answers, clear);
+        clearCorners = std::span<const Vector3>(corners->data(), clear);
     }
-    return path;
+    return {status, std::vector<Vector3>(corners->begin(), corners->end())};
 }
 
 Vector3 WalkableArea::Slide(Vector3 from, Vector3 to) const {
