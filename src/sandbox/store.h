@@ -26,7 +26,8 @@ public:
     /// a document out), by key in the order the documents came, so that a list of them reads one small document and
     /// not all of them. A store from before the index has it built now.
     void Index(const std::string& kind, std::function<Json(View document)> summary);
-    /// The index of `kind` as this transaction has changed its documents so far.
+    /// The index of `kind` as this transaction has changed its documents so far. It is good until the next call of
+    /// `Listing` after a document of `kind` has changed again.
     View Listing(const std::string& kind);
 
 private:

@@ -1749,6 +1749,8 @@ TEST_F(HostileClientTest, ListsOfPlayersTakeNoLongerForEveryPlayerRegistered) {
     const View found = me.Do("GET /api/PlayerFriend/search_by_key?keyword=robin&howMany=10&page=1");
     EXPECT_EQ(found["Total"].Int(), 1);
     EXPECT_EQ(found["Data"].At(0)["Code"].Text(), many.back()->Stored("/Code").Text());
+    many.back()->Do("POST /api/Player/delete");
+    EXPECT_EQ(me.Do("GET /api/PlayerFriend/search_by_key?keyword=robin&howMany=10&page=1")["Total"].Int(), 0);
 }
 
 } // namespace sandbox::test
