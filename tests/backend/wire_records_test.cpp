@@ -23,6 +23,24 @@ TEST_F(WireRecords, AKeyThatNamesNothingFailsTheWholeDocument) {
     EXPECT_TRUE(FromJson<BlitzClaimRewardResponseModel>("{}").BlitzModel);
 }
 
+// A null where a record of a table is due would leave a hole that every later use of the table trips over.
+TEST_F(WireRecords, ANullRecordInATableIsLeftOutAndTheRestIsRead) {
+    const PlayerModel player = FromJson<PlayerModel>(
+        R"({"InventoryItems": {"x": null, "y": {"ItemId": "y", "Amount": 2}}, "Characters": [null, {"Id": "max"}],
+            "Squad": {"Main": null, "Tower": {"Squads": [null]}}, "DrillsTickets": {"GauntletDrillsTicket": null},
+            "Subscriptions": {"gold": [null, {"IsActive": true}]}, "Stamina": null})");
+    EXPECT_EQ(player.InventoryItems.Keys(), std::vector<std::string>{"y"});
+    EXPECT_EQ(player.InventoryItems.at("y")->Amount, 2);
+    ASSERT_EQ(player.Characters.size(), 1u);
+    EXPECT_EQ(player.Characters[0]->CharacterID, "max");
+    EXPECT_EQ(player.Squads.size(), 1u);
+    EXPECT_TRUE(player.Squads.at(SquadTypeEnum::Tower)->Squads.empty());
+    EXPECT_TRUE(player.DrillsTicketsDict.empty());
+    ASSERT_EQ(player.Subscriptions.at("gold").size(), 1u);
+    EXPECT_TRUE(player.Subscriptions.at("gold")[0]->IsActive);
+    EXPECT_FALSE(player.Stamina) << "a record of its own may be null";
+}
+
 TEST_F(WireRecords, ATableKeyedByTextIsConvertedToItsMembersAndAnUnknownTextFails) {
     const auto drill = MakeShared<PlayerDrillsTicketModel>();
     const auto arena = MakeShared<PlayerArenaTicketModel>();

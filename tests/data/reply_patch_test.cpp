@@ -305,6 +305,8 @@ TEST_F(ReplyPatches, AMembershipClaimKeepsItsRewardsSubscriptionsAndAClaimLeaves
     EXPECT_FALSE(model->GetPlayerWallet().Verify());
 }
 
+// A null entry of a pushed table is left out as the push is read; an empty entry that a table still holds is passed
+// over by the merge, and the rest of the push is applied either way.
 TEST_F(ReplyPatches, AnEmptyEntryOfAPushIsPassedOverAndTheRestIsApplied) {
     model->SetPlayerData(FromJson<PlayerModel>(R"({"Id": "P1",
       "TasksEvents": {"daily": {"Id": "daily", "TasksObjectiveProgressions": {"t1": {"Id": "t1"}, "t2": {"Id": "t2"}}}},
@@ -316,24 +318,34 @@ TEST_F(ReplyPatches, AnEmptyEntryOfAPushIsPassedOverAndTheRestIsApplied) {
     ExpectError("SetUpdatedGrowthPassesData: The push holds no progress under o1.");
     ExpectError("SetUpdatedFriendsData: The push holds no friend under a.");
 
-    model->UpdatePlayerTasksProgression(FromJson<TasksEventTable>(R"({"a": null, "daily": {"Id": "daily",
-      "TasksObjectiveProgressions": {"t1": null, "t2": {"Id": "t2", "IsCompleted": true}}}})"),
-                                        std::nullopt);
+    TasksEventTable taskPush = FromJson<TasksEventTable>(R"({"b": null, "daily": {"Id": "daily",
+      "TasksObjectiveProgressions": {"t3": null, "t2": {"Id": "t2", "IsCompleted": true}}}})");
+    EXPECT_FALSE(taskPush.contains("b"));
+    EXPECT_FALSE(taskPush.at("daily")->TasksObjectiveProgressions.contains("t3"));
+    taskPush["a"] = nullptr;
+    taskPush.at("daily")->TasksObjectiveProgressions["t1"] = nullptr;
+    model->UpdatePlayerTasksProgression(taskPush, std::nullopt);
     const TasksEventTable& tasks = model->GetPlayerTasks().Tasks();
     EXPECT_FALSE(tasks.contains("a"));
     EXPECT_TRUE(tasks.at("daily")->TasksObjectiveProgressions.at("t1"));
     EXPECT_TRUE(tasks.at("daily")->TasksObjectiveProgressions.at("t2")->IsCompleted);
 
-    model->UpdatePlayerGrowthPassesProgression(FromJson<GrowthPassTable>(R"({"a": null, "pass": {
-      "ObjectiveProgressions": {"o1": null, "o2": {}}}, "new": {}})"),
-                                               std::nullopt);
+    GrowthPassTable passPush = FromJson<GrowthPassTable>(R"({"b": null, "pass": {
+      "ObjectiveProgressions": {"o3": null, "o2": {}}}, "new": {}})");
+    EXPECT_FALSE(passPush.contains("b"));
+    passPush["a"] = nullptr;
+    passPush.at("pass")->ObjectiveProgressions["o1"] = nullptr;
+    model->UpdatePlayerGrowthPassesProgression(passPush, std::nullopt);
     const GrowthPassTable& passes = model->GetPlayerGrowthPass().GrowthPasses();
     EXPECT_FALSE(passes.contains("a"));
     EXPECT_TRUE(passes.contains("new"));
     EXPECT_TRUE(passes.at("pass")->ObjectiveProgressions.at("o1"));
     EXPECT_TRUE(passes.at("pass")->ObjectiveProgressions.contains("o2"));
+    EXPECT_FALSE(passes.at("pass")->ObjectiveProgressions.contains("o3"));
 
-    model->UpdatePlayerFriends(FromJson<FriendTable>(R"({"a": null, "f2": {"Code": "f2"}})"), std::nullopt);
+    FriendTable friendPush = FromJson<FriendTable>(R"({"b": null, "f2": {"Code": "f2"}})");
+    friendPush["a"] = nullptr;
+    model->UpdatePlayerFriends(friendPush, std::nullopt);
     const FriendTable& friends = model->GetPlayerFriend().Friends();
     EXPECT_EQ(friends.size(), 1u);
     EXPECT_TRUE(friends.contains("f2"));

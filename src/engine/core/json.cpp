@@ -1,8 +1,10 @@
 #include "engine/core/json.h"
 #include "engine/core/json_document.h"
+#include "engine/core/log.h"
 
 #include "engine/core/math.h"
 #include "engine/core/text.h"
+#include "engine/core/type_name.h"
 
 #include <boost/json.hpp>
 #include <boost/json/basic_parser_impl.hpp>
@@ -636,6 +638,19 @@ void ReadPlainList(const Array& items, std::vector<T>& list, const FieldType& el
     }
 }
 
+/// Whether the elements of a table are shared records. A null among them would be a hole that every later use of the
+/// table trips over, so it is left out with a warning and the rest of the table is read; a record held by value is
+/// reset by a null instead, and a field of its own is left none.
+bool HoldsSharedRecords(const FieldType& element) {
+    return element.kind == FieldKind::Nullable && element.As<NullableType>().element().kind == FieldKind::Record;
+}
+
+template <class Place>
+void WarnLeftOut(const FieldType& element, const Place& place) {
+    Log::Warning("A null {} was left out of its table, at {}", ShortTypeName(*element.As<NullableType>().element().id),
+                 place);
+}
+
 template <class V>
 void ReadList(const V& value, void* address, const ListType& type) {
     type.clear(address);
@@ -649,9 +664,16 @@ void ReadList(const V& value, void* address, const ListType& type) {
         return ReadPlainList(items, Cast<std::vector<int>>(address), type.element());
     if (*type.id == typeid(std::vector<float>))
         return ReadPlainList(items, Cast<std::vector<float>>(address), type.element());
+    const bool holdsShared = HoldsSharedRecords(type.element());
     size_t index = 0;
-    for (const V& item : items)
-        AtStep({}, index++, [&] { type.append(address, [&](void* element) { Read(item, element, type.element()); }); });
+    for (const V& item : items) {
+        if (holdsShared && item.is_null())
+            WarnLeftOut(type.element(), index);
+        else
+            AtStep({}, index,
+                   [&] { type.append(address, [&](void* element) { Read(item, element, type.element()); }); });
+        ++index;
+    }
 }
 
 template <class V>
@@ -660,7 +682,12 @@ void ReadMap(const V& value, void* address, const MapType& type) {
     if (value.is_null())
         return;
     Expect(value.is_object(), value, "an object");
+    const bool holdsShared = HoldsSharedRecords(type.element());
     for (const auto& member : value.get_object()) {
+        if (holdsShared && member.value().is_null()) {
+            WarnLeftOut(type.element(), std::string_view(member.key()));
+            continue;
+        }
         AtStep(member.key(), 0, [&] {
             void* const element = type.insert(address, member.key());
             if (!element)

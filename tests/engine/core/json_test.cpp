@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 #include "engine/core/json_document.h"
+#include "engine/core/log.h"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -113,6 +114,59 @@ TEST(Json, AFailureSaysWhere) {
     };
     for (const auto& [text, place] : cases)
         EXPECT_THAT([&] { FromJson<Coin>(text); }, ThrowsMessage<JsonError>(HasSubstr(place)));
+}
+
+struct Purse {
+    void Describe(Fields& fields) {
+        fields("coins", coins);
+        fields("row", row);
+        fields("stacks", stacks);
+        fields("loose", loose);
+    }
+
+    Map<std::string, Shared<Coin>> coins;
+    std::vector<Shared<Coin>> row;
+    Map<std::string, std::vector<Shared<Coin>>> stacks;
+    std::vector<Coin> loose;
+};
+
+// A null where a table holds a shared record would be a hole in it: the entry is left out with a warning, and the rest
+// of the table is read. A null table is an empty one, a record held by value is reset, and a field of its own is none.
+TEST(Json, ANullWhereATableHoldsASharedRecordIsLeftOut) {
+    std::vector<std::string> warnings;
+    Log::SetSink([&](LogKind kind, std::string_view message) {
+        if (kind == LogKind::Warning)
+            warnings.emplace_back(message);
+    });
+    const auto describe = [](const Purse& purse) {
+        std::string text;
+        for (const auto& [key, coin] : purse.coins)
+            text += fmt::format("{}={} ", key, coin ? std::to_string(coin->id) : "hole");
+        for (const auto& coin : purse.row)
+            text += fmt::format("[{}] ", coin ? std::to_string(coin->id) : "hole");
+        for (const auto& [key, stack] : purse.stacks)
+            text += fmt::format("{}:{} ", key, stack.size());
+        for (const auto& coin : purse.loose)
+            text += fmt::format("({}) ", coin.id);
+        return text;
+    };
+    const std::tuple<std::string, std::string, std::vector<std::string>> cases[] = {
+        {R"({"coins":{"a":null}})", "", {"A null Coin was left out of its table, at a"}},
+        {R"({"coins":{"a":{"id":1},"b":null,"c":{"id":3}}})", "a=1 c=3 ", {"at b"}},
+        {R"({"row":[{"id":1},null,{"id":3,"twin":null}]})", "[1] [3] ", {"at 1"}},
+        {R"({"stacks":{"s":[null,null],"t":[{}]}})", "s:0 t:1 ", {"at 0", "at 1"}},
+        {R"({"coins":null,"row":null,"stacks":{"s":null},"loose":[null,{"id":2}]})", "s:0 (5) (2) ", {}},
+    };
+    for (const auto& [text, read, said] : cases) {
+        warnings.clear();
+        EXPECT_EQ(describe(FromJson<Purse>(text)), read) << text;
+        ASSERT_EQ(warnings.size(), said.size()) << text;
+        for (size_t each = 0; each < said.size(); ++each)
+            EXPECT_THAT(warnings[each], HasSubstr(said[each])) << text;
+    }
+    Log::SetSink({});
+    // A value of another type in its place still fails the whole text.
+    EXPECT_THAT([] { FromJson<Purse>(R"({"coins":{"a":5}})"); }, ThrowsMessage<JsonError>(HasSubstr("$.coins.a")));
 }
 
 struct Leaf {
