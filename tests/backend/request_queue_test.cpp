@@ -3,6 +3,7 @@
 #include "game/backend/need_connection_id_request_base.h"
 #include "game/backend/signalr_string_request_base.h"
 #include "game/data/game_data_manager.h"
+#include "support/engine/scripted_server.h"
 
 namespace pellinor {
 namespace {
@@ -52,6 +53,34 @@ TEST_F(RequestQueue, SendsOneAtATimeAndInOrderThroughATimeOutAndCancels) {
     inFlightLater->CancelTheRequest();
     Seconds(1);
     EXPECT_EQ(heard, (Texts{"a failed", "timed out", "d", "e"}));
+}
+
+// A server that takes the secure greeting for the start of a plain request waits for the rest and never answers it, so
+// every attempt waits for the configured connect time-out; only a read is tried again, as often as configured.
+TEST_F(RequestQueue, ConnectingTimesOutAsConfiguredAndOnlyAReadIsTriedAgain) {
+    ExpectError("network connection time out has occured");
+    const engine::ScriptedServer mute([](engine::ScriptedConnection&) {});
+    const std::string address = "https" + mute.Address("").substr(4);
+    queue->SetServerData("local_1", address, address, {Server().BaseUrl() + "/api/broadcast"}, {Server().HubUrl()});
+    queue->OnNetworkConnectionTimeOutOccured.Add(&listener, [this] { heard.push_back("connecting timed out"); });
+    GameEnvironmentConfig& settings = *config->GetGameEnvironmentConfig();
+    settings.ConnectionTimeOutSec = 3;
+    const auto post = [&] {
+        SendRequest<BindSocialGameUserBackendRequest>("a", "b", "c", Unguarded([this](const auto& response) {
+                                                          heard.push_back(response.IsNetworkSuccess ? "a" : "a failed");
+                                                      }));
+    };
+    const std::tuple<std::function<void()>, int, double> cases[] = {
+        {[&] { Send("a"); }, 2, 9}, {[&] { Send("a"); }, 0, 3}, {post, 2, 3}};
+    for (const auto& [send, retries, seconds] : cases) {
+        SCOPED_TRACE(fmt::format("{} retries, {} s", retries, seconds));
+        settings.MaxRetriesGetRequest = retries;
+        send();
+        Seconds(seconds - 0.5);
+        EXPECT_TRUE(heard.empty());
+        Seconds(1);
+        EXPECT_EQ(std::exchange(heard, {}), (Texts{"a failed", "connecting timed out"}));
+    }
 }
 
 TEST_F(RequestQueue, EachFailureEndsOnlyItsOwnCallAndLogsNoSecret) {

@@ -38,7 +38,8 @@ int64_t ToTicks(sandbox::Time time) {
 
 PeerActivity WaitUntilIdle(sandbox::Sandbox& server) {
     const sandbox::Activity activity = server.WaitUntilIdle();
-    PeerActivity peer{.heldRequests = activity.requestsHeld, .events = activity.events};
+    PeerActivity peer{
+        .heldRequests = activity.requestsHeld, .events = activity.events, .port = std::to_string(server.Port())};
     for (const auto& [id, traffic] : activity.hubConnections)
         peer.hubRecords[traffic.token] = traffic.records;
     return peer;

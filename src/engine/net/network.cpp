@@ -5,6 +5,7 @@
 #include "engine/net/http_request.h"
 #include "engine/net/hub_connection.h"
 #include "engine/net/private/http_transport.h"
+#include "engine/net/url.h"
 #include "engine/scene/main_loop.h"
 
 #include <algorithm>
@@ -91,8 +92,11 @@ bool Network::IsLevelWith(const PeerActivity& peer) const {
     for (const Ref<HttpRequest>& request : requests) {
         if (request->transfer->isDone)
             continue;
-        if (!request->transfer->hasConnected)
-            return false;
+        if (!request->transfer->hasConnected) {
+            if (peer.port.empty() || Url::TryParse(request->url).value_or(Url()).Port() == peer.port)
+                return false;
+            continue;
+        }
         ++unanswered;
     }
     for (const Ref<HubConnection>& hub : hubs) {

@@ -24,6 +24,9 @@ struct PeerActivity {
     std::map<std::string, size_t> hubRecords;
     /// A count that moves with everything the server does: while it stays as it was, the server has sent nothing.
     uint64_t events = 0;
+    /// The port that the server listens on. A request to another port that has not connected is not waited for, since
+    /// nothing says that it ever will; with none, every request is the server's.
+    std::string port;
 };
 
 /// Drives every request and hub connection from the main loop. Once a frame it moves their bytes, then reports finished

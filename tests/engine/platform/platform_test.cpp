@@ -45,7 +45,9 @@ void SandboxedTest::Frame(double seconds) {
     Service<Network>().Settle(
         [this] {
             const sandbox::Activity activity = server.WaitUntilIdle();
-            PeerActivity peer{.heldRequests = activity.requestsHeld, .events = activity.events};
+            PeerActivity peer{.heldRequests = activity.requestsHeld,
+                              .events = activity.events,
+                              .port = std::to_string(server.Port())};
             for (const auto& [id, traffic] : activity.hubConnections)
                 peer.hubRecords[traffic.token] = traffic.records;
             return peer;
