@@ -124,7 +124,7 @@ TEST_F(BlitzLeaderboardJourney, TheRankingListsTheBoardAndARowOpensThatPlayersTw
     WaitUntil([this] { return !leaderboard->HasPopup(); }, "the leaderboard to close");
 }
 
-TEST_F(BlitzLeaderboardJourney, ABorrowedPactMemberIsMarkedBesideItsElementAndRoleNotOverThem) {
+TEST_F(BlitzLeaderboardJourney, ABorrowedPactMemberIsMarkedAboveItsCardAndCoversNothingOfIt) {
     OpenBoard(true);
     std::string pactMember;
     alterRooms = [&pactMember](BlitzRecordModel& room) {
@@ -135,7 +135,7 @@ TEST_F(BlitzLeaderboardJourney, ABorrowedPactMemberIsMarkedBesideItsElementAndRo
     WaitFor("BlitzPlayerInfoPopup/doneButton");
     Seconds(0.8);
     ASSERT_FALSE(pactMember.empty());
-    // The mark keeps clear of the badge in English and in the longer Thai word alike.
+    // The mark keeps clear of the card and of the pair's MVP label in English and in the longer Thai word alike.
     for (const char* language : {"EN", "TH"}) {
         LocalizationHelper::SetLanguage(language);
         WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the texts");
@@ -144,14 +144,17 @@ TEST_F(BlitzLeaderboardJourney, ABorrowedPactMemberIsMarkedBesideItsElementAndRo
             const std::string slot = fmt::format("BlitzPlayerInfoPopup/{}P1A", squad);
             ASSERT_TRUE(IsVisible(slot + "Pact")) << squad << " shows no mark on its pact member";
             EXPECT_FALSE(IsVisible(fmt::format("BlitzPlayerInfoPopup/{}P1BPact", squad))) << "only the borrowed one";
-            const Rect pact = RectOf(slot + "Pact");
-            for (const char* part : {"Element", "Role"})
+            const Rect pact = RectOf(slot + "PactBand");
+            for (const char* part : {"Bg", "Icon", "Element", "Role"})
                 EXPECT_FALSE(pact.Overlaps(RectOf(slot + part)))
                     << language << " " << squad << ": the pact mark covers the " << part;
             const Rect card = RectOf(slot + "Bg");
-            EXPECT_TRUE(pact.x >= card.x && pact.XMax() <= card.XMax() && pact.y >= card.y &&
-                        pact.YMax() <= card.YMax())
-                << language << " " << squad << ": the pact mark leaves its card";
+            EXPECT_TRUE(pact.x >= card.x && pact.XMax() <= card.XMax() && pact.y >= card.YMax() &&
+                        pact.y <= card.YMax() + card.height / 4)
+                << language << " " << squad << ": the pact mark is not just above its card";
+            const std::string mvp = fmt::format("BlitzPlayerInfoPopup/{}P1Mvp", squad);
+            if (IsVisible(mvp))
+                EXPECT_FALSE(pact.Overlaps(RectOf(mvp))) << language << " " << squad << ": the marks overlap";
         }
         Pictures(fmt::format("blitz-player-info-pact-{}", language));
     }
