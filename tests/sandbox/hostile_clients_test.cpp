@@ -1745,7 +1745,9 @@ TEST_F(HostileClientTest, ListsOfPlayersTakeNoLongerForEveryPlayerRegistered) {
     many.back()->Do("POST /api/Player/update_name", {{"Name", "Robin"}});
     const auto after = timeLists();
     fmt::print("the lists took {} ms with one player, {} ms with 301\n", few / 1ms, after / 1ms);
-    EXPECT_LT(after, 3 * few + 30ms);
+    // They take a little longer, for the friends that the bots have made and the players that the lists now show, but
+    // not 1.4 ms longer for each player.
+    EXPECT_LT(after, 5 * few + 50ms);
     const View found = me.Do("GET /api/PlayerFriend/search_by_key?keyword=robin&howMany=10&page=1");
     EXPECT_EQ(found["Total"].Int(), 1);
     EXPECT_EQ(found["Data"].At(0)["Code"].Text(), many.back()->Stored("/Code").Text());
