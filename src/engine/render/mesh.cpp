@@ -10,8 +10,9 @@ namespace {
 // points, which cost less a step), of a quarter of a round end or corner, of a sphere's half turn and of a dome's and
 // a rounded box's quarter. The coarsest, for parts a few pixels across, keeps points on the widest band and on both
 // axes across it, so that such a part is no narrower for its facets.
-constexpr std::array<int, Mesh::LEVELS> AROUND{8, 10, 18, 30, 60}, CHEAP_AROUND{16, 24, 48, 96, 192},
-    QUARTER{2, 2, 4, 7, 14}, SPHERE_STEPS{4, 5, 8, 14, 28}, DOME_STEPS{3, 3, 5, 8, 15}, CORNER_STEPS{1, 1, 2, 4, 7};
+constexpr std::array<int, Mesh::LEVELS> AROUND{8, 10, 12, 14, 18, 30, 60}, CHEAP_AROUND{16, 24, 32, 40, 48, 96, 192},
+    QUARTER{2, 2, 3, 4, 4, 7, 14}, SPHERE_STEPS{4, 5, 6, 7, 8, 14, 28}, DOME_STEPS{3, 3, 3, 4, 5, 8, 15},
+    CORNER_STEPS{1, 1, 2, 2, 2, 4, 7};
 /// Shapes with flat sides are built the same at every level, as this one.
 constexpr int ANGULAR_LEVEL = 1;
 

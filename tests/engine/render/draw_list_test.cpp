@@ -241,6 +241,26 @@ TEST(MeshTest, TheCoarsestLevelOfARoundShapeReachesAcrossTheWholeCube) {
     }
 }
 
+// Each level is drawn up to the radius at which the chords round its axis come to lie most of a pixel inside the true
+// outline: coarser, their corners would show; finer, a part would be set up in more triangles than its size needs.
+TEST(MeshTest, EachLevelOfASphereGivesWayWhereItsChordsCutMostOfAPixelDeep) {
+    for (int level = 0; level + 1 < Mesh::LEVELS; level++) {
+        const Mesh::Geometry& mesh = Mesh::Of({Shape::Sphere}).AtLevel(level);
+        float deepest = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i++) {
+            const Vector3 from = mesh.vertices[mesh.indices[i]].position;
+            const Vector3 to = mesh.vertices[mesh.indices[i % 3 == 2 ? i - 2 : i + 1]].position;
+            const float ring = Magnitude(Vector2(from.x, from.z));
+            if (std::abs(from.y - to.y) > 1e-5f || ring < 0.1f)
+                continue;
+            deepest = std::max(deepest, 1 - Magnitude(Vector2(from.x + to.x, from.z + to.z)) / 2 / ring);
+        }
+        const float pixels = deepest * Mesh::DETAIL_RADII[size_t(level)];
+        EXPECT_GT(pixels, 0.5f) << "at level " << level;
+        EXPECT_LT(pixels, 0.8f) << "at level " << level;
+    }
+}
+
 // The driver shades a vertex once for each time a draw lists it, so a point listed twice is shaded twice for nothing.
 TEST(MeshTest, NoTwoVerticesOfAShapeShareTheirPlaceAndDirections) {
     const ShapeOptions SHAPES[] = {

@@ -11,9 +11,6 @@ namespace engine {
 namespace {
 
 constexpr float FAR_CLIP_DEPTH = 0.999999f;
-/// Radii in pixels from which the finer meshes are used. Below the first, the coarsest mesh's chords (eight round the
-/// axis) lie no deeper inside the true shape than the next one's (ten) do at the radius where that one gives way.
-constexpr float DETAIL_RADII[Mesh::LEVELS - 1] = {9.5f, 15, 45, 100};
 
 Vector3 Rgb(Color color) {
     return {color.r, color.g, color.b};
@@ -65,7 +62,7 @@ bool ViewBuilder::SeesLayerOf(const Component& component) const {
 int ViewBuilder::LevelFor(Vector3 center, float radius) const {
     const float pixels =
         radius * size.y / view.unitHeight / (view.isOrthographic ? 1 : std::max(DistanceTo(center), 0.01f));
-    return int(std::ranges::count_if(DETAIL_RADII, [&](float least) { return pixels >= least; }));
+    return int(std::ranges::count_if(Mesh::DETAIL_RADII, [&](float least) { return pixels >= least; }));
 }
 
 Vector3 ViewBuilder::DirectionToEye(Vector3 point) const {
