@@ -126,37 +126,44 @@ TEST_F(BlitzLeaderboardJourney, TheRankingListsTheBoardAndARowOpensThatPlayersTw
 
 TEST_F(BlitzLeaderboardJourney, ABorrowedPactMemberIsMarkedAboveItsCardAndCoversNothingOfIt) {
     OpenBoard(true);
-    std::string pactMember;
-    alterRooms = [&pactMember](BlitzRecordModel& room) {
-        pactMember = room.Characters.at(0)->Id;
-        room.RentedCharacterId = pactMember;
-    };
-    Press("BlitzLeaderboardPopup/BlitzLeaderboardPlayerScoreNode-rented/playerSquadInfoButton");
-    WaitFor("BlitzPlayerInfoPopup/doneButton");
-    Seconds(0.8);
-    ASSERT_FALSE(pactMember.empty());
-    // The mark keeps clear of the card and of the pair's MVP label in English and in the longer Thai word alike.
-    for (const char* language : {"EN", "TH"}) {
-        LocalizationHelper::SetLanguage(language);
-        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the texts");
-        Seconds(0.3);
-        for (const char* squad : {"firstSquadInfo", "secondSquadInfo"}) {
-            const std::string slot = fmt::format("BlitzPlayerInfoPopup/{}P1A", squad);
-            ASSERT_TRUE(IsVisible(slot + "Pact")) << squad << " shows no mark on its pact member";
-            EXPECT_FALSE(IsVisible(fmt::format("BlitzPlayerInfoPopup/{}P1BPact", squad))) << "only the borrowed one";
-            const Rect pact = RectOf(slot + "PactBand");
-            for (const char* part : {"Bg", "Icon", "Element", "Role"})
-                EXPECT_FALSE(pact.Overlaps(RectOf(slot + part)))
-                    << language << " " << squad << ": the pact mark covers the " << part;
-            const Rect card = RectOf(slot + "Bg");
-            EXPECT_TRUE(pact.x >= card.x && pact.XMax() <= card.XMax() && pact.y >= card.YMax() &&
-                        pact.y <= card.YMax() + card.height / 4)
-                << language << " " << squad << ": the pact mark is not just above its card";
-            const std::string mvp = fmt::format("BlitzPlayerInfoPopup/{}P1Mvp", squad);
-            if (IsVisible(mvp))
-                EXPECT_FALSE(pact.Overlaps(RectOf(mvp))) << language << " " << squad << ": the marks overlap";
+    // The first and then the second of the first pair, which in one squad is also the most valuable.
+    for (const auto& [member, marked, unmarked] : {std::tuple(0, "P1A", "P1B"), {1, "P1B", "P1A"}}) {
+        std::string pactMember;
+        alterRooms = [&pactMember, member](BlitzRecordModel& room) {
+            pactMember = room.Characters.at(member)->Id;
+            room.RentedCharacterId = pactMember;
+        };
+        Press("BlitzLeaderboardPopup/BlitzLeaderboardPlayerScoreNode-rented/playerSquadInfoButton");
+        WaitFor("BlitzPlayerInfoPopup/doneButton");
+        Seconds(0.8);
+        ASSERT_FALSE(pactMember.empty());
+        // The mark keeps clear of the card and of the pair's MVP label in English and in the longer Thai word alike.
+        for (const char* language : {"EN", "TH"}) {
+            LocalizationHelper::SetLanguage(language);
+            WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the texts");
+            Seconds(0.3);
+            for (const char* squad : {"firstSquadInfo", "secondSquadInfo"}) {
+                SCOPED_TRACE(fmt::format("{} {} {}", language, squad, marked));
+                const std::string slot = fmt::format("BlitzPlayerInfoPopup/{}{}", squad, marked);
+                ASSERT_TRUE(IsVisible(slot + "Pact")) << "no mark on the pact member";
+                EXPECT_FALSE(IsVisible(fmt::format("BlitzPlayerInfoPopup/{}{}Pact", squad, unmarked)))
+                    << "only the borrowed one";
+                const Rect pact = RectOf(slot + "PactBand");
+                for (const char* part : {"Bg", "Icon", "Element", "Role"})
+                    EXPECT_FALSE(pact.Overlaps(RectOf(slot + part))) << "the pact mark covers the " << part;
+                const Rect card = RectOf(slot + "Bg");
+                EXPECT_TRUE(pact.x >= card.x && pact.XMax() <= card.XMax() && pact.y >= card.YMax() &&
+                            pact.y <= card.YMax() + card.height / 4)
+                    << "the pact mark is not just above its card";
+                const std::string mvp = fmt::format("BlitzPlayerInfoPopup/{}P1Mvp", squad);
+                if (IsVisible(mvp))
+                    EXPECT_FALSE(pact.Overlaps(RectOf(mvp))) << "the marks overlap";
+            }
+            if (member == 0)
+                Pictures(fmt::format("blitz-player-info-pact-{}", language));
         }
-        Pictures(fmt::format("blitz-player-info-pact-{}", language));
+        Press("BlitzPlayerInfoPopup/doneButton");
+        WaitUntil([this] { return !squads->HasPopup(); }, "the squads to close");
     }
 }
 
