@@ -405,6 +405,32 @@ TEST_F(FriendJourney, ARowOfAnEarlierSearchPageFollowsItsRequestAfterTheNextPage
         EXPECT_NE(TextOf(fmt::format("nodeContent/FriendListNode-rented[{}]/uidText", i)), first);
 }
 
+// A suggested player who becomes a friend at once leaves the list, and the next one moves up under the pointer: the
+// second click of a double click on "Add Friend" asks nobody, and the player moved up is asked only when clicked.
+TEST_F(FriendJourney, ADoubleClickOnAddFriendAsksOnlyThePlayerClicked) {
+    EnterLobby();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::Requests);
+    WaitUntil([this] { return Rows() >= 2; }, "the suggestions");
+    Seconds(1);
+    const std::string first = TextOf("nodeContent/FriendListNode-rented[0]/uidText");
+    const std::string second = TextOf("nodeContent/FriendListNode-rented[1]/uidText");
+    const Vector2 button = Reach("nodeContent/FriendListNode-rented[0]/sendFriendRequestButton");
+    TapAt(button);
+    AwaitBackend();
+    WaitUntil([&] { return TextOf("nodeContent/FriendListNode-rented[0]/uidText") == second; },
+              "the next player under the pointer");
+    TapAt(button);
+    AwaitBackend();
+    EXPECT_EQ(StoredStatus(first), 3);
+    EXPECT_EQ(StoredStatus(second), 0) << "the second click of the double click asked the player moved up";
+    EXPECT_THAT(TextOf("currentFriendAmountText"), testing::HasSubstr("3/"));
+
+    LobbyJourney::Press("nodeContent/FriendListNode-rented[0]/sendFriendRequestButton");
+    AwaitBackend();
+    EXPECT_EQ(StoredStatus(second), 3) << "a click of its own asks him";
+}
+
 TEST_F(FriendJourney, APlayerFoundByCodeIsAskedAndBecomesAFriendOnBothSides) {
     EnterLobby();
     OpenFriends();
