@@ -14,6 +14,8 @@
 #include "game/settings/graphic_settings_manager.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/popups/web_view_popup_visualizer.h"
+#include "game/ui/widgets/game_button.h"
+#include "game/ui/widgets/game_toggle.h"
 #include "journeys/startup_journey.h"
 
 namespace pellinor {
@@ -161,6 +163,27 @@ TEST_F(StartupJourney, TheTermsOfTheFirstStartOpenOnTheServer) {
     ASSERT_TRUE(webView);
     WaitUntil([&] { return !webView->GetSceneObject()->IsActiveSelf(); }, "the web view switched off");
     Tap("checkBox");
+    Tap("acceptButton");
+    Download();
+}
+
+// The terms ease in where the languages were, their box under the button of English: the second click of a double
+// click on English is not taken for the box, which only the player's own click ticks.
+TEST_F(StartupJourney, ADoubleClickOnALanguageLeavesTheTermsUnticked) {
+    StartGame();
+    WaitFor("languageSettingPanel/text=English");
+    const Vector2 english = Reach("languageSettingPanel/text=English");
+    TapAt(english);
+    Seconds(0.06);
+    TapAt(english);
+    WaitFor("termOfServicePanel/acceptButton");
+    Seconds(1);
+    const Ref<GameToggle> box = Find<GameToggle>("termOfServicePanel/checkBox");
+    ASSERT_TRUE(RectOf("termOfServicePanel/checkBox").Contains(english)) << "the box lies under the button";
+    EXPECT_FALSE(box->IsOn()) << "the second click ticked the terms";
+    EXPECT_FALSE(Find<GameButton>("termOfServicePanel/acceptButton")->Interactable());
+    Tap("checkBox");
+    EXPECT_TRUE(box->IsOn());
     Tap("acceptButton");
     Download();
 }
