@@ -1197,6 +1197,24 @@ TEST_F(BattleJourney, ADefeatByEnemiesFarAboveTheSquadLaysItsAdviceOutBelowTheTe
     Picture("battle-result-defeat-far-under");
 }
 
+// An act cleared before with every goal, won again without one of them, shows this battle's stars over its goals,
+// not the three that the act keeps.
+TEST_F(BattleJourney, AReplayedActShowsTheStarsOfThisBattleNotTheOnesItKeeps) {
+    Server().PublishGameData(R"({"game_condition": {"obj-time-90": {"unlock_condition_param": ["10"]}},
+                                 "mission_mode_act": {"exped_01_n_01": {"objectives": {"2": {"value": ["10"]}}}}})");
+    EnterLobby(R"({"GameProgressions": {"Missions": {"ActProgression": {"exped_01_n_01":
+                     {"CompletedObjectives": ["obj-clear", "obj-time-90", "obj-no-death"]}}}}})");
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Result);
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    ASSERT_EQ(result.GetStageResult(), StageResultEnum::WIN);
+    WaitFor("continueButton");
+    EXPECT_FALSE(IsVisible("objective2/clearIcon")) << "ten seconds are too few";
+    EXPECT_TRUE(IsVisible("objective1/clearIcon"));
+    EXPECT_EQ(result.GetResultVisualizer()->ResultPanel()->ShownStars(), 2);
+}
+
 // The skill card weighs the squad's summed skill levels (five skills of each cadet) against the stage's advice, so the
 // advice counts the whole squad: a fresh squad, every skill at level 1, counts 20 and falls short of the first hard
 // act's 60 instead of showing a full gauge under "Recommended 3".

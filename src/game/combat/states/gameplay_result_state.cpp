@@ -28,6 +28,7 @@
 #include "game/combat/results/result_visualizer.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/data/character_helper.h"
+#include "game/data/conditions/game_condition_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
@@ -446,13 +447,21 @@ void GameplayResultState::PopulateAndShowResult() {
             header.StageNameText = LocalizationHelper::GetLocalizedString(act->LocalizationName);
         else if (stageInfo->StageData)
             header.StageNameText = LocalizationHelper::GetLocalizedString(stageInfo->StageData->Name);
-        // Only stages whose goals are worth stars show them; a lost battle earns none.
+        // Only stages whose goals are worth stars show them; a lost battle earns none. The stars are this battle's, as
+        // the goals listed under them are: an act cleared before with every goal shows only those met this time.
         if (dynamic_cast<const BaseStarObjectiveData*>(stageInfo->ObjectiveData.Get())) {
+            const auto& missions = GameplayController->GetMissionReportController();
+            const Shared<GameplayReportModel> report = missions ? missions->GetGameplayReportModel() : nullptr;
             for (const Shared<ObjectiveInfo>& objective : stageInfo->ObjectiveData->Objectives) {
                 if (!objective)
                     continue;
                 ++header.MaxStars;
-                if (stageResult == StageResultEnum::WIN && objective->HasPassed)
+                const Shared<GameConditionData> condition =
+                    data ? data->TryGetGameConditionByID(objective->ObjectiveID) : nullptr;
+                const bool isMet = condition && report
+                                       ? GameConditionHelper::IsObjectiveCompleted(*condition, *report, true)
+                                       : objective->HasPassed;
+                if (stageResult == StageResultEnum::WIN && isMet)
                     ++header.EarnedStars;
             }
         }
