@@ -10,6 +10,7 @@
 #include "game/data/records/profile_data.h"
 #include "game/services/assets/single_scene_object_loader.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/social/friend_manager.h"
 #include "game/social/player_profile_manager.h"
 #include "game/social/states/friend_menu_state.h"
 #include "game/social/states/player_profile_states.h"
@@ -650,6 +651,44 @@ TEST_F(ProfileJourney, AFriendsProfileOpensFromTheFriendScreenWithoutEditing) {
     WaitUntil([this] { return !Handler().IsShown(); }, "the profile to close");
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Friend));
     EXPECT_TRUE(IsVisible("friendMainPanel"));
+}
+
+// Another player's name and signature are theirs to write: the tags of the text engine in them show as written, in
+// the friend row and on the profile, and neither colour, size, break nor link the text.
+TEST_F(ProfileJourney, TagsInAnotherPlayersNameAndSignatureShowAsWritten) {
+    EnterLobby();
+    Press("rightSideMenuButton");
+    Press("friendButton");
+    WaitUntil(
+        [this] {
+            const Ref<BaseState> state = Menus().TryGetStateByIndex(MenuStateTypeEnum::Friend);
+            return Menus().IsCurrentState(MenuStateTypeEnum::Friend) && static_cast<FriendMenuState&>(*state).IsReady();
+        },
+        "the friend screen");
+    WaitFor("nodeContent/FriendListNode-rented");
+    Seconds(1);
+    const std::string code = TextOf("nodeContent/FriendListNode-rented[0]/uidText");
+    const std::string name = "<b>Eve<br><size=300%>!"; // no slash, as it stands in a path
+    const std::string signature = "<size=400%>Big</size> <link=shop>here</link> <color=red>red";
+    Server().EditPlayer(fmt::format(R"({{"Name": "{}", "SignatureText": "{}"}})", name, signature), code);
+    Server().EditPlayer(fmt::format(R"({{"Friends": {{"{}": {{"Name": "{}"}}}}}})", code, name));
+    Require<FriendManager>().ForceUpdateFriends();
+    AwaitBackend();
+    WaitFor(fmt::format("nodeContent/FriendListNode-rented/text={}", name));
+    const std::string row = TextOf("nodeContent/FriendListNode-rented[0]/uidText") == code
+                                ? "nodeContent/FriendListNode-rented[0]"
+                                : "nodeContent/FriendListNode-rented[1]";
+    ASSERT_EQ(TextOf(row + "/uidText"), code);
+    const auto label = [this](const std::string& path) { return Find(path)->GetComponent<Text>(); };
+    EXPECT_EQ(label(row + "/nameText")->PlainText(), name);
+    EXPECT_EQ(label(row + "/nameText")->LineCount(), 1) << "the break tag broke the name";
+
+    LobbyJourney::Press(row + "/showProfileButton");
+    WaitForProfile();
+    ASSERT_TRUE(Handler().IsPreview());
+    EXPECT_EQ(label("mainPanel/nameText")->PlainText(), name);
+    EXPECT_EQ(label("mainPanel/signatureText")->PlainText(), signature);
+    Pictures("profile-friend-tagged");
 }
 
 TEST_F(ProfileJourney, TheProfileReadsInThaiAndFitsAFourByThreeScreen) {
