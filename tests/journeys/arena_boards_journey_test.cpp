@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/campaign_data.h"
 #include "game/foundation/navigation/state_navigation.h"
@@ -9,8 +10,10 @@
 #include "game/modes/arena/leaderboard/ui_arena_leaderboard_popup.h"
 #include "game/modes/arena/states/arena_menu_main_state.h"
 #include "game/modes/arena/visualizers/arena_menu_main_visualizer.h"
+#include "game/modes/arena/visualizers/arena_top_rank_popup_visualizer.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/social/leaderboard_manager.h"
+#include "game/ui/text_style_utilities.h"
 #include "journeys/lobby_journey.h"
 
 namespace pellinor {
@@ -271,6 +274,37 @@ TEST_F(ArenaBoardsJourney, TheTopFiveAreTheirOwnAnswerWhateverWindowTheBoardScro
     boards.ListLeaderBoard(campaign->Id, LeaderboardTypeEnum::Arena, 30, 49, channel, true);
     Seconds(1);
     EXPECT_EQ(ranks(), topFive);
+}
+
+// The best five of the ended season show their names as the players wrote them, tags and all, in the colour that
+// tells the player's own row from the others.
+TEST_F(ArenaBoardsJourney, TheSeasonsBestFiveShowTagsInANameAsWritten) {
+    EnterArena();
+    Arena()->RequestListTopRankArenaLeaderboard(Game().GetArenaManager()->GetCurrentArenaCampaign()->Id);
+    WaitUntil([this] { return Arena()->IsRequestingListTopRankFinished(); }, "the top five");
+    ASSERT_TRUE(Arena()->TopRankItemModels());
+    std::vector<Shared<ArenaLeaderboardItemModel>> items;
+    for (const Shared<ArenaLeaderboardItemModel>& item : *Arena()->TopRankItemModels())
+        items.push_back(MakeShared<ArenaLeaderboardItemModel>(*item));
+    ASSERT_GE(items.size(), 2u);
+    const std::string name = "<color=red><size=300%>Eve<br><b>!";
+    items[0]->PlayerName = name;
+    items[1]->PlayerCode = Game().GetUserDataManager()->GetUserCode();
+
+    ArenaTopRankPopupVisualizer popups;
+    popups.Init();
+    popups.ShowPopup(7, items);
+    WaitFor("ArenaSeasonRankPopup/node1/nameText");
+    Seconds(1);
+    const auto label = [this](int node) {
+        return Find(fmt::format("ArenaSeasonRankPopup/node{}/nameText", node))->GetComponent<Text>();
+    };
+    EXPECT_EQ(label(0)->PlainText(), name);
+    EXPECT_EQ(label(0)->LineCount(), 1);
+    EXPECT_EQ(label(0)->GetColor(), TextStyleUtilities::GetColor(ColorStyleEnum::ColorArenaNormalTopRankName));
+    EXPECT_EQ(label(1)->GetColor(), TextStyleUtilities::GetColor(ColorStyleEnum::ColorArenaPlayerTopRankName));
+    Pictures("arena-season-best-five-tagged");
+    Press("ArenaSeasonRankPopup/closeButton");
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "game/modes/arena/arena_manager.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
-#include "game/ui/text_style_utilities.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
 #include <algorithm>
@@ -409,9 +408,9 @@ ArenaTopRankPopupModelConverter::GetUIArenaSeasonTopRankNodeModels(
             continue;
         }
         UIArenaSeasonTopRankNodeModel node;
-        node.Name = TextStyleUtilities::Colored(item->PlayerName, item->PlayerCode == playerCode
-                                                                      ? ColorStyleEnum::ColorArenaPlayerTopRankName
-                                                                      : ColorStyleEnum::ColorArenaNormalTopRankName);
+        node.Name = item->PlayerName;
+        node.NameColor = item->PlayerCode == playerCode ? ColorStyleEnum::ColorArenaPlayerTopRankName
+                                                        : ColorStyleEnum::ColorArenaNormalTopRankName;
         node.Title = *title;
         node.AvatarIconAtlasName = avatar->IconAtlas;
         node.AvatarIconSpriteName = avatar->IconName;

@@ -2,6 +2,7 @@
 
 #include "game/foundation/logging.h"
 #include "game/social/widgets/ui_player_title.h"
+#include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
@@ -174,6 +175,7 @@ void UIArenaSeasonTopRankNode::Describe(Fields& fields) {
 
 void UIArenaSeasonTopRankNode::Populate(const UIArenaSeasonTopRankNodeModel& model) {
     nameText->SetText(model.Name);
+    nameText->SetColor(TextStyleUtilities::GetColor(model.NameColor));
     title->Depopulate();
     SetImage(spriteLoader, profileIcon, model.AvatarIconAtlasName, model.AvatarIconSpriteName, NODE_LOG);
     title->Populate(model.Title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/enums/color_style_enum.h"
 #include "game/foundation/prelude.h"
 #include "game/services/localization/progress_localization.h"
 
@@ -105,7 +106,9 @@ struct UIArenaAttackPanelModel {
 };
 
 struct UIArenaSeasonTopRankNodeModel {
+    /// As the player wrote it: tags in it are not the text engine's.
     std::string Name;
+    ColorStyleEnum NameColor = ColorStyleEnum::ColorArenaNormalTopRankName;
     PlayerProfileLocalizationHelper::PlayerTitleModel Title;
     std::string AvatarIconAtlasName;
     std::string AvatarIconSpriteName;
