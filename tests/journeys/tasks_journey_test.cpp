@@ -1,3 +1,6 @@
+#include "engine/render/window.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "game/backend/models/reward_models.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
@@ -236,6 +239,77 @@ TEST_F(TasksJourney, TheTabsLogTheirComingsAndGoingsAndABackWithNothingStackedSt
     Seconds(0.5);
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Tasks));
     EXPECT_TRUE(IsTab(TasksTypeEnum::Weekly));
+}
+
+// The window draws every frame, and a frame may be long on a busy machine. After the last daily task is claimed the
+// bottom bar's tasks button shows no dot, in the drawn picture as in its objects, and each canvas that was kept or
+// handed on a branch is what painting it anew gives.
+class TasksDrawnJourney : public TasksJourney {
+protected:
+    TasksDrawnJourney() { Service<CanvasSystem>().SetChecking(true); }
+    ~TasksDrawnJourney() override { Service<CanvasSystem>().SetChecking(false); }
+
+    void Frame(double seconds = FRAME) override {
+        // A busy machine's frames come at uneven lengths.
+        constexpr double UNEVEN[] = {1, 3, 1, 1, 7, 2, 1, 5};
+        TasksJourney::Frame(seconds * frameLength * UNEVEN[frameCount++ % std::size(UNEVEN)]);
+        Display().Capture();
+    }
+    /// The reddest pixel of the dot's place, in the drawn picture and in one painted wholly anew.
+    std::pair<float, float> DotRedness(const Rect& dot) {
+        const auto redness = [&](const TexturePtr& picture) {
+            float most = -1;
+            for (int y = int(dot.y); y < int(dot.YMax()); ++y)
+                for (int x = int(dot.x); x < int(dot.XMax()); ++x) {
+                    const Color pixel = picture->GetPixel(x, y);
+                    most = std::max(most, pixel.r - std::max(pixel.g, pixel.b));
+                }
+            return most;
+        };
+        const float drawn = redness(Shot());
+        for (Canvas* canvas : Service<CanvasSystem>().RootCanvases())
+            canvas->MarkForRepaint();
+        return {drawn, redness(Shot())};
+    }
+
+    double frameLength = 1;
+    size_t frameCount = 0;
+
+    /// Claims the last daily task and goes back to the lobby.
+    void ClaimTheLastDailyTaskAndGoBack(bool isThaiInASmallWindow = false) {
+        EnterLobby();
+        if (isThaiInASmallWindow) {
+            Service<Screen>().SetSize(960, 720);
+            LocalizationHelper::SetLanguage("TH");
+            Seconds(0.5);
+        }
+        ASSERT_TRUE(IsVisible("quickMenuPanelPanel/tasksButton/dotNotificationObject"));
+        const Rect dot = RectOf("quickMenuPanelPanel/tasksButton/dotNotificationObject");
+        const auto [shownDrawn, shownFresh] = DotRedness(dot);
+        EXPECT_GT(shownFresh, 0.3f) << "the dot is drawn red";
+        EXPECT_NEAR(shownDrawn, shownFresh, 0.02f);
+        const int stale = Service<CanvasSystem>().StaleCount();
+        OpenTasks();
+        ASSERT_TRUE(Tasks().ClaimRewardByType(TasksTypeEnum::Daily));
+        CloseRewards();
+        Press("backButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+        WaitUntilGone("quickMenuPanelPanel/tasksButton/dotNotificationObject");
+        Seconds(1);
+        const auto [drawn, fresh] = DotRedness(dot);
+        EXPECT_LT(fresh, 0.3f) << "no dot is left to draw";
+        EXPECT_NEAR(drawn, fresh, 0.02f) << "the drawn picture still holds the dot";
+        EXPECT_EQ(Service<CanvasSystem>().StaleCount(), stale) << "a kept picture is out of date";
+    }
+};
+
+TEST_F(TasksDrawnJourney, TheBottomBarsTasksDotGoesFromThePictureOnceTheLastDailyTaskIsClaimed) {
+    ClaimTheLastDailyTaskAndGoBack();
+}
+
+TEST_F(TasksDrawnJourney, AndSoItDoesInThaiInASmallWindowWithLongFrames) {
+    frameLength = 4;
+    ClaimTheLastDailyTaskAndGoBack(true);
 }
 
 /// The road's own start, with the error popup that the start-up screens bring.
