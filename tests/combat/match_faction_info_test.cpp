@@ -54,6 +54,17 @@ TEST_F(MatchFactionInfo, WhatComesBeforeTheGroupShowsOnceItHasLoaded) {
     EXPECT_FALSE(info->Group());
 }
 
+// The sides are named by the players themselves: tags in a name show as they are written.
+TEST_F(MatchFactionInfo, TagsInAPlayersNameShowAsWritten) {
+    const std::string name = "<size=400%><color=red>Rival<br>!";
+    info->Populate(GameplayFactionEnum::Player, {GameplayFactionEnum::Player, 4000, 3000}, Colors(true), "<b>Me");
+    info->Populate(GameplayFactionEnum::Enemy, {GameplayFactionEnum::Enemy, 5000, 5000}, Colors(false), name);
+    ASSERT_TRUE(RunUntil([&] { return info->Group() && info->LastHP(GameplayFactionEnum::Enemy); }, 5));
+    Frames(2);
+    EXPECT_EQ(TextOf("MatchFactionInfoGroup/playerTeamName"), "<b>Me");
+    EXPECT_EQ(TextOf("MatchFactionInfoGroup/enemyTeamName"), name);
+}
+
 TEST_F(MatchFactionInfo, AModeWithoutTheCombinedViewLoadsNothing) {
     info->Dispose();
     info->Init(false);
