@@ -196,6 +196,26 @@ TEST_F(TasksJourney, LeavingWhileTheTasksAreFetchedLetsGoOfTheLightAndTheLateAns
     EXPECT_FALSE(Tab().SortedTasks().empty());
 }
 
+// The day's login, claimed, drops to the end, and the next task moves up under the pointer with its go button where
+// the claim button was: the second click of a double click on "Claim" does not take the player away.
+TEST_F(TasksJourney, ADoubleClickOnClaimDoesNotGoWhereTheTaskMovedUpLeads) {
+    EnterLobby();
+    OpenTasks();
+    const std::string first = Tab().SortedTasks()[0]->Id;
+    ASSERT_TRUE(TasksHelper::GetTasksClaimStatus(*Tab().SortedTasks()[0]).IsReadyToClaim);
+    ASSERT_FALSE(TasksHelper::GetTasksClaimStatus(*Tab().SortedTasks()[1]).IsReadyToClaim);
+    const std::string secondHeader = TextOf("nodeTemplate[1]/headerText");
+    const Vector2 button = Reach("nodeTemplate[0]/claimButton");
+    TapAt(button);
+    WaitUntil([&] { return TextOf("nodeTemplate[0]/headerText") == secondHeader; }, "the next task under the pointer",
+              0.4);
+    ASSERT_TRUE(RectOf("nodeTemplate[0]/shortcutButton").Contains(button)) << "the go button is under the pointer";
+    TapAt(button);
+    Seconds(0.5);
+    EXPECT_TRUE(PlayerTask("daily-01", first)->IsClaim);
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Tasks)) << "the second click went where the next task leads";
+}
+
 // A claim rebuilds the tab's list where the player had scrolled it, not back at the top.
 TEST_F(TasksJourney, AClaimRebuildsTheListWhereItWasScrolled) {
     EnterLobby(THREE_TO_CLAIM);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/prelude.h"
+#include "game/ui/row_turnover.h"
 
 namespace pellinor {
 
@@ -32,13 +33,15 @@ public:
     void Populate(const Models& models) {
         Populate(models, [](T& row, const auto& model) { row.Populate(model); });
     }
-    /// Calls `fill(row, model)` for each model.
+    /// Calls `fill(row, model)` for each model. A row that then shows another entry holds back clicks a while.
     template <class Models, class Fill>
     void Populate(const Models& models, Fill fill) {
         Resize(Count(models));
         int index = 0;
-        for (const auto& model : models)
-            fill(*rows[index++], model);
+        for (const auto& model : models) {
+            T& row = *rows[index++];
+            RefillRow(row, [&] { fill(row, model); });
+        }
     }
 
     /// Shows exactly this many rows.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/prelude.h"
+#include "game/ui/row_turnover.h"
 
 namespace pellinor {
 
@@ -77,8 +78,9 @@ private:
         AddRow(*RectTransform::Of(row.Get()));
     }
     void Fill(int rowSlot, int index) override {
-        shown.at(rowSlot)->SetActive(true);
-        onFill(*shown.at(rowSlot), index);
+        T& row = *shown.at(rowSlot);
+        row.SetActive(true);
+        RefillRow(row, [&] { onFill(row, index); });
     }
     void Hide(int rowSlot) override { shown.at(rowSlot)->SetActive(false); }
 

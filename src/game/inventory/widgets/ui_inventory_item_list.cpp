@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/foundation/logging.h"
 #include "game/inventory/widgets/scroll_into_view.h"
+#include "game/ui/row_turnover.h"
 
 namespace pellinor {
 namespace {
@@ -115,7 +116,7 @@ void UIInventoryItemList::PopulateNodes(const std::vector<std::optional<UIInvent
         const bool hasModel = index < Count(*models) && (*models)[index].has_value();
         node->GetSceneObject()->SetActive(hasModel);
         if (hasModel)
-            node->PopulateInventoryItem(*(*models)[index]);
+            RefillRow(*node, [&] { node->PopulateInventoryItem(*(*models)[index]); });
     }
 }
 

@@ -180,13 +180,6 @@ void UIFriendListNode::Dispose() {
 void UIFriendListNode::Populate(const UIFriendListNodeModel* model) {
     if (!model)
         return;
-    // A row handed another player is a new row to whoever looks at it: the second click of a double click on a row
-    // that has just left the list, and moved this one up under the pointer, is not taken for this player.
-    if (model->Code != playerCode)
-        for (const Ref<GameButton>* button : {&deleteFriendButton, &sendFriendRequestButton, &cancelFriendRequestButton,
-                                              &acceptFriendRequestButton, &denyFriendRequestButton, &showProfileButton})
-            if (*button)
-                (*button)->UpdatePreviousClickTime();
     playerCode = model->Code;
     const FriendTabTypeEnum tab = model->FriendTabType;
     const bool isListTab = tab == FriendTabTypeEnum::FriendList;

@@ -5,6 +5,7 @@
 #include "engine/ui/slider.h"
 #include "game/foundation/logging.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/ui/row_turnover.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_toggle.h"
 
@@ -433,7 +434,7 @@ void UITaskList::Populate(const UITaskListModel& model, float verticalNormalized
         const bool isShown = position < Count(*model.Nodes);
         nodes[position]->GetSceneObject()->SetActive(isShown);
         if (isShown)
-            nodes[position]->Populate((*model.Nodes)[position]);
+            RefillRow(*nodes[position], [&] { nodes[position]->Populate((*model.Nodes)[position]); });
     }
     // The content's height is known only once the nodes are there.
     if (scrollRect)

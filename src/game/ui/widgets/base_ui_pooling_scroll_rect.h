@@ -2,6 +2,7 @@
 
 #include "game/foundation/coroutine_helper.h"
 #include "game/foundation/scene/pool.h"
+#include "game/ui/row_turnover.h"
 #include "game/ui/widgets/ui_scroll_rect_helper.h"
 
 #include <algorithm>
@@ -126,6 +127,9 @@ protected:
     virtual void OnReturned(int index, const Ref<T>& item) = 0;
 
     void Populate(bool isEnableOnScrollEvent, int totalDataAmount) {
+        shownLooks.clear();
+        for (const Ref<T>& node : Items)
+            shownLooks.push_back(RowLook::Of(*node));
         CleanupItems();
         this->isEnableOnScrollEvent = isEnableOnScrollEvent;
         this->totalDataAmount = totalDataAmount;
@@ -136,7 +140,7 @@ protected:
         totalDataAmount += dataAmount;
         for (int index = from; index < totalDataAmount; ++index) {
             const Ref<T> node = RentNode();
-            OnRented(index, node);
+            BindNode(index, node);
             Items.push_back(node);
         }
     }
@@ -144,6 +148,11 @@ protected:
     std::vector<Ref<T>> Items;
 
 private:
+    /// A rented node shows what it showed when it was last returned, or the template: handed another entry, it holds
+    /// back clicks a while.
+    void BindNode(int index, const Ref<T>& node) {
+        RefillRow(*node, [&] { OnRented(index, node); });
+    }
     Ref<T> RentNode() { return nodeTemplate->Rent({0, 0, 0}, Quaternion(), container.Get()); }
 
     int NewIndex() const {
@@ -168,11 +177,16 @@ private:
         const int wanted = childAmountPerPage + additionalChildAmount;
         isEnableOnScrollEvent = isRecyclingRequested && wanted < totalDataAmount;
         const int count = std::min(wanted, totalDataAmount);
+        // The pool need not hand a place the node that stood there: what each place showed before is what tells
+        // whether it shows another entry now.
         for (int i = 0; i < count; ++i) {
             const Ref<T> node = RentNode();
             OnRented(i, node);
+            if (i >= Count(shownLooks) || RowLook::Of(*node) != shownLooks[i])
+                RowLook::HoldBackClicks(*node);
             Items.push_back(node);
         }
+        shownLooks.clear();
         firstIndex = 0;
         lastIndex = count - 1;
         currentIndex = 0;
@@ -208,7 +222,7 @@ private:
             const Ref<T> rented = RentNode();
             ++firstIndex;
             ++lastIndex;
-            OnRented(lastIndex, rented);
+            BindNode(lastIndex, rented);
             Items.push_back(rented);
         }
         Shift(moved, Forward());
@@ -227,7 +241,7 @@ private:
             rented->GetTransform()->SetSiblingIndex(0);
             --firstIndex;
             --lastIndex;
-            OnRented(firstIndex, rented);
+            BindNode(firstIndex, rented);
             Items.insert(Items.begin(), rented);
         }
         Shift(moved, -Forward());
@@ -267,6 +281,7 @@ private:
     RoutineSlot populateRoutine;
     RoutineSlot settleRoutine;
     Ref<RectTransform> rectTransform;
+    std::vector<RowLook> shownLooks;
     Vector2 contentShiftVector{0, 0};
     int firstIndex = 0, lastIndex = 0;
     int startMovingItemForwardIndex = 0, startMovingItemBackwardIndex = 0;
