@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/row_list.h"
 #include "game/ui/scrolling_row_list.h"
+#include "game/ui/widgets/game_button.h"
 #include "support/engine/ui_test.h"
 
 namespace pellinor {
@@ -24,7 +25,9 @@ REGISTER_COMPONENT(NumberRow);
 class RowLists : public UITest {
 protected:
     void SetUp() override {
-        Mount(R"(<panel address="NumberRow" height="100" padding="24 0"><NumberRow/><text id="label"/></panel>)");
+        AllowError("soundPlayingManager is null"); // the rows' buttons have no click sound player here
+        Mount(R"(<panel address="NumberRow" height="100" padding="24 0"><NumberRow/><text id="label"/>
+                   <button id="pick" anchor="right" size="100 60"/></panel>)");
         Show(R"(<scroll id="scroll" anchor="center" size="800 600"><panel id="content"/></scroll>)");
         rows.Setup(*Get<ScrollView>("scroll"), Instantiated(),
                    Bind(&listener, [](NumberRow& row, int index) { row.Populate(index); }));
@@ -113,6 +116,48 @@ TEST_F(RowLists, ARowListGrowsAndHidesItsSurplus) {
         EXPECT_EQ(Count(list), count);
         EXPECT_EQ(NodeCount(), created);
         EXPECT_EQ(Count(FindAll("content/text=Row")), count);
+    }
+}
+
+// A row handed another entry, as when the one above it leaves the list and it moves up under the pointer, ignores
+// clicks as a new row would, so the second click of a double click is not taken for it; a row filled again with what
+// it showed takes clicks at once.
+TEST_F(RowLists, ARowHandedAnotherEntryHoldsBackClicksAWhile) {
+    RowList<NumberRow> list;
+    list.SetSource(Instantiated(), page->FindById("content")->GetTransform());
+    const std::vector<std::pair<const char*, std::function<std::vector<Ref<NumberRow>>(std::vector<int>)>>> lists = {
+        {"a list of rows",
+         [&](std::vector<int> entries) {
+             list.Populate(entries);
+             return std::vector<Ref<NumberRow>>(list.begin(), list.end());
+         }},
+        {"a scrolling list",
+         [&](std::vector<int> entries) {
+             rows.Setup(*Get<ScrollView>("scroll"), Instantiated(),
+                        Bind(&listener, [entries](NumberRow& row, int index) { row.Populate(entries[index]); }));
+             rows.Populate(Count(entries));
+             return rows.Rows();
+         }},
+    };
+    for (const auto& [name, populate] : lists) {
+        SCOPED_TRACE(name);
+        populate({0, 1, 2});
+        Frame();
+        Seconds(0.6);
+        const auto canPick = [](const std::vector<Ref<NumberRow>>& shown) {
+            std::vector<bool> can;
+            for (const Ref<NumberRow>& row : shown)
+                if (row->GetSceneObject()->IsActiveSelf())
+                    can.push_back(row->GetComponentInChildren<GameButton>(true)->CanInteract());
+            return can;
+        };
+        EXPECT_EQ(canPick(populate({0, 1, 2})), (std::vector<bool>{true, true, true})) << "the same entries";
+        const std::vector<Ref<NumberRow>> moved = populate({1, 2});
+        EXPECT_EQ(canPick(moved), (std::vector<bool>{false, false})) << "the first entry left";
+        Seconds(0.6);
+        EXPECT_EQ(canPick(moved), (std::vector<bool>{true, true}));
+        populate({});
+        Frame();
     }
 }
 
