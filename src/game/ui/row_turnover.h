@@ -22,6 +22,26 @@ struct RowLook {
     /// Restarts the click delay of every button of the row, shown or not.
     static void HoldBackClicks(const Component& row);
 
+    /// For a list that gives its rows back and takes others: what each place of the list showed.
+    template <class Rows>
+    static std::vector<RowLook> OfEach(const Rows& rows) {
+        std::vector<RowLook> looks;
+        for (const auto& row : rows)
+            looks.push_back(Of(*row));
+        return looks;
+    }
+    /// A pool need not hand a place the row that stood there: each place is held back if it now shows something else
+    /// than it did, or nothing stood there.
+    template <class Rows>
+    static void HoldBackClicksWhereChanged(const Rows& rows, const std::vector<RowLook>& before) {
+        int place = 0;
+        for (const auto& row : rows) {
+            if (place >= Count(before) || Of(*row) != before[place])
+                HoldBackClicks(*row);
+            ++place;
+        }
+    }
+
     bool operator==(const RowLook&) const = default;
 };
 

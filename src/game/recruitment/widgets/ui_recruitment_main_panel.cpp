@@ -147,6 +147,7 @@ void UIRecruitmentBannerList::PopulateBanners(const UIRecruitmentBannerListModel
         banners[index]->SetActive(true);
         banners[index]->Populate(model.BannerModels[index], index);
     }
+    RowLook::HoldBackClicksWhereChanged(std::span(banners.data(), count), std::exchange(shownLooks, {}));
     populatedCount = count;
 }
 
@@ -156,6 +157,7 @@ void UIRecruitmentBannerList::DePopulateBanners() {
         return;
     }
     const int count = *std::exchange(populatedCount, std::nullopt);
+    shownLooks = RowLook::OfEach(std::span(banners.data(), std::min(count, Count(banners))));
     for (int index = 0; index < count && index < Count(banners); ++index) {
         banners[index]->DePopulate();
         banners[index]->SetActive(false);

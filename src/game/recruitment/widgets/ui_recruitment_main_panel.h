@@ -3,6 +3,7 @@
 #include "engine/core/curve.h"
 #include "game/recruitment/widgets/ui_recruitment_banner_info.h"
 #include "game/services/assets/single_scene_object_loader.h"
+#include "game/ui/row_turnover.h"
 #include "game/ui/ui_kit.h"
 
 namespace engine {
@@ -85,6 +86,8 @@ private:
     Ref<UIRecruitmentBanner> templateBanner;
     std::vector<Ref<UIRecruitmentBanner>> banners;
     std::optional<int> populatedCount;
+    /// What the banners showed when they were last put away.
+    std::vector<RowLook> shownLooks;
     std::optional<int> highlightIndex;
     bool isPopulated = false;
 };

@@ -13,6 +13,7 @@
 #include "game/shop/widgets/ui_shop_membership_panel.h"
 #include "game/shop/widgets/ui_shop_rezozada_panel.h"
 #include "game/shop/widgets/ui_shop_special_offer_panel.h"
+#include "game/ui/row_turnover.h"
 #include "game/ui/text_style_utilities.h"
 #include "game/ui/widgets/game_button.h"
 
@@ -498,12 +499,14 @@ void UIShopPanel::Populate(const std::optional<UIShopPanelModel>& model) {
         return;
     SetCurrentTab(model->SpecificTab);
     PopulateRefresh(model->ShopRefreshModel);
+    const std::vector<RowLook> shown = RowLook::OfEach(shopProductNodes);
     Clear();
     for (const UIShopProductNodeModel& product : model->ProductModels)
         if (const Ref<UIShopProductNode> node = RentNode()) {
             node->Populate(product);
             shopProductNodes.push_back(node);
         }
+    RowLook::HoldBackClicksWhereChanged(shopProductNodes, shown);
 }
 
 void UIShopPanel::Refresh(const std::optional<UIShopPanelModel>& model) {
@@ -518,7 +521,7 @@ void UIShopPanel::Refresh(const std::optional<UIShopPanelModel>& model) {
             continue;
         node->GetSceneObject()->SetActive(position < count);
         if (position < count)
-            node->Populate(model->ProductModels[position]);
+            RefillRow(*node, [&] { node->Populate(model->ProductModels[position]); });
     }
     for (int position = Count(shopProductNodes); position < count; ++position)
         if (const Ref<UIShopProductNode> node = RentNode()) {

@@ -127,9 +127,7 @@ protected:
     virtual void OnReturned(int index, const Ref<T>& item) = 0;
 
     void Populate(bool isEnableOnScrollEvent, int totalDataAmount) {
-        shownLooks.clear();
-        for (const Ref<T>& node : Items)
-            shownLooks.push_back(RowLook::Of(*node));
+        shownLooks = RowLook::OfEach(Items);
         CleanupItems();
         this->isEnableOnScrollEvent = isEnableOnScrollEvent;
         this->totalDataAmount = totalDataAmount;
@@ -177,15 +175,12 @@ private:
         const int wanted = childAmountPerPage + additionalChildAmount;
         isEnableOnScrollEvent = isRecyclingRequested && wanted < totalDataAmount;
         const int count = std::min(wanted, totalDataAmount);
-        // The pool need not hand a place the node that stood there: what each place showed before is what tells
-        // whether it shows another entry now.
         for (int i = 0; i < count; ++i) {
             const Ref<T> node = RentNode();
             OnRented(i, node);
-            if (i >= Count(shownLooks) || RowLook::Of(*node) != shownLooks[i])
-                RowLook::HoldBackClicks(*node);
             Items.push_back(node);
         }
+        RowLook::HoldBackClicksWhereChanged(Items, shownLooks);
         shownLooks.clear();
         firstIndex = 0;
         lastIndex = count - 1;
