@@ -1,3 +1,4 @@
+#include "engine/ui/scroll_view.h"
 #include "game/app/game_controller.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/social/inbox_manager.h"
@@ -6,6 +7,7 @@
 #include "journeys/lobby_journey.h"
 #include "sandbox/util/time.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -274,6 +276,42 @@ TEST_F(InboxJourney, MailWithoutATemplateIsNotListedAndEveryRowOpensItsOwnMail) 
     AwaitBackend();
     Seconds(1);
     EXPECT_FALSE(PlayerMail("m-unknown")->ReadAt.has_value()) << "mail the player never saw is not reported read";
+}
+
+// However much mail a server sends, the list makes only the rows in sight: ten thousand and one messages open at once,
+// and the oldest, at the foot of the list, opens when its row is pressed.
+TEST_F(InboxJourney, TenThousandMailsOpenAtOnceWithOnlyTheRowsInSight) {
+    constexpr int MAILS = 10'001;
+    std::string mails = R"({"Inbox": [)";
+    for (int i = 0; i < MAILS; ++i)
+        mails += fmt::format(R"({}{{"Id": "m-{}", "InboxId": "gift", "CreatedAt": "2026-01-03T{:02}:{:02}:{:02}Z"}})",
+                             i ? "," : "", i, 10 + i / 3600, i / 60 % 60, i % 60);
+    EnterLobby(mails + "]}");
+    const auto started = std::chrono::steady_clock::now();
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer/InboxMailNode");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(seconds, 2.5) << "the inbox took this long to open";
+    Seconds(0.8);
+    const auto rows = [this] { return Count(Find("InboxPopup/mailNodeContainer")->GetTransform()->Children()); };
+    EXPECT_LE(rows(), 12) << "rows beyond those in sight";
+    EXPECT_EQ(TextOf("mailQTYText"), fmt::format("Mail {}/100", MAILS));
+    ASSERT_EQ(Inbox()->SelectedInbox()->Id, fmt::format("m-{}", MAILS - 1)) << "the newest first";
+
+    Find<ScrollView>("InboxPopup/scrollRect")->SetVerticalNormalizedPosition(0);
+    Seconds(0.8);
+    EXPECT_LE(rows(), 12);
+    Ref<SceneObject> lowest;
+    for (const Ref<SceneObject>& row : FindAll("InboxPopup/mailNodeContainer/InboxMailNode"))
+        if (!lowest || RectTransform::Of(row.Get())->ScreenRect().y < RectTransform::Of(lowest.Get())->ScreenRect().y)
+            lowest = row;
+    ASSERT_TRUE(lowest);
+    TapAt(RectTransform::Of(lowest.Get())->ScreenRect().Center());
+    WaitUntil([this] { return Inbox()->SelectedInbox()->Id == "m-0"; }, "the oldest mail");
+    EXPECT_NEAR(Find<ScrollView>("InboxPopup/scrollRect")->VerticalNormalizedPosition(), 0, 0.001)
+        << "choosing a message keeps the list where it was scrolled";
+    Picture("inbox-ten-thousand-mails-foot");
 }
 
 } // namespace

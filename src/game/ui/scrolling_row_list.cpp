@@ -11,15 +11,19 @@ void ScrollingRowListCore::Setup(ScrollView& scrollView, float height, float spa
     scroll->EventValueChanged.Add(this, &ScrollingRowListCore::OnScrolled);
 }
 
-int ScrollingRowListCore::Resize(int count) {
+int ScrollingRowListCore::Resize(int count, bool isKeepingPlace) {
     totalCount = std::max(count, 0);
     firstIndex = 0;
     RectTransform& content = *Content();
     // The rows are placed from the content's top edge, which stays at the viewport's.
     content.SetAnchors({0, 1}, {1, 1});
     content.SetPivot({0.5f, 1});
-    content.SetSize(VERTICAL, totalCount * rowHeight + std::max(totalCount - 1, 0) * gap);
-    content.SetAnchoredPosition({content.AnchoredPosition().x, 0});
+    const float height = totalCount * rowHeight + std::max(totalCount - 1, 0) * gap;
+    content.SetSize(VERTICAL, height);
+    const float place = isKeepingPlace ? std::clamp(content.AnchoredPosition().y, 0.0f,
+                                                    std::max(height - scroll->Viewport().Size().y, 0.0f))
+                                       : 0.0f;
+    content.SetAnchoredPosition({content.AnchoredPosition().x, place});
     const int fitting = CeilToInt(scroll->Viewport().Size().y / (rowHeight + gap)) + SPARE_ROWS;
     return std::min(totalCount, fitting);
 }

@@ -19,8 +19,9 @@ public:
 
 protected:
     void Setup(ScrollView& scrollView, float rowHeight, float gap);
-    /// Sizes the content for `count` rows and asks for as many rows as can be seen at once.
-    int Resize(int count);
+    /// Sizes the content for `count` rows and asks for as many rows as can be seen at once. The view goes back to the
+    /// top, or stays where it was as far as the new length allows.
+    int Resize(int count, bool isKeepingPlace);
     void AddRow(RectTransform& row) { rows.push_back({&row, -1}); }
     /// Places and refills the rows that the view now reaches; a row is refilled only when its index changes.
     void Refresh(bool isRefillAll);
@@ -56,9 +57,12 @@ public:
         onFill = std::move(fill);
         ScrollingRowListCore::Setup(scrollView, RectTransform::Of(rowTemplate.Get())->Size().y, gap);
     }
-    /// Shows `count` entries from the top of the list, filling every row anew.
-    void Populate(int count) {
-        const int needed = Resize(count);
+    /// Runs once for each new row, after its `Init`: the place to listen to it.
+    void OnCreated(Callback<T&> callback) { onCreated = std::move(callback); }
+    /// Shows `count` entries from the top of the list, filling every row anew; with `isKeepingPlace` the list stays
+    /// where it was scrolled to, as for a list whose entries changed under the player's eyes.
+    void Populate(int count, bool isKeepingPlace = false) {
+        const int needed = Resize(count, isKeepingPlace);
         while (Count(shown) < needed)
             CreateRow();
         Refresh(true);
@@ -74,6 +78,7 @@ private:
             row = Instantiate(rowTemplate.Get(), Content());
         if constexpr (requires { row->Init(); })
             row->Init();
+        onCreated(*row);
         shown.push_back(row);
         AddRow(*RectTransform::Of(row.Get()));
     }
@@ -86,6 +91,7 @@ private:
 
     Ref<T> rowTemplate;
     Callback<T&, int> onFill;
+    Callback<T&> onCreated;
     std::vector<Ref<T>> shown;
 };
 

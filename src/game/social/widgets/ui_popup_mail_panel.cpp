@@ -123,7 +123,9 @@ void UIPopupMailPanel::Describe(Fields& fields) {
     fields("noMailList", noMailList);
     fields("mailListLayout", mailListLayout);
     fields("noMailDetail", noMailDetail);
-    mailNodes.Describe(fields, "mailNodeTemplate", "mailNodeContainer");
+    fields("mailNodeTemplate", mailNodeTemplate);
+    fields("scrollRect", scrollRect);
+    fields.Optional("mailNodeGap", mailNodeGap);
     fields("mailDetail", mailDetail);
     fields("claimAllButton", claimAllButton);
     fields("deleteReadButton", deleteReadButton);
@@ -131,15 +133,22 @@ void UIPopupMailPanel::Describe(Fields& fields) {
     fields("backBGButton", backBGButton);
     fields("mailQTYText", mailQTYText);
     fields("unreadMailText", unreadMailText);
-    mailNodes.OnCreated(Bind(this, [this](UIPopupMailNode& node) {
-        node.EventNodeClicked.Add(this, [this](int index) { EventMailNodeClicked(index); });
-    }));
 }
 
 void UIPopupMailPanel::Init() {
     if (isInitialized)
         return;
     isInitialized = true;
+    mailNodes.OnCreated(Bind(this, [this](UIPopupMailNode& node) {
+        node.EventNodeClicked.Add(this, [this](int index) { EventMailNodeClicked(index); });
+    }));
+    mailNodes.Setup(*scrollRect, mailNodeTemplate,
+                    Bind(this,
+                         [this](UIPopupMailNode& node, int index) {
+                             node.Init(index);
+                             node.Populate(mailNodeModels.at(index));
+                         }),
+                    mailNodeGap);
     mailDetail->Init();
     mailDetail->EventClaimButtonClicked.Add(this, [this] { EventClaimButtonClicked(); });
     claimAllButton->EventButtonClicked.Add(this, [this] { EventClaimAllButtonClicked(); });
@@ -159,12 +168,11 @@ void UIPopupMailPanel::PopulatePanel(const UIPopupMailPanelModel& model) {
     claimAllButton->SetInteractable(model.HasUnclaimedReward, false);
 }
 
+// A row is told its place in the list each time it is handed an entry, so a press gives the entry it shows. The list
+// stays where the player scrolled it when a message is chosen, claimed or deleted.
 void UIPopupMailPanel::SetMailNode(const std::vector<UIPopupMailNodeModel>& rows) {
-    int index = 0;
-    mailNodes.Populate(rows, [&index](UIPopupMailNode& node, const UIPopupMailNodeModel& row) {
-        node.Init(index++);
-        node.Populate(row);
-    });
+    mailNodeModels = rows;
+    mailNodes.Populate(Count(mailNodeModels), true);
 }
 
 void UIPopupMailPanel::PopulateMailDetail(const std::optional<UIPopupMailDetailModel>& model) {
@@ -187,10 +195,10 @@ void UIPopupMailPanel::Dispose() {
     for (const Ref<GameButton>& button : {backButton, backBGButton})
         if (button.IsLive())
             button->ButtonClicked.Remove(this);
-    for (const Ref<UIPopupMailNode>& node : mailNodes)
+    for (const Ref<UIPopupMailNode>& node : mailNodes.Rows())
         if (node.IsLive())
             node->Dispose();
-    mailNodes.Dispose();
+    mailNodeModels.clear();
 }
 
 } // namespace pellinor

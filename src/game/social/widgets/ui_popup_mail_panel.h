@@ -3,6 +3,7 @@
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/ui/popups/popup.h"
 #include "game/ui/row_list.h"
+#include "game/ui/scrolling_row_list.h"
 #include "game/ui/widgets/reward_item.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
@@ -93,7 +94,7 @@ private:
 };
 
 /// The inbox popup: the list of messages with their counts, the selected message, and the claim-all, delete-read
-/// and back buttons.
+/// and back buttons. The list makes only the rows that can be seen, however much mail a server sends.
 class UIPopupMailPanel : public Popup {
 public:
     Event<int> EventMailNodeClicked;
@@ -107,7 +108,7 @@ public:
     void PopulatePanel(const UIPopupMailPanelModel& model);
     void PopulateMailDetail(const std::optional<UIPopupMailDetailModel>& model);
     void Dispose();
-    const RowList<UIPopupMailNode>& MailNodes() const { return mailNodes; }
+    const ScrollingRowList<UIPopupMailNode>& MailNodes() const { return mailNodes; }
     const Ref<UIGenericSecondaryButton>& ClaimAllButton() const { return claimAllButton; }
 
 private:
@@ -115,7 +116,12 @@ private:
 
     Ref<SceneObject> noMailList, mailListLayout, noMailDetail;
 
-    RowList<UIPopupMailNode> mailNodes;
+    Ref<UIPopupMailNode> mailNodeTemplate;
+    Ref<ScrollView> scrollRect;
+    /// Between two rows of the list.
+    float mailNodeGap = 0;
+    ScrollingRowList<UIPopupMailNode> mailNodes;
+    std::vector<UIPopupMailNodeModel> mailNodeModels;
     Ref<UIPopupMailDetail> mailDetail;
     Ref<UIGenericSecondaryButton> claimAllButton, deleteReadButton;
     Ref<GameButton> backButton, backBGButton;
