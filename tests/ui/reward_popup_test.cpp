@@ -84,6 +84,34 @@ TEST_F(RewardPopups, ACharacterIsAPortraitAndAnUnknownRewardKeepsAnEmptyPlace) {
     EXPECT_TRUE(fromMap->at(0)->IsCharacterReward);
 }
 
+// A reward cannot take away: a count below zero from a broken reply or table leaves an empty place with a warning
+// instead of a cell that says "×-1", in a backend list, summed or not, and in a map.
+TEST_F(RewardPopups, ARewardWithACountBelowZeroKeepsAnEmptyPlace) {
+    const auto amounts = [](const std::optional<UIRewardItemModels>& models) {
+        std::vector<std::string> shown;
+        for (const std::optional<UIRewardItemModel>& model : models.value_or(UIRewardItemModels()))
+            shown.push_back(model ? model->AmountStr : "-");
+        return shown;
+    };
+    EXPECT_EQ(amounts(RewardItemHelper::ConvertToRewardItemModelList(
+                  {Reward("a", "SoftCurrency", -1), Reward("b", "HardCurrency", 50), Reward("c", "HardCurrency", 0),
+                   Reward("d", "anne", -2, RewardTypeEnum::Character)},
+                  false, true, false)),
+              (std::vector<std::string>{"-", "×50", "×0", "-"}));
+    EXPECT_EQ(amounts(RewardItemHelper::ConvertToRewardItemModelList(RewardList{Reward("a", "HardCurrency", -5)}, true,
+                                                                     true, false)),
+              std::vector<std::string>{"-"})
+        << "nor once summed";
+    EXPECT_EQ(amounts(RewardItemHelper::ConvertToRewardItemModelList(
+                  Map<std::string, int>{{"HardCurrency", -3}, {"SoftCurrency", 7}}, true, false)),
+              (std::vector<std::string>{"-", "×7"}));
+    const auto warned = [this](std::string_view words) {
+        return std::ranges::count_if(Warnings(),
+                                     [&](const std::string& text) { return text.find(words) != std::string::npos; });
+    };
+    EXPECT_EQ(warned("with a count of -"), 4);
+}
+
 TEST_F(RewardPopups, ATappedRewardIsNamedAndTheCloseIsReportedOnce) {
     const int soundsBefore = Require<GameDataSoundManager>().LoadedSoundCount();
     ExpectError("AssetDataModel for ItemID:no_such_thing doesn't exist in gamedata");

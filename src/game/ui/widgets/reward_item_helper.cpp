@@ -96,6 +96,11 @@ RewardItemHelper::ConvertToRewardItemModelList(const std::vector<Shared<RewardIt
 std::optional<UIRewardItemModel> RewardItemHelper::ConvertToUIRewardItemModel(const std::string& itemId, int amount,
                                                                               bool isCharacter, bool isShowAmount,
                                                                               bool isShowClaimedObject) {
+    // No reward takes away: a count below zero comes of a broken reply or table, and would show as "×-1".
+    if (amount < 0) {
+        LOG.Warning("ConvertToRewardItemModelList: reward of {} with a count of {} was left out", itemId, amount);
+        return std::nullopt;
+    }
     UIRewardItemModel model{
         .ItemId = itemId,
         .AmountStr = ItemLocalizationHelper::GetLocalizedItemAmountText(amount, amount),
