@@ -404,6 +404,29 @@ TEST_F(CharacterScreenJourney, ASidewaysSwipeTurnsThePartnerWheelToThePartnersBe
     EXPECT_FALSE(Contains(shown(), "vicky"));
 }
 
+// A partner chosen at the wheel's edge turns to its middle, and the next partner slides in under the pointer: the
+// second click of a double click does not choose that one.
+TEST_F(CharacterScreenJourney, ADoubleClickOnAPartnerDoesNotChooseTheOneTheWheelTurnsUnderIt) {
+    OpenCharacterScreen();
+    OpenTab("bondTab", CadetMenuSubstateTypeEnum::Bond);
+    Seconds(0.6);
+    const std::vector<UIBondCharacterSelectionNodeModel>& partners =
+        Bond().Visualizer()->Converter().CurrentCharacterSelectionNodeModelList();
+    const auto& nodes = Bond().Visualizer()->BondPanel()->PartnerSelectionPanel()->CharacterSelectionNodes();
+    ASSERT_EQ(partners.size(), 7u);
+    const Rect edge = RectTransform::Of(nodes[4].Get())->ScreenRect();
+    const Vector2 pointer{edge.x + edge.width / 2, edge.y + edge.height / 2};
+    TapAt(pointer);
+    Seconds(0.1);
+    ASSERT_FALSE(RectTransform::Of(nodes[4].Get())->ScreenRect().Contains(pointer)) << "the wheel has turned";
+    ASSERT_TRUE(std::ranges::any_of(nodes, [&](const Ref<UIBondCharacterSelectionNode>& node) {
+        return node.Get() != nodes[4].Get() && RectTransform::Of(node.Get())->ScreenRect().Contains(pointer);
+    })) << "another partner lies under the pointer";
+    TapAt(pointer);
+    Seconds(0.6);
+    EXPECT_EQ(Bond().SelectedPartnerCharacterID(), partners[4].CharacterId);
+}
+
 // A cadet that the player does not own is previewed at its maximum, with the switch to its minimum; the header shows
 // no currency and no main-menu button, and back asks the owner to close the screen.
 TEST_F(CharacterScreenJourney, APreviewShowsAnUnownedCadetWithoutTheListAndTheBondTab) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/math.h"
+#include "game/ui/row_turnover.h"
 
 #include <cmath>
 
@@ -124,6 +125,11 @@ void CurveLayoutGroup::OnDragEnd() {
 void CurveLayoutGroup::SetNodeIndexSelected(int index, bool isSnapToSelected) {
     if (IsContentEmpty())
         return;
+    // The wheel turns and resizes its nodes under the pointer that chose one, within the click delay: each node is a
+    // new one to whoever looks at it, so the second click of a double click is not taken for the neighbour slid in.
+    for (const Ref<RectTransform>& node : nodes)
+        if (node)
+            RowLook::HoldBackClicks(*node);
     if (isSnapToSelected)
         snapRoutine.Restart(SnapToSelected(index));
     resizeRoutine.Restart(Resize(index));
