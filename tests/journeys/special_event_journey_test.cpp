@@ -570,6 +570,34 @@ TEST_F(SpecialEventJourney, ClaimAllTakesEveryReadyTaskOfTheEventAtOnce) {
     Pictures("special-event-festival-claimed");
 }
 
+/// Only the festival's first stall is ready to claim.
+constexpr const char* FIRST_STALL_READY = R"({"TasksEvents": {"maple-festival-01": {"TasksObjectiveProgressions": {
+    "maple-festival-01-01": {"IsCompleted": true}}}}})";
+
+// The claimed stall drops to the end, and the next one moves up under the pointer with its go button where the claim
+// button was: the second click of a double click on "Claim" does not take the player away.
+TEST_F(SpecialEventJourney, ADoubleClickOnClaimDoesNotGoWhereTheTaskMovedUpLeads) {
+    EnterLobby(FIRST_STALL_READY);
+    Press("eventsButton");
+    WaitForMenu();
+    Select("maple_festival_01");
+    const Ref<UISpecialEventTaskPanel> festival = ShownPanel<UISpecialEventTaskPanel>();
+    ASSERT_TRUE(festival);
+    ASSERT_EQ(festival->TaskNodes()[0]->TaskId(), "maple-festival-01-01");
+    ASSERT_TRUE(IsVisible("taskContainer/SpecialEventTaskNode[1]/shortcutButton"));
+    const Vector2 button = Reach("taskContainer/SpecialEventTaskNode[0]/claimButton");
+    TapAt(button);
+    WaitUntil([&] { return festival->TaskNodes()[0]->TaskId() == "maple-festival-01-02"; },
+              "the next stall under the pointer", 0.4);
+    ASSERT_TRUE(RectOf("taskContainer/SpecialEventTaskNode[0]/shortcutButton").Contains(button))
+        << "the go button is under the pointer";
+    TapAt(button);
+    Seconds(0.5);
+    EXPECT_EQ(StoredTask("maple-festival-01", "maple-festival-01-01", "IsClaim"), "true");
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent))
+        << "the second click went where the next stall leads";
+}
+
 /// The pathfinder's first leg is cleared, its reward not yet taken.
 constexpr const char* FIRST_LEG_CLEARED = R"({"TasksEvents": {"pathfinder-01": {"TasksObjectiveProgressions": {
     "pathfinder-01-01": {"IsCompleted": true}}}}})";
