@@ -1756,3 +1756,56 @@ TEST_F(HostileClientTest, ListsOfPlayersTakeNoLongerForEveryPlayerRegistered) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A range of a leaderboard, a page of the player search and a list of opponents' squads hold at most what the client
+// asks for: a window of the board as long as its default, forward and backward ranges together, the search's amount of
+// the game data, and the players of the three opponent pools. Each reads the players that it shows whole: with 300
+// players, a range to 2^31, a search for 9,999 and the squads of all 300 took 0.5 to 0.6 s each.
+TEST_F(HostileClientTest, ARangeAPageOrAListPastWhatTheClientAsksReadsNoMore) {
+    const std::string season = me.Stored("/ActiveBossRaid/Id").Text();
+    const std::string arena = me.Do("GET /api/Arena/get/")["ActiveArena"]["Id"].Text();
+    std::vector<std::unique_ptr<Client>> many;
+    std::string codes;
+    for (int count = 0; count < 120; ++count) {
+        many.push_back(std::make_unique<Client>(server, fmt::format("many-{}", count)));
+        many.back()->Register();
+        many.back()->Do("GET /api/Arena/get/");
+        codes += many.back()->Stored("/Code").Text() + ",";
+    }
+    const auto timed = [&](const std::string& address) { return Json(*me.Do(address)); };
+    const std::string ladder = "GET /api/ArenaLeaderboard/list_range_by_server?CampaignId=" + arena;
+    const Json window = timed(ladder + "&start=0&end=39");
+    ASSERT_EQ(View(window).Size(), 40);
+    EXPECT_EQ(timed(ladder + "&start=0&end=2147483647"), window) << "default 20, forward 10 and backward 10";
+    std::int64_t last = 0;
+    while (View(timed(fmt::format("{}&start={}&end={}", ladder, last, last + 39))).Size() == 40) {
+        last += 40;
+    }
+    const std::size_t rest = View(timed(fmt::format("{}&start={}&end={}", ladder, last, last + 39))).Size();
+    EXPECT_EQ(View(timed(fmt::format("{}&start={}&end=2147483647", ladder, last))).Size(), rest)
+        << "the board's real length";
+    EXPECT_EQ(View(timed("GET /api/BossRaidLeaderboard/list_range_by_server?ServerId=local_1&start=0&end=2147483647"
+                         "&CampaignId=" +
+                         season))
+                  .Size(),
+              View(timed("GET /api/BossRaidLeaderboard/list_range_by_server?ServerId=local_1&start=0&end=39"
+                         "&CampaignId=" +
+                         season))
+                  .Size());
+
+    const Json found = timed("GET /api/PlayerFriend/search_by_key?keyword=a&howMany=9999&page=1");
+    EXPECT_EQ(View(found)["HowMany"].Int(), 10);
+    EXPECT_EQ(View(found)["Data"].Size(), 10);
+    EXPECT_TRUE(View(found)["ShowNext"].Flag());
+    EXPECT_EQ(View(timed("GET /api/PlayerFriend/search_by_key?keyword=a&howMany=4&page=2"))["Data"].Size(), 4)
+        << "a smaller page as asked";
+
+    const Json squads = timed("GET /api/Arena/list_opponent_squad?Codes=" + codes);
+    EXPECT_EQ(View(squads)["OpponentSquads"].Size(), 9) << "three pools of three";
+    const std::string first = codes.substr(0, codes.find(','));
+    EXPECT_TRUE(View(squads)["OpponentSquads"][first]) << "the first named";
+}
+
+} // namespace sandbox::test

@@ -117,9 +117,11 @@ Json GetArena(Call& call) {
     return call.Me().Report({"ActiveArena", "PreviousArenaSeason"}, Standing(call.Me()));
 }
 
+/// The opponent pools that the arena offers at once.
+constexpr std::size_t POOL_COUNT = 3;
+
 /// Three pools of the nearest places above the player, filled up from below near the top.
 Json ListOpponentPools(Call& call) {
-    constexpr std::size_t POOL_COUNT = 3;
     const Node ladder = JoinLadder(call.Me());
     const std::size_t own = ArenaRank(call.Me()) - 1;
     const std::size_t wanted = POOL_COUNT * call.world.Rule("arena")["pool_size"].Int();
@@ -145,9 +147,12 @@ Json ListOpponentPools(Call& call) {
 Json ListOpponentSquads(Call& call) {
     call.Me();
     Object squads;
-    // Each player once: a list that names one player a hundred thousand times would hold the sandbox for seconds.
+    // Each player once: a list that names one player a hundred thousand times would hold the sandbox for seconds. The
+    // client names the players of the pools that it was given, so no more are looked up than the pools hold.
+    const std::size_t most =
+        POOL_COUNT * std::size_t(std::max<std::int64_t>(call.world.Rule("arena")["pool_size"].Int(), 1));
     for (const std::string& code : Split(call.Optional("Codes"), ',')) {
-        if (!squads.contains(code)) {
+        if (!squads.contains(code) && squads.size() < most) {
             squads[code] = DefenseSquad(PlayerByCode(call.world, code));
         }
     }
@@ -290,7 +295,7 @@ Json ClaimDefenses(Call& call) {
 
 Json ListLadder(Call& call) {
     const Node ladder = ArenaLadder(call.world, call.Text("CampaignId"));
-    return LeaderboardRange(call, ladder.Size(),
+    return LeaderboardRange(call, "arena_leaderboard", ladder.Size(),
                             [&](std::size_t position) { return RowAt(call.world, ladder, position); });
 }
 

@@ -211,7 +211,7 @@ std::vector<std::string> Highlights(View record) {
 
 Json ListBoard(Call& call) {
     const auto board = BlitzBoard(call.world, call.Text("CampaignId"));
-    return LeaderboardRange(call, board.size(), [&](std::size_t position) {
+    return LeaderboardRange(call, "blitz_leaderboard", board.size(), [&](std::size_t position) {
         const Player player = PlayerByCode(call.world, board[position].code);
         return LeaderboardRow(player, {board[position].score, std::int64_t(position) + 1},
                               Highlights(RankingRecord(player)), position + 1 == board.size());

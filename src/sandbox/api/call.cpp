@@ -40,8 +40,8 @@ View Call::Body(std::string_view field) {
     return bodies.emplace(field, std::move(body)).first->second;
 }
 
-Object Call::Page(const Array& all) const {
-    const std::int64_t total = std::ssize(all), size = Count("HowMany");
+Object Call::Page(const Array& all, std::int64_t most) const {
+    const std::int64_t total = std::ssize(all), size = std::min(Count("HowMany"), std::max<std::int64_t>(most, 1));
     const std::int64_t page = std::max<std::int64_t>(Int("Page", 0, INT32_MAX), 1);
     const std::int64_t lastPage = std::max<std::int64_t>((total + size - 1) / size, 1);
     const Array shown(all.begin() + std::min((page - 1) * size, total), all.begin() + std::min(page * size, total));

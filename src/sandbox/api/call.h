@@ -21,8 +21,8 @@ public:
     bool Flag(std::string_view field) const;
     /// A field that holds a JSON object.
     View Body(std::string_view field = "Data");
-    /// The requested page of a list, from the fields "Page" and "HowMany".
-    Object Page(const Array& all) const;
+    /// The requested page of a list, from the fields "Page" and "HowMany", of at most `most` entries.
+    Object Page(const Array& all, std::int64_t most = MAX_COUNT) const;
 
     /// What the bearer token stands for; null when it is not one that the sandbox gave out.
     Node Session() const;

@@ -20,11 +20,16 @@ Json LeaderboardRow(const Player& player, const Face& face, const std::vector<st
                              View(face.Avatar)["Id"].Text(), fmt::join(characters, ":"), isLast ? "True" : "False")}};
 }
 
-Json LeaderboardRange(const Call& call, std::size_t size, const std::function<Json(std::size_t position)>& rowAt) {
-    const std::int64_t last = call.Int("end", INT32_MIN, INT32_MAX);
+Json LeaderboardRange(const Call& call, std::string_view board, std::size_t size,
+                      const std::function<Json(std::size_t position)>& rowAt) {
+    const View ranges = call.world.Config("leaderboard")[board];
+    const std::int64_t most = std::max<std::int64_t>(ranges["default_fetching_range"].Int(20), 1) +
+                              std::max<std::int64_t>(ranges["forward_fetching_range"].Int(10), 0) +
+                              std::max<std::int64_t>(ranges["backward_fetching_range"].Int(10), 0);
+    const std::int64_t first = call.Int("start", 0, INT32_MAX);
+    const std::int64_t last = std::min(call.Int("end", INT32_MIN, INT32_MAX), first + most - 1);
     Array rows;
-    for (std::int64_t position = call.Int("start", 0, INT32_MAX); position <= last && position < std::int64_t(size);
-         ++position) {
+    for (std::int64_t position = first; position <= last && position < std::int64_t(size); ++position) {
         rows.push_back(rowAt(position));
     }
     return rows;

@@ -22,8 +22,12 @@ Face FaceOf(const Player& player);
 Json LeaderboardRow(const Player& player, const Face& face, const std::vector<std::int64_t>& figures,
                     const std::vector<std::string>& characters, bool isLast);
 
-/// The rows at the positions from the field "start" to the field "end", both counted from 0.
-Json LeaderboardRange(const Call& call, std::size_t size, const std::function<Json(std::size_t position)>& rowAt);
+/// The rows at the positions from the field "start" to the field "end", both counted from 0, of a board of `size`
+/// rows whose type is `board` in the game data's leaderboards. The client asks for its default board, or for a window
+/// as long moved by a scroll, so one range holds at most the default, the forward and the backward range together: a
+/// range to the end of the integers no longer reads every player.
+Json LeaderboardRange(const Call& call, std::string_view board, std::size_t size,
+                      const std::function<Json(std::size_t position)>& rowAt);
 
 /// Pays the rows of a milestone table that are reached and not yet in `claimed`: the one in the field "RewardId",
 /// or all when `isAll`. Refuses the call when there is none.

@@ -96,7 +96,8 @@ Json SearchPlayers(Call& call) {
             found.push_back(Json(code));
         }
     }
-    Object page = call.Page(found);
+    // The client asks for as many as the game data says that its screen searches for; each is read whole.
+    Object page = call.Page(found, call.world.Config("friend_search_amount").Int(10));
     for (Json& shown : page["Data"].as_array()) {
         shown = PlayerByCode(call.world, std::string(shown.as_string())).Card();
     }
