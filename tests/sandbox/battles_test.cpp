@@ -382,8 +382,9 @@ TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
                     {"TimeLeftSec", timeLeft},     {"Characters", Array{Object{{"Id", "zenith"}, {"Quality", 99}}}},
                     {"MvpPairIndex", 1},           {"MvpPairDamage", 5000.5}};
         View reply = me.Do("POST /api/bossraid/start", {{"Data", ToText(body)}});
-        for (const char* room : {"blitz_02_easy_1", "blitz_02_easy_2"}) {
-            body["RoomId"] = room;
+        for (const int room : {0, 1}) {
+            body["RoomId"] = fmt::format("blitz_02_easy_{}", room + 1);
+            body["Squad"] = BlitzSquad(room);
             body["SessionId"] = *reply["StartSession"]["SessionId"];
             for (const auto& [field, value] : NO_HIGHLIGHTS) {
                 Object wrong = body;
@@ -435,8 +436,9 @@ TEST_F(BattlesTest, ABlitzRoomsTimeLeftIsHeldToTheSeasonsLimit) {
         Object body{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", ParseJson(Squad())},
                     {"RoomId", "blitz_02_easy_1"}, {"MvpPairIndex", 0},       {"MvpPairDamage", 10}};
         View reply = me.Do("POST /api/bossraid/start", {{"Data", ToText(body)}});
-        for (const auto& [room, timeLeft] : {std::pair{"blitz_02_easy_1", first}, {"blitz_02_easy_2", second}}) {
-            body["RoomId"] = room;
+        for (const auto& [room, timeLeft] : {std::pair{0, first}, {1, second}}) {
+            body["RoomId"] = fmt::format("blitz_02_easy_{}", room + 1);
+            body["Squad"] = BlitzSquad(room);
             body["SessionId"] = *reply["StartSession"]["SessionId"];
             body["TimeLeftSec"] = timeLeft;
             reply = me.Do("POST /api/bossraid/update", {{"Data", ToText(body)}});

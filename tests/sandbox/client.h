@@ -106,6 +106,9 @@ protected:
     std::int64_t Wallet(const std::string& currency) { return me.Stored("/Wallet/" + currency).Int(); }
     std::int64_t Items(const std::string& id) { return me.Stored("/InventoryItems/" + id + "/Amount").Int(); }
     std::string Squad() { return ToText(*me.Stored("/Squad/Main/Squads/0")); }
+    /// The blitz squad that fights a run's room of this index: the first holds the main squad's characters, the
+    /// second the others.
+    Json BlitzSquad(int room) { return *me.Stored(fmt::format("/Squad/BossRaid/Squads/{}", room)); }
     /// Starts and ends an act. `mode` is the part of the path. What the report does not give is that of a battle
     /// won at once, without a loss.
     View Play(const std::string& mode, const std::string& actId, Object report = {}, int result = 0);

@@ -1809,3 +1809,45 @@ TEST_F(HostileClientTest, ARangeAPageOrAListPastWhatTheClientAsksReadsNoMore) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A blitz run is fought by the player's two blitz squads, the first room by the first and the next by the second, and
+// the two share no cadet. A second room claimed by cadets who fought the first, which fielded the player's best squad
+// in both rooms and showed it twice in the ranking's record of the run, is refused and changes nothing.
+TEST_F(HostileClientTest, NoCadetFightsTwoRoomsOfOneBlitzRun) {
+    const auto firstRoom = [&] {
+        Object room{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", BlitzSquad(0)},
+                    {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 200},      {"MvpPairIndex", 0},
+                    {"MvpPairDamage", 10}};
+        room["SessionId"] = *me.Do("POST /api/bossraid/start", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
+        room["SessionId"] = *me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
+        room["RoomId"] = "blitz_02_easy_2";
+        room["TimeLeftSec"] = 100;
+        return room;
+    };
+    Object room = firstRoom();
+    Json borrowedLeader = BlitzSquad(1);
+    borrowedLeader.at_pointer("/Characters/3") = *View(BlitzSquad(0))["Characters"].At(0);
+    Json withEmptySlots = BlitzSquad(0);
+    withEmptySlots.at_pointer("/Characters/0") = "";
+    withEmptySlots.at_pointer("/Characters/1") = nullptr;
+    for (const Json& squad : {BlitzSquad(0), borrowedLeader, withEmptySlots}) {
+        SCOPED_TRACE(ToText(*View(squad)["Characters"]));
+        const std::string before = server.ReadPlayer("", me.playerId);
+        Object wrong = room;
+        wrong["Squad"] = squad;
+        EXPECT_EQ(me.Refused("POST /api/bossraid/update", {{"Data", ToText(wrong)}}), "5220002");
+        EXPECT_EQ(server.ReadPlayer("", me.playerId), before);
+    }
+    room["Squad"] = BlitzSquad(1);
+    EXPECT_FALSE(me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}})["StartSession"]);
+    const View record = me.Do("GET /api/bossraid/get_ranking_record",
+                              {{"PlayerCode", me.Stored("/Code").Text()}})["LatestRankingRecord"];
+    EXPECT_EQ(record["blitz_02_easy_2"]["Characters"].At(0)["Id"].Text(),
+              View(BlitzSquad(1))["Characters"].At(0).Text());
+    // The next run begins afresh: its first room takes the first squad again.
+    EXPECT_EQ(firstRoom()["RoomId"].as_string(), "blitz_02_easy_2");
+}
+
+} // namespace sandbox::test

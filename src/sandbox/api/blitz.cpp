@@ -137,6 +137,18 @@ void CheckHighlights(View squad, View body) {
             "The most valuable pair's damage is not a damage.");
 }
 
+/// A run is fought by the player's two blitz squads, the first room by the first and the next by the second, and no
+/// character stands in both: one who fought an earlier room of the run has no place in this room's squad.
+void RequireFreshFighters(View blitz, View squad) {
+    for (const View& room : blitz["CurrentSession"].Items()) {
+        for (const View& fighter : room["Characters"].Items()) {
+            const std::string id = fighter["Id"].Text();
+            Require(id.empty() || !squad["Characters"].Contains(id),
+                    fmt::format("\"{}\" has fought an earlier room of the run.", id));
+        }
+    }
+}
+
 Json WinRoom(Call& call) {
     Player& me = call.Me();
     const Node blitz = RunningSeason(call);
@@ -145,6 +157,7 @@ Json WinRoom(Call& call) {
     Object reply = CloseSession(me, "Blitz", roomId, body["SessionId"].Text(), StageResult::Win);
     Require(blitz["StartedAt"], "The season has ended.");
     CheckDeployment(me, body["Squad"]);
+    RequireFreshFighters(blitz, body["Squad"]);
     CheckHighlights(body["Squad"], body);
     const double timeLeft = TimeLeftOf(call.world, blitz, body);
     blitz["CurrentSession"][roomId].Update({{"Id", roomId},
