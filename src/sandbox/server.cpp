@@ -59,6 +59,9 @@ constexpr std::size_t MAX_HUB_BACKLOG = 4 << 20;
 /// one and closes it before it opens the next; a reconnection may overlap the old one's close.
 constexpr std::size_t MAX_HUBS_PER_TOKEN = 8;
 constexpr std::size_t MAX_HUBS_PER_ACCOUNT = 32;
+/// The hub connections of all the tokens that have not signed in, between them, as many as the store keeps of such
+/// tokens: a client may mint tokens at will, and each token's own bound would not hold it.
+constexpr std::size_t MAX_HUBS_WITHOUT_ACCOUNT = 1024;
 /// The negotiations that one request token, and all the tokens of one account, may have waiting for their upgrade.
 /// The client upgrades at once after each; one whose upgrade never came stops counting after the hub's time-out.
 /// Without it, one client could push every other client's negotiation out of the `MAX_REMEMBERED` kept.
@@ -367,9 +370,8 @@ public:
           id(std::move(id)) {
         traffic.token = std::move(token);
         ++core.hubsOfToken[this->bearerToken];
-        if (!this->account.empty()) {
-            ++core.hubsOfAccount[this->account];
-        }
+        // The tokens that act for no account are counted together, under the empty account.
+        ++core.hubsOfAccount[this->account];
     }
 
     ~HubSession() {
@@ -379,9 +381,7 @@ public:
             }
         };
         release(core.hubsOfToken, bearerToken);
-        if (!account.empty()) {
-            release(core.hubsOfAccount, account);
-        }
+        release(core.hubsOfAccount, account);
     }
 
     /// The request token that the client connected with, and the account that it acted for then.
@@ -1214,7 +1214,7 @@ std::optional<Response> Server::Core::RefuseHub(const std::string& bearer) {
         return found == counts.end() ? 0 : found->second;
     };
     if (count(hubsOfToken, bearer) >= MAX_HUBS_PER_TOKEN ||
-        (!account->empty() && count(hubsOfAccount, *account) >= MAX_HUBS_PER_ACCOUNT)) {
+        count(hubsOfAccount, *account) >= (account->empty() ? MAX_HUBS_WITHOUT_ACCOUNT : MAX_HUBS_PER_ACCOUNT)) {
         return Response::Error(429, "Too many hub connections are open for this token or its account.");
     }
     return std::nullopt;

@@ -1148,6 +1148,35 @@ TEST_F(HostileClientTest, OneTokenOrAccountHoldsFewHubConnections) {
     EXPECT_EQ(negotiate(stranger.token), 200);
 }
 
+// A client may mint request tokens at will, each for no account until it signs in, so the tokens that have not signed
+// in share one bound of 1,024 hub connections between them, one for each such token that the store keeps; past it,
+// negotiation and the upgrade are refused with 429, while a player who has signed in still connects. Without it, a
+// client that minted tokens and opened 8 connections with each held as many as the descriptors allowed.
+TEST_F(HostileClientTest, TokensThatHaveNotSignedInHoldFewHubConnectionsBetweenThem) {
+    const auto negotiate = [&](const std::string& token) {
+        return Fetch(server.Port(), "POST /LiveHub/negotiate?negotiateVersion=1",
+                     "Authorization: Bearer " + token + "\r\n")
+            .status;
+    };
+    std::vector<std::unique_ptr<Client>> minted;
+    std::vector<std::unique_ptr<Hub>> hubs;
+    for (int token = 0; token < 128; ++token) {
+        minted.push_back(std::make_unique<Client>(server, fmt::format("minted-{}", token)));
+        for (int count = 0; count < 8; ++count) {
+            hubs.push_back(std::make_unique<Hub>(server, minted.back()->token));
+        }
+    }
+    Client one(server, "one-more");
+    EXPECT_EQ(negotiate(one.token), 429);
+    EXPECT_EQ(Upgrade(server.Port(), "access_token=" + one.token), 429);
+    EXPECT_EQ(negotiate(me.token), 200) << "a player who has signed in";
+    hubs.back()->SendClose();
+    EXPECT_EQ(hubs.back()->CloseCode(), 1000);
+    hubs.pop_back();
+    server.WaitUntilIdle();
+    EXPECT_EQ(negotiate(one.token), 200);
+}
+
 // A deleted account's token reaches no player over the hub either: its negotiation and upgrade are refused until it
 // signs in to an account again.
 TEST_F(HostileClientTest, TheTokenOfADeletedAccountOpensNoHubConnection) {
