@@ -11,7 +11,6 @@
 #include <numeric>
 #include <optional>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -157,7 +156,7 @@ public:
         if (mesh.BuildSerial() != meshSerial) {
             meshSerial = mesh.BuildSerial();
             slots.clear();
-            bySlotDisc.clear();
+            bySlotDisc.fill(0);
         }
         ++search;
     }
@@ -166,14 +165,14 @@ public:
     /// of this search. The corners that are not on the mesh are `std::nullopt`.
     uint16_t RingOf(const BlockedDisc& disc, const NavigationMesh& mesh) {
         const DiscKey key = KeyOf(disc);
-        const auto found = bySlotDisc.find(key);
-        size_t slot = found != bySlotDisc.end() ? found->second : TakeSlot(key);
+        const size_t found = Find(key);
+        size_t slot = found != NO_SLOT ? found : TakeSlot(key);
         if (slot == NO_SLOT) {
             return NO_CORNER;
         }
         Slot& held = slots[slot];
         held.lastSearch = search;
-        if (found == bySlotDisc.end()) {
+        if (found == NO_SLOT) {
             const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
             for (int i = 0; i < RING_CORNERS; ++i) {
                 held.corners[i] = mesh.TryGetNearestPoint(disc.center + RingDirections()[i] * radius, STOREY_HEIGHT);
@@ -224,6 +223,9 @@ public:
 
 private:
     static constexpr size_t SLOTS = 64, CORNERS = SLOTS * RING_CORNERS, ROW_WORDS = CORNERS / 64;
+    /// The places of the table that finds a slot by its disc, four to a slot, so that a disc is mostly found at the
+    /// first place it is looked for.
+    static constexpr size_t TABLE_PLACES = 4 * SLOTS;
     static_assert(SLOTS < UINT8_MAX && RING_CORNERS == 8);
     using DiscKey = std::array<uint32_t, 4>;
     struct KeyHash {
@@ -251,12 +253,12 @@ private:
     /// A free slot, or else the one whose disc has gone longest unsearched, its ways forgotten.
     size_t TakeSlot(const DiscKey& key) {
         size_t slot = slots.size();
-        if (slot == SLOTS) {
+        const bool isTakenFromAnother = slot == SLOTS;
+        if (isTakenFromAnother) {
             slot = std::ranges::min_element(slots, {}, &Slot::lastSearch) - slots.begin();
             if (slots[slot].lastSearch == search) {
                 return NO_SLOT;
             }
-            bySlotDisc.erase(slots[slot].disc);
             const auto witness = uint8_t(slot + 1);
             for (size_t from = 0; from < CORNERS; ++from) {
                 KnownWay* const row = &ways[from * CORNERS];
@@ -279,18 +281,80 @@ private:
             closedWays[from * ROW_WORDS + slot / 8] &= ~(uint64_t(0xFF) << (slot % 8 * RING_CORNERS));
         }
         slots[slot].disc = key;
-        bySlotDisc.emplace(key, slot);
+        if (isTakenFromAnother) {
+            // The table is laid again, without the disc that held the slot: there are few slots and this is rare.
+            bySlotDisc.fill(0);
+            for (size_t held = 0; held < slots.size(); ++held) {
+                Place(held);
+            }
+        } else {
+            Place(slot);
+        }
         return slot;
+    }
+
+    /// The slot held by the disc, `NO_SLOT` for none.
+    size_t Find(const DiscKey& key) const {
+        for (size_t at = KeyHash{}(key) % TABLE_PLACES;; at = (at + 1) % TABLE_PLACES) {
+            const uint8_t place = bySlotDisc[at];
+            if (place == 0) {
+                return NO_SLOT;
+            }
+            if (slots[place - 1].disc == key) {
+                return place - 1;
+            }
+        }
+    }
+
+    /// Enters the slot's disc in the table.
+    void Place(size_t slot) {
+        size_t at = KeyHash{}(slots[slot].disc) % TABLE_PLACES;
+        while (bySlotDisc[at] != 0) {
+            at = (at + 1) % TABLE_PLACES;
+        }
+        bySlotDisc[at] = uint8_t(slot + 1);
     }
 
     uint64_t meshSerial = 0;
     uint64_t search = 0;
     std::vector<Slot> slots;
-    std::unordered_map<DiscKey, size_t, KeyHash> bySlotDisc;
+    /// One more than the slot of a disc, by its key's place, or 0; a disc is looked for from its key's place on.
+    std::array<uint8_t, TABLE_PLACES> bySlotDisc{};
     /// By the corner that a way leaves from, then the one it goes to. Only the rows of the slots in use are written.
     std::unique_ptr<KnownWay[]> ways = std::make_unique_for_overwrite<KnownWay[]>(CORNERS * CORNERS);
     /// The ways known to be closed, a bit for each, `ROW_WORDS` words to a row, kept alike with `ways`.
     std::unique_ptr<uint64_t[]> closedWays = std::make_unique_for_overwrite<uint64_t[]>(CORNERS * ROW_WORDS);
+};
+
+/// A list that keeps its room from one search to the next, and adds in line: a search adds a node at each corner of
+/// every ring, and the library's adding is a call each time.
+template <typename T>
+class Row {
+public:
+    void clear() { count = 0; }
+    size_t size() const { return count; }
+    T* data() { return items.get(); }
+    const T* data() const { return items.get(); }
+    T& operator[](size_t at) { return items[at]; }
+    const T& operator[](size_t at) const { return items[at]; }
+
+    [[gnu::always_inline]] void push_back(const T& item) {
+        if (count == room) {
+            Grow();
+        }
+        items[count++] = item;
+    }
+
+private:
+    [[gnu::noinline]] void Grow() {
+        room = std::max<size_t>(64, 2 * room);
+        auto more = std::make_unique<T[]>(room);
+        std::copy_n(items.get(), count, more.get());
+        items = std::move(more);
+    }
+
+    std::unique_ptr<T[]> items;
+    size_t count = 0, room = 0;
 };
 
 /// A search for the shortest way among a path's own corners and the corners of rings laid round some discs.
@@ -368,7 +432,7 @@ public:
     ///
     /// The path's corners are written over `corners`, which keeps its room from one run to the next.
     PathStatus Run(std::vector<Vector3>& corners) {
-        std::vector<Node>& nodes = lists.nodes;
+        Row<Node>& nodes = lists.nodes;
         const size_t known = lists.wayCount;
         // Only a way lowers a cost, so the nodes that the last run gave one are the start, whose cost is set below, and
         // those it lowered; the others, and those that joined since, have none.
@@ -474,9 +538,9 @@ private:
     static constexpr size_t BITS = 64;
 
     struct SearchLists {
-        std::vector<Node> nodes;
+        Row<Node> nodes;
         /// By node.
-        std::vector<OwnDisc> ownDiscs;
+        Row<OwnDisc> ownDiscs;
         std::vector<BlockedDisc> avoided;
         std::vector<FlatBox> avoidedBoxes;
         /// The memo's slot of each, `RingMemo::NO_SLOT` where it had none.
@@ -860,7 +924,7 @@ private:
     void Close(size_t from, size_t to) { lists.closed[from * lists.rowWords + to / BITS] |= Bits(1) << (to % BITS); }
 
     PathStatus Trace(size_t last, PathStatus status, std::vector<Vector3>& corners) const {
-        const std::vector<Node>& nodes = lists.nodes;
+        const Row<Node>& nodes = lists.nodes;
         // Counted first, so that the corners are written once, from the last back.
         size_t count = 1;
         for (size_t i = last; i != 0; i = nodes[i].previous) {
