@@ -175,10 +175,18 @@ public:
             root.paintedToWorld = root.GetTransform()->LocalToWorld();
             root.paintedCanvases.clear();
         }
-        PaintElement(root.GetRectTransform(), Matrix4(1), {}, Begin(root));
+        try {
+            PaintElement(root.GetRectTransform(), Matrix4(1), {}, Begin(root));
+        } catch (...) {
+            // A painting cut short is not kept.
+            if (!trial)
+                root.needsRepaint = true;
+            throw;
+        }
         // What moves a plain transform says nothing to the canvas, nor does anything of a canvas in the scene that
-        // the camera's moves change, so those are painted every frame.
-        if (!trial && (hasPlainTransforms || root.Mode() == CanvasMode::World))
+        // the camera's moves change, so those are painted every frame. Nor is a failed drawing marked when what it
+        // lacked comes, so it is tried again each frame until it draws.
+        if (!trial && (hasPlainTransforms || failureCount > 0 || root.Mode() == CanvasMode::World))
             root.needsRepaint = true;
     }
 
@@ -330,11 +338,16 @@ private:
             list.SetGreyscale(state.greyscale);
             for (UIComponent* component : components) {
                 bool isDrawn = false;
+                const DrawList::Fill start = list.Filled();
                 RunGuarded("Drawing a canvas", [&] {
                     (component->*draw)(list, state);
                     isDrawn = true;
                 });
-                failureCount += isDrawn ? 0 : 1;
+                if (isDrawn)
+                    continue;
+                // What it drew before it failed is taken away, so that no half of it shows.
+                list.Rewind(start);
+                ++failureCount;
             }
         };
         const Rect bounds = BoundsOf(rect.GetRect(), toCanvas);

@@ -10,6 +10,20 @@
 namespace engine {
 namespace {
 
+/// Draws a square and then, while it is told to, fails halfway: the square is left in the list and the rest is not
+/// drawn.
+class FailingDraw : public UIComponent {
+public:
+    void Draw(DrawList& list, const DrawState&) override {
+        list.AddQuad({0, 0, 30, 30}, nullptr, Color::RED);
+        if (isFailing)
+            throw std::runtime_error("a sprite that is not there yet");
+        list.AddQuad({0, 40, 30, 30}, nullptr, Color::BLUE);
+    }
+    static inline bool isFailing = false;
+};
+REGISTER_COMPONENT(FailingDraw);
+
 /// A canvas hands on what it painted until something that it draws changes, and a canvas painted anew hands on the
 /// branches in which nothing changed. Checking, every kept canvas and every painting that handed on a branch is
 /// painted wholly anew as well, and a picture that differs from the new one is counted.
@@ -128,6 +142,27 @@ TEST_F(KeptPicture, BranchesInWhichNothingChangedAreHandedOnAndEachChangedOneIsP
         Collect();
         EXPECT_EQ(canvases.StaleCount(), stale) << "a branch handed on is out of date";
     }
+}
+
+// A drawing that fails leaves nothing of itself in the picture, and the canvas is painted again each frame until it
+// draws, although nothing marked it: what failed may draw once what it waited for is there.
+TEST_F(KeptPicture, ADrawingThatFailsLeavesNothingOfItselfAndIsTriedAgainUntilItDraws) {
+    ShowCard();
+    CanvasSystem& canvases = Service<CanvasSystem>();
+    const std::string without = Collect();
+    Build("<panel id='failing' size='30'><FailingDraw/></panel>")->GetTransform()->SetParent(Rect("card"), false);
+    const std::string drawn = Collect();
+    ExpectError("Drawing a canvas: a sprite that is not there yet");
+    // As when it is handed a sprite that is still on its way.
+    FailingDraw::isFailing = true;
+    Rect("failing")->MarkAppearanceChanged();
+    const int stale = canvases.StaleCount();
+    EXPECT_TRUE(Collect() == without) << "the half that was drawn is taken away";
+    EXPECT_TRUE(Collect() == without);
+    FailingDraw::isFailing = false;
+    EXPECT_TRUE(Collect() == drawn) << "drawn once it can be";
+    EXPECT_TRUE(Collect() == drawn);
+    EXPECT_EQ(canvases.StaleCount(), stale) << "a kept picture is out of date";
 }
 
 } // namespace
