@@ -373,9 +373,9 @@ TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
     const std::string season = me.Do("GET /api/bossraid/get_current/")["ActiveBossRaid"]["Id"].Text();
     const auto rank = [&] { return me.Do("GET /api/BossRaidLeaderboard/get_rank_by_server"); };
     const std::vector<std::pair<std::string, Json>> NO_HIGHLIGHTS = {
-        {"MvpPairIndex", 2},       {"MvpPairIndex", -1},     {"MvpPairIndex", "0"},      {"MvpPairIndex", 0.5},
-        {"MvpPairIndex", nullptr}, {"MvpPairDamage", -1},    {"MvpPairDamage", "9"},     {"MvpPairDamage", nullptr},
-        {"TimeLeftSec", "100"},    {"TimeLeftSec", nullptr}, {"TimeLeftSec", Array{100}}};
+        {"MvpPairIndex", 2},        {"MvpPairIndex", -1},   {"MvpPairIndex", "0"},    {"MvpPairIndex", 0.5},
+        {"MvpPairIndex", nullptr},  {"MvpPairDamage", -1},  {"MvpPairDamage", 1e39},  {"MvpPairDamage", "9"},
+        {"MvpPairDamage", nullptr}, {"TimeLeftSec", "100"}, {"TimeLeftSec", nullptr}, {"TimeLeftSec", Array{100}}};
     const auto run = [&](int timeLeft) {
         Object body{{"Difficulty", "easy"},        {"IntensityIds", Array()},
                     {"Squad", ParseJson(Squad())}, {"RoomId", "blitz_02_easy_1"},

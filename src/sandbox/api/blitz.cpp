@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sandbox {
 
@@ -126,14 +127,16 @@ Array FightersOf(const Player& player, View squad) {
     return fighters;
 }
 
-/// The most valuable pair is one of the squad's pairs, with a damage that a battle could deal.
+/// The most valuable pair is one of the squad's pairs, with a damage that a battle could deal: the client counts it in
+/// a float, and other players' clients read it so from the ranking's record, where a larger one would not fit.
 void CheckHighlights(View squad, View body) {
     const std::int64_t pairs = std::ssize(squad["Characters"].Items()) / 2;
     const Json& index = *body["MvpPairIndex"];
     Require(index.is_int64() && index.get_int64() >= 0 && index.get_int64() < std::max<std::int64_t>(pairs, 1),
             "The most valuable pair is not one of the squad's.");
     const Json& damage = *body["MvpPairDamage"];
-    Require(damage.is_number() && std::isfinite(damage.to_number<double>()) && damage.to_number<double>() >= 0,
+    Require(damage.is_number() && damage.to_number<double>() >= 0 &&
+                damage.to_number<double>() <= std::numeric_limits<float>::max(),
             "The most valuable pair's damage is not a damage.");
 }
 
