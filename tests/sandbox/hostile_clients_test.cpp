@@ -1880,3 +1880,75 @@ TEST_F(HostileClientTest, NoCadetFightsTwoRoomsOfOneBlitzRun) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A battle's end names the squad that fought it, which is the squad that its start fielded: a win that names other
+// cadets, which paid the act's experience and bonds to cadets who never fought, is refused and changes nothing. The
+// same cadets in another order, or a loss, which pays nothing, are taken.
+TEST_F(HostileClientTest, AWinPaysOnlyTheSquadThatStartedTheBattle) {
+    me.Do("GET /api/Arena/get");
+    const std::string opponent =
+        me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text().substr(0,
+                                                                                                                     8);
+    const Json started = ParseJson(Squad()), other = BlitzSquad(1);
+    Json reordered = started;
+    std::ranges::reverse(reordered.at("Characters").as_array());
+    const struct {
+        const char* mode;
+        std::string start, end, squadKey, refusal;
+        Object body;
+    } BATTLES[] = {
+        {"an act",
+         "POST /api/mission/start",
+         "POST /api/mission/end",
+         "Squad",
+         "5020002",
+         {{"ActID", "exped_01_n_01"},
+          {"MissionReport", Object{{"ClearTime", 30}, {"KilledEnemiesCount", 3}, {"DeathCharactersCount", 0}}}}},
+        {"a tower floor",
+         "POST /api/tower/start",
+         "POST /api/tower/end",
+         "Squad",
+         "5300002",
+         {{"CampaignId", "tower-east-01"}, {"FloorId", "tower_east_01"}}},
+        {"an arena fight",
+         "POST /api/arena/start",
+         "POST /api/arena/end",
+         "OffenseSquad",
+         "5290003",
+         {{"OpponentCode", opponent}, {"ArenaReport", Object()}}},
+    };
+    for (const auto& battle : BATTLES) {
+        SCOPED_TRACE(battle.mode);
+        const auto start = [&] {
+            Object body = battle.body;
+            body[battle.squadKey] = started;
+            body["Result"] = 0;
+            const FieldList fields = battle.start == "POST /api/mission/start"
+                                         ? FieldList{{"MissionId", "exped_01_n_01"}, {"Data", ToText(started)}}
+                                         : FieldList{{"Data", ToText(body)}};
+            body["SessionId"] = *me.Do(battle.start, fields)["StartSession"]["SessionId"];
+            return body;
+        };
+        Object body = start();
+        const std::string before = server.ReadPlayer("", me.playerId);
+        body[battle.squadKey] = other;
+        EXPECT_EQ(me.Refused(battle.end, {{"Data", ToText(body)}}), battle.refusal);
+        EXPECT_EQ(server.ReadPlayer("", me.playerId), before);
+        body["Result"] = 1;
+        me.Do(battle.end, {{"Data", ToText(body)}});
+        body = start();
+        body[battle.squadKey] = reordered;
+        me.Do(battle.end, {{"Data", ToText(body)}});
+    }
+    // A blitz run's first room, whose squad its start fields, too.
+    Object room{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", BlitzSquad(0)},
+                {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 200},      {"MvpPairIndex", 0},
+                {"MvpPairDamage", 10}};
+    room["SessionId"] = *me.Do("POST /api/bossraid/start", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
+    room["Squad"] = other;
+    EXPECT_EQ(me.Refused("POST /api/bossraid/update", {{"Data", ToText(room)}}), "5220002");
+}
+
+} // namespace sandbox::test

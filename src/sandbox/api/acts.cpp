@@ -175,10 +175,11 @@ template <const Mode& MODE>
 Json Start(Call& call) {
     const std::string id = call.Text(MODE.actField);
     Act(call.Me(), MODE, id).RequirePlayable(1);
-    if (&MODE != &STORY) {
-        CheckDeployment(call.Me(), call.Body());
+    if (&MODE == &STORY) {
+        return OpenSession(call.Me(), MODE.name, id);
     }
-    return OpenSession(call.Me(), MODE.name, id);
+    CheckDeployment(call.Me(), call.Body());
+    return OpenSession(call.Me(), MODE.name, id, call.Body());
 }
 
 template <const Mode& MODE>
@@ -186,7 +187,7 @@ Json End(Call& call) {
     const View body = call.Body();
     const std::string id = body["ActID"].Text();
     const StageResult result = ReadResult(body["Result"]);
-    Object reply = CloseSession(call.Me(), MODE.name, id, body["SessionId"].Text(), result);
+    Object reply = CloseSession(call.Me(), MODE.name, id, body["SessionId"].Text(), result, body["Squad"]);
     reply["Id"] = id;
     Act act(call.Me(), MODE, id);
     if (result == StageResult::Win) {
@@ -270,7 +271,7 @@ std::int64_t ReachedFloor(Call& call) {
 Json StartFloor(Call& call) {
     ReachedFloor(call);
     CheckDeployment(call.Me(), call.Body()["Squad"]);
-    return OpenSession(call.Me(), "Tower", call.Body()["FloorId"].Text());
+    return OpenSession(call.Me(), "Tower", call.Body()["FloorId"].Text(), call.Body()["Squad"]);
 }
 
 /// The end of a floor names no fallen enemy, but a floor is won only once every enemy of its waves has fallen.
@@ -283,7 +284,8 @@ Object FallenOnFloor(const World& world, const std::string& floorId) {
 Json EndFloor(Call& call) {
     const View body = call.Body();
     const StageResult result = ReadResult(body["Result"]);
-    const Object session = CloseSession(call.Me(), "Tower", body["FloorId"].Text(), body["SessionId"].Text(), result);
+    const Object session =
+        CloseSession(call.Me(), "Tower", body["FloorId"].Text(), body["SessionId"].Text(), result, body["Squad"]);
     if (result == StageResult::Win) {
         CheckDeployment(call.Me(), body["Squad"]);
         const Node standing = TowerStanding(call, body["CampaignId"].Text());

@@ -167,7 +167,8 @@ Json StartMatch(Call& call) {
     const std::int64_t cost = call.world.Config("arena_ticket_amount_required").Int(1);
     const std::string standard(ENTRY_TICKET), spare(SPARE_ENTRY_TICKET);
     me.Charge(me.Count(standard) < cost && me.Count(spare) >= cost ? spare : standard, cost);
-    return me.Report({"ArenaModel", "ArenaTickets"}, OpenSession(me, "Arena", opponentCode));
+    return me.Report({"ArenaModel", "ArenaTickets"},
+                     OpenSession(me, "Arena", opponentCode, call.Body()["OffenseSquad"]));
 }
 
 Object Side(const Player& player, std::int64_t rankBefore, const Json& squad) {
@@ -196,7 +197,8 @@ Json EndMatch(Call& call) {
     Player& me = call.Me();
     const View body = call.Body();
     const StageResult result = ReadResult(body["Result"]);
-    Object reply = CloseSession(me, "Arena", body["OpponentCode"].Text(), body["SessionId"].Text(), result);
+    Object reply =
+        CloseSession(me, "Arena", body["OpponentCode"].Text(), body["SessionId"].Text(), result, body["OffenseSquad"]);
     CheckDeployment(me, body["OffenseSquad"]);
     // The clear time goes into the defender's history as well, so it must be one that a battle could take.
     CheckBattleReport(body["ArenaReport"]);

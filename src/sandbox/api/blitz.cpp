@@ -57,7 +57,7 @@ Json StartRun(Call& call) {
         Require(ofSeason.Contains(id) || ofDifficulty.Contains(id), "That intensity is not offered.");
         blitz["IntensityIds"].AddOnce(id);
     }
-    return call.Me().Report({"BossRaid"}, OpenSession(call.Me(), "Blitz", rooms.front()));
+    return call.Me().Report({"BossRaid"}, OpenSession(call.Me(), "Blitz", rooms.front(), body["Squad"]));
 }
 
 /// The time that a run had left after a room, as the client tells it: a number, held to what the season's limit
@@ -157,7 +157,7 @@ Json WinRoom(Call& call) {
     const Node blitz = RunningSeason(call);
     const View body = call.Body();
     const std::string roomId = body["RoomId"].Text();
-    Object reply = CloseSession(me, "Blitz", roomId, body["SessionId"].Text(), StageResult::Win);
+    Object reply = CloseSession(me, "Blitz", roomId, body["SessionId"].Text(), StageResult::Win, body["Squad"]);
     Require(blitz["StartedAt"], "The season has ended.");
     CheckDeployment(me, body["Squad"]);
     RequireFreshFighters(blitz, body["Squad"]);

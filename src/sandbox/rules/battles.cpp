@@ -62,16 +62,35 @@ void CheckDeployment(const Player& player, View squad) {
     Require(!std::ranges::all_of(squad["Characters"].Texts(), &std::string::empty), "The squad is empty.");
 }
 
-Object OpenSession(Player& player, std::string_view mode, const std::string& actId) {
+namespace {
+
+/// The characters of a squad, in any order, its empty slots left out.
+Array FightersOf(View squad) {
+    std::vector<std::string> ids = squad["Characters"].Texts();
+    std::erase(ids, "");
+    std::ranges::sort(ids);
+    return Array(ids.begin(), ids.end());
+}
+
+} // namespace
+
+Object OpenSession(Player& player, std::string_view mode, const std::string& actId, View squad) {
     const std::string id = player.NewId("session");
-    player.Private("Sessions")[mode].Set(Object{{"Id", id}, {"ActId", actId}});
+    Object session{{"Id", id}, {"ActId", actId}};
+    if (squad) {
+        session["Fighters"] = FightersOf(squad);
+    }
+    player.Private("Sessions")[mode].Set(std::move(session));
     return {{"ActId", actId}, {"StartSession", Object{{"SessionId", id}, {"StartedAt", player.world.NowText()}}}};
 }
 
 Object CloseSession(Player& player, std::string_view mode, const std::string& actId, const std::string& sessionId,
-                    StageResult result) {
+                    StageResult result, View squad) {
     const View open = player.Private("Sessions")[mode];
     Require(open && open["Id"].Text() == sessionId && open["ActId"].Text() == actId, "That battle is not under way.");
+    // A win pays the squad that fought, and only the squad that started the battle fought it.
+    Require(result != StageResult::Win || !open["Fighters"] || Json(FightersOf(squad)) == *open["Fighters"],
+            "The squad is not the one that started the battle.");
     player.Private("Sessions").Erase(mode);
     return {{"ActId", actId},
             {"Result", int(result)},

@@ -12,12 +12,14 @@ StageResult ReadResult(View number);
 /// Refuses a squad that is empty or that the player cannot field.
 void CheckDeployment(const Player& player, View squad);
 
-/// Opens the player's session of a mode, in place of an earlier one. Gives the members that every start reply has.
-Object OpenSession(Player& player, std::string_view mode, const std::string& actId);
-/// Refuses the call unless this is the open session of the mode, so that no battle pays twice. Gives the members
-/// that every end reply has about it.
+/// Opens the player's session of a mode, in place of an earlier one. `squad` is the squad that the start fields, if
+/// any: the battle's end names the one that fought, which is that same squad. Gives the members that every start reply
+/// has.
+Object OpenSession(Player& player, std::string_view mode, const std::string& actId, View squad = {});
+/// Refuses the call unless this is the open session of the mode, so that no battle pays twice, and a win whose `squad`
+/// holds other characters than the squad that started it. Gives the members that every end reply has about it.
 Object CloseSession(Player& player, std::string_view mode, const std::string& actId, const std::string& sessionId,
-                    StageResult result);
+                    StageResult result, View squad = {});
 
 /// The tables of one mode's stages, their substages and their enemy waves.
 struct StageTables {
