@@ -214,5 +214,26 @@ TEST_F(VisualBenchmarkScene, ItsDebugInterfaceSpawnsAlliesAndEnemiesAndDeletesTh
     Picture("visual_benchmark_debug_hidden.png");
 }
 
+TEST_F(VisualBenchmarkScene, ItsDebugInterfaceKeepsItsShareOfTheScreenAtEachShape) {
+    // The controls are sized from the screen's width; a canvas that scales to fit must not shrink them further.
+    for (const auto [width, height] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1560, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Service<Screen>().SetSize(width, height);
+        const Ref<SceneObject> scene = Instantiate("VisualBenchmark");
+        Frames(3);
+        const float unit = static_cast<float>(width / 16);
+        EXPECT_NEAR(RectOf("text=Create Ally Character").height, unit / 1.5f, 1.5f);
+        EXPECT_NEAR(RectOf("text=CharacterPosition1[1]").height, unit * 0.5f, 1.5f);
+        // A scroll list's buttons fill the list but its bar, so that a position's name is not cut at the list's edge.
+        EXPECT_NEAR(RectOf("text=CharacterPosition1[1]").width, unit * 2.5f - unit / 6, 1.5f);
+        EXPECT_THAT(CutTexts(), testing::IsEmpty());
+        EXPECT_LE(RectOf("text=CharacterPosition1[1]").XMax(), RectOf("text=Ally List").x)
+            << "the list stays in its column";
+        Picture("visual_benchmark_interface_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+        DestroyImmediate(scene);
+        Frames(2);
+    }
+}
+
 } // namespace
 } // namespace pellinor

@@ -5,8 +5,10 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/immediate_gui.h"
+#include "engine/ui/rect_transform.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_animation_controller.h"
 #include "game/combat/characters/character_model_controller.h"
@@ -476,12 +478,29 @@ void BenchmarkCombatController::OnUpdate() {
     DrawGUI();
 }
 
+int BenchmarkCombatController::CanvasWidth() const {
+    if (const RectTransform* rect = RectTransform::Of(gui->GetSceneObject())) {
+        if (const Canvas* canvas = rect->RootCanvas(); canvas && canvas->GetRectTransform().Size().x > 0)
+            return static_cast<int>(canvas->GetRectTransform().Size().x);
+    }
+    return Service<Screen>().Width();
+}
+
+float BenchmarkCombatController::ListButtonWidth(float unit) {
+    // A scroll list's buttons fill its width, less its scroll bar.
+    return unit * 2.5f - unit / 6;
+}
+
 void BenchmarkCombatController::DrawGUI() {
     if (!gui)
         return;
-    const int width = Service<Screen>().Width();
+    // The sizes follow the screen's width, measured in the units of the canvas that draws the controls, so that they
+    // keep their share of the screen however the canvas is scaled.
+    const int width = CanvasWidth();
     const float unit = static_cast<float>(width / 16);
     const float buttonHeight = unit / 1.5f, listHeight = unit * 2.1f;
+    // Each column is as wide as the widest thing it may hold, a scroll list.
+    columnWidth = unit * 2.5f;
     gui->Begin(static_cast<float>(width) / 96);
     if (isCutScene) {
         gui->End();
@@ -506,7 +525,7 @@ void BenchmarkCombatController::DrawGUI() {
 void BenchmarkCombatController::DrawSpawnColumn(float buttonHeight) {
     const CharacterVisualData* ally = VisualOf(mockupAllyVisualData.Get(), currentAllySelectedIndex);
     const CharacterVisualData* enemy = VisualOf(mockupEnemyVisualData.Get(), currentEnemySelectedIndex);
-    gui->BeginColumn();
+    gui->BeginColumn(columnWidth);
     gui->Label("Display Spawn Character");
     gui->Label("Ally : " + (ally ? ally->CharacterName : std::string("null")));
     gui->Label("Enemy : " + (enemy ? enemy->CharacterName : std::string("null")));
@@ -528,11 +547,11 @@ void BenchmarkCombatController::DrawSpawnColumn(float buttonHeight) {
 }
 
 void BenchmarkCombatController::DrawPositionColumn(float unit, float listHeight) {
-    gui->BeginColumn();
+    gui->BeginColumn(columnWidth);
     gui->Label("Character Pos Scroll List");
     gui->BeginScrollView(unit * 2.5f, listHeight);
     for (int index = 0; index < Count(characterPosList); ++index) {
-        if (gui->Button(PositionName(index), unit * 0.5f))
+        if (gui->Button(PositionName(index), unit * 0.5f, ListButtonWidth(unit)))
             currentPosIndex = index;
     }
     gui->EndScrollView();
@@ -548,12 +567,12 @@ void BenchmarkCombatController::DrawListsColumn(float unit, float listHeight) {
             return;
         gui->BeginScrollView(unit * 2.5f, listHeight);
         for (const CharacterVisualData& entry : visuals->CharacterVisualDataList) {
-            if (gui->Button(entry.CharacterName, unit * 0.5f))
+            if (gui->Button(entry.CharacterName, unit * 0.5f, ListButtonWidth(unit)))
                 selected = entry.IndexID;
         }
         gui->EndScrollView();
     };
-    gui->BeginColumn();
+    gui->BeginColumn(columnWidth);
     drawList("Ally List", isShowAllyList, mockupAllyVisualData.Get(), currentAllySelectedIndex);
     gui->Label("------------------------------");
     drawList("Enemy List", isShowEnemyList, mockupEnemyVisualData.Get(), currentEnemySelectedIndex);
@@ -565,7 +584,7 @@ void BenchmarkCombatController::DrawSelectedColumn(float unit, float buttonHeigh
     const std::string name = found != characterCollectorDict.end() && found->second.CharacterController
                                  ? found->second.CharacterController->GetSceneObject()->Name()
                                  : std::string("null");
-    gui->BeginColumn();
+    gui->BeginColumn(columnWidth);
     gui->Label("Selected Character : " + PositionName(currentSelectedIndex) + " " + name);
     gui->Label("----------------");
     gui->Label("Testing Animation");
@@ -576,13 +595,13 @@ void BenchmarkCombatController::DrawSelectedColumn(float unit, float buttonHeigh
     if (gui->Button(isAutoMode ? "Stop Auto Mode" : "Start Auto Mode", buttonHeight))
         isAutoMode = !isAutoMode;
     gui->BeginScrollView(unit * 2.5f, listHeight);
-    if (gui->Button("Normal Attack", unit * 0.5f))
+    if (gui->Button("Normal Attack", unit * 0.5f, ListButtonWidth(unit)))
         NormalAttack();
-    if (gui->Button("Cross Skill", unit * 0.5f))
+    if (gui->Button("Cross Skill", unit * 0.5f, ListButtonWidth(unit)))
         PlayCrossSkill();
-    if (gui->Button("Flash Skill", unit * 0.5f))
+    if (gui->Button("Flash Skill", unit * 0.5f, ListButtonWidth(unit)))
         PlayFlashSkill();
-    if (gui->Button("Run", unit * 0.5f))
+    if (gui->Button("Run", unit * 0.5f, ListButtonWidth(unit)))
         Run();
     gui->EndScrollView();
     gui->BeginBox("Change Character");
@@ -596,12 +615,12 @@ void BenchmarkCombatController::DrawSelectedColumn(float unit, float buttonHeigh
         isShowPossibleTarget = !isShowPossibleTarget;
     if (isShowPossibleTarget) {
         gui->BeginScrollView(unit * 2.5f, listHeight);
-        if (gui->Button("None", unit * 0.5f))
+        if (gui->Button("None", unit * 0.5f, ListButtonWidth(unit)))
             SetTarget(nullptr);
         for (const auto& [key, record] : characterCollectorDict) {
             if (!record.CharacterController || record.CharacterController == currentSelectedCharacter)
                 continue;
-            if (gui->Button(record.CharacterController->GetSceneObject()->Name(), unit * 0.5f))
+            if (gui->Button(record.CharacterController->GetSceneObject()->Name(), unit * 0.5f, ListButtonWidth(unit)))
                 SetTarget(record.CharacterController.Get());
         }
         gui->EndScrollView();
@@ -611,7 +630,7 @@ void BenchmarkCombatController::DrawSelectedColumn(float unit, float buttonHeigh
 }
 
 void BenchmarkCombatController::DrawCameraColumn(float buttonHeight) {
-    gui->BeginColumn();
+    gui->BeginColumn(columnWidth);
     gui->Label("Camera");
     const char* names[] = {"Overview Camera", "Front Battle Camera", "Rear Battle Camera"};
     for (int camera = 0; camera < 3; ++camera) {

@@ -79,6 +79,8 @@ public:
 private:
     void OnUpdate() override;
     void DrawGUI();
+    int CanvasWidth() const;
+    static float ListButtonWidth(float unit);
     void DrawSpawnColumn(float buttonHeight);
     void DrawPositionColumn(float unit, float listHeight);
     void DrawListsColumn(float unit, float listHeight);
@@ -115,6 +117,7 @@ private:
     bool isShowAllyList = false, isShowEnemyList = false, isShowPossibleTarget = false;
     bool isAutoMode = false, isPlay = false, isTestingAnimation = false, isCutScene = false;
     bool isGUIShow = true;
+    float columnWidth = 0;
     std::string GUIShowText = "HideDebugUI";
 
     Map<std::string, Shared<AnimatorController>> characterAnimatorControllers;
