@@ -1952,3 +1952,36 @@ TEST_F(HostileClientTest, AWinPaysOnlyTheSquadThatStartedTheBattle) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// An act opens with its chapter, whose screen shows it locked until the chapter's conditions pass: the first act of the
+// second story chapter, which has no conditions of its own, waits for the first chapter, and a side story's first act
+// for the characters of its chapter. Started before, they paid their first-clear rewards to any player.
+TEST_F(HostileClientTest, AnActOfALockedChapterCannotBeStarted) {
+    const auto play = [&](const std::string& act) {
+        const View started = me.Do("POST /api/Story/Start", {{"Id", act}});
+        me.Do("POST /api/Story/End", {{"Data", ToText(Object{{"ActId", act},
+                                                             {"SessionId", *started["StartSession"]["SessionId"]},
+                                                             {"StageResult", 0},
+                                                             {"StoryReport", nullptr}})}});
+    };
+    for (const char* act : {"main-story_02_01", "side-story_05_01"}) {
+        const std::string before = server.ReadPlayer("", me.playerId);
+        EXPECT_EQ(me.Refused("POST /api/Story/Start", {{"Id", act}}), "5240002") << act;
+        EXPECT_EQ(server.ReadPlayer("", me.playerId), before);
+    }
+    for (const char* act : {"main-story_01_01", "main-story_01_02", "main-story_01_03"}) {
+        play(act);
+    }
+    play("main-story_02_01");
+    server.Give("sara", 1);
+    server.Give("oswald", 1);
+    play("side-story_05_01");
+    EXPECT_TRUE(me.Stored("/GameProgressions/Story/ActProgression/side-story_05_01"));
+    // A mission chapter's conditions hold as well: the hard chapter waits for the normal one's last act.
+    server.PublishGameData(R"({"game_condition_group": {"exped_01_h_01": {"conditions": []}}})");
+    EXPECT_EQ(me.Refused("POST /api/mission/start", {{"MissionId", "exped_01_h_01"}, {"Data", Squad()}}), "5020001");
+}
+
+} // namespace sandbox::test

@@ -41,7 +41,10 @@ public:
     void RequirePlayable(std::int64_t times) const {
         const std::string previous = row["prev_act_id"].Text();
         Require(previous.empty() || Progression()["ActProgression"][previous], "The act before it is not cleared.");
+        // An act opens with its own conditions and with those of its chapter, which the chapter's screen shows locked:
+        // the first act of a story chapter waits for the chapter before it, a side story's for its characters.
         RequireUnlocked(player, id);
+        RequireUnlocked(player, row["chapter_id"].Text());
         RequireWithinDailyLimit(times);
         player.RequireAmount(CostId(), Cost() * times);
     }
