@@ -658,15 +658,15 @@ private:
         const size_t pick = lists.pickCount++;
         lists.picks[pick] = Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0};
         bool isAlike = true;
+        RingMemo::KnownWay* const knownWays = MemoRow(from);
         for (uint32_t i = last.first; i < last.end; ++i) {
             const size_t to = lists.lastLowered[i];
-            if (IsOpen(from, to, row[to])) {
+            if (IsOpen(from, to, row[to], knownWays)) {
                 Lower(from, to, costSoFar + row[to].length);
             } else {
                 isAlike = false;
             }
         }
-        const RingMemo::KnownWay* const knownWays = MemoRow(from);
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
         const size_t count = lists.nodes.size();
         if (nodes[from].ringsClosedFrom < lists.avoided.size()) {
@@ -696,7 +696,7 @@ private:
                 }
                 const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
                 const float cost = costSoFar + way.length;
-                if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way)) {
+                if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way, knownWays)) {
                     Lower(from, to, cost);
                     leastOfNewNodes = std::min(leastOfNewNodes, nodes[to].cost + nodes[to].estimate);
                 }
@@ -722,7 +722,7 @@ private:
         const float costSoFar = nodes[from].cost;
         Way* const row = &lists.ways[from * lists.stride];
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
-        const RingMemo::KnownWay* const knownWays = MemoRow(from);
+        RingMemo::KnownWay* const knownWays = MemoRow(from);
         if (nodes[from].ringsClosedFrom < lists.avoided.size()) {
             CloseKnownWays(from);
         }
@@ -753,7 +753,7 @@ private:
                 // A walker that stands on a corner must be sent on to the next one.
                 const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
                 const float cost = costSoFar + way.length;
-                if (!isStandingOnIt && cost < next.cost && IsOpen(from, to, way)) {
+                if (!isStandingOnIt && cost < next.cost && IsOpen(from, to, way, knownWays)) {
                     Lower(from, to, cost);
                     Open(to);
                 }
@@ -762,10 +762,13 @@ private:
         lists.picks[pick].end = uint32_t(lists.lowered.size());
     }
 
-    [[gnu::always_inline]] bool IsOpen(size_t from, size_t to, Way& way) {
+    /// `knownWays` is the memo's row of the node the way leaves from, `MemoRow(from)`.
+    [[gnu::always_inline]] bool IsOpen(size_t from, size_t to, Way& way, RingMemo::KnownWay* knownWays) {
         const Vector3 a = lists.nodes[from].point, b = lists.nodes[to].point;
+        const uint16_t toCorner = lists.nodes[to].corner;
+        RingMemo::KnownWay* const known = knownWays && toCorner != RingMemo::NO_CORNER ? &knownWays[toCorner] : nullptr;
         if (!way.isCrossed && way.clearOfDiscs < lists.avoided.size()) {
-            way.isCrossed = IsCrossed(from, to, way.clearOfDiscs);
+            way.isCrossed = IsCrossed(from, to, way.clearOfDiscs, known);
             way.clearOfDiscs = uint32_t(lists.avoided.size());
         }
         if (way.isCrossed) {
@@ -777,7 +780,6 @@ private:
             return true;
         }
         if (way.walkable == Way::Walkable::Unknown) {
-            RingMemo::KnownWay* const known = KnownWay(from, to);
             if (known && (known->facts & (RingMemo::ON_MESH | RingMemo::OFF_MESH))) {
                 way.walkable = known->facts & RingMemo::ON_MESH ? Way::Walkable::Yes : Way::Walkable::No;
             } else {
@@ -798,8 +800,9 @@ private:
     ///
     /// In a crowd most of the ways asked are crossed, and nine in ten of those by the disc that one of their ends lies
     /// on a ring round: from a corner of a ring, about half of the other nodes lie beyond its own disc. So those two
-    /// discs are asked first, and the others, by their boxes, only when neither crosses.
-    [[gnu::always_inline]] bool IsCrossed(size_t from, size_t to, uint32_t first) {
+    /// discs are asked first, and the others, by their boxes, only when neither crosses. `way` is what the memo knows
+    /// of it, if anything.
+    [[gnu::always_inline]] bool IsCrossed(size_t from, size_t to, uint32_t first, RingMemo::KnownWay* way) {
         const Node* const nodes = lists.nodes.data();
         const BlockedDisc* const avoided = lists.avoided.data();
         const size_t count = lists.avoided.size();
@@ -807,7 +810,7 @@ private:
         const uint32_t ownFrom = nodes[from].ring, ownTo = nodes[to].ring;
         // A way is first asked of every disc that has joined, its ends' own among them, and the memo knows what
         // those two make of it.
-        RingMemo::KnownWay* const known = first == 0 ? KnownWay(from, to) : nullptr;
+        RingMemo::KnownWay* const known = first == 0 ? way : nullptr;
         if (known && (known->facts & (RingMemo::OWN_DISCS_CROSS | RingMemo::OWN_DISCS_CLEAR))) {
             if (known->facts & RingMemo::OWN_DISCS_CROSS) {
                 return true;
@@ -913,12 +916,6 @@ private:
     /// so only a disc found across the way is left to ask about.
     bool IsKnownClosed(const RingMemo::KnownWay* knownWays, uint16_t to) const {
         return to != RingMemo::NO_CORNER && memo.IsCrossedByAnAvoidedDisc(knownWays[to]);
-    }
-
-    RingMemo::KnownWay* KnownWay(size_t from, size_t to) {
-        RingMemo::KnownWay* const row = MemoRow(from);
-        const uint16_t corner = lists.nodes[to].corner;
-        return row && corner != RingMemo::NO_CORNER ? &row[corner] : nullptr;
     }
 
     void Close(size_t from, size_t to) { lists.closed[from * lists.rowWords + to / BITS] |= Bits(1) << (to % BITS); }
