@@ -314,5 +314,26 @@ TEST_F(InboxJourney, TenThousandMailsOpenAtOnceWithOnlyTheRowsInSight) {
     Picture("inbox-ten-thousand-mails-foot");
 }
 
+// Mail sent while the lobby stands lights the Mail button as the hub tells of it, once the mail before it was claimed.
+TEST_F(InboxJourney, MailSentWhileTheLobbyStandsLightsTheMailButtonAgain) {
+    EnterLobby(R"({"Inbox": [{"Id": "m-notice", "InboxId": "arena-season", "CreatedAt": "2026-01-03T11:00:00Z",
+        "ReadAt": "2026-01-03T11:30:00Z", "Attachements": []}]})");
+    ASSERT_FALSE(IsVisible("inboxButton/dotNotificationObject"));
+    Server().SendMail("gift", "rw-exped_01_n_01-first", PlayerId());
+    AwaitBackend();
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("inboxButton/dotNotificationObject"));
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer");
+    Seconds(0.8);
+    Press("claimAllButton");
+    CloseRewards();
+    Press("InboxPopup/backButton");
+    WaitUntil([this] { return !Inbox(); }, "the inbox to close");
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("inboxButton/dotNotificationObject"));
+}
+
 } // namespace
 } // namespace pellinor
