@@ -8,6 +8,8 @@
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/stats/character_stat_modification_helper.h"
+#include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
@@ -261,6 +263,30 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     // Only a drag of Rosetta's card starts her flash skill.
     Seconds(1);
     Pictures("tutorial-opening-drag", "tutorial/tut-umbra-01/05");
+    // Every fighter fights without evasion, the squad and the Umbra placed with the stage included; the squad hits
+    // critically, defends and assists, and Rosetta's energy comes fastest.
+    {
+        using S = CharacterStatTypeEnum;
+        const auto statOf = [](const Ref<BaseCharacterController>& character, S stat) {
+            const CharacterStatsModel* model =
+                character && character->StatsController() ? character->StatsController()->StatsModel().Get() : nullptr;
+            return CharacterStatModificationHelper::TryGetStat(model, stat).value_or(-1);
+        };
+        const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+        ASSERT_FALSE(battle->EnemyCharacters().empty());
+        for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+            EXPECT_EQ(statOf(enemy, S::Evasion), 0) << enemy->GetGameDataID();
+        for (const Ref<BaseCharacterController>& player : battle->PlayerCharacters()) {
+            const bool isRosetta = player->GetGameDataID() == "rosetta";
+            for (const auto& [stat, value] :
+                 std::vector<std::pair<S, float>>{{S::Evasion, 0},
+                                                  {S::CritRate, 1},
+                                                  {S::Defense, 200},
+                                                  {S::AssistRate, 1},
+                                                  {S::AnimaRechargeRate, isRosetta ? 1.7f : 0.5f}})
+                EXPECT_FLOAT_EQ(statOf(player, stat), value) << player->GetGameDataID() << " " << fmt::format("{}", stat);
+        }
+    }
     // The guide marks the Umbra, where the drag must end, and the drag that ends on the mark starts the skill.
     ASSERT_TRUE(IsVisible("CombatTutorialPanel/rosettaAimTarget"));
     // The line lies clear of the whole way from the card to the mark, at each shape.

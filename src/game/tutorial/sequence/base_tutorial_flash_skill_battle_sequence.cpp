@@ -81,6 +81,10 @@ Routine BaseTutorialFlashSkillBattleSequence::TakeBattleBeforeStart() {
     if (gameplayController && !isGameplayControllerSubscribed) {
         SubscribeGameplayControllerEvents(*gameplayController);
         isGameplayControllerSubscribed = true;
+        // The squad and the first wave are placed with the stage, before the pre-combat step: they take the lesson's
+        // stats here, as every group placed later does when it is reported.
+        ModifyCharacterStats(gameplayController->PlayerCharacters());
+        ModifyCharacterStats(gameplayController->EnemyCharacters());
     }
     if (mainCombatVisualizer) {
         mainCombatVisualizer->HideMachinaSkillPanel();
