@@ -12,6 +12,14 @@ constexpr uint32_t QUAD_TRIANGLES[] = {0, 1, 2, 0, 2, 3};
 /// Where each corner lies from a box's centre: top left, then clockwise.
 constexpr Vector2 CORNER_SIDES[] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
 
+/// The straight steps of a quarter of a rounded corner of `radius` pixels. A step of a quarter of n cuts about
+/// 0.31 × radius / n² into the curve, so that this many keep every cut within 0.38 of a pixel, well inside the smooth
+/// edge of a pixel's width that runs round every box; finer steps would cost triangles that change no pixel.
+int CornerSteps(float radius, bool isCut) {
+    constexpr float STEPS_PER_ROOT_PIXEL = 0.9f;
+    return isCut ? 1 : Clamp(CeilToInt(std::sqrt(radius) * STEPS_PER_ROOT_PIXEL), 1, 16);
+}
+
 std::array<DrawVertex, 4> QuadCorners(const Rect& rect, const Rect& uv, Color color) {
     return {{{rect.Min(), uv.Min(), color},
              {{rect.x, rect.YMax()}, {uv.x, uv.YMax()}, color},
@@ -42,7 +50,7 @@ public:
         radii = glm::clamp(style.radii, 0.0f, limit);
         const float largest = std::max({radii.x, radii.y, radii.z, radii.w});
         const float reach = largest + (style.shadow.a > 0 ? style.shadowSize / 4 : 0);
-        steps = style.cut ? 1 : Clamp(CeilToInt(std::sqrt(reach / pixel) * 1.2f), 1, 16);
+        steps = CornerSteps(reach / pixel, style.cut);
 
         // A plain rectangle keeps hard edges, so that two of them meet without a seam.
         const float edge = largest > 0 || style.skew != 0 ? std::min(pixel / 2, limit) : 0;
@@ -212,7 +220,7 @@ std::vector<DrawList::ClipCorner> DrawList::CornersOf(const Rect& canvasRect, Ve
     // As a box's corners are drawn: limited to half the shorter side, with as many steps as the largest needs.
     radii = glm::clamp(radii, 0.0f, std::min(canvasRect.width, canvasRect.height) / 2);
     const float largest = std::max({radii.x, radii.y, radii.z, radii.w});
-    const int steps = isCut ? 1 : Clamp(CeilToInt(std::sqrt(largest * pixelsPerUnit) * 1.2f), 1, 16);
+    const int steps = CornerSteps(largest * pixelsPerUnit, isCut);
     std::vector<ClipCorner> corners;
     for (int corner = 0; corner < 4; corner++) {
         if (radii[corner] > 0)

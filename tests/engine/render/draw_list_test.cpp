@@ -139,6 +139,36 @@ TEST_F(DrawListTest, ABoxHasNoTriangleWithTwoCornersAtOnePlaceAndStillCoversItsA
     }
 }
 
+// Each straight step of a rounded corner lies within 0.4 of a pixel of the curve, and a large corner is cut no finer
+// than that needs: its deepest cut is more than a quarter of a pixel.
+TEST_F(DrawListTest, ARoundedCornersStepsCutTheCurveNoDeeperThanAPixelsSmoothEdgeHides) {
+    for (const float pixelsPerUnit : {1.0f, 0.5f}) {
+        for (const float radius : {1.5f, 3.0f, 6.0f, 15.0f, 40.0f, 120.0f}) {
+            DrawList list;
+            list.Clear(pixelsPerUnit);
+            const float units = radius / pixelsPerUnit, side = 3 * units;
+            list.AddBox({0, 0, side, side}, {.fill = Color::WHITE, .radii = Vector4(units)});
+            // The fill's own outline lies half a pixel inside the box, and its top left corner turns about this point.
+            const Vector2 center(units, side - units);
+            const float reach = (radius - 0.5f) / pixelsPerUnit;
+            std::vector<Vector2> arc;
+            for (const DrawList::Vertex& vertex : list.Vertices()) {
+                const Vector2 point(vertex.position);
+                if (vertex.color[3] == 0xFF && point.x <= center.x + 1e-3f && point.y >= center.y - 1e-3f &&
+                    std::abs(Magnitude(point - center) - reach) < 1e-3f * units)
+                    arc.push_back(point);
+            }
+            ASSERT_GE(arc.size(), 2) << radius;
+            float deepest = 0;
+            for (size_t i = 0; i + 1 < arc.size(); i++)
+                deepest = std::max(deepest, (reach - Magnitude((arc[i] + arc[i + 1]) / 2.0f - center)) * pixelsPerUnit);
+            EXPECT_LE(deepest, 0.4f) << radius << " pixels at " << pixelsPerUnit;
+            if (radius >= 15)
+                EXPECT_GT(deepest, 0.25f) << radius << " pixels at " << pixelsPerUnit;
+        }
+    }
+}
+
 TEST_F(DrawListTest, ASpriteIsPaintedOnlyWhenItsPixelsAreNeededAndNearSizesShareThem) {
     const Sprite broken("broken", R"(<svg viewBox="0 0 40 20" data-border="4"><oops</svg>)");
     EXPECT_EQ(broken.Size(), Vector2(40, 20));
