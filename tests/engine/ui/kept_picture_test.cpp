@@ -144,6 +144,29 @@ TEST_F(KeptPicture, BranchesInWhichNothingChangedAreHandedOnAndEachChangedOneIsP
     }
 }
 
+// What changes in a hidden branch shows when the branch is shown again, within the same frame as well.
+TEST_F(KeptPicture, AChangeInAHiddenBranchShowsWhenTheBranchComesBack) {
+    ShowCard();
+    CanvasSystem& canvases = Service<CanvasSystem>();
+    Collect();
+    const int stale = canvases.StaleCount();
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes = {
+        {"component off", [this] { Get<Image>("inner")->SetEnabled(false); }},
+        {"component on", [this] { Get<Image>("inner")->SetEnabled(true); }},
+        {"colour", [this] { Get<Image>("inner")->SetColor(Color::RED); }},
+        {"hidden", [this] { Rect("inner")->GetSceneObject()->SetActive(false); }},
+        {"shown", [this] { Rect("inner")->GetSceneObject()->SetActive(true); }},
+    };
+    for (const auto& [kind, change] : changes) {
+        SCOPED_TRACE(kind);
+        Rect("group")->GetSceneObject()->SetActive(false);
+        change();
+        Rect("group")->GetSceneObject()->SetActive(true);
+        Collect();
+        EXPECT_EQ(canvases.StaleCount(), stale) << "a kept picture is out of date";
+    }
+}
+
 // A drawing that fails leaves nothing of itself in the picture, and the canvas is painted again each frame until it
 // draws, although nothing marked it: what failed may draw once what it waited for is there.
 TEST_F(KeptPicture, ADrawingThatFailsLeavesNothingOfItselfAndIsTriedAgainUntilItDraws) {
