@@ -130,6 +130,8 @@ TEST_F(ModeBattle, ARefusedHarvestStartIsTheHarvestHandlersToSay) {
 
 TEST_F(ModeBattle, AGauntletActCostsAGauntletTicketAndSkipsTheTacticalDrillsOrder) {
     SignIn();
+    // A player of the level that opens the gauntlet.
+    Server().EditPlayer(R"({"XP": 1500})");
     Server().Give("GauntletDrillsTicket", 2);
     RefreshPlayer();
     EnterChapter("regius-gauntlet");

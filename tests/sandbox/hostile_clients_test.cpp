@@ -1985,3 +1985,48 @@ TEST_F(HostileClientTest, AnActOfALockedChapterCannotBeStarted) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A mode opens on the operations menu by its own condition, before any act of it: the gauntlet at level 3, and the
+// drills, the harvest, the tower, the arena and blitz by theirs. A start while the mode is still locked is refused
+// with the mode's own code, as a start of a locked act is.
+TEST_F(HostileClientTest, AModeThatIsStillLockedCannotBeStarted) {
+    const std::string squad = Squad();
+    const auto tower = ToText(Object{
+        {"CampaignId", "tower-east-01"}, {"FloorId", "tower_east_01"}, {"Squad", ParseJson(squad)}, {"Result", 0}});
+    const auto arena = ToText(Object{{"OpponentCode", "BOT00001"}, {"OffenseSquad", ParseJson(squad)}});
+    const auto blitz = ToText(Object{
+        {"Difficulty", "easy"}, {"IntensityIds", Array()}, {"Squad", BlitzSquad(0)}, {"RoomId", "blitz_02_easy_1"}});
+    server.Give("GauntletDrillsTicket", 2);
+    EXPECT_EQ(me.Refused("POST /api/training/start", {{"ActId", "regius-gauntlet_01"}, {"Data", squad}}), "5070002")
+        << "the gauntlet opens at level 3";
+    server.EditPlayer(R"({"XP": 1500})");
+    me.Do("POST /api/training/start", {{"ActId", "regius-gauntlet_01"}, {"Data", squad}});
+
+    const std::string locked = R"([{"unlock_condition": "IsPlayerReachLevel", "unlock_condition_param": ["99"]}])";
+    server.PublishGameData(fmt::format(
+        R"({{"game_condition_group": {{"anima-harvest": {{"conditions": {0}}}, "tactical-drill": {{"conditions": {0}}}}},
+            "game_condition": {{"gc-tower-01": {{"unlock_condition_param": ["99"]}},
+                                "gc-arena-01": {{"unlock_condition_param": ["99"]}},
+                                "blitz_easy_renown_required": {{"unlock_condition_param": ["99"]}}}}}})",
+        locked));
+    const struct {
+        std::string address;
+        FieldList fields;
+        const char* refusal;
+    } STARTS[] = {
+        {"POST /api/harvest/start", {{"ActId", "vesper-hunt_01"}, {"Data", squad}}, "5060002"},
+        {"POST /api/training/start", {{"ActId", "artillery-drill_01"}, {"Data", squad}}, "5070002"},
+        {"POST /api/tower/start", {{"Data", tower}}, "5300001"},
+        {"POST /api/arena/start", {{"Data", arena}}, "5290002"},
+        {"POST /api/bossraid/start", {{"Data", blitz}}, "5220001"},
+    };
+    for (const auto& start : STARTS) {
+        const std::string before = server.ReadPlayer("", me.playerId);
+        EXPECT_EQ(me.Refused(start.address, start.fields), start.refusal) << start.address;
+        EXPECT_EQ(server.ReadPlayer("", me.playerId), before);
+    }
+}
+
+} // namespace sandbox::test

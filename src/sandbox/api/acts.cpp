@@ -38,11 +38,24 @@ public:
     Act(Player& player, const Mode& mode, std::string id)
         : player(player), world(player.world), mode(mode), id(std::move(id)), row(world.Row(mode.table, this->id)) {}
 
+    /// The condition group that opens the act's mode, as the operations menu shows the mode locked; none for the
+    /// story and the missions, which are always open. The gauntlet's chapters share the drills' table.
+    std::string ModeGate() const {
+        if (&mode == &TRAINING) {
+            return world.Table("tactical_drill_mode_chapter")[row["chapter_id"].Text()]["drill_mode_type"].Text() ==
+                           "Gauntlet"
+                       ? "gauntlet"
+                       : "tactical-drill";
+        }
+        return &mode == &HARVEST ? "anima-harvest" : "";
+    }
+
     void RequirePlayable(std::int64_t times) const {
         const std::string previous = row["prev_act_id"].Text();
         Require(previous.empty() || Progression()["ActProgression"][previous], "The act before it is not cleared.");
         // An act opens with its own conditions and with those of its chapter, which the chapter's screen shows locked:
         // the first act of a story chapter waits for the chapter before it, a side story's for its characters.
+        RequireUnlocked(player, ModeGate());
         RequireUnlocked(player, id);
         RequireUnlocked(player, row["chapter_id"].Text());
         RequireWithinDailyLimit(times);
@@ -271,7 +284,11 @@ std::int64_t ReachedFloor(Call& call) {
     Refuse("The player has not reached that floor.");
 }
 
+/// The condition that opens the tower on the operations menu.
+constexpr std::string_view TOWER_GATE = "gc-tower-01";
+
 Json StartFloor(Call& call) {
+    RequireCondition(call.Me(), std::string(TOWER_GATE));
     ReachedFloor(call);
     CheckDeployment(call.Me(), call.Body()["Squad"]);
     return OpenSession(call.Me(), "Tower", call.Body()["FloorId"].Text(), call.Body()["Squad"]);

@@ -15,6 +15,8 @@ constexpr std::string_view ENTRY_TICKET = "StandardArenaTicket";
 /// Pays a fight for a player short of standard tickets.
 constexpr std::string_view SPARE_ENTRY_TICKET = "PrimeArenaTicket";
 constexpr std::size_t MATCHES_KEPT = 100;
+/// The condition that opens the arena on the operations menu.
+constexpr std::string_view ARENA_GATE = "gc-arena-01";
 
 std::int64_t ScoreOfRank(const World& world, std::int64_t rank) {
     const View rule = world.Rule("arena");
@@ -161,6 +163,7 @@ Json ListOpponentSquads(Call& call) {
 
 Json StartMatch(Call& call) {
     Player& me = call.Me();
+    RequireCondition(me, std::string(ARENA_GATE));
     const std::string opponentCode = call.Body()["OpponentCode"].Text();
     Require(opponentCode != me.Code() && RankOn(JoinLadder(me), opponentCode) > 0, "That player cannot be challenged.");
     CheckDeployment(me, call.Body()["OffenseSquad"]);

@@ -38,8 +38,12 @@ void EndRun(Player& player) {
     player.Private("Sessions").Erase("Blitz");
 }
 
+/// The condition that opens blitz on the operations menu, before the difficulty's own.
+constexpr std::string_view BLITZ_GATE = "blitz_easy_renown_required";
+
 Json StartRun(Call& call) {
     const Node blitz = RunningSeason(call);
+    RequireCondition(call.Me(), std::string(BLITZ_GATE));
     const View body = call.Body();
     const std::string difficulty = body["Difficulty"].Text();
     const auto rooms = RoomsOf(call.world, blitz["Id"].Text(), difficulty);

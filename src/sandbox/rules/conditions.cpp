@@ -336,6 +336,11 @@ void RequireUnlocked(const Player& player, const std::string& groupId) {
     }
 }
 
+void RequireCondition(const Player& player, const std::string& conditionId) {
+    const View condition = player.world.Table("game_condition")[conditionId];
+    Require(!condition || Passes(player, condition), fmt::format("\"{}\" is still locked.", conditionId));
+}
+
 bool MeetsObjective(const World& world, View objective, View report) {
     const View condition = world.Table("game_condition")[objective["id"].Text()];
     const std::string kind = condition["unlock_condition"].Text(objective["type"].Text());

@@ -10,6 +10,8 @@ bool Passes(const Player& player, View condition);
 bool PassesAll(const Player& player, View conditionIds);
 /// Refuses the call while the condition group of that id fails. Without such a group nothing is locked.
 void RequireUnlocked(const Player& player, const std::string& groupId);
+/// The same for one condition of the table "game_condition".
+void RequireCondition(const Player& player, const std::string& conditionId);
 /// Whether a stage objective is met by a won battle.
 bool MeetsObjective(const World& world, View objective, View report);
 /// The stars that the player has earned in a mission chapter.
