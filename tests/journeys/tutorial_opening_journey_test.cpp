@@ -146,6 +146,30 @@ protected:
     bool HasTutorial(std::string_view id) {
         return Server().ReadPlayer("/Tutorials").find(fmt::format("\"{}\"", id)) != std::string::npos;
     }
+    /// Every fighter fights without evasion, the squad and the Umbra placed with the stage included; the squad hits
+    /// critically, defends and assists, and the cadet whose skill is taught gains energy fastest.
+    void ExpectTheLessonsStats(const std::string& taught, float taughtRecharge, float othersRecharge) {
+        using S = CharacterStatTypeEnum;
+        const auto statOf = [](const Ref<BaseCharacterController>& character, S stat) {
+            const CharacterStatsModel* model =
+                character && character->StatsController() ? character->StatsController()->StatsModel().Get() : nullptr;
+            return CharacterStatModificationHelper::TryGetStat(model, stat).value_or(-1);
+        };
+        const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+        ASSERT_FALSE(battle->EnemyCharacters().empty());
+        for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+            EXPECT_EQ(statOf(enemy, S::Evasion), 0) << enemy->GetGameDataID();
+        for (const Ref<BaseCharacterController>& player : battle->PlayerCharacters()) {
+            const float recharge = player->GetGameDataID() == taught ? taughtRecharge : othersRecharge;
+            for (const auto& [stat, value] : std::vector<std::pair<S, float>>{{S::Evasion, 0},
+                                                                              {S::CritRate, 1},
+                                                                              {S::Defense, 200},
+                                                                              {S::AssistRate, 1},
+                                                                              {S::AnimaRechargeRate, recharge}})
+                EXPECT_FLOAT_EQ(statOf(player, stat), value)
+                    << player->GetGameDataID() << " " << fmt::format("{}", stat);
+        }
+    }
     /// The mean light of the screen, from 0 (black) to 1.
     float MeanLight() {
         const TexturePtr picture = Shot();
@@ -193,6 +217,7 @@ TEST_F(OpeningTutorialJourney,
     EXPECT_FALSE(IsVisible("leftDialogNode/dialogText"));
     Seconds(1);
     Pictures("tutorial-first-battle-drag");
+    ExpectTheLessonsStats("ashford_story", 2, 0.7f);
     // A quick drag from the card onto the Umbra leaves the card across its energy gauge and still aims.
     const Vector2 card = Reach("flashSkillPanel/slot1");
     DragAt(card, UmbraOnScreen());
@@ -263,30 +288,7 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     // Only a drag of Rosetta's card starts her flash skill.
     Seconds(1);
     Pictures("tutorial-opening-drag", "tutorial/tut-umbra-01/05");
-    // Every fighter fights without evasion, the squad and the Umbra placed with the stage included; the squad hits
-    // critically, defends and assists, and Rosetta's energy comes fastest.
-    {
-        using S = CharacterStatTypeEnum;
-        const auto statOf = [](const Ref<BaseCharacterController>& character, S stat) {
-            const CharacterStatsModel* model =
-                character && character->StatsController() ? character->StatsController()->StatsModel().Get() : nullptr;
-            return CharacterStatModificationHelper::TryGetStat(model, stat).value_or(-1);
-        };
-        const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
-        ASSERT_FALSE(battle->EnemyCharacters().empty());
-        for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
-            EXPECT_EQ(statOf(enemy, S::Evasion), 0) << enemy->GetGameDataID();
-        for (const Ref<BaseCharacterController>& player : battle->PlayerCharacters()) {
-            const bool isRosetta = player->GetGameDataID() == "rosetta";
-            for (const auto& [stat, value] :
-                 std::vector<std::pair<S, float>>{{S::Evasion, 0},
-                                                  {S::CritRate, 1},
-                                                  {S::Defense, 200},
-                                                  {S::AssistRate, 1},
-                                                  {S::AnimaRechargeRate, isRosetta ? 1.7f : 0.5f}})
-                EXPECT_FLOAT_EQ(statOf(player, stat), value) << player->GetGameDataID() << " " << fmt::format("{}", stat);
-        }
-    }
+    ExpectTheLessonsStats("rosetta", 1.7f, 0.5f);
     // The guide marks the Umbra, where the drag must end, and the drag that ends on the mark starts the skill.
     ASSERT_TRUE(IsVisible("CombatTutorialPanel/rosettaAimTarget"));
     // The line lies clear of the whole way from the card to the mark, at each shape.
