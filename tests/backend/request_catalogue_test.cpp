@@ -228,10 +228,12 @@ TEST_F(RequestCatalogue, Arena) {
 
 TEST_F(RequestCatalogue, Blitz) {
     const std::string season = Name("season", Row<BlitzGetCurrentBackendRequest>("GET play/api/bossraid/get_current/?PlayerId=p1", "p1")->ActiveBlitz->ActiveCampaignId);
+    // Each room is fought by its own blitz squad, which shares no cadet with the other.
+    const auto blitzSquad = [&](int room) { return player->Squads.at(SquadTypeEnum::Blitz)->Squads.at(room); };
     const auto runOneDay = [&] {
-        auto session = Row<BlitzStartBackendRequest>("POST play/api/bossraid/start PlayerId=p1 Data={Difficulty,IntensityIds,Squad,RoomId}", "p1", BlitzStartModel{"easy", {}, squad, "blitz_02_easy_1"})->StartSession;
-        for (const char* room : {"blitz_02_easy_1", "blitz_02_easy_2"})
-            session = Row<BlitzUpdateBackendRequest>("POST play/api/bossraid/update PlayerId=p1 Data={RoomId,SessionId,Squad,Characters,TimeLeftSec,MvpPairIndex,MvpPairDamage,BossRaidReport,BattleReport}", "p1", BlitzUpdateModel{room, session->SessionId, squad, {}, 100})->StartSession;
+        auto session = Row<BlitzStartBackendRequest>("POST play/api/bossraid/start PlayerId=p1 Data={Difficulty,IntensityIds,Squad,RoomId}", "p1", BlitzStartModel{"easy", {}, blitzSquad(0), "blitz_02_easy_1"})->StartSession;
+        for (const int room : {0, 1})
+            session = Row<BlitzUpdateBackendRequest>("POST play/api/bossraid/update PlayerId=p1 Data={RoomId,SessionId,Squad,Characters,TimeLeftSec,MvpPairIndex,MvpPairDamage,BossRaidReport,BattleReport}", "p1", BlitzUpdateModel{fmt::format("blitz_02_easy_{}", room + 1), session->SessionId, blitzSquad(room), {}, 100})->StartSession;
         EXPECT_FALSE(session);
         Server().SetTime(Server().Now() + 24h);
     };
