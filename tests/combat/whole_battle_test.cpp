@@ -156,10 +156,11 @@ TEST_F(SampleActRun, TheStarterSquadWinsTheFirstActOnAutoInTimeForItsTimeObjecti
 }
 
 TEST_F(SampleActRun, TheStarterSquadLosesTheLastActOnAuto) {
-    // The starter squad as it is, with the act before the last one cleared.
+    // The starter squad as it is, with the act before the last one cleared, and the acts that open its chapter.
     SignIn();
-    Server().EditPlayer(
-        R"({"GameProgressions": {"Missions": {"ActProgression": {"exped_02_m_04": {"CompletedObjectives": []}}}}})");
+    Server().EditPlayer(R"({"GameProgressions": {"Missions": {"ActProgression": {
+        "exped_01_m_05": {"CompletedObjectives": []}, "exped_02_h_05": {"CompletedObjectives": []},
+        "exped_02_m_04": {"CompletedObjectives": []}}}}})");
     Game().GetGameplaySettingManager()->SetAutoCombatStatus(true);
     EnterBattle(GameModeEnum::Mission, LAST_ACT);
     ASSERT_FALSE(hasLoadFailed);
