@@ -35,7 +35,9 @@ protected:
         return static_cast<FriendMenuState&>(*Menus().TryGetStateByIndex(MenuStateTypeEnum::Friend));
     }
     void OpenFriends() {
-        Press("rightSideMenuButton");
+        // The side menu opens again with the main menu that it was left open in.
+        if (!IsVisible("friendButton"))
+            Press("rightSideMenuButton");
         Press("friendButton");
         WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Friend) && FriendMenu().IsReady(); },
                   "the friend screen");
@@ -785,6 +787,35 @@ TEST_F(FriendJourney, TheListGroupsSortsAndLeavesOutExpiredRequests) {
 }
 
 // A row refreshed from a fetched profile keeps what it learned when the list recycles it on a scroll.
+// A friend who has gone up levels since the player signed in shows the level reached when the friend screen is
+// opened again: the screen asks for the friend list as it opens.
+TEST_F(FriendJourney, TheFriendScreenShowsAFriendsLevelAsItIsNow) {
+    EnterLobby();
+    OpenFriends();
+    WaitUntil([this] { return Rows() == 2; }, "two friends");
+    const auto levelOf = [this](std::string_view code) {
+        for (int row = 0; row < Rows(); ++row)
+            if (TextOf(fmt::format("nodeContent/FriendListNode-rented[{}]/uidText", row)) == code)
+                return TextOf(fmt::format("nodeContent/FriendListNode-rented[{}]/levelText", row));
+        return std::string("no row");
+    };
+    EXPECT_EQ(levelOf("BOT00024"), "1");
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+
+    // Acorn plays on, to the third level.
+    Server().EditPlayer(R"({"XP": 130})", "BOT00024");
+    const std::size_t listings = Server().RequestCount("/api/PlayerFriend/list");
+    OpenFriends();
+    AwaitBackend();
+    Seconds(0.5);
+    EXPECT_EQ(Server().RequestCount("/api/PlayerFriend/list"), listings + 1) << "one list as the screen opens";
+    EXPECT_EQ(levelOf("BOT00024"), "3");
+    const Shared<FriendModel> acorn = Require<FriendManager>().TryGetFriendModel("BOT00024");
+    ASSERT_NE(acorn, nullptr);
+    EXPECT_EQ(acorn->XP, 130) << "kept with the player's friends";
+}
+
 TEST_F(FriendJourney, ARowRefreshedFromAProfileStaysFreshAfterItScrollsAwayAndBack) {
     EnterLobby();
     OpenFriends();

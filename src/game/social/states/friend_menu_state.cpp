@@ -587,6 +587,10 @@ Routine FriendMenuState::MainStateRoutine() {
     if (loadingVisualizer)
         loadingVisualizer->EnableLoadingTransitionScreen();
     DisableHeaderBarComponents();
+    // The friends kept with the player are as the last snapshot had them, which may be the sign-in's: their levels,
+    // logins and lent cadets are asked for anew, and the rows follow the answer.
+    if (friendManager)
+        friendManager->ForceUpdateFriends();
     if (friendMainVisualizer->CurrentLoadProcessState() == FriendMainVisualizer::LoadProcessState::None)
         friendMainVisualizer->Load();
     isAtlasPreloaded = false;
