@@ -106,8 +106,8 @@ TEST_F(HeaderBarJourney, AnInstantStaminaItemFromATaskOrASweepSwellsTheStaminaCo
 }
 
 TEST_F(HeaderBarJourney, TheBarShowsTheDefaultCountersAndTheRuleOfTheMatch) {
-    Server().EditStarter(R"({"wallet": {"SoftCurrency": 123456, "HardCurrency": 4800}})");
-    EnterLobby();
+    Server().EditStarter(R"({"wallet": {"HardCurrency": 4800}})");
+    EnterLobby(R"({"Wallet": {"SoftCurrency": 123456}})");
     ShowHeaderBar();
 
     EXPECT_FALSE(TextOf("headerBarPanel/headerText").empty());

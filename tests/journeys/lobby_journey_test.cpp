@@ -43,8 +43,8 @@ std::string SpriteOf(const ScreenDriver& screen, std::string_view path) {
 }
 
 TEST_F(LobbyJourney, TheLobbyShowsThePlayerAndACharacterWhoSpeaksWhenTapped) {
-    Server().EditStarter(R"({"wallet": {"SoftCurrency": 123456, "HardCurrency": 4800}})");
-    EnterLobby(R"({"XP": 130, "Avatar": {"Id": "avatar_max"}})");
+    Server().EditStarter(R"({"wallet": {"HardCurrency": 4800}})");
+    EnterLobby(R"({"XP": 130, "Avatar": {"Id": "avatar_max"}, "Wallet": {"SoftCurrency": 123456}})");
 
     EXPECT_EQ(TextOf("playerInfoPanel/masterLevelText"), "3");
     const std::string needed = TextOf("playerInfoPanel/xpDetailText");

@@ -288,6 +288,19 @@ TEST_F(SpecialEventJourney, TheSideBarsTilesHoldTheirNamesAndDaysLeftAndNoScroll
     SwitchLanguage("EN");
 }
 
+TEST_F(SpecialEventJourney, ANewPlayersFirstDayOfEveryCalendarIsInTheWalletAndTheLobbyStaysOnItsOwnScreen) {
+    Server().EditStarter(R"({"wallet": {"SoftCurrency": 100000}})");
+    EnterLobby();
+    // The roll call's 10,000, the library card's 5,000 and the winter lights' 8,000 coins of the first day.
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), 100000 + 10000 + 5000 + 8000);
+    EXPECT_EQ(TextOf("lobbyCurrency2/amountText"), "123,000");
+    for (const char* campaign : {"login-daily-01", "month_login-01", "login-seasonal-01"})
+        EXPECT_EQ(Server().ReadPlayer(fmt::format("/EventLoginStatus/{0}/IsTodayClaimed", campaign)), "true")
+            << campaign;
+    Seconds(1);
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::MainMenu)) << "the first lobby opened on an event";
+}
+
 TEST_F(SpecialEventJourney, AWaitingLoginRewardOpensTheMenuByItselfAndIsClaimedForToday) {
     EnterLobby();
     // The next morning: the calendars are fetched again and today's reward waits.

@@ -269,7 +269,7 @@ Player CreatePlayer(World& world, const std::string& playerId, const std::string
     Outfit(player, StarterCharacters(world, starter), starter["squad"].Texts(), 0);
     GiveStarterKit(player, starter);
     CatchUp(player);
-    SkipFirstLoginRewards(player);
+    PayFirstLoginRewards(player);
     player.granted.clear();
     return player;
 }

@@ -88,9 +88,11 @@ void CatchUpSpecialEvents(Player& player) {
     player["SpecialEvents"].Set(std::move(listed));
 }
 
-void SkipFirstLoginRewards(Player& player) {
+void PayFirstLoginRewards(Player& player) {
     for (const std::string& campaignId : player["EventLoginStatus"].Keys()) {
-        MarkClaimed(player.world, player["EventLoginStatus"][campaignId]);
+        if (!ClaimLoginReward(player, campaignId)) {
+            MarkClaimed(player.world, player["EventLoginStatus"][campaignId]);
+        }
     }
 }
 

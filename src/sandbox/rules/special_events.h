@@ -6,8 +6,9 @@ namespace sandbox {
 
 /// Lists the special events that are running, and turns the pages of their login calendars.
 void CatchUpSpecialEvents(Player& player);
-/// The starter kit stands for the first day of every calendar, so that a new player's lobby does not open on an event.
-void SkipFirstLoginRewards(Player& player);
+/// Pays the first day of every calendar with the starter kit, so that a new player's lobby does not open on an event
+/// and the calendar's first day, shown as received, is in the wallet.
+void PayFirstLoginRewards(Player& player);
 /// The definition of a login campaign that the player has a standing in.
 Object LoginCampaign(const Player& player, const std::string& campaignId);
 
