@@ -11,6 +11,7 @@
 #include <cstring>
 #include <numeric>
 #include <span>
+#include <utility>
 
 namespace engine {
 
@@ -477,29 +478,88 @@ void CollisionWorld::NotifyOfDifference(const std::vector<uint64_t>& present, co
     }
 }
 
+namespace {
+
+size_t PlaceOf(const std::type_info* type, size_t places) {
+    return (reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15u >> 32) & (places - 1);
+}
+
+} // namespace
+
 void CollisionWorld::Notify(uint64_t listening, uint64_t other, Notification notification) {
     const Collider* const collider = Find(listening);
     if (!collider) {
         return;
     }
     // The listeners as the collider's components stand before the first is told, kept in room that outlives the step,
-    // from where a notification that one of them sets off adds its own and takes them away again.
+    // from where a notification that one of them sets off adds its own and takes them away again. A listener is held
+    // by its component, which is the same object and is found without a cast across its classes.
     const size_t first = listeners.size();
     for (const Owned<Component>& component : collider->GetSceneObject()->Components()) {
-        if (detail::IsA<ITriggerListener>(component.Get())) {
-            listeners.emplace_back(dynamic_cast<ITriggerListener*>(component.Get()));
+        if (ITriggerListener* const listener = ListenerOf(component.Get())) {
+            listeners.push_back({component.Get(), listener});
         }
     }
     const size_t end = listeners.size();
     for (size_t at = first; at < end; ++at) {
-        const Ref<ITriggerListener> listener = listeners[at];
+        const Listener listener = listeners[at];
         // An earlier listener may have switched either collider off.
         Collider* const visitor = Find(other);
-        if (visitor && Find(listening) && listener.IsLive()) {
-            RunGuarded("Trigger contact", [&] { (listener.Get()->*notification)(visitor); });
+        if (visitor && Find(listening) && listener.component.IsLive()) {
+            RunGuarded("Trigger contact", [&] { (listener.listener->*notification)(visitor); });
         }
     }
     listeners.resize(first);
+}
+
+ITriggerListener* CollisionWorld::ListenerOf(Component* component) {
+    if (!component) {
+        return nullptr;
+    }
+    // Every object of a class holds its component and its listener at the same distance from each other, so the cast
+    // across the classes, which costs more than the rest of a contact's notice, is made once a class. A crowd's
+    // objects hold more classes than the answers that components keep for every kind of question.
+    const std::type_info* const type = &typeid(*component);
+    const size_t mask = listenerPlaces.size() - 1;
+    for (size_t place = PlaceOf(type, listenerPlaces.size()); listenerPlaces[place].type; place = (place + 1) & mask) {
+        if (listenerPlaces[place].type == type) {
+            const ListenerPlace& known = listenerPlaces[place];
+            return known.isListener
+                       ? reinterpret_cast<ITriggerListener*>(reinterpret_cast<std::byte*>(component) + known.offset)
+                       : nullptr;
+        }
+    }
+    return LearnListenerOf(component);
+}
+
+ITriggerListener* CollisionWorld::LearnListenerOf(Component* component) {
+    const std::type_info* const type = &typeid(*component);
+    ITriggerListener* const listener = dynamic_cast<ITriggerListener*>(component);
+    const ListenerPlace known{
+        type, listener ? reinterpret_cast<std::byte*>(listener) - reinterpret_cast<std::byte*>(component) : 0,
+        listener != nullptr};
+    if (2 * (listenerPlacesHeld + 1) > listenerPlaces.size()) {
+        const size_t places = 2 * listenerPlaces.size();
+        const std::vector<ListenerPlace> held = std::exchange(listenerPlaces, std::vector<ListenerPlace>(places));
+        listenerPlacesHeld = 0;
+        for (const ListenerPlace& place : held) {
+            if (place.type) {
+                Place(place);
+            }
+        }
+    }
+    Place(known);
+    return listener;
+}
+
+void CollisionWorld::Place(const ListenerPlace& known) {
+    const size_t mask = listenerPlaces.size() - 1;
+    size_t place = PlaceOf(known.type, listenerPlaces.size());
+    while (listenerPlaces[place].type) {
+        place = (place + 1) & mask;
+    }
+    listenerPlaces[place] = known;
+    ++listenerPlacesHeld;
 }
 
 Collider* CollisionWorld::Find(uint64_t serial) const {

@@ -2,7 +2,9 @@
 
 #include "engine/physics/collider.h"
 
+#include <cstddef>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -54,6 +56,12 @@ private:
     void NotifyOfDifference(const std::vector<uint64_t>& present, const std::vector<uint64_t>& absent,
                             Notification notification);
     void Notify(uint64_t listening, uint64_t other, Notification notification);
+    /// The trigger listener that a component is, as `dynamic_cast` finds it; null for none.
+    ITriggerListener* ListenerOf(Component* component);
+    /// `ListenerOf` for a class not met before, which it learns.
+    [[gnu::noinline]] ITriggerListener* LearnListenerOf(Component* component);
+    struct ListenerPlace;
+    void Place(const ListenerPlace& known);
     Collider* Find(uint64_t serial) const;
 
     std::vector<Entry> entries;
@@ -120,8 +128,21 @@ private:
     std::vector<uint32_t> places;
     /// A bit for each entry as it was in the last search.
     std::vector<uint64_t> unchanged;
-    /// The listeners of the collider being told of a contact, and of those told within.
-    std::vector<Ref<ITriggerListener>> listeners;
+    /// The listeners of the collider being told of a contact, and of those told within, each with its component.
+    struct Listener {
+        Ref<Component> component;
+        ITriggerListener* listener;
+    };
+    std::vector<Listener> listeners;
+    /// Of each class of component met in a contact's notice, whether it is a trigger listener and how far its listener
+    /// lies from its component, by the class's place in a table that is never more than half full.
+    struct ListenerPlace {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool isListener = false;
+    };
+    std::vector<ListenerPlace> listenerPlaces = std::vector<ListenerPlace>(64);
+    size_t listenerPlacesHeld = 0;
 };
 
 } // namespace engine
