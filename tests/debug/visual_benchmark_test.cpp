@@ -185,6 +185,40 @@ TEST_F(VisualBenchmarkScene, EachMapAndLightingSetUpShowsInPlaceOfThePrevious) {
     Picture("visual_benchmark_rear_camera.png");
 }
 
+TEST_F(VisualBenchmarkScene, ItsOwnSwitchesPutUpEachMapAndLightingInTurn) {
+    const Ref<SceneObject> scene = Instantiate("VisualBenchmark");
+    Frames(2);
+    const Ref<BenchmarkController> controller = scene->GetComponentInChildren<BenchmarkController>();
+    ASSERT_TRUE(controller);
+    Ref<Transform> maps;
+    for (Transform* child : scene->GetTransform()->Children()) {
+        if (child->GetSceneObject()->Id() == "mapGroup")
+            maps = child;
+    }
+    ASSERT_TRUE(maps);
+    EXPECT_EQ(maps->ChildCount(), 0) << "nothing stands until a map is asked for";
+    const int builds = Navigation::BuildCount();
+    for (const char* expected : {"Ruins", "Forest", "Ruins"}) {
+        Tap("sceneControls/mapButton");
+        Frames(2);
+        ASSERT_EQ(maps->ChildCount(), 1);
+        EXPECT_EQ(maps->GetChild(0)->GetSceneObject()->Name(), expected);
+        EXPECT_EQ(TextOf("mapButton"), std::string("Map : ") + expected);
+    }
+    EXPECT_EQ(Navigation::BuildCount(), builds + 3);
+    EXPECT_TRUE(Navigation::TrySamplePosition({0, 0, 6}, 0.5f)) << "the characters stand on the mesh";
+
+    EXPECT_EQ(TextOf("lightButton"), "Lighting : none");
+    for (const char* expected : {"Noon", "Dusk"}) {
+        Tap("sceneControls/lightButton");
+        Frames(2);
+        EXPECT_EQ(controller->LightListIndex(), expected == std::string("Noon") ? 0 : 1);
+        EXPECT_TRUE(controller->GlobalVolume());
+        EXPECT_EQ(TextOf("lightButton"), std::string("Lighting : ") + expected);
+    }
+    Picture("visual_benchmark_switches.png");
+}
+
 TEST_F(VisualBenchmarkScene, ItsDebugInterfaceSpawnsAlliesAndEnemiesAndDeletesThem) {
     const Ref<SceneObject> scene = Instantiate("VisualBenchmark");
     Frame();

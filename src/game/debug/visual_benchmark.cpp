@@ -8,12 +8,15 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/data/visual_mockups.h"
 
 namespace pellinor {
 
 REGISTER_COMPONENT(BenchmarkCameraController);
 REGISTER_COMPONENT(BenchmarkController);
+REGISTER_COMPONENT(BenchmarkSceneControls);
 
 void BenchmarkCameraController::Describe(Fields& fields) {
     fields("overviewCamera", overviewCamera);
@@ -134,6 +137,44 @@ void BenchmarkController::OnSetLight() {
     globalVolume = nullptr;
     if (entry.LightVolume && entry.LightVolume->Root())
         globalVolume = Instantiate(entry.LightVolume->Root(), GetTransform());
+}
+
+void BenchmarkSceneControls::Describe(Fields& fields) {
+    fields("benchmarkController", benchmarkController);
+    fields("mapButton", mapButton);
+    fields("lightButton", lightButton);
+}
+
+void BenchmarkSceneControls::OnStart() {
+    mapButton->EventClicked.Add(this, &BenchmarkSceneControls::ShowNextMap);
+    lightButton->EventClicked.Add(this, &BenchmarkSceneControls::ShowNextLight);
+    SetLabel(mapButton, "Map : none");
+    SetLabel(lightButton, "Lighting : none");
+}
+
+void BenchmarkSceneControls::ShowNextMap() {
+    const std::vector<std::string>& maps = benchmarkController->MapList();
+    if (maps.empty())
+        return;
+    shownMap = NextIndex(shownMap, static_cast<int>(maps.size()));
+    benchmarkController->SetMapIndex(shownMap);
+    benchmarkController->OnInstantiateMap();
+    SetLabel(mapButton, "Map : " + maps[shownMap]);
+}
+
+void BenchmarkSceneControls::ShowNextLight() {
+    const std::vector<std::string>& lights = benchmarkController->LightList();
+    if (lights.empty())
+        return;
+    shownLight = NextIndex(shownLight, static_cast<int>(lights.size()));
+    benchmarkController->SetLightIndex(shownLight);
+    benchmarkController->OnSetLight();
+    SetLabel(lightButton, "Lighting : " + lights[shownLight]);
+}
+
+void BenchmarkSceneControls::SetLabel(const Ref<engine::Button>& button, const std::string& text) {
+    if (const Ref<engine::Text> label = button->GetComponentInChildren<engine::Text>(true))
+        label->SetText(text);
 }
 
 } // namespace pellinor

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class CameraTargetGroup;
 class Light;
 class NavigationSurface;
@@ -79,6 +80,25 @@ private:
     Ref<SceneObject> globalVolume;
     std::vector<std::string> mapList, lightList;
     int mapListIndex = 0, lightListIndex = 0;
+};
+
+/// The scene's own switches for the map and the lighting: each press puts up the next set-up of its list, in turn,
+/// and the button names the one standing.
+class BenchmarkSceneControls : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void ShowNextMap();
+    void ShowNextLight();
+
+private:
+    void OnStart() override;
+    static int NextIndex(int shown, int count) { return shown < 0 || count <= 0 ? 0 : (shown + 1) % count; }
+    static void SetLabel(const Ref<engine::Button>& button, const std::string& text);
+
+    Ref<BenchmarkController> benchmarkController;
+    Ref<engine::Button> mapButton, lightButton;
+    int shownMap = -1, shownLight = -1;
 };
 
 } // namespace pellinor
