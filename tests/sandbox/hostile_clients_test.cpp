@@ -1670,6 +1670,22 @@ TEST_F(HostileClientTest, TheLessonsFreeDrawIsHadOnlyWhileTheLessonIsAhead) {
     EXPECT_EQ(me.Refused("POST /api/LootBox/open", {{"Id", "lb-standard-x1"}}), "7000001");
 }
 
+// The first cadet is a choice of one among the lesson's rewards, each of which the checkpoint names by its index. The
+// checkpoint sent again with each other index gave the player every cadet of the choice; it now gives nothing more.
+TEST_F(HostileClientTest, TheLessonsChoiceOfAFirstCadetGivesOneCadet) {
+    const auto checkpoint = [&](const char* index) {
+        return me.Do("POST /api/Tutorial/Update",
+                     {{"TutorialId", "tut-cs-01"}, {"IsClaimReward", "True"}, {"ClaimRewardIndex", index}});
+    };
+    EXPECT_GT(checkpoint("1")["RewardResult"]["rewards"].Size(), 0);
+    const std::string chosen = server.ReadPlayer("/Characters", me.playerId);
+    EXPECT_THAT(chosen, testing::HasSubstr(R"("locke")"));
+    for (const char* index : {"0", "2", "1"}) {
+        EXPECT_EQ(checkpoint(index)["RewardResult"]["rewards"].Size(), 0) << index;
+    }
+    EXPECT_EQ(server.ReadPlayer("/Characters", me.playerId), chosen);
+}
+
 } // namespace sandbox::test
 
 namespace sandbox::test {

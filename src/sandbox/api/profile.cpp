@@ -240,7 +240,12 @@ Json UpdateTutorial(Call& call) {
     if (!call.Flag("IsClaimReward")) {
         return me.Report({"Tutorials"}, {{"RewardResult", nullptr}});
     }
-    PayTutorialReward(me, id, call.Int("ClaimRewardIndex", 0, Call::MAX_COUNT));
+    // A lesson whose rewards are a choice, as of the first cadet, pays the one that the client names, once: its
+    // checkpoint sent again with another index gives nothing more.
+    const std::size_t index = call.Int("ClaimRewardIndex", 0, Call::MAX_COUNT);
+    if (me.Private("TutorialRewards")[id].Size() == 0) {
+        PayTutorialReward(me, id, index);
+    }
     return me.Report({"Tutorials", "RewardResult"});
 }
 
