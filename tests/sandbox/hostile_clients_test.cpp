@@ -1670,6 +1670,18 @@ TEST_F(HostileClientTest, TheLessonsFreeDrawIsHadOnlyWhileTheLessonIsAhead) {
     EXPECT_EQ(me.Refused("POST /api/LootBox/open", {{"Id", "lb-standard-x1"}}), "7000001");
 }
 
+// The headquarters stands one figure for each bond, and a figure is met once a day. Named by another character of its
+// bond (a story's own version of the cadet), the figure that the player had met gave its bond's gains a second time.
+TEST_F(HostileClientTest, AFigureMetTodayIsNotMetAgainUnderAnotherCharacterOfItsBond) {
+    EXPECT_EQ(me.Do("POST /api/hangout/hangout", {{"CharacterIds", "lily,ashford"}})["Hangout"].Size(), 1);
+    const std::string bonds = server.ReadPlayer("/Bonds", me.playerId);
+    for (const char* pair : {"lily,ashford_story", "anne,ashford_story", "anne,ashford"}) {
+        EXPECT_EQ(me.Refused("POST /api/hangout/hangout", {{"CharacterIds", pair}}), "5140003") << pair;
+    }
+    EXPECT_EQ(server.ReadPlayer("/Bonds", me.playerId), bonds);
+    EXPECT_EQ(me.Do("POST /api/hangout/hangout", {{"CharacterIds", "ashford,lily"}})["Hangout"].Size(), 2);
+}
+
 // The first cadet is a choice of one among the lesson's rewards, each of which the checkpoint names by its index. The
 // checkpoint sent again with each other index gave the player every cadet of the choice; it now gives nothing more.
 TEST_F(HostileClientTest, TheLessonsChoiceOfAFirstCadetGivesOneCadet) {

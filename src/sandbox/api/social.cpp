@@ -230,7 +230,12 @@ Json HangOut(Call& call) {
                 me["Characters"].Items(),
                 [&](View owned) { return BondOf(call.world, owned["Id"].Text()) == BondOf(call.world, pair[1]); }),
             "No character of that bond is about.");
-    Require(!me.Private("MetToday").Contains(pair[1]), "They have met today.");
+    // The headquarters stands one figure for each bond, whichever of the bond's characters it shows, and each is met
+    // once a day: another character of a bond met today is that same figure.
+    const std::string bond = BondOf(call.world, pair[1]);
+    Require(std::ranges::none_of(me.Private("MetToday").Texts(),
+                                 [&](const std::string& met) { return BondOf(call.world, met) == bond; }),
+            "They have met today.");
     me.Private("MetToday").AddOnce(pair[1]);
     me.Private("HangoutHistory")[pair[0]][pair[1]].Add(1);
     me.Private("HangoutHistory")[pair[1]][pair[0]].Add(1);
