@@ -676,6 +676,63 @@ TEST_F(MenuTutorialJourney, WithoutTheStaminaForTheHarvestActTheTutorialEndsAtTh
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-hunt-01"), std::string::npos);
 }
 
+// Without the tickets for the act the drill lesson still offers its enter copy; the copy's tap opens the tickets'
+// refill as the real enter button does, and the lesson is recorded with the popup left to the player.
+TEST_F(MenuTutorialJourney, WithoutTheTicketsForTheDrillActTheEnterCopyOpensTheRefill) {
+    Server().EditStarter(StarterWithout("tut-tactical-01"));
+    FirstStart();
+    WaitForLobby();
+    Server().EditPlayer(R"({"DrillsTickets": {"TacticalDrillsTicket": {"Current": 0}}})");
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    PressStart();
+    WaitForLobby();
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-tactical-01"); }, "the tactical drill tutorial");
+    for (int line = 0; line < 3; ++line) {
+        WaitFor("leftDialogNode/dialogText");
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+    WaitFor("TutorialCameraCanvas/tacticalDrillButton");
+    Seconds(1);
+    EXPECT_EQ(TextOf("TutorialCameraCanvas/tacticalDrillButton/copyCurrencyAmountText"), "0");
+    Tap("TutorialCameraCanvas/tacticalDrillButton");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText") == "Choose the Enforcer Drill."; },
+              "the chapter line");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("TutorialCameraCanvas/tacticalDrillChapterButton");
+    Seconds(1);
+    Tap("TutorialCameraCanvas/tacticalDrillChapterButton");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Pick an act"); }, "the act line");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitFor("UITutorialSquad/enterExpeditionButton");
+    Seconds(1);
+    // The copy reads as the button it covers, with the cost in the colour of a cost that the player cannot pay.
+    const auto marked = [this](const char* path) {
+        std::string shown;
+        for (const Ref<Text>& text : Find(path)->GetComponentsInChildren<Text>())
+            shown += text->GetText();
+        return shown;
+    };
+    EXPECT_EQ(marked("UITutorialSquad/enterExpeditionButton"), marked("Operation_TacticalDrillPanel/enterButton"));
+    EXPECT_NE(marked("UITutorialSquad/enterExpeditionButton").find("ColorStatusErrorText"), std::string::npos);
+    Pictures("tutorial-tactical-drill-enter-without-tickets");
+    Tap("UITutorialSquad/enterExpeditionButton");
+
+    WaitFor("DefaultPurchasePopup");
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    Seconds(0.6);
+    Pictures("tutorial-tactical-drill-refill");
+    EXPECT_EQ(TextOf("DefaultPurchasePopup/popupHeaderText"), "Buy Drill Tickets");
+    EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-tactical-01"), std::string::npos);
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    EXPECT_FALSE(IsVisible("tutorialDialogPanel/tabToContinue"));
+    EXPECT_FALSE(IsVisible("SquadDisplayPanel/deployButton")) << "no squad step without the tickets";
+}
+
 TEST_F(MenuTutorialJourney, TheAlchemyMenuOpensOnTheSynthesisAndItsTabsAreTakenThroughCopiesOfTheirRows) {
     Server().EditStarter(StarterWithout("tut-alchemy-01"));
     FirstStart();

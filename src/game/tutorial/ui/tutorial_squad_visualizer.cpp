@@ -4,12 +4,15 @@
 #include "game/data/character/character_manager.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/stamina_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/foundation/shared_context.h"
+#include "game/modes/drill/drills_ticket_manager.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/squad/squad_ui_models.h"
 #include "game/squad/squad_visualizer_helper.h"
 #include "game/squad/widgets/ui_squad_character_slot.h"
+#include "game/ui/text_style_utilities.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 
@@ -218,6 +221,21 @@ void TutorialSquadVisualizer::SetupSquadCharacterNode(const std::string& charact
                           }));
 }
 
+namespace {
+
+/// What the player holds of the currency that entering an act of `gameMode` costs; none when it cannot be read.
+std::optional<int> HeldEnterCurrency(GameModeEnum gameMode) {
+    if (gameMode == GameModeEnum::TacticalDrill) {
+        const Ref<DrillsTicketManager> tickets = SharedContext::Get<DrillsTicketManager>();
+        return tickets ? std::optional(tickets->GetCurrentDrillTicket(DrillsTicketTypeEnum::TacticalDrillTicket))
+                       : std::nullopt;
+    }
+    const Ref<StaminaManager> stamina = SharedContext::Get<StaminaManager>();
+    return stamina ? std::optional(stamina->CalculateCurrentStamina().CurrentStamina) : std::nullopt;
+}
+
+} // namespace
+
 std::optional<UIGenericSecondaryButtonModel> TutorialSquadVisualizer::GetEnterActButtonModel(int currencyAmountRequire,
                                                                                              GameModeEnum gameMode) {
     std::string key;
@@ -237,8 +255,11 @@ std::optional<UIGenericSecondaryButtonModel> TutorialSquadVisualizer::GetEnterAc
         break;
     default: return std::nullopt;
     }
-    return UIGenericSecondaryButtonModel::FromKey(key,
-                                                  {std::to_string(spriteIndex), std::to_string(currencyAmountRequire)});
+    // The cost reads as on the button that the copy covers: in the error colour while the player holds less.
+    std::string cost = std::to_string(currencyAmountRequire);
+    if (const std::optional<int> held = HeldEnterCurrency(gameMode); held && *held < currencyAmountRequire)
+        TextStyleUtilities::ApplyColorStyleToString(cost, ColorStyleEnum::ColorStatusErrorText);
+    return UIGenericSecondaryButtonModel::FromKey(key, {std::to_string(spriteIndex), std::move(cost)});
 }
 
 void TutorialSquadVisualizer::SetupEnterActButton(int currencyAmountRequire, GameModeEnum gameMode) {
