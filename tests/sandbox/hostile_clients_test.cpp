@@ -1670,6 +1670,27 @@ TEST_F(HostileClientTest, TheLessonsFreeDrawIsHadOnlyWhileTheLessonIsAhead) {
     EXPECT_EQ(me.Refused("POST /api/LootBox/open", {{"Id", "lb-standard-x1"}}), "7000001");
 }
 
+// A title is worn in the slot of its own kind, as the client's title screen lists and its check asks: a suffix worn as
+// a prefix, or a prefix as a suffix, showed every player who looked at the profile two suffixes or two prefixes.
+TEST_F(HostileClientTest, ATitleIsWornOnlyInTheSlotOfItsKind) {
+    server.Give("title_brave", 1);
+    server.Give("title_champion", 1);
+    const auto wear = [](const char* prefix, const char* suffix) {
+        return FieldList{
+            {"Title", fmt::format(R"({{"TitleByType": {{"Prefix": "{}", "Suffix": "{}"}}}})", prefix, suffix)}};
+    };
+    const std::string worn = server.ReadPlayer("/Title", me.playerId);
+    for (const auto& [prefix, suffix] :
+         {std::pair{"title_champion", ""}, std::pair{"", "title_brave"}, std::pair{"title_champion", "title_brave"}}) {
+        EXPECT_EQ(me.Refused("POST /api/Player/update_title", wear(prefix, suffix)), "5160003") << prefix << suffix;
+    }
+    EXPECT_EQ(server.ReadPlayer("/Title", me.playerId), worn);
+    EXPECT_EQ(
+        me.Do("POST /api/Player/update_title", wear("title_brave", "title_champion"))["Title"]["TitleByType"]["Suffix"]
+            .Text(),
+        "title_champion");
+}
+
 // The headquarters stands one figure for each bond, and a figure is met once a day. Named by another character of its
 // bond (a story's own version of the cadet), the figure that the player had met gave its bond's gains a second time.
 TEST_F(HostileClientTest, AFigureMetTodayIsNotMetAgainUnderAnotherCharacterOfItsBond) {

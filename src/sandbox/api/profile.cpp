@@ -91,11 +91,18 @@ std::string TextMember(View body, std::string_view key) {
     return std::string(Member(body, key, &Json::is_string).get_string());
 }
 
-/// The client sends both titles, an empty id for none.
+/// The client sends both titles, an empty id for none, and each of its own kind, as its own check asks: a prefix from
+/// the game data's prefixes, a suffix from its suffixes, whose group goes by its name or by its number.
 Json UpdateTitle(Call& call) {
+    constexpr std::array<std::string_view, 2> SLOTS = {"Prefix", "Suffix"};
     const View titles = call.Body("Title")["TitleByType"];
-    for (const char* slot : {"Prefix", "Suffix"}) {
-        call.Me()["Title"]["TitleByType"][slot].Set(Worn(call, TextMember(titles, slot), RewardType::Title));
+    for (std::size_t number = 0; number < SLOTS.size(); ++number) {
+        const std::string id = TextMember(titles, SLOTS[number]);
+        const View group = call.world.Table("title_data")[SLOTS[number]]
+                               ? call.world.Table("title_data")[SLOTS[number]]
+                               : call.world.Table("title_data")[std::to_string(number)];
+        Require(id.empty() || group[id], fmt::format("\"{}\" is not a title of the kind {}.", id, SLOTS[number]));
+        call.Me()["Title"]["TitleByType"][SLOTS[number]].Set(Worn(call, id, RewardType::Title));
     }
     return call.Me().Record();
 }
