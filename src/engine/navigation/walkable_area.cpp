@@ -199,6 +199,10 @@ public:
     /// What is known of the ways from a corner, by the corner that they go to.
     KnownWay* WaysFrom(uint16_t corner) { return &ways[size_t(corner) * CORNERS]; }
 
+    /// The slots whose discs are known to leave the way clear, a bit each; the ends' own are never among them.
+    uint64_t ClearOf(const KnownWay& way) const { return clearOf[&way - ways.get()]; }
+    void LearnClear(const KnownWay& way, uint64_t slotsClear) { clearOf[&way - ways.get()] |= slotsClear; }
+
     /// Adds to what is known of a way.
     void Learn(KnownWay& way, uint8_t facts) {
         way.facts |= facts;
@@ -260,12 +264,15 @@ private:
                 return NO_SLOT;
             }
             const auto witness = uint8_t(slot + 1);
+            const uint64_t kept = ~(uint64_t(1) << slot);
             for (size_t from = 0; from < CORNERS; ++from) {
                 KnownWay* const row = &ways[from * CORNERS];
+                uint64_t* const clearRow = &clearOf[from * CORNERS];
                 for (size_t to = 0; to < CORNERS; ++to) {
                     if (row[to].crossedBy == witness) {
                         row[to].crossedBy = 0;
                     }
+                    clearRow[to] &= kept;
                 }
             }
         } else {
@@ -275,9 +282,11 @@ private:
         // others, start empty. So a slot starts empty however its memory was left.
         const size_t first = slot * RING_CORNERS, used = slots.size() * RING_CORNERS;
         std::fill_n(&ways[first * CORNERS], RING_CORNERS * CORNERS, KnownWay{});
+        std::fill_n(&clearOf[first * CORNERS], RING_CORNERS * CORNERS, 0);
         std::fill_n(&closedWays[first * ROW_WORDS], RING_CORNERS * ROW_WORDS, 0);
         for (size_t from = 0; from < used; ++from) {
             std::fill_n(&ways[from * CORNERS + first], RING_CORNERS, KnownWay{});
+            std::fill_n(&clearOf[from * CORNERS + first], RING_CORNERS, 0);
             closedWays[from * ROW_WORDS + slot / 8] &= ~(uint64_t(0xFF) << (slot % 8 * RING_CORNERS));
         }
         slots[slot].disc = key;
@@ -322,6 +331,8 @@ private:
     std::array<uint8_t, TABLE_PLACES> bySlotDisc{};
     /// By the corner that a way leaves from, then the one it goes to. Only the rows of the slots in use are written.
     std::unique_ptr<KnownWay[]> ways = std::make_unique_for_overwrite<KnownWay[]>(CORNERS * CORNERS);
+    /// Alike with `ways`: the slots whose discs leave each way clear, a bit each.
+    std::unique_ptr<uint64_t[]> clearOf = std::make_unique_for_overwrite<uint64_t[]>(CORNERS * CORNERS);
     /// The ways known to be closed, a bit for each, `ROW_WORDS` words to a row, kept alike with `ways`.
     std::unique_ptr<uint64_t[]> closedWays = std::make_unique_for_overwrite<uint64_t[]>(CORNERS * ROW_WORDS);
 };
@@ -374,6 +385,8 @@ public:
         lists.avoided.clear();
         lists.avoidedBoxes.clear();
         lists.avoidedSlots.clear();
+        lists.avoidedSlotBits = 0;
+        lists.unslotted.clear();
         lists.ringFirst.clear();
         lists.ringOnMesh.clear();
         // What the last search's runs lowered is of its own nodes.
@@ -397,7 +410,14 @@ public:
         lists.avoided.push_back(disc);
         lists.avoidedBoxes.push_back(BoxOf(disc));
         const uint16_t first = memo.RingOf(disc, mesh);
-        lists.avoidedSlots.push_back(RingMemo::SlotOf(first));
+        const size_t slot = RingMemo::SlotOf(first);
+        lists.avoidedSlots.push_back(slot);
+        if (slot != RingMemo::NO_SLOT) {
+            lists.avoidedSlotBits |= uint64_t(1) << slot;
+            lists.avoidedOfSlot[slot] = ring;
+        } else {
+            lists.unslotted.push_back(ring);
+        }
         lists.ringFirst.push_back(uint32_t(lists.nodes.size()));
         if (first != RingMemo::NO_CORNER) {
             uint8_t onMeshCorners = 0;
@@ -545,6 +565,10 @@ private:
         std::vector<FlatBox> avoidedBoxes;
         /// The memo's slot of each, `RingMemo::NO_SLOT` where it had none.
         std::vector<size_t> avoidedSlots;
+        /// The slots of the avoided discs, a bit each, and which disc holds each; the discs that have none.
+        uint64_t avoidedSlotBits = 0;
+        std::array<uint32_t, 64> avoidedOfSlot{};
+        std::vector<uint32_t> unslotted;
         /// Of each: the node of its first corner on the mesh, and which of its corners are on the mesh, a bit each.
         std::vector<uint32_t> ringFirst;
         std::vector<uint8_t> ringOnMesh;
@@ -830,13 +854,33 @@ private:
         }
         const FlatBox box = BoxOf(a, b);
         const FlatBox* const boxes = lists.avoidedBoxes.data();
+        if (known) {
+            // Both ends are corners, so the memo knows which discs leave the way clear, and only the others are asked,
+            // by their slots; which of those that cross is found first closes the way alike.
+            const uint64_t own = uint64_t(1) << lists.avoidedSlots[ownFrom] | uint64_t(1) << lists.avoidedSlots[ownTo];
+            uint64_t found = 0;
+            for (uint64_t asked = lists.avoidedSlotBits & ~memo.ClearOf(*known) & ~own; asked; asked &= asked - 1) {
+                const auto slot = size_t(std::countr_zero(asked));
+                const size_t disc = lists.avoidedOfSlot[slot];
+                if (box.Meets(boxes[disc]) && Crosses(avoided[disc], a, b)) {
+                    memo.LearnClear(*known, found);
+                    known->crossedBy = uint8_t(slot + 1);
+                    return true;
+                }
+                found |= uint64_t(1) << slot;
+            }
+            memo.LearnClear(*known, found);
+            for (const uint32_t disc : lists.unslotted) {
+                if (box.Meets(boxes[disc]) && disc != ownFrom && disc != ownTo && Crosses(avoided[disc], a, b)) {
+                    return true;
+                }
+            }
+            return false;
+        }
         for (size_t disc = first; disc < count; ++disc) {
             // The ends' own discs were asked above. Most boxes are told apart by their first side, so that is read
             // before the disc's place is compared with the ends'.
             if (box.Meets(boxes[disc]) && disc != ownFrom && disc != ownTo && Crosses(avoided[disc], a, b)) {
-                if (known && lists.avoidedSlots[disc] != RingMemo::NO_SLOT) {
-                    known->crossedBy = uint8_t(lists.avoidedSlots[disc] + 1);
-                }
                 return true;
             }
         }
