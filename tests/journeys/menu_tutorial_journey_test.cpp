@@ -1385,6 +1385,27 @@ TEST_F(MenuTutorialJourney, AnOpenBlitzIntensityIsOpenedThroughItsCopyAndItsModi
     ExpectNotOfferedAfterARestart("tut-blitz-intensity-01");
 }
 
+TEST_F(MenuTutorialJourney, TheBlitzCardsCopyTakesAPressLowOnTheCardWhereTheHiddenScoreCopyLies) {
+    Server().EditStarter(StarterWithout("tut-blitz-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-blitz-01"); }, "the blitz tutorial");
+    for (int line = 0; line < 2; ++line) {
+        WaitFor("leftDialogNode/dialogText");
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+    WaitFor("TutorialCameraCanvas/blitzButton");
+    Seconds(1);
+    // A third of the way up the card, where the blitz screen's leaderboard button stands: the score copy waits
+    // there, faded out, for a later line.
+    const Rect card = RectOf("TutorialCameraCanvas/blitzButton");
+    TapAt(Vector2(card.x + card.width / 2, card.y + card.height * 0.3f));
+    WaitFor("Blitz_Default_Panel/room1/squadSettingButton");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("A blitz has two rooms"); }, "rooms");
+}
+
 TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSquadButtonAndThePactMemberButton) {
     Server().EditStarter(StarterWithout("tut-blitz-01"));
     FirstStart();
