@@ -294,7 +294,7 @@ protected:
 
     /// A drill or a harvest from the operation board: the copies of its card, a chapter and the act's Enter.
     void PlayAssaultModeLesson(std::string_view id, const std::string& modeCopy, const std::string& chapterCopy,
-                               const std::string& modeCard) {
+                               const std::string& modeCard, const std::string& chapterName) {
         WaitForLesson(id);
         // The first lines speak of the mode's card on the board.
         ReadLines(3, {modeCard});
@@ -302,7 +302,8 @@ protected:
         Seconds(1);
         ExpectStepFits({modeCopy});
         Tap(modeCopy);
-        ReadLine();
+        // The line names the chapter, whose name on its card it leaves in sight.
+        ReadLine({chapterName});
         WaitFor(chapterCopy);
         Seconds(1);
         ExpectStepFits({chapterCopy});
@@ -318,11 +319,12 @@ protected:
     void PlayTacticalDrillLesson() {
         PlayAssaultModeLesson("tut-tactical-01", "TutorialCameraCanvas/tacticalDrillButton",
                               "TutorialCameraCanvas/tacticalDrillChapterButton",
-                              "OperationsCanvas/tacticalDrillsButton");
+                              "OperationsCanvas/tacticalDrillsButton", "TacticalDrillModeNode-rented[0]/modeNameText");
     }
     void PlayAnimaHarvestLesson() {
         PlayAssaultModeLesson("tut-hunt-01", "TutorialCameraCanvas/animaHarvestButton",
-                              "TutorialCameraCanvas/animaHarvestChapterButton", "OperationsCanvas/animaHarvestButton");
+                              "TutorialCameraCanvas/animaHarvestChapterButton", "OperationsCanvas/animaHarvestButton",
+                              "AnimaHarvestModeNode-rented[1]/modeNameText");
     }
 
     /// The flash skill's details, materials and confirm framed in turn on the character screen's skill tab.

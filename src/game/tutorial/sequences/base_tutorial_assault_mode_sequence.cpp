@@ -88,6 +88,8 @@ Routine BaseTutorialAssaultModeSequence::DoTutorialEnterOperation() {
     co_await WaitUntil([this] { return isChapterSelectionShown; });
 
     RaiseEventSetContinueButtonActiveStatus(true);
+    // The line names the chapter, and leaves the name on its card in sight before the card's copy comes over it.
+    RaiseEventKeepDialogClearOf({ShownChapterName()});
     co_await WaitDialog();
     RaiseEventSetContinueButtonActiveStatus(false);
     cameraCanvasVisualizer->ShowBlackOverlay();

@@ -48,6 +48,8 @@ protected:
     virtual void SetActiveModeButton(bool isActive) = 0;
     virtual void SetActiveChapterButton(bool isActive) = 0;
     virtual void SetChapterButtonData() = 0;
+    /// The name on the chapter selection's own card of the lesson's chapter; null while none is shown.
+    virtual Ref<SceneObject> ShownChapterName() const = 0;
     /// Ties the mode's copies and the enter copy to the handlers below.
     virtual void SubscribeCopies(Subscriptions& subscriptions) = 0;
     virtual int GetCurrentActCurrencyRequire() const = 0;

@@ -3,6 +3,7 @@
 #include "game/data/player/stamina_manager.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/shared_context.h"
+#include "game/modes/harvest/widgets/ui_anima_harvest_mode_selection.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
 #include "game/tutorial/ui/tutorial_squad_visualizer.h"
@@ -49,6 +50,13 @@ void TutorialAnimaHarvestSequence::SetActiveChapterButton(bool isActive) {
 
 void TutorialAnimaHarvestSequence::SetChapterButtonData() {
     cameraCanvasVisualizer->SetAnimaHarvestChapterButtonData(CHAPTER_ID);
+}
+
+Ref<SceneObject> TutorialAnimaHarvestSequence::ShownChapterName() const {
+    for (const Ref<UIAnimaHarvestModeSelectionNode>& card : FindComponents<UIAnimaHarvestModeSelectionNode>())
+        if (card && card->ModeID() == CHAPTER_ID)
+            return card->GetSceneObject()->FindById("modeNameText");
+    return nullptr;
 }
 
 void TutorialAnimaHarvestSequence::SubscribeCopies(Subscriptions& subscriptions) {

@@ -23,6 +23,7 @@ protected:
     void SetActiveModeButton(bool isActive) override;
     void SetActiveChapterButton(bool isActive) override;
     void SetChapterButtonData() override;
+    Ref<SceneObject> ShownChapterName() const override;
     void SubscribeCopies(Subscriptions& subscriptions) override;
     int GetCurrentActCurrencyRequire() const override { return GetCurrentAnimaHarvestActCurrencyRequire(); }
     bool CanAffordAct(int cost) const override;

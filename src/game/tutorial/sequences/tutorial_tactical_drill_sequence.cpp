@@ -1,6 +1,7 @@
 #include "game/tutorial/sequences/tutorial_tactical_drill_sequence.h"
 
 #include "game/foundation/events/game_event_service.h"
+#include "game/modes/drill/widgets/ui_tactical_drill_mode_selection.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
 #include "game/tutorial/ui/tutorial_squad_visualizer.h"
@@ -37,6 +38,13 @@ void TutorialTacticalDrillSequence::SetActiveChapterButton(bool isActive) {
 
 void TutorialTacticalDrillSequence::SetChapterButtonData() {
     cameraCanvasVisualizer->SetTacticalDrillChapterButtonData(CHAPTER_ID);
+}
+
+Ref<SceneObject> TutorialTacticalDrillSequence::ShownChapterName() const {
+    for (const Ref<UITacticalDrillModeSelectionNode>& card : FindComponents<UITacticalDrillModeSelectionNode>())
+        if (card && card->ModeID() == CHAPTER_ID)
+            return card->GetSceneObject()->FindById("modeNameText");
+    return nullptr;
 }
 
 void TutorialTacticalDrillSequence::SubscribeCopies(Subscriptions& subscriptions) {

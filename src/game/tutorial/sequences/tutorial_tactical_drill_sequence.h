@@ -19,6 +19,7 @@ protected:
     void SetActiveModeButton(bool isActive) override;
     void SetActiveChapterButton(bool isActive) override;
     void SetChapterButtonData() override;
+    Ref<SceneObject> ShownChapterName() const override;
     void SubscribeCopies(Subscriptions& subscriptions) override;
     int GetCurrentActCurrencyRequire() const override { return GetCurrentTacticalDrillActCurrencyRequire(); }
     void SendCompletionAnalytics() override;
