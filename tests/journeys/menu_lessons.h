@@ -670,11 +670,9 @@ protected:
         }
         Take("TutorialBlitzSquadPanel/pactMemberButton");
         WaitFor("TutorialBlitzSquadPactMemberPanel/listFrame");
-        for (int line = 0; line < 2; ++line) {
-            WaitFor("rightDialogNode/dialogText");
-            Seconds(1);
-            Tap("tabToContinue");
-        }
+        // The first line leaves the chosen cadet's card in sight beside the list.
+        ReadLine({"TutorialBlitzSquadPactMemberPanel/card"});
+        ReadLine();
         WaitForLessonEnd();
     }
 };

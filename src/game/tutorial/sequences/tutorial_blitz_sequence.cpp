@@ -184,7 +184,10 @@ Routine TutorialBlitzSequence::DoTutorialEnterBlitzSquad() {
     RaiseEventSetContinueButtonActiveStatus(true);
     squadVisualizer->SetActivePactMemberButton(false);
     squadVisualizer->SetActivePactMemberPanel(true);
+    // The line speaks of the lenders' list, and leaves the chosen cadet's card beside it in sight as well.
+    RaiseEventKeepDialogClearOf({squadVisualizer->PactMemberCard()});
     co_await WaitDialog();
+    RaiseEventKeepDialogClearOf({});
     squadVisualizer->SetActivePactMemberPanel(false);
     co_await WaitDialog();
     RaiseEventSetDialogActiveStatus(false);

@@ -141,6 +141,11 @@ void TutorialBlitzSquadVisualizer::SetActivePactMemberPanel(bool isActive) {
         panel->GetSceneObject()->SetActive(isActive);
 }
 
+Ref<SceneObject> TutorialBlitzSquadVisualizer::PactMemberCard() const {
+    const Ref<UISquadPactMemberPanel> panel = pactMemberPanel ? pactMemberPanel->Get() : nullptr;
+    return panel ? panel->GetSceneObject()->FindById("card") : nullptr;
+}
+
 void TutorialBlitzSquadVisualizer::SetPactMemberPanel(const std::vector<Shared<BaseFriendModel>>& friends) {
     const Ref<UISquadPactMemberPanel> panel = pactMemberPanel->Get();
     if (!panel)

@@ -52,6 +52,8 @@ public:
     /// One row for each friend whose lent cadet can be shown, sorted by level from the highest; none when no friend
     /// has one, which leaves the list as it was.
     void SetPactMemberPanel(const std::vector<Shared<BaseFriendModel>>& friends);
+    /// The card of the chosen lender's cadet on the pact member list's copy; null while the page is not loaded.
+    Ref<SceneObject> PactMemberCard() const;
 
     const Ref<UITutorialBlitzSquadPanel>& Panel() const { return mainPanel; }
 
