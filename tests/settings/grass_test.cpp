@@ -210,6 +210,40 @@ TEST_F(GrassPictureTest, BladesRiseFromTheirPointsInTheirTint) {
     EXPECT_GT(picture->GetPixel(int(beside.x), int(beside.y)).b, 0.9f);
 }
 
+TEST_F(GrassPictureTest, EachOfTwoFieldsRaisesItsBladesWhereItStands) {
+    // The fields share one kernel, each with its own place: blades of the left one drawn with the right one's place
+    // would leave the left bare.
+    const Ref<Camera> camera = Build("<camera position='0 1 -6' background='#00F'/>")->GetComponent<Camera>();
+    Build("<light rotation='50 0 0'/>");
+    for (const char* place : {"-1.5 0 0", "1.5 0 0"}) {
+        const Ref<GrassComputeScript> field = Build(fmt::format("<object position='{}'><GrassComputeScript "
+                                                                "currentPresets='Tall' maxBufferSize='100'/></object>",
+                                                                place))
+                                                  ->GetComponent<GrassComputeScript>();
+        field->SetGrassPaintedDataList({{{0, 0, 0}, {0, 1, 0}, {1, 2}, {1, 1, 1}}});
+        field->SetCamera(camera.Get());
+        field->ResetFaster();
+    }
+    Frame();
+    const TexturePtr picture = Shot();
+    const auto redAround = [&](float x) {
+        const Vector3 from = camera->WorldToScreenPoint({x - 0.6f, 0.2f, 0});
+        const Vector3 to = camera->WorldToScreenPoint({x + 0.6f, 1.4f, 0});
+        int red = 0;
+        for (int column = int(from.x); column <= int(to.x); column++) {
+            for (int row = int(from.y); row <= int(to.y); row++) {
+                const Color seen = picture->GetPixel(column, row);
+                red += seen.r > 0.3f && seen.g < seen.r / 2;
+            }
+        }
+        return red;
+    };
+    EXPECT_GT(redAround(-1.5f), 10);
+    EXPECT_GT(redAround(1.5f), 10);
+    const Vector3 between = camera->WorldToScreenPoint({0, 0.6f, 0});
+    EXPECT_GT(picture->GetPixel(int(between.x), int(between.y)).b, 0.9f);
+}
+
 TEST_F(GrassPictureTest, BladesRootedOutOfSightAreDrawnWhereTheyReachIntoTheView) {
     // The eye is level with the middle of the blades, close enough that their roots lie below the bottom of the view.
     const Ref<Camera> camera = Build("<camera position='0 2 -6' background='#00F'/>")->GetComponent<Camera>();

@@ -59,6 +59,10 @@ Key ToKey(SDL_Keycode code) {
 struct Window::State {
     ~State() {
         device.reset();
+        if (computeContext)
+            SDL_GL_DeleteContext(computeContext);
+        if (computeWindow)
+            SDL_DestroyWindow(computeWindow);
         if (context)
             SDL_GL_DeleteContext(context);
         if (window)
@@ -113,6 +117,10 @@ struct Window::State {
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    /// The context of the device's kernels, on a window of its own that is never shown: one surface cannot be
+    /// current on two threads.
+    SDL_Window* computeWindow = nullptr;
+    SDL_GLContext computeContext = nullptr;
     std::optional<GraphicsDevice> device;
     bool isOffscreen = false;
 };
@@ -155,7 +163,20 @@ Window::Window(const Options& options) : state(std::make_unique<State>()) {
     }
     SDL_GL_SetSwapInterval(1);
     SDL_StartTextInput();
-    state->device.emplace();
+    state->computeWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (state->computeWindow) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        state->computeContext = SDL_GL_CreateContext(state->computeWindow);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        SDL_GL_MakeCurrent(state->window, state->context);
+    }
+    if (state->computeContext) {
+        state->device.emplace([window = state->computeWindow, context = state->computeContext](bool isUsed) {
+            return SDL_GL_MakeCurrent(isUsed ? window : nullptr, isUsed ? context : nullptr) == 0;
+        });
+    } else {
+        state->device.emplace();
+    }
     current = this;
 }
 

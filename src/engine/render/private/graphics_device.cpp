@@ -105,7 +105,9 @@ Covered FindCover(const std::vector<CanvasDraw>& overlays, glm::ivec2 size) {
 
 } // namespace
 
-GraphicsDevice::GraphicsDevice() {
+GraphicsDevice::GraphicsDevice(std::function<bool(bool)> useComputeContext) {
+    if (useComputeContext)
+        computeThread.emplace(std::move(useComputeContext));
     using Vertex = DrawList::Vertex;
     glBindVertexArray(flat.layout);
     glBindBuffer(GL_ARRAY_BUFFER, flat.vertices);
@@ -174,6 +176,7 @@ void GraphicsDevice::Draw(const Frame& frame) {
     if (!isOverlayWorkDone)
         PrepareOverlays(frame, false);
     DrawPreparedOverlays();
+    FinishDispatches();
 }
 
 void GraphicsDevice::PrepareOverlaysWhileDrawn(const Frame& frame) {
@@ -487,10 +490,21 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
             viewPlanes[size_t(axis) * 2 + 1] = rows[3] - rows[axis];
         }
     }
-    constexpr std::pair<const char*, int> BINDINGS[] = {{"_SourceVertices", shaders::GRASS_SOURCE_BINDING},
-                                                        {"_DrawTriangles", shaders::GRASS_TRIANGLES_BINDING},
-                                                        {"_IndirectArgsBuffer", shaders::GRASS_ARGUMENTS_BINDING},
-                                                        {"_VisibleIDBuffer", shaders::GRASS_VISIBLE_BINDING}};
+    static constexpr std::pair<const char*, int> BINDINGS[] = {
+        {"_SourceVertices", shaders::GRASS_SOURCE_BINDING},
+        {"_DrawTriangles", shaders::GRASS_TRIANGLES_BINDING},
+        {"_IndirectArgsBuffer", shaders::GRASS_ARGUMENTS_BINDING},
+        {"_VisibleIDBuffer", shaders::GRASS_VISIBLE_BINDING}};
+    // What each kernel is run with. The buffers are sent from here; the uniforms, which belong to the program that the
+    // fields share, are set just before each dispatch, by the context that makes it.
+    struct Run {
+        const gl::Program* program;
+        const ComputeShader* shader;
+        std::array<GLuint, std::size(BINDINGS)> buffers;
+        GLuint triangleCapacity;
+        glm::ivec3 groups;
+    };
+    std::vector<Run> runs;
     for (const ComputeDispatch& dispatch : frame.dispatches) {
         const ComputeShader& shader = dispatch.shader;
         if (shader.Program() != "grass")
@@ -500,52 +514,87 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
         const int bladeSegments = std::clamp(segments == shader.Ints().end() ? 0 : segments->second, 1, 8);
         const gl::Program& program =
             computePrograms.try_emplace(shader.Program(), shaders::GRASS_COMPUTE).first->second;
-        program.Use();
-        meshProgram = nullptr;
+        Run run{&program, &shader, {}, 0, glm::max(dispatch.groups, glm::ivec3(0))};
         bool isComplete = true;
-        for (const auto& [name, binding] : BINDINGS) {
-            const GraphicsBufferPtr buffer = shader.GetBuffer(dispatch.kernel, name);
+        for (size_t i = 0; i < std::size(BINDINGS); i++) {
+            const GraphicsBufferPtr buffer = shader.GetBuffer(dispatch.kernel, BINDINGS[i].first);
             if (!buffer) {
                 isComplete = false;
                 break;
             }
-            glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(binding), Send(buffer));
+            run.buffers[i] = Send(buffer);
             if (buffer->GetTarget() == GraphicsBuffer::Target::Append) {
-                glUniform1ui(program.Location("triangleCapacity"), GLuint(buffer->Count()));
+                run.triangleCapacity = GLuint(buffer->Count());
                 buffers.at(buffer.get())->bladeSegments = bladeSegments;
             }
         }
-        if (!isComplete)
-            continue;
-        glUniform3fv(program.Location("toLight"), 1, &toLight.x);
-        glUniform4fv(program.Location("viewPlanes"), 6, &viewPlanes[0].x);
-        glUniform1f(program.Location("isViewBounded"), isViewBounded ? 1.0f : 0.0f);
-        for (const auto& [name, value] : shader.Floats())
-            glUniform1f(program.Location(name.c_str()), value);
-        for (const auto& [name, value] : shader.Ints())
-            glUniform1i(program.Location(name.c_str()), value);
-        for (const auto& [name, value] : shader.Vectors())
-            glUniform4fv(program.Location(name.c_str()), 1, &value.x);
-        for (const auto& [name, value] : shader.Matrices())
-            glUniformMatrix4fv(program.Location(name.c_str()), 1, GL_FALSE, &value[0].x);
-        for (const auto& [name, values] : shader.VectorArrays()) {
-            const auto count = std::min<GLsizei>(GLsizei(values.size()), shaders::GRASS_MAX_INTERACTORS);
-            if (count > 0)
-                glUniform4fv(program.Location(name.c_str()), count, &values.front().x);
-        }
-        glDispatchCompute(GLuint(std::max(dispatch.groups.x, 0)), GLuint(std::max(dispatch.groups.y, 0)),
-                          GLuint(std::max(dispatch.groups.z, 0)));
+        if (isComplete)
+            runs.push_back(run);
     }
-    glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
-    // A software driver counts a buffer that a kernel may write as in use while it stays bound, and a read of its
-    // counts for the draw would then wait for all that the frame has drawn so far.
-    for (const auto& [name, binding] : BINDINGS)
-        glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(binding), 0);
+    if (runs.empty())
+        return;
+    const auto dispatch = [runs = std::move(runs), toLight, viewPlanes, isViewBounded] {
+        for (const Run& run : runs) {
+            const gl::Program& program = *run.program;
+            const ComputeShader& shader = *run.shader;
+            program.Use();
+            for (size_t i = 0; i < std::size(BINDINGS); i++)
+                glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(BINDINGS[i].second), run.buffers[i]);
+            glUniform1ui(program.Location("triangleCapacity"), run.triangleCapacity);
+            glUniform3fv(program.Location("toLight"), 1, &toLight.x);
+            glUniform4fv(program.Location("viewPlanes"), 6, &viewPlanes[0].x);
+            glUniform1f(program.Location("isViewBounded"), isViewBounded ? 1.0f : 0.0f);
+            for (const auto& [name, value] : shader.Floats())
+                glUniform1f(program.Location(name.c_str()), value);
+            for (const auto& [name, value] : shader.Ints())
+                glUniform1i(program.Location(name.c_str()), value);
+            for (const auto& [name, value] : shader.Vectors())
+                glUniform4fv(program.Location(name.c_str()), 1, &value.x);
+            for (const auto& [name, value] : shader.Matrices())
+                glUniformMatrix4fv(program.Location(name.c_str()), 1, GL_FALSE, &value[0].x);
+            for (const auto& [name, values] : shader.VectorArrays()) {
+                const auto count = std::min<GLsizei>(GLsizei(values.size()), shaders::GRASS_MAX_INTERACTORS);
+                if (count > 0)
+                    glUniform4fv(program.Location(name.c_str()), count, &values.front().x);
+            }
+            glDispatchCompute(GLuint(run.groups.x), GLuint(run.groups.y), GLuint(run.groups.z));
+        }
+        glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
+        // A software driver counts a buffer that a kernel may write as in use while it stays bound, and a read of
+        // its counts for the draw would then wait for all that the frame has drawn so far.
+        for (const auto& [name, binding] : BINDINGS)
+            glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(binding), 0);
+    };
+    if (!computeThread || !computeThread->IsReady()) {
+        meshProgram = nullptr;
+        return dispatch();
+    }
+    // The kernels read what was just sent from this context, and the draws read what they make only once they are
+    // done (`FinishDispatches`). Meanwhile this thread sets up the passes before the blades.
+    GLsync sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    isDispatching = true;
+    computeThread->Start([sent, dispatch] {
+        glClientWaitSync(sent, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(sent);
+        dispatch();
+        // Bound again next frame, the program takes up the uniforms set in between.
+        glUseProgram(0);
+        GLsync made = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glClientWaitSync(made, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(made);
+    });
+}
+
+void GraphicsDevice::FinishDispatches() {
+    if (std::exchange(isDispatching, false))
+        computeThread->Wait();
 }
 
 void GraphicsDevice::DrawProcedurals(const View& view) {
     if (view.procedurals.empty())
         return;
+    FinishDispatches();
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

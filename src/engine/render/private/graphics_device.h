@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/private/compute_thread.h"
 #include "engine/render/private/frame.h"
 #include "engine/render/private/gl_objects.h"
 #include "engine/render/private/texture_cache.h"
@@ -21,7 +22,9 @@ struct Covered {
 /// Draws frames with OpenGL ES 3.1. It needs a current context for its whole life.
 class GraphicsDevice {
 public:
-    GraphicsDevice();
+    /// With `useComputeContext`, the kernels are dispatched on a thread of their own (see `ComputeThread`); without
+    /// it, or when that context cannot be used, on the calling thread.
+    explicit GraphicsDevice(std::function<bool(bool)> useComputeContext = {});
 
     /// Draws into the device's own picture, which `Show` and `Read` pass on.
     void Draw(const Frame& frame);
@@ -55,6 +58,8 @@ private:
     /// Sends what changed, and the counters of append and argument buffers once in each frame.
     GLuint Send(const GraphicsBufferPtr& buffer);
     void RunDispatches(const Frame& frame);
+    /// Until the kernels of the frame have filled their buffers.
+    void FinishDispatches();
     void DrawProcedurals(const View& view);
     /// Draws the blades that `arguments` count for an indirect draw of arrays, with their shared corners indexed;
     /// false when the kernel that made them is not known.
@@ -112,6 +117,8 @@ private:
 
     std::map<std::pair<const char*, std::string>, gl::Program> programs;
     std::map<std::string, gl::Program> computePrograms;
+    std::optional<ComputeThread> computeThread;
+    bool isDispatching = false;
     std::map<const GraphicsBuffer*, std::unique_ptr<DeviceBuffer>> buffers;
     std::set<const GraphicsBuffer*> sentThisFrame;
     std::map<const Mesh::Geometry*, Buffers> meshes;

@@ -108,14 +108,15 @@ void main() {
             vec3 left = spine - side * halfWidth, right = spine + side * halfWidth;
             uint triangle = first + uint(segment - 1) * 2u;
             float below = float(segment - 1) / float(segments);
-            Corner(triangle, 0, previousLeft, below, lit);
-            Corner(triangle, 1, previousRight, below, lit);
-            Corner(triangle, 2, segment == segments ? spine : right, t, lit);
-            if (segment < segments) {
-                Corner(triangle + 1u, 0, previousLeft, below, lit);
-                Corner(triangle + 1u, 1, right, t, lit);
-                Corner(triangle + 1u, 2, left, t, lit);
+            // The draw names each corner that a blade's triangles share by its first place, so only the first
+            // is written: the root's two, then the last corner of each triangle.
+            if (segment == 1) {
+                Corner(triangle, 0, previousLeft, below, lit);
+                Corner(triangle, 1, previousRight, below, lit);
             }
+            Corner(triangle, 2, segment == segments ? spine : right, t, lit);
+            if (segment < segments)
+                Corner(triangle + 1u, 2, left, t, lit);
             previousLeft = left;
             previousRight = right;
         }
