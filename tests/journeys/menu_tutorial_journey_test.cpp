@@ -1406,6 +1406,38 @@ TEST_F(MenuTutorialJourney, TheBlitzCardsCopyTakesAPressLowOnTheCardWhereTheHidd
     WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("A blitz has two rooms"); }, "rooms");
 }
 
+TEST_F(MenuTutorialJourney, TheScoreLineGoesOnAtATapWhereTheHiddenRoomCopiesButtonsLie) {
+    Server().EditStarter(StarterWithout("tut-blitz-01"));
+    FirstStart();
+    WaitForLobby();
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-blitz-01"); }, "the blitz tutorial");
+    for (int line = 0; line < 2; ++line) {
+        WaitFor("leftDialogNode/dialogText");
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+    WaitFor("TutorialCameraCanvas/blitzButton");
+    Seconds(1);
+    Tap("TutorialCameraCanvas/blitzButton");
+    WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("A blitz has two rooms"); }, "rooms");
+    Seconds(1);
+    Tap("tabToContinue");
+    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Your rank"); }, "the score line");
+    Seconds(1);
+    // The room copies wait, faded out, for the squad buttons' line; a tap where their buttons stand goes on.
+    const Ref<SceneObject> copies = Find("TutorialBlitzMainPanel");
+    const Vector2 info =
+        RectTransform::Of(copies->FindById("room1")->FindById("infoButton").Get())->ScreenRect().Center();
+    TapAt(info);
+    WaitUntil(
+        [this] {
+            return IsVisible("leftDialogNode/dialogText") &&
+                   TextOf("leftDialogNode/dialogText").starts_with("A blitz takes two");
+        },
+        "two squads");
+}
+
 TEST_F(MenuTutorialJourney, TheFirstBlitzIsEnteredThroughCopiesOfItsCardARoomsSquadButtonAndThePactMemberButton) {
     Server().EditStarter(StarterWithout("tut-blitz-01"));
     FirstStart();
