@@ -1,7 +1,11 @@
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/service.h"
 #include "game/app/game_controller.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/sound/mixer_sound_manager.h"
 #include "game/tutorial/sequence/base_tutorial_gameplay_sequence.h"
+#include "game/tutorial/sequences/tutorial_opening_with_gameplay_sequence.h"
 #include "game/ui/pages/ui_page_loader.h"
 #include "game/ui/pages/ui_parent.h"
 #include "sandbox/sandbox.h"
@@ -110,6 +114,31 @@ TEST_F(TutorialGameplaySequenceTest, TheBattlesMilestonesBecomeFlagsUntilARestar
     EXPECT_FALSE(battle->IsPreCombatDialogCompleted());
     GameEvents::Raise(GameEventKeys::Storytelling::PreCombat::CONVERSATION_STARTED);
     EXPECT_FALSE(battle->IsPreCombatDialogStarted()) << "no longer listening";
+}
+
+// A restart while the opening lesson still sets itself up stops it before it saved the volumes: its clean-up puts
+// back the player's own music and effect volumes, however often it runs, and leaves the settings as they were.
+TEST_F(TutorialGameplaySequenceTest, TheOpeningStoppedBeforeItStartedLeavesThePlayersVolumes) {
+    SignIn();
+    MixerSoundManager& sound = *Game().GetSoundManager();
+    sound.SavePlaylistMasterVolume(0.4f);
+    sound.SaveSFXVolume(0.3f);
+    sound.ApplyPlaylistVolume();
+    sound.ApplySFXVolume();
+    const float music = Service<AudioMixer>().Music().Volume(), effects = Service<AudioMixer>().Bus("SFX").Volume();
+    ASSERT_LT(music, 1);
+    ASSERT_LT(effects, 1);
+
+    Owned<TutorialOpeningWithGameplaySequence> opening = MakeOwned<TutorialOpeningWithGameplaySequence>(Game());
+    opening->Initialize();
+    opening->OnPreRestart();
+    EXPECT_FLOAT_EQ(Service<AudioMixer>().Music().Volume(), music);
+    EXPECT_FLOAT_EQ(Service<AudioMixer>().Bus("SFX").Volume(), effects);
+    opening->Dispose();
+    EXPECT_FLOAT_EQ(Service<AudioMixer>().Music().Volume(), music);
+    EXPECT_FLOAT_EQ(Service<AudioMixer>().Bus("SFX").Volume(), effects);
+    EXPECT_FLOAT_EQ(sound.GetPlaylistMasterVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(sound.GetSFXVolume(), 0.3f);
 }
 
 } // namespace

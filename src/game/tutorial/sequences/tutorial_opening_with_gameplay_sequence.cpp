@@ -76,6 +76,7 @@ void TutorialOpeningWithGameplaySequence::StartTutorialSequence(Callback<> onTut
     if (soundManager) {
         currentPlaylistVolume = soundManager->GetPlaylistMasterVolume();
         currentSFXVolume = soundManager->GetSFXVolume();
+        areVolumesSaved = true;
     }
     BaseTutorialFlashSkillBattleSequence::StartTutorialSequence(std::move(onTutorialCompleted));
 }
@@ -97,7 +98,8 @@ void TutorialOpeningWithGameplaySequence::Unsubscribe() {
     BaseTutorialGameplaySequence::Unsubscribe();
 }
 
-// The saved volumes come back whatever stopped the script; the clip's end flag is cleared where it is used.
+// The saved volumes come back whatever stopped the script; the clip's end flag is cleared where it is used. Stopped
+// before it started (a restart during the set-up), nothing was saved and the player's own settings are put back.
 void TutorialOpeningWithGameplaySequence::Cleanup() {
     isSkipOpening = isDragLineShown = false;
     HurryUnseenBattle(false);
@@ -107,8 +109,10 @@ void TutorialOpeningWithGameplaySequence::Cleanup() {
     }
     openingVisualizer = nullptr;
     if (soundManager) {
-        soundManager->SetPlaylistMasterVolume(currentPlaylistVolume);
-        soundManager->SetSFXVolume(currentSFXVolume);
+        soundManager->SetPlaylistMasterVolume(areVolumesSaved ? currentPlaylistVolume
+                                                              : soundManager->GetPlaylistMasterVolume());
+        soundManager->SetSFXVolume(areVolumesSaved ? currentSFXVolume : soundManager->GetSFXVolume());
+        areVolumesSaved = false;
     }
     boss = nullptr;
     BaseTutorialFlashSkillBattleSequence::Cleanup();

@@ -87,6 +87,8 @@ private:
     Ref<BaseCharacterController> boss;
     float currentPlaylistVolume = 1;
     float currentSFXVolume = 1;
+    /// The two volumes above were saved by this run's start and not yet put back.
+    bool areVolumesSaved = false;
     bool isCutsceneEnded = false;
     bool isSkipOpening = false;
     /// The line that asks for the drag is up, waiting for the skill.
