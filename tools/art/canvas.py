@@ -3,6 +3,7 @@
 import math
 import random
 from contextlib import contextmanager
+from html import escape
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -109,6 +110,9 @@ class Canvas:
 
     def ellipse(self, x, y, rx, ry, fill, **attributes):
         self.element("ellipse", cx=x, cy=y, rx=rx, ry=ry, fill=fill, **attributes)
+
+    def text(self, x, y, words, fill, **attributes):
+        self.body.append(f"<text{_attributes(dict(x=x, y=y, **attributes, fill=fill))}>{escape(words)}</text>")
 
     def glow(self, x, y, radius, colour, opacity=0.6, squash=1):
         fill = self.radial((colour, 1), (colour, 0.35, 0.4), (colour, 0))

@@ -1,6 +1,6 @@
 """The atlases of icons, tiles and frames, under the names that the game and its data ask for."""
 
-from canvas import CYAN, GOLD, INK, NAVY, RED, WHITE, light, mix, shade, sparkle, star
+from canvas import CYAN, GOLD, INK, NAVY, RED, WHITE, Canvas, light, mix, shade, sparkle, star
 from glyphs import glyph
 import items
 from toon import STEEL, WOOD, Toon
@@ -73,6 +73,8 @@ SYMBOLS = {
 POPUPS = {"Confirm": "check", "Refresh": "refresh", "Warning": "warning", "Unlock": "unlock", "Forward": "forward",
           "RechargeAnima": "bolt", "BuyTicket": "ticket", "ShopRezozada": "gem", "ProfileImage": "person",
           "ProfileCustom": "pen", "HangoutBondXp": "heart", "Inbox": "mail"}
+# The tower menu's night blues, from the sky behind the tower to the mist on its stars and lock.
+DUSK, DARK_STONE, STONE, LIGHT_STONE, LEDGE, MIST = "#1B2547", "#151C36", "#222C52", "#2C3866", "#3A4780", "#9AA6C8"
 RANKS = ((CYAN, "crown", 4), (PURPLE, "gem", 3), (GOLD, "star", 2), (STEEL, "sword", 1), ("#D08A58", "shield", 0))
 
 
@@ -222,9 +224,76 @@ def atlases():
     }
 
 
+def arch(x, foot, width, height, rise):
+    """A doorway or window of `width` standing on `foot`, its sides `height` tall under a round top `rise` high."""
+    return f"M{x} {foot}v-{height}q{width / 2:g}-{rise} {width} 0v{height}Z"
+
+
+def tower_sealed():
+    """A tower that is not open yet: a lock hangs on its spire and its windows are dark."""
+    c = Canvas(480, 640)
+    c.fill(c.linear(NAVY, DUSK))
+    with c.group(fill=MIST, fill_opacity=0.35):
+        for x, y, radius in ((60, 80, 2), (400, 60, 2.5), (330, 150, 1.8), (120, 200, 1.6), (420, 260, 2)):
+            c.circle(x, y, radius, None)
+    c.path("M150 640V250h180v390Z", c.linear(DARK_STONE, (STONE, 1, 0.6), LIGHT_STONE, to=(1, 0)))
+    c.path("M130 250L240 70L350 250Z", LIGHT_STONE)
+    c.rect(136, 244, 208, 14, LEDGE, rx=4)
+    c.rect(140, 400, 200, 10, LEDGE, rx=4)
+    with c.group(fill=NAVY):
+        for window in ((220, 340, 40, 40, 22), (185, 500, 28, 36, 16), (267, 500, 28, 36, 16), (215, 640, 50, 70, 30)):
+            c.path(arch(*window), None)
+    with c.group(transform="translate(240 170)"):
+        c.rect(-30, -6, 60, 48, MIST, rx=8, fill_opacity=0.8)
+        c.path("M-18 -6v-12a18 18 0 0 1 36 0v12", "none", stroke=MIST, stroke_opacity=0.8, stroke_width=9, stroke_linecap="butt")
+        c.circle(0, 16, 6, DARK_STONE)
+    return c
+
+
+def tower_ground():
+    """The foot of a tower's column of floors: a hill, the lowest wall and its lit door."""
+    c = Canvas(520, 160)
+    c.path("M0 160V70q130-40 260-40t260 40v90Z", c.linear(LIGHT_STONE, NAVY))
+    c.path("M110 160V40h300v120Z", STONE)
+    c.path(arch(225, 160, 70, 74, 36), NAVY)
+    c.path(arch(236, 160, 48, 66, 24), GOLD, fill_opacity=0.22)
+    c.rect(100, 30, 320, 14, LEDGE, rx=5)
+    return c
+
+
+def tower_rooftop():
+    """The top of a tower's column of floors: a violet roof under a gold spark."""
+    c = Canvas(360, 220)
+    c.path("M30 220L180 20L330 220Z", c.linear("#2A1660", "#6C35A8", to=(1, 0)))
+    c.line("M180 20L180 220", "#E8CFFF", 4, stroke_opacity=0.25, stroke_linecap="butt")
+    c.rect(20, 204, 320, 16, LEDGE, rx=5)
+    c.path("M180 0Q182 12 194 14Q182 16 180 28Q178 16 166 14Q178 12 180 0", GOLD)
+    return c
+
+
+def unknown_cadet():
+    """The stand-in portrait of a featured cadet whose picture cannot be shown."""
+    c = Canvas(256, 256)
+    c.rect(0, 0, 256, 256, DUSK, rx=28)
+    c.circle(128, 100, 46, LIGHT_STONE)
+    c.path("M48 236c6-52 40-82 80-82s74 30 80 82Z", LIGHT_STONE)
+    c.text(128, 118, "?", MIST, font_family="Inter", font_size=64, font_weight=700, text_anchor="middle")
+    return c
+
+
+def menus():
+    """The pictures of menus that are not icons, by the folder of the menu that shows them."""
+    return {"tower": {"TowerUI_Atlas": {"tower_sealed": tower_sealed(), "ground": tower_ground(), "rooftop": tower_rooftop(),
+                                        "unknown_cadet": unknown_cadet()}}}
+
+
 def build():
     for atlas, sprites in atlases().items():
         # Popups and inline icons can be shown before anything has been downloaded.
         home = "packaged" if atlas in ("PopupIcon_Atlas", "DefaultTextIcon") else "content"
         for name, c in sprites.items():
             c.save(f"{home}/icons/{atlas}.atlas/{name}")
+    for folder, menu in menus().items():
+        for atlas, sprites in menu.items():
+            for name, c in sprites.items():
+                c.save(f"content/{folder}/{atlas}.atlas/{name}")
