@@ -261,6 +261,30 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
 }
 
 // The task screens and the result's next stage name a chapter and an act.
+// The pause button takes its first press from the frame it shows, as the start-of-stage sequence brings it in after
+// the objectives close: a short touch at once opens the pause, and the resume gives the fight back.
+TEST_F(MainStoryJourney, TheFirstPressOfPauseAsSoonAsTheBattleShowsItOpensThePause) {
+    EnterMainStory(FIRST_ACT_PLAYED);
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    OpenChapter(0);
+    Press("MainStoryActNode-rented[1]/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    SkipConversation();
+    WaitUntil([this] { return IsInStory(StoryStateTypeEnum::Squad); }, "the story squad");
+    Press("deployButton");
+    WaitUntil([this] { return Battle() && IsVisible("defaultObjectivePanel/startButton"); }, "the objectives", 120);
+    Press("defaultObjectivePanel/startButton");
+    EXPECT_FALSE(IsVisible("settingsGroup/pauseButton")) << "the button comes in with the fight";
+    WaitUntil([this] { return IsVisible("settingsGroup/pauseButton"); }, "the pause button", 30);
+    EXPECT_TRUE(Battle()->IsCurrentState(GameplayStateType::Combat));
+    HoldAt(RectOf("settingsGroup/pauseButton").Center(), 0.1);
+    EXPECT_TRUE(Battle()->IsCurrentState(GameplayStateType::Pause)) << "the first press pauses";
+    WaitFor("pausePopup/overviewPanel");
+    Press("buttonGroup/resumeButton");
+    WaitUntil([this] { return Battle()->IsCurrentState(GameplayStateType::Combat); }, "the fight again", 5);
+    EXPECT_TRUE(IsVisible("settingsGroup/pauseButton"));
+}
+
 TEST_F(MainStoryJourney, ANavigationOpensTheNamedChapterAndSelectsTheNamedAct) {
     EnterLobby(FIRST_ACT_PLAYED);
     Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
