@@ -394,6 +394,20 @@ TEST_F(ArenaJourney, APrimeTicketBoughtFromTheHeaderCountsOnTheArenasBoard) {
     EXPECT_EQ(Server().ReadPlayer("/ArenaTickets/PrimeArenaTicket/Current"), "1");
 }
 
+// The arena's ticket board shows each ticket with the icon that the header bar's counter of the same ticket has.
+TEST_F(ArenaJourney, TheTicketBoardShowsTheHeadersIconOfEachTicket) {
+    SignIn();
+    EnterArena();
+    const auto sprite = [this](std::string_view path) {
+        const Ref<Image> image = Find<Image>(path);
+        return image && image->GetSprite() ? image->GetSprite()->Name() : std::string("none");
+    };
+    WaitUntil([&] { return sprite("headerBarPanel/currency3/icon") != "none"; }, "the header's ticket icons");
+    EXPECT_EQ(sprite("Arena_MainPanel/standardTicketIcon"), sprite("headerBarPanel/currency2/icon"));
+    EXPECT_EQ(sprite("Arena_MainPanel/primeTicketIcon"), sprite("headerBarPanel/currency3/icon"));
+    EXPECT_NE(sprite("Arena_MainPanel/standardTicketIcon"), sprite("Arena_MainPanel/primeTicketIcon"));
+}
+
 // What the attack screen said of an opponent is what the match history says of them after the bout.
 TEST_F(ArenaJourney, TheHistoryShowsTheOpponentWithTheAvatarTitleAndLevelThatTheBoutShowed) {
     SignIn();
