@@ -39,7 +39,7 @@ ITEMS = {
     "card_cadet": (items.card, BLUE, "person"), "card_gear": (items.card, ORANGE, "cog"), "prism": (items.prism,),
     "vial_stable": (items.vial, BLUE, "drop"), "vial_volatile": (items.vial, RED, "flame"),
     "box_random": (items.chest, WOOD, "sparkle"), "box_choice": (items.chest, PURPLE, "check"), "box_gift": (items.present, RED, GOLD),
-    "pack_small": (items.hoard, 1), "pack_medium": (items.hoard, 3), "pack_large": (items.hoard, 6),
+    "pack_small": (items.pack, "small"), "pack_medium": (items.pack, "medium"), "pack_large": (items.pack, "large"),
     "membership_essential": (items.pass_card, CYAN, "moon"), "membership_deluxe": (items.pass_card, GOLD, "crown"),
 }
 SKILLS = {"slash": (RED, "slash"), "pierce": (ORANGE, "arrow"), "smash": (ORANGE, "hammer"), "shot": (GOLD, "target"),

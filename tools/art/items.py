@@ -107,12 +107,60 @@ def chest(c, colour, symbol):
     glyph(c, symbol, shade(GOLD, 0.75), 0, 2, 0.4)
 
 
-def hoard(c, count):
-    spots = ((0, 34), (-44, 44), (44, 44), (-26, -8), (28, -8), (0, -48))[:count]
-    c.glow(0, 10, 100, CYAN, 0.7)
-    for x, y in reversed(spots):
-        with c.at(x, y - (6 - count) * 6, 0.82 - count * 0.05):
-            gem(c, CYAN)
+# Cardboard and twine for parcels, violet wood for the chest of the largest pack.
+CARDBOARD = ("#9C6F45", "#C9925A", "#D29C64", "#E6C199")
+CARDBOARD_LID = ("#B8875A", "#E0AE72", "#E6B87F", "#F2D7B3")
+VIOLET_WOOD = ("#5A3E6E", "#7D5A9A", "#8A67A6", "#B39CC9")
+TWINE, LABEL = light(GOLD, 0.42), light(GOLD, 0.7)
+
+
+def board(c, shadow, colour, sheen, rim):
+    """Lit like `Toon.lit`, in tones picked by hand: a band of shadow on the left and a rim of light on the right."""
+    return c.linear(shadow, (shadow, 1, 0.2), (colour, 1, 0.22), (sheen, 1, 0.86), (rim, 1, 0.9), to=(1, 0))
+
+
+def parcel(c, ribbon=False):
+    """A cardboard box tied with twine and labelled, or, as the better gift, with a red ribbon and bow."""
+    c.shape("M-70 -20H70V70H-70Z", None, board(c, *CARDBOARD))
+    c.shape("M-80 -52H80V-16H-80Z", None, board(c, *CARDBOARD_LID))
+    if ribbon:
+        red = c.linear(shade(RED, 0.26), (RED, 1, 0.22), (light(RED, 0.42), 1, 0.9), to=(1, 0))
+        c.path("M-10 -52H10V70H-10Z", red, stroke=INK, stroke_width=5)
+        c.shape("M0 -54Q-44 -100-50 -62Q-36 -50 0 -54ZM0 -54Q44 -100 50 -62Q36 -50 0 -54Z", None, red)
+    else:
+        c.path("M-10 -52H10V70H-10Z", TWINE, stroke=INK, stroke_width=5)
+        c.line("M0 -54Q-26 -84-32 -62Q-22 -54 0 -54ZM0 -54Q26 -84 32 -62Q22 -54 0 -54Z", TWINE, 7)
+        c.path("M34 14H62V40H34Z", LABEL, stroke=INK, stroke_width=5)
+
+
+def treasure_chest(c):
+    """A violet chest bound and locked in gold."""
+    c.shape("M-82 0V-20Q-82 -66-40 -66H40Q82 -66 82 -20V72H-82Z", None, board(c, *VIOLET_WOOD))
+    c.shape("M-62 -62H-44V72H-62ZM44 -62H62V72H44Z", GOLD)
+    c.line("M-82 -2H82", INK, 6)
+    c.shape("M-18 -14H18V22H-18Z", GOLD)
+    c.circle(0, 4, 6, shade(GOLD, 0.75))
+
+
+def pack(c, size):
+    """The shop's mixed packs, which hold a little of everything: a parcel, two parcels, and a chest with two more."""
+    c.glow(0, 10, 100, GOLD)
+    if size == "small":
+        with c.at(0, 6, 0.82):
+            parcel(c)
+    elif size == "medium":
+        with c.at(-22, -14, 0.6):
+            parcel(c)
+        with c.at(18, 22, 0.72):
+            parcel(c, ribbon=True)
+    else:
+        with c.at(0, 8, 0.9):
+            treasure_chest(c)
+        with c.at(-52, 46, 0.4):
+            parcel(c, ribbon=True)
+        with c.at(54, 50, 0.36):
+            parcel(c)
+    glint(c, 56, -58, 26)
 
 
 def steam(c):
