@@ -948,5 +948,48 @@ TEST_F(ArenaJourney, TheDefenceSquadsMachinaOrderAndSwitchesAreStoredWhenThePopu
     EXPECT_EQ(Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::ArenaDefense)->AutoMachinaSettings, after);
 }
 
+/// A stored squad book without an active defence squad, and whether the arena forms it from the main squad or from the
+/// configured starting cadets.
+struct DefenceSquadBook {
+    const char* name;
+    std::string_view patch;
+    bool isFromMainSquad;
+};
+
+class ArenaDefenceSquadJourney : public ArenaJourney, public testing::WithParamInterface<DefenceSquadBook> {};
+
+// Every visit makes sure a defence squad stands: without an active one, the first defence preset takes the main squad,
+// or the starting cadets when the main squad is empty, becomes the active one and is sent, also when the preset is
+// there already and only idle.
+TEST_P(ArenaDefenceSquadJourney, WithoutAnActiveDefenceSquadTheFirstPresetIsFormedMadeActiveAndSent) {
+    SignIn();
+    const std::string main = Server().ReadPlayer("/Squad/Main/Squads/0/Characters");
+    EnterArena(GetParam().patch);
+    AwaitBackend();
+    const std::vector<std::string>& cadets = Game().GetGameDataManager()->GetGameConfig()->DefaultMainSquad;
+    const std::string expected =
+        GetParam().isFromMainSquad ? main : fmt::format(R"(["{}"])", fmt::join(cadets, R"(",")"));
+    EXPECT_EQ(Server().ReadPlayer("/Squad/ArenaDefense/Squads/0/Characters"), expected);
+    EXPECT_EQ(Server().ReadPlayer("/Squad/ArenaDefense/Squads/0/IsActive"), "true");
+    EXPECT_EQ(Server().RequestCount("/api/squadpreset/update"), 1u);
+    const Shared<SquadInfo> defense = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::ArenaDefense);
+    ASSERT_TRUE(defense);
+    EXPECT_EQ(defense->SquadIndex, 0);
+    EXPECT_EQ(fmt::format(R"(["{}"])", fmt::join(defense->Characters, R"(",")")), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, ArenaDefenceSquadJourney,
+    testing::Values(DefenceSquadBook{"NoDefencePreset", R"({"Squad": {"ArenaDefense": {"Squads": []}}})", true},
+                    DefenceSquadBook{"AnIdleFirstPreset",
+                                     R"({"Squad": {"ArenaDefense": {"Squads": [{"Characters": ["", "", "", ""],
+                             "SquadIndex": 0, "IsActive": false}]}}})",
+                                     true},
+                    DefenceSquadBook{"AnEmptyMainSquad",
+                                     R"({"Squad": {"Main": {"Squads": [{"Characters": ["", "", "", ""], "SquadIndex": 0,
+                             "IsActive": true}]}, "ArenaDefense": {"Squads": []}}})",
+                                     false}),
+    [](const testing::TestParamInfo<DefenceSquadBook>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace pellinor

@@ -190,8 +190,9 @@ Routine ArenaMenuMainState::SetupDefaultDefenseSquad() {
         std::ranges::any_of(defense->Squads, [](const Shared<SquadInfo>& squad) { return squad && squad->IsActive; }))
         co_return;
     const Shared<SquadInfo> main = squadManager->TryGetActiveSquadInfo(SquadTypeEnum::Main);
-    const Shared<SquadInfo> preset = squadManager->TryCreateNewSquad(SquadTypeEnum::ArenaDefense, START_SQUAD_INDEX);
-    if (!preset)
+    // A first preset that is there but not active is filled and made active as a new one would be.
+    if (!squadManager->TryCreateNewSquad(SquadTypeEnum::ArenaDefense, START_SQUAD_INDEX) &&
+        !squadManager->TryGetSquadInfo(SquadTypeEnum::ArenaDefense, START_SQUAD_INDEX))
         co_return;
     if (!main || main->CharacterCount() == 0) {
         const Ref<GameDataManager> gameData = gameController->GetGameDataManager();
