@@ -78,6 +78,30 @@ TEST_F(SpecialEventManagerTest, AFetchThatFailsOnTheWayIsAnswered) {
     EXPECT_FALSE(Game().GetUserDataManager()->UserData().GetPlayerSpecialEvent().SpecialEvents().empty());
 }
 
+// The winter lights' calendar pays for the day's login, and its sealed letters can be opened whatever the day.
+TEST_F(SpecialEventManagerTest, ASeasonalCalendarStaysClaimableWhileALetterIsHeldAfterTheDaysLogin) {
+    const auto claimable = [&](std::string_view letters, bool isTodayClaimed) {
+        Server().EditPlayer(fmt::format(R"({{"InventoryItems": {{"box_gift": {{"ItemId": "box_gift", "Type": 8,
+            "Amount": {0}}}}}, "EventLoginStatus": {{"login-seasonal-01": {{"LastClaimedDateTime": "{1}"}}}}}})",
+                                        letters, isTodayClaimed ? "2025-01-15T12:00:00Z" : "2025-01-14T12:00:00Z"));
+        RefreshPlayer();
+        Game().GetEventLoginManager()->GetEventLoginData();
+        AwaitBackend();
+        return Events().IsSpecialEventClaimable("winter_lights_01", {"login-seasonal-01"},
+                                                SpecialEventTypeEnum::SeasonalLogin);
+    };
+    EXPECT_TRUE(claimable("0", false)) << "the day's login waits";
+    EXPECT_TRUE(claimable("2", true)) << "a letter waits";
+    EXPECT_FALSE(claimable("0", true));
+    EXPECT_FALSE(Events().IsSpecialEventAutoClaimable({"login-seasonal-01"}, SpecialEventTypeEnum::SeasonalLogin));
+
+    // The letters alone pay an event of letters; one that the game data lacks pays nothing.
+    claimable("1", true);
+    EXPECT_TRUE(Events().IsSpecialEventClaimable("winter_lights_01", {}, SpecialEventTypeEnum::ConsumableItemReward));
+    ExpectError("IsConsumableItemRewardClaimable: Can't get special event data by id <no_such_event>");
+    EXPECT_FALSE(Events().IsSpecialEventClaimable("no_such_event", {}, SpecialEventTypeEnum::ConsumableItemReward));
+}
+
 TEST_F(SpecialEventManagerTest, TheRefreshOfATasksEventIsItsNextLoginAfterTimeToday) {
     TimeManager& clock = *Game().GetTimeManager();
     struct Case {
