@@ -171,6 +171,10 @@ TEST_F(DialogueTest, PauseHoldsAutoPlayAndAutoPlayWaitsTheDisplayTime) {
     EXPECT_EQ(controller->CurrentSubtitle()->formattedText, "Two.");
     const float longLine = controller->GetDefaultSubtitleDuration(std::string(90, 'x'));
     EXPECT_FLOAT_EQ(longLine, 3.0f);
+    std::string thaiLine;
+    for (int letter = 0; letter < 90; ++letter)
+        thaiLine += "\u0E01"; // three bytes each
+    EXPECT_FLOAT_EQ(controller->GetDefaultSubtitleDuration(thaiLine), 3.0f) << "the time counts letters";
     EXPECT_FLOAT_EQ(controller->GetDefaultSubtitleDuration("Hi"), 2.0f);
     EXPECT_THAT(receiver->heard, testing::Contains("pause"));
     EXPECT_THAT(receiver->heard, testing::Contains("unpause"));

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
@@ -278,7 +279,8 @@ void DialogueController::SkipAll() {
 
 float DialogueController::GetDefaultSubtitleDuration(std::string_view text) const {
     const float perSecond = std::max(subtitleCharsPerSecond, 1.0f);
-    return std::max(minSubtitleSeconds, static_cast<float>(text.size()) / perSecond);
+    // Characters, not bytes: a line in Thai stays as long as an English line of as many letters.
+    return std::max(minSubtitleSeconds, static_cast<float>(DecodeUtf8(text).size()) / perSecond);
 }
 
 void DialogueController::OnUpdate() {
