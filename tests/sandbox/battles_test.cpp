@@ -177,6 +177,10 @@ TEST_F(BattlesTest, ArenaSwapsRanksAndRewardsADefence) {
     EXPECT_EQ(squads["BOT00001"]["CharacterProgressionModels"].Size(), 4);
     EXPECT_TRUE(squads["BOT00024"]["IsBot"].Flag());
 
+    // A rival below is offered this player, and may still challenge it once it has climbed past the rival's pools.
+    Client rival(server, "rival");
+    rival.Register();
+    rival.Do("GET /api/Arena/list_opponent_pool");
     const View won = Duel(me, row[0], 0);
     EXPECT_EQ(won["NewPlayerRank"].Text(), row[3]);
     EXPECT_EQ(won["NewOpponentRank"].Int(), arena["Rank"].Int());
@@ -184,8 +188,6 @@ TEST_F(BattlesTest, ArenaSwapsRanksAndRewardsADefence) {
     me.Refused("POST /api/ArenaReward/claim", {{"CampaignId", season}, {"RewardId", "arena-best-1"}});
 
     const auto hub = GoOnline(me);
-    Client rival(server, "rival");
-    rival.Register();
     Duel(rival, myCode, 1);
     EXPECT_EQ(Unpack(hub->Received("UPDATE_ARENA_DEFENSE_RESULT").at(0)).at("ClaimableDefenseRewardCount"), 1);
     EXPECT_EQ(me.Do("GET /api/PlayerArenaDefenseRecord/claim/?Claimable=True&PlayerCode=" + myCode)["Count"].Int(), 1);
@@ -205,13 +207,14 @@ TEST_F(BattlesTest, ArenaSwapsRanksAndRewardsADefence) {
 // neither side's history nor the defender's standing changes.
 TEST_F(BattlesTest, AnArenaFightWithAReportNoBattleGivesIsRefusedAndTheDefenderKeepsItsHistory) {
     const std::string myCode = me.Stored("/Code").Text();
-    Duel(me,
-         Split(me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text(),
-               ':')
-             .at(0),
-         0);
+    const std::string opponent =
+        Split(me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text(),
+              ':')
+            .at(0);
     Client rival(server, "rival");
     rival.Register();
+    rival.Do("GET /api/Arena/list_opponent_pool");
+    Duel(me, opponent, 0);
     server.Give("StandardArenaTicket", 20, rival.playerId);
     const std::string history = "GET /api/arena/search_match_history?Page=1&HowMany=20&DefenseCode=" + myCode;
     const Json REPORTS[] = {

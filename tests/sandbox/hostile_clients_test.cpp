@@ -28,6 +28,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <thread>
@@ -1476,6 +1477,7 @@ TEST_F(HostileClientTest, ASquadThatOtherPlayersSeeHoldsOnlyWhatTheClientWrites)
     EXPECT_FALSE(seen["AutoMachinaSettings"].At(0)["Note"]);
 
     me.Do("GET /api/Arena/get");
+    rival.Do("GET /api/Arena/list_opponent_pool");
     Object body{{"OpponentCode", myCode}, {"OffenseSquad", padded}, {"Result", 0}, {"ArenaReport", Object()}};
     body["SessionId"] = *rival.Do("POST /api/arena/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
     rival.Do("POST /api/arena/end", {{"Data", ToText(body)}});
@@ -2076,6 +2078,63 @@ TEST_F(HostileClientTest, AModeThatIsStillLockedCannotBeStarted) {
         EXPECT_EQ(me.Refused(start.address, start.fields), start.refusal) << start.address;
         EXPECT_EQ(server.ReadPlayer("", me.playerId), before);
     }
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The client fights one of the opponents that its pools offered, the nearest places above the player. A fight started
+// against anyone else on the ladder, its first place among them, took the player there with one win; it is refused, as
+// is a player whom only the pools of another offered, or only an earlier list.
+TEST_F(HostileClientTest, AnArenaFightIsStartedOnlyAgainstAnOpponentThePoolsOffered) {
+    // The players that a list offers, by their rank.
+    const auto offer = [](Client& client) {
+        std::map<std::int64_t, std::string> codes;
+        for (const View& pool :
+             client.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].Items()) {
+            for (const View& row : pool.Items()) {
+                const auto fields = Split(row["Data"].Text(), ':');
+                codes[std::stoll(fields.at(3))] = fields.at(0);
+            }
+        }
+        return codes;
+    };
+    const auto isIn = [](const std::map<std::int64_t, std::string>& codes, const std::string& code) {
+        return std::ranges::any_of(codes, [&](const auto& entry) { return entry.second == code; });
+    };
+    Object body{{"OffenseSquad", ParseJson(Squad())}, {"Result", 0}, {"ArenaReport", Object()}};
+    const auto start = [&](const std::string& code) -> FieldList {
+        body["OpponentCode"] = code;
+        return {{"Data", ToText(body)}};
+    };
+    // The rival stands just above this player, so its pools reach one place higher.
+    Client rival(server, "rival");
+    rival.Register();
+    const auto theirs = offer(rival);
+    const std::string season = me.Do("GET /api/Arena/get")["ActiveArena"]["Id"].Text();
+    const std::string first =
+        Split(me.Do("GET /api/ArenaLeaderboard/list_range_by_server?start=0&end=0&CampaignId=" + season)
+                  .At(0)["Data"]
+                  .Text(),
+              ':')
+            .at(0);
+    EXPECT_EQ(me.Refused("POST /api/arena/start", start(first)), "5290002") << "before any list";
+    const auto mine = offer(me);
+    ASSERT_EQ(mine.size(), 9u);
+    ASSERT_FALSE(isIn(mine, first));
+    ASSERT_FALSE(isIn(mine, theirs.begin()->second));
+    EXPECT_EQ(me.Refused("POST /api/arena/start", start(first)), "5290002") << "the ladder's first";
+    EXPECT_EQ(me.Refused("POST /api/arena/start", start(theirs.begin()->second)), "5290002") << "offered to the rival";
+
+    // An opponent offered is fought; beaten, the player takes its place, and the next list's opponents are fought.
+    body["SessionId"] = *me.Do("POST /api/arena/start", start(mine.begin()->second))["StartSession"]["SessionId"];
+    EXPECT_EQ(me.Do("POST /api/arena/end", {{"Data", ToText(body)}})["NewPlayerRank"].Int(), mine.begin()->first);
+    body.erase("SessionId");
+    const auto next = offer(me);
+    EXPECT_FALSE(isIn(next, mine.rbegin()->second));
+    EXPECT_EQ(me.Refused("POST /api/arena/start", start(mine.rbegin()->second)), "5290002") << "an earlier list's";
+    me.Do("POST /api/arena/start", start(next.begin()->second));
 }
 
 } // namespace sandbox::test

@@ -121,6 +121,9 @@ Json GetArena(Call& call) {
 
 /// The opponent pools that the arena offers at once.
 constexpr std::size_t POOL_COUNT = 3;
+/// The players that the latest pools offered, in the player's record of the season: the client picks its opponent from
+/// the pools that it was given and keeps them until it asks again, so a fight is started against one of them alone.
+constexpr std::string_view OFFERED = "ArenaOpponentsOffered";
 
 /// Three pools of the nearest places above the player, filled up from below near the top.
 Json ListOpponentPools(Call& call) {
@@ -134,11 +137,14 @@ Json ListOpponentPools(Call& call) {
             positions.push_back(position);
         }
     }
-    Array pools(std::min(POOL_COUNT, positions.size()), Array());
+    Array pools(std::min(POOL_COUNT, positions.size()), Array()), offered;
     for (std::size_t index = 0; index < positions.size(); ++index) {
         pools[index * pools.size() / positions.size()].as_array().push_back(
             RowAt(call.world, ladder, positions[index]));
+        offered.push_back(*ladder.At(positions[index]));
     }
+    call.Me().Private(OFFERED).Set(
+        Object{{"CampaignId", *call.Me()["ActiveArena"]["Id"]}, {"Codes", std::move(offered)}});
     const Object standing = Standing(call.Me());
     return Object{{"ChannelId", standing.at("ChannelId")},
                   {"CurrentScore", standing.at("Score")},
@@ -166,6 +172,10 @@ Json StartMatch(Call& call) {
     RequireCondition(me, std::string(ARENA_GATE));
     const std::string opponentCode = call.Body()["OpponentCode"].Text();
     Require(opponentCode != me.Code() && RankOn(JoinLadder(me), opponentCode) > 0, "That player cannot be challenged.");
+    // Only a player that the pools offered: any other, the first of the ladder among them, would be a leap up it.
+    const View offered = me.Private(OFFERED);
+    Require(offered["CampaignId"].Text() == me["ActiveArena"]["Id"].Text() && offered["Codes"].Contains(opponentCode),
+            "That player was not offered as an opponent.");
     CheckDeployment(me, call.Body()["OffenseSquad"]);
     const std::int64_t cost = call.world.Config("arena_ticket_amount_required").Int(1);
     const std::string standard(ENTRY_TICKET), spare(SPARE_ENTRY_TICKET);
