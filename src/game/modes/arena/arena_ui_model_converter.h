@@ -25,6 +25,9 @@ public:
     static constexpr int NONE_RANK_VALUE = 0;
     static constexpr std::string_view NONE_RANK_TEXT = "-";
     static constexpr int MAX_MODIFIER_AMOUNT = 2;
+    /// The number formats of a match's time left: two-digit seconds and three-digit milliseconds.
+    static constexpr std::string_view TIME_SECOND_FORMAT = "00";
+    static constexpr std::string_view TIME_MILLISECOND_F0RMAT = "000";
 
     ArenaUIModelConverter();
     void Dispose();

@@ -173,7 +173,8 @@ std::string ArenaUIModelConverter::GetHistoryMatchTimeLeftString(std::optional<f
     const TimeSpan span = TimeSpan::FromMilliseconds(RoundHalfAway(left * 1000.0));
     return LocalizationHelper::GetLocalizedString(
         LocalizationKeys::MainMenu::Operation::Arena::History::TIME_LEFT_FORMAT,
-        {std::to_string(span.Minutes()), ToText(span.Seconds(), "00"), ToText(span.Milliseconds(), "000")});
+        {std::to_string(span.Minutes()), ToText(span.Seconds(), TIME_SECOND_FORMAT),
+         ToText(span.Milliseconds(), TIME_MILLISECOND_F0RMAT)});
 }
 
 } // namespace pellinor
