@@ -3,7 +3,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/foundation/navigation/state_navigation.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/tasks/states/tasks_menu_state.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_main_menu_sequence.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
@@ -75,6 +77,28 @@ protected:
         Cleanup();
         co_await BaseTutorialMainMenuSequence::DoTutorialSequenceRoutine(std::move(onTutorialCompleted));
     }
+};
+
+/// A tutorial that begins in the tasks menu once the test offers it, and ends at once. It notes whether a navigation
+/// was under way when it was made active.
+class TasksMenuSequence : public BaseTutorialSequence {
+public:
+    using BaseTutorialSequence::BaseTutorialSequence;
+
+    std::string TutorialId() const override { return "tut-cb-03"; }
+    std::string RequiredTutorialId() const override { return ""; }
+    TutorialTypeEnum TutorialType() const override { return TutorialTypeEnum::Exploration; }
+    bool CanStartSequence() const override {
+        if (!isOffered || isActivated || !TutorialHelper::IsEnterMainmenuState<TasksMenuState>())
+            return false;
+        isActivated = true;
+        const Ref<StateNavigationManager> navigation = GameController->GetStateNavigationManager().Get();
+        wasNavigatingWhenActivated = navigation && navigation->IsNavigating();
+        return true;
+    }
+
+    bool isOffered = false;
+    mutable bool isActivated = false, wasNavigatingWhenActivated = false;
 };
 
 /// The menu tutorials and their pages, taken by a new player over the real screens.
@@ -287,6 +311,48 @@ TEST_F(TutorialJourney, AHighlightedButtonTappedThroughTheTutorialOpensItsMenuAn
     Seconds(2);
     EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
     EXPECT_EQ(secondRun->setups, 0);
+}
+
+// The states that a navigation passes through ask for a start on their entry; a lesson waits for the navigation to
+// arrive, and one that does not arrive starts nothing.
+TEST_F(TutorialJourney, ALessonStartsWhereANavigationArrivesAndNotOnTheWayNorWhereItFails) {
+    std::string starter(STARTER);
+    const std::string id = "\"tut-cb-03\", ";
+    starter.replace(starter.find(id), id.size(), "\"tut-squad-01\", ");
+    Server().EditStarter(starter);
+    StartGame();
+    ChooseLanguageAndAcceptTerms();
+    Download();
+    WaitFor("loginPanel/guestBtn");
+    Tap("guestBtn");
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    Owned<TasksMenuSequence> owned = MakeOwned<TasksMenuSequence>(Require<GameController>());
+    const Ref<TasksMenuSequence> sequence = owned.Get();
+    Tutorials().RegisterTutorialSequence(std::move(owned));
+    PressStart();
+    WaitForLobby();
+    const auto isTab = [](TasksTypeEnum tab) {
+        const auto* tasks = dynamic_cast<TasksMenuState*>(TutorialHelper::CurrentMenuState().Get());
+        return tasks && tasks->IsTasksPanelLoadCompleted() && tasks->TabsController() &&
+               tasks->TabsController()->IsCurrentState(tab);
+    };
+    StateNavigationHelper::Navigate("TasksTabsDailyState");
+    WaitUntil([&] { return isTab(TasksTypeEnum::Daily); }, "the daily tasks");
+    Seconds(1);
+    ASSERT_FALSE(Tutorials().HasActiveTutorialSequence());
+
+    sequence->isOffered = true;
+    ExpectError("not found route to state[NoSuchState]");
+    StateNavigationHelper::Navigate("NoSuchState");
+    Seconds(1);
+    EXPECT_FALSE(sequence->isActivated) << "the navigation did not arrive";
+
+    StateNavigationHelper::Navigate("TasksTabsWeeklyState");
+    WaitUntil([&] { return sequence->isActivated; }, "the lesson");
+    EXPECT_FALSE(sequence->wasNavigatingWhenActivated) << "not on the way to the weekly tab";
+    EXPECT_TRUE(isTab(TasksTypeEnum::Weekly));
+    WaitUntil([&] { return sequence->HasEnded() && !Tutorials().HasActiveTutorialSequence(); }, "the lesson's end");
 }
 
 TEST_F(TutorialJourney, TheStoryModeCopiesStandOverTheRealButtonsOfTheWalkIntoAStoryAct) {
