@@ -335,6 +335,37 @@ TEST_F(TutorialMachineTest, TheSkipPopupsCancelButtonRunsTheSkipSequence) {
     Machine().ShowGameplaySkipTutorialConfirmPopup();
 }
 
+// The skip chosen while a lesson runs first clears that lesson away, recording nothing of it; once the skip has run,
+// the lesson is due again from its start.
+TEST_F(TutorialMachineTest, ASkipChosenWhileALessonRunsClearsTheLessonFirstAndItIsOfferedAgainAfterwards) {
+    Machine().RegisterSkipTutorialSequence(MakeOwned<ScriptedSkipSequence>(Game()));
+    const Ref<ScriptedSequence> squad = Register("tut-squad-01", "tut-umbra-01");
+    SignIn();
+    ASSERT_TRUE(RunUntil([&] { return squad->isDialogShown; }));
+    // The lesson's layers stand over every popup; this one lets the popup be pressed.
+    Dialog().HideBlackOverlay();
+    Dialog().SetContinueButtonActiveStatus(false);
+
+    Machine().ShowGameplaySkipTutorialConfirmPopup();
+    WaitFor("ConfirmPopup/cancelButton");
+    Seconds(0.6);
+    Tap("ConfirmPopup/cancelButton");
+    // The popup answers once it has faded out.
+    ASSERT_TRUE(RunUntil([&] { return Machine().HasActiveSkipTutorialSequence(); }));
+    EXPECT_TRUE(Machine().IsCurrentState(TutorialStateTypeEnum::Skip));
+    EXPECT_FALSE(Machine().HasActiveTutorialSequence());
+    EXPECT_EQ(Dialog().CurrentState(), TutorialDialogVisualizer::State::None) << "the lesson's lines are gone";
+    EXPECT_FALSE(squad->HasEnded()) << "cleared away, not ended";
+
+    squad->isDialogShown = false;
+    ASSERT_TRUE(RunUntil([&] { return squad->isDialogShown; }));
+    EXPECT_EQ(squad->setups, 2);
+    EXPECT_EQ(Machine().ActiveTutorialSequence(), squad);
+    const std::string recorded = Server().ReadPlayer("/Tutorials");
+    EXPECT_EQ(recorded.find("tut-squad-01"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("tut-prologue-story-02"), std::string::npos) << recorded;
+}
+
 } // namespace
 } // namespace pellinor
 
