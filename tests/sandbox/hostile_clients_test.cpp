@@ -2138,3 +2138,41 @@ TEST_F(HostileClientTest, AnArenaFightIsStartedOnlyAgainstAnOpponentThePoolsOffe
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The arena fields the player's own cadets: its squad screens offer a pact member to no arena squad, as only blitz
+// borrows. A defence or attack preset with one, and a fight that borrows at its start or adds a pact member at its end
+// in place of a cadet of its own, which wrote the lender's cadet into both sides' history and paid the lender for the
+// borrowing, are refused.
+TEST_F(HostileClientTest, AnArenaSquadBorrowsNoPactMember) {
+    Object borrowing = (*me.Stored("/Squad/Main/Squads/0")).as_object();
+    borrowing["Characters"] = Array{"ashford", "", "", "locke"};
+    borrowing["RentedCharacter"] = Object{{"Id", "locke"}, {"OwnerCode", "BOT00001"}};
+    for (const char* type : {"ArenaDefense", "ArenaOffense"}) {
+        EXPECT_EQ(me.Refused("POST /api/squadpreset/update",
+                             {{"SquadType", type}, {"Data", ToText(Object{{"Squads", Array{borrowing}}})}}),
+                  "5010009")
+            << type;
+    }
+    me.Do("GET /api/Arena/get");
+    const std::string opponent =
+        me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text().substr(0,
+                                                                                                                     8);
+    Object body{{"OpponentCode", opponent}, {"OffenseSquad", borrowing}, {"Result", 0}, {"ArenaReport", Object()}};
+    EXPECT_EQ(me.Refused("POST /api/arena/start", {{"Data", ToText(body)}}), "5290002");
+
+    // The lender's own "ashford" named at the end, over the player's, by the same name.
+    Object own = (*me.Stored("/Squad/Main/Squads/0")).as_object();
+    body["OffenseSquad"] = own;
+    body["SessionId"] = *me.Do("POST /api/arena/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
+    server.EditPlayer(R"({"RentalCharacter": {"Id": "ashford"}})", "BOT00001");
+    own["RentedCharacter"] = Object{{"Id", "ashford"}, {"OwnerCode", "BOT00001"}};
+    body["OffenseSquad"] = own;
+    EXPECT_EQ(me.Refused("POST /api/arena/end", {{"Data", ToText(body)}}), "5290003");
+    EXPECT_FALSE(View(ParseJson(server.ReadPlayer("/Private/Renters", "BOT00001")))[me.Stored("/Code").Text()]);
+    body["OffenseSquad"].as_object().erase("RentedCharacter");
+    me.Do("POST /api/arena/end", {{"Data", ToText(body)}});
+}
+
+} // namespace sandbox::test

@@ -84,22 +84,12 @@ TEST_F(SocialTest, APactMemberIsKeptAsItsLenderHasIt) {
     EXPECT_EQ(record["XP"].Int(), lent["XP"].Int());
     EXPECT_EQ(record["Quality"].Int(), lent["Quality"].Int());
 
-    // An arena fight with it: the match history that both sides read shows the lender's record.
+    // The arena borrows none, so no match history shows one.
     me.Do("GET /api/Arena/get/");
     const std::string pool =
         me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text();
-    Object match{{"OpponentCode", pool.substr(0, pool.find(':'))},
-                 {"OffenseSquad", squad},
-                 {"Result", 0},
-                 {"ArenaReport", Object()}};
-    match["SessionId"] = *me.Do("POST /api/arena/start", {{"Data", ToText(match)}})["StartSession"]["SessionId"];
-    me.Do("POST /api/arena/end", {{"Data", ToText(match)}});
-    const View fielded =
-        me.Do("GET /api/arena/search_match_history?Page=1&HowMany=5&OffenseCode=" + me.Stored("/Code").Text())["Data"]
-            .At(0)["OffenseProfile"]["Squad"]["CharacterProgressionModels"]
-            .First("Id", "lan");
-    EXPECT_EQ(fielded["XP"].Int(), lent["XP"].Int());
-    EXPECT_EQ(fielded["Quality"].Int(), lent["Quality"].Int());
+    const Object match{{"OpponentCode", pool.substr(0, pool.find(':'))}, {"OffenseSquad", squad}};
+    EXPECT_EQ(me.Refused("POST /api/arena/start", {{"Data", ToText(match)}}), "5290002");
 }
 
 TEST_F(SocialTest, FriendsAskAcceptLendAndPart) {

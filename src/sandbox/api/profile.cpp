@@ -203,6 +203,8 @@ Json UpdateSquadPresets(Call& call) {
         Require(index >= 0 && index < call.world.Config(COUNT_KEYS.at(type)).Int(1) && indexes.insert(index).second,
                 "There is no such preset.");
         kept.push_back(call.Me().KeptSquad(preset));
+        // The arena's squad screens offer no pact member: the squad screen offers one to blitz alone.
+        Require(!type.starts_with("Arena") || !preset["RentedCharacter"], "An arena squad takes no pact member.");
         Require(type != "ArenaDefense" || !std::ranges::all_of(preset["Characters"].Texts(), &std::string::empty),
                 "An arena defence squad holds a character.");
         for (const std::string& id : preset["Characters"].Texts()) {
