@@ -39,6 +39,7 @@
 #include "game/services/localization/localization_helper.h"
 #include "game/squad/squad_menu_types.h"
 #include "game/ui/loading_screen.h"
+#include "game/ui/widgets/game_button.h"
 #include "game/ui/widgets/game_toggle.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
@@ -990,6 +991,36 @@ INSTANTIATE_TEST_SUITE_P(
                              "IsActive": true}]}, "ArenaDefense": {"Squads": []}}})",
                                      false}),
     [](const testing::TestParamInfo<DefenceSquadBook>& info) { return std::string(info.param.name); });
+
+// Defences won while the player was away light the defence rewards button; one tap claims them all, however often it
+// is pressed while the claim is on its way, shows what they earned with their count, and puts the button out.
+TEST_F(ArenaJourney, TheDefenceRewardsButtonClaimsTheDefencesWonOnceAndGoesOut) {
+    SignIn();
+    EnterArena(R"({"Private": {"Defenses": 5, "DefensesUnclaimed": 3}})");
+    const auto button = [this] { return Find<GameButton>("Arena_MainPanel/defenseReward/button"); };
+    EXPECT_TRUE(button()->IsInteractable());
+    EXPECT_TRUE(IsVisible("Arena_MainPanel/defenseReward/notification"));
+    const std::string laurels = Server().ReadPlayer("/Wallet/ArenaCurrency");
+
+    Server().InjectFault({.path = "/api/PlayerArenaDefenseReward/claim",
+                          .kind = sandbox::FaultKind::Delay,
+                          .delay = std::chrono::seconds(1)});
+    Press("Arena_MainPanel/defenseReward/button");
+    Main().MainVisualizer()->EventDefenseRewardsButtonClicked(); // a second press while the claim is on its way
+    WaitFor("GenericRewardPopup/closeButton");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/PlayerArenaDefenseReward/claim"), 1u);
+    EXPECT_EQ(TextOf("GenericRewardPopup/descriptionText"),
+              LocalizationHelper::GetLocalizedString("arena/popup/defense-reward/description", {"3"}));
+    const int reward = 3 * 10; // each defence earns the ten laurels of its reward
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/ArenaCurrency")), std::stoi(laurels) + reward);
+    Seconds(0.8);
+    Pictures("arena-defense-rewards");
+    CloseRewards();
+    EXPECT_FALSE(button()->IsInteractable());
+    EXPECT_FALSE(IsVisible("Arena_MainPanel/defenseReward/notification"));
+    EXPECT_EQ(Arena()->ClaimableDefenseRewardCount(), 0);
+}
 
 } // namespace
 } // namespace pellinor
