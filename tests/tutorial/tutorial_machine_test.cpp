@@ -4,6 +4,7 @@
 #include "game/data/records/character_data.h"
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_skip_tutorial_sequence.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
@@ -422,6 +423,41 @@ TEST_F(TutorialMachineTest, TheDialogLayerRefusesASecondLoadWithItsState) {
     dialog->Unload();
     EXPECT_EQ(dialog->CurrentState(), TutorialDialogVisualizer::State::None);
     dialog->Dispose();
+}
+
+// A line types itself at a hundred characters a second, whatever the frames: on frames of 35 ms three or four come
+// each frame, what is left of a frame carrying over to the next, and it ends, calling back once, when it is whole.
+TEST_F(TutorialMachineTest, ALineTypesAtAHundredCharactersASecondWhateverTheFrames) {
+    SignIn();
+    Dialog().Load(std::nullopt);
+    ASSERT_TRUE(RunUntil([&] { return Dialog().CurrentState() == TutorialDialogVisualizer::State::Loaded; }));
+    const Shared<TutorialDialogData> line = Game().GetGameDataManager()->TryGetTutorialDialogData("tut-squad-01-00");
+    ASSERT_TRUE(line);
+    const std::string text = LocalizationHelper::GetLocalizedString(line->LocalizationText);
+    ASSERT_EQ(text.size(), 59u) << text;
+    Dialog().ShowDialogPanel();
+    Dialog().Populate(*line);
+    int ended = 0;
+    RoutineSlot typing;
+    typing.Restart(Dialog().DoShowDialogSequenceRoutine(line->LocalizationText, Unguarded([&] { ++ended; })));
+    const auto shown = [this] { return Dialog().Panel()->Node(DialogSide::Right).DialogText().size(); };
+
+    constexpr double STEP = 0.035;
+    std::vector<size_t> counts;
+    for (int frame = 0; frame < 30 && !ended; ++frame) {
+        Frame(STEP);
+        counts.push_back(shown());
+    }
+    ASSERT_EQ(ended, 1);
+    EXPECT_EQ(Dialog().Panel()->Node(DialogSide::Right).DialogText(), text);
+    // 59 characters take 0.59 s: seventeen frames of 35 ms type them, and the eighteenth shows the line whole.
+    EXPECT_EQ(counts.size(), 18u);
+    for (size_t frame = 1; frame + 1 < counts.size(); ++frame) {
+        EXPECT_GE(counts[frame] - counts[frame - 1], 3u) << "frame " << frame;
+        EXPECT_LE(counts[frame] - counts[frame - 1], 4u) << "frame " << frame;
+    }
+    Frames(5);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(TutorialMachineTest, ThePickedCharacterCardShowsItsArtAndDescriptionAndTakesNoMoreTaps) {
