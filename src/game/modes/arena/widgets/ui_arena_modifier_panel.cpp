@@ -7,7 +7,7 @@ namespace pellinor {
 REGISTER_COMPONENT(UIArenaModifierPanel);
 
 void UIArenaModifierPanel::Describe(Fields& fields) {
-    fields("modifierGroup", modifierGroup);
+    fields("hasModifierGroup", hasModifierGroup);
     fields("noModifierGroup", noModifierGroup);
     fields("modifierIcon", modifierIcon);
     fields("modifierText", modifierText);
@@ -15,7 +15,7 @@ void UIArenaModifierPanel::Describe(Fields& fields) {
 
 void UIArenaModifierPanel::Populate(bool hasModifier, const std::string& iconAtlasName,
                                     const std::string& iconAssetName, const std::string& localizationKey) {
-    modifierGroup->SetActive(hasModifier);
+    hasModifierGroup->SetActive(hasModifier);
     noModifierGroup->SetActive(!hasModifier);
     if (!hasModifier)
         return;

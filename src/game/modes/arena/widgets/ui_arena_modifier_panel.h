@@ -10,12 +10,12 @@ class UIArenaModifierPanel : public Component {
 public:
     void Describe(Fields& fields) override;
     void Init() {}
-    void Dispose() { spriteLoader.UnloadAll(); }
+    void Dispose() { spriteLoader.Dispose(); }
     void Populate(bool hasModifier, const std::string& iconAtlasName, const std::string& iconAssetName,
                   const std::string& localizationKey);
 
 private:
-    Ref<SceneObject> modifierGroup, noModifierGroup;
+    Ref<SceneObject> hasModifierGroup, noModifierGroup;
     Ref<Image> modifierIcon;
     Ref<Text> modifierText;
     UISimpleAtlasSpriteLoader spriteLoader;
