@@ -1022,5 +1022,30 @@ TEST_F(ArenaJourney, TheDefenceRewardsButtonClaimsTheDefencesWonOnceAndGoesOut) 
     EXPECT_EQ(Arena()->ClaimableDefenseRewardCount(), 0);
 }
 
+// A defence fought while the arena is open reaches it through the hub: the rank that it cost and the reward that it
+// earned show at once, and news of another player changes nothing.
+TEST_F(ArenaJourney, ADefenceReportedByTheHubMovesTheRankAndLightsTheDefenceRewards) {
+    SignIn();
+    EnterArena();
+    ASSERT_EQ(TextOf("Arena_MainPanel/seasonRankText"), "25");
+    ASSERT_FALSE(IsVisible("Arena_MainPanel/defenseReward/notification"));
+    const auto report = [this](std::string_view playerId) {
+        Server().Push(
+            "UPDATE_ARENA_DEFENSE_RESULT",
+            fmt::format(R"({{"PlayerId": "{}", "Rank": 30, "Score": 0, "ClaimableDefenseRewardCount": 2}})", playerId),
+            true);
+        AwaitBackend();
+        Seconds(0.5);
+    };
+    report("somebody-else");
+    EXPECT_EQ(TextOf("Arena_MainPanel/seasonRankText"), "25");
+    EXPECT_FALSE(IsVisible("Arena_MainPanel/defenseReward/notification"));
+    report(PlayerId());
+    EXPECT_EQ(TextOf("Arena_MainPanel/seasonRankText"), "30");
+    EXPECT_TRUE(IsVisible("Arena_MainPanel/defenseReward/notification"));
+    EXPECT_TRUE(Find<GameButton>("Arena_MainPanel/defenseReward/button")->IsInteractable());
+    EXPECT_EQ(Arena()->ClaimableDefenseRewardCount(), 2);
+}
+
 } // namespace
 } // namespace pellinor
