@@ -450,6 +450,13 @@ TEST_F(ModesJourney, AGauntletBossFoughtOnAutoChargesItsTicketAndComesBackToItsD
     const int ticketsBefore = std::stoi(Server().ReadPlayer("/DrillsTickets/GauntletDrillsTicket/Current"));
     Press("Operation_GauntletPanel/enterButton");
     Press("SquadDisplayPanel/deployButton");
+    // The boss's pre-combat popup names each of the three stars that the result then counts.
+    WaitFor("storyGroup/storyLine3/normalText");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("storyGroup/storyLine1/normalText"), "Defeat every enemy");
+    EXPECT_EQ(TextOf("storyGroup/storyLine2/normalText"), "Clear within 2:30");
+    EXPECT_EQ(TextOf("storyGroup/storyLine3/normalText"), "No cadet falls");
+    Picture("gauntlet-precombat-16x9");
     FightAndContinue("gauntlet-result-16x9");
     WaitUntil([&] { return acts() && acts()->IsLoaded(); }, "the boss's difficulties again", 60);
     Seconds(0.5);
