@@ -148,10 +148,12 @@ TEST_F(RequestCatalogue, Friends) {
     EXPECT_TRUE(Row<GetPactMemberSuggestionBackendRequest>("GET main/api/FriendSuggestion/get_rental_suggestion/?PlayerId=p1", "p1")->at(0)->RentalCharacter);
 
     token = secondToken;
-    squad->Characters.at(3) = "jeff";
-    squad->RentedCharacter = MakeShared<SquadRentedCharacterInfo>(code, RentalCharacterModel{{.Id = "jeff"}});
-    const std::string session = Await<MissionStageStartBackendRequest>("p2", "exped_01_n_01", squad).Data->StartSession->SessionId;
-    Await<MissionStageEndBackendRequest>("p2", MissionResultModel("exped_01_n_01", session, WIN, second->Stamina, squad, report, {}));
+    // Blitz alone borrows a pact member.
+    const Shared<SquadInfo> raid = second->Squads.at(SquadTypeEnum::Blitz)->Squads.at(0);
+    raid->Characters.at(3) = "jeff";
+    raid->RentedCharacter = MakeShared<SquadRentedCharacterInfo>(code, RentalCharacterModel{{.Id = "jeff"}});
+    const std::string session = Await<BlitzStartBackendRequest>("p2", BlitzStartModel{"easy", {}, raid, "blitz_02_easy_1"}).Data->StartSession->SessionId;
+    Await<BlitzUpdateBackendRequest>("p2", BlitzUpdateModel{"blitz_02_easy_1", session, raid, {}, 100});
     token = firstToken;
     EXPECT_TRUE(Row<GetPactMemberRecordBackendRequest>("GET main/api/PlayerRentalCharacterRecord/get/?PlayerCode=<code>", code)->RenterRecords.at(other)->RentRecords.at(0)->Claimable);
     EXPECT_FALSE(Row<ClaimPactMemberRewardBackendRequest>("POST main/api/PlayerRentalCharacterReward/claim PlayerId=p1", "p1")->Rewards.empty());

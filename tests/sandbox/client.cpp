@@ -242,6 +242,14 @@ View SandboxTest::Play(const std::string& mode, const std::string& actId, Object
     return me.Do("POST /api/" + mode + "/end", {{"Data", ToText(body)}});
 }
 
+View SandboxTest::Raid(Json squad) {
+    Object room{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", std::move(squad)},
+                {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 200},      {"MvpPairIndex", 0},
+                {"MvpPairDamage", 10}};
+    room["SessionId"] = *me.Do("POST /api/bossraid/start", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
+    return me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}});
+}
+
 std::unique_ptr<Hub> SandboxTest::GoOnline(Client& client) {
     auto hub = std::make_unique<Hub>(server, client.token);
     client.Do("POST /api/Player/update_signalr", {{"ConnectionId", hub->id}});

@@ -1017,7 +1017,8 @@ TEST_F(HostileClientTest, TheTokenOfADeletedAccountActsForNobody) {
     Object squad = (*me.Stored("/Squad/Main/Squads/0")).as_object();
     squad["Characters"] = Array{"ashford", "", "", "lan"};
     squad["RentedCharacter"] = Object{{"Id", "lan"}, {"OwnerCode", theirCode}};
-    me.Do("POST /api/squadpreset/update", {{"SquadType", "Main"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}});
+    me.Do("POST /api/squadpreset/update",
+          {{"SquadType", "BossRaid"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}});
     other.Do("GET /api/Arena/get/");
     other.Do("POST /api/GameUser/delete_cascade", {{"UserId", other.userId}});
 
@@ -1031,7 +1032,7 @@ TEST_F(HostileClientTest, TheTokenOfADeletedAccountActsForNobody) {
     EXPECT_EQ(View(me.Try("GET /api/PlayerProfiles/get_player_profiles?Code=" + theirCode))["errorCode"].Text(),
               "3000404");
     me.Do("GET /api/Arena/list_opponent_pool");
-    me.Do("POST /api/mission/start", {{"MissionId", "exped_01_n_01"}, {"Data", ToText(squad)}});
+    Raid(squad);
     EXPECT_TRUE(other.Do("GET /api/GameUser/register_or_get?UserId=&SocialId=&SocialName=")["IsNewUser"].Flag());
 }
 
@@ -1589,12 +1590,11 @@ TEST_F(HostileClientTest, ABotKeepsTheRecordsOfItsNewestRentersAlone) {
         earlier[fmt::format("renter-{}", renter)] = Object{{"RentRecords", Array()}};
     }
     server.EditPlayer(ToText(Object{{"Private", Object{{"Renters", earlier}}}}), "BOT00001");
-    Object squad = (*me.Stored("/Squad/Main/Squads/0")).as_object();
-    squad["Characters"] = Array{"ashford", "", "", "locke"};
-    squad["RentedCharacter"] = Object{{"Id", "locke"}, {"OwnerCode", "BOT00001"}};
-    me.Do("POST /api/squadpreset/update", {{"SquadType", "Main"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}});
+    Json squad = BlitzSquad(0);
+    squad.at_pointer("/Characters/3") = "locke";
+    squad.as_object()["RentedCharacter"] = Object{{"Id", "locke"}, {"OwnerCode", "BOT00001"}};
     const auto renters = [&] { return ParseJson(server.ReadPlayer("/Private/Renters", "BOT00001")); };
-    Play("mission", "exped_01_n_01");
+    Raid(squad);
     const Json once = renters();
     EXPECT_EQ(View(once).Keys().size(), 100);
     EXPECT_EQ(View(once).Keys().front(), "renter-1");
@@ -1602,7 +1602,7 @@ TEST_F(HostileClientTest, ABotKeepsTheRecordsOfItsNewestRentersAlone) {
 
     // A renter who borrows again counts as the newest.
     server.EditPlayer(R"({"Private": {"Renters": {"renter-late": {"RentRecords": []}}}})", "BOT00001");
-    Play("mission", "exped_01_n_01");
+    Raid(squad);
     const Json twice = renters();
     const std::vector<std::string> codes = View(twice).Keys();
     ASSERT_EQ(codes.size(), 100);
@@ -2141,14 +2141,16 @@ TEST_F(HostileClientTest, AnArenaFightIsStartedOnlyAgainstAnOpponentThePoolsOffe
 
 namespace sandbox::test {
 
-// The arena fields the player's own cadets: its squad screens offer a pact member to no arena squad, as only blitz
-// borrows. A defence or attack preset with one, and a fight that borrows at its start or adds a pact member at its end
-// in place of a cadet of its own, which wrote the lender's cadet into both sides' history and paid the lender for the
-// borrowing, are refused.
-TEST_F(HostileClientTest, AnArenaSquadBorrowsNoPactMember) {
-    Object borrowing = (*me.Stored("/Squad/Main/Squads/0")).as_object();
-    borrowing["Characters"] = Array{"ashford", "", "", "locke"};
-    borrowing["RentedCharacter"] = Object{{"Id", "locke"}, {"OwnerCode", "BOT00001"}};
+// Only blitz lets a player borrow a pact member, and only its squad screen offers one. An arena preset that holds one,
+// and a battle of another mode that names one at its start, or adds one at its end in place of a cadet of the player's
+// own by the same name, are refused: such a win wrote the lender's cadet into both sides' arena history and paid the
+// lender for a borrowing at each act played. A blitz run borrows, and the lender is told of it.
+TEST_F(HostileClientTest, OnlyABlitzSquadBorrowsAPactMember) {
+    server.EditPlayer(R"({"Private": {"LentCharacterId": "anne"}})", "BOT00001");
+    const Json own = *me.Stored("/Squad/Main/Squads/0");
+    ASSERT_EQ(View(own)["Characters"].At(3).Text(), "anne");
+    Json borrowing = own;
+    borrowing.as_object()["RentedCharacter"] = Object{{"Id", "anne"}, {"OwnerCode", "BOT00001"}};
     for (const char* type : {"ArenaDefense", "ArenaOffense"}) {
         EXPECT_EQ(me.Refused("POST /api/squadpreset/update",
                              {{"SquadType", type}, {"Data", ToText(Object{{"Squads", Array{borrowing}}})}}),
@@ -2159,20 +2161,58 @@ TEST_F(HostileClientTest, AnArenaSquadBorrowsNoPactMember) {
     const std::string opponent =
         me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text().substr(0,
                                                                                                                      8);
-    Object body{{"OpponentCode", opponent}, {"OffenseSquad", borrowing}, {"Result", 0}, {"ArenaReport", Object()}};
-    EXPECT_EQ(me.Refused("POST /api/arena/start", {{"Data", ToText(body)}}), "5290002");
-
-    // The lender's own "ashford" named at the end, over the player's, by the same name.
-    Object own = (*me.Stored("/Squad/Main/Squads/0")).as_object();
-    body["OffenseSquad"] = own;
-    body["SessionId"] = *me.Do("POST /api/arena/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
-    server.EditPlayer(R"({"RentalCharacter": {"Id": "ashford"}})", "BOT00001");
-    own["RentedCharacter"] = Object{{"Id", "ashford"}, {"OwnerCode", "BOT00001"}};
-    body["OffenseSquad"] = own;
-    EXPECT_EQ(me.Refused("POST /api/arena/end", {{"Data", ToText(body)}}), "5290003");
-    EXPECT_FALSE(View(ParseJson(server.ReadPlayer("/Private/Renters", "BOT00001")))[me.Stored("/Code").Text()]);
-    body["OffenseSquad"].as_object().erase("RentedCharacter");
-    me.Do("POST /api/arena/end", {{"Data", ToText(body)}});
+    const struct {
+        const char* mode;
+        std::string start, end, squadKey, startRefusal, endRefusal;
+        Object body;
+    } BATTLES[] = {
+        {"an act",
+         "POST /api/mission/start",
+         "POST /api/mission/end",
+         "Squad",
+         "5020001",
+         "5020002",
+         {{"ActID", "exped_01_n_01"},
+          {"MissionReport", Object{{"ClearTime", 30}, {"KilledEnemiesCount", 3}, {"DeathCharactersCount", 0}}}}},
+        {"a tower floor",
+         "POST /api/tower/start",
+         "POST /api/tower/end",
+         "Squad",
+         "5300001",
+         "5300002",
+         {{"CampaignId", "tower-east-01"}, {"FloorId", "tower_east_01"}}},
+        {"an arena fight",
+         "POST /api/arena/start",
+         "POST /api/arena/end",
+         "OffenseSquad",
+         "5290002",
+         "5290003",
+         {{"OpponentCode", opponent}, {"ArenaReport", Object()}}},
+    };
+    for (const auto& battle : BATTLES) {
+        SCOPED_TRACE(battle.mode);
+        const auto start = [&](const Json& squad) {
+            Object body = battle.body;
+            body[battle.squadKey] = squad;
+            body["Result"] = 0;
+            return std::pair(body, battle.start == "POST /api/mission/start"
+                                       ? FieldList{{"MissionId", "exped_01_n_01"}, {"Data", ToText(squad)}}
+                                       : FieldList{{"Data", ToText(body)}});
+        };
+        EXPECT_EQ(me.Refused(battle.start, start(borrowing).second), battle.startRefusal);
+        auto [body, fields] = start(own);
+        body["SessionId"] = *me.Do(battle.start, fields)["StartSession"]["SessionId"];
+        body[battle.squadKey] = borrowing;
+        EXPECT_EQ(me.Refused(battle.end, {{"Data", ToText(body)}}), battle.endRefusal);
+        body[battle.squadKey] = own;
+        me.Do(battle.end, {{"Data", ToText(body)}});
+    }
+    const auto renters = [&] { return ParseJson(server.ReadPlayer("/Private/Renters", "BOT00001")); };
+    EXPECT_FALSE(View(renters())[me.Stored("/Code").Text()]);
+    Json raiding = BlitzSquad(0);
+    raiding.as_object()["RentedCharacter"] = Object{{"Id", "anne"}, {"OwnerCode", "BOT00001"}};
+    Raid(raiding);
+    EXPECT_EQ(View(renters())[me.Stored("/Code").Text()]["RentRecords"].Size(), 1);
 }
 
 } // namespace sandbox::test

@@ -7,8 +7,8 @@ namespace sandbox::test {
 using namespace std::chrono_literals;
 using SocialTest = SandboxTest;
 
-// A squad borrows only the character that its lender lends; once the lender lends another, the squad that already
-// holds the old one stands and fights.
+// A blitz squad borrows only the character that its lender lends; once the lender lends another, the squad that
+// already holds the old one stands and fights.
 TEST_F(SocialTest, APactMemberIsOnlyTheCharacterThatItsLenderLends) {
     Client other(server, "other");
     other.Register();
@@ -19,7 +19,7 @@ TEST_F(SocialTest, APactMemberIsOnlyTheCharacterThatItsLenderLends) {
                            {"IsActive", true},
                            {"Characters", Array{"ashford", "", "", id}},
                            {"RentedCharacter", Object{{"Id", id}, {"OwnerCode", owner}}}};
-        return {{"SquadType", "Main"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}};
+        return {{"SquadType", "BossRaid"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}};
     };
     const std::pair<const char*, std::string> NOT_LENT[] = {
         {"lily", theirCode}, {"lan", "BOT00001"}, {"lan", "nobody"}, {"lan", ""}, {"", theirCode}, {"ashford", myCode}};
@@ -30,7 +30,7 @@ TEST_F(SocialTest, APactMemberIsOnlyTheCharacterThatItsLenderLends) {
     me.Do("POST /api/squadpreset/update", borrowing("lan", theirCode));
 
     other.Do("POST /api/PlayerRentalCharacter/set", {{"CharacterId", "naru"}});
-    Play("mission", "exped_01_n_01");
+    Raid(BlitzSquad(0));
     me.Do("POST /api/squadpreset/update", borrowing("lan", theirCode));
     EXPECT_EQ(other
                   .Do("GET /api/PlayerRentalCharacterRecord/get/?PlayerCode=" +
@@ -55,28 +55,19 @@ TEST_F(SocialTest, APactMemberIsKeptAsItsLenderHasIt) {
                         {"Skills", Object{{"flash", 50}}},
                         {"EnhancementPreset", 7},
                         {"EnhancementPresets", Object()}};
-    Object squad = (*me.Stored("/Squad/Main/Squads/0")).as_object();
+    Object squad = BlitzSquad(0).as_object();
     squad["Characters"] = Array{"ashford", "", "", "lan"};
     squad["RentedCharacter"] = forged;
-    me.Do("POST /api/squadpreset/update", {{"SquadType", "Main"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}});
-    const View kept = me.Stored("/Squad/Main/Squads/0/RentedCharacter");
+    me.Do("POST /api/squadpreset/update",
+          {{"SquadType", "BossRaid"}, {"Data", ToText(Object{{"Squads", Array{squad}}})}});
+    const View kept = me.Stored("/Squad/BossRaid/Squads/0/RentedCharacter");
     for (const char* key : {"XP", "Quality", "LimitBreak", "Skills", "EnhancementPreset", "EnhancementPresets"}) {
         EXPECT_EQ(ToText(*kept[key]), ToText(*lent[key])) << key;
     }
     EXPECT_EQ(kept["OwnerCode"].Text(), theirCode);
 
     // A battle fought with the forged record as the squad.
-    const std::string sent = ToText(squad);
-    const View started = me.Do("POST /api/mission/start", {{"MissionId", "exped_01_n_01"}, {"Data", sent}});
-    me.Do("POST /api/mission/end", {{"Data", ToText(Object{{"ActID", "exped_01_n_01"},
-                                                           {"SessionId", *started["StartSession"]["SessionId"]},
-                                                           {"Squad", squad},
-                                                           {"Result", 0},
-                                                           {"BattleReport", nullptr},
-                                                           {"MissionReport", Object{{"ClearTime", 0},
-                                                                                    {"KilledEnemiesCount", 0},
-                                                                                    {"DeathCharactersCount", 0},
-                                                                                    {"KilledEnemies", nullptr}}}})}});
+    Raid(squad);
     const View record = other
                             .Do("GET /api/PlayerRentalCharacterRecord/get/?PlayerCode=" +
                                 theirCode)["RenterRecords"][me.Stored("/Code").Text()]["RentRecords"]
@@ -112,8 +103,8 @@ TEST_F(SocialTest, FriendsAskAcceptLendAndPart) {
 
     const Json squad = Object{{"Characters", Array{"max", "", "", "jeff"}},
                               {"RentedCharacter", Object{{"Id", "jeff"}, {"OwnerCode", theirCode}}}};
-    server.EditPlayer(R"({"Squad": {"Main": {"Squads": [)" + ToText(squad) + "]}}}", me.playerId);
-    EXPECT_EQ(Play("mission", "exped_01_n_01")["Characters"].First("Id", "jeff")["XP"].Int(), 0);
+    server.EditPlayer(R"({"Squad": {"BossRaid": {"Squads": [)" + ToText(squad) + "]}}}", me.playerId);
+    Raid(squad);
     EXPECT_EQ(other
                   .Do("GET /api/PlayerRentalCharacterRecord/get/?PlayerCode=" +
                       theirCode)["RenterRecords"][myCode]["RentRecords"]

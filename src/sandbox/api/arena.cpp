@@ -167,12 +167,6 @@ Json ListOpponentSquads(Call& call) {
     return Object{{"OpponentSquads", squads}};
 }
 
-/// Refuses a squad that borrows: the arena fields the player's own characters, and its squad screen, which offers a
-/// pact member to blitz alone, has none to add.
-void RequireNoPactMember(View squad) {
-    Require(!squad["RentedCharacter"], "The arena takes no pact member.");
-}
-
 Json StartMatch(Call& call) {
     Player& me = call.Me();
     RequireCondition(me, std::string(ARENA_GATE));
@@ -183,7 +177,6 @@ Json StartMatch(Call& call) {
     Require(offered["CampaignId"].Text() == me["ActiveArena"]["Id"].Text() && offered["Codes"].Contains(opponentCode),
             "That player was not offered as an opponent.");
     CheckDeployment(me, call.Body()["OffenseSquad"]);
-    RequireNoPactMember(call.Body()["OffenseSquad"]);
     const std::int64_t cost = call.world.Config("arena_ticket_amount_required").Int(1);
     const std::string standard(ENTRY_TICKET), spare(SPARE_ENTRY_TICKET);
     me.Charge(me.Count(standard) < cost && me.Count(spare) >= cost ? spare : standard, cost);
@@ -220,7 +213,6 @@ Json EndMatch(Call& call) {
     Object reply =
         CloseSession(me, "Arena", body["OpponentCode"].Text(), body["SessionId"].Text(), result, body["OffenseSquad"]);
     CheckDeployment(me, body["OffenseSquad"]);
-    RequireNoPactMember(body["OffenseSquad"]);
     // The clear time goes into the defender's history as well, so it must be one that a battle could take.
     CheckBattleReport(body["ArenaReport"]);
     Player opponent = PlayerByCode(call.world, body["OpponentCode"].Text());

@@ -49,7 +49,7 @@ Json StartRun(Call& call) {
     const auto rooms = RoomsOf(call.world, blitz["Id"].Text(), difficulty);
     Require(!rooms.empty() && rooms.front() == body["RoomId"].Text(), "A run does not begin in that room.");
     RequireUnlocked(call.Me(), "blitz_" + difficulty);
-    CheckDeployment(call.Me(), body["Squad"]);
+    CheckDeployment(call.Me(), body["Squad"], true);
     const View ofSeason = call.world.Row("blitz_mode_campaign", blitz["Id"].Text())["intensity_modifier_ids"];
     const View ofDifficulty = DifficultyRow(call.world, difficulty)["intensity_modifier_ids"];
     blitz.Update({{"StartedAt", call.world.NowText()},
@@ -163,7 +163,7 @@ Json WinRoom(Call& call) {
     const std::string roomId = body["RoomId"].Text();
     Object reply = CloseSession(me, "Blitz", roomId, body["SessionId"].Text(), StageResult::Win, body["Squad"]);
     Require(blitz["StartedAt"], "The season has ended.");
-    CheckDeployment(me, body["Squad"]);
+    CheckDeployment(me, body["Squad"], true);
     RequireFreshFighters(blitz, body["Squad"]);
     CheckHighlights(body["Squad"], body);
     const double timeLeft = TimeLeftOf(call.world, blitz, body);

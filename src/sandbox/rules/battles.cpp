@@ -57,8 +57,9 @@ StageResult ReadResult(View number) {
     return StageResult(value);
 }
 
-void CheckDeployment(const Player& player, View squad) {
+void CheckDeployment(const Player& player, View squad, bool mayBorrow) {
     player.CheckSquad(squad);
+    Require(mayBorrow || !squad["RentedCharacter"], "Only blitz takes a pact member.");
     Require(!std::ranges::all_of(squad["Characters"].Texts(), &std::string::empty), "The squad is empty.");
 }
 

@@ -9,8 +9,9 @@ enum class StageResult { Win = 0, Lose = 1, Error = 2, Forfeit = 3 };
 
 /// Refuses the call for any other number.
 StageResult ReadResult(View number);
-/// Refuses a squad that is empty or that the player cannot field.
-void CheckDeployment(const Player& player, View squad);
+/// Refuses a squad that is empty or that the player cannot field. Only blitz lets the player borrow a pact member, as
+/// only its squad screen offers one: a battle of another mode refuses a squad that names one.
+void CheckDeployment(const Player& player, View squad, bool mayBorrow = false);
 
 /// Opens the player's session of a mode, in place of an earlier one. `squad` is the squad that the start fields, if
 /// any: the battle's end names the one that fought, which is that same squad. Gives the members that every start reply
