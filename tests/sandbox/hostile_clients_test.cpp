@@ -2216,3 +2216,29 @@ TEST_F(HostileClientTest, OnlyABlitzSquadBorrowsAPactMember) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A fight counts in the season that it began in. The client sends no end for one whose season ended while it was
+// fought; a client that kept a fight open into the next season and won it took its opponent's place there, the
+// sixteenth from the foot of a new ladder, with its rank rewards.
+TEST_F(HostileClientTest, AnArenaFightEndsInTheSeasonThatItBeganIn) {
+    me.Do("GET /api/Arena/get");
+    const std::string opponent =
+        me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text().substr(0,
+                                                                                                                     8);
+    Object body{
+        {"OpponentCode", opponent}, {"OffenseSquad", ParseJson(Squad())}, {"Result", 0}, {"ArenaReport", Object()}};
+    body["SessionId"] = *me.Do("POST /api/arena/start", {{"Data", ToText(body)}})["StartSession"]["SessionId"];
+    const std::string season = me.Stored("/ActiveArena/Id").Text();
+    server.Advance(22 * 24h);
+    EXPECT_EQ(me.Refused("POST /api/arena/end", {{"Data", ToText(body)}}), "5290008");
+    const View next = me.Do("GET /api/Arena/get");
+    EXPECT_NE(next["ActiveArena"]["Id"].Text(), season);
+    EXPECT_LT(me.Do("GET /api/ArenaLeaderboard/get_opponent_rank_by_server?OpponentCode=" + opponent)["Rank"].Int(),
+              next["Rank"].Int());
+    EXPECT_EQ(me.Refused("POST /api/ArenaReward/claim_all", {{"CampaignId", next["ActiveArena"]["Id"].Text()}}),
+              "9999999");
+}
+
+} // namespace sandbox::test

@@ -180,8 +180,9 @@ Json StartMatch(Call& call) {
     const std::int64_t cost = call.world.Config("arena_ticket_amount_required").Int(1);
     const std::string standard(ENTRY_TICKET), spare(SPARE_ENTRY_TICKET);
     me.Charge(me.Count(standard) < cost && me.Count(spare) >= cost ? spare : standard, cost);
-    return me.Report({"ArenaModel", "ArenaTickets"},
-                     OpenSession(me, "Arena", opponentCode, call.Body()["OffenseSquad"]));
+    Object started = OpenSession(me, "Arena", opponentCode, call.Body()["OffenseSquad"]);
+    me.Private("Sessions")["Arena"]["CampaignId"].Set(*me["ActiveArena"]["Id"]);
+    return me.Report({"ArenaModel", "ArenaTickets"}, std::move(started));
 }
 
 Object Side(const Player& player, std::int64_t rankBefore, const Json& squad) {
@@ -210,8 +211,11 @@ Json EndMatch(Call& call) {
     Player& me = call.Me();
     const View body = call.Body();
     const StageResult result = ReadResult(body["Result"]);
+    const std::string season = me.Private("Sessions")["Arena"]["CampaignId"].Text();
     Object reply =
         CloseSession(me, "Arena", body["OpponentCode"].Text(), body["SessionId"].Text(), result, body["OffenseSquad"]);
+    // A fight counts in the season that it began in: the client sends no end for one whose season ended meanwhile.
+    Require(season.empty() || season == me["ActiveArena"]["Id"].Text(), "The season has ended.", "5290008");
     CheckDeployment(me, body["OffenseSquad"]);
     // The clear time goes into the defender's history as well, so it must be one that a battle could take.
     CheckBattleReport(body["ArenaReport"]);
