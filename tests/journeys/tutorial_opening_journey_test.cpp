@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stat_modification_helper.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
@@ -24,6 +25,7 @@
 #include "game/tutorial/sequences/tutorial_opening_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/ui/opening_cutscene_controller.h"
+#include "game/tutorial/ui/tutorial_combat_machina_skill_visualizer.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
@@ -440,6 +442,42 @@ TEST_F(OpeningTutorialJourney, TheFirstBattleFromTheMenusTeachesTheMachinaWheelA
         Seconds(0.3);
         EXPECT_FALSE(RectOf("continueHint").Overlaps(RectOf("CombatTutorialPanel3/wheel")))
             << "the hint lies on the wheel at " << width << "x" << height;
+    }
+    // The page's copies of the stage's details and of the first two flash cards, which this lesson leaves hidden,
+    // lie on the paused battle's own at each shape, and the details read as the battle's.
+    {
+        UITutorialCombatMachinaSkillPanel& page =
+            *Find("CombatTutorialPanel3")->GetComponent<UITutorialCombatMachinaSkillPanel>();
+        const GameplayController& battle = *SharedContext::Get<GameplayController>();
+        page.PopulateStageDetails(battle.GetStageManager()->GetStageData()->TimeLimit - battle.GetGameTime(),
+                                  battle.TotalRemainingEnemy());
+        page.SetActiveAshfordFlashSKillCard(true);
+        page.SetActiveVistamariaFlashSKillCard(true);
+        page.SetActiveDragFlashSkillCardToEnemyGuiding(true);
+        const auto expectOver = [this](std::string_view copy, std::string_view real, int width) {
+            const Rect a = RectOf(copy), b = RectOf(real);
+            EXPECT_LE(Distance(a.Min(), b.Min()), 1) << copy << " lies off " << real << " at " << width;
+            EXPECT_LE(Distance(a.Max(), b.Max()), 1) << copy << " lies off " << real << " at " << width;
+        };
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1440, 1080}, {1560, 720}}) {
+            Service<Screen>().SetSize(width, height);
+            Seconds(0.3);
+            expectOver("CombatTutorialPanel3/stageDataContainer", "topBar/stageDataGroupObject", width);
+            expectOver("CombatTutorialPanel3/stageTimer", "topBar/timer", width);
+            expectOver("CombatTutorialPanel3/ashfordCharacterFlashSkillCard", "flashSkillPanel/slot1", width);
+            expectOver("CombatTutorialPanel3/vistamariaCharacterFlashSkillCard", "flashSkillPanel/slot2", width);
+            EXPECT_EQ(TextOf("CombatTutorialPanel3/stageTimer/timerText"), TextOf("topBar/timer/timerText"));
+            EXPECT_EQ(TextOf("CombatTutorialPanel3/enemyRemainText"), TextOf("topBar/remainingEnemy"));
+        }
+        Service<Screen>().SetSize(1280, 720);
+        Seconds(0.3);
+        Picture("tutorial-machina-page-copies");
+        page.SetActiveStageDetails(false);
+        EXPECT_FALSE(IsVisible("CombatTutorialPanel3/stageDataContainer"));
+        EXPECT_FALSE(IsVisible("CombatTutorialPanel3/stageTimer"));
+        page.SetActiveAshfordFlashSKillCard(false);
+        page.SetActiveVistamariaFlashSKillCard(false);
+        page.SetActiveDragFlashSkillCardToEnemyGuiding(false);
     }
     Service<Screen>().SetSize(1280, 720);
     Seconds(0.3);
