@@ -472,6 +472,29 @@ TEST_F(ModesJourney, AGauntletBossFoughtOnAutoChargesItsTicketAndComesBackToItsD
     Picture("gauntlet-acts-after-16x9");
 }
 
+TEST_F(ModesJourney, AGauntletGradeThatTheLevelOpensIsFoughtBeforeTheGradeBelowIt) {
+    // A trained squad of a player whose level opens the second grade, who has not fought the first.
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+    EnterHub(R"({"XP": 1500, "Characters": )" + characters + "}");
+    OpenModeCard("gauntletButton", OperationMenuStateTypeEnum::Gauntlet, "gauntletBossPanel/leftBoss/chapterButton");
+    Press("gauntletBossPanel/leftBoss/chapterButton");
+    WaitFor("Operation_GauntletPanel/enterButton");
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("Operation_GauntletPanel/difficulty2/lockedIndicator")) << "level 8 opens the second grade";
+    Press("Operation_GauntletPanel/difficulty2/selectButton");
+    WaitFor("Operation_GauntletPanel/difficulty2/selectedIndicator");
+    const int ticketsBefore = std::stoi(Server().ReadPlayer("/DrillsTickets/GauntletDrillsTicket/Current"));
+    Press("Operation_GauntletPanel/enterButton");
+    Press("SquadDisplayPanel/deployButton");
+    FightAndContinue();
+    WaitFor("Operation_GauntletPanel/enterButton", 60);
+    EXPECT_TRUE(Server().ReadPlayer("/GameProgressions/Training/ActProgression/regius-gauntlet_02") != "null")
+        << "the second grade is cleared";
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/DrillsTickets/GauntletDrillsTicket/Current")), ticketsBefore - 1);
+}
+
 TEST_F(ModesJourney, TheHarvestAndGauntletScreensFitEveryShapeInBothLanguagesFromTheHubToTheResult) {
     // A trained squad, so that each fight is won, a player of the level that opens the gauntlet, and a first ground
     // cleared with every star, so that it can be swept.

@@ -51,7 +51,9 @@ public:
     }
 
     void RequirePlayable(std::int64_t times) const {
-        const std::string previous = row["prev_act_id"].Text();
+        // A gauntlet's grade opens by its own condition, the player's level, as the boss's page shows it open; the
+        // other modes' acts wait for the act before them.
+        const std::string previous = ModeGate() == "gauntlet" ? std::string() : row["prev_act_id"].Text();
         Require(previous.empty() || Progression()["ActProgression"][previous], "The act before it is not cleared.");
         // An act opens with its own conditions and with those of its chapter, which the chapter's screen shows locked:
         // the first act of a story chapter waits for the chapter before it, a side story's for its characters.
