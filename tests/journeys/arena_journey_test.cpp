@@ -1047,5 +1047,74 @@ TEST_F(ArenaJourney, ADefenceReportedByTheHubMovesTheRankAndLightsTheDefenceRewa
     EXPECT_EQ(Arena()->ClaimableDefenseRewardCount(), 2);
 }
 
+// A press that reaches a card while the screen draws its opponents anew is not taken: that opponent is leaving the
+// offer. The bout follows the card pressed once the new ones stand, under its name across the top and in the history.
+TEST_F(ArenaJourney, APressWhileTheOpponentsAreDrawnAnewIsNotTakenAndTheBoutIsTheCardsOpponent) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 100000)");
+    EnterLobby(R"({"Characters": )" + characters + "}");
+    Game().GetArenaManager()->GetCurrentArenaCampaign()->ModifierIds = {"mod-ranger-30", "mod-fang-30"};
+    OpenArena();
+    EnterAttack();
+    const std::string leaving = Attack().CurrentOpponentSquads().front().PlayerCode;
+    // The screen's own refresh falls due, and the fresh pools are slow to come.
+    const size_t pools = Server().RequestCount("/api/Arena/list_opponent_pool");
+    Server().InjectFault(
+        {.path = "/api/Arena/list_opponent_pool", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(2)});
+    Seconds(Game().GetGameDataManager()->GetGameConfig()->ArenaAutoRefreshOpponentTime - 1);
+    WaitUntil([&] { return Server().RequestCount("/api/Arena/list_opponent_pool") > pools; }, "the fresh pools asked",
+              5);
+    Find<GameButton>("opponent0/selectButton")->RaiseOnClicked();
+    Seconds(0.3);
+    EXPECT_TRUE(IsArenaScreen(ArenaMenuStateTypeEnum::Attack)) << "the press on a leaving card is not taken";
+    const Ref<ArenaModeHandler> mode = Game().GetGameModeManager()->GameModeHandler().As<ArenaModeHandler>();
+    ASSERT_TRUE(mode);
+    EXPECT_NE(mode->OpponentCode(), leaving);
+
+    AwaitBackend();
+    WaitUntil([this] { return !Attack().CurrentOpponentSquads().empty(); }, "the fresh opponents");
+    WaitFor("opponent0/selectButton");
+    Seconds(0.8);
+    const std::string card = TextOf("opponent0/nameText");
+    Press("opponent0/selectButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+    WaitFor("SquadDisplayPanel/arenaDeployButton");
+    Seconds(1);
+    Press("SquadDisplayPanel/arenaDeployButton");
+    AwaitBackend();
+    WaitUntil([this] { return IsBattleState(GameplayStateType::PreCombat); }, "the pre-combat panel", 60);
+    WaitFor("arenaModifierPanel/startButton");
+    Seconds(0.6);
+    Tap("arenaModifierPanel/startButton");
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "the fight", 30);
+    WaitFor("MatchFactionInfoGroup/enemyTeamName");
+    Seconds(1);
+    EXPECT_EQ(TextOf("MatchFactionInfoGroup/enemyTeamName"), card);
+    EXPECT_EQ(mode->CurrentOpponentRank(), mode->SelectedEnemy()->Rank) << "the rank of the opponent fought";
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Result); }, "the result", 900);
+    WaitFor("rankUpdatePopup/closeButton");
+    Seconds(1);
+    Tap("rankUpdatePopup/closeButton");
+    WaitUntilGone("rankUpdatePopup");
+    WaitFor("continueButton");
+    Seconds(0.6);
+    Tap("continueButton");
+    WaitUntil(
+        [this] {
+            return IsArenaScreen(ArenaMenuStateTypeEnum::Attack) && !Game().GetStateNavigationManager()->IsNavigating();
+        },
+        "the attack screen again", 60);
+    WaitFor("opponent0/selectButton");
+    Press("HeaderBarCanvas/backButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
+              "the arena's main screen", 30);
+    WaitFor("Arena_MainPanel/historyButton");
+    Seconds(1);
+    Press("Arena_MainPanel/historyButton");
+    WaitFor("ArenaHistoryPopup/ArenaMatchHistoryNode-rented/moreInfoButton");
+    EXPECT_EQ(TextOf("ArenaHistoryPopup/ArenaMatchHistoryNode-rented/profileNameText"), card);
+}
+
 } // namespace
 } // namespace pellinor

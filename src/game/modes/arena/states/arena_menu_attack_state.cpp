@@ -192,6 +192,10 @@ void ArenaMenuAttackState::OnRefreshButtonClicked() {
 }
 
 void ArenaMenuAttackState::OnSelectOpponentButtonClicked(int index) {
+    // The cards stand for the opponents on offer only until they are drawn anew: a press that comes while they are,
+    // or in the frame in which the screen's own refresh falls due, would fight one whom the pools no longer offer.
+    if (isShowingLoadingCircle)
+        return;
     if (!arenaModeHandler) {
         Logger("").Error("OnSelectOpponentButtonClicked: Unable to select opponent. ArenaModeHandler is null.");
         return;
@@ -210,6 +214,7 @@ void ArenaMenuAttackState::OnSelectOpponentButtonClicked(int index) {
     }
     if (!arenaModeHandler->TrySetupSelectStageInfo({}))
         return;
+    autoRefreshOpponentRoutine.Stop();
     arenaModeHandler->SetSelectedEnemySquadInfo(currentOpponentSquads[index]);
     if (!stateController)
         return;
