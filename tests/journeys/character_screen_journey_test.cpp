@@ -455,6 +455,20 @@ TEST_F(CharacterScreenJourney, APreviewShowsAnUnownedCadetWithoutTheListAndTheBo
     EXPECT_FALSE(Cadets().IsPreparing());
 }
 
+// A tab asked for on the preview page while only the player's page is loaded is refused by name, and the player's
+// page keeps its tab, its ground and its art.
+TEST_F(CharacterScreenJourney, ATabForAPageThatIsNotLoadedChangesNothing) {
+    OpenCharacterScreen();
+    ExpectError("SetSelectedStateType: No valid UI panel for Cadet mode FixedPreview.");
+    Cadets().GetCadetMenuVisualizer()->SetSelectedStateType(CadetMode::FixedPreview,
+                                                            CadetMenuSubstateTypeEnum::Profile->TypeIndex);
+    Frame();
+    EXPECT_TRUE(Find<UICharacterInfoTypeButton>("statsTab")->IsSelected());
+    EXPECT_FALSE(Find<UICharacterInfoTypeButton>("profileTab")->IsSelected());
+    EXPECT_TRUE(IsVisible("PlayerCadetMainPanel/cadetBackground"));
+    EXPECT_TRUE(IsVisible("PlayerCadetMainPanel/cadetAnimatedArt/character"));
+}
+
 // The skill, gear and enhance views fade the cadet list out, and the faded list takes no tap. A tab left with its view
 // open gives the list back to the next tab, and the gear tab opens its upgrade again when it comes back.
 TEST_F(CharacterScreenJourney, ATabLeftWithItsUpgradeOpenGivesTheListBack) {

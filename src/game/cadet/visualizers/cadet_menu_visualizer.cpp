@@ -1,5 +1,6 @@
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/core/text_order.h"
 #include "engine/render/sprite.h"
 #include "game/cadet/cadet_navigation.h"
@@ -259,7 +260,7 @@ void CadetMenuVisualizer::SetSelectedStateType(CadetMode cadetMode, int selected
     const Ref<BaseUICadetPanel> panel = cadetMode == CadetMode::Player ? Ref<BaseUICadetPanel>(uiPlayerCadetPanel)
                                                                        : Ref<BaseUICadetPanel>(uiPreviewCadetPanel);
     if (!panel) {
-        LogError(fmt::format("SetSelectedStateType: No valid UI panel for Cadet mode {}.", int(cadetMode)));
+        LogError(fmt::format("SetSelectedStateType: No valid UI panel for Cadet mode {}.", EnumName(cadetMode)));
         return;
     }
     currentPanel = panel;
