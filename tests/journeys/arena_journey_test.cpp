@@ -180,8 +180,13 @@ TEST_F(ArenaJourney, AnOpponentChosenOnTheAttackScreenIsFoughtOnAutoAndTheRankCo
     EXPECT_FALSE(TextOf("SquadDisplayPanel/arenaBonusTooltipText").empty());
     Seconds(0.3);
     Pictures("arena-squad-element-bonus");
-    TapAt({960, 40});
+    // The tooltip opens down over the hide button and lies over it: a tap there only closes the tooltip.
+    const Rect hideButton = RectOf("SquadDisplayPanel/hideUIButton");
+    ASSERT_TRUE(RectOf("SquadDisplayPanel/arenaBonusTooltip").Contains(hideButton.Center()));
+    TapAt(hideButton.Center());
     WaitUntilGone("SquadDisplayPanel/arenaBonusTooltip");
+    EXPECT_TRUE(IsVisible("SquadDisplayPanel/arenaDeployButton")) << "the squad's interface stays";
+    EXPECT_TRUE(IsVisible("SquadDisplayPanel/hideUIButton"));
 
     // The squad's machina skills, in the order in which the fight uses them by itself.
     Press("SquadDisplayPanel/arenaMachinaButton");
