@@ -177,6 +177,29 @@ TEST_F(ModeServices, AnArenaTicketRefillReportsTheTicketsGainedOrNoneAndMinusOne
     EXPECT_EQ(ShownErrors(), std::vector<std::string>{"5290001"});
 }
 
+// The rank that the result shows for the opponent is the rank of the one picked, also when the offer was dropped
+// between the pick and the start, never the rank of an earlier fight's opponent.
+TEST_F(ModeServices, TheArenaCachesTheRankOfTheOpponentPickedEvenWhenTheOfferWasDroppedSince) {
+    ArenaManager& manager = *Game().GetArenaManager();
+    manager.Get();
+    std::optional<std::vector<SelectedOpponentModel>> offered;
+    manager.ArenaOpponentPoolManager()->GetSelectedOpponentSquadRandom(
+        Bind(&listener, [&](bool, const std::vector<SelectedOpponentModel>& opponents) { offered = opponents; }));
+    AwaitBackend();
+    ASSERT_TRUE(offered && offered->size() >= 2u);
+    ASSERT_NE((*offered)[0].Rank, (*offered)[1].Rank);
+    const Ref<ArenaModeHandler> arena = Select<ArenaModeHandler>(GameModeEnum::Arena);
+    arena->SetSelectedEnemySquadInfo((*offered)[0]);
+    arena->CacheCurrentRanks(20);
+    EXPECT_EQ(arena->CurrentOpponentRank(), (*offered)[0].Rank);
+
+    arena->SetSelectedEnemySquadInfo((*offered)[1]);
+    manager.ArenaOpponentPoolManager()->ClearCachedOpponents();
+    arena->CacheCurrentRanks(20);
+    EXPECT_EQ(arena->CurrentPlayerRank(), 20);
+    EXPECT_EQ(arena->CurrentOpponentRank(), (*offered)[1].Rank);
+}
+
 TEST_F(ModeServices, AFailedUploadOfTheOffenceSquadAnswersTheArenaStartWithFalse) {
     const Ref<ArenaModeHandler> arena = Select<ArenaModeHandler>(GameModeEnum::Arena);
     SelectedOpponentModel opponent;

@@ -159,10 +159,14 @@ void ArenaModeHandler::UpdateArenaBotSquadCharacters(ArenaSquadModel& squad) con
 
 void ArenaModeHandler::CacheCurrentRanks(int playerRank) {
     currentPlayerRank = playerRank;
-    const std::optional<SelectedOpponentModel> opponent =
+    std::optional<SelectedOpponentModel> opponent =
         arenaManager && arenaManager->ArenaOpponentPoolManager()
             ? arenaManager->ArenaOpponentPoolManager()->TryGetSelectedOpponentModel(opponentCode)
             : std::nullopt;
+    // The offer may have been dropped since the pick, as a season change drops it: the opponent picked is still the
+    // one fought, and the rank of an earlier fight's opponent must not stand for theirs.
+    if (!opponent && selectedEnemy && !opponentCode.empty() && selectedEnemy->PlayerCode == opponentCode)
+        opponent = selectedEnemy;
     if (!opponent) {
         Log().Error("Fail to get opponent model with code <{}>.", opponentCode);
         return;
