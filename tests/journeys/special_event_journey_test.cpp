@@ -360,6 +360,13 @@ TEST_F(SpecialEventJourney, TheDayTurningWhileTheMenuIsOpenClaimsTheNewDaysLogin
     EXPECT_GE(ButtonIndex("canteen_01"), 0) << "the side bar is filled again";
     ASSERT_TRUE(ShownPanel<UISpecialEventLoginPanel>());
     ExpectWalletAgrees();
+    // The screen still hears its taps: a banner selects its event, and a course's tab its term.
+    Scroll("buttonParent", 10);
+    Seconds(0.5);
+    Select("pathfinder_01");
+    Select("beginner_tasks_01");
+    Press("headerTabContainer/HeaderTabButton[1]");
+    WaitUntil([this] { return Events().CurrentSelectedEventId() == "beginner-02"; }, "the second term");
     Press("closeButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }

@@ -522,6 +522,11 @@ void SpecialEventMenuState::OnGetPlayerProcessCompleted() {
     if (isStateEntering)
         return;
     enterRoutine.Stop();
+    // A stopped machine has let its states' visualizers go, and started again it would hear no tap: the new run gets a
+    // machine of its own.
+    StopStateMachine();
+    if (gameController)
+        specialEventStateController = MakeOwned<SpecialEventStateController>(*gameController, this);
     if (specialEventVisualizer) {
         specialEventVisualizer->DepopulateSideBarPanel();
         specialEventVisualizer->DepopulateContentPanel();
