@@ -1,4 +1,7 @@
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/recruitment/widgets/ui_recruitment_tabs_popup.h"
 #include "game/ui/text_style_utilities.h"
@@ -149,6 +152,40 @@ TEST_F(RecruitmentTabsPopupTest, AReusedRowTakesItsRaritysColoursAndAnEmptyKeyLe
         {.HeaderTextKey = "recruitment/main/campaigns", .DetailTextKeyList = {"recruitment/main/campaigns"}});
     details->Populate({.HeaderTextKey = "recruitment/main/campaigns", .DetailTextKeyList = {""}});
     EXPECT_EQ(details->Lines()[0]->GetSceneObject()->FindById("text")->GetComponent<Text>()->GetText(), "");
+}
+
+// A tab filled again opens at its top: the chances of a campaign, or its details, as the player left them scrolled
+// down on an earlier visit would hide their first lines.
+TEST_F(RecruitmentTabsPopupTest, AChanceOrDetailsTabFilledAgainOpensAtItsTop) {
+    UIRecruitmentTabsChanceModel chances;
+    for (int group = 0; group < 3; ++group) {
+        UIRecruitmentChanceGroupModel& rates = chances.Groups.emplace_back();
+        rates.PercentKey = "recruitment/main/campaigns";
+        rates.Nodes.resize(24, {.NameKey = "character/nora/name"});
+    }
+    UIRecruitmentTabsDetailsModel details{.HeaderTextKey = "recruitment/main/campaigns"};
+    details.DetailTextKeyList.resize(60, "recruit/rule/duplicates");
+    const Ref<UIRecruitmentTabsChance> chance = popup->TabsChance();
+    const Ref<UIRecruitmentTabsDetails> written = popup->TabsDetails();
+    const std::pair<TabNameEnum, std::function<void()>> tabs[] = {
+        {TabNameEnum::Chance, [&] { chance->Populate(chances); }},
+        {TabNameEnum::Detail, [&] { written->Populate(details); }},
+    };
+    for (const auto& [tab, populate] : tabs) {
+        popup->SwitchToTab(tab);
+        populate();
+        Frame();
+        const Ref<ScrollView>& scroll = tab == TabNameEnum::Chance ? chance->ScrollRect() : written->ScrollRect();
+        RebuildLayout(scroll->GetRectTransform());
+        ASSERT_GT(scroll->Content()->GetRect().height, scroll->Viewport().GetRect().height)
+            << int(tab) << ": it scrolls";
+        scroll->SetVerticalNormalizedPosition(0);
+        Frame();
+        ASSERT_LT(scroll->VerticalNormalizedPosition(), 0.01f);
+        populate();
+        Frame();
+        EXPECT_GT(scroll->VerticalNormalizedPosition(), 0.99f) << int(tab);
+    }
 }
 
 } // namespace

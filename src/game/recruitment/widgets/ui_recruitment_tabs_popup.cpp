@@ -98,6 +98,7 @@ std::string UIRecruitmentChanceGroup::PercentText() const {
 }
 
 void UIRecruitmentTabsChance::Describe(Fields& fields) {
+    fields("chanceScroll", scrollRect);
     groups.Describe(fields, "groupTemplate", "groupParent");
 }
 
@@ -106,6 +107,13 @@ void UIRecruitmentTabsChance::Init() {
         group.Init();
         group.EventIconButtonClicked.Relay(this, EventIconButtonClicked);
     }));
+}
+
+// A tab filled again, on a return to it or on another campaign's popup, opens at its top rather than where the
+// last one was left.
+void UIRecruitmentTabsChance::Populate(const UIRecruitmentTabsChanceModel& model) {
+    groups.Populate(model.Groups);
+    scrollRect->SetVerticalNormalizedPosition(1);
 }
 
 // ---- Details
@@ -119,6 +127,7 @@ void UIRecruitmentDetailLine::Populate(const std::string& key) {
 }
 
 void UIRecruitmentTabsDetails::Describe(Fields& fields) {
+    fields("detailsScroll", scrollRect);
     fields("headerText", headerText);
     lines.Describe(fields, "lineTemplate", "lineParent");
 }
@@ -127,6 +136,7 @@ void UIRecruitmentTabsDetails::Populate(const UIRecruitmentTabsDetailsModel& mod
     headerText->SetActive(!model.HeaderTextKey.empty());
     LocalizationHelper::SetLocalizedTextOrClear(headerText, model.HeaderTextKey);
     lines.Populate(model.DetailTextKeyList);
+    scrollRect->SetVerticalNormalizedPosition(1);
 }
 
 // ---- History

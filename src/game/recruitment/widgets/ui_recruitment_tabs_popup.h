@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/scroll_view.h"
 #include "game/ui/widgets/rarity_stars.h"
 
 #include "game/backend/enums/character_enums.h"
@@ -122,10 +123,13 @@ public:
     void Describe(Fields& fields) override;
     void Init();
     void Dispose() { groups.Dispose(); }
-    void Populate(const UIRecruitmentTabsChanceModel& model) { groups.Populate(model.Groups); }
+    /// Fills the groups and opens the list at its top.
+    void Populate(const UIRecruitmentTabsChanceModel& model);
     const RowList<UIRecruitmentChanceGroup>& Groups() const { return groups; }
+    const Ref<ScrollView>& ScrollRect() const { return scrollRect; }
 
 private:
+    Ref<ScrollView> scrollRect;
     RowList<UIRecruitmentChanceGroup> groups;
 };
 
@@ -143,10 +147,13 @@ class UIRecruitmentTabsDetails : public Component {
 public:
     void Describe(Fields& fields) override;
     void Dispose() { lines.Dispose(); }
+    /// Fills the header and the paragraphs and opens them at their top.
     void Populate(const UIRecruitmentTabsDetailsModel& model);
     const RowList<UIRecruitmentDetailLine>& Lines() const { return lines; }
+    const Ref<ScrollView>& ScrollRect() const { return scrollRect; }
 
 private:
+    Ref<ScrollView> scrollRect;
     Ref<Text> headerText;
     RowList<UIRecruitmentDetailLine> lines;
 };
