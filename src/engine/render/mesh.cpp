@@ -351,6 +351,15 @@ const Mesh::Geometry& Mesh::WithOutward(const Geometry& source, std::span<const 
     return known.emplace_back(std::move(wanted));
 }
 
+int Mesh::CornerLevelFor(float cornerPixels) {
+    constexpr float MOST_CUT = 0.75f;
+    for (int level = 0; level + 1 < LEVELS; level++) {
+        if (cornerPixels * (1 - std::cos(PI / 4 / float(CORNER_STEPS[size_t(level)]))) <= MOST_CUT)
+            return level;
+    }
+    return LEVELS - 1;
+}
+
 const Mesh::Geometry& Mesh::AtLevel(int level) const {
     if (IsAngular(options))
         level = ANGULAR_LEVEL;

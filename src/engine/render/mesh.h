@@ -75,6 +75,12 @@ public:
     /// Level 0 is the coarsest. A level is built when first asked for.
     const Geometry& AtLevel(int level) const;
 
+    /// The coarsest level whose rounded corners, of `cornerPixels` on the screen, keep each straight step within three
+    /// quarters of a pixel of the curve, as the levels of round shapes keep theirs.
+    static int CornerLevelFor(float cornerPixels);
+    /// The share of each axis that a rounded box's corners take.
+    Vector3 CornerShares() const { return options.shape == Shape::RoundedBox ? options.size : Vector3(0); }
+
     /// A copy of `source` whose outward directions are `outward`, one a vertex (a short list leaves the rest as they
     /// are). Like the meshes, it is kept for the life of the process; callers that give the same directions for the
     /// same source share one copy.

@@ -173,7 +173,11 @@ void MeshRenderer::Collect(ViewBuilder& view) const {
     const Vector3 center(matrix[3]);
     if (!view.Sees(center, Magnitude(sides) / 2))
         return;
-    CollectGeometry(view, mesh->AtLevel(view.LevelFor(center, std::max(sides.x, sides.z) / 2)), matrix, material);
+    int level = view.LevelFor(center, std::max(sides.x, sides.z) / 2);
+    // A rounded box is round only at its corners, which a long box with small ones would cut far finer than they need.
+    if (const Vector3 corner = mesh->CornerShares() * sides; corner != Vector3(0))
+        level = std::min(level, Mesh::CornerLevelFor(view.PixelsFor(center, std::max({corner.x, corner.y, corner.z}))));
+    CollectGeometry(view, mesh->AtLevel(level), matrix, material);
 }
 
 void Renderer::CollectGeometry(ViewBuilder& view, const Mesh::Geometry& geometry, const Matrix4& matrix,

@@ -291,6 +291,38 @@ TEST(MeshTest, EachLevelOfASphereGivesWayWhereItsChordsCutMostOfAPixelDeep) {
     }
 }
 
+// A rounded box is round only at its corners, so it is drawn at the level that its corners' size on the screen needs:
+// the coarsest whose straight steps stay within three quarters of a pixel of the curve, as those of round shapes do.
+TEST(MeshTest, ARoundedBoxIsCutAsFinelyAsItsCornersNeedOnTheScreen) {
+    const Mesh& box = Mesh::Of({.shape = Shape::RoundedBox, .radius = 0.25f});
+    constexpr float CORE = 0.25f; // the corners' centres lie this far out along x and z
+    // How deep the steps round a corner cut into it, as a share of its radius.
+    const auto deepestCut = [&](int level) {
+        const Mesh::Geometry& mesh = box.AtLevel(level);
+        float deepest = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i++) {
+            const Vector3 from = mesh.vertices[mesh.indices[i]].position;
+            const Vector3 to = mesh.vertices[mesh.indices[i % 3 == 2 ? i - 2 : i + 1]].position;
+            const Vector2 center(from.x < 0 ? -CORE : CORE, from.z < 0 ? -CORE : CORE);
+            const Vector2 a(from.x, from.z), b(to.x, to.z);
+            const float ring = Magnitude(a - center);
+            // A step along a corner has both its ends on that corner's curve.
+            if (std::abs(from.y - to.y) > 1e-5f || ring < 0.1f || std::abs(Magnitude(b - center) - ring) > 1e-4f)
+                continue;
+            deepest = std::max(deepest, 1 - Magnitude((a + b) / 2.0f - center) / ring);
+        }
+        return deepest;
+    };
+    for (const float pixels : {2.0f, 6.0f, 9.0f, 14.0f, 30.0f, 60.0f, 110.0f}) {
+        const int level = Mesh::CornerLevelFor(pixels);
+        EXPECT_GT(deepestCut(level), 0) << pixels;
+        EXPECT_LE(deepestCut(level) * pixels, 0.75f) << pixels << " pixels at level " << level;
+        if (level > 0)
+            EXPECT_GT(deepestCut(level - 1) * pixels, 0.75f) << pixels << " pixels at level " << level - 1;
+    }
+    EXPECT_EQ(Mesh::CornerLevelFor(1e4f), Mesh::LEVELS - 1);
+}
+
 // The driver shades a vertex once for each time a draw lists it, so a point listed twice is shaded twice for nothing.
 TEST(MeshTest, NoTwoVerticesOfAShapeShareTheirPlaceAndDirections) {
     const ShapeOptions SHAPES[] = {

@@ -59,9 +59,12 @@ bool ViewBuilder::SeesLayerOf(const Component& component) const {
     return camera.CullingMask().Contains(component.GetSceneObject()->Layer());
 }
 
+float ViewBuilder::PixelsFor(Vector3 center, float length) const {
+    return length * size.y / view.unitHeight / (view.isOrthographic ? 1 : std::max(DistanceTo(center), 0.01f));
+}
+
 int ViewBuilder::LevelFor(Vector3 center, float radius) const {
-    const float pixels =
-        radius * size.y / view.unitHeight / (view.isOrthographic ? 1 : std::max(DistanceTo(center), 0.01f));
+    const float pixels = PixelsFor(center, radius);
     return int(std::ranges::count_if(Mesh::DETAIL_RADII, [&](float least) { return pixels >= least; }));
 }
 

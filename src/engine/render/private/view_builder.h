@@ -22,6 +22,8 @@ public:
     float DistanceTo(Vector3 point) const { return Dot(point - view.position, view.forward); }
     /// The level of detail for a round thing of this radius.
     int LevelFor(Vector3 center, float radius) const;
+    /// How many pixels of the picture a length at this place spans.
+    float PixelsFor(Vector3 center, float length) const;
     Vector3 DirectionToEye(Vector3 point) const;
 
     void AddSolid(const MeshDraw& draw) { view.solids.push_back(draw); }
