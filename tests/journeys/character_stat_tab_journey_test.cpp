@@ -780,6 +780,35 @@ TEST_F(StatTabJourney, AQualityAdvanceSpendsShardsOnBothSides) {
     Pictures("stat-tab-advance-after");
 }
 
+// The list filled again after an advance keeps its selection whole: the next cadet chosen is the only one framed.
+TEST_F(StatTabJourney, AfterAnAdvanceTheNextCadetChosenIsTheOnlyOneFramedInTheList) {
+    OpenStatTab();
+    Press("advanceButton");
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    Seconds(0.4);
+    Press("confirmAdvanceButton");
+    WaitForResultCardAndClose("stat-tab-advance-refill");
+    Press("backButton");
+    WaitUntilGone("PlayerCharacterStatPanel/advancePanel");
+    const auto framed = [this] {
+        std::vector<std::string> ids;
+        for (const Ref<UICharacterSelectNode>& node :
+             Cadets().GetCadetMenuVisualizer()->PlayerPanel()->CharacterSelectNodes())
+            if (node->IsSelectedFrameShown())
+                ids.push_back(node->CharacterID());
+        return ids;
+    };
+    ASSERT_EQ(framed(), std::vector<std::string>{"ashford"});
+    Press("nodeList/toggle[5]");
+    WaitUntil([this] { return Cadets().SelectedCharacterId() == "lily"; }, "lily chosen");
+    Seconds(0.4);
+    EXPECT_EQ(framed(), std::vector<std::string>{"lily"}) << "the cadet advanced stays framed beside the one chosen";
+    Press("nodeList/toggle[0]");
+    WaitUntil([this] { return Cadets().SelectedCharacterId() == "ashford"; }, "ashford chosen again");
+    Seconds(0.4);
+    EXPECT_EQ(framed(), std::vector<std::string>{"ashford"});
+}
+
 // The sixth star upgrades no skill but opens the fourth enhancement slot: the panel's model and the result card say
 // so, and the card shows no skill row.
 TEST_F(StatTabJourney, AStarThatOpensAnEnhancementSlotSaysSoOnItsResultCard) {

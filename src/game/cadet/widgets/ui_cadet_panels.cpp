@@ -348,7 +348,12 @@ void UIPlayerCadetPanel::TriggerCharacterNode(const std::string& characterID) {
     characterSelectNodes.front()->SetDefaultNode();
 }
 
+// A list filled again has every toggle off: the selected cadet's is switched on without a selection, so that the
+// next cadet chosen switches it off and takes its frame away.
 void UIPlayerCadetPanel::SetSelectedCharacter(const std::string& characterId) {
+    for (const Ref<UICharacterSelectNode>& node : characterSelectNodes)
+        if (node && node->CharacterID() == characterId && node->Toggle())
+            node->Toggle()->SetIsOnWithoutNotify(true);
     for (const Ref<UICharacterSelectNode>& node : characterSelectNodes)
         if (node)
             node->SetActiveSelectedFrame(node->CharacterID() == characterId);
