@@ -371,6 +371,38 @@ TEST_F(SpecialEventJourney, TheDayTurningWhileTheMenuIsOpenClaimsTheNewDaysLogin
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }
 
+// The day turns while the canteen's menu waits for a dish: the menu, which has no way back, goes with the day that has
+// ended, and the canteen, hidden while the dish was chosen, shows again and serves the new day's lunch.
+TEST_F(SpecialEventJourney, TheDayTurningWhileADishIsChosenTakesTheMenuAwayAndTheCanteenServesAgain) {
+    EnterLobby();
+    Press("eventsButton");
+    WaitForMenu();
+    Select("canteen_01");
+    Press("lunchButton/gameButton");
+    WaitFor("FoodMenuSelectionPopup/foodCard0/gameButton");
+    Server().EditPlayer(LOGIN_WAITS);
+    Server().SetTime(Server().Now() + std::chrono::hours(24));
+    Game().GetDailyResetTimeManager()->EventPassDailyResetTime();
+    for (int gift = 0; gift < 3; ++gift)
+        CloseRewards();
+    WaitForMenu();
+    EXPECT_FALSE(IsVisible("FoodMenuSelectionPopup")) << "the ended day's menu stayed up";
+    Select("canteen_01");
+    ASSERT_TRUE(IsVisible("lunchButton/notification")) << "the canteen shows, with lunch ready";
+    Press("lunchButton/gameButton");
+    Press("FoodMenuSelectionPopup/foodCard0/gameButton");
+    WaitUntil(
+        [this] {
+            return Find<UIFoodCookingAPRechargePopup>("FoodCookingAPRechargePopup")->IsCloseButtonInteractable();
+        },
+        "the cooked dish");
+    Press("FoodCookingAPRechargePopup/closeButton");
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(StoredTask("meals-01", "meals-01-01", "IsClaim"), "true");
+    EXPECT_TRUE(IsVisible("lunchButton/claimedBackground"));
+}
+
 /// The next morning in both calendars: the roll call's and the library card's rewards wait.
 constexpr const char* TWO_LOGINS_WAIT = R"({"EventLoginStatus": {
     "login-daily-01": {"LastClaimedDateTime": "2000-01-01T00:00:00Z", "IsTodayClaimed": false},

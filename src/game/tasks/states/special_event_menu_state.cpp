@@ -527,11 +527,27 @@ void SpecialEventMenuState::OnGetPlayerProcessCompleted() {
     StopStateMachine();
     if (gameController)
         specialEventStateController = MakeOwned<SpecialEventStateController>(*gameController, this);
+    CloseMealPopups();
     if (specialEventVisualizer) {
         specialEventVisualizer->DepopulateSideBarPanel();
         specialEventVisualizer->DepopulateContentPanel();
     }
     enterRoutine.Restart(EnterStateRoutine());
+}
+
+// A meal chosen or cooking when the day turns belongs to the day that has ended, and its menu offers no way back: both
+// popups go, and the canteen that hid under them shows again before the screen is drawn for the new day.
+void SpecialEventMenuState::CloseMealPopups() {
+    const bool isChoosing = foodMenuSelectionPopupVisualizer && foodMenuSelectionPopupVisualizer->CurrentPopup();
+    const bool isCooking = cookingResultPopupVisualizer && cookingResultPopupVisualizer->CurrentPopup();
+    if (isChoosing)
+        foodMenuSelectionPopupVisualizer->HideFoodSelectionPopup();
+    if (isCooking)
+        cookingResultPopupVisualizer->HideCookingResultPopup();
+    else if (isChoosing && specialEventVisualizer && specialEventVisualizer->ContentVisualizer())
+        specialEventVisualizer->ContentVisualizer()->TriggerShownAnimation(currentSelectedSpecialEventId);
+    SetIsNotReadyToShowClaimedRewards(false);
+    SetIsNotShowClaimingRewardLoadingCircle(false);
 }
 
 void SpecialEventMenuState::ShowError(const char* code) {

@@ -129,6 +129,7 @@ private:
     void OnGetTasksFailed();
     void OnPlayerSpecialEventUpdated(const SpecialEventTable& table);
     void OnGetPlayerProcessCompleted();
+    void CloseMealPopups();
 
     Ref<SpecialEventManager> specialEventManager;
     Ref<EventLoginManager> eventLoginManager;
