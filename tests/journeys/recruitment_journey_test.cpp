@@ -286,11 +286,25 @@ TEST_F(RecruitmentJourney, ADrawFromTheResultScreenPlaysTheWholeSceneAgain) {
     Press("RecruitmentCanvas/rollButton1/button");
     Press("Recruitment_ConfirmPopup/confirmButton");
     WatchResult("recruitment-first");
+    // The second roll's report counts towards the guarantee from where the first left it.
+    const Map<std::string, int>* counters = Game().GetRecruitmentManager()->TryGetLootBoxGuaranteeByCampaignId(RATE_UP);
+    ASSERT_TRUE(counters);
+    const int pity = counters->GetOr("legen_rate", 0);
+    ASSERT_GT(pity, 0) << "the first roll moved the counter";
+    const size_t eventsBefore = Service<Analytics>().Recorded().size();
     Press("ResultRecruitOverlayCanvas/recruitButton");
     if (IsVisible("Recruitment_ConfirmPopup/confirmButton"))
         Press("Recruitment_ConfirmPopup/confirmButton");
     WatchResult("recruitment-again");
     EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 0);
+    std::vector<int64_t> reported;
+    const auto& recorded = Service<Analytics>().Recorded();
+    for (size_t i = eventsBefore; i < recorded.size(); ++i)
+        if (recorded[i].name == "Recruit_gacha_Open_1")
+            for (const auto& [key, value] : recorded[i].parameters)
+                if (key == "currentPityCount")
+                    reported.push_back(std::get<int64_t>(value));
+    EXPECT_EQ(reported, std::vector<int64_t>{pity});
 }
 
 TEST_F(RecruitmentJourney, AFeaturedCadetIsChosenAndARefusedDrawEndsInAPopupThatLeavesTheScreenAsItWas) {

@@ -285,18 +285,6 @@ void RecruitmentMainState::OnConfirmPopupConfirm() {
         Recruit(id);
 }
 
-void RecruitmentMainState::CopyGuaranteeCounters() {
-    const Ref<RecruitmentMenuState> menu = ParentState();
-    const Ref<LootBoxController> manager = RecruitmentManager();
-    if (!menu)
-        return;
-    menu->SetCacheLootBoxGuarantee(Map<std::string, int>{});
-    const std::string campaignId = menu->RecentSelectedCampaignId().value_or("");
-    if (const Map<std::string, int>* counters =
-            manager ? manager->TryGetLootBoxGuaranteeByCampaignId(campaignId) : nullptr)
-        menu->SetCacheLootBoxGuarantee(*counters);
-}
-
 void RecruitmentMainState::Recruit(const std::string& lootBoxId) {
     const Ref<LootBoxController> manager = RecruitmentManager();
     if (!manager || !manager->CanOpen(lootBoxId))

@@ -66,7 +66,6 @@ private:
     void Unsubscribe();
     void ShowLoadingTransition(bool isShown);
     void ShowLoadingCircle(bool isShown);
-    void CopyGuaranteeCounters();
     void Recruit(const std::string& lootBoxId);
 
     void OnAvailableCampaignUpdated(const LootBoxController::CampaignMap* lookup,

@@ -221,6 +221,18 @@ void BaseRecruitmentState::UnloadRecruitmentSound() {
     recruitmentSoundLoadId.reset();
 }
 
+void BaseRecruitmentState::CopyGuaranteeCounters() {
+    const Ref<RecruitmentMenuState> menu = ParentState();
+    const Ref<LootBoxController> manager = RecruitmentManager();
+    if (!menu)
+        return;
+    menu->SetCacheLootBoxGuarantee(Map<std::string, int>{});
+    const std::string campaignId = menu->RecentSelectedCampaignId().value_or("");
+    if (const Map<std::string, int>* counters =
+            manager ? manager->TryGetLootBoxGuaranteeByCampaignId(campaignId) : nullptr)
+        menu->SetCacheLootBoxGuarantee(*counters);
+}
+
 RecruitmentExchangeOffer BaseRecruitmentState::TryExchangeCurrency(CurrencyId targetCurrency, int targetAmount,
                                                                    const std::string& exchangeProductId) {
     RecruitmentExchangeOffer offer;

@@ -131,6 +131,8 @@ protected:
     void LoadRecruitmentSound(Set<std::string> soundIds, Callback<> onLoaded);
     void UnloadRecruitmentSound();
     void ShowInsufficientPopup(const std::string& exchangeProductId, CurrencyId targetCurrency, int targetPrice);
+    /// Keeps the selected campaign's guarantee counters as they stand just before a roll, for its report.
+    void CopyGuaranteeCounters();
     void RaiseModuleEvent(std::string_view eventId, const std::any& param = {}) const;
     Ref<LootBoxController> RecruitmentManager() const;
 

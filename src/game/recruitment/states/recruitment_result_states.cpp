@@ -386,6 +386,8 @@ void RecruitmentResultSummaryState::RecruitAgain() {
         return;
     if (manager->CanOpen(recruitmentResult.LootBoxId)) {
         recruitmentVisualizer->HideRecruitmentResult();
+        // The roll just shown has moved the counters: the next one reports them as they now stand.
+        CopyGuaranteeCounters();
         RaiseModuleEvent(Keys::RECRUIT_AGAIN);
         recruitmentStateController->ChangeState(RecruitmentStateTypeEnum::Request);
         return;
@@ -407,6 +409,7 @@ void RecruitmentResultSummaryState::OnCurrencyPopupConfirm() {
     if (menu && isInsufficientExchangeAble && cacheExchangeCurrency) {
         menu->SetRecentSelectedLootBoxID(recruitmentResult.LootBoxId);
         menu->SetRecruitmentExchangeData(cacheExchangeCurrency);
+        CopyGuaranteeCounters();
         recruitmentStateController->ChangeState(RecruitmentStateTypeEnum::Exchange);
         return;
     }
