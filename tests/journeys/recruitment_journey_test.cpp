@@ -466,6 +466,42 @@ TEST_F(RecruitmentJourney, AnExchangeThatCannotBePaidNamesTheGemsHeldAndLeadsToT
     EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "0");
 }
 
+// An exchange that the server refuses buys nothing, so a roll paid afterwards from the tickets held is reported as
+// paid directly.
+TEST_F(RecruitmentJourney, ARollPaidDirectlyAfterARefusedExchangeIsNotReportedAsExchanged) {
+    EnterLobby(R"({"Wallet": {"LimitGachaTicket": 8, "HardCurrency": 1000}})");
+    OpenRecruitment();
+    const std::vector<std::string> order = Main().UpdatedCampaignLookup().Keys();
+    const int rateUpIndex = static_cast<int>(std::ranges::find(order, RATE_UP) - order.begin());
+    Press("RecruitmentCanvas/bannerTemplate[" + std::to_string(rateUpIndex) + "]/button");
+    WaitUntil([this] { return Menu().RecentSelectedCampaignId() == std::string(RATE_UP); }, "the rate-up banner");
+    Server().InjectFault({.path = "/api/Shop/purchase_campaign", .kind = sandbox::FaultKind::Refuse});
+    AllowError("9999999");
+    AllowError("NetworkBackendManager");
+    AllowError("Purchase has failed");
+    AllowError("OnPurchaseFinished");
+    Press("RecruitmentCanvas/rollButton2/button");
+    Press("CurrencyInsufficientPopup/confirmButton");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Exchange); }, "the exchange");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "back to main");
+    EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "1000");
+
+    const size_t eventsBefore = Service<Analytics>().Recorded().size();
+    WaitFor("RecruitmentCanvas/rollButton1/button");
+    Press("RecruitmentCanvas/rollButton1/button");
+    Press("Recruitment_ConfirmPopup/confirmButton");
+    WatchResult("recruitment-after-refused-exchange", true);
+    EXPECT_EQ(Wallet(CurrencyId::LimitGachaTicket), 7);
+    std::vector<bool> exchanged;
+    const auto& recorded = Service<Analytics>().Recorded();
+    for (size_t i = eventsBefore; i < recorded.size(); ++i)
+        if (recorded[i].name == "Recruit_gacha_Open_1")
+            for (const auto& [key, value] : recorded[i].parameters)
+                if (key == "isExchanged")
+                    exchanged.push_back(std::get<bool>(value));
+    EXPECT_EQ(exchanged, std::vector<bool>{false});
+}
+
 TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDrawsJustMade) {
     EnterLobby(R"({"Wallet": {"LimitGachaTicket": 1}})");
     OpenRecruitment();

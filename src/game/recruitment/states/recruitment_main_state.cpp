@@ -289,6 +289,9 @@ void RecruitmentMainState::Recruit(const std::string& lootBoxId) {
     const Ref<LootBoxController> manager = RecruitmentManager();
     if (!manager || !manager->CanOpen(lootBoxId))
         return;
+    // Paid from what the wallet holds: an exchange offered earlier and refused bought nothing for this roll.
+    if (const Ref<RecruitmentMenuState> menu = ParentState())
+        menu->SetRecruitmentExchangeData(std::nullopt);
     CopyGuaranteeCounters();
     recruitmentStateController->ChangeState(RecruitmentStateTypeEnum::Request);
 }

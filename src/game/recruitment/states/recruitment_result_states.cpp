@@ -386,8 +386,11 @@ void RecruitmentResultSummaryState::RecruitAgain() {
         return;
     if (manager->CanOpen(recruitmentResult.LootBoxId)) {
         recruitmentVisualizer->HideRecruitmentResult();
-        // The roll just shown has moved the counters: the next one reports them as they now stand.
+        // The roll just shown has moved the counters: the next one reports them as they now stand, and it is paid
+        // from the wallet, whatever paid for the one before.
         CopyGuaranteeCounters();
+        if (const Ref<RecruitmentMenuState> menu = ParentState())
+            menu->SetRecruitmentExchangeData(std::nullopt);
         RaiseModuleEvent(Keys::RECRUIT_AGAIN);
         recruitmentStateController->ChangeState(RecruitmentStateTypeEnum::Request);
         return;
