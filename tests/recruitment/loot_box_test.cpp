@@ -7,6 +7,7 @@
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/recruitment_seen_campaign_manager.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/util/time.h"
 #include "support/backend_test.h"
 
 namespace pellinor {
@@ -163,6 +164,45 @@ TEST_F(LootBoxTest, ACategoryIsSelectedOnlyFromTheListedCategoriesAndAnUnknownOn
     ASSERT_EQ(listed().size(), 1u);
     Recruitment().SelectCampaignByCategory(held);
     EXPECT_EQ(listed(), all) << "the held category lists its campaigns, sorted";
+}
+
+// The campaigns are looked at again when the nearest of them ends or starts: with every listed campaign ended the
+// category list becomes none, and the campaign that starts later brings it back once it is open.
+TEST_F(LootBoxTest, TheCategoriesFollowTheNearestCampaignEndAndTheNextCampaignStart) {
+    using namespace std::chrono_literals;
+    const auto at = [&](auto offset) { return sandbox::FormatTime(Server().Now() + offset); };
+    std::string patch = R"({"loot_box_campaign": {)";
+    for (const char* id : {RATE_UP, "lbc-standard-0001", "lbc-beginner-0001", "lbc-reroll-0001"})
+        patch += fmt::format(R"("{}": {{"end_date": "{}"}},)", id, at(3s));
+    patch += fmt::format(R"("lbc-epicplus-0001": {{"start_date": "{}", "end_date": "{}"}}}}}})", at(6s), at(24h));
+    Server().PublishGameData(patch);
+    SignIn();
+    std::vector<std::vector<std::string>> raised;
+    Recruitment().AvailableCategoryUpdated.Add(Bind(&listener, [&](const std::vector<LootBoxCategoryEnum>* list) {
+        std::vector<std::string> names;
+        if (list)
+            for (const LootBoxCategoryEnum category : *list)
+                names.emplace_back(category.Value());
+        raised.push_back(list ? names : std::vector<std::string>{"(none)"});
+    }));
+    Recruitment().SelectAllCampaign();
+    ASSERT_EQ(Recruitment().CampaignDataMap().Keys().front(), RATE_UP);
+    EXPECT_FALSE(Recruitment().CampaignDataMap().contains("lbc-epicplus-0001")) << "it has not started";
+
+    Seconds(2);
+    EXPECT_TRUE(raised.empty()) << "nothing has ended yet";
+    Seconds(2);
+    ExpectError("[LootBoxController] RefreshAvailableCampaign: don't have available campaign");
+    ASSERT_EQ(raised, (std::vector<std::vector<std::string>>{{"(none)"}})) << "the end leaves nothing available";
+    EXPECT_TRUE(Recruitment().GetAvailableCampaign().empty());
+
+    Seconds(3);
+    ASSERT_EQ(raised.size(), 2u) << "the next start is awaited";
+    EXPECT_EQ(raised.back(), std::vector<std::string>{"Character"});
+    ASSERT_EQ(Recruitment().GetAvailableCampaign().size(), 1u);
+    EXPECT_EQ(Recruitment().GetAvailableCampaign().front()->ID, "lbc-epicplus-0001");
+    Seconds(3);
+    EXPECT_EQ(raised.size(), 2u) << "nothing is near any more";
 }
 
 TEST_F(LootBoxTest, ARequestUnderWayOrWithoutItsCampaignInfoSendsNothingMore) {
