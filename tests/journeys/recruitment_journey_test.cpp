@@ -438,7 +438,7 @@ TEST_F(RecruitmentJourney, AnExchangeForATenDrawNamesItsPriceBeforeItIsPaid) {
 }
 
 // One invitation short and too few gems to exchange for it: the offer names the gems and what the player holds of
-// them, cannot be taken as an exchange, and its button leads to the shop with nothing spent.
+// them, cannot be taken as an exchange, and its button leads to the shop with nothing spent, and back.
 TEST_F(RecruitmentJourney, AnExchangeThatCannotBePaidNamesTheGemsHeldAndLeadsToTheShop) {
     EnterLobby(R"({"Wallet": {"LimitGachaTicket": 0, "HardCurrency": 100}})");
     // What the start-up has set by the time the player reaches the lobby: the ways between the menus.
@@ -464,6 +464,11 @@ TEST_F(RecruitmentJourney, AnExchangeThatCannotBePaidNamesTheGemsHeldAndLeadsToT
     EXPECT_FALSE(Menus().IsCurrentState(MenuStateTypeEnum::Recruit));
     EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "100");
     EXPECT_EQ(Server().ReadPlayer("/Wallet/LimitGachaTicket"), "0");
+    // The shop's back button returns to the banner that sent the player there, not to the first one.
+    Press("backButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Recruit); }, "back in the recruitment");
+    WaitUntil([this] { return IsState(RecruitmentStateTypeEnum::Main) && Main().IsMainPanelShown(); }, "main");
+    EXPECT_EQ(Menu().RecentSelectedCampaignId(), std::string(RATE_UP));
 }
 
 // An exchange that the server refuses buys nothing, so a roll paid afterwards from the tickets held is reported as
