@@ -606,6 +606,30 @@ TEST_F(SquadJourney, TheRingRoundAListedCadetOfTheSquadStandsWholeInsideTheList)
     });
 }
 
+// Each place of the draft's pairs writes its cadet's level in white over the portrait, on a shade that keeps it
+// readable whatever the portrait's colours.
+TEST_F(SquadJourney, EachPlaceOfTheDraftsPairsShowsItsLevelOnADarkShade) {
+    OpenSquadMenu();
+    OpenDraftAt(1);
+    const TexturePtr shot = Shot();
+    for (const char* place : {"firstPair/icon0", "firstPair/icon1", "secondPair/icon0", "secondPair/icon1"}) {
+        // The ground round the number's figures, the figures themselves left out.
+        const Rect level = RectOf(fmt::format("{}/levelText", place));
+        float ground = 0;
+        int count = 0;
+        for (int y = int(level.y); y < int(level.YMax()); ++y)
+            for (int x = int(level.x) - 2; x < int(level.XMax()) + 2; ++x) {
+                const Color pixel = shot->GetPixel(x, y);
+                if (const float light = (pixel.r + pixel.g + pixel.b) / 3; light < 0.8f) {
+                    ground += light;
+                    ++count;
+                }
+            }
+        ASSERT_GT(count, 0) << place;
+        EXPECT_LT(ground / count, 0.42f) << place << "'s level stands on a light ground";
+    }
+}
+
 TEST_F(SquadJourney, DraftingSortsTheCadetsAndPutsTheTappedOnesInTheChosenPlaceUntilSaved) {
     OpenSquadMenu();
     OpenDraftAt(1);
