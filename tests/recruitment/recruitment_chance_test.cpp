@@ -1,3 +1,4 @@
+#include "game/backend/models/loot_box_models.h"
 #include "game/data/records/loot_box_data.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/visualizers/recruitment_tabs_visualizers.h"
@@ -114,6 +115,48 @@ TEST_F(RecruitmentChanceTest, TheGuaranteeShowsBesideAnEpicGroupButNeverBesideAR
     const UIRecruitmentTabsChanceModel without = Chances(Campaign({{Group::Epic, 1}}));
     ASSERT_EQ(without.Groups.size(), 1u);
     EXPECT_EQ(without.Groups[0].PercentKey, "recruitment/chance/percent");
+}
+
+// A history page lists its last record first, names the cadet, its campaign and its rarity, and tells the time of a
+// draw in the device's own: late on New Year's Eve by the server's clock is the next morning seven hours east of it.
+TEST_F(RecruitmentChanceTest, AHistoryPageListsItsLastRecordFirstInTheDevicesOwnTime) {
+    struct EastOfTheServer {
+        EastOfTheServer() : before(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {
+            setenv("TZ", "UTC-7", 1);
+            tzset();
+        }
+        ~EastOfTheServer() {
+            before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
+            tzset();
+        }
+        std::optional<std::string> before;
+    } east;
+    const auto record = [](std::string itemId, DateTime createAt) {
+        return MakeShared<LootBoxHistoryModel>(
+            LootBoxHistoryModel{.CreateAt = createAt, .LootBoxId = "lb-rateup-x1", .ItemId = std::move(itemId)});
+    };
+    LootBoxController::HistoryPage page{.Page = 2, .Total = 23, .LastPage = 3, .ShowNext = true, .ShowPrevious = true};
+    page.Data = {record("nora", DateTime(2024, 12, 31, 23, 30, 5)), record("sara", DateTime(2025, 1, 2, 8, 0, 0)),
+                 record("dantalia", DateTime(2025, 1, 2, 9, 15, 0))};
+    const RecruitmentTabsVisualizer tabs(Campaign({}), true, true);
+    RecruitmentHistoryVisualizer history(tabs);
+    const UIRecruitmentTabsHistoryModel model = history.ConvertToUIRecruitmentTabsHistoryModel(page);
+    EXPECT_EQ(model.CurrentPageKey, "recruitment/history/page-number");
+    EXPECT_EQ(model.CurrentPageParams, (Strings{"2", "3"}));
+    EXPECT_TRUE(model.IsPreviousPageButtonActive && model.IsNextPageButtonActive);
+    ASSERT_EQ(model.HistoryRows.size(), 3u);
+    EXPECT_EQ(model.HistoryRows[0].NameKey, "character/dantalia/name");
+    EXPECT_EQ(model.HistoryRows[2].NameKey, "character/nora/name");
+    EXPECT_EQ(model.HistoryRows[2].TypeKey, "recruit/rateup/name");
+    EXPECT_EQ(model.HistoryRows[2].CharacterRarity, CharacterRarityEnum::Epic);
+    EXPECT_EQ(model.HistoryRows[2].TimeKey, "recruitment/history/time");
+    EXPECT_EQ(model.HistoryRows[2].TimeParams, (Strings{"01", "01", "2025", "06", "30", "05"}));
+    EXPECT_EQ(model.HistoryRows[0].TimeParams, (Strings{"01", "02", "2025", "16", "15", "00"}));
+
+    const UIRecruitmentTabsHistoryModel empty = history.ConvertToUIRecruitmentTabsHistoryModel({});
+    EXPECT_TRUE(empty.CurrentPageKey.empty() && empty.CurrentPageParams.empty()) << "no draw has no page to name";
+    EXPECT_TRUE(empty.HistoryRows.empty());
+    history.Dispose();
 }
 
 } // namespace
