@@ -166,6 +166,32 @@ TEST_F(LootBoxTest, ACategoryIsSelectedOnlyFromTheListedCategoriesAndAnUnknownOn
     EXPECT_EQ(listed(), all) << "the held category lists its campaigns, sorted";
 }
 
+// A price whose rate is missing leaves its campaign a bundle while another rate resolves; a campaign left without any
+// rate holds back the whole list, which keeps what it showed and tells nobody.
+TEST_F(LootBoxTest, ACampaignWithoutAnyRateHoldsBackTheListAndOneRateIsEnough) {
+    Server().PublishGameData(R"({"loot_box_price": {"lb-rateup-x10": {"rate": "rate-gone"},
+                                                     "lb-standard-x1": {"rate": "rate-gone"},
+                                                     "lb-standard-x10": {"rate": "rate-gone"}}})");
+    SignIn();
+    int updates = 0;
+    Recruitment().AvailableCampaignUpdated.Add(Bind(
+        &listener, [&](const LootBoxController::CampaignMap*, const LootBoxCampaignAdditionalData&) { ++updates; }));
+    const Shared<LootBoxCampaignData> rateUp = Recruitment().TryGetCampaignDataById(RATE_UP);
+    ASSERT_TRUE(rateUp);
+    Recruitment().SetCurrentAllCampaignInCategory(std::vector{rateUp});
+    ASSERT_EQ(updates, 1);
+    const LootBoxDataByCampaign& bundle = Recruitment().CampaignDataMap().at(RATE_UP);
+    EXPECT_EQ(bundle.PriceDataById.size(), 2u);
+    EXPECT_EQ(bundle.RateDataById.Keys(), std::vector<std::string>{"rate-standard"});
+
+    Recruitment().SelectAllCampaign();
+    ExpectError("LootBox Data invalid : 2, 0, 22");
+    ExpectError("[LootBoxController] TryUpdateDataAfterSetCurrentAllCampaignInCategory: don't have available campaign");
+    EXPECT_EQ(updates, 1) << "nobody is told of a list that could not be built";
+    EXPECT_EQ(Recruitment().CampaignDataMap().Keys(), std::vector<std::string>{RATE_UP});
+    EXPECT_EQ(Recruitment().AdditionalData().RemainingTimeByCampaignId.Keys(), std::vector<std::string>{RATE_UP});
+}
+
 // The campaigns are looked at again when the nearest of them ends or starts: with every listed campaign ended the
 // category list becomes none, and the campaign that starts later brings it back once it is open.
 TEST_F(LootBoxTest, TheCategoriesFollowTheNearestCampaignEndAndTheNextCampaignStart) {
