@@ -56,7 +56,12 @@ void RunFrames(Window& window) {
         MainLoop::Step(std::chrono::duration<double>(start - std::exchange(previous, start)).count());
         RunGuarded("Drawing", [&] { window.Present(); });
         const int rate = Clock::TargetFrameRate() > 0 ? Clock::TargetFrameRate() : USUAL_FRAME_RATE;
-        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+        const auto next = start + std::chrono::microseconds(1'000'000 / rate);
+        // With time to spare the picture is shown before the wait, as soon as it is painted; a frame that has none
+        // leaves it to be shown after the next step, which goes on while the driver paints it.
+        if (Timer::now() < next)
+            RunGuarded("Showing", [&] { window.ShowDrawn(); });
+        std::this_thread::sleep_until(next);
     }
 }
 

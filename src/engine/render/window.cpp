@@ -123,6 +123,8 @@ struct Window::State {
     SDL_GLContext computeContext = nullptr;
     std::optional<GraphicsDevice> device;
     bool isOffscreen = false;
+    /// A picture that `Present` drew and has not shown yet.
+    bool isDrawnUnshown = false;
 };
 
 Window::Window(const Options& options) : state(std::make_unique<State>()) {
@@ -205,7 +207,18 @@ bool Window::PumpEvents() {
 void Window::Present() {
     if (SDL_GetWindowFlags(state->window) & SDL_WINDOW_MINIMIZED)
         return;
-    state->device->Draw(Service<RenderWorld>().BuildFrame());
+    // Built while the driver still paints the last picture: building reads no picture and changes none.
+    const Frame frame = Service<RenderWorld>().BuildFrame();
+    ShowDrawn();
+    state->device->Draw(frame);
+    // The interface and the smoothing over the scene, the last of the picture, are painted while the game steps.
+    glFlush();
+    state->isDrawnUnshown = true;
+}
+
+void Window::ShowDrawn() {
+    if (!std::exchange(state->isDrawnUnshown, false))
+        return;
     if (state->isOffscreen)
         return glFinish();
     state->device->Show();
@@ -217,6 +230,7 @@ TexturePtr Window::Capture() {
 }
 
 TexturePtr Window::Capture(const Frame& frame) {
+    ShowDrawn();
     state->device->Draw(frame);
     return state->device->Read();
 }

@@ -44,8 +44,12 @@ public:
 
     /// Passes what the user did on to `Input`, `Screen` and the main loop. False once the window has been closed.
     bool PumpEvents();
-    /// Draws the scene as it stands, shows it, and returns when the drawing is done.
+    /// Draws the scene as it stands and hands the picture to the graphics driver, which paints it on threads of its own
+    /// while the game goes on. The picture drawn by the call before is shown first, once it is painted, before this one
+    /// is drawn; `ShowDrawn` shows the last one at once.
     void Present();
+    /// Waits until the picture that `Present` drew last is painted and shows it; does nothing once it is shown.
+    void ShowDrawn();
     /// Draws the scene as it stands into a picture of the screen's size.
     TexturePtr Capture();
     TexturePtr Capture(const Frame& frame);
