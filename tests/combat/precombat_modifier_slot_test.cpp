@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "game/backend/models/battle_report_models.h"
 #include "game/combat/battle/modes/gameplay_stage_info.h"
+#include "game/combat/presentation/pause/ui_pause_overview_panel.h"
 #include "game/combat/presentation/visualizers/gameplay_objective_model_converter.h"
 #include "game/combat/presentation/widgets/ui_precombat.h"
 #include "game/modes/tower/widgets/ui_tower_mode_panel.h"
@@ -112,6 +113,43 @@ TEST_F(PrecombatModifierSlots, ATowerSlotsPortraitKeepsWithinTheSlotsRoundedCorn
                                   Vector2(box.x + in, box.YMax() - in), Vector2(box.XMax() - in, box.YMax() - in)})
         EXPECT_TRUE(same(corner)) << "the portrait shows beyond the rounding at " << corner.x << ", " << corner.y;
     slot->Dispose();
+}
+
+// The pause's stage overview keeps one slot per modifier line, each on its own line: a line that no slot can show
+// leaves its place empty, a shorter list fills the first slots again and leaves the rest, and depopulating hides all.
+TEST_F(PrecombatModifierSlots, ThePauseOverviewKeepsEachModifierLineOnItsOwnSlot) {
+    const Ref<UIPausePopupOverviewObjectivePanel> panel =
+        Build(R"(<canvas><use template="PauseOverviewPanel"/></canvas>)")
+            ->GetComponentInChildren<UIPausePopupOverviewObjectivePanel>();
+    ASSERT_TRUE(panel);
+    const auto arena = [](const std::string& text) {
+        const Shared<UIArenaModifierSlotModel> slot = MakeShared<UIArenaModifierSlotModel>();
+        slot->LocalizedText = text;
+        return Shared<UIBaseModifierSlotModel>(slot);
+    };
+    const Shared<UIBaseModifierSlotModel> unknown = MakeShared<UIBaseModifierSlotModel>();
+    unknown->LocalizedText = "a line of no known kind";
+    const auto shown = [&] {
+        std::vector<std::string> lines;
+        for (const Ref<UIBaseModifierSlot>& slot : *panel->ModifierSlots())
+            lines.push_back(!slot                                           ? "-"
+                            : slot->GetSceneObject()->IsActiveInHierarchy() ? LabelOf(*slot)
+                                                                            : "(hidden) " + LabelOf(*slot));
+        return lines;
+    };
+
+    UIBaseGameplayModifierPanelModel model{{unknown, arena("Faster ultimates"), nullptr, arena("Hard hits")}};
+    panel->Populate({}, &model, "arena/pause/variant/title");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-", "Faster ultimates", "-", "Hard hits"}));
+
+    UIBaseGameplayModifierPanelModel shorter{{arena("Slow start"), arena("Quick end")}};
+    panel->Populate({}, &shorter, "arena/pause/variant/title");
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-", "Quick end", "-", "Hard hits"}))
+        << "the first place has still no slot, the second is filled again and the last keeps its line";
+
+    panel->Depopulate();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"-", "(hidden) Quick end", "-", "(hidden) Hard hits"}));
+    panel->Dispose();
 }
 
 // A special act's start first brings in the act's other objective over its own and starts the fight only once that

@@ -55,12 +55,9 @@ void UIPausePopupOverviewObjectivePanel::PopulateModifierInfo(const UIBaseGamepl
         modifierSlots.emplace();
     for (int i = 0; i < Count(model->ModifierSlotModels); i++) {
         const Shared<UIBaseModifierSlotModel>& slotModel = model->ModifierSlotModels[i];
-        if (i >= Count(*modifierSlots)) {
-            const Ref<UIBaseModifierSlot> slot = CreateModifierSlot(slotModel.Get());
-            if (!slot)
-                continue;
-            modifierSlots->push_back(slot);
-        }
+        // A model no slot can show keeps its place empty, so that the slots after it stay on their own models.
+        if (i >= Count(*modifierSlots))
+            modifierSlots->push_back(CreateModifierSlot(slotModel.Get()));
         const Ref<UIBaseModifierSlot>& slot = (*modifierSlots)[i];
         if (slot && slotModel) {
             slot->GetSceneObject()->SetActive(true);
