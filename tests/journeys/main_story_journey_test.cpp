@@ -3,6 +3,7 @@
 #include "game/combat/states/gameplay_result_state.h"
 #include "game/combat/states/gameplay_state_controller.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/operation/gameplay_progression_manager.h"
@@ -141,6 +142,31 @@ TEST_F(MainStoryJourney, TheChapterListShowsEachChapterWithItsLockAndTheLatestOp
 
     Press("backButton");
     WaitUntil([this] { return IsInOperations(OperationMenuStateTypeEnum::Selection); }, "the hub");
+}
+
+// The story lesson opens the prologue, which has neither a number nor a card of its own in the list.
+TEST_F(MainStoryJourney, APrologueOpenedByTheLessonKeepsTheMainStoryTitleAndTheListChoosesTheLatestChapterAfterIt) {
+    EnterMainStory();
+    const Ref<BaseGameEventServiceModule> module =
+        Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::MainStory::MODULE);
+    ASSERT_TRUE(module);
+    module->RaiseEvent(GameEventKeys::MainStory::TUTORIAL_FIRST_CHAPTER_CLICKED, std::string("main-story_00"));
+    WaitUntil([this] { return IsActListShown(); }, "the prologue's acts");
+    EXPECT_EQ(MainStory().SelectedChapter(), "main-story_00");
+    EXPECT_EQ(TextOf("titleText"), "Main Story") << "no chapter number to name";
+    EXPECT_EQ(TextOf("actSelectionArea/chapterNumberText"), "");
+    EXPECT_EQ(TextOf("actSelectionArea/chapterNameText"), "Prologue: First Night");
+
+    Press("backButton");
+    WaitUntil(
+        [this] {
+            return IsInStory(StoryStateTypeEnum::ChapterSelection) &&
+                   static_cast<MainStoryChapterSelectionState&>(*MainStory().GetStateController()->CurrentState())
+                       .IsLoadCompleted();
+        },
+        "the chapter list");
+    EXPECT_EQ(Story().CacheMainStoryChapterId(), "main-story_00") << "the chosen chapter stays in the manager";
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[0]/selectedFrame")) << "the last open chapter instead";
 }
 
 TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenItEnds) {

@@ -309,10 +309,17 @@ void MainStoryActSelectionState::SetActSelectionChapterNumber(const std::string&
         LogError(fmt::format("MainStoryActSelectionState | TryGetStoryChapterDataByID: GameData doesn't contain story "
                              "chapter data id:{}",
                              chapterId));
+    mainStoryVisualizer->SetActSelectionChapterName(chapter ? chapter->LocalizationName : std::string());
+    // A chapter without a number, such as the prologue that the story lesson opens, is not called "Chapter" with
+    // nothing after it: the page keeps the main story's title and its name stands alone.
+    if (chapter && !chapter->ChapterNumber) {
+        mainStoryVisualizer->SetActSelectionChapterNumber({}, {});
+        mainStoryVisualizer->SetTitle(std::string(HEADER_TEXT));
+        return;
+    }
     const std::string number =
         chapter && chapter->ChapterNumber ? std::to_string(*chapter->ChapterNumber) : std::string();
     mainStoryVisualizer->SetActSelectionChapterNumber(std::string(CHAPTER_NUMBER_TEXT), number);
-    mainStoryVisualizer->SetActSelectionChapterName(chapter ? chapter->LocalizationName : std::string());
     mainStoryVisualizer->SetTitle(std::string(CHAPTER_NUMBER_TEXT), {number});
 }
 

@@ -262,7 +262,15 @@ std::optional<int> MainStoryVisualizer::TryGetHardCurrencyRewardAmount(const Sto
 void MainStoryVisualizer::SetLatestChapter(const std::string& chapterId) {
     if (!uiMainStory)
         return;
-    const std::string& wanted = chapterId.empty() ? defaultLatestChapterId : chapterId;
+    // A chapter without a card in the list, such as the prologue that the story lesson opens, leaves the last open
+    // chapter chosen, as an empty id does.
+    const auto hasNode = [this](const std::string& id) {
+        for (const Ref<UIChapterNode>& node : uiMainStory->ChapterNodes())
+            if (node->ChapterId() == id)
+                return true;
+        return false;
+    };
+    const std::string& wanted = chapterId.empty() || !hasNode(chapterId) ? defaultLatestChapterId : chapterId;
     for (const Ref<UIChapterNode>& node : uiMainStory->ChapterNodes())
         node->SetSelectedStatus(node->ChapterId() == wanted);
     for (const Ref<UIChapterNode>& node : uiMainStory->ChapterNodes())
