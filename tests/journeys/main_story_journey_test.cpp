@@ -286,6 +286,23 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/selectedMarker")) << "the act just played stays chosen";
 }
 
+// The squad screen's way home drops the act that waits for its battle and leaves the story.
+TEST_F(MainStoryJourney, TheStorySquadLeftForTheMainMenuCancelsTheAct) {
+    EnterMainStory(FIRST_ACT_PLAYED);
+    OpenChapter(0);
+    Press("MainStoryActNode-rented[1]/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    SkipConversation();
+    WaitUntil([this] { return IsInStory(StoryStateTypeEnum::Squad); }, "the story squad");
+    WaitFor("deployButton");
+    EXPECT_TRUE(Story().IsPlayingStory());
+    Press("mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    EXPECT_FALSE(Story().IsPlayingStory());
+    EXPECT_EQ(Game().GetGameplayProgressionManager()->CurrentGameplayMode(), GameplayModeEnum::None);
+    WaitUntil([this] { return IsIn(StorytellingStateTypeEnum::Idle); }, "the storytelling at rest");
+}
+
 // The task screens and the result's next stage name a chapter and an act.
 // The pause button takes its first press from the frame it shows, as the start-of-stage sequence brings it in after
 // the objectives close: a short touch at once opens the pause, and the resume gives the fight back.
