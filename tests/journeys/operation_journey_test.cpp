@@ -430,6 +430,44 @@ TEST_F(OperationJourney, ADifficultyTabShowsItsChapterAndALockedChapterStaysShut
     EXPECT_EQ(Expedition().CurrentChapterGroup()->ID, "exped_01") << "the second chapter waits for the first";
 }
 
+// The expedition opens where the device remembers the player was, as long as that place is open; a chapter that is
+// still shut gives way to the latest chapter reached, in the difficulty last played there, and an act that is still
+// shut to the latest act played.
+TEST_F(OperationJourney, TheExpeditionOpensOnTheRememberedActUnlessItsChapterOrTheActIsStillShut) {
+    EnterHub(R"({"GameProgressions": {"Missions": {"ActProgression": {"exped_01_n_01": {"CompletedObjectives": []},
+        "exped_01_n_02": {"CompletedObjectives": []}, "exped_01_n_03": {"CompletedObjectives": []},
+        "exped_01_n_04": {"CompletedObjectives": []}, "exped_01_h_01": {"CompletedObjectives": []}}}}})");
+    const struct {
+        const char* group;
+        const char* difficulty;
+        const char* act;
+        const char* shownGroup;
+        DifficultyEnum shownDifficulty;
+        const char* shownAct;
+    } cases[] = {
+        {"exped_02", "normal", "exped_02_n_01", "exped_01", DifficultyEnum::Hard, "exped_01_h_01"},
+        {"exped_01", "hard", "exped_01_h_02", "exped_01", DifficultyEnum::Hard, "exped_01_h_02"},
+        {"exped_01", "normal", "exped_01_n_03", "exped_01", DifficultyEnum::Normal, "exped_01_n_03"},
+        {"exped_01", "normal", "exped_01_n_05", "exped_01", DifficultyEnum::Normal, "exped_01_n_05"},
+        {"exped_01", "hard", "exped_01_h_03", "exped_01", DifficultyEnum::Hard, "exped_01_h_01"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.act);
+        auto remembered = MakeShared<PlayerPrefsMissionModeData>();
+        remembered->SetData(test.group, test.difficulty, test.act);
+        Game().GetGameplayProgressionManager()->SavePlayerPrefsModeProgression(GameplayModeEnum::Mission, remembered);
+        OpenExpedition();
+        EXPECT_EQ(Expedition().CurrentChapterGroup()->ID, test.shownGroup);
+        EXPECT_EQ(Expedition().Difficulty(), test.shownDifficulty);
+        EXPECT_EQ(Expedition().CurrentActData()->ID, test.shownAct);
+        EXPECT_TRUE(IsVisible(
+            fmt::format("GenericActNode-rented[{}]/highlightObject", Expedition().CurrentActData()->ActNumber - 1)))
+            << "the act row marks the act shown";
+        Expedition().GetExpeditionVisualizer()->EventBackButtonClicked();
+        WaitUntil([this] { return Operations().GetCurrentState() && Hub().IsMainPanelShowed(); }, "the hub");
+    }
+}
+
 // The first hard and nightmare acts have no act before them but wait for the last act of the difficulty below, as
 // the server does; the refusal names that act.
 TEST_F(OperationJourney, ALockedFirstActIsRefusedAtTheEnterButtonNamingTheActThatOpensIt) {
