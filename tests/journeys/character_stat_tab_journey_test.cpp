@@ -16,6 +16,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
 #include "game/data/records/progression_data.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/foundation/shared_context.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/inventory/widgets/ui_material_finder.h"
@@ -114,7 +115,9 @@ protected:
         const auto nextShown = [&] {
             return std::ranges::count_if(rows, [](const auto& row) { return row->IsNextStatShown(); });
         };
-        EXPECT_GT(nextShown(), 0) << "the rows' effect brings in the values after";
+        const bool hasAnyNext = std::ranges::any_of(rows, [](const auto& row) { return row->HasNextStat(); });
+        if (hasAnyNext)
+            EXPECT_GT(nextShown(), 0) << "the rows' effect brings in the values after";
         Seconds(0.5);
         EXPECT_EQ(nextShown(), std::ranges::count_if(rows, [](const auto& row) { return row->HasNextStat(); }))
             << "past the rows' effect the values after stay";
@@ -298,6 +301,39 @@ TEST_F(StatTabJourney, ALevelUpWithCardsAgreesWithTheSandbox) {
     EXPECT_EQ(TextOf("levelBefore"), std::to_string(Stats().SelectedCharacterStatInfo()->Level))
         << "the panel starts again from the new level";
     EXPECT_EQ(Stats().UpgradeLevelMaterialUsages().at("card_cadet_1").InventoryCount, 37);
+}
+
+// A pick that adds experience without a new level shows no burst, yet the result card still comes; a second
+// confirm within the second after the first sends nothing more.
+TEST_F(StatTabJourney, ALevelUpWithinTheLevelShowsOnlyTheCardAndTakesOneConfirm) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 110)");
+    OpenStatTab(R"({"Characters": )" + characters + "}");
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    ASSERT_EQ(Stats().SelectedCharacterStatInfo()->Level, 2);
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Seconds(0.4);
+    Tap("matPlus");
+    EXPECT_EQ(TextOf("levelBefore"), "2");
+    EXPECT_EQ(TextOf("levelAfter"), "2") << "210 XP lies within the second level, which ends at 240";
+    EXPECT_EQ(TextOf("levelUpXp"), "110 / 140");
+    EXPECT_EQ(TextOf("levelUpPrice"), "700");
+    Tap("confirmLevelUpButton");
+    // The card covers the button at once; a lesson's confirm reaches the tab without it.
+    const Ref<BaseGameEventServiceModule> cadetModule =
+        Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Cadet::MODULE);
+    ASSERT_TRUE(cadetModule);
+    cadetModule->RaiseEvent(GameEventKeys::Cadet::UPGRADE_LEVELUP_BUTTON_CLICKED, std::any());
+    WaitFor("AdvanceRarityNotificationPanel/noteClose");
+    EXPECT_FALSE(IsVisible("CharacterLevelUpPopup/burst")) << "no new level, no burst";
+    WaitForResultCardAndClose("stat-tab-level-up-within-level", [&] { EXPECT_EQ(TextOf("noteLevel"), "2  ›  2"); });
+    EXPECT_EQ(ServerOwned("card_cadet_1"), 39) << "one request for the two confirms";
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 700);
+    EXPECT_EQ(Server().ReadPlayer(AshfordPointer() + "/XP"), "210");
+    EXPECT_EQ(TextOf("levelBefore"), "2");
+    EXPECT_FALSE(View().PlayerPanel()->UpgradePanel()->IsConfirmable()) << "the panel starts again with no pick";
 }
 
 // Another cadet chosen from the list opens on its own statistics: a level up or an advance chosen for the cadet
