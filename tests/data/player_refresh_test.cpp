@@ -70,13 +70,20 @@ TEST_F(PlayerRefresh, ARecordThatNeverArrivesEndsTheRefreshAfterTheTimeoutWithAR
     EXPECT_EQ(ShownErrors(), std::vector<std::string>{"5230001"});
 }
 
-// Any other request sent while the record is awaited reads the player directly; that reply ends the refresh.
+// Any other request sent while the record is awaited reads the player directly; that reply ends the refresh, once its
+// record is in.
 TEST_F(PlayerRefresh, AnotherRequestWhileTheRecordIsAwaitedReadsThePlayerDirectlyAndEndsTheRefresh) {
     SignIn();
     Seconds(2); // the hub's connection id is reported once after the sign-in
     AwaitBackend();
     Server().InjectFault({.path = "playerqueue", .kind = sandbox::FaultKind::NoPush});
-    Refresh();
+    int starglassAtTheEnd = 0;
+    Game().GetGetPlayerSignalRManager()->SendGetPlayerSignalRToBackend(
+        0, Unguarded([&](bool isSuccess) {
+            ended.push_back(isSuccess);
+            starglassAtTheEnd =
+                Game().GetUserDataManager()->UserData().GetPlayerWallet().GetPlayerCurrency(CurrencyId::HardCurrency);
+        }));
     Frames(30);
     ASSERT_TRUE(ended.empty());
     Server().EditPlayer(R"({"Wallet": {"HardCurrency": 4321}})");
@@ -85,6 +92,7 @@ TEST_F(PlayerRefresh, AnotherRequestWhileTheRecordIsAwaitedReadsThePlayerDirectl
     AwaitBackend();
     Frames(5);
     EXPECT_EQ(ended, std::vector<bool>{true});
+    EXPECT_EQ(starglassAtTheEnd, 4321) << "the refresh was reported ended before its record was in";
     EXPECT_EQ(Game().GetUserDataManager()->UserData().GetPlayerWallet().GetPlayerCurrency(CurrencyId::HardCurrency),
               4321);
     Seconds(6);

@@ -9,6 +9,7 @@
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/social/friend_manager.h"
 #include "game/tasks/event_login_manager.h"
 #include "game/tasks/states/special_event_menu_state.h"
 #include "game/tasks/visualizers/special_event_content_visualizer.h"
@@ -369,6 +370,36 @@ TEST_F(SpecialEventJourney, TheDayTurningWhileTheMenuIsOpenClaimsTheNewDaysLogin
     WaitUntil([this] { return Events().CurrentSelectedEventId() == "beginner-02"; }, "the second term");
     Press("closeButton");
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+}
+
+// The player looked in on the events yesterday and is back in the lobby when the day turns: the lobby reads the player
+// again and opens the events by itself to claim the new day's login rewards. It does so too when the reading ends by
+// the direct read that any other request sent meanwhile brings, whose record must be in before the lobby looks.
+TEST_F(SpecialEventJourney, EachDayTurningInTheLobbyOpensTheEventsForTheNewDaysLoginRewards) {
+    EnterLobby();
+    Press("eventsButton");
+    WaitForMenu();
+    for (const bool isOtherRequestWaiting : {false, true}) {
+        SCOPED_TRACE(isOtherRequestWaiting ? "a request goes out while the reading waits"
+                                           : "the hub brings the record");
+        Press("closeButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+        Seconds(1);
+        Server().SetTime(Server().Now() + std::chrono::hours(24));
+        Game().GetDailyResetTimeManager()->EventPassDailyResetTime();
+        if (isOtherRequestWaiting) {
+            Frames(2);
+            Game().GetFriendManager()->GetPactMemberRecord();
+        }
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent); }, "the automatic opening");
+        for (int gift = 0; gift < 3; ++gift)
+            CloseRewards();
+        WaitForMenu();
+        for (const char* campaign : {"login-daily-01", "month_login-01", "login-seasonal-01"})
+            EXPECT_EQ(Server().ReadPlayer(fmt::format("/EventLoginStatus/{0}/IsTodayClaimed", campaign)), "true")
+                << campaign;
+        ExpectWalletAgrees();
+    }
 }
 
 // The day turns while the canteen's menu waits for a dish: the menu, which has no way back, goes with the day that has

@@ -124,12 +124,15 @@ void GetPlayerSignalRManager::OnRequestSending(const NetworkBackendRequestBase& 
         userDataManager->GetUserID(), Bind(this, &GetPlayerSignalRManager::OnGetPlayerResponsed)));
 }
 
+// The record goes in before the refresh is reported as ended, as with the hub's push: whoever waits for the refresh
+// (the lobby looking for rewards of the new day, say) reads the new record, not the one that it replaces.
 void GetPlayerSignalRManager::OnGetPlayerResponsed(const EventResponseModel<PlayerModel>& response) {
-    EndRefresh(response.IsSuccess);
-    if (response.IsSuccess)
+    const bool isSuccess = response.IsSuccess && response.Data;
+    if (isSuccess)
         userDataManager->UpdatePlayerData(*response.Data);
     else
         LOG.Error("get player request has failed due to {}", response.Error);
+    EndRefresh(isSuccess);
 }
 
 void GetPlayerSignalRManager::EndRefresh(bool isSuccess) {
