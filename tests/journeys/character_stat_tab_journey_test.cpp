@@ -12,6 +12,7 @@
 #include "game/cadet/visualizers/cadet_menu_visualizer.h"
 #include "game/cadet/visualizers/character_stat_info_visualizer.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
+#include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/character_data.h"
@@ -869,6 +870,39 @@ TEST_F(StatTabJourney, AStarThatOpensAnEnhancementSlotSaysSoOnItsResultCard) {
         ExpectNoOverlappingTexts();
     });
     EXPECT_EQ(ServerInt(AshfordPointer() + "/Quality"), 6);
+}
+
+// At the highest quality the advance opened from a navigation shows only the stars now: no arrow, no stars after,
+// no values after, no cost and no advance button, and no skill step is lit.
+TEST_F(StatTabJourney, AnAdvanceAtTheHighestQualityOffersNothingMore) {
+    SignIn();
+    const int highest = CharacterHelper::GetCharacterMaxQuality("ashford");
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("Quality": ?1\})"),
+                           fmt::format(R"("Quality": {}}})", highest));
+    OpenStatTab(R"({"Characters": )" + characters + "}");
+    ASSERT_EQ(ClientAshford()->Quality, highest);
+    EXPECT_FALSE(IsVisible("PlayerCharacterStatPanel/advanceButton"));
+    Stats().SetSubmenu(CadetMenuSubmenuEnum::StatsAdvance);
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    Seconds(0.4);
+    Pictures("stat-tab-advance-highest");
+    EXPECT_TRUE(IsVisible("qualityBefore"));
+    EXPECT_FALSE(IsVisible("qualityArrow"));
+    EXPECT_FALSE(IsVisible("qualityAfter"));
+    EXPECT_FALSE(IsVisible("advanceItem")) << "nothing to pay";
+    EXPECT_FALSE(IsVisible("confirmAdvanceButton"));
+    EXPECT_TRUE(IsVisible("maxQuality"));
+    EXPECT_EQ(FindAll("advanceStats/statName").size(), 4u);
+    EXPECT_TRUE(FindAll("advanceStats/statNextValue").empty() ||
+                std::ranges::none_of(FindAll("advanceStats/statNextValue"),
+                                     [](const auto& each) { return each->IsActiveInHierarchy(); }))
+        << "no values after";
+    for (const Ref<UIAdvanceQualitySkillNode>& node : View().PlayerPanel()->AdvancePanel()->SkillNodes()) {
+        EXPECT_FALSE(node->Model().IsHighlighted) << node->SkillName();
+        EXPECT_FALSE(node->Model().IsLocked) << node->SkillName();
+    }
+    EXPECT_FALSE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
 }
 
 // A level-up that the server refuses shows its code; past the popup the picked cards and the price are still there,
