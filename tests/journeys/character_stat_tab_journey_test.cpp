@@ -872,6 +872,28 @@ TEST_F(StatTabJourney, AStarThatOpensAnEnhancementSlotSaysSoOnItsResultCard) {
     EXPECT_EQ(ServerInt(AshfordPointer() + "/Quality"), 6);
 }
 
+// With the stones in hand but the coins short, the limit break shows no cap after it, its price in red, and does
+// not go.
+TEST_F(StatTabJourney, ALimitBreakShortOfCoinsShowsItsPriceInRedAndDoesNotGo) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 15590)");
+    OpenStatTab(R"({"Characters": )" + characters + R"(, "Wallet": {"SoftCurrency": 4999}})");
+    ASSERT_EQ(ServerInt("/Wallet/SoftCurrency"), 4999);
+    Press("limitBreakButton");
+    WaitFor("PlayerCharacterStatPanel/limitBreakPanel");
+    Seconds(0.4);
+    Pictures("stat-tab-limit-break-short-of-coins");
+    const UILimitBreakInfo& panel = *View().PlayerPanel()->LimitBreakPanel();
+    const auto& tiles = panel.UpgradeItemGroup()->UpgradeMaterialButtons();
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_FALSE(tiles[0]->IsDisabledShown()) << "the stones are there";
+    EXPECT_EQ(TextOf("limitBreakPrice"), "5,000");
+    EXPECT_EQ(Find<Text>("limitBreakPrice")->GetColor(), Color::FromHex(0xF2606B)) << "the coins are short";
+    EXPECT_FALSE(IsVisible("limitBreakCharLevelPreview")) << "no preview of a cap that cannot be paid for";
+    EXPECT_FALSE(panel.IsConfirmable());
+}
+
 // At the highest quality the advance opened from a navigation shows only the stars now: no arrow, no stars after,
 // no values after, no cost and no advance button, and no skill step is lit.
 TEST_F(StatTabJourney, AnAdvanceAtTheHighestQualityOffersNothingMore) {
