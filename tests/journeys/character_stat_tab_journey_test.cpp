@@ -894,6 +894,51 @@ TEST_F(StatTabJourney, ALimitBreakShortOfCoinsShowsItsPriceInRedAndDoesNotGo) {
     EXPECT_FALSE(panel.IsConfirmable());
 }
 
+// A legend cadet's advance plays the card's own fade-in; the star reached lights once it has played, and the values
+// after come in once the card is shown.
+TEST_F(StatTabJourney, ALegendAdvancePlaysItsOwnFadeInBeforeTheStarAndTheValues) {
+    SignIn();
+    Server().Give("shard_vistamaria", 40);
+    const std::string ashford = Server().ReadPlayer("/Characters/0");
+    const std::string legend = std::regex_replace(std::regex_replace(ashford, std::regex("ashford"), "vistamaria"),
+                                                  std::regex(R"("Epic")"), R"("Legend")");
+    std::string characters = Server().ReadPlayer("/Characters");
+    characters.insert(characters.rfind(']'), "," + legend);
+    OpenStatTab(R"({"Characters": )" + characters + "}");
+    const auto& nodes = Cadets().GetCadetMenuVisualizer()->PlayerPanel()->CharacterSelectNodes();
+    const auto legendNode =
+        std::ranges::find_if(nodes, [](const auto& node) { return node->CharacterID() == "vistamaria"; });
+    ASSERT_NE(legendNode, nodes.end());
+    Press(fmt::format("nodeList/toggle[{}]", legendNode - nodes.begin()));
+    WaitUntil([&] { return Stats().SelectedCharacterStatInfo()->CharacterID == "vistamaria"; }, "the legend cadet");
+    Seconds(0.4);
+    const int qualityBefore = Stats().SelectedCharacterStatInfo()->Quality;
+    Press("advanceButton");
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    Seconds(0.4);
+    ASSERT_TRUE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
+    Press("confirmAdvanceButton");
+    const UIAdvanceQualityNotificationPanel& card = *View().NotificationPopup();
+    const Ref<Animator> animator = card.GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    WaitUntil([&] { return animator->IsInState(UIAdvanceQualityNotificationPanel::LEGEND_FADE_IN_STATE); },
+              "the legend fade-in");
+    const auto& rows = card.MainStatRows().Rows();
+    EXPECT_TRUE(std::ranges::none_of(rows, [](const auto& row) { return row->IsNextStatShown(); }))
+        << "the values after wait for the card";
+    WaitFor("AdvanceRarityNotificationPanel/noteClose");
+    WaitUntil([&] { return !card.IsShowing(); }, "the card to settle");
+    EXPECT_TRUE(animator->IsInState(UIAdvanceQualityNotificationPanel::SHOWN_STATE));
+    const auto& stars = Find<UIRarityStarGroup>("noteStars")->Stars();
+    EXPECT_EQ(std::ranges::count_if(stars, [](const auto& star) { return star->IsLit(); }), qualityBefore + 1);
+    Seconds(0.5);
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const auto& row) { return row->IsNextStatShown(); }));
+    Pictures("stat-tab-advance-legend-result");
+    Tap("AdvanceRarityNotificationPanel/noteClose");
+    WaitUntilGone("AdvanceRarityNotificationPanel/noteClose");
+    EXPECT_EQ(Server().ReadPlayer("/Characters/8/Quality"), std::to_string(qualityBefore + 1));
+}
+
 // At the highest quality the advance opened from a navigation shows only the stars now: no arrow, no stars after,
 // no values after, no cost and no advance button, and no skill step is lit.
 TEST_F(StatTabJourney, AnAdvanceAtTheHighestQualityOffersNothingMore) {
