@@ -894,6 +894,28 @@ TEST_F(StatTabJourney, ALimitBreakShortOfCoinsShowsItsPriceInRedAndDoesNotGo) {
     EXPECT_FALSE(panel.IsConfirmable());
 }
 
+// A pick that costs more coins than the wallet holds shows its price in red and cannot be confirmed; one card less
+// that the coins cover can.
+TEST_F(StatTabJourney, ALevelUpBeyondTheCoinsShowsItsPriceInRedAndCannotBeConfirmed) {
+    OpenStatTab(R"({"Wallet": {"SoftCurrency": 1000}})");
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Seconds(0.4);
+    const UIUpgradeStatInfoPanel& panel = *View().PlayerPanel()->UpgradePanel();
+    const Color priceColour = Find<Text>("levelUpPrice")->GetColor();
+    Tap("matPlus");
+    Tap("matPlus");
+    EXPECT_EQ(TextOf("levelUpPrice"), "1,400");
+    EXPECT_EQ(Find<Text>("levelUpPrice")->GetColor(), Color::FromHex(0xF2606B)) << "the coins are short";
+    EXPECT_NE(Find<Text>("levelUpPrice")->GetColor(), priceColour);
+    EXPECT_FALSE(panel.IsConfirmable());
+    Pictures("stat-tab-level-up-short-of-coins");
+    Tap("matMinus");
+    EXPECT_EQ(TextOf("levelUpPrice"), "700");
+    EXPECT_EQ(Find<Text>("levelUpPrice")->GetColor(), priceColour);
+    EXPECT_TRUE(panel.IsConfirmable());
+}
+
 // A legend cadet's advance plays the card's own fade-in; the star reached lights once it has played, and the values
 // after come in once the card is shown.
 TEST_F(StatTabJourney, ALegendAdvancePlaysItsOwnFadeInBeforeTheStarAndTheValues) {
