@@ -916,6 +916,34 @@ TEST_F(StatTabJourney, ALevelUpBeyondTheCoinsShowsItsPriceInRedAndCannotBeConfir
     EXPECT_TRUE(panel.IsConfirmable());
 }
 
+// The level-up's bar keeps the progress made in the level while the pick stays in it, or reaches the cap from the
+// level just below; the pick's bar runs on to where the pick leads. Level 19 runs from 13,750 to 15,590 XP, the cap.
+TEST_F(StatTabJourney, TheLevelUpBarKeepsTheProgressUpToTheCapFromTheLevelBelow) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 14000)");
+    OpenStatTab(R"({"Characters": )" + characters + "}");
+    ASSERT_EQ(Stats().SelectedCharacterStatInfo()->Level, 19);
+    Press("levelUpButton");
+    WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+    Seconds(0.4);
+    const auto fill = [this](const std::string& bar) { return Find<Image>(bar)->FillAmount(); };
+    const float progress = 250.f / 1840.f;
+    EXPECT_NEAR(fill("levelUpXpFill"), progress, 1e-4f) << "nothing picked";
+    Tap("matPlus");
+    EXPECT_EQ(TextOf("levelAfter"), "19");
+    EXPECT_NEAR(fill("levelUpXpFill"), progress, 1e-4f) << "within the level";
+    EXPECT_NEAR(fill("levelUpPreviewFill"), 350.f / 1840.f, 1e-4f);
+    Tap("matMinus");
+    for (int i = 0; i < 4; i++)
+        Tap("matPlus[1]");
+    ASSERT_TRUE(Stats().IsPreviewXPStatReachMaxLevel());
+    EXPECT_EQ(TextOf("levelAfter"), "20");
+    EXPECT_NEAR(fill("levelUpXpFill"), progress, 1e-4f) << "to the cap from the level just below";
+    EXPECT_FLOAT_EQ(fill("levelUpPreviewFill"), 1.f);
+    Pictures("stat-tab-level-up-to-the-cap");
+}
+
 // A legend cadet's advance plays the card's own fade-in; the star reached lights once it has played, and the values
 // after come in once the card is shown.
 TEST_F(StatTabJourney, ALegendAdvancePlaysItsOwnFadeInBeforeTheStarAndTheValues) {

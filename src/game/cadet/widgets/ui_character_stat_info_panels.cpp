@@ -656,9 +656,11 @@ void UIUpgradeStatInfoPanel::UpdatePlayerPreviewLevel(int currentLevel, int prev
     levelAfterText->SetText(std::to_string(previewLevel));
     levelAfterText->SetColor(previewLevel > currentLevel ? Color::FromHex(0x5BD6F2) : Color::FromHex(0xF2F4FA));
     const auto fill = [](float xp, float from, float to) { return to > from ? (xp - from) / (to - from) : 1.f; };
-    // The current bar shows only while the preview stays on the same level.
-    xpBar->SetFillAmount(
-        previewLevel == currentLevel ? fill(float(currentXP), currentLevelXPRequired, nextLevelXPRequired) : 0.f);
+    // The current bar keeps its progress while the preview stays on the current level, or reaches the maximum level
+    // from the one just below it, as the header's does; it empties once the preview passes to a higher level.
+    const bool keepsCurrent =
+        previewLevel == currentLevel || (isPreviewReachMaxLevel && previewLevel == currentLevel + 1);
+    xpBar->SetFillAmount(keepsCurrent ? fill(float(currentXP), currentLevelXPRequired, nextLevelXPRequired) : 0.f);
     previewXPBar->SetFillAmount(
         isPreviewReachMaxLevel ? 1.f
                                : fill(float(previewXP), previewCurrentLevelXPRequired, previewNextLevelXPRequired));
