@@ -2356,6 +2356,18 @@ TEST_F(BattleScreenJourney, ARestartConfirmedFromThePauseStartsTheStageAgainAndA
     EXPECT_FALSE(IsVisible("pausePopup"));
 }
 
+// The pause is one of the moments at which the whole game may restart: the battle is then left from the pause after
+// its clock has been let go, and says nothing of a clock that is no longer there.
+TEST_F(BattleScreenJourney, AGameRestartDuringThePauseLeavesTheBattleWithoutAnError) {
+    EnterCombat();
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    ASSERT_TRUE(Host().IsReadyForGameRestart());
+    machine->GoToRestartState(false);
+    EXPECT_FALSE(machine->IsCurrentState(GameStateType::GamePlaying));
+    EXPECT_EQ(Battle(), nullptr) << "the battle's machine goes with the battle";
+}
+
 // A boss met for the first time plays its opening, then fights under its own camera, which moves with its attacks and
 // hands the view back to the rig once its death has played out; the battle then ends as any other.
 TEST_F(BattleScreenJourney, ABossOpensWithItsCutSceneFightsUnderItsOwnCameraAndTheBattleEndsNormally) {

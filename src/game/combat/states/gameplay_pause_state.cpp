@@ -593,8 +593,14 @@ bool GameplayPauseState::IsPreloadContentAssetsCompleted() const {
     return !gameplayPauseStateController || gameplayPauseStateController->IsPreloadContentAssetsCompleted();
 }
 
+// The battle lets its clock go before its states when it is left from the pause, as a restart of the whole game does:
+// such a clock has no speed to give back.
+bool GameplayPauseState::IsClockRunning() const {
+    return timeController && timeController->IsInitialized();
+}
+
 float GameplayPauseState::CurrentSpeedFactor() const {
-    return timeController ? timeController->GetCurrentGameSpeed() : DEFAULT_GAME_SPEED;
+    return IsClockRunning() ? timeController->GetCurrentGameSpeed() : DEFAULT_GAME_SPEED;
 }
 
 void GameplayPauseState::OnEnterState() {
@@ -724,7 +730,7 @@ void GameplayPauseState::OnMachinaPointUpdated(int points) {
 void GameplayPauseState::OnExitState() {
     Unsubscribe();
     gameplayPauseStateController->ResetToNoState();
-    if (timeController && isSpeedPausedByState)
+    if (IsClockRunning() && isSpeedPausedByState)
         timeController->SetGameSpeedToPrevious();
     isSpeedPausedByState = false;
     if (const Owned<CutsceneTransitionVisualizer>& overlay = GameplayStateController->GetCutsceneTransitionVisualizer())

@@ -232,6 +232,7 @@ private:
     void AskConfirmation(ConfirmationEnum confirmation, std::string_view descriptionKey, std::string_view titleKey);
     void OnConfirmButtonClicked();
     void OnMachinaPointUpdated(int points);
+    bool IsClockRunning() const;
     float CurrentSpeedFactor() const;
 
     Ref<TimeController> timeController;
