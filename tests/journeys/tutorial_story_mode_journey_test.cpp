@@ -2,6 +2,7 @@
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/story/storytelling_manager.h"
 #include "game/tutorial/runner/tutorial_sequence_handler.h"
 #include "game/tutorial/sequence/base_tutorial_sequence.h"
 #include "game/tutorial/sequences/tutorial_story_mode_sequence.h"
@@ -16,19 +17,25 @@
 namespace pellinor {
 namespace {
 
-/// Every tutorial before the story-mode one done, so that it is the one due in the main menu.
+/// Every tutorial before the naming act's done, so that the first start has no lesson due in the main menu.
 constexpr std::string_view STARTER = R"({
   "tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01",
     "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01",
     "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01",
     "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01",
-    "tut-bond-01", "tut-story-act-03", "tut-cs-01"]
+    "tut-bond-01", "tut-cs-01"]
 })";
 
-/// The acts of the first chapter up to the naming act played, so the act after it can be started.
+/// The acts of the first chapter up to the naming act played, and the naming act's lesson done with them, so that the
+/// story-mode lesson is due and the act after the naming act can be started.
 constexpr std::string_view PROLOGUE_PLAYED = R"({"GameProgressions": {"Story": {"ActProgression": {
   "opening_story_01": {"CompletedObjectives": []}, "main-story_00_01": {"CompletedObjectives": []},
-  "main-story_00_02": {"CompletedObjectives": []}, "main-story_00_03": {"CompletedObjectives": []}}}}})";
+  "main-story_00_02": {"CompletedObjectives": []}, "main-story_00_03": {"CompletedObjectives": []}}}},
+  "Tutorials": ["tut-umbra-01", "tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01",
+    "tut-squad-02", "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01",
+    "tut-beginner-task-01", "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01",
+    "tut-side-story-01", "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01",
+    "tut-bond-01", "tut-story-act-03", "tut-cs-01"]})";
 
 class StoryModeTutorialJourney : public RoadJourney {
 protected:
@@ -76,7 +83,13 @@ TEST_F(StoryModeTutorialJourney, APlayerIsLedByTheCopiesIntoTheStoryActAndIsNotL
     Server().EditStarter(STARTER);
     FirstStart();
     WaitForLobby();
+    // The prologue's acts were played through the game, which knows them from its sign-in on.
     Server().EditPlayer(PROLOGUE_PLAYED);
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    WaitFor("welcomePanel/startButton");
+    PressStart();
+    WaitForLobby();
     WaitUntil([this] { return IsRunning("tut-story-01"); }, "the story-mode tutorial");
 
     WaitFor("rightDialogNode/dialogText");
@@ -108,9 +121,18 @@ TEST_F(StoryModeTutorialJourney, APlayerIsLedByTheCopiesIntoTheStoryActAndIsNotL
 
     WaitFor("UITutorial/actButton");
     Seconds(1);
-    ExpectOver("UITutorial/actButton", "MainStoryActNode-rented[0]/enterButton");
+    // The acts played before are open, the lesson's act after them, and the copy frames the row of the act it raises.
+    for (int row = 0; row < 5; ++row)
+        EXPECT_TRUE(IsVisible("MainStoryActNode-rented[" + std::to_string(row) + "]/unlockContent")) << row;
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[5]/lockContent"));
+    EXPECT_EQ(TextOf("MainStoryActNode-rented[4]/actNameText"), "The Machina");
+    ExpectOver("UITutorial/actButton", "MainStoryActNode-rented[4]/enterButton");
     Pictures("tutorial-story-act");
     Tap("UITutorial/actButton");
+    // The act that the lesson raised is the one now started.
+    WaitUntil(
+        [] { return Require<GameController>().GetStorytellingManager()->CacheMainStoryActId() == "main-story_00_04"; },
+        "the framed act to start");
 
     // The act opens on its own conversation, and the squad step follows it.
     WaitUntil([this] { return IsVisible("lineText"); }, "the act's first line");

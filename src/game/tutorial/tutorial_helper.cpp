@@ -39,10 +39,13 @@
 #include "game/modes/blitz/widgets/ui_blitz_main_panel.h"
 #include "game/modes/drill/states/drill_states.h"
 #include "game/modes/harvest/states/anima_harvest_states.h"
+#include "game/operation/states/main_story_state.h"
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/operation/states/operation_selection_state.h"
+#include "game/operation/visualizers/main_story_visualizer.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
+#include "game/operation/widgets/ui_main_story.h"
 #include "game/operation/widgets/ui_operation_menu_panel.h"
 #include "game/social/states/friend_menu_state.h"
 #include "game/squad/squad_menu_handler.h"
@@ -224,6 +227,18 @@ bool TutorialHelper::IsCadetLevelUpDotShown() {
     const CharacterStatInfoVisualizer* visualizer = stats ? stats->Visualizer().Get() : nullptr;
     const Ref<UIPlayerCharacterStatInfoPanel> page = visualizer ? visualizer->PlayerPanel() : nullptr;
     return page && page->DefaultPanel() && page->DefaultPanel()->IsLevelUpDotShown();
+}
+
+const RectTransform* TutorialHelper::TryGetMainStoryActEnterButton(const std::string& actId) {
+    const MainStoryState* story = As<MainStoryState>(CurrentLoadedOperationState());
+    const MainStoryVisualizer* visualizer = story ? story->GetMainStoryVisualizer().Get() : nullptr;
+    const Ref<UIMainStory> page = visualizer ? visualizer->Page() : nullptr;
+    if (!page)
+        return nullptr;
+    for (const Ref<UIStoryActNode>& node : page->ActNodes())
+        if (node && node->ActId() == actId && node->IsShown() && node->EnterButton())
+            return RectTransform::Of(node->EnterButton().Get());
+    return nullptr;
 }
 
 const RectTransform* TutorialHelper::TryGetRecruitmentResultOKButton() {

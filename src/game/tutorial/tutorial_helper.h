@@ -80,6 +80,8 @@ public:
     [[nodiscard]] static bool IsCadetLevelUpDotShown();
     /// The OK button of the recruitment result while the result's buttons are shown; null otherwise.
     [[nodiscard]] static const engine::RectTransform* TryGetRecruitmentResultOKButton();
+    /// The enter button of the main story's act node of this act, while the act list shows it.
+    [[nodiscard]] static const engine::RectTransform* TryGetMainStoryActEnterButton(const std::string& actId);
     /// The label that the shown banner's roll button of that price position shows; null when none shows.
     [[nodiscard]] static const LocalizedText* TryGetRecruitmentRollButtonLabel(int buttonPos);
     /// The lobby header bar's currency figures while they are shown; null otherwise.

@@ -100,6 +100,7 @@ public:
     void Dispose();
     int Index() const { return index; }
     const std::string& ActId() const { return actId; }
+    const Ref<ButtonWithEvent>& EnterButton() const { return enterButton; }
     bool IsShown() const;
 
 private:

@@ -121,6 +121,13 @@ Routine TutorialStoryModeSequence::DoTutorialStartStoryAct() {
     co_await WaitUntil([this] { return isActSelectionShowed; });
     co_await WaitSeconds(DELAY_PROCESS_DURATION);
     storyModeVisualizer->SetActiveActButton(true);
+    // The list shows the acts played before and centres on the one to play next: the copy goes over that act's row,
+    // once the copy has been laid out.
+    co_await WaitUntil([frames = 0]() mutable { return ++frames > 1; });
+    if (const RectTransform* row = TutorialHelper::TryGetMainStoryActEnterButton(TUTORIAL_ACT_ID))
+        storyModeVisualizer->PlaceActButtonOver(*row);
+    else
+        LogError(fmt::format("DoTutorialStartStoryAct: the act list shows no act {}", TUTORIAL_ACT_ID));
     RaiseEventSetBlackOverlayActiveStatus(true);
     co_await WaitUntil([this] { return isActButtonClicked; });
 

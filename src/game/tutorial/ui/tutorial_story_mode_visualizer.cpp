@@ -1,5 +1,8 @@
 #include "game/tutorial/ui/tutorial_story_mode_visualizer.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
 namespace pellinor {
 
 namespace {
@@ -40,6 +43,17 @@ void UITutorialStoryModePanel::Dispose() {
     RemoveListeners();
 }
 
+void UITutorialStoryModePanel::PlaceActButtonOver(const RectTransform& target) {
+    RectTransform* copy = RectTransform::Of(actButton.Get());
+    const Canvas* canvas = copy ? copy->RootCanvas() : nullptr;
+    if (!canvas || canvas->ScaleFactor() <= 0)
+        return;
+    const float scale = canvas->ScaleFactor();
+    copy->SetSizeDelta(copy->SizeDelta() + (target.ScreenRect().Size() - copy->ScreenRect().Size()) / scale);
+    const Rect to = target.ScreenRect(), from = copy->ScreenRect();
+    copy->SetAnchoredPosition(copy->AnchoredPosition() + (to.Center() - from.Center()) / scale);
+}
+
 bool TutorialStoryModeVisualizer::OnPanelLoaded(const Ref<SceneObject>& page) {
     mainPanel = page ? page->GetComponent<UITutorialStoryModePanel>() : nullptr;
     if (!mainPanel)
@@ -77,6 +91,12 @@ void TutorialStoryModeVisualizer::Hide() {
     if (!mainPanel)
         return LogError("Hide: can't hide story mode panel due to missing ref");
     mainPanel->Hide();
+}
+
+void TutorialStoryModeVisualizer::PlaceActButtonOver(const RectTransform& target) {
+    if (!mainPanel)
+        return LogError("PlaceActButtonOver: can't place the act copy due to missing tutorial story mode panel");
+    mainPanel->PlaceActButtonOver(target);
 }
 
 void TutorialStoryModeVisualizer::OnPanel(void (UITutorialStoryModePanel::*action)(bool), bool isActive) {

@@ -5,7 +5,7 @@
 namespace pellinor {
 
 /// Copies of the four buttons of the walk into a story act: the main menu's operation button, the first chapter, the
-/// first act and the squad's deploy button.
+/// act that the walk starts (placed over that act's row) and the squad's deploy button.
 class UITutorialStoryModePanel : public BaseUIPage {
 public:
     Event<> EventOperationButtonClicked;
@@ -21,6 +21,8 @@ public:
     /// The act copy goes with the object that holds it.
     void SetActiveActButton(bool isActive) { actButtonParentObject->SetActive(isActive); }
     void SetActiveDeployButton(bool isActive) { deployButton->SetActive(isActive); }
+    /// Moves and sizes the act copy to stand over the real act's button.
+    void PlaceActButtonOver(const RectTransform& target);
 
 private:
     void RemoveListeners();
@@ -51,6 +53,7 @@ public:
     void SetActiveChapterButton(bool isActive) { OnPanel(&UITutorialStoryModePanel::SetActiveChapterButton, isActive); }
     void SetActiveActButton(bool isActive) { OnPanel(&UITutorialStoryModePanel::SetActiveActButton, isActive); }
     void SetActiveDeployButton(bool isActive) { OnPanel(&UITutorialStoryModePanel::SetActiveDeployButton, isActive); }
+    void PlaceActButtonOver(const RectTransform& target);
 
 protected:
     UIPageEnum Page() const override { return UIPageEnum::TutorialStoryMode; }
