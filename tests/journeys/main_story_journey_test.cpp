@@ -283,7 +283,33 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
     WaitUntil([this] { return IsActListShown(); }, "the act list after the battle", 60);
     Frames(2);
     EXPECT_FALSE(IsVisible("MainStoryActNode-rented[2]/lockContent")) << "the third act is open";
+    // The list was back before the act's report: the progression that the report brings forgets the entered act
+    // while the list is shown, so the act just played, not the one its win opened, stays chosen.
+    EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "") << "the entered act is cleared";
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/selectedMarker")) << "the act just played stays chosen";
+    EXPECT_FALSE(IsVisible("MainStoryActNode-rented[2]/selectedMarker")) << "the act the win opened";
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[2]/notification")) << "the opened act is new";
+    Seconds(1); // the reward pop-up fades out
+    Picture("main-story-acts-after-win");
+
+    // A replay of a cleared act keeps that act chosen when it ends, with nothing remembered as entered.
+    Press("MainStoryActNode-rented[0]/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the replayed act's first line");
+    EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "") << "a played act is not remembered";
+    SkipConversation();
+    WaitUntil(
+        [this] {
+            if (IsVisible("GenericRewardPopup/closeButton"))
+                Tap("GenericRewardPopup/closeButton");
+            return IsIn(StorytellingStateTypeEnum::Idle);
+        },
+        "the end of the replay", 60);
+    AwaitBackend();
+    WaitUntil([this] { return IsActListShown(); }, "the act list after the replay");
+    Frames(2);
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[0]/selectedMarker")) << "the act replayed stays chosen";
+    EXPECT_FALSE(IsVisible("MainStoryActNode-rented[1]/selectedMarker"));
+    EXPECT_FALSE(IsVisible("MainStoryActNode-rented[2]/selectedMarker"));
 }
 
 // The squad screen's way home drops the act that waits for its battle and leaves the story.
