@@ -1052,6 +1052,35 @@ TEST_F(StatTabJourney, ARefusedLevelUpShowsItsCodeAndKeepsThePick) {
     EXPECT_EQ(OwnedOnClient("card_cadet_1"), 38);
 }
 
+// A lent cadet's preview shows the cadet as lent, at its level and quality, with only the way back; back asks the
+// owner to close the screen.
+TEST_F(StatTabJourney, ALentCadetsPreviewShowsItAsLentWithOnlyTheWayBack) {
+    EnterLobby();
+    bool isHideAsked = false;
+    Cadets().EventHideCadetMenu.Add(&listener, [&] { isHideAsked = true; });
+    auto lent = MakeShared<RentalCharacterModel>();
+    lent->Id = "zenith";
+    lent->XP = 15590;
+    lent->Quality = 3;
+    Cadets().ShowPreviewCadet(PreviewCharacterModel::FromRentalCharacter(lent));
+    WaitUntil([this] { return Cadets().IsShown(); }, "the preview");
+    WaitFor("PreviewCharacterStatPanel/previewStats");
+    Seconds(0.5);
+    EXPECT_EQ(Cadets().CurrentCadetMode(), CadetMode::FixedPreview);
+    const CharacterStatInfo& stat = *Stats().SelectedCharacterStatInfo();
+    EXPECT_EQ(stat.CharacterID, "zenith");
+    EXPECT_EQ(stat.Level, 20);
+    EXPECT_EQ(stat.Quality, 3);
+    EXPECT_TRUE(stat.IsReachMaxLevel) << "the cap of no limit break";
+    ExpectHeaderOf("preview", stat);
+    EXPECT_TRUE(IsVisible("previewBackButton"));
+    EXPECT_FALSE(IsVisible("minLevelButton"));
+    EXPECT_FALSE(IsVisible("maxLevelButton"));
+    Pictures("stat-tab-preview-lent");
+    Press("previewBackButton");
+    EXPECT_TRUE(isHideAsked);
+}
+
 // A preview at the maximum offers the minimum and back again, and shows the role tooltip of its own page.
 TEST_F(StatTabJourney, APreviewTogglesBetweenItsEndsAndShowsTheRoleTooltip) {
     EnterLobby();
