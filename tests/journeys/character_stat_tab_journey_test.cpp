@@ -894,6 +894,52 @@ TEST_F(StatTabJourney, ALimitBreakShortOfCoinsShowsItsPriceInRedAndDoesNotGo) {
     EXPECT_FALSE(panel.IsConfirmable());
 }
 
+// A lesson can hold back the new items of a level-up; anything but a yes or no leaves that as it is, and leaving the
+// tab gives the new items back their popup.
+TEST_F(StatTabJourney, TheNewItemsHeldBackByALessonComeBackAfterTheTabIsLeft) {
+    SignIn();
+    Server().Give("card_cadet_3", 20);
+    RefreshPlayer();
+    OpenStatTab(R"({"Wallet": {"SoftCurrency": 300000}})");
+    const Ref<BaseGameEventServiceModule> cadetModule =
+        Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Cadet::MODULE);
+    ASSERT_TRUE(cadetModule);
+    cadetModule->RaiseEvent(GameEventKeys::Cadet::SET_IS_DISABLE_REWARD_POPUP, true);
+    cadetModule->RaiseEvent(GameEventKeys::Cadet::SET_IS_DISABLE_REWARD_POPUP, std::string("no"));
+    // Past the cap, the surplus comes back as cards: the new items of a level-up.
+    const auto levelUpPastTheCap = [&](const std::string& picture) {
+        Press("levelUpButton");
+        WaitFor("PlayerCharacterStatPanel/levelUpPanel");
+        Press("autoSelectButton");
+        ASSERT_TRUE(Stats().IsPreviewXPStatReachMaxLevel());
+        Tap("confirmLevelUpButton");
+        WaitForResultCardAndClose(picture);
+        WaitFor("PlayerCharacterStatPanel/limitBreakPanel");
+        Seconds(0.8);
+    };
+    const int smallCards = ServerOwned("card_cadet_1");
+    levelUpPastTheCap("stat-tab-level-cap-held-back");
+    EXPECT_EQ(ServerOwned("card_cadet_1"), smallCards + 4) << "the surplus came back";
+    EXPECT_FALSE(IsVisible("GenericRewardPopup/amountText")) << "the lesson holds the new items back";
+
+    Press("skillTab");
+    WaitUntil([this] { return Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::Skills; }, "the skill tab");
+    Seconds(0.4);
+    Press("statsTab");
+    WaitUntil([this] { return Cadets().CurrentSubstate() == CadetMenuSubstateTypeEnum::Stats; }, "the stats tab");
+    WaitFor("PlayerCharacterStatPanel/defaultPanel");
+    Seconds(0.4);
+    const auto& nodes = Cadets().GetCadetMenuVisualizer()->PlayerPanel()->CharacterSelectNodes();
+    const auto max = std::ranges::find_if(nodes, [](const auto& node) { return node->CharacterID() == "max"; });
+    ASSERT_NE(max, nodes.end());
+    Press(fmt::format("nodeList/toggle[{}]", max - nodes.begin()));
+    WaitUntil([&] { return Stats().SelectedCharacterStatInfo()->CharacterID == "max"; }, "Max");
+    Seconds(0.4);
+    levelUpPastTheCap("stat-tab-level-cap-new-items-again");
+    WaitFor("GenericRewardPopup/amountText");
+    EXPECT_EQ(TextOf("GenericRewardPopup/amountText"), "×4");
+}
+
 // A pick that costs more coins than the wallet holds shows its price in red and cannot be confirmed; one card less
 // that the coins cover can.
 TEST_F(StatTabJourney, ALevelUpBeyondTheCoinsShowsItsPriceInRedAndCannotBeConfirmed) {
