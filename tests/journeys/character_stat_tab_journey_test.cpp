@@ -1127,6 +1127,42 @@ TEST_F(StatTabJourney, ALentCadetsPreviewShowsItAsLentWithOnlyTheWayBack) {
     EXPECT_TRUE(isHideAsked);
 }
 
+// A limit break that the server refuses shows its code and leaves nothing behind the loading circle: the panel stays
+// as it was, nothing is spent, and a second confirm goes through.
+TEST_F(StatTabJourney, ARefusedLimitBreakShowsItsCodeAndKeepsThePanel) {
+    SignIn();
+    const std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?[0-9]+)"), R"("XP": 15590)");
+    OpenStatTab(R"({"Characters": )" + characters + "}");
+    Instantiate("ErrorPopupCanvas");
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    Press("limitBreakButton");
+    WaitFor("PlayerCharacterStatPanel/limitBreakPanel");
+    Seconds(0.4);
+    ASSERT_TRUE(View().PlayerPanel()->LimitBreakPanel()->IsConfirmable());
+    AllowError("5030008");
+    AllowError("NetworkBackendManager");
+    AllowError("CharacterManager");
+    Server().InjectFault({.path = "/api/characterprogression/limit_break", .kind = sandbox::FaultKind::Refuse});
+    Tap("confirmLimitBreakButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5030008");
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    Seconds(0.4);
+    EXPECT_FALSE(IsVisible("loadingCirclePanel")) << "nothing is left behind the loading circle";
+    EXPECT_FALSE(IsVisible("CharacterLevelUpPopup/burstMaxLevelTitle"));
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/limitBreakPanel"));
+    EXPECT_EQ(ServerInt(AshfordPointer() + "/LimitBreak"), 0);
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore);
+    EXPECT_EQ(ServerOwned("stone_helix_1"), 12);
+    Press("confirmLimitBreakButton");
+    WaitFor("CharacterLevelUpPopup/burstMaxLevelTitle");
+    WaitForResultCardAndClose("stat-tab-limit-break-after-refusal");
+    EXPECT_EQ(ServerInt(AshfordPointer() + "/LimitBreak"), 1);
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 5000);
+}
+
 // A preview at the maximum offers the minimum and back again, and shows the role tooltip of its own page.
 TEST_F(StatTabJourney, APreviewTogglesBetweenItsEndsAndShowsTheRoleTooltip) {
     EnterLobby();
