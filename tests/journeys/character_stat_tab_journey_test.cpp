@@ -1163,6 +1163,37 @@ TEST_F(StatTabJourney, ARefusedLimitBreakShowsItsCodeAndKeepsThePanel) {
     EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore - 5000);
 }
 
+// An advance that the server refuses shows its code and changes nothing: the panel stays with its shards and its
+// stars, nothing is spent, and no result card comes.
+TEST_F(StatTabJourney, ARefusedAdvanceShowsItsCodeAndChangesNothing) {
+    OpenStatTab();
+    Instantiate("ErrorPopupCanvas");
+    const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    Press("advanceButton");
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    Seconds(0.4);
+    const std::string shards = TextOf("shardCount");
+    ASSERT_TRUE(View().PlayerPanel()->AdvancePanel()->IsConfirmable());
+    AllowError("5030002");
+    AllowError("NetworkBackendManager");
+    AllowError("CharacterManager");
+    Server().InjectFault({.path = "/api/characterprogression/upgrade_quality", .kind = sandbox::FaultKind::Refuse});
+    Tap("confirmAdvanceButton");
+    WaitFor("errorPopup/okButton");
+    EXPECT_EQ(TextOf("errorPopup/errorCodeText"), "5030002");
+    Press("errorPopup/okButton");
+    WaitUntilGone("errorPopup/okButton");
+    Seconds(0.4);
+    EXPECT_FALSE(IsVisible("loadingCirclePanel"));
+    EXPECT_FALSE(IsVisible("AdvanceRarityNotificationPanel/noteClose")) << "no result card for a refusal";
+    EXPECT_TRUE(IsVisible("PlayerCharacterStatPanel/advancePanel"));
+    EXPECT_EQ(TextOf("shardCount"), shards);
+    EXPECT_EQ(ClientAshford()->Quality, 1);
+    EXPECT_EQ(ServerInt(AshfordPointer() + "/Quality"), 1);
+    EXPECT_EQ(ServerOwned("shard_ashford"), 30);
+    EXPECT_EQ(ServerInt("/Wallet/SoftCurrency"), coinsBefore);
+}
+
 // A preview at the maximum offers the minimum and back again, and shows the role tooltip of its own page.
 TEST_F(StatTabJourney, APreviewTogglesBetweenItsEndsAndShowsTheRoleTooltip) {
     EnterLobby();
