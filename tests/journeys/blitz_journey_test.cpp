@@ -594,6 +594,7 @@ TEST_F(BlitzJourney, ThePreviousSeasonsRewardIsOfferedOnEntryAndClaimedOnce) {
     WaitFor("BlitzSeasonRankPopup/claimButton");
     EXPECT_EQ(TextOf("BlitzSeasonRankPopup/scoreText"), "41250");
     EXPECT_EQ(TextOf("BlitzSeasonRankPopup/rankText"), "7");
+    EXPECT_TRUE(IsVisible("BlitzSeasonRankPopup/rankIconImage"));
     EXPECT_FALSE(IsVisible("BlitzSeasonRankPopup/doneButton"));
     Seconds(0.6);
     Pictures("blitz-previous-season");
@@ -607,6 +608,27 @@ TEST_F(BlitzJourney, ThePreviousSeasonsRewardIsOfferedOnEntryAndClaimedOnce) {
     Tap("GenericRewardPopup/closeButton");
     WaitUntilGone("GenericRewardPopup");
     EXPECT_FALSE(IsVisible("BlitzSeasonRankPopup"));
+}
+
+// A result whose tier the game data does not know offers nothing to claim: a dash for the score and the rank, no
+// icon, and only the done button, which closes the popup without a claim.
+TEST_F(BlitzJourney, APreviousSeasonOfAnUnknownTierShowsDashesAndClosesWithDone) {
+    AllowError("Fail to find tier data with id [blitz-season-01-tier-9]");
+    EnterBlitz(R"({"PreviousBossRaidSeason": {"Id": "blitz-season-01", "TierId": "blitz-season-01-tier-9",
+                   "AccumulatedScore": 41250, "Rank": 7, "IsClaimable": true}})");
+    WaitFor("BlitzSeasonRankPopup/doneButton");
+    EXPECT_EQ(TextOf("BlitzSeasonRankPopup/scoreText"), "-");
+    EXPECT_EQ(TextOf("BlitzSeasonRankPopup/rankText"), "-");
+    EXPECT_FALSE(IsVisible("BlitzSeasonRankPopup/claimButton"));
+    EXPECT_FALSE(IsVisible("BlitzSeasonRankPopup/rankIconImage"));
+    Seconds(0.6);
+    Picture("blitz-previous-season-unknown-tier");
+    Press("BlitzSeasonRankPopup/doneButton");
+    WaitUntilGone("BlitzSeasonRankPopup");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/BossRaidSeasonReward/claim"), 0u);
+    EXPECT_EQ(Server().ReadPlayer("/PreviousBossRaidSeason/IsClaimable"), "true");
+    EXPECT_TRUE(Blitz().IsMainPanelShown());
 }
 
 TEST_F(BlitzJourney, ASeasonThatEndedSinceTheLastVisitIsReplacedByTheRunningOneFromTheServer) {
