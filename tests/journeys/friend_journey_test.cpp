@@ -466,6 +466,26 @@ TEST_F(FriendJourney, APlayerFoundByCodeIsAskedAndBecomesAFriendOnBothSides) {
     WaitUntil([this] { return Rows() == 3; }, "the new friend in the list");
 }
 
+// A player on the find-players tab who asks the player meanwhile has sent the request: his row offers to ask him back,
+// which makes the two friends, and never to withdraw a request that the player did not send.
+TEST_F(FriendJourney, ASuggestedPlayerWhoAsksMeanwhileIsOfferedAFriendRequestAndNoWithdrawal) {
+    EnterLobby();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::Requests);
+    WaitUntil([this] { return Rows() > 0; }, "the suggestions");
+    const std::string row = "nodeContent/FriendListNode-rented[0]";
+    const std::string asker = TextOf(row + "/uidText");
+    Relate(asker, 2, 1);
+    Seconds(0.5);
+    EXPECT_EQ(TextOf(row + "/uidText"), asker);
+    EXPECT_FALSE(IsVisible(row + "/cancelFriendRequestButton"));
+    ASSERT_TRUE(IsVisible(row + "/sendFriendRequestButton"));
+    LobbyJourney::Press(row + "/sendFriendRequestButton");
+    AwaitBackend();
+    EXPECT_EQ(StoredStatus(asker), 3);
+    EXPECT_EQ(Server().ReadPlayer(fmt::format("/Friends/{}/Status", MyCode()), asker), "3") << "the other side";
+}
+
 TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     EnterLobby(R"({"Private": {"Renters": {"BOT00024": {"Code": "BOT00024", "Name": "Wren", "XP": 400,
         "AvatarId": "avatar_jeff", "PrefixTitleId": "", "SuffixTitleId": "", "RentRecords": [

@@ -239,9 +239,10 @@ void FriendRequestsState::OnFriendUpdated(bool isSuccess, const FriendTable& sna
         if (!player || isFriend(player))
             continue;
         const bool wasKnown = cachedFriends.contains(player->Code);
-        const bool isKnown = snapshot.contains(player->Code);
-        if (wasKnown != isKnown) {
-            ShowRowAs(player->Code, isKnown);
+        const Shared<FriendModel>* known = snapshot.TryGet(player->Code);
+        if (wasKnown != (known != nullptr)) {
+            // Only the player's own request can be withdrawn: a player who asked the player meanwhile is asked back.
+            ShowRowAs(player->Code, known && *known && (*known)->Status == FriendStatusEnum::Requested);
             break;
         }
     }
