@@ -22,6 +22,7 @@
 #include "game/data/records/campaign_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
 #include "game/modes/blitz/leaderboard/ui_blitz_leaderboard_popup.h"
 #include "game/modes/blitz/states/operation_blitz_state.h"
@@ -674,6 +675,22 @@ TEST_F(BlitzJourney, ReachedScoreRewardsAreClaimedTogetherAndAnotherPlayersRooms
     EXPECT_EQ(Server().RequestCount("/api/bossraid/get_ranking_record"), 1u);
     Seconds(0.8);
     Picture("blitz-player-record");
+}
+
+// The day turns while the page is open: the lobby reads the player again, and the score panel shows the new day's best
+// score, which no run has set yet, beside the season's total that the day keeps.
+TEST_F(BlitzJourney, TheDayTurningWhileThePageIsOpenShowsTheNewDaysBestScore) {
+    EnterBlitz(R"({"Private": {"BlitzScores": {"blitz-season-02": 21000}},
+                   "ActiveBossRaid": {"HighestDailyScore": 21000}})");
+    EXPECT_EQ(TextOf("dailyScoreText"), "21000");
+    Server().SetTime(Server().Now() + std::chrono::hours(24));
+    Game().GetDailyResetTimeManager()->EventPassDailyResetTime();
+    WaitUntil([this] { return TextOf("dailyScoreText") == "-"; }, "the new day's best score");
+    EXPECT_EQ(Server().ReadPlayer("/ActiveBossRaid/HighestDailyScore"), "0");
+    EXPECT_EQ(TextOf("totalSeasonScoreText"), "21000");
+    EXPECT_TRUE(IsInBlitz());
+    Press("rewardButton");
+    WaitFor("BlitzLeaderboardPopup/totalScoreRewardsTabButton");
 }
 
 TEST_F(BlitzJourney, ARefusedSeasonReadLeavesForTheHubAndARefusedStartStaysOnThePage) {

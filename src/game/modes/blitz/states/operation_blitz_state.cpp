@@ -22,6 +22,7 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/date_time_helper.h"
 #include "game/foundation/time/time_manager.h"
+#include "game/lobby/states/lobby_state.h"
 #include "game/modes/blitz/blitz_manager.h"
 #include "game/modes/blitz/blitz_mode_handler.h"
 #include "game/modes/blitz/leaderboard/blitz_leaderboard_squad_info_visualizer.h"
@@ -30,6 +31,7 @@
 #include "game/modes/blitz/visualizers/blitz_popup_visualizers.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/player_prefs_game_progression.h"
+#include "game/operation/states/operation_menu_state.h"
 #include "game/operation/visualizers/operation_menu_visualizer.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/services/localization/localization_helper.h"
@@ -327,6 +329,13 @@ void OperationBlitzState::PopulateUI() {
     info.IsSquadValid = isSquadValid;
     blitzMainVisualizer->PopulateMainPanel(&info);
     countdownRoutine.Restart(CountdownRoutine());
+}
+
+void OperationBlitzState::RefreshScoreInfoPanel() {
+    const Shared<BlitzModel> blitz = blitzManager ? blitzManager->GetPlayerBlitzModel() : nullptr;
+    if (blitzMainVisualizer && currentCampaignData)
+        blitzMainVisualizer->UpdateScoreInfoPanel(currentCampaignData->Id, currentRank,
+                                                  blitz ? blitz->HighestDailyScore : 0, currentTotalScore);
 }
 
 int OperationBlitzState::GetRecommendedLevel() const {
@@ -750,6 +759,11 @@ void OperationBlitzState::SubscribeEvents() {
         subscriptions.Add(blitzPreviousSeasonRankVisualizer->EventDoneButtonClicked, this,
                           &OperationBlitzState::OnClosePreviousSeasonButtonClicked);
     }
+    // At the daily reset the lobby reads the player again, and with it the blitz record whose best score of the day the
+    // new day has cleared: the score panel shows the new day's figures, as the screen opened anew would.
+    if (const Ref<OperationMenuState> operations = ParentState())
+        if (const Ref<LobbyState> lobby = operations->ParentState())
+            subscriptions.Add(lobby->EventGetPlayerProcessCompleted, this, &OperationBlitzState::RefreshScoreInfoPanel);
     SubscribeLeaderboardEvents();
     if (blitzEventServiceModule) {
         blitzEventServiceModule->AddListener(Keys::SQUAD_BUTTON_CLICKED, this,

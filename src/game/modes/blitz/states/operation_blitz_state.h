@@ -153,6 +153,8 @@ private:
     void OnBlitzGetLeaderboardRecordCallback(bool isSuccess, Shared<BlitzLeaderboardRecordModel> record);
     void OnClaimRewardSuccess(Shared<ClaimRewardModel> claimRewardModel);
     void OnClaimRewardFailed();
+    /// The score panel from the player's blitz record as it stands now.
+    void RefreshScoreInfoPanel();
     void SubscribeLeaderboardEvents();
 
     Owned<BlitzMainVisualizer> blitzMainVisualizer;

@@ -288,10 +288,7 @@ void OperationBlitzState::OnClaimRewardSuccess(Shared<ClaimRewardModel> claimRew
         rewardPopupVisualizer->ShowRewards(claimRewardModel->Rewards, true);
     if (!isClaimingAccumulateReward)
         return;
-    const Shared<BlitzModel> blitz = blitzManager ? blitzManager->GetPlayerBlitzModel() : nullptr;
-    if (blitzMainVisualizer && currentCampaignData)
-        blitzMainVisualizer->UpdateScoreInfoPanel(currentCampaignData->Id, currentRank,
-                                                  blitz ? blitz->HighestDailyScore : 0, currentTotalScore);
+    RefreshScoreInfoPanel();
     if (leaderboardVisualizer)
         leaderboardVisualizer->UpdateTotalScoreRewardPanel(currentTotalScore);
     isClaimingAccumulateReward = false;
