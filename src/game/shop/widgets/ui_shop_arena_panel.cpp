@@ -149,14 +149,14 @@ void UIShopArenaPanel::Dispose() {
 }
 
 void UIShopArenaPanel::Populate(const UIShopArenaPanelModel& shopModel) {
+    // Every group past the campaigns on sale leaves the column: one left standing would still show the cards of a
+    // campaign that has ended.
     const int count = Count(shopModel.ProductCampaignModels);
     for (int index = 0; index < Count(productCampaignGroup); ++index) {
         const Ref<UIShopArenaCampaignGroup>& group = productCampaignGroup[index];
         if (group)
             group->SetActive(index < count);
-        if (index >= count)
-            break;
-        if (!group)
+        if (index >= count || !group)
             continue;
         const UIShopArenaProductCampaignModel& model = shopModel.ProductCampaignModels[index];
         group->Populate(model.ProductModels, model.RefreshDetailString);
