@@ -257,6 +257,9 @@ TEST_F(InventoryJourney, ItemBoxesOpenByTheCountOrTheChoiceAndBothSidesAgree) {
     ExpectBoxConfirm("box_choice", "1", false);
     EXPECT_TRUE(IsVisible("SelectionBoxPopup/availableAmountGroup")) << "the boxes held beside the chosen entry's own";
     EXPECT_EQ(TextOf("SelectionBoxPopup/availableAmountText"), "x1");
+    const Shared<Sprite>& boxIcon = Find<Image>("SelectionBoxPopup/availableAmountGroup/boxIcon")->GetSprite();
+    ASSERT_TRUE(boxIcon) << "the boxes held stand beside the box's own icon";
+    EXPECT_EQ(boxIcon->Name(), Game().GetGameDataManager()->TryGetItemAssetData("box_choice")->SpriteIconName);
     EXPECT_TRUE(IsVisible("SelectionBoxPopup/defaultItemSprite"));
     EXPECT_EQ(chosenStars(), 0);
     Press("SelectionBoxPopup/nodeParent/button[1]");

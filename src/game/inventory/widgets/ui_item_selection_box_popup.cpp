@@ -33,6 +33,7 @@ void UIItemSelectionBoxPopup::Describe(Fields& fields) {
     fields("ownedAmountText", ownedAmountText);
     fields("availableAmountText", availableAmountText);
     fields("availableAmountGroup", availableAmountGroup);
+    fields("boxIcon", boxIcon);
     DescribeStepperButtons(fields);
     fields("tooltipPanel", tooltipPanel);
 }
@@ -103,6 +104,13 @@ void UIItemSelectionBoxPopup::PopulateSelectedItemDetailed(const UISelectedItemI
     LocalizationHelper::SetLocalizedText(ownedAmountText.Get(), LocalizationKeys::MainMenu::Inventory::ITEM_COUNT_TEXT,
                                          {model.OwnedAmountText});
     availableAmountText->SetText(model.AvailableAmountText);
+    // The boxes held stand beside the box's own icon; a box without art shows the count alone.
+    const bool hasBoxIcon = !model.BoxIconAtlasName.empty() && !model.BoxIconAssetName.empty();
+    if (hasBoxIcon)
+        spriteLoader->LoadSprite(boxIcon.Get(), model.BoxIconAtlasName, model.BoxIconAssetName);
+    else
+        spriteLoader->UnloadSprite(boxIcon.Get());
+    boxIcon->GetSceneObject()->SetActive(hasBoxIcon);
     const UIOperationCostButtonModel& buttons = model.ButtonModel;
     decreaseButton->SetInteractable(buttons.IsEnableDecreaseButton, false);
     increaseButton->SetInteractable(buttons.IsEnableIncreaseButton, false);

@@ -84,6 +84,7 @@ private:
     Ref<Text> ownedAmountText;
     Ref<Text> availableAmountText;
     Ref<SceneObject> availableAmountGroup;
+    Ref<Image> boxIcon;
     Ref<UIOperationTooltipPanel> tooltipPanel;
     std::vector<Ref<UIAlchemyItemNode>> nodes;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
