@@ -1118,6 +1118,27 @@ TEST_F(ModesJourney, TheSquadStepLeadsBackToTheFloorsOrHomeAndForgetsTheTowerOnT
     EXPECT_FALSE(Game().GetGameModeManager()->GameModeHandler().As<TowerModeHandler>()->SelectedCampaignData());
 }
 
+TEST_F(ModesJourney, FromTheTowersSquadScreenTheFinderOpensTheShopAndBackLeadsToTheSameFloorsSquadScreen) {
+    EnterTower();
+    Press("TowerModePanel/rightTower/enterButton");
+    WaitForFloors();
+    Press("TowerLevelPanel/enterButton");
+    WaitFor("SquadDisplayPanel/deployButton");
+    const std::string floorId = Game().GetGameModeManager()->GameModeHandler()->SelectedStageInfo()->ActID;
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
+    Lobby().GetSquadMenuHandler()->EventMaterialFinderNavigateToShop(
+        ShopDataMaterialFinderModel{"card_cadet_1", ShopCategoryType::SoftCurrency});
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Shop); }, "the shop");
+    Seconds(1.5);
+    Press("backButton");
+    WaitUntil([this] { return IsInTowerState(TowerStateTypeEnum::Squad); }, "the tower's squad step again");
+    WaitFor("SquadDisplayPanel/deployButton");
+    const Ref<TowerModeHandler> tower = Game().GetGameModeManager()->GameModeHandler().As<TowerModeHandler>();
+    ASSERT_TRUE(tower && tower->SelectedFloorData());
+    EXPECT_EQ(tower->SelectedStageInfo()->ActID, floorId);
+    Picture("tower-squad-back-from-finder");
+}
+
 // Each act's squad step opens on the squad type's active preset, the one the player last deployed or looked at.
 TEST_F(ModesJourney, EachActsSquadStepOpensOnTheActivePreset) {
     EnterHub(R"({"XP": 1500})"); // the gauntlet opens at level 3

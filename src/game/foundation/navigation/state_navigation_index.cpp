@@ -59,6 +59,8 @@ const Map<std::string, std::vector<StateInfo>>& StateNavigationIndex::TraversalP
         {"SideStoryState", {{"SideStoryChapterSelectionState", Story::ChapterSelection}}},
         {"OperationArenaState", {{"ArenaMenuMainState", Arena::Main}}},
         {"OperationTowerState", {{"TowerMainState", TowerStateTypeEnum::Main}}},
+        {"TowerMainState", {{"TowerFloorSelectionState", TowerStateTypeEnum::FloorSelection}}},
+        {"TowerFloorSelectionState", {{"TowerSquadState", TowerStateTypeEnum::Squad}}},
         {"TacticalDrillModeSelectionState", {{"TacticalDrillActSelectionState", Mode::ActSelection}}},
         {"GauntletModeSelectionState", {{"GauntletActSelectionState", Mode::ActSelection}}},
         {"AnimaHarvestModeSelectionState", {{"AnimaHarvestActSelectionState", Mode::ActSelection}}},

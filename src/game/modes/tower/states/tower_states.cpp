@@ -39,6 +39,8 @@ namespace pellinor {
 namespace {
 
 constexpr std::string_view MAIN_STATE_ROUTE = "TowerMainState";
+constexpr std::string_view FLOOR_SELECTION_STATE_ROUTE = "TowerFloorSelectionState";
+constexpr std::string_view SQUAD_STATE_ROUTE = "TowerSquadState";
 constexpr std::string_view HEADER_TEXT = LocalizationKeys::MainMenu::Operation::Tower::HEADER;
 constexpr std::string_view RESET_POPUP_HEADER = LocalizationKeys::MainMenu::Operation::Tower::TOWER_RESET_POPUP_HEADER;
 constexpr std::string_view RESET_POPUP_DETAILS =
@@ -554,8 +556,16 @@ void TowerMainState::OnShopButtonClicked() {
     StateNavigationHelper::NavigateWithPushData(SHOP_TOWER_STATE, SHOP_MENU_STATE, MAIN_STATE_ROUTE, {});
 }
 
-Routine TowerMainState::GetNavigationProcess(std::string, NavigationCallback) {
-    co_return;
+// A way back into the floors or the squad step of a tower: the campaign chosen then is still selected, and entering
+// this state has already opened its floors.
+Routine TowerMainState::GetNavigationProcess(std::string route, NavigationCallback callback) {
+    if (route != FLOOR_SELECTION_STATE_ROUTE || !towerStateController)
+        co_return;
+    if (towerStateController->IsCurrentState(TowerStateTypeEnum::FloorSelection))
+        callback(towerStateController->TryGetStateByIndex(TowerStateTypeEnum::FloorSelection).As<IStateTraversal>());
+    else if (towerModeHandler && towerModeHandler->SelectedCampaignData())
+        StateNavigationHelper::ChangeStateAndContinue(towerStateController.Get(), TowerStateTypeEnum::FloorSelection,
+                                                      callback);
 }
 
 void TowerMainState::OnExitState() {
@@ -742,6 +752,15 @@ void TowerFloorSelectionState::OnEnterButtonClicked() {
              "from campaign with Id <" + selectedCampaign->Id + ">.");
 }
 
+// The floor chosen before the player left for another menu is set up again, and its squad step opens.
+Routine TowerFloorSelectionState::GetNavigationProcess(std::string route, NavigationCallback callback) {
+    if (route != SQUAD_STATE_ROUTE || !towerModeHandler || !towerStateController)
+        co_return;
+    const Shared<TowerFloorData> floor = towerModeHandler->SelectedFloorData();
+    if (floor && towerModeHandler->TrySetupSelectStageInfo(floor->Id))
+        StateNavigationHelper::ChangeStateAndContinue(towerStateController.Get(), TowerStateTypeEnum::Squad, callback);
+}
+
 void TowerFloorSelectionState::LeaveToMain() {
     if (towerModeHandler)
         towerModeHandler->DeselectCampaign();
@@ -819,8 +838,24 @@ void TowerSquadState::Subscribe() {
         return;
     isSubscribed = true;
     if (squadMenuHandler) {
-        squadMenuHandler->EventHideSquadMenu.Add(this, &TowerSquadState::OnHideSquadMenu);
-        squadMenuHandler->EventDeployButtonClicked.Add(this, &TowerSquadState::StartStage);
+        SquadMenuHandler& squadMenu = *squadMenuHandler;
+        squadMenu.EventHideSquadMenu.Add(this, &TowerSquadState::OnHideSquadMenu);
+        squadMenu.EventDeployButtonClicked.Add(this, &TowerSquadState::StartStage);
+        squadMenu.EventMaterialFinderNavigateToOperation.Add(this, [this](const ActDataMaterialFinderModel& actData) {
+            OperationSquadMenuNavigation::NavigateToOperation(NavigationOrigin(), actData);
+        });
+        squadMenu.EventMaterialFinderNavigateToAlchemy.Add(this, [this](const RecipeDataMaterialFinderModel& recipe) {
+            OperationSquadMenuNavigation::NavigateToAlchemy(NavigationOrigin(), recipe,
+                                                            CreateNavigateBackAdditionalDataContainer());
+        });
+        squadMenu.EventMaterialFinderNavigateToShop.Add(this, [this](const ShopDataMaterialFinderModel& shop) {
+            OperationSquadMenuNavigation::NavigateToShop(NavigationOrigin(), shop,
+                                                         CreateNavigateBackAdditionalDataContainer());
+        });
+        squadMenu.EventNavigateToInventory.Add(this, [this](const Shared<AdditionalDataContainer>& container) {
+            OperationSquadMenuNavigation::NavigateToInventory(NavigationOrigin(), container,
+                                                              CreateNavigateBackAdditionalDataContainer());
+        });
     }
     if (towerModeHandler)
         towerModeHandler->EventStartStageCallback.Add(this, &TowerSquadState::OnStartStageCallback);
@@ -830,10 +865,13 @@ void TowerSquadState::Unsubscribe() {
     if (!isSubscribed)
         return;
     isSubscribed = false;
-    if (squadMenuHandler) {
-        squadMenuHandler->EventHideSquadMenu.Remove(this);
-        squadMenuHandler->EventDeployButtonClicked.Remove(this);
-    }
+    if (squadMenuHandler)
+        for (EventBase* event : std::initializer_list<EventBase*>{
+                 &squadMenuHandler->EventHideSquadMenu, &squadMenuHandler->EventDeployButtonClicked,
+                 &squadMenuHandler->EventMaterialFinderNavigateToOperation,
+                 &squadMenuHandler->EventMaterialFinderNavigateToAlchemy,
+                 &squadMenuHandler->EventMaterialFinderNavigateToShop, &squadMenuHandler->EventNavigateToInventory})
+            event->Remove(this);
     if (towerModeHandler)
         towerModeHandler->EventStartStageCallback.Remove(this);
 }
@@ -901,6 +939,11 @@ void TowerSquadState::OnHideSquadMenu(bool isGoToMainMenu) {
     }
     if (towerStateController)
         towerStateController->ChangeState(TowerStateTypeEnum::FloorSelection);
+}
+
+// The squad menu's shortcuts leave the tower from this step, so the way back names it.
+OperationSquadMenuNavigation::Origin TowerSquadState::NavigationOrigin() const {
+    return {gameController, loadingVisualizer.Get(), Name(), AnalyticScreenName()};
 }
 
 NavigationData TowerSquadState::CreateNavigateBackAdditionalDataContainer() {

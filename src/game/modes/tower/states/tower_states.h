@@ -3,6 +3,7 @@
 #include "engine/core/date_time.h"
 #include "game/foundation/state/state_controller.h"
 #include "game/operation/states/base_operation_menu_state.h"
+#include "game/operation/states/operation_squad_menu_navigation.h"
 
 namespace pellinor {
 
@@ -167,7 +168,7 @@ private:
 };
 
 /// The floors of one campaign: the column to pick a floor from, and the chosen floor's enemies and rewards.
-class TowerFloorSelectionState : public BaseTowerState {
+class TowerFloorSelectionState : public BaseTowerState, public IStateTraversal {
 public:
     static constexpr int UNSET_FLOOR_NUMBER = std::numeric_limits<int32_t>::min();
 
@@ -176,6 +177,7 @@ public:
 
     int Type() const override { return TowerStateTypeEnum::FloorSelection->TypeIndex; }
     void Initialize() override;
+    Routine GetNavigationProcess(std::string route, NavigationCallback callback) override;
     int HighestUnlockedFloorNumber() const { return highestUnlockedFloorNumber; }
     int CurrentSelectedFloorNumber() const { return currentSelectedFloorNumber; }
     bool IsSquadSkippable() const { return isSquadSkippable; }
@@ -214,7 +216,7 @@ private:
 };
 
 /// The squad step before a floor's battle; the player's skip setting passes straight on to the battle.
-class TowerSquadState : public BaseTowerState {
+class TowerSquadState : public BaseTowerState, public IStateTraversal {
 public:
     explicit TowerSquadState(const TowerStateParam& param);
     ~TowerSquadState() override;
@@ -237,6 +239,7 @@ private:
     void Unsubscribe();
     void OnStartStageCallback(bool isSuccess);
     void OnHideSquadMenu(bool isGoToMainMenu);
+    OperationSquadMenuNavigation::Origin NavigationOrigin() const;
 
     Ref<TowerModeHandler> towerModeHandler;
     Ref<SquadManager> squadManager;
