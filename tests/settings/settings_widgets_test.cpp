@@ -196,6 +196,11 @@ TEST_F(CreditsScroll, TheBlockRisesByBothHeightsAtItsSpeedThenHidesAndEndsOnce) 
     panel->StartCreditsSequence();
     EXPECT_FALSE(panel->IsPlayShowAnimAnimDone || panel->IsMovingAnimDone || panel->IsHideAnimDone);
     EXPECT_NEAR(BlockY(), 0, 1) << "a new start begins at the start";
+    WaitUntil([this] { return panel->IsPlayShowAnimAnimDone; }, "the second show animation");
+    Seconds(5);
+    EXPECT_FALSE(panel->IsMovingAnimDone) << "the second play scrolls the whole way again";
+    EXPECT_NEAR(BlockY(), 500, 20);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(CreditsScroll, SkippingMidScrollEndsOnceWithoutTheHideAndTheRevealButtonCountsAgain) {

@@ -66,6 +66,9 @@ void UICreditsPanel::StartCreditsSequence() {
     IsPlayShowAnimAnimDone = false;
     IsHideAnimDone = false;
     IsMovingAnimDone = false;
+    // The scroll of an earlier play must not carry over: the frame that sees the show animation done may scroll
+    // before the sequence has set the scroll back to its start.
+    progress = 0;
     sequence.Restart(CreditsSequence());
 }
 
