@@ -102,6 +102,31 @@ TEST_F(TicketRefillJourney, APrimeArenaTicketIsSoldUpToItsMaximumAndAFullCountCa
     Picture("arena-ticket-sold-out-popup");
 }
 
+// With the day's refills spent, the gauntlet's popup shows the last step's price and the drills' own title, and
+// nothing in it can be pressed.
+TEST_F(TicketRefillJourney, TheGauntletsPopupWithTheDaysRefillsSpentShowsTheLastPriceAndCannotBeConfirmed) {
+    Server().EditStarter(R"({"wallet": {"HardCurrency": 4800}})");
+    EnterLobby();
+    Server().EditPlayer(R"({"DrillsTickets": {"GauntletDrillsTicket": {"Current": 1, "RefillNumber": 3}}})");
+    RefreshPlayer();
+    ShowHeaderBar({"TacticalDrillsTicket", "GauntletDrillsTicket", "HardCurrency"});
+    EXPECT_EQ(TextOf("headerBarPanel/currency2/amountText"), "1/3");
+
+    Press("headerBarPanel/currency2/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    Picture("gauntlet-ticket-sold-out-popup");
+    EXPECT_EQ(TextOf("DefaultPurchasePopup/popupHeaderText"), "Buy Drill Tickets");
+    EXPECT_EQ(TextOf("currentCurrencyText"), "1/3");
+    EXPECT_EQ(TextOf("itemAmountText"), "x1");
+    for (const char* button : {"confirmButton", "increaseButton", "decreaseButton", "maxButton", "minButton"})
+        EXPECT_FALSE(Find<UIGenericSecondaryButton>(button)->IsInteractable()) << button;
+    Press("DefaultPurchasePopup/confirmButton");
+    Seconds(0.5);
+    EXPECT_FALSE(IsVisible("ConfirmPopup"));
+    EXPECT_EQ(Server().RequestCount("/api/DrillsTicket/refill"), 0u);
+}
+
 // A popup asked for before a kind is chosen opens nothing and says why.
 TEST_F(TicketRefillJourney, ARefusedSetUpLogsItsWholeLineAndOpensNothing) {
     EnterLobby();

@@ -22,8 +22,12 @@ protected:
     Shared<PlayerTicketModel> TicketModel() const override;
     Shared<BaseTicketData> TicketData() const override;
     [[nodiscard]] std::optional<TicketRefillInfo> RefillInfo(int refillCount) const override;
-    /// By the kind, in both popups.
+    /// By the kind.
     std::string HeaderKey() const override;
+    /// The sold-out popup carries the drills' shared title, whatever the kind.
+    std::string SoldOutHeaderKey() const override {
+        return LocalizationKeys::MainMenu::Operation::TacticalDrills::BUY_TICKET_POPUP_HEADER;
+    }
     std::string ItemKey() const override {
         return LocalizationKeys::MainMenu::Operation::TacticalDrills::BUY_TICKET_POPUP_TICKET;
     }

@@ -106,7 +106,7 @@ void TicketCurrencyPurchaseHandler::ShowUnpurchasablePopup(const PlayerTicketMod
     const RefillStepModel& last = *steps.back();
     const Limits limits = RefreshLimits(model, data);
     PurchasePopupModel popup{
-        .HeaderLocalizationKey = HeaderKey(),
+        .HeaderLocalizationKey = SoldOutHeaderKey(),
         .ButtonModel =
             {
                 .HasEnoughCurrency = userDataManager && userDataManager->UserData().GetPlayerWallet().HasEnoughCurrency(

@@ -32,6 +32,8 @@ protected:
     virtual Shared<BaseTicketData> TicketData() const = 0;
     [[nodiscard]] virtual std::optional<TicketRefillInfo> RefillInfo(int refillCount) const = 0;
     virtual std::string HeaderKey() const = 0;
+    /// The title of the popup that opens when nothing more may be bought.
+    virtual std::string SoldOutHeaderKey() const { return HeaderKey(); }
     virtual std::string ItemKey() const = 0;
     virtual std::string AvailabilityKey() const = 0;
     /// Sets `availablePurchaseLeft` and `maxPurchaseAmount` from the player's model, and answers what the item shows.
