@@ -1,5 +1,7 @@
 #include "engine/ui/layout_group.h"
+#include "engine/ui/ui_mesh.h"
 #include "game/ui/widgets/layout_groups.h"
+#include "game/ui/widgets/ui_image_extender.h"
 #include "support/engine/ui_test.h"
 
 namespace pellinor {
@@ -69,6 +71,52 @@ TEST_F(LayoutGroups, DynamicSpacingSqueezesOneRowIntoItsWidth) {
         Frame();
         EXPECT_EQ(Get<GridLayoutGroup>("row")->Spacing(), Vector2(spacing, 8)) << count;
     }
+}
+
+/// The triangles that the image would draw.
+struct ImageExtenderMesh : UIImageExtender {
+    UIMesh Build() {
+        UIMesh mesh;
+        OnPopulateMesh(mesh);
+        return mesh;
+    }
+};
+
+TEST_F(LayoutGroups, ASlicedImageIsCutByItsFillThroughTheSlices) {
+    // A frame of 100 by 60 with borders of 20, drawn over 200 by 60.
+    Show(R"(<panel id="gauge" anchor="bottom-left" size="200 60"/>)");
+    const Ref<ImageExtenderMesh> gauge = page->FindById("gauge")->AddComponent<ImageExtenderMesh>();
+    gauge->SetSprite(MakeShared<Sprite>(
+        "frame", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60" data-border="20"></svg>)"));
+    const Vector2 corner = Get<RectTransform>("gauge")->GetRect().Min();
+    /// The quads' left and right edges and the right edge of their sprite, from the left.
+    const auto columns = [&] {
+        std::set<std::tuple<float, float, float>> found;
+        const UIMesh mesh = gauge->Build();
+        for (std::size_t first = 0; first < mesh.vertices.size(); first += 4)
+            found.insert({mesh.vertices[first].position.x - corner.x, mesh.vertices[first + 2].position.x - corner.x,
+                          mesh.vertices[first + 2].uv.x});
+        return std::pair(Count(mesh.vertices) / 4, found);
+    };
+
+    // Half of it ends in the middle slice, whose sprite is shown in proportion.
+    gauge->SetFillAmount(0.5f);
+    auto [quads, found] = columns();
+    EXPECT_EQ(quads, 6);
+    EXPECT_THAT(found, testing::ElementsAre(std::tuple(0.0f, 20.0f, 0.2f), std::tuple(20.0f, 100.0f, 0.5f)));
+
+    gauge->SetFillAmount(1);
+    std::tie(quads, found) = columns();
+    EXPECT_EQ(quads, 9);
+    EXPECT_THAT(found, testing::Contains(std::tuple(180.0f, 200.0f, 1.0f)));
+
+    gauge->SetFillAmount(0.0005f);
+    EXPECT_EQ(columns().first, 0);
+
+    // Without slicing and filling it draws as any sliced image: whole, whatever its fill.
+    gauge->SetFillAmount(0.5f);
+    gauge->SetSliceAndFill(false);
+    EXPECT_EQ(columns().first, 9);
 }
 
 } // namespace
