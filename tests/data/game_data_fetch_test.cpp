@@ -31,5 +31,18 @@ TEST_F(GameDataFetch, AFetchedTextThatIsNoObjectFailsAndIsDownloadedAgainAtTheNe
     EXPECT_FALSE(Game().GetGameDataManager()->GetAllPlayableCharacterAssetData().empty());
 }
 
+TEST_F(GameDataFetch, ADocumentThatArrivesAfterTheManagerIsDisposedIsIgnored) {
+    Connect();
+    GameDataManager& data = *Game().GetGameDataManager();
+    int loads = 0;
+    data.EventLoadGameDataCompleted.Add(&listener, [&] { ++loads; });
+    data.LoadRemoteGameConfig();
+    data.Dispose();
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("result from GetGameDataJson() will be ignored") > 0; }));
+    EXPECT_EQ(loads, 0);
+    EXPECT_FALSE(data.HasObtainedRemoteConfig());
+    EXPECT_TRUE(data.GetAllPlayableCharacterAssetData().empty());
+}
+
 } // namespace
 } // namespace pellinor
