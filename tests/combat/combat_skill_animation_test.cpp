@@ -193,6 +193,52 @@ protected:
     }
 };
 
+/// The same skill on a character whose animator files the skill's action event, but whose indicator was not loaded.
+class UnindicatedCombatSkill : public BattleCharacterTest {
+protected:
+    UnindicatedCombatSkill()
+        : BattleCharacterTest(R"({
+            "game_info": {"game_distance_unit_ratio": 1},
+            "enemy_assets_data": {"slammer": {"id": "slammer", "animator_layer": "Body"}},
+            "skill_indicator_data": {"ring": {"id": "ring", "aoe_type": "Circle", "radius": 2}},
+            "enemy_combat_skill_data": {
+                "slam": {"id": "slam", "action_ids": ["slam_hit"], "target_group_filter": "opposing",
+                         "enemy_skill_indicator_id": "ring", "cooldown": 4, "initial_cooldown": 0,
+                         "animation_state_name": "Slam"}}})") {
+        AllowError("can't setup skill action value");
+        AllowError("nothing receives the event \"DoCombatSkillAction\"");
+        Mount(R"(<AnimatorController address="Slammer">
+            <state name="Idle" length="1" loop="true"/>
+            <state name="Slam" length="1" next="Idle">
+                <event at="0.4" call="DoCombatSkillAction" value="slam_hit"/>
+                <StateEventOwnerExtension ownerId="Body" parameter="CombatSkill" call="DoCombatSkillAction"/>
+            </state>
+            <layer name="Body"/>
+        </AnimatorController>)");
+        walker = Spawn("slammer", {0, 0, 0}, 0, 1, {"slam"}, true, "Slammer");
+        skill = walker->GetCombatSkillController("slam");
+        skill->StartTimer();
+        Frames(3);
+    }
+
+    Ref<BaseCombatSkillController> skill;
+};
+
+// Without an indicator there is nothing to fill, but the skill's animation is still followed to its end, so that
+// the automatic use that waits for it goes on.
+TEST_F(UnindicatedCombatSkill, ItsAnimationStillEnds) {
+    skill->SetMainTarget(walker.Get());
+    skill->UpdateLogic(FRAME);
+    ASSERT_TRUE(skill->IsReady());
+    ASSERT_TRUE(skill->TriggerSkill());
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            skill->UpdateLogic(FRAME);
+            return !skill->IsPlaying();
+        },
+        3));
+}
+
 // The character's faults are logged in the words the log readers search for, each naming its class once.
 TEST_F(SkillIndicatorWiring, AMissingIndicatorAndAnEmptyAddedEffectAreLoggedInTheirOwnWords) {
     ExpectError("BaseCharacterController:SetCombatSkillIndicators: can't find skillIndicator for  SkillID :slam");

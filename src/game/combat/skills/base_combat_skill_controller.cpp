@@ -283,9 +283,12 @@ void BaseCombatSkillController::ProcessClipEvents() {
 }
 
 void BaseCombatSkillController::UpdateIndicatorFilling(float deltaTime) {
-    if (!isPlaying || !skillIndicatorController || !IsAimed())
+    if (!isPlaying || !IsAimed())
         return;
+    // The animation routine waits on this timer too, so it runs also for a skill whose indicator was not loaded.
     indicatorTimer += deltaTime;
+    if (!skillIndicatorController)
+        return;
     const float start = cachedFirstEventTime == INVALID_NORMALIZED_TIME ? 0 : cachedFirstEventTime * cachedClipLength;
     const float end =
         cachedLastEventTime == INVALID_NORMALIZED_TIME ? cachedClipLength : cachedLastEventTime * cachedClipLength;
