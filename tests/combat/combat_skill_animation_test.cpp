@@ -239,6 +239,21 @@ TEST_F(UnindicatedCombatSkill, ItsAnimationStillEnds) {
         3));
 }
 
+// The last opponent can leave the fighter's sight while the skill winds up; the animation goes on all the same, and
+// so does the skill, which leaves its fighter free once the animation is over.
+TEST_F(UnindicatedCombatSkill, ItsAnimationEndsAlsoWhenCombatEndsBeforeItsFirstAction) {
+    skill->SetMainTarget(walker.Get());
+    skill->UpdateLogic(FRAME);
+    ASSERT_TRUE(skill->TriggerSkill());
+    skill->StopTimer();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            skill->UpdateLogic(FRAME);
+            return !skill->IsPlaying();
+        },
+        3));
+}
+
 // The character's faults are logged in the words the log readers search for, each naming its class once.
 TEST_F(SkillIndicatorWiring, AMissingIndicatorAndAnEmptyAddedEffectAreLoggedInTheirOwnWords) {
     ExpectError("BaseCharacterController:SetCombatSkillIndicators: can't find skillIndicator for  SkillID :slam");

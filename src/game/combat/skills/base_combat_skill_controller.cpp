@@ -69,15 +69,16 @@ void BaseCombatSkillController::Dispose() {
 }
 
 void BaseCombatSkillController::UpdateLogic(float deltaTime) {
-    if (!initialized || !isInCombat)
+    if (!initialized)
         return;
-    if (!isReady) {
+    if (isInCombat && !isReady) {
         timer += deltaTime;
         if (timer >= cooldown) {
             isReady = true;
             EventSkillReady(this);
         }
     }
+    // A playing skill follows its animation also when the last opponent has left the fighter's sight meanwhile.
     UpdateIndicatorFilling(deltaTime);
 }
 
