@@ -3,6 +3,7 @@
 #include "game/combat/skills/base_combat_skill_controller.h"
 #include "game/combat/skills/combat_skill_events_handler.h"
 #include "game/combat/skills/enemy_phase_skill_controller.h"
+#include "game/combat/skills/skill_action_result_model.h"
 #include "game/data/records/skill_data.h"
 
 namespace pellinor {
@@ -17,8 +18,13 @@ constexpr std::string_view SKILL_DATA = R"({
                   "enemy_skill_indicator_id": "everyone", "cooldown": 4, "initial_cooldown": 0,
                   "animation_state_name": "Sweep"}},
     "enemy_phase_skill_data": {
-        "roar": {"id": "roar", "action_ids": ["roar_hit"], "target_group_filter": "none",
-                 "enemy_skill_indicator_id": "everyone", "animation_state_name": "Sweep"}}})";
+        "roar": {"id": "roar", "action_ids": ["roar_guard", "roar_hit"], "target_group_filter": "none",
+                 "enemy_skill_indicator_id": "everyone", "animation_state_name": "Sweep"}},
+    "character_skill_action_data": {
+        "roar_guard": {"action_id": "roar_guard", "action_class": "shield_direct", "action_value": 5,
+                       "target_group": "all", "target_group_filter": "self", "target_condition": "self"},
+        "roar_hit": {"action_id": "roar_hit", "action_class": "shield_direct", "action_value": 7,
+                     "target_group": "all", "target_group_filter": "self", "target_condition": "self"}}})";
 
 class CombatSkillAnimationTest : public BattleCharacterTest {
 protected:
@@ -101,6 +107,40 @@ TEST_F(CombatSkillAnimationTest, APhaseSkillReportsItsAnimationOnceAndIgnoresCro
     roar->OnCharacterGetCrowdControl(CrowdControlTypeEnum::Stun);
     EXPECT_FALSE(roar->IsPlaying());
     EXPECT_EQ(heard, (std::vector<std::string>{"started roar", "stopped roar", "started roar", "stopped roar"}));
+    roar->Dispose();
+}
+
+// The phase skill's animation events run its actions one by one into the same results; the last one hands all of
+// them on, finishes the skill and starts the next use afresh.
+TEST_F(CombatSkillAnimationTest, APhaseSkillsLastActionFinishesItWithTheResultsOfAllItsActions) {
+    const Owned<EnemyPhaseSkillController> roar = MakeOwned<EnemyPhaseSkillController>();
+    roar->Initialize(walker.Get(), data->TryGetEnemyPhaseSkillData("roar"), 1, {}, 0);
+    std::vector<ActionResultMap> handedOn;
+    int roarFinished = 0;
+    roar->EventDoSkillActionsFinished.Add(&listener, [&](const SkillActionResultWithUserModel& done) {
+        handedOn.push_back(done.SkillResultByActionIds);
+    });
+    roar->EventSkillFinished.Add(&listener, [&](BaseSkillController*) { ++roarFinished; });
+    roar->SetSkillReady();
+    ASSERT_TRUE(roar->TriggerSkill());
+
+    roar->DoPhaseSkillActionByIndex(0);
+    EXPECT_FALSE(roar->IsSkillActionFinished());
+    EXPECT_EQ(roarFinished, 0);
+    ExpectError("DoPhaseSkillActionByIndex: Index -1 is out of range for skill action Ids.");
+    roar->DoPhaseSkillActionByIndex(-1);
+    roar->DoPhaseSkillActionByIndex(1);
+
+    EXPECT_TRUE(roar->IsSkillActionFinished());
+    EXPECT_EQ(roarFinished, 1);
+    ASSERT_EQ(handedOn.size(), 1u);
+    for (const std::string id : {"roar_guard", "roar_hit"}) {
+        const ActionResultList* results = handedOn[0].TryGet(id);
+        ASSERT_TRUE(results && results->size() == 1) << id;
+        EXPECT_TRUE(results->front()->IsSuccess()) << id;
+        EXPECT_EQ(results->front()->Target, walker) << id;
+    }
+    EXPECT_TRUE(roar->SkillActionResults().empty()) << "the next use starts without them";
     roar->Dispose();
 }
 
