@@ -1,4 +1,7 @@
+#include "engine/core/service.h"
 #include "engine/core/text.h"
+#include "engine/os/process_settings.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "game/ui/pages/background_visualizer.h"
 #include "game/ui/pages/base_ui_page.h"
@@ -142,6 +145,30 @@ TEST_F(PageLoader, APageWithoutAnAssetForALayoutHasNothingToLoad) {
     EXPECT_EQ(page.TryGetAssetName(UIConfigurationEnum::Mobile19Point5By9), "ShopPanel");
     EXPECT_EQ(page.TryGetAssetName(UIConfigurationEnum::Desktop16By9), "ShopPanel_Desktop");
     EXPECT_EQ(page.TryGetAssetName(UIConfigurationEnum::Tablet4By3), std::nullopt);
+}
+
+// A phone takes the wide layout past the midpoint of the two shapes, a tablet the desktop one past its own; a density
+// that cannot be read makes a tablet of any screen.
+TEST_F(PageLoader, TheScreensSizeAndDensityChooseTheLayout) {
+    using enum UIConfigurationEnum;
+    ProcessSettings& settings = Service<ProcessSettings>();
+    const float dpi = settings.screenDpi;
+    const std::tuple<int, int, float, UIConfigurationEnum> devices[] = {
+        {2340, 1080, 400, Mobile19Point5By9}, {1920, 1080, 400, Mobile16By9},  {2160, 1080, 400, Mobile19Point5By9},
+        {2048, 1536, 264, Tablet4By3},        {1920, 1200, 224, Desktop16By9}, {1920, 1080, 0, Desktop16By9},
+        {1440, 1080, 0, Tablet4By3}};
+    for (const auto& [width, height, density, expected] : devices) {
+        Service<Screen>().SetSize(width, height);
+        settings.screenDpi = density;
+        EXPECT_EQ(UIConfigurationHelper::GetClosestConfiguration(), expected)
+            << width << "x" << height << " " << density;
+    }
+    settings.screenDpi = dpi;
+
+    EXPECT_EQ(UIPageEnum::Operation->TryGetAssetName(Tablet4By3), "Operations_MainPanel_Desktop");
+    EXPECT_EQ(UIPageEnum::Shop->TryGetAssetName(Tablet4By3), "Shop_Default_Canvas");
+    for (const UIPageEnum page : UIPageEnum::Members())
+        EXPECT_EQ(page->TryGetAssetName(Mobile16By9), page->TryGetAssetName(Mobile19Point5By9)) << page.ToString();
 }
 
 TEST_F(PageLoader, AReplacedAnchorLeavesTheLiveOneRegistered) {
