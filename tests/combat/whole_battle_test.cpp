@@ -13,6 +13,7 @@
 #include "game/combat/battle/stage/substage_pool.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/base_character_controller.h"
+#include "game/combat/characters/character_animation_controller.h"
 #include "game/combat/characters/character_movement_controller.h"
 #include "game/combat/characters/character_projectile_controller.h"
 #include "game/combat/characters/normal_attack_events_handler.h"
@@ -329,6 +330,11 @@ protected:
         const Shared<SummonObjectData> data = Game().GetGameDataManager()->TryGetSummonObjectData("sara_turret");
         data->ExpireWhenOwnerDead = data->ExpireWhenWaveEnded = false;
     }
+    /// One frame of the battle's own update.
+    void Step() {
+        battle->UpdateLogic(SharedContext::Get<TimeController>()->UpdateLogic(1 / 60.0f));
+        Frame();
+    }
     static void Kill(const Ref<BaseCharacterController>& character) {
         character->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
     }
@@ -405,6 +411,53 @@ TEST_F(SummonRun, AnEnemysCountedSummonHoldsItsWaveOpenUntilItFalls) {
     EXPECT_EQ(wavesEnded, 1);
     EXPECT_EQ(handler->TotalRemainingEnemy(), enemies - Count(wave));
     EXPECT_FALSE(battle->IsStageCompleted()) << "the second wave is to come";
+    LeaveBattle();
+}
+
+// Sara's turret goes with its owner and with its wave: another member's fall leaves it standing, its caller's fall ends
+// it, and so does the end of the wave it was called in. It ends without a fall of its own: no death animation plays.
+TEST_F(SummonRun, ATurretEndsWithItsCallerOrItsWaveAndOutlivesAnotherMembersFall) {
+    Enter();
+    const CharacterList squad = battle->PlayerCharacters();
+    ASSERT_GE(squad.size(), 3u);
+    const Ref<BaseCharacterController> turret = Summon(sara);
+    ASSERT_TRUE(turret->IsExpireWhenOwnerDied() && turret->IsExpireWhenWaveEnd());
+    struct Ending {
+        bool wasExpired;
+        bool isDeathAnimationPlayed;
+    };
+    std::vector<Ending> endings;
+    const auto watch = [&](const Ref<BaseCharacterController>& summon) {
+        summon->EventCharacterDied.Add(
+            &listener, [&endings](BaseCharacterController* ended) { endings.push_back({ended->IsExpired(), false}); });
+        summon->AnimationController()->EventDeathAnimStarted.Add(&listener, [&endings] {
+            if (!endings.empty())
+                endings.back().isDeathAnimationPlayed = true;
+        });
+    };
+    watch(turret);
+    Kill(squad[1]);
+    Frames(2);
+    ASSERT_NE(squad[1]->GetGameDataID(), sara->GetGameDataID());
+    EXPECT_TRUE(endings.empty()) << "another member's fall";
+    ASSERT_TRUE(turret);
+    EXPECT_FALSE(turret->IsDead());
+    Kill(sara);
+    ASSERT_EQ(endings.size(), 1u) << "its caller's fall ends it";
+    EXPECT_FALSE(endings[0].wasExpired) << "those told of its end still see it standing";
+    EXPECT_FALSE(endings[0].isDeathAnimationPlayed);
+    EXPECT_TRUE(!turret || turret->IsExpired());
+    Step();
+    EXPECT_TRUE(!turret || turret->IsDisposed()) << "taken off the field";
+
+    const Ref<BaseCharacterController> second = Summon(squad[2]);
+    watch(second);
+    for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+        Kill(enemy);
+    ASSERT_EQ(endings.size(), 2u) << "the wave's end ends it";
+    EXPECT_FALSE(endings[1].isDeathAnimationPlayed);
+    Step();
+    EXPECT_TRUE(!second || second->IsDisposed());
     LeaveBattle();
 }
 
