@@ -1,5 +1,6 @@
 #include "combat_test.h"
 
+#include "engine/navigation/navigation_agent.h"
 #include "game/combat/characters/character_movement_controller.h"
 #include "game/combat/characters/character_pool.h"
 #include "game/combat/characters/character_sighting_range_trigger.h"
@@ -9,6 +10,7 @@
 #include "game/combat/characters/stats/damage_log_message_model.h"
 #include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
+#include "game/combat/characters/summon_spawn_controller.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/data/character/character_stat_info.h"
 #include "game/data/records/character_data.h"
@@ -423,6 +425,27 @@ TEST_F(BattleCharacters, EnergyFillsFromItsInitialShareAndAFullBarReadiesTheFlas
     hero->StatsController()->TakeDamage(1000, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
     hero->UpdateLogic(1);
     EXPECT_FLOAT_EQ(hero->Energy(), 0);
+}
+
+// A summoned object's navigation agent is on for its first frame only, so that the object lands on the walkable ground
+// and then stands where it landed; switched off before that frame is over, it keeps the agent as it is.
+TEST_F(BattleCharacters, ASummonedObjectsAgentIsOnForItsFirstFrameOnly) {
+    const Ref<SceneObject> landed = Build(
+        R"(<object id="root"><NavigationAgent enabled="false"/><SummonSpawnController navMeshAgent="root"/></object>)");
+    const Ref<NavigationAgent> agent = landed->GetComponent<NavigationAgent>();
+    EXPECT_TRUE(agent->IsEnabled()) << "on when the object comes on";
+    Frames(2);
+    EXPECT_FALSE(agent->IsEnabled()) << "off after its first frame";
+
+    landed->SetActive(false);
+    landed->SetActive(true);
+    EXPECT_TRUE(agent->IsEnabled());
+    landed->SetActive(false);
+    Frames(2);
+    EXPECT_TRUE(agent->IsEnabled()) << "the wait ended with the object";
+
+    ExpectError("navMeshAgent is not assigned.");
+    Build(R"(<object><SummonSpawnController/></object>)");
 }
 
 } // namespace

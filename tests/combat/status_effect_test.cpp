@@ -236,6 +236,17 @@ TEST_F(StatusEffects, TicksCountDownAndExpire) {
     EXPECT_TRUE(atkUp->IsDurationRunOut());
 }
 
+TEST_F(StatusEffects, TheStackWithTheLeastTimeLeftIsTheEarliestAmongEquals) {
+    for (const auto& [duration, value] : {std::pair(4.0f, 1.0f), {2.0f, 2.0f}, {2.0f, 3.0f}})
+        ASSERT_TRUE(handler->TryAddStatusEffect(Stat("stack-3", duration, value, 1, true)));
+    ASSERT_EQ(DurationsOf("stack-3"), (Durations{4, 2, 2}));
+    const Shared<BaseStatusEffect> least = CharacterStatusEffectHandler::GetLeastRemainingDurationEffect(
+        handler->ActiveStatusEffectContainer().at("stack-3"));
+    ASSERT_TRUE(least);
+    EXPECT_FLOAT_EQ(least.As<StatEffect>()->Value(), 2);
+    EXPECT_FALSE(CharacterStatusEffectHandler::GetLeastRemainingDurationEffect({}));
+}
+
 TEST_F(StatusEffects, StatEffectsAreFoundByStatAndPolarity) {
     Shared<StatEffectParam> weaken = Stat("atk-down", 5, -10);
     weaken->Type = StatusEffectTypeEnum::Negative;
