@@ -1,10 +1,12 @@
 #include "combat/battle_character_test.h"
+#include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/enemy_combat_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/characters/status/status_effect_params.h"
 #include "game/combat/skills/base_combat_skill_controller.h"
+#include "game/combat/skills/targeting/auto_target_helper.h"
 #include "game/combat/skills/targeting/base_auto_skill_condition_controller.h"
 #include "game/combat/skills/targeting/targeting_helper.h"
 #include "game/data/records/skill_data.h"
@@ -214,5 +216,29 @@ TEST_F(AutoFlashSkillTest, AfterTheSkillInputOrAnEncounterAnOverrideReturnsToIts
     EXPECT_FALSE(behavior->IsEnableAutoFlashSkill());
 }
 
+// An area is aimed beside its target, turned 75 degrees either way from the side it faces, on the side nearer the
+// middle of the ground it stands on; off every ground both sides are as near, and the first turn is taken.
+TEST_F(AutoSkillTest, AnAreaIsAimedBesideItsTargetOnTheSideNearerTheMiddleOfItsGround) {
+    const Ref<EnemyCharacterController> target = Spawn("target", {0, 0, 0}, 0, 1);
+    target->InitStartSide({0, 0, -1});
+    const float side = 2 * std::sin(glm::radians(75.0f));
+    const float ahead = 2 * std::cos(glm::radians(75.0f));
+
+    const Vector3 offGround = AutoTargetHelper::GetAimPositionForAreaTargetType(target.Get(), 2);
+    EXPECT_NEAR(offGround.x, -side, 1e-4);
+    EXPECT_NEAR(offGround.z, ahead, 1e-4);
+
+    const Ref<SceneObject> piece =
+        Build(R"(<object><SubstageContainer walkableCollider="ground" enemySpawnPoints="spawns"/>
+        <object id="ground" position="4 0 0" scale="10 1 10"><BoxCollider/></object>
+        <object id="spawns"><EnemySpawnPointTemplate transformsHolder="points" playerFormationTransform="places"/>
+            <object id="points"><TransformsHolder positions=""/></object>
+            <object id="places"><FormationsHolder parentTransforms=""/></object></object></object>)");
+    Frame();
+    target->UpdateCurrentSubstage({{0, piece->GetComponent<SubstageContainer>()}});
+    const Vector3 onGround = AutoTargetHelper::GetAimPositionForAreaTargetType(target.Get(), 2);
+    EXPECT_NEAR(onGround.x, side, 1e-4) << "the ground's middle lies towards +x";
+    EXPECT_NEAR(onGround.z, ahead, 1e-4);
+}
 } // namespace
 } // namespace pellinor
