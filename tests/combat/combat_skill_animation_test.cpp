@@ -4,6 +4,7 @@
 #include "game/combat/skills/combat_skill_events_handler.h"
 #include "game/combat/skills/enemy_phase_skill_controller.h"
 #include "game/combat/skills/skill_action_result_model.h"
+#include "game/combat/skills/targeting/base_skill_indicator.h"
 #include "game/data/records/skill_data.h"
 
 namespace pellinor {
@@ -233,10 +234,11 @@ protected:
     }
 };
 
-/// The same skill on a character whose animator files the skill's action event, but whose indicator was not loaded.
-class UnindicatedCombatSkill : public BattleCharacterTest {
+/// A ring skill whose animator files the skill's action events, on a character whose idle clip is longer than the
+/// skill's own, as the cast's are.
+class AimedCombatSkill : public BattleCharacterTest {
 protected:
-    UnindicatedCombatSkill()
+    AimedCombatSkill()
         : BattleCharacterTest(R"({
             "game_info": {"game_distance_unit_ratio": 1},
             "enemy_assets_data": {"slammer": {"id": "slammer", "animator_layer": "Body"}},
@@ -246,11 +248,12 @@ protected:
                          "enemy_skill_indicator_id": "ring", "cooldown": 4, "initial_cooldown": 0,
                          "animation_state_name": "Slam"}}})") {
         AllowError("can't setup skill action value");
-        AllowError("nothing receives the event \"DoCombatSkillAction\"");
+        AllowError("nothing receives the event \"DoCombatSkillAction");
         Mount(R"(<AnimatorController address="Slammer">
-            <state name="Idle" length="1" loop="true"/>
-            <state name="Slam" length="1" next="Idle">
-                <event at="0.4" call="DoCombatSkillAction" value="slam_hit"/>
+            <state name="Idle" length="1.8" loop="true"/>
+            <state name="Slam" length="1.2" next="Idle">
+                <event at="0.58" call="DoCombatSkillActionByIndex" value="0"/>
+                <event at="0.88" call="DoCombatSkillActionByIndex" value="0"/>
                 <StateEventOwnerExtension ownerId="Body" parameter="CombatSkill" call="DoCombatSkillAction"/>
             </state>
             <layer name="Body"/>
@@ -259,16 +262,29 @@ protected:
         skill = walker->GetCombatSkillController("slam");
         skill->StartTimer();
         Frames(3);
+        skill->SetMainTarget(walker.Get());
+        skill->UpdateLogic(FRAME);
     }
 
     Ref<BaseCombatSkillController> skill;
 };
 
+/// An indicator that only keeps what it was filled to.
+class FillRecorder : public BaseSkillIndicator {
+public:
+    void SetSize(const IAOESkillData&) override {}
+    Vector3 CalculateTargets(Vector3 aimPosition, BaseCharacterController*, CharacterList&) override {
+        return aimPosition;
+    }
+    void SetFillingSize(float normalizedValue) override { fillings.push_back(normalizedValue); }
+    Transform* GetIndicatorTransform() const override { return GetTransform(); }
+
+    std::vector<float> fillings;
+};
+
 // Without an indicator there is nothing to fill, but the skill's animation is still followed to its end, so that
 // the automatic use that waits for it goes on.
-TEST_F(UnindicatedCombatSkill, ItsAnimationStillEnds) {
-    skill->SetMainTarget(walker.Get());
-    skill->UpdateLogic(FRAME);
+TEST_F(AimedCombatSkill, WithoutAnIndicatorItsAnimationStillEnds) {
     ASSERT_TRUE(skill->IsReady());
     ASSERT_TRUE(skill->TriggerSkill());
     EXPECT_TRUE(RunUntil(
@@ -281,9 +297,7 @@ TEST_F(UnindicatedCombatSkill, ItsAnimationStillEnds) {
 
 // The last opponent can leave the fighter's sight while the skill winds up; the animation goes on all the same, and
 // so does the skill, which leaves its fighter free once the animation is over.
-TEST_F(UnindicatedCombatSkill, ItsAnimationEndsAlsoWhenCombatEndsBeforeItsFirstAction) {
-    skill->SetMainTarget(walker.Get());
-    skill->UpdateLogic(FRAME);
+TEST_F(AimedCombatSkill, ItsAnimationEndsAlsoWhenCombatEndsBeforeItsFirstAction) {
     ASSERT_TRUE(skill->TriggerSkill());
     skill->StopTimer();
     EXPECT_TRUE(RunUntil(
@@ -292,6 +306,31 @@ TEST_F(UnindicatedCombatSkill, ItsAnimationEndsAlsoWhenCombatEndsBeforeItsFirstA
             return !skill->IsPlaying();
         },
         3));
+}
+
+// The indicator fills between the skill's first and last action events, as shares of the skill's own clip: empty
+// until 0.58 s into the animation, full from 0.88 s on.
+TEST_F(AimedCombatSkill, ItsIndicatorFillsBetweenItsFirstAndLastActions) {
+    const Ref<FillRecorder> indicator = SceneObject::Create("ring")->AddComponent<FillRecorder>();
+    skill->SetSkillIndicator(indicator.Get());
+    ASSERT_TRUE(skill->TriggerSkill());
+    float elapsed = 0;
+    float startedAt = -1;
+    float filledAt = -1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            skill->UpdateLogic(FRAME);
+            elapsed += static_cast<float>(FRAME);
+            if (startedAt < 0 && !indicator->fillings.empty())
+                startedAt = elapsed;
+            if (filledAt < 0 && !indicator->fillings.empty() && indicator->fillings.back() == 1)
+                filledAt = elapsed;
+            return !skill->IsPlaying();
+        },
+        3));
+    EXPECT_NEAR(startedAt, 0.58f, 0.05f);
+    EXPECT_LT(indicator->fillings.front(), 0.1f);
+    EXPECT_NEAR(filledAt, 0.88f, 0.05f);
 }
 
 // The character's faults are logged in the words the log readers search for, each naming its class once.

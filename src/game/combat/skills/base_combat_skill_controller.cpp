@@ -240,6 +240,10 @@ void BaseCombatSkillController::ProcessAnimationEvents() {
         return;
     const Ref<CharacterAnimationController> animation = characterController->AnimationController();
     const float clip = animation->GetCurrentClipLength();
+    // The event times are shares of the skill's own clip, which plays now; the clip read before the first use is
+    // whatever the character was doing then.
+    if (clip > 0)
+        cachedClipLength = clip;
     if (!cachedStateEventBehaviour) {
         ProcessClipEvents();
         return;
