@@ -19,10 +19,11 @@ protected:
                    <gridConfigs name="large" minWidth="2000" referenceResolution="2560 1440" marginPX="80 80"
                                 gutterPX="24" gridSize="12 6"/></UIAspectRatioSetting>)");
     }
-    void ShowGrid() {
+    void ShowGrid(const std::string& settings = "Wide Standard") {
         Show(R"(<panel id="root" anchor="fill">
             <panel id="guide" anchor="center" size="100 100" layout="grid">
-              <UIGridTool aspectRatioSettingsRef="Wide Standard" container="items" gridContainer="guide"
+              <UIGridTool aspectRatioSettingsRef=")" +
+             settings + R"(" container="items" gridContainer="guide"
                           gridLayoutGroup="guide" isShowGuideGrid="true" guideCellTemplate="@GuideCell"/></panel>
             <panel id="items" anchor="center" size="100 100">
               <panel id="card" anchor="top-left" pivot="0 1" offset="160 -10" size="290 120"><UIGridItem/></panel>
@@ -70,6 +71,26 @@ TEST_F(GridTool, AnItemKeepsItsCellAndSpanOnEveryGrid) {
     Frames(2);
     EXPECT_EQ(std::pair(card.xIndex, card.yIndex), std::pair(1, 0));
     EXPECT_EQ(Get<RectTransform>("card")->Size().x, 2 * Get<UIGridTool>("guide")->CurrentGridConfig()->cellSize.x + 24);
+}
+
+// A grid of fewer cells than the one an item was measured on keeps the item inside it, on its last cells.
+TEST_F(GridTool, AGridOfFewerCellsKeepsEachItemInsideIt) {
+    Mount(R"(<panel address="GuideCell"/>
+             <UIAspectRatioSetting address="Narrow" name="4:3" widthRatio="4" heightRatio="3">
+               <gridConfigs name="narrow" minWidth="0" referenceResolution="1440 1080" marginPX="40 40" gutterPX="16"
+                            gridSize="8 4"/></UIAspectRatioSetting>)");
+    ShowGrid("Wide Standard Narrow");
+    const UIGridItem& far = *Get<UIGridItem>("far");
+    EXPECT_EQ(std::pair(far.xIndex, far.yIndex), std::pair(0, 5));
+
+    Service<Screen>().SetSize(1440, 1080);
+    Frames(2);
+    ASSERT_EQ(Setting(), "4:3");
+    GridConfig narrow = *Get<UIGridTool>("guide")->CurrentGridConfig();
+    EXPECT_EQ(std::pair(far.xIndex, far.yIndex), std::pair(0, 3));
+    EXPECT_EQ(far.xSize, 8);
+    EXPECT_EQ(Get<RectTransform>("far")->AnchoredPosition(), narrow.GetGridPosition(0, 3, {0, 1}));
+    EXPECT_NEAR(Get<RectTransform>("far")->Size().x, narrow.ContainerSize().x, 1e-3);
 }
 
 } // namespace

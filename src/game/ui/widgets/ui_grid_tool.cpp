@@ -99,7 +99,12 @@ int GridConfig::SnapGrid(Vector2 anchor, Vector2 anchoredPosition, bool isXAxis)
 }
 
 Vector2 GridConfig::GetGridPosition(int x, int y, Vector2 anchor) {
-    const Vector2 position = DefaultGridPositions().at(std::abs(x)).at(std::abs(y));
+    const auto& positions = DefaultGridPositions();
+    if (positions.empty() || positions[0].empty())
+        return {0, 0};
+    // A cell past this grid, such as one of a larger grid, stands at its last.
+    const Vector2 position =
+        positions[std::min(std::abs(x), Count(positions) - 1)][std::min(std::abs(y), Count(positions[0]) - 1)];
     return {(1 - 2 * anchor.x) * position.x, (2 * anchor.y - 1) * position.y};
 }
 
@@ -153,6 +158,12 @@ void UIGridItem::SetupReferences(GridConfig& gridConfig) {
 }
 
 void UIGridItem::AdjustGridItem(GridConfig& gridConfig) {
+    // Measured on a larger grid, the item takes this one's last cell where its own is past it, and at most all of it.
+    const int columns = std::max(int(gridConfig.gridSize.x), 1), rows = std::max(int(gridConfig.gridSize.y), 1);
+    xIndex = std::min(xIndex, columns - 1);
+    yIndex = std::min(yIndex, rows - 1);
+    xSize = std::min(xSize, columns);
+    ySize = std::min(ySize, rows);
     RectTransform& rect = *RectTransform::Of(this);
     rect.SetAnchoredPosition(gridConfig.GetGridPosition(xIndex, yIndex, rect.AnchorMin()));
     rect.SetSize(gridConfig.GetSizeActualRectSize(xSize, ySize));
