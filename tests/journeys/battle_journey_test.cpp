@@ -559,6 +559,7 @@ TEST_F(BattleJourney, ThePrecombatPanelListsTheActsObjectivesAndItsStartTapBegin
         EXPECT_FALSE(line->IsClearIconShown());
     }
     WaitFor("startButton");
+    EXPECT_TRUE(IsVisible("PrecombatPanel/objectiveBg")) << "the filled page darkens the stage behind its card";
     Seconds(0.3);
     Picture("battle-precombat");
     Tap("startButton");

@@ -240,6 +240,27 @@ TEST_F(OpeningTutorialJourney,
     EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
 }
 
+// The first battle's start is forced by the lesson, so its pregame page never shows: not one frame of the page's
+// dimmed ground comes between the stage and the fight.
+TEST_F(OpeningTutorialJourney, TheFirstBattlesForcedStartShowsNoFrameOfThePregamePage) {
+    OfferAlso<TutorialOpeningSequence>(true);
+    OfferAlso<TutorialGameplaySequence>(true);
+    std::filesystem::remove(Service<Device>().PersistentDataPath() / "MockOpening.clip");
+    StartNewAccount(OPENING_DUE);
+    WaitFor("OpeningCanvas/skipOpeningButton", 120);
+    Seconds(0.5);
+    Tap("OpeningCanvas/skipOpeningButton");
+    WaitUntil([this] { return IsRunning("tut-umbra-01"); }, "the first battle", 60);
+    WaitUntil([this] { return IsBattleIn(GameplayStateType::PreCombat); }, "the pregame", 240);
+    int frame = 0;
+    for (; !IsBattleIn(GameplayStateType::Combat) && frame < 60; ++frame) {
+        EXPECT_FALSE(IsVisible("PrecombatPanel/objectiveBg")) << "the dimmed ground at frame " << frame;
+        Frames(1);
+    }
+    EXPECT_TRUE(IsBattleIn(GameplayStateType::Combat)) << "the forced start leads to the fight";
+    EXPECT_FALSE(IsVisible("PrecombatPanel"));
+}
+
 // When the clip could not be played on its own, the first battle holds it and plays it over its stage.
 TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsItAndIsNotOfferedItAgain) {
     AllowError("tut-opening-01");

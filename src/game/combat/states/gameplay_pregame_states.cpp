@@ -115,7 +115,7 @@ void GameplayPregameState::OnEnterState() {
 }
 
 // The page's load calls back inside the entry, before the tutorial has had a chance to raise its two flags, so
-// what depends on them waits a frame.
+// what depends on them, the page's showing included, waits a frame.
 void GameplayPregameState::OnPrecombatPanelLoaded() {
     isLoadPreCombatPanelCompleted = true;
     if (loadingVisualizer) {
@@ -124,19 +124,22 @@ void GameplayPregameState::OnPrecombatPanelLoaded() {
     }
     if (const Ref<BaseGameplayingState> host = ParentState())
         host->PlayStageSound();
-    const Ref<GameModeManager> modes = GameController ? GameController->GetGameModeManager().Get() : nullptr;
-    const Ref<BaseGameModeHandler> handler = modes ? modes->GameModeHandler() : nullptr;
-    if (precombatVisualizer && handler && handler->SelectedStageInfo())
-        precombatVisualizer->ShowUIPrecombat(GameplayController->GameMode(), *handler->SelectedStageInfo());
     getUIPrecombatRoutine.Restart(ShowPrecombatRoutine());
 }
 
 Routine GameplayPregameState::ShowPrecombatRoutine() {
     co_await NextFrame();
+    // A forced start never shows the page, not even its dimmed ground for a frame.
     if (isForceStartGameplay)
         co_return StartGame();
     // A start that came while the page was loading has already sent its panel away.
-    if (isHideObjectivePanel || hasStartedGame)
+    if (hasStartedGame)
+        co_return;
+    const Ref<GameModeManager> modes = GameController ? GameController->GetGameModeManager().Get() : nullptr;
+    const Ref<BaseGameModeHandler> handler = modes ? modes->GameModeHandler() : nullptr;
+    if (precombatVisualizer && handler && handler->SelectedStageInfo())
+        precombatVisualizer->ShowUIPrecombat(GameplayController->GameMode(), *handler->SelectedStageInfo());
+    if (isHideObjectivePanel)
         co_return;
     // The objective card comes in once the loading cover (and its logo) has faded away, not through it.
     co_await WaitUntil([this] { return !IsLoadingCoverHiding(); });
