@@ -110,33 +110,39 @@ protected:
 TEST_F(MainStoryJourney, TheChapterListShowsEachChapterWithItsLockAndTheLatestOpenOneSelected) {
     EnterMainStory();
     EXPECT_EQ(TextOf("titleText"), "Main Story");
-    EXPECT_EQ(TextOf("MainStoryChapterNode-rented[0]/chapterHeaderText"), "Chapter 1");
-    EXPECT_EQ(TextOf("MainStoryChapterNode-rented[0]/chapterNameText"), "The Missing Flame");
+    // The prologue comes first, named without a number, and open from the start.
+    EXPECT_EQ(TextOf("MainStoryChapterNode-rented[0]/chapterHeaderText"), "");
+    EXPECT_EQ(TextOf("MainStoryChapterNode-rented[0]/chapterNameText"), "Prologue: First Night");
     EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[0]/lockedIcon"));
-    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[0]/notificationIcon")) << "its first act is new";
-    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[0]/selectedFrame")) << "the last open chapter";
-    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[1]/lockedIcon")) << "the second chapter waits for the first";
-    EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[1]/requiredLevelIcon")) << "no level stands in its way";
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[0]/selectedFrame")) << "a later chapter is open";
+    EXPECT_EQ(TextOf("MainStoryChapterNode-rented[1]/chapterHeaderText"), "Chapter 1");
+    EXPECT_EQ(TextOf("MainStoryChapterNode-rented[1]/chapterNameText"), "The Missing Flame");
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[1]/lockedIcon"));
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[1]/notificationIcon")) << "its first act is new";
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[1]/selectedFrame")) << "the last open chapter";
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[2]/lockedIcon")) << "the second chapter waits for the first";
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[2]/requiredLevelIcon")) << "no level stands in its way";
     // One lock stands on the locked cover: its plate's, with nothing of another peeking out beside it.
     int locks = 0;
-    for (const Ref<Text>& text : Find("MainStoryChapterNode-rented[1]")->GetComponentsInChildren<Text>())
+    for (const Ref<Text>& text : Find("MainStoryChapterNode-rented[2]")->GetComponentsInChildren<Text>())
         locks += text->Glyph() == "lock";
     EXPECT_EQ(locks, 1) << "lock glyphs shown on the locked chapter";
-    EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[1]/notificationIcon"));
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[2]/notificationIcon"));
     EXPECT_FALSE(IsVisible("operationCanvas")) << "the hub's panel is switched off";
-    const Rect latest = RectOf("MainStoryChapterNode-rented[0]"), row = RectOf("chapterSelectionArea");
+    const Rect latest = RectOf("MainStoryChapterNode-rented[1]"), row = RectOf("chapterSelectionArea");
     // A cover is 520 wide and the row's gap 32, at whatever scale the screen has.
     EXPECT_NEAR((latest.x - row.x) / latest.width, (520.0f + 32) / 520, 0.01f)
         << "the latest chapter stands second, after the row's own gap";
     Picture("main-story-chapters");
     // The title and the chapters' numbers and names follow a change of language while the list is open.
-    ExpectThaiIn({"titleText", "MainStoryChapterNode-rented[0]/chapterHeaderText",
-                  "MainStoryChapterNode-rented[0]/chapterNameText", "MainStoryChapterNode-rented[1]/chapterNameText"});
+    ExpectThaiIn({"titleText", "MainStoryChapterNode-rented[0]/chapterNameText",
+                  "MainStoryChapterNode-rented[1]/chapterHeaderText", "MainStoryChapterNode-rented[1]/chapterNameText",
+                  "MainStoryChapterNode-rented[2]/chapterNameText"});
     SwitchLanguage("TH");
     Picture("main-story-chapters-thai");
     SwitchLanguage("EN");
 
-    Press("MainStoryChapterNode-rented[1]/chapterButton");
+    Press("MainStoryChapterNode-rented[2]/chapterButton");
     Frames(2);
     EXPECT_TRUE(IsInStory(StoryStateTypeEnum::ChapterSelection)) << "a locked chapter does not open";
 
@@ -144,18 +150,15 @@ TEST_F(MainStoryJourney, TheChapterListShowsEachChapterWithItsLockAndTheLatestOp
     WaitUntil([this] { return IsInOperations(OperationMenuStateTypeEnum::Selection); }, "the hub");
 }
 
-// The story lesson opens the prologue, which has neither a number nor a card of its own in the list.
-TEST_F(MainStoryJourney, APrologueOpenedByTheLessonKeepsTheMainStoryTitleAndTheListChoosesTheLatestChapterAfterIt) {
+// The prologue, which the story lesson opens, has a card of its own but no number.
+TEST_F(MainStoryJourney, ThePrologueOpensFromItsCardUnderTheMainStoryTitleAndStaysChosenAfterwards) {
     EnterMainStory();
-    const Ref<BaseGameEventServiceModule> module =
-        Game().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::MainStory::MODULE);
-    ASSERT_TRUE(module);
-    module->RaiseEvent(GameEventKeys::MainStory::TUTORIAL_FIRST_CHAPTER_CLICKED, std::string("main-story_00"));
-    WaitUntil([this] { return IsActListShown(); }, "the prologue's acts");
+    OpenChapter(0);
     EXPECT_EQ(MainStory().SelectedChapter(), "main-story_00");
     EXPECT_EQ(TextOf("titleText"), "Main Story") << "no chapter number to name";
     EXPECT_EQ(TextOf("actSelectionArea/chapterNumberText"), "");
     EXPECT_EQ(TextOf("actSelectionArea/chapterNameText"), "Prologue: First Night");
+    EXPECT_EQ(TextOf("MainStoryActNode-rented[0]/actNameText"), "The King at the Gate") << "the opening's battle first";
 
     Press("backButton");
     WaitUntil(
@@ -166,12 +169,15 @@ TEST_F(MainStoryJourney, APrologueOpenedByTheLessonKeepsTheMainStoryTitleAndTheL
         },
         "the chapter list");
     EXPECT_EQ(Story().CacheMainStoryChapterId(), "main-story_00") << "the chosen chapter stays in the manager";
-    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[0]/selectedFrame")) << "the last open chapter instead";
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[0]/selectedFrame")) << "the chapter opened last";
+    EXPECT_FALSE(IsVisible("MainStoryChapterNode-rented[1]/selectedFrame"));
+    const Rect chosen = RectOf("MainStoryChapterNode-rented[0]"), row = RectOf("chapterSelectionArea");
+    EXPECT_NEAR((chosen.x - row.x) / chosen.width, (520.0f + 32) / 520, 0.01f) << "the chosen chapter stands second";
 }
 
 TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenItEnds) {
     EnterMainStory();
-    OpenChapter(0);
+    OpenChapter(1);
     EXPECT_EQ(TextOf("titleText"), "Chapter 1");
     EXPECT_EQ(TextOf("chapterNameText"), "The Missing Flame");
     EXPECT_EQ(TextOf("MainStoryActNode-rented[0]/actNameText"), "A Cold Wick");
@@ -226,7 +232,7 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
     EnterMainStory(FIRST_ACT_PLAYED);
     // The result screen finds its way back through the navigation routes, which the lobby's own entry builds.
     Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
-    OpenChapter(0);
+    OpenChapter(1);
     EXPECT_TRUE(IsVisible("MainStoryActNode-rented[1]/selectedMarker")) << "the first unplayed act";
     Press("MainStoryActNode-rented[1]/enterButton");
     WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
@@ -315,7 +321,7 @@ TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndB
 // The squad screen's way home drops the act that waits for its battle and leaves the story.
 TEST_F(MainStoryJourney, TheStorySquadLeftForTheMainMenuCancelsTheAct) {
     EnterMainStory(FIRST_ACT_PLAYED);
-    OpenChapter(0);
+    OpenChapter(1);
     Press("MainStoryActNode-rented[1]/enterButton");
     WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
     SkipConversation();
@@ -335,7 +341,7 @@ TEST_F(MainStoryJourney, TheStorySquadLeftForTheMainMenuCancelsTheAct) {
 TEST_F(MainStoryJourney, TheFirstPressOfPauseAsSoonAsTheBattleShowsItOpensThePause) {
     EnterMainStory(FIRST_ACT_PLAYED);
     Game().GetStateNavigationManager()->GenerateNavigationRoute(dynamic_cast<IStateTraversal*>(&Lobby()));
-    OpenChapter(0);
+    OpenChapter(1);
     Press("MainStoryActNode-rented[1]/enterButton");
     WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
     SkipConversation();
@@ -399,7 +405,7 @@ TEST_P(MainStoryTour, TheChapterAndActListsFitEveryShape) {
     const std::string language = GetParam();
     EnterMainStory({}, language);
     ExpectFitsEachShape("main-story-chapters", language, "Operation_MainStoryPanel");
-    OpenChapter(0);
+    OpenChapter(1);
     ExpectFitsEachShape("main-story-acts", language, "Operation_MainStoryPanel");
 }
 

@@ -110,14 +110,30 @@ TEST_F(StoryModeTutorialJourney, APlayerIsLedByTheCopiesIntoTheStoryActAndIsNotL
     WaitFor("TutorialCameraCanvas/storyButton");
     Frames(2);
     ExpectOver("TutorialCameraCanvas/storyButton", "mainStoryButton/operationButton");
+    // The copy reads as the card under it, which names the prologue, the chapter with the act to play, by its name.
+    EXPECT_EQ(TextOf("TutorialCameraCanvas/storyButton/chapterNameText"), "Prologue: First Night");
+    for (const std::string text : {"chapterNumberText", "chapterNameText"}) {
+        EXPECT_EQ(IsVisible("TutorialCameraCanvas/storyButton/" + text), IsVisible("mainStoryButton/" + text)) << text;
+        if (IsVisible("mainStoryButton/" + text))
+            EXPECT_EQ(TextOf("TutorialCameraCanvas/storyButton/" + text), TextOf("mainStoryButton/" + text)) << text;
+    }
     Pictures("tutorial-story-main-story");
     Tap("TutorialCameraCanvas/storyButton");
 
     WaitFor("UITutorial/chapterButton");
     Seconds(1);
+    // The copy frames the card of the chapter that the lesson raises, the prologue's, and not the latest one's.
+    EXPECT_EQ(TextOf("MainStoryChapterNode-rented[0]/chapterNameText"), "Prologue: First Night");
     ExpectOver("UITutorial/chapterButton", "MainStoryChapterNode-rented[0]/chapterButton");
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[1]/selectedFrame")) << "the list stands on chapter 1";
     Pictures("tutorial-story-chapter");
     Tap("UITutorial/chapterButton");
+    WaitUntil(
+        [] {
+            return Require<GameController>().GetStorytellingManager()->CacheMainStoryChapterId() ==
+                   TutorialStoryModeSequence::FIRST_CHAPTER_ID;
+        },
+        "the framed chapter to open");
 
     WaitFor("UITutorial/actButton");
     Seconds(1);

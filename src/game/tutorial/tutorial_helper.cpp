@@ -229,6 +229,18 @@ bool TutorialHelper::IsCadetLevelUpDotShown() {
     return page && page->DefaultPanel() && page->DefaultPanel()->IsLevelUpDotShown();
 }
 
+const RectTransform* TutorialHelper::TryGetMainStoryChapterButton(const std::string& chapterId) {
+    const MainStoryState* story = As<MainStoryState>(CurrentLoadedOperationState());
+    const MainStoryVisualizer* visualizer = story ? story->GetMainStoryVisualizer().Get() : nullptr;
+    const Ref<UIMainStory> page = visualizer ? visualizer->Page() : nullptr;
+    if (!page)
+        return nullptr;
+    for (const Ref<UIChapterNode>& node : page->ChapterNodes())
+        if (node && node->ChapterId() == chapterId && node->IsActiveInHierarchy() && node->ChapterButton())
+            return RectTransform::Of(node->ChapterButton().Get());
+    return nullptr;
+}
+
 const RectTransform* TutorialHelper::TryGetMainStoryActEnterButton(const std::string& actId) {
     const MainStoryState* story = As<MainStoryState>(CurrentLoadedOperationState());
     const MainStoryVisualizer* visualizer = story ? story->GetMainStoryVisualizer().Get() : nullptr;

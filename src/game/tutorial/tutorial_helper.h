@@ -80,6 +80,8 @@ public:
     [[nodiscard]] static bool IsCadetLevelUpDotShown();
     /// The OK button of the recruitment result while the result's buttons are shown; null otherwise.
     [[nodiscard]] static const engine::RectTransform* TryGetRecruitmentResultOKButton();
+    /// The card of the main story's chapter node of this chapter, while the chapter list shows it.
+    [[nodiscard]] static const engine::RectTransform* TryGetMainStoryChapterButton(const std::string& chapterId);
     /// The enter button of the main story's act node of this act, while the act list shows it.
     [[nodiscard]] static const engine::RectTransform* TryGetMainStoryActEnterButton(const std::string& actId);
     /// The label that the shown banner's roll button of that price position shows; null when none shows.

@@ -154,9 +154,13 @@ void MainStoryVisualizer::SetupChapterNode(UIChapterNode& node, const StoryModeC
     model.ChapterId = chapterData.ChapterID;
     model.ChapterName = Localized(chapterData.LocalizationName);
     model.ChapterNameKey = chapterData.LocalizationName;
-    model.ChapterNumber = std::to_string(chapterData.ChapterNumber.value_or(0));
-    model.ChapterHeader = Localized(CHAPTER_HEADER_TEXT, {model.ChapterNumber});
-    model.ChapterHeaderKey = std::string(CHAPTER_HEADER_TEXT);
+    // A chapter without a number, such as the prologue, is not headed "Chapter" with nothing after it: its name
+    // stands alone, as it does over its acts.
+    if (chapterData.ChapterNumber) {
+        model.ChapterNumber = std::to_string(*chapterData.ChapterNumber);
+        model.ChapterHeader = Localized(CHAPTER_HEADER_TEXT, {model.ChapterNumber});
+        model.ChapterHeaderKey = std::string(CHAPTER_HEADER_TEXT);
+    }
     model.RequiredLevel = requiredLevel;
     model.ChapterAtlasName = chapterData.ImageAtlasName;
     model.ChapterAssetName = chapterData.ImageAssetName;

@@ -35,10 +35,13 @@ void UIChapterNode::Init() {
 void UIChapterNode::SetData(const UIChapterNodeModel& model) {
     index = model.Index;
     chapterId = model.ChapterId;
-    if (!model.ChapterHeaderKey.empty())
+    if (!model.ChapterHeaderKey.empty()) {
         LocalizationHelper::SetLocalizedText(chapterHeaderText.Get(), model.ChapterHeaderKey, {model.ChapterNumber});
-    else
+    } else {
+        // A pooled node may have shown a numbered chapter before: its text no longer follows that key.
+        LocalizationHelper::ClearLocalizedTextValues(chapterHeaderText.Get());
         chapterHeaderText->SetText(model.ChapterHeader);
+    }
     if (!model.ChapterNameKey.empty())
         LocalizationHelper::SetLocalizedText(chapterNameText.Get(), model.ChapterNameKey);
     else

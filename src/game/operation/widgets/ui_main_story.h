@@ -50,6 +50,7 @@ public:
     void Dispose();
     int Index() const { return index; }
     const std::string& ChapterId() const { return chapterId; }
+    const Ref<ButtonWithEvent>& ChapterButton() const { return chapterButton; }
 
 private:
     void OnClicked() { EventChapterButtonClicked(chapterId); }

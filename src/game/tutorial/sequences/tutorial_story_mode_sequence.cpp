@@ -110,6 +110,13 @@ Routine TutorialStoryModeSequence::DoTutorialEnterStoryChapter() {
     co_await WaitSeconds(DELAY_PROCESS_DURATION);
 
     storyModeVisualizer->SetActiveChapterButton(true);
+    // The list stands on the latest open chapter: the copy goes over the card of the chapter that it opens, once the
+    // copy has been laid out.
+    co_await WaitUntil([frames = 0]() mutable { return ++frames > 1; });
+    if (const RectTransform* card = TutorialHelper::TryGetMainStoryChapterButton(FIRST_CHAPTER_ID))
+        storyModeVisualizer->PlaceChapterButtonOver(*card);
+    else
+        LogError(fmt::format("DoTutorialEnterStoryChapter: the chapter list shows no chapter {}", FIRST_CHAPTER_ID));
     RaiseEventSetBlackOverlayActiveStatus(true);
     co_await WaitUntil([this] { return isChapterButtonClicked; });
     storyModeVisualizer->SetActiveChapterButton(false);

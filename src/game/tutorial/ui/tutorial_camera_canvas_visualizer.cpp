@@ -301,9 +301,12 @@ void TutorialCameraCanvasVisualizer::FillStoryButton(bool isShowNewTag, const St
     if (!mainPanel)
         return LogError("SetStoryButtonData: can't fill the story copy due to missing tutorial operation panel");
     UIOperationButtonModel model;
-    model.ChapterNumberText = LocalizationHelper::GetLocalizedString(
-        LocalizationKeys::MainMenu::Operation::Story::MAIN_STORY_CURRENT_CHAPTER_TEXT,
-        std::vector<std::string>{chapterData.ChapterNumber ? std::to_string(*chapterData.ChapterNumber) : ""});
+    // The copy reads as the hub's card under it: a chapter without a number, such as the prologue, has no number line
+    // rather than "Chapter" with nothing after it.
+    if (chapterData.ChapterNumber)
+        model.ChapterNumberText = LocalizationHelper::GetLocalizedString(
+            LocalizationKeys::MainMenu::Operation::Story::MAIN_STORY_CURRENT_CHAPTER_TEXT,
+            std::vector<std::string>{std::to_string(*chapterData.ChapterNumber)});
     model.ChapterNameText = LocalizationHelper::GetLocalizedString(chapterData.LocalizationName);
     model.IsNotified = isShowNewTag;
     model.IsUnlockByLevel = true;

@@ -43,8 +43,8 @@ void UITutorialStoryModePanel::Dispose() {
     RemoveListeners();
 }
 
-void UITutorialStoryModePanel::PlaceActButtonOver(const RectTransform& target) {
-    RectTransform* copy = RectTransform::Of(actButton.Get());
+void UITutorialStoryModePanel::PlaceOver(const Ref<GameButton>& button, const RectTransform& target) {
+    RectTransform* copy = RectTransform::Of(button.Get());
     const Canvas* canvas = copy ? copy->RootCanvas() : nullptr;
     if (!canvas || canvas->ScaleFactor() <= 0)
         return;
@@ -91,6 +91,13 @@ void TutorialStoryModeVisualizer::Hide() {
     if (!mainPanel)
         return LogError("Hide: can't hide story mode panel due to missing ref");
     mainPanel->Hide();
+}
+
+void TutorialStoryModeVisualizer::PlaceChapterButtonOver(const RectTransform& target) {
+    if (!mainPanel)
+        return LogError(
+            "PlaceChapterButtonOver: can't place the chapter copy due to missing tutorial story mode panel");
+    mainPanel->PlaceChapterButtonOver(target);
 }
 
 void TutorialStoryModeVisualizer::PlaceActButtonOver(const RectTransform& target) {

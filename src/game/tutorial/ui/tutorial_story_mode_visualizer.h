@@ -4,8 +4,8 @@
 
 namespace pellinor {
 
-/// Copies of the four buttons of the walk into a story act: the main menu's operation button, the first chapter, the
-/// act that the walk starts (placed over that act's row) and the squad's deploy button.
+/// Copies of the four buttons of the walk into a story act: the main menu's operation button, the chapter and the act
+/// that the walk opens (each placed over its card or row) and the squad's deploy button.
 class UITutorialStoryModePanel : public BaseUIPage {
 public:
     Event<> EventOperationButtonClicked;
@@ -21,11 +21,14 @@ public:
     /// The act copy goes with the object that holds it.
     void SetActiveActButton(bool isActive) { actButtonParentObject->SetActive(isActive); }
     void SetActiveDeployButton(bool isActive) { deployButton->SetActive(isActive); }
+    /// Moves and sizes the chapter copy to stand over the real chapter's card.
+    void PlaceChapterButtonOver(const RectTransform& target) { PlaceOver(chapterButton, target); }
     /// Moves and sizes the act copy to stand over the real act's button.
-    void PlaceActButtonOver(const RectTransform& target);
+    void PlaceActButtonOver(const RectTransform& target) { PlaceOver(actButton, target); }
 
 private:
     void RemoveListeners();
+    static void PlaceOver(const Ref<GameButton>& button, const RectTransform& target);
 
     Ref<GameButton> operationButton;
     Ref<GameButton> chapterButton;
@@ -53,6 +56,7 @@ public:
     void SetActiveChapterButton(bool isActive) { OnPanel(&UITutorialStoryModePanel::SetActiveChapterButton, isActive); }
     void SetActiveActButton(bool isActive) { OnPanel(&UITutorialStoryModePanel::SetActiveActButton, isActive); }
     void SetActiveDeployButton(bool isActive) { OnPanel(&UITutorialStoryModePanel::SetActiveDeployButton, isActive); }
+    void PlaceChapterButtonOver(const RectTransform& target);
     void PlaceActButtonOver(const RectTransform& target);
 
 protected:
