@@ -568,6 +568,23 @@ TEST_F(BattleJourney, ThePrecombatPanelListsTheActsObjectivesAndItsStartTapBegin
     EXPECT_EQ(std::count(visited.begin(), visited.end(), GameplayStateType::PreCombat->TypeIndex), 1);
 }
 
+// A lesson that holds the objective card back and asks for it again before the page has loaded still gets the card,
+// on the filled page, and the card's countdown then starts the fight.
+TEST_F(BattleJourney, AnObjectiveCardAskedForBeforeThePageHasLoadedComesOnTheFilledPage) {
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::PreCombat, 60);
+    auto& pregame = BattleStateOf<GameplayPregameState>(GameplayStateType::PreCombat);
+    const Ref<BaseGameEventServiceModule> gameplay = GameEvents::TryGetModule("gameplay/module");
+    ASSERT_TRUE(gameplay);
+    gameplay->RaiseEvent(GameEventKeys::Gameplay::PreGame::PRECOMBAT_IS_HIDE_OBJECTIVE_POPUP, true);
+    gameplay->RaiseEvent(GameEventKeys::Gameplay::PreGame::PRECOMBAT_OBJECTIVE_POPUP_ACTIVE_STATUS_CHANGED, true);
+    WaitFor("defaultObjectivePanel/startButton");
+    EXPECT_TRUE(IsVisible("PrecombatPanel/objectiveBg"));
+    WaitForBattleState(GameplayStateType::Combat, 10);
+    EXPECT_TRUE(pregame.HasStartedGame());
+}
+
 TEST_F(BattleJourney, ATimedOutPregameStartsOnceAndAStartTapMeanwhileChangesNothing) {
     EnterLobby();
     StartBattle();

@@ -77,6 +77,7 @@ void GameplayPregameState::OnEnterState() {
     }
 
     isLoadPreCombatPanelCompleted = false;
+    isPrecombatPageShown = false;
     precombatVisualizer = MakeOwned<PrecombatVisualizer>();
     precombatVisualizer->Init();
     precombatVisualizer->EventStartButtonClicked.Add(this, &GameplayPregameState::StartGame);
@@ -139,6 +140,7 @@ Routine GameplayPregameState::ShowPrecombatRoutine() {
     const Ref<BaseGameModeHandler> handler = modes ? modes->GameModeHandler() : nullptr;
     if (precombatVisualizer && handler && handler->SelectedStageInfo())
         precombatVisualizer->ShowUIPrecombat(GameplayController->GameMode(), *handler->SelectedStageInfo());
+    isPrecombatPageShown = true;
     if (isHideObjectivePanel)
         co_return;
     // The objective card comes in once the loading cover (and its logo) has faded away, not through it.
@@ -218,7 +220,8 @@ void GameplayPregameState::OnModuleObjectivePopupActiveStatusChanged(const std::
 }
 
 Routine GameplayPregameState::SetObjectivePanelActiveStatusRoutine(bool isActive) {
-    co_await WaitUntil([this] { return isLoadPreCombatPanelCompleted; });
+    // The panel to show or hide is chosen when the page is filled, a frame after its load.
+    co_await WaitUntil([this] { return isPrecombatPageShown; });
     if (isActive)
         co_await WaitUntil([this] { return !IsLoadingCoverHiding(); });
     if (isActive) {
@@ -253,6 +256,7 @@ void GameplayPregameState::OnExitState() {
     gameplayEventServiceModule = nullptr;
     isHideObjectivePanel = false;
     isLoadPreCombatPanelCompleted = false;
+    isPrecombatPageShown = false;
     isForceStartGameplay = false;
     autoStartCombatRoutine.Stop();
     gameDataManager = nullptr;

@@ -58,6 +58,8 @@ private:
     Ref<TimeController> timeController;
     bool isHideObjectivePanel = false;
     bool isLoadPreCombatPanelCompleted = false;
+    /// The loaded page has had its frame to be filled and shown; a forced start never gives it one.
+    bool isPrecombatPageShown = false;
     bool isForceStartGameplay = false;
     bool hasStartedGame = false;
 };
