@@ -82,6 +82,21 @@ TEST_F(BenchmarkJourney, AnAverageBelowTheTopThresholdKeepsTheBandItReaches) {
     EXPECT_EQ(Game().GetGraphicSettingManager()->CurrentGraphicSetting(), GraphicQualityEnum::Medium);
 }
 
+// Graphics that the game data holds at medium are measured there; the preset the device earns is still kept as its
+// default, for the day the hold is lifted, but not applied.
+TEST_F(BenchmarkJourney, LockedGraphicsStayAtMediumWhileThePresetEarnedIsKeptAsTheDefault) {
+    Server().PublishGameData(
+        R"({"force_disable_configs": {"disable_option_settings": ["graphics/graphic-settings"]}})");
+    StartToTheBenchmark();
+    GraphicSettingsManager& graphics = *Game().GetGraphicSettingManager();
+    WaitUntil([&] { return Game().GetSettingBenchmarkManager()->IsBenchmarkRunning(); }, "the run");
+    EXPECT_EQ(graphics.CurrentGraphicSetting(), GraphicQualityEnum::Medium) << "measured at the held preset";
+    WaitForState(GameStateType::Authentication);
+    EXPECT_EQ(Stored().GetString("default_graphic_quality"), "VeryHigh");
+    EXPECT_EQ(graphics.CurrentGraphicSetting(), GraphicQualityEnum::Medium);
+    EXPECT_EQ(Stored().GetInt(SettingBenchmarkManager::IS_BENCHMARK_COMPLETED_KEY, 1), 0);
+}
+
 TEST_F(BenchmarkJourney, ARestartDuringTheBenchmarkLeavesItToDo) {
     StartToTheBenchmark();
     WaitUntil([&] { return Game().GetSettingBenchmarkManager()->IsBenchmarkRunning(); }, "the run");
