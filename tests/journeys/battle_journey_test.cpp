@@ -709,6 +709,9 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
         wave.Resistances.clear();
     }
     data.TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[0])->EnemyIDs[1] = "magus";
+    // The first wave's others are stronger, so that its boss is not the last of it to fall: the next wave comes on
+    // with that fall, while a boss's death still plays, and one boss at a time has the boss camera.
+    data.TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[0])->EnemyLevel = {5, 1, 5};
     data.TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[1])->EnemyIDs[2] = "lady_hina_2";
     // Only one boss bar is shown per attempt: the second boss fights without one.
     AllowError("doesn't supported load multiple bosses character bar yet");
