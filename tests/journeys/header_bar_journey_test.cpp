@@ -249,6 +249,22 @@ TEST_F(HeaderBarJourney, APointRegeneratedWhileTheRefillIsOpenMovesTheAmountAfte
     EXPECT_EQ(Stamina().CurrentPurchaseCount(), 2) << "the count stays as chosen";
 }
 
+// With the day's refills spent, the none left stays in the error colour while the popup is refreshed by a point
+// regenerated under it.
+TEST_F(HeaderBarJourney, NoRefillLeftStaysInTheErrorColourAsPointsRegenerate) {
+    EnterLobby(R"({"Stamina": {"Current": 53, "RefillNumber": 5}})");
+    ShowHeaderBar();
+    Press("headerBarPanel/currency1/plusButton");
+    WaitFor("DefaultPurchasePopup");
+    Seconds(0.6);
+    const std::string spent = "Recharges left today: <style=ColorStatusErrorText>0</style>/5";
+    EXPECT_EQ(Find<Text>("itemDescriptionText")->GetText(), spent);
+    Seconds(SharedContext::Get<StaminaManager>()->CalculateCurrentStamina().ReplenishedTimeInSeconds + 1.5);
+    ASSERT_EQ(ClientStamina(), 54);
+    EXPECT_EQ(TextOf("currentCurrencyText"), "54/120");
+    EXPECT_EQ(Find<Text>("itemDescriptionText")->GetText(), spent);
+}
+
 TEST_F(HeaderBarJourney, TheLobbysOwnStaminaPlusOpensTheSamePopupAndClosingLeavesNoHoldRunning) {
     EnterLobby();
     Press("lobbyCurrency1/plusButton");

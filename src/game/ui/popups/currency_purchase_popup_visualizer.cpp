@@ -109,8 +109,7 @@ UIOperationCostItemModel CurrencyPurchasePopupVisualizer::ConvertItemModel(const
         .ItemNameLocalizationKey = item.ItemNameLocalizationKey,
         .ItemNameParams = item.ItemNameParams,
         .ItemDescriptionLocalizationKey = item.ItemDescriptionLocalizationKey,
-        .ItemDescriptionParams = {ErrorColored(Grouped(item.AvailablePurchaseLeft), item.AvailablePurchaseLeft == 0),
-                                  Grouped(item.MaxPurchaseAmount)},
+        .ItemDescriptionParams = GetAvailabilityParams(item.AvailablePurchaseLeft, item.MaxPurchaseAmount),
         .ItemAmountText = "x" + Grouped(item.ItemAmount),
         .ItemValueText = "+" + Grouped(item.ItemValueAmount),
         .CurrentAmountText = CurrentAmountString(popupType, item),
@@ -121,6 +120,11 @@ UIOperationCostItemModel CurrencyPurchasePopupVisualizer::ConvertItemModel(const
                               ? 0.0f
                               : static_cast<float>(item.BeforePurchaseAmount) / static_cast<float>(item.MaxAmount),
     };
+}
+
+std::vector<std::string> CurrencyPurchasePopupVisualizer::GetAvailabilityParams(int availablePurchaseLeft,
+                                                                                int maxPurchaseAmount) {
+    return {ErrorColored(Grouped(availablePurchaseLeft), availablePurchaseLeft == 0), Grouped(maxPurchaseAmount)};
 }
 
 UIOperationCostButtonModel

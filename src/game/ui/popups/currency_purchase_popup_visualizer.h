@@ -120,6 +120,9 @@ public:
     static UIOperationCostItemModel ConvertItemModel(const PurchasePopupItemModel& item, PopupTypeEnum popupType,
                                                      SpriteHolderTypeEnum holderType);
     static UIOperationCostButtonModel ConvertButtonModel(const PurchasePopupButtonModel& buttons);
+    /// The arguments of the line of purchases left: the number left, in the error colour once none is, and the limit
+    /// of the period. The popup shows them so when it opens, and the refreshes of its owner keep them so.
+    static std::vector<std::string> GetAvailabilityParams(int availablePurchaseLeft, int maxPurchaseAmount);
 
 private:
     void Show(PopupTypeEnum popupType, SpriteHolderTypeEnum holderType, const PurchasePopupModel& popupModel,

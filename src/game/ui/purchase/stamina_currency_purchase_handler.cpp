@@ -148,7 +148,8 @@ void StaminaCurrencyPurchaseHandler::SetPurchaseData() {
         .ItemNameLocalizedKey = Keys::RECHARGE_AMOUNT,
         .ItemNameParams = {ToText(refill->RefillAmount, "N0")},
         .ItemDescription = Keys::DAILY_LIMIT,
-        .ItemDescriptionParams = {std::to_string(availablePurchaseLeft), std::to_string(maxPurchaseAmount)},
+        .ItemDescriptionParams =
+            CurrencyPurchasePopupVisualizer::GetAvailabilityParams(availablePurchaseLeft, maxPurchaseAmount),
         .ItemAmount = refill->RefillAmount,
         .CurrentAmount = stamina.CurrentStamina,
         .MaxAmount = maxStamina,
