@@ -11,6 +11,7 @@
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/battle/stage/substage_container.h"
 #include "game/combat/battle/stage/substage_pool.h"
+#include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/base_character_combat_controller.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_animation_controller.h"
@@ -1064,6 +1065,41 @@ TEST_F(BattleRun, TheSceneryDimsWhileASkillIsAimedOrItsTargetsShownAndTheFirstEn
     EXPECT_EQ(light(), dimmed);
     battle->TriggerTargetHighlightDisable();
     EXPECT_EQ(light(), normal);
+    LeaveBattle();
+}
+
+// A wave may field a custom cadet: it is that cadet, built as a cadet at the entry's level, fighting for the enemy on
+// its own, and turned to face the squad.
+TEST_F(BattleRun, AnEnemyNamedAfterACustomCadetFightsAsThatCadetOnItsOwn) {
+    Server().PublishGameData(R"({"custom_player_character": {"rival_lan": {"id": "rival_lan", "character_id": "lan",
+        "level": 20, "quality": 3, "basic_attack_level": 2, "flash_skill_level": 3, "cross_skill_level": 1,
+        "machina_skill_level": 1, "passive_skill_level": 1, "combat_skill_level": 2, "equipment_offensive_level": 1,
+        "equipment_offensive_tier": 1, "equipment_defensive_level": 1, "equipment_defensive_tier": 1,
+        "equipment_utility_level": 1, "equipment_utility_tier": 1}}})");
+    SignIn();
+    Wave(TEST_COURTYARD_WAVES[0]).EnemyIDs[1] = "rival_lan";
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    ASSERT_FALSE(hasLoadFailed);
+    const Shared<EnemySquadInfo>& squad = battle->GetStageManager()->EnemySquadInCurrentWave();
+    ASSERT_TRUE(squad);
+    Ref<PlayerCharacterController> rival;
+    for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+        if (squad->TryGetIndexOfCharacterUId(enemy->GetUId()) == 1)
+            rival = dynamic_cast<PlayerCharacterController*>(enemy.Get());
+    ASSERT_TRUE(rival) << "the second enemy is a cadet";
+    EXPECT_EQ(rival->GetGameDataID(), "lan");
+    EXPECT_EQ(rival->GetGameplayFaction(), GameplayFactionEnum::Enemy);
+    ASSERT_TRUE(rival->GetStatsModel());
+    EXPECT_EQ(rival->GetStatsModel()->Level, 20);
+    EXPECT_GT(rival->StatsController()->MaxHealth(), 0);
+    const auto* behaviour = rival->CombatController() ? dynamic_cast<const PlayerCharacterAutoSkillBehavior*>(
+                                                            rival->CombatController()->AutoSkillBehavior().Get())
+                                                      : nullptr;
+    ASSERT_TRUE(behaviour);
+    EXPECT_TRUE(behaviour->IsEnableAutoFlashSkill()) << "whatever the player's own setting";
+    EXPECT_NEAR(rival->GetTransform()->EulerAngles().y, 180, 0.01f);
+    EXPECT_EQ(battle->EnemyCharacters().size(), 6u);
+    Fight();
     LeaveBattle();
 }
 
