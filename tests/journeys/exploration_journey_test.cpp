@@ -612,6 +612,32 @@ TEST_F(ExplorationJourney, ARefusedHangoutEndsInAPopupThatThePlayerGetsPast) {
     WaitUntil([&restarts] { return restarts > 0; }, "the restart");
 }
 
+// The server's day names a cadet that this game's data does not know, so the day's places cannot be laid out: the hall
+// stands without its cadets instead of loading for good, and the way back to the lobby works.
+TEST_F(ExplorationJourney, ADayWhoseCadetsCannotBePlacedLeavesTheHallEmptyAndTheWayBackOpen) {
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(&Lobby());
+    Server().PublishGameData(
+        R"({"player_character_stats_data": {"newcomer": {"id": "newcomer", "bond_id": "newcomer"}}})");
+    std::string characters = Server().ReadPlayer("/Characters");
+    characters.insert(characters.rfind(']'), R"(, {"Id": "newcomer", "XP": 0})");
+    Server().EditPlayer(R"({"Characters": )" + characters + "}");
+    Game().GetHangoutManager()->ClearHangoutData();
+    AllowError("newcomer");
+    AllowError("Character data could not be found");
+    AllowError("fail to update character spawn zone");
+    Press("headquarterButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Exploration); }, "the headquarters");
+    WaitUntil([this] { return Exploration().IsSceneLoaded() && !Exploration().IsLoading(); }, "the scene");
+    EXPECT_THAT(StandingAbout(), testing::IsEmpty());
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("hangoutButton"));
+    Picture("headquarters-without-cadets");
+    Press("lobbyButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby) && !Lobby().IsLoading(); }, "the lobby");
+    WaitFor("lobbyPanel");
+}
+
 } // namespace
 } // namespace pellinor
 

@@ -74,6 +74,7 @@ void ExplorationController::OnCreated() {
         return;
     if (!hangoutManager->CharacterIdToSpawnZone() || !hangoutManager->AlreadyHangoutCharacterIds()) {
         hangoutManager->GetHangoutCharacterFromBackend();
+        hangoutCharacterFetchRoutine.Restart(AwaitHangoutCharacterFetch());
         return;
     }
     hangoutCharacters = *hangoutManager->CharacterIdToSpawnZone();
@@ -90,6 +91,7 @@ void ExplorationController::OnDestroyed() {
         explorationEventModule->RemoveListener(GameEventKeys::Exploration::TUTORIAL_SET_ENABLED_CHARACTER_MOVEMENT,
                                                this);
     fadeOutHangoutCharactersRoutine.Stop();
+    hangoutCharacterFetchRoutine.Stop();
     playerMovementStateRoutine.Stop();
     for (const Ref<ExplorationCharacterController>& character : hangoutCharacterControllers) {
         if (character && character->IsInit())
@@ -148,6 +150,14 @@ void ExplorationController::ReleaseHangoutHandles() {
     hangoutCharacterAssetHandles.clear();
     isHangoutCharactersLoadCompleted = false;
     loadedHangoutCharacterCount = 0;
+}
+
+// A fetch that fails, or that brings a day whose cadets cannot be placed, brings no spawn map: the hall then stands
+// without them until a later fetch does, instead of loading for good with no way out.
+Routine ExplorationController::AwaitHangoutCharacterFetch() {
+    co_await WaitWhile([this] { return hangoutManager && hangoutManager->IsFetchingHangoutCharacters(); });
+    if (!hangoutManager || !hangoutManager->CharacterIdToSpawnZone())
+        isHangoutCharactersLoadCompleted = true;
 }
 
 void ExplorationController::LoadHangoutCharacters() {

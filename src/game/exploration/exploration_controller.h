@@ -96,6 +96,7 @@ private:
     void OnUpdate() override;
 
     void LoadHangoutCharacters();
+    Routine AwaitHangoutCharacterFetch();
     void ReleaseHangoutHandles();
     void OnLoadHangoutCharacterCompleted(const std::string& characterId, const Ref<SceneObject>& character,
                                          const HangoutPositionModel& position);
@@ -143,6 +144,7 @@ private:
     Ref<BaseGameEventServiceModule> explorationEventModule;
     Owned<TransparentController> transparentController;
     RoutineSlot fadeOutHangoutCharactersRoutine;
+    RoutineSlot hangoutCharacterFetchRoutine;
     RoutineSlot playerMovementStateRoutine;
     Shared<AssetObjectHandle> playerCharacterAssetHandle;
     std::vector<Shared<AssetObjectHandle>> hangoutCharacterAssetHandles;

@@ -48,6 +48,7 @@ public:
     void FinishTalkWithHangoutCharacter(const std::string& hangoutCharacterId);
     /// Back to not fetched; requests in flight go on.
     void ClearHangoutData();
+    bool IsFetchingHangoutCharacters() const { return getCharacterBackendRequest.IsRequesting(); }
 
     /// These three are empty until the first fetch.
     const std::optional<SpawnZones>& CharacterIdToSpawnZone() const { return characterIdToSpawnZone; }
