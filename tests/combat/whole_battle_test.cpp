@@ -1103,4 +1103,38 @@ TEST_F(BattleRun, AnEnemyNamedAfterACustomCadetFightsAsThatCadetOnItsOwn) {
     LeaveBattle();
 }
 
+// A wave's boss stands at its sub-stage's boss point and the others at their spawn points, each turned to face the
+// squad.
+TEST_F(BattleRun, AWavesBossStandsAtTheBossPointAndTheOthersAtTheirSpawnPointsFacingTheSquad) {
+    SignIn();
+    EnemyWaveData& first = Wave(TEST_COURTYARD_WAVES[0]);
+    first.EnemyIDs[0] = "regius_umbra";
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    ASSERT_FALSE(hasLoadFailed);
+    const Ref<StageManager> stage = battle->GetStageManager();
+    const Shared<EnemySquadInfo>& squad = stage->EnemySquadInCurrentWave();
+    ASSERT_TRUE(squad);
+    ASSERT_EQ(battle->EnemyCharacters().size(), first.EnemyIDs.size());
+    for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters()) {
+        const std::optional<int> index = squad->TryGetIndexOfCharacterUId(enemy->GetUId());
+        ASSERT_TRUE(index);
+        SCOPED_TRACE(*index);
+        const Ref<SubstageContainer> substage = enemy->CurrentSubstage();
+        ASSERT_TRUE(substage) << "it stands on the stage";
+        Vector3 point;
+        if (*index == 0) {
+            ASSERT_TRUE(substage->BossSpawnPoint());
+            point = substage->BossSpawnPoint()->Position();
+        } else {
+            const std::optional<Vector3> spawn = substage->TryGetSpawnPointByIndex(first.EnemySpawnIndices[*index]);
+            ASSERT_TRUE(spawn);
+            point = *spawn;
+        }
+        // The content's points lie on the walkable ground, which the enemies standing there now cut away.
+        EXPECT_LT(Distance(enemy->GetTransform()->Position(), point), 0.01f);
+        EXPECT_NEAR(enemy->GetTransform()->EulerAngles().y, 180, 0.01f);
+    }
+    LeaveBattle();
+}
+
 } // namespace pellinor
