@@ -383,7 +383,10 @@ protected:
               Condition("no-param", "hp_p_more_than_or_equal", "") + "," +
               Condition("shielded", "shield_depleted", "") + "," +
               Condition("after-flash", "user_skill_used", "flash") + "," +
-              Condition("user-lives", "duration", "", R"(, "is_remove_on_skill_user_death": true)") + "}}") {
+              Condition("user-lives", "duration", "", R"(, "is_remove_on_skill_user_death": true)") + "," +
+              R"("kept": {"status_effect_id": "kept", "status_effect_group": "combat_utility", "type": "positive",
+                "expire_condition": "about_to_dead", "param_type": "cheat_death", "is_removable": true})" +
+              "}}") {
         carrier = Spawn("carrier", {0, 0, 2}, 0, 1);
         user = Spawn("user", {0, 0, -2}, 0, 1);
     }
@@ -498,6 +501,46 @@ TEST_F(StatusEffectExpiry, ASpentCheatDeathSavesNoMoreAndTheNextOneTakesOver) {
     EXPECT_TRUE(again.IsDead());
     carrier->StatusEffectHandler()->UpdateLogic(0.01f);
     EXPECT_FALSE(carrier->StatusEffectHandler()->HasCheatDeath());
+}
+
+TEST_F(StatusEffectExpiry, ACheatDeathTakenOffUnspentHealsNothing) {
+    // Only the blow that would kill spends it; taken off before that, by any removal, it leaves the holder's health.
+    using Handler = CharacterStatusEffectHandler;
+    const std::pair<const char*, std::function<void(Handler&)>> removals[] = {
+        {"by id", [](Handler& effects) { effects.RemoveStatusEffect("kept"); }},
+        {"the effect itself",
+         [](Handler& effects) {
+             effects.RemoveStatusEffect(effects.ActiveStatusEffectContainer().at("kept").front());
+         }},
+        {"by kind",
+         [](Handler& effects) {
+             EXPECT_EQ(effects
+                           .RemoveStatusEffect(-1, false, StatusEffectGroupEnum::CombatUtilityEffect,
+                                               StatusEffectTypeEnum::Positive)
+                           .size(),
+                       1u);
+         }},
+        {"by stack", [](Handler& effects) { effects.RemoveStatusEffectStack("kept", 1); }},
+        {"all at once", [](Handler& effects) { effects.Reset(); }},
+    };
+    for (const auto& [how, remove] : removals) {
+        carrier = Spawn("carrier", {0, 0, 2}, 0, 1);
+        CharacterStatsController& stats = *carrier->StatsController();
+        stats.TakeDamage(60, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, user->GetUId());
+        auto param = MakeShared<CombatUtilityEffectParam>();
+        param->StatusEffectUser = carrier.Get();
+        param->Type = StatusEffectTypeEnum::Positive;
+        param->StatusEffectID = "kept";
+        param->ExpireCondition = StatusEffectExpireConditionEnum::AboutToDead;
+        param->CombatUtilityType = CombatUtilityEffectTypeEnum::CheatDeath;
+        param->Value = 40;
+        param->Duration = 100;
+        Handler& effects = *carrier->StatusEffectHandler();
+        ASSERT_TRUE(effects.TryAddStatusEffect(param)) << how;
+        remove(effects);
+        EXPECT_FALSE(effects.HasCheatDeath()) << how;
+        EXPECT_FLOAT_EQ(stats.Health(), 40) << how;
+    }
 }
 
 TEST(Displacement, PushesAlongTheLineAndPullsOntoTheSource) {

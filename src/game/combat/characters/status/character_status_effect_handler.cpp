@@ -370,9 +370,10 @@ void CharacterStatusEffectHandler::RemoveExpiredStatusEffect() {
 }
 
 void CharacterStatusEffectHandler::RemoveAllActiveStatusEffect() {
+    // As the removals below: the effects are taken off, they do not expire.
     for (const auto& [id, stacks] : Map<std::string, StatusEffectList>(activeStatusEffectContainer))
         for (const Shared<BaseStatusEffect>& effect : stacks)
-            effect->SetToExpired();
+            AddExpiredStatusEffect(effect);
     RemoveExpiredStatusEffect();
 }
 
@@ -410,7 +411,8 @@ CharacterStatusEffectHandler::GetLeastRemainingDurationEffect(const StatusEffect
     return least;
 }
 
-// Removals by id, by kind and by stack.
+// Removals by id, by kind and by stack. They list the effects for removal without running the end that an effect
+// runs when it expires by itself: a cheat death taken off unspent heals nobody.
 
 void CharacterStatusEffectHandler::RemoveStatusEffect(const std::string& statusEffectID) {
     const StatusEffectList* const stacks = activeStatusEffectContainer.TryGet(statusEffectID);
@@ -419,7 +421,7 @@ void CharacterStatusEffectHandler::RemoveStatusEffect(const std::string& statusE
         return;
     }
     for (const Shared<BaseStatusEffect>& effect : StatusEffectList(*stacks))
-        effect->SetToExpired();
+        AddExpiredStatusEffect(effect);
     RemoveExpiredStatusEffect();
 }
 
@@ -437,7 +439,7 @@ void CharacterStatusEffectHandler::RemoveStatusEffect(Shared<BaseStatusEffect> s
                              statusEffect->StatusEffectID()));
         return;
     }
-    statusEffect->SetToExpired();
+    AddExpiredStatusEffect(statusEffect);
     RemoveExpiredStatusEffect();
 }
 
@@ -476,7 +478,7 @@ StatusEffectList CharacterStatusEffectHandler::RemoveStatusEffect(int removeAmou
                 break;
             if (!VerifyIsStatusEffectRemovable(statusEffectGroup, effect, statusEffectType, statusEffectSubtype))
                 continue;
-            effect->SetToExpired();
+            AddExpiredStatusEffect(effect);
             removed.push_back(effect);
         }
     }
@@ -502,7 +504,7 @@ StatusEffectList CharacterStatusEffectHandler::RemoveStatusEffectStack(const std
         removed.push_back(effect);
     }
     for (const Shared<BaseStatusEffect>& effect : removed)
-        effect->SetToExpired();
+        AddExpiredStatusEffect(effect);
     RemoveExpiredStatusEffect();
     return removed;
 }
