@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
@@ -60,8 +61,10 @@
 #include "game/combat/presentation/widgets/ui_character_bar.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_combat_action_value.h"
+#include "game/combat/presentation/widgets/ui_enemy_encounter_panel.h"
 #include "game/combat/presentation/widgets/ui_flash_skill_description.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
+#include "game/combat/presentation/widgets/ui_transition_overlay_canvas.h"
 #include "game/combat/skills/cross_skill_controller.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
@@ -2484,6 +2487,41 @@ TEST_F(BattleScreenJourney, ABossOfANewWaveIsAnnouncedWhileTheSquadClosesInOnIt)
     EXPECT_TRUE(!boss || boss->IsDead() ||
                 encounter->GetDistanceFromMostAhead(*boss) <= EnemyEncounterHandler::INTRO_DISTANCE_THRESHOLD)
         << "the alert lasts until the boss is near";
+}
+
+// An alert that comes on while a lesson holds the fight still plays at the player's speed, not at the held one.
+TEST_F(BattleScreenJourney, ABossAlertShownWhileALessonHoldsTheFightPlaysAtThePlayersSpeed) {
+    MakeTheLastWaveABoss();
+    EnterLobby();
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat);
+    const Owned<EnemyEncounterHandler>& encounter = Battle()->GetEnemyEncounterHandler();
+    ASSERT_TRUE(encounter);
+    Ref<BaseCharacterController> boss;
+    WaitUntil(
+        [&] {
+            const CharacterList bosses = Fight().GetStageManager()->TryGetBossesInCurrentWave();
+            boss = bosses.empty() ? nullptr : bosses.front();
+            return boss && encounter->GetDistanceFromMostAhead(*boss) > EnemyEncounterHandler::ALERT_DISTANCE_THRESHOLD;
+        },
+        "the boss's wave", 120);
+    Clock().SetGameSpeed(GameSpeedEnum::Paused);
+    Clock().SetIsGameSpeedAdjustmentDisable(true);
+    float ahead = -1000;
+    for (const Ref<BaseCharacterController>& member : Fight().PlayerCharacters())
+        ahead = std::max(ahead, member->GetWorldPosition().z);
+    const Vector3 near = boss->GetWorldPosition();
+    boss->GetTransform()->SetPosition({near.x, near.y, ahead + 15});
+    WaitUntil([&] { return encounter->IsAlertShown(); }, "the alert", 5);
+    const Ref<UITransitionOverlayCanvas> overlay = Battle()->GetCutsceneTransitionVisualizer()->Overlay();
+    ASSERT_TRUE(overlay && overlay->EnemyEncounterPanel());
+    const auto animators =
+        overlay->EnemyEncounterPanel()->AlertPanel()->GetSceneObject()->GetComponentsInChildren<engine::Animator>(true);
+    ASSERT_FALSE(animators.empty());
+    EXPECT_FLOAT_EQ(animators.front()->Speed(), Clock().GetCurrentCombatSpeed(true));
+    EXPECT_GT(animators.front()->Speed(), 0) << "the held fight's factor is none";
+    Clock().SetIsGameSpeedAdjustmentDisable(false);
+    Clock().SetGameSpeed(GameSpeedEnum::Combat);
 }
 
 // An arena season with modifiers lists them before the fight, each with its icon and what it does, over the same

@@ -122,8 +122,9 @@ Routine EnemyEncounterHandler::BossApproachAlertRoutine(Ref<BaseCharacterControl
         owner ? owner->GetCutsceneTransitionVisualizer().Get() : nullptr;
     if (!transition)
         co_return;
+    // The alert follows the player's speed even while the fight is held from outside.
     if (timeController)
-        transition->SetAlertSpeed(timeController->GetCurrentCombatSpeed());
+        transition->SetAlertSpeed(timeController->GetCurrentCombatSpeed(true));
     transition->ShowAlert();
     isAlertShown = true;
     co_await WaitUntil(
