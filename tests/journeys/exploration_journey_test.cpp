@@ -1,5 +1,6 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
@@ -710,6 +711,37 @@ TEST_F(ExplorationJourney, UnderTheTapControlATapOnACadetWalksUpAndOpensTheMeeti
     EXPECT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->HangoutCharacterId(), cadet->CharacterId());
     Press("cancelButton");
     WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
+    Game().GetOptionSettingController()->SetExplorationControllerType(ExplorationControllerTypeEnum::Analog);
+}
+
+// Under the tap control the hang-out button shows as the walk to a tapped floor passes a cadet. Pressed then, it stops
+// the walk: the cadet met stays the one in reach, and when the meeting is left the cadet faces ahead again and stands
+// in the walker's way as before.
+TEST_F(ExplorationJourney, AMeetingOpenedOnTheWayStopsTheWalkThere) {
+    EnterHeadquarters();
+    Game().GetOptionSettingController()->SetExplorationControllerType(ExplorationControllerTypeEnum::ScreenTap);
+    Seconds(0.3);
+    const Vector3 floor = Walker().Position() + Vector3(-8, 0, 5.5f);
+    Service<Input>().FeedMouseMove(Vector2(Camera::Main()->WorldToScreenPoint(floor)));
+    Frames(2);
+    TapAt(Vector2(Camera::Main()->WorldToScreenPoint(floor)));
+    WaitFor("hangoutButton");
+    const Ref<ExplorationCharacterController> met = Scene().NearestAvailableHangoutCharacter();
+    ASSERT_TRUE(met);
+    const Quaternion facing = met->GetTransform()->Rotation();
+    Press("hangoutButton");
+    WaitUntil([this] { return IsSelectionShown(); }, "the meeting");
+    const Vector3 stood = Walker().Position();
+    EXPECT_GT(Distance(stood, floor), 0.5f) << "the meeting opened on the way";
+    Seconds(3);
+    EXPECT_LT(Distance(Walker().Position(), stood), 0.1f) << "the walker stands still while they talk";
+    EXPECT_EQ(Scene().NearestAvailableHangoutCharacter(), met);
+    Press("cancelButton");
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
+    EXPECT_EQ(met->GetTransform()->Rotation(), facing);
+    const Ref<NavigationObstacle> obstacle = met->GetSceneObject()->GetComponentInChildren<NavigationObstacle>(true);
+    ASSERT_TRUE(obstacle);
+    EXPECT_TRUE(obstacle->IsEnabled());
     Game().GetOptionSettingController()->SetExplorationControllerType(ExplorationControllerTypeEnum::Analog);
 }
 

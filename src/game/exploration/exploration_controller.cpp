@@ -467,6 +467,13 @@ void ExplorationController::SetActiveNavmeshObstacleOfNearestHangoutCharacter(bo
         obstacle->SetEnabled(isActive);
 }
 
+// The walker stands still to talk, also when the meeting began on the way to somewhere else.
+void ExplorationController::OnHangoutOpened() {
+    if (playerCharacter)
+        playerCharacter->MovementController()->StopWalking();
+    EventHangoutOpened();
+}
+
 void ExplorationController::StartCharacterHangout(const std::string& selectedCharacterId,
                                                   const std::string& hangoutCharacterId) {
     if (hangoutManager)

@@ -70,7 +70,7 @@ public:
     void PauseAutoNavigateToHangoutCharacter();
     void ResumeAutoNavigateToHangoutCharacter();
     void SetActiveNavmeshObstacleOfNearestHangoutCharacter(bool isActive);
-    void OnHangoutOpened() { EventHangoutOpened(); }
+    void OnHangoutOpened();
     void OnHangoutClosed() { EventHangoutClosed(); }
     void StartCharacterHangout(const std::string& selectedCharacterId, const std::string& hangoutCharacterId);
     void SetSavedPlayerPosition(Vector3 position);

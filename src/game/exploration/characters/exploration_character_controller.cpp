@@ -430,6 +430,12 @@ void ExplorationCharacterMovementController::ResumeAutoNavigate() {
     SetMoving(true);
 }
 
+void ExplorationCharacterMovementController::StopWalking() {
+    isAutoNavigate = false;
+    isHoldStageInputOn = false;
+    navMeshAgent->SetDestination(GetTransform()->Position());
+}
+
 void ExplorationCharacterController::Describe(Fields& fields) {
     fields.Optional("movementController", movementController);
     fields("animationController", animationController);

@@ -125,6 +125,8 @@ public:
     void NavigateToClosestDestinationFromList(const std::vector<Ref<Transform>>& list);
     void PauseAutoNavigate();
     void ResumeAutoNavigate();
+    /// Ends a walk under way where the character stands, as a release of the stick ends one.
+    void StopWalking();
 
     void OnMoveInput(Vector2 direction);
     void OnMoveStop();
