@@ -19,6 +19,7 @@
 #include "game/combat/skills/combat_skill_events_handler.h"
 #include "game/combat/skills/flash_skill_controller.h"
 #include "game/combat/skills/passives/base_passive_skill_controller.h"
+#include "game/combat/skills/passives/timed_passive_skill_controllers.h"
 #include "game/combat/skills/skill_action_result_model.h"
 #include "game/combat/skills/summons/base_summon_object_controller.h"
 #include "game/combat/skills/summons/summon_manager.h"
@@ -28,6 +29,7 @@
 #include "game/data/records/skill_data.h"
 
 #include <functional>
+#include <regex>
 
 namespace pellinor {
 namespace {
@@ -36,7 +38,8 @@ namespace {
 /// happen to its members that their passives and handlers answer.
 class PassiveBattle : public BattleRun {
 public:
-    void Enter(const std::vector<std::string>& squad) {
+    /// With a quality, every cadet of the player's has it.
+    void Enter(const std::vector<std::string>& squad, std::optional<int> quality = {}) {
         // A flash skill's end raised by hand comes with no cut-scene record to ask.
         AllowError("ShouldPlayCutscene: Fail to find skill result of skill type <flash>.");
         AllowError("ShouldPlayCutscene: There is no skil action result of character");
@@ -44,6 +47,13 @@ public:
         for (const std::string& id : squad)
             list += (list.empty() ? "\"" : ", \"") + id + "\"";
         Server().EditStarter("{\"characters\": [" + list + "], \"squad\": [" + list + "]}");
+        if (quality) {
+            SignIn();
+            const std::string characters =
+                std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("Quality": ?[0-9]+)"),
+                                   fmt::format(R"("Quality": {})", *quality));
+            Server().EditPlayer(R"({"Characters": )" + characters + "}");
+        }
         EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
     }
 
@@ -494,6 +504,84 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_LT(momiji.Energy(), cost * 0.81f);
                     }}),
     CaseName);
+
+// At quality 5 the same passives are their Ex ones, and go further than the basic ones above.
+TEST_F(PassiveBattle, ExPassivesGoFurtherThanTheirBasicOnes) {
+    Enter({"locke", "conrad", "dantalia", "lan"}, 5);
+    Steps(2);
+    const auto passive = [this](const std::string& id) {
+        return dynamic_cast<PlayerCharacterController&>(*Cadet(id)).PassiveSkillController();
+    };
+    for (const char* id : {"locke", "conrad", "dantalia", "lan"})
+        ASSERT_EQ(passive(id)->SkillQuality(), CharacterSkillQualityEnum::Ex) << id;
+
+    // Dantalia also strikes harder at a target still at or above four fifths of its health.
+    const auto dantalia = Cadet("dantalia");
+    const auto enemy = FirstEnemy();
+    const auto& enemyStats = enemy->StatsController();
+    for (const auto& [share, bonus] : {std::pair(0.85f, 25.0f), std::pair(0.5f, 0.0f), std::pair(0.3f, 25.0f)}) {
+        enemyStats->SetHealth(enemyStats->MaxHealth() * share, ActionClassEnum::DamageDirect);
+        EXPECT_FLOAT_EQ(AttackBonus(dantalia, enemy, BonusStatTypeEnum::DMGMultiplier), bonus) << share;
+    }
+
+    // Lan hardens without losing her aim.
+    const auto lan = Cadet("lan");
+    const auto& lanStats = lan->StatsController();
+    lanStats->DeductHP(lanStats->Health() - lanStats->MaxHealth() * 0.4f, ActionClassEnum::DamageDirect);
+    Steps(1);
+    EXPECT_EQ(Stacks(lan, "generic-def-up"), 1);
+    EXPECT_EQ(Stacks(lan, "c-se-lan-reckless"), 0);
+
+    // Conrad's deployment brought his phantom shot along with his step; from then on a second step while the first
+    // is on brings the shot alone.
+    const auto conrad = Cadet("conrad");
+    EXPECT_EQ(Stacks(conrad, "c-se-conrad-phantom-step"), 1);
+    const int shots = Stacks(conrad, "c-se-conrad-phantom-shot");
+    EXPECT_GE(shots, 1);
+    passive("conrad")->OnPreGetStatusEffect("c-se-conrad-phantom-step");
+    EXPECT_EQ(Stacks(conrad, "c-se-conrad-phantom-step"), 1);
+    EXPECT_GE(Stacks(conrad, "c-se-conrad-phantom-shot"), shots);
+    EXPECT_FALSE(passive("conrad")->TriggerSkill()) << "the shot is not the step that the trigger is judged on";
+
+    // Locke cheats death twice: the second chance comes back after his cool-down, and no third after the next one.
+    const auto locke = Cadet("locke");
+    const auto& lockeStats = locke->StatsController();
+    const auto& lockePassive = dynamic_cast<LockePassiveSkillController&>(*passive("locke"));
+    for (int blow = 0; blow < 2; ++blow) {
+        SCOPED_TRACE(blow);
+        ASSERT_TRUE(locke->StatusEffectHandler()->HasCheatDeath());
+        lockeStats->TakeDamage(lockeStats->MaxHealth() * 3, ActionClassEnum::DamageDirect, ElementTypeEnum(), Guid());
+        Steps(3);
+        ASSERT_FALSE(locke->IsDead());
+        EXPECT_TRUE(lockePassive.IsOnCooldown());
+        EXPECT_FALSE(locke->StatusEffectHandler()->HasCheatDeath());
+        lockeStats->SetHealth(lockeStats->MaxHealth(), ActionClassEnum::HealDirect);
+        for (int frame = 0; frame < 60 * 40 && lockePassive.IsOnCooldown(); ++frame)
+            Steps(1);
+        EXPECT_FALSE(lockePassive.IsOnCooldown());
+        Steps(2);
+        EXPECT_EQ(locke->StatusEffectHandler()->HasCheatDeath(), blow == 0);
+    }
+    LeaveBattle();
+}
+
+// The Ex passives of a second squad: Jeff steadies his allies too, and Lily's power-up refills her flash skill.
+TEST_F(PassiveBattle, ExPassivesReachFurther) {
+    Enter({"lily", "jeff", "anne", "ashford"}, 5);
+    Steps(2);
+    for (const char* id : {"lily", "jeff", "anne", "ashford"})
+        EXPECT_EQ(Stacks(Cadet(id), "c-se-jeff-sturdy"), 1) << id;
+
+    auto& lily = dynamic_cast<PlayerCharacterController&>(*Cadet("lily"));
+    const float cost = lily.StatsController()->FlashSkillCost();
+    ASSERT_LT(lily.Energy(), cost);
+    const ActionResultList hits = Act(Cadet("lily"), "lily-combat-skill-damage-1", {FirstEnemy()});
+    ASSERT_EQ(hits.size(), 1u);
+    lily.CombatSkillControllers().at(0)->RaiseEventDoSkillActionsFinished(
+        {{"lily-combat-skill-damage-3", {hits[0], hits[0]}}});
+    EXPECT_FLOAT_EQ(lily.Energy(), cost);
+    LeaveBattle();
+}
 
 } // namespace
 } // namespace pellinor
