@@ -1,6 +1,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
 #include "game/exploration/camera/camera_exploration_controller.h"
+#include "game/exploration/widgets/ui_exploration_character_select_group.h"
 #include "support/engine/engine_test.h"
 
 namespace pellinor {
@@ -102,6 +103,20 @@ TEST_F(ExplorationCameraTest, GoingBackRestoresTheAreaWithItsTargetAndOffsets) {
     ExpectError("No target has been assigned when switch to AreaFocusedCamera");
     cameras->SwitchToAreaFocusedCamera(nullptr, {}, {});
     EXPECT_EQ(cameras->CurrentCameraMode(), Mode::AreaFocused);
+}
+
+// The switch that the scene may wire to a camera turns it off when it is on, and on again.
+TEST_F(ExplorationCameraTest, TheSceneCameraSwitchTurnsItsCameraOffAndOnAgain) {
+    const Ref<SceneObject> scene = Build(R"(<object>
+        <object id="spareCamera"><Camera/></object>
+        <object id="switch"><DisableExplorationSceneCamera camera="spareCamera"/></object>
+      </object>)");
+    DisableExplorationSceneCamera& toggle = *scene->FindById("switch")->GetComponent<DisableExplorationSceneCamera>();
+    const Ref<SceneObject> camera = scene->FindById("spareCamera");
+    toggle.disableCamera();
+    EXPECT_FALSE(camera->IsActiveSelf());
+    toggle.disableCamera();
+    EXPECT_TRUE(camera->IsActiveSelf());
 }
 
 } // namespace
