@@ -1137,4 +1137,29 @@ TEST_F(BattleRun, AWavesBossStandsAtTheBossPointAndTheOthersAtTheirSpawnPointsFa
     LeaveBattle();
 }
 
+// A squad with an empty slot takes the layout for its own number, in its formation order.
+TEST_F(BattleRun, ASquadOfThreeStandsOnTheThreePlaceLayoutInItsFormationOrder) {
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01", {}, [&] {
+        // As the squad menu leaves a squad whose second cadet has been taken out.
+        SquadInfo& squad =
+            *Game().GetSquadManager()->TryGetActiveSquadInfo(GameModeEnum(GameModeEnum::Mission)->SquadType);
+        squad.Characters[1].clear();
+        squad.GenerateDefaultAutoMachinaSettings();
+    });
+    ASSERT_FALSE(hasLoadFailed);
+    ASSERT_EQ(battle->PlayerCharacters().size(), 3u);
+    std::map<int, Vector3> places;
+    for (const Ref<BaseCharacterController>& character : battle->PlayerCharacters()) {
+        auto* player = dynamic_cast<PlayerCharacterController*>(character.Get());
+        ASSERT_TRUE(player && player->FormationIndex());
+        places[*player->FormationIndex()] = player->GetTransform()->Position();
+    }
+    ASSERT_EQ(places.size(), 3u);
+    ASSERT_TRUE(places.contains(0) && places.contains(1) && places.contains(2));
+    // The three-place layout sets its second place 1.2 ahead of its third; the four-place one sets them abreast.
+    EXPECT_NEAR(places[1].z - places[2].z, 1.2f, 0.05f);
+    EXPECT_NEAR(places[0].z - places[1].z, 1.2f, 0.05f);
+    LeaveBattle();
+}
+
 } // namespace pellinor
