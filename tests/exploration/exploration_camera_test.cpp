@@ -1,5 +1,6 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/camera.h"
 #include "game/exploration/camera/camera_exploration_controller.h"
 #include "game/exploration/widgets/ui_exploration_character_select_group.h"
 #include "support/engine/engine_test.h"
@@ -105,8 +106,15 @@ TEST_F(ExplorationCameraTest, GoingBackRestoresTheAreaWithItsTargetAndOffsets) {
     EXPECT_EQ(cameras->CurrentCameraMode(), Mode::AreaFocused);
 }
 
-// The switch that the scene may wire to a camera turns it off when it is on, and on again.
-TEST_F(ExplorationCameraTest, TheSceneCameraSwitchTurnsItsCameraOffAndOnAgain) {
+// The main camera can be stopped and started again; the switch that the scene may wire to a camera turns it off when it
+// is on, and on again.
+TEST_F(ExplorationCameraTest, TheCamerasCanBeSwitchedOffAndOnAgain) {
+    const Ref<engine::Camera> main = rig->FindById("mainCamera")->GetComponent<engine::Camera>();
+    cameras->DisableMainCamera();
+    EXPECT_FALSE(main->IsEnabled());
+    cameras->EnableMainCamera();
+    EXPECT_TRUE(main->IsEnabled());
+
     const Ref<SceneObject> scene = Build(R"(<object>
         <object id="spareCamera"><Camera/></object>
         <object id="switch"><DisableExplorationSceneCamera camera="spareCamera"/></object>

@@ -745,6 +745,30 @@ TEST_F(ExplorationJourney, AMeetingOpenedOnTheWayStopsTheWalkThere) {
     Game().GetOptionSettingController()->SetExplorationControllerType(ExplorationControllerTypeEnum::Analog);
 }
 
+// Hidden, the scene's objects go out and every cadet, the walker too, is no longer drawn and stands still in its
+// animation; shown again, all of it comes back as it was.
+TEST_F(ExplorationJourney, HidingTheSceneStopsDrawingItsCadetsAndShowingItBringsThemBack) {
+    EnterHeadquarters();
+    std::vector<Ref<ExplorationCharacterController>> everyone = Scene().HangoutCharacterControllers();
+    everyone.push_back(Scene().PlayerCharacter());
+    const Ref<SceneObject> hall = Find("hall");
+    const auto expectShown = [&](bool isShown) {
+        EXPECT_EQ(hall->IsActiveSelf(), isShown);
+        for (const Ref<ExplorationCharacterController>& character : everyone) {
+            const Ref<Renderer> figure = character->GetSceneObject()->GetComponentInChildren<Renderer>(true);
+            ASSERT_TRUE(figure) << character->CharacterId();
+            EXPECT_EQ(figure->IsEnabled(), isShown) << character->CharacterId();
+            EXPECT_EQ(character->AnimationController()->GetAnimator()->Speed(), isShown ? 1 : 0)
+                << character->CharacterId();
+        }
+    };
+    expectShown(true);
+    Scene().HideExplorationObjects();
+    expectShown(false);
+    Scene().ShowExplorationObjects();
+    expectShown(true);
+}
+
 // A row of the panel walks the cadet up to the one it names. After a meeting with Lan, the walk back to her ends
 // without a meeting: the cadet nearest who may still be met is someone the player did not choose.
 TEST_F(ExplorationJourney, AWalkToACadetMetTodayOpensNoMeetingWithAnother) {
