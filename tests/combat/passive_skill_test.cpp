@@ -65,6 +65,7 @@ public:
         throw std::runtime_error("not in the squad: " + id);
     }
     const CharacterList& Enemies() const { return battle->EnemyCharacters(); }
+    GameplayController& Battle() const { return *battle; }
     SummonManager& Summons() const { return *battle->GetSummonManager(); }
     Object* Listener() { return &listener; }
     Ref<BaseCharacterController> FirstEnemy() const {
@@ -112,12 +113,14 @@ struct PassiveCase {
     const char* name;
     std::vector<std::string> squad;
     std::function<void(PassiveBattle&)> check;
+    /// The quality of every cadet of the squad, where it is not their first.
+    std::optional<int> quality = {};
 };
 
 class EveryPassive : public PassiveBattle, public testing::WithParamInterface<PassiveCase> {};
 
 TEST_P(EveryPassive, TakesEffectInBattle) {
-    Enter(GetParam().squad);
+    Enter(GetParam().squad, GetParam().quality);
     Steps(2);
     GetParam().check(*this);
     LeaveBattle();
@@ -133,6 +136,8 @@ const std::vector<std::string> SKIRMISHERS = {"lucille", "ruvozoda", "momiji", "
 const std::vector<std::string> CASTERS = {"marin", "shiyan", "conrad", "lily"};
 const std::vector<std::string> KEEPERS = {"max", "locke", "anne", "chris"};
 const std::vector<std::string> HUNTERS = {"wakaba", "naru", "sara", "oswald"};
+/// The quality at which every skill of a cadet's is Ex, the passive included.
+constexpr int EX_QUALITY = 5;
 
 INSTANTIATE_TEST_SUITE_P(
     Cast, EveryPassive,
@@ -495,6 +500,147 @@ INSTANTIATE_TEST_SUITE_P(
                         b.Steps(60 * 16);
                         EXPECT_EQ(b.Stacks(sara, "c-se-sara-crit-rate-up"), 0);
                     }},
+        // From her third stack of thick skin an Ex Nora deals more damage; a removal that leaves her below three stacks
+        // takes the bonus away.
+        PassiveCase{"NoraEx", GUARDS,
+                    [](PassiveBattle& b) {
+                        const auto nora = b.Cadet("nora");
+                        const std::string skin = "c-se-nora-passive-damage-taken-f-down";
+                        const std::string dealt = "c-se-nora-passive-ex-damage-dealt-f-up";
+                        if (b.Stacks(nora, skin) > 0)
+                            nora->StatusEffectHandler()->RemoveStatusEffect(skin);
+                        std::vector<int> bonus;
+                        for (int hit = 0; hit < 4; ++hit) {
+                            nora->StatsController()->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                                                b.FirstEnemy()->GetUId());
+                            bonus.push_back(b.Stacks(nora, dealt));
+                        }
+                        ASSERT_EQ(b.Stacks(nora, skin), 4);
+                        EXPECT_EQ(bonus, (std::vector<int>{0, 0, 1, 1}));
+                        nora->StatusEffectHandler()->RemoveStatusEffectStack(skin, 1);
+                        EXPECT_EQ(b.Stacks(nora, dealt), 1);
+                        nora->StatusEffectHandler()->RemoveStatusEffectStack(skin, 1);
+                        EXPECT_EQ(b.Stacks(nora, dealt), 0);
+                    },
+                    EX_QUALITY},
+        // An Ex Momiji's echo brings her critical rate up beside her evasion; both go with the echo.
+        PassiveCase{"MomijiEx", SKIRMISHERS,
+                    [](PassiveBattle& b) {
+                        const auto momiji = b.Cadet("momiji");
+                        b.Act(momiji, "c-sa-momiji-flash-apply-echo-ex", {momiji});
+                        ASSERT_GT(b.Stacks(momiji, "c-se-momiji-flash-damage-echo-ex"), 0);
+                        EXPECT_EQ(b.Stacks(momiji, "c-se-momiji-evasion"), 1);
+                        EXPECT_EQ(b.Stacks(momiji, "c-se-momiji-crit-rate"), 1);
+                        momiji->StatusEffectHandler()->RemoveStatusEffect("c-se-momiji-flash-damage-echo-ex");
+                        EXPECT_EQ(b.Stacks(momiji, "c-se-momiji-evasion"), 0);
+                        EXPECT_EQ(b.Stacks(momiji, "c-se-momiji-crit-rate"), 0);
+                    },
+                    EX_QUALITY},
+        // An Ex Rosetta's thorns come with any shield and go when her last shield breaks.
+        PassiveCase{"RosettaEx", STRIKERS,
+                    [](PassiveBattle& b) {
+                        const auto rosetta = b.Cadet("rosetta");
+                        rosetta->StatsController()->GainShield("other", 50, 10, ActionClassEnum::ShieldDirect,
+                                                               rosetta->GetUId());
+                        EXPECT_EQ(b.Stacks(rosetta, "c-se-rosetta-thorns-ex"), 1);
+                        rosetta->StatsController()->TakeDamage(1000, ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                                               b.FirstEnemy()->GetUId());
+                        EXPECT_EQ(b.Stacks(rosetta, "c-se-rosetta-thorns-ex"), 0);
+                    },
+                    EX_QUALITY},
+        // An Ex Roy takes transferred damage at half while shielded; other damage, or any damage unshielded, stays.
+        PassiveCase{"RoyEx", STRIKERS,
+                    [](PassiveBattle& b) {
+                        const auto roy = b.Cadet("roy");
+                        const Ref<BasePassiveSkillController> passive =
+                            dynamic_cast<PlayerCharacterController&>(*roy).PassiveSkillController();
+                        const auto taken = [&](ActionClassEnum actionClass) {
+                            return passive->OnPreTakeDamage(100, actionClass, ElementTypeEnum(), Guid(), true, false,
+                                                            false, false, false);
+                        };
+                        EXPECT_EQ(taken(ActionClassEnum::DamageTransfer), 100);
+                        roy->StatsController()->GainShield("s1", 50, 10, ActionClassEnum::ShieldDirect, roy->GetUId());
+                        EXPECT_FLOAT_EQ(taken(ActionClassEnum::DamageTransfer).value_or(0), 50);
+                        EXPECT_EQ(taken(ActionClassEnum::DamageDirect), 100);
+                    },
+                    EX_QUALITY},
+        // An Ex Vistamaria's two bonuses add up against a blinded target: blindness is an ailment too.
+        PassiveCase{"VistamariaEx", STRIKERS,
+                    [](PassiveBattle& b) {
+                        const auto vistamaria = b.Cadet("vistamaria");
+                        const auto enemy = b.FirstEnemy();
+                        EXPECT_EQ(b.AttackBonus(vistamaria, enemy, BonusStatTypeEnum::CritDamage), 0);
+                        b.Act(vistamaria, "c-sa-vistamaria-combat-blind", {enemy});
+                        EXPECT_FLOAT_EQ(b.AttackBonus(vistamaria, enemy, BonusStatTypeEnum::CritDamage), 35 + 25);
+                    },
+                    EX_QUALITY},
+        // Each basic hit of an Ex Wakaba's counts twice.
+        PassiveCase{"WakabaEx", HUNTERS,
+                    [](PassiveBattle& b) {
+                        const auto wakaba = b.Cadet("wakaba");
+                        const auto enemy = b.FirstEnemy();
+                        enemy->StatsController()->TakeDamage(1, ActionClassEnum::NormalAttack, ElementTypeEnum(),
+                                                             wakaba->GetUId());
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-wakaba-final-attack-down"), 2);
+                        EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 2);
+                    },
+                    EX_QUALITY},
+        // A charged Ex Oswald adds five hits, and with his Ex combat skill each of them stuns.
+        PassiveCase{"OswaldEx", HUNTERS,
+                    [](PassiveBattle& b) {
+                        const auto oswald = b.Cadet("oswald");
+                        for (const auto& character : b.Battle().CharactersInCombat())
+                            character->DisableCombatLogic();
+                        b.Act(oswald, "c-sa-oswald-flash-charged", {oswald});
+                        ASSERT_EQ(b.Stacks(oswald, "oswald-damage-multiplier-up"), 1);
+                        int hits = 0, stuns = 0;
+                        for (const auto& enemy : b.Enemies())
+                            enemy->EventCharacterDamageTaken.Add(
+                                b.Listener(),
+                                [&hits, uid = oswald->GetUId()](BaseCharacterController*, const DamageTakenInfo& info) {
+                                    hits += info.AttackerUId == uid ? 1 : 0;
+                                });
+                        b.Battle().EventCharacterStatusEffectAdded.Add(
+                            b.Listener(), [&stuns](BaseCharacterController*, const StatusEffectReceiveInfo& info) {
+                                stuns += info.IsAddSuccess && info.EffectID == "generic-stun" ? 1 : 0;
+                            });
+                        const std::string shot = "c-sa-oswald-combat-damage";
+                        CombatSkillEventsHandler::PreDoCombatActionModel model;
+                        model.SkillId = oswald->CombatSkillControllers().at(0)->GetSkillData()->Id;
+                        model.ActionId = shot;
+                        model.ActionValue = SkillActionHelper::TryGetSkillActionValue(shot, 1, {}, 0);
+                        model.MainTarget = b.FirstEnemy();
+                        oswald->GetCombatSkillEventsHandler()->EventPreDoCombatSkillAction(model);
+                        b.Steps(90);
+                        EXPECT_EQ(hits, 5);
+                        EXPECT_EQ(stuns, hits);
+                    },
+                    EX_QUALITY},
+        // An Ex Zenith's burst marks whom it hit again: those that this brings to three marks burst in a chain.
+        PassiveCase{"ZenithEx", std::vector<std::string>{"zenith", "jeff", "nora", "lan"},
+                    [](PassiveBattle& b) {
+                        auto& zenith = dynamic_cast<PlayerCharacterController&>(*b.Cadet("zenith"));
+                        const std::string mark = "c-sa-zenith-combat-void-mark";
+                        const std::string marks = "c-se-zenith-void-mark";
+                        for (const auto& enemy : b.Enemies()) {
+                            for (int i = 0; i < 2; ++i)
+                                b.Act(b.Cadet("zenith"), mark, {enemy});
+                            ASSERT_EQ(b.Stacks(enemy, marks), 2);
+                        }
+                        const auto first = b.FirstEnemy();
+                        zenith.EventCombatSkillDisplayActionResult(mark, b.Act(b.Cadet("zenith"), mark, {first}));
+                        EXPECT_EQ(b.Stacks(first, marks), 1) << "its marks burst, and the burst marked it again";
+                        EXPECT_EQ(b.Stacks(first, "generic-mute"), 1);
+                        int chained = 0;
+                        for (const auto& enemy : b.Enemies()) {
+                            if (enemy == first || b.Stacks(enemy, "generic-mute") == 0)
+                                continue;
+                            EXPECT_EQ(b.Stacks(enemy, marks), 0) << "a third mark from the burst bursts in the chain";
+                            ++chained;
+                        }
+                        EXPECT_GT(chained, 0);
+                    },
+                    EX_QUALITY},
         // Momiji enters with four fifths of her flash skill's cost, and has gained a little since.
         PassiveCase{"MomijiHandler", std::vector<std::string>{"momiji", "jeff", "nora", "lan"},
                     [](PassiveBattle& b) {
@@ -592,6 +738,8 @@ namespace {
 struct GaugeCase {
     const char* boss;
     float gainPerHit;
+    /// What the boss's own second event does to its gauge: a broken shield LadyHinaB's, the enrage RegiusUmbra's.
+    float secondChange = 0;
 };
 
 /// A boss alone in both waves of an act, whose passive moves its hyper gauge as it is hurt.
@@ -616,26 +764,39 @@ protected:
     }
 };
 
-TEST_P(BossGauge, CountsDirectBlowsAndNotDamageOverTime) {
+TEST_P(BossGauge, CountsDirectBlowsNotDamageOverTimeAndItsOwnSecondEvent) {
     const Ref<EnemyCharacterController> boss = EnterWithBoss(GetParam().boss);
     ASSERT_TRUE(boss);
     const auto& gauge = boss->HyperGaugeController();
     ASSERT_TRUE(gauge);
-    gauge->EnableHyperGauge();
     const Guid attacker = Cadet("jeff")->GetUId();
+    gauge->EnableHyperGauge();
+    gauge->IncreaseGauge(50);
     const float before = gauge->CurrentGauge();
     boss->StatsController()->TakeDamage(1, ActionClassEnum::DamageOverTime, ElementTypeEnum(), attacker);
     boss->StatsController()->TakeDamage(1, ActionClassEnum::DamageEcho, ElementTypeEnum(), attacker);
     EXPECT_FLOAT_EQ(gauge->CurrentGauge(), before);
     boss->StatsController()->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(), attacker);
     EXPECT_FLOAT_EQ(gauge->CurrentGauge(), before + GetParam().gainPerHit);
+
+    // LadyHinaB loses the second parameter with each broken shield; RegiusUmbra gains it as he enrages.
+    const float beforeSecond = gauge->CurrentGauge();
+    if (GetParam().boss == std::string("lady_hina_2")) {
+        boss->StatsController()->GainShield("s1", 10, 10, ActionClassEnum::ShieldDirect, boss->GetUId());
+        boss->StatsController()->TakeDamage(30, ActionClassEnum::DamageDirect, ElementTypeEnum(), attacker);
+        EXPECT_FLOAT_EQ(gauge->CurrentGauge(), beforeSecond + GetParam().gainPerHit + GetParam().secondChange);
+    } else if (GetParam().boss == std::string("regius_umbra")) {
+        Act(boss, "c-sa-regius_umbra-combat-03-enraged", {boss});
+        ASSERT_EQ(Stacks(boss, RegiusUmbraPassiveSkillController::ENRAGE_EFFECT_ID), 1);
+        EXPECT_FLOAT_EQ(gauge->CurrentGauge(), beforeSecond + GetParam().secondChange);
+    }
     LeaveBattle();
 }
 
-// The gains are the first of each boss's gauge parameters.
+// The gains are the first of each boss's gauge parameters, and the second change its second one.
 INSTANTIATE_TEST_SUITE_P(Bosses, BossGauge,
-                         testing::Values(GaugeCase{"lady_hina_2", 0.5f}, GaugeCase{"magus", 0.4f},
-                                         GaugeCase{"regius_umbra", 0.4f}),
+                         testing::Values(GaugeCase{"lady_hina_2", 0.5f, -25}, GaugeCase{"magus", 0.4f},
+                                         GaugeCase{"regius_umbra", 0.4f, 15}),
                          [](const testing::TestParamInfo<GaugeCase>& info) { return std::string(info.param.boss); });
 
 } // namespace
@@ -644,8 +805,6 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossGauge,
 namespace pellinor {
 namespace {
 
-// The enemy Shiyan always blesses: an ally of hers striking a cursed cadet is healed once for each curse she laid,
-// and not at all once the curse is over.
 TEST_F(PassiveBattle, SidesComeFromAGivenSampleInItsOrderOrElseFromTheStage) {
     Enter({"wakaba", "oswald"});
     const Ref<BaseCharacterController> wakaba = Cadet("wakaba"), oswald = Cadet("oswald"), enemy = FirstEnemy();
@@ -660,6 +819,8 @@ TEST_F(PassiveBattle, SidesComeFromAGivenSampleInItsOrderOrElseFromTheStage) {
     EXPECT_TRUE(Contains(opponents, enemy) && !Contains(opponents, oswald));
 }
 
+// The enemy Shiyan always blesses: an ally of hers striking a cursed cadet is healed once for each curse she laid,
+// and not at all once the curse is over.
 TEST_F(PassiveBattle, ShiyansBlessingFollowsHerCursesAndEndsWithThem) {
     Server().EditStarter(
         R"({"characters": ["jeff", "nora", "lan", "ashford"], "squad": ["jeff", "nora", "lan", "ashford"]})");
