@@ -585,6 +585,56 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(b.Stacks(wakaba, "c-se-wakaba-final-attack-up"), 2);
                     },
                     EX_QUALITY},
+        // An Ex Marin's chill also slows its bearer's anima recharge.
+        PassiveCase{"MarinEx", CASTERS,
+                    [](PassiveBattle& b) {
+                        const auto enemy = b.FirstEnemy();
+                        b.Act(b.Cadet("marin"), "c-sa-marin-combat-chill", {enemy});
+                        ASSERT_GT(b.Stacks(enemy, "generic-chill-dot"), 0);
+                        EXPECT_GT(b.Stacks(enemy, "generic-frost-bite"), 0);
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-marin-anima-recharge-down"), 1);
+                    },
+                    EX_QUALITY},
+        // An Ex Shiyan's curse also caps the healing of whoever is not a boss; the curse's end takes both away.
+        PassiveCase{"ShiyanEx", CASTERS,
+                    [](PassiveBattle& b) {
+                        const auto enemy = b.FirstEnemy();
+                        ASSERT_FALSE(enemy->IsBoss());
+                        b.Act(b.Cadet("shiyan"), "c-sa-shiyan-flash-curse-of-life", {enemy});
+                        ASSERT_GT(b.Stacks(enemy, "c-se-shiyan-curse-of-life"), 0);
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-shiyan-passive-utility-damage-taken-f-up"), 1);
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-shiyan-passive-utility-heal-cap"), 1);
+                        enemy->StatusEffectHandler()->RemoveStatusEffect("c-se-shiyan-curse-of-life");
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-shiyan-passive-utility-damage-taken-f-up"), 0);
+                        EXPECT_EQ(b.Stacks(enemy, "c-se-shiyan-passive-utility-heal-cap"), 0);
+                    },
+                    EX_QUALITY},
+        // An Ex Vicky standing still also strikes truer, and loses both as she moves.
+        PassiveCase{"VickyEx", SKIRMISHERS,
+                    [](PassiveBattle& b) {
+                        const auto vicky = b.Cadet("vicky");
+                        vicky->MovementController()->EventCharacterMoveStateChanged(false);
+                        EXPECT_EQ(b.Stacks(vicky, "c-se-vicky-evasion"), 1);
+                        EXPECT_EQ(b.Stacks(vicky, "c-se-vicky-crit-rate"), 1);
+                        vicky->MovementController()->EventCharacterMoveStateChanged(true);
+                        EXPECT_EQ(b.Stacks(vicky, "c-se-vicky-evasion"), 0);
+                        EXPECT_EQ(b.Stacks(vicky, "c-se-vicky-crit-rate"), 0);
+                    },
+                    EX_QUALITY},
+        // An Ex Max shields himself as he taunts.
+        PassiveCase{"MaxEx", KEEPERS,
+                    [](PassiveBattle& b) {
+                        const auto max = b.Cadet("max");
+                        const auto anne = b.Cadet("anne");
+                        const auto& stats = anne->StatsController();
+                        const float shield = max->StatsController()->TotalShield();
+                        stats->TakeDamage(stats->Health() - stats->MaxHealth() * 0.39f, ActionClassEnum::DamageDirect,
+                                          ElementTypeEnum(), b.FirstEnemy()->GetUId());
+                        EXPECT_GT(b.Stacks(b.FirstEnemy(), "generic-taunt"), 0);
+                        EXPECT_NEAR(max->StatsController()->TotalShield() - shield,
+                                    max->StatsController()->MaxHealth() * 0.15f, 1);
+                    },
+                    EX_QUALITY},
         // A charged Ex Oswald adds five hits, and with his Ex combat skill each of them stuns.
         PassiveCase{"OswaldEx", HUNTERS,
                     [](PassiveBattle& b) {
