@@ -645,6 +645,25 @@ TEST_F(MenuTutorialJourney, TheAnimaHarvestIsEnteredThroughCopiesOfItsCardAChapt
     ExpectNotOfferedAfterARestart("tut-hunt-01");
 }
 
+// In Thai the lesson's first line calls the mode by the name that its card on the operations page bears.
+TEST_F(MenuTutorialJourney, InThaiTheAnimaHarvestLessonNamesTheModeAsItsCardDoes) {
+    Server().EditStarter(StarterWithout("tut-hunt-01"));
+    FirstStart();
+    WaitForLobby();
+    LocalizationHelper::SetLanguage("TH");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the Thai texts");
+    Press("operationButton");
+    WaitUntil([this] { return IsRunning("tut-hunt-01"); }, "the anima harvest tutorial");
+    WaitFor("leftDialogNode/dialogText");
+    Seconds(2);
+    const std::string mode = LocalizationHelper::GetLocalizedString("operations/assault/anima-harvest-screen/header");
+    EXPECT_NE(TextOf("animaHarvestButton").find(mode), std::string::npos) << TextOf("animaHarvestButton");
+    EXPECT_NE(TextOf("leftDialogNode/dialogText").find(mode), std::string::npos)
+        << TextOf("leftDialogNode/dialogText") << " does not name " << mode;
+    LocalizationHelper::SetLanguage("EN");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+}
+
 TEST_F(MenuTutorialJourney, WithoutTheStaminaForTheHarvestActTheTutorialEndsAtTheActSelection) {
     Server().EditStarter(StarterWithout("tut-hunt-01"));
     FirstStart();
