@@ -6,6 +6,7 @@
 #include "game/foundation/logging.h"
 #include "game/foundation/scene/camera_helper.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/language_keys.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/settings/widgets/ui_settings_popup.h"
@@ -13,14 +14,6 @@
 
 namespace pellinor {
 namespace {
-
-const Map<std::string, std::string>& LanguageKeys() {
-    static const Map<std::string, std::string> keys{
-        {"EN", "authentication-process/language-selection/english-button"},
-        {"TH", "authentication-process/language-selection/thai-button"},
-    };
-    return keys;
-}
 
 void LogError(std::string_view message) {
     DebugLogHelper::LogError(fmt::format("[WelcomeScreenVisualizer] {}", message));
@@ -118,7 +111,8 @@ void WelcomeScreenVisualizer::PopulateLanguageSettingButton(const std::vector<st
         return;
     std::vector<UILanguageSettingButtonModel> models;
     for (const std::string& language : languages) {
-        const std::string* key = LanguageKeys().TryGet(language);
+        const std::optional<std::string_view> key =
+            LocalizationKeys::Auth::Language::TryGetLanguageLocalzationKey(language);
         if (!key) {
             LogError("CreateUILanguageSettingButtonModel : Unable to get localized key of language '" + language + "'");
             continue;
