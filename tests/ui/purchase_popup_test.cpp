@@ -1,6 +1,9 @@
 #include "game/ui/popups/currency_purchase_popup_visualizer.h"
 #include "game/ui/widgets/ui_holdable_button.h"
+#include "game/ui/widgets/ui_image_extender.h"
 #include "ui/ui_kit_test.h"
+
+#include <cstdlib>
 
 namespace pellinor {
 namespace {
@@ -130,6 +133,34 @@ TEST_F(PurchasePopups, ARefreshOfAShopPopupRewritesTheOwnedAmountWhereItShows) {
             EXPECT_EQ(shardBar->FillAmount(), 0.375f);
         purchase.HidePopup();
         Settle();
+    }
+}
+
+// The shard gauge is a sliced image cut by its fill: it is drawn as far as the shards owned go, its rounded end kept,
+// and not at all when none are owned.
+TEST_F(PurchasePopups, TheShardGaugeIsDrawnAsFarAsTheShardsOwned) {
+    purchase.ShowShopPurchasePopup(RewardTypeEnum::CharacterShard, Model(), true);
+    WaitFor("DefaultPurchasePopup/currentShardText");
+    Seconds(0.8);
+    const Ref<UIImageExtender> gauge = Find<UIImageExtender>("currentShardFillImage");
+    ASSERT_TRUE(gauge) << "the gauge draws through its slices";
+    ASSERT_TRUE(gauge->GetSprite());
+    EXPECT_NE(gauge->GetSprite()->Border(), Vector4(0));
+    const Rect bar = RectOf("currentShardFillImage");
+    const Color cyan = Color::FromHex(0x5BD6F2);
+    for (const auto& [owned, share] : {std::pair{12, 0.1f}, {45, 0.375f}, {120, 1.0f}, {0, 0.0f}}) {
+        purchase.SetPurchaseData({.ItemAmount = 120, .CurrentAmount = owned, .MaxAmount = 120});
+        EXPECT_FLOAT_EQ(gauge->FillAmount(), share);
+        const char* folder = std::getenv("PELLINOR_PICTURES");
+        const TexturePtr picture =
+            folder ? Shot(std::filesystem::path(folder) / fmt::format("purchase-shard-gauge-{}.png", owned)) : Shot();
+        int lit = 0, all = 0;
+        const int row = int(bar.Center().y);
+        for (int x = int(bar.x); x < int(bar.XMax()); ++x, ++all) {
+            const Color pixel = picture->GetPixel(x, row);
+            lit += std::abs(pixel.r - cyan.r) + std::abs(pixel.g - cyan.g) + std::abs(pixel.b - cyan.b) < 0.25f;
+        }
+        EXPECT_NEAR(float(lit) / float(all), share, 0.03f) << owned << " owned: " << lit << " of " << all << " lit";
     }
 }
 

@@ -151,6 +151,14 @@ def field(colour):
     return c
 
 
+def gauge(colour):
+    """The fill of a thin gauge, sliced so that its rounded left end stays whole wherever the fill cuts it."""
+    c = Canvas(48, 16, data_border=8)
+    c.rect(0, 0, 48, 16, c.linear(light(colour, 0.4), colour, shade(colour, 0.25)), rx=8)
+    c.rect(6, 3, 36, 3, WHITE, rx=1.5, fill_opacity=0.3)
+    return c
+
+
 def enemy_tag(colour, name):
     c = Toon(144, 56)
     c.path("M16 2H142L128 54H2Z", c.linear(colour, shade(colour, 0.5)))
@@ -293,6 +301,8 @@ def build():
         home = "packaged" if atlas in ("PopupIcon_Atlas", "DefaultTextIcon") else "content"
         for name, c in sprites.items():
             c.save(f"{home}/icons/{atlas}.atlas/{name}")
+    # The purchase popup, which is packaged, draws its shard gauge with this.
+    gauge(CYAN).save("packaged/icons/gauge_fill")
     for folder, menu in menus().items():
         for atlas, sprites in menu.items():
             for name, c in sprites.items():

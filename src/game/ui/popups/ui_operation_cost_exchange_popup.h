@@ -5,6 +5,7 @@
 #include "game/ui/popups/popup_type_enum.h"
 #include "game/ui/popups/ui_amount_stepper_buttons.h"
 #include "game/ui/widgets/ui_holdable_button.h"
+#include "game/ui/widgets/ui_image_extender.h"
 
 namespace pellinor {
 
@@ -117,7 +118,7 @@ private:
     Ref<Text> currentInventoryText;
     Ref<SceneObject> currentInventory;
     Ref<Text> itemValueText, currentShardText;
-    Ref<Image> currentShardFillImage;
+    Ref<UIImageExtender> currentShardFillImage;
     Ref<SceneObject> currentShard;
     Owned<UISimpleAtlasSpriteLoader> spriteAtlasLoader;
 };
