@@ -785,6 +785,67 @@ TEST_F(ArenaJourney, BetweenSeasonsTheArenaCountsToTheNextAndTurnsItsAttackAndBo
     WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the defence squad");
 }
 
+// The sample game's seasons follow one another without a pause: when one ends the arena is at once during the next,
+// whose pools did not offer the opponents on the attack screen, nor the one chosen for the attack squad. Both screens
+// go back to the main screen, as at a season's end, and the next attack is fought against the new season's pools.
+class ArenaSeasonsJourney : public ArenaJourney {
+protected:
+    void EndTheSeasonIntoTheNext(bool isOnTheSquadScreen) {
+        EnterLobby();
+        ArenaManager& arena = *Game().GetArenaManager();
+        const Shared<ArenaCampaignData> season = arena.GetCurrentArenaCampaign();
+        const Shared<ArenaCampaignData> next = arena.GetNextArenaCampaign();
+        ASSERT_TRUE(season && next && season->EndDate);
+        ASSERT_EQ(next->StartDate, season->EndDate);
+        const DateTime now = Game().GetTimeManager()->CurrentServerTime();
+        const auto untilServersEnd = std::chrono::seconds(int64_t((*season->EndDate - now).TotalSeconds()) + 60);
+        // On the game's clock the season ends in half a minute, and the next one begins with its end.
+        season->EndDate = now.AddSeconds(30);
+        next->StartDate = season->EndDate;
+        OpenArena();
+        EnterAttack();
+        if (isOnTheSquadScreen) {
+            Press("opponent0/selectButton");
+            WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+            WaitFor("SquadDisplayPanel/arenaDeployButton");
+        }
+        // The server's season ends with the game's: the pools that it listed were that season's.
+        Server().SetTime(Server().Now() + untilServersEnd);
+        Seconds(31);
+        WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
+                  "the main screen of the new season", 30);
+        EXPECT_TRUE(Arena()->IsDuringSeason());
+        EXPECT_EQ(arena.GetCurrentArenaCampaign(), next);
+        Seconds(1);
+        // The season that ended shows its best players, and closing them claims its reward.
+        ASSERT_TRUE(IsVisible("ArenaSeasonRankPopup"));
+        Press("ArenaSeasonRankPopup/closeButton");
+        WaitUntilGone("ArenaSeasonRankPopup");
+        Seconds(1);
+        if (IsVisible("GenericRewardPopup"))
+            CloseRewards();
+        EXPECT_EQ(TextOf("Arena_MainPanel/countDownText").substr(0, 3), "48d") << "the new season's time left";
+    }
+};
+
+TEST_F(ArenaSeasonsJourney, TheAttackScreenGoesBackToTheMainScreenAndTheNewSeasonsOpponentIsFought) {
+    EndTheSeasonIntoTheNext(false);
+    EnterAttack();
+    const int ticketsBefore = std::stoi(Server().ReadPlayer("/ArenaTickets/StandardArenaTicket/Current"));
+    Press("opponent0/selectButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+    WaitFor("SquadDisplayPanel/arenaDeployButton");
+    Seconds(1);
+    Press("SquadDisplayPanel/arenaDeployButton");
+    AwaitBackend();
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::GamePlaying); }, "the battle", 60);
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/ArenaTickets/StandardArenaTicket/Current")), ticketsBefore - 1);
+}
+
+TEST_F(ArenaSeasonsJourney, TheAttackSquadGoesBackToTheMainScreen) {
+    EndTheSeasonIntoTheNext(true);
+}
+
 // Back from another menu to the defence squad, the squad screen stays when the season ends: it is the squad being
 // edited that decides, not the fresh arena's default.
 TEST_F(ArenaJourney, TheDefenceSquadReachedAgainFromAnotherMenuOutlivesTheSeasonsEnd) {

@@ -60,6 +60,7 @@ void ArenaMenuAttackState::OnEnterState() {
     loadingVisualizer->Init();
     currentRank = stateController ? stateController->CurrentRank() : 0;
     currentScore = stateController ? stateController->CurrentScore() : 0;
+    seasonId = CurrentSeasonId();
     Subscribe();
     EnableHeaderBar(std::string(HEADER_KEY));
     enterStateRoutine.Restart(EnterStateRoutine());
@@ -228,7 +229,9 @@ void ArenaMenuAttackState::OnBackButtonClicked() {
 }
 
 void ArenaMenuAttackState::OnSeasonChanged(bool isDuringSeason) {
-    if (!isDuringSeason && stateController)
+    // A season may begin the moment the last one ends: the arena is then still during a season, but not this screen's.
+    // Its opponents were offered by the pools of the season that ended, and its timer counted to that end.
+    if ((!isDuringSeason || CurrentSeasonId() != seasonId) && stateController)
         stateController->ChangeState(ArenaMenuStateTypeEnum::Main);
 }
 
@@ -256,6 +259,7 @@ void ArenaMenuAttackState::Cleanup() {
     currentOpponentSquads.clear();
     currentRank = 0;
     currentScore = 0;
+    seasonId.clear();
     isPanelLoaded = false;
 }
 

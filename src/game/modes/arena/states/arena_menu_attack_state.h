@@ -59,6 +59,8 @@ private:
     RoutineSlot autoRefreshOpponentRoutine;
     int currentRank = 0;
     int currentScore = 0;
+    /// The season in which the screen opened, whose pools offered the opponents on it.
+    std::string seasonId;
     bool isRefreshOnCooldown = false;
     bool isShowingLoadingCircle = false;
     bool isPanelLoaded = false;

@@ -49,6 +49,7 @@ void ArenaMenuSquadState::OnEnterState() {
                                                  : nullptr;
     arenaModeHandler = handler.As<ArenaModeHandler>();
     analyticsHandler = gameController ? gameController->GetPelAnalyticsHandler() : nullptr;
+    seasonId = CurrentSeasonId();
 
     const std::optional<NavigationPlace> place = TryGetNavigationData();
     currentSquadType =
@@ -196,7 +197,9 @@ void ArenaMenuSquadState::OnNavigateToInventory(const NavigationData& additional
 }
 
 void ArenaMenuSquadState::OnSeasonChanged(bool isDuringSeason) {
-    if (!isDuringSeason && stateController && stateController->SelectedSquadType() != SquadTypeEnum::ArenaDefense)
+    // The next season may follow without a pause; the opponent chosen was still one of the season that ended.
+    const bool hasSeasonEnded = !isDuringSeason || CurrentSeasonId() != seasonId;
+    if (hasSeasonEnded && stateController && stateController->SelectedSquadType() != SquadTypeEnum::ArenaDefense)
         stateController->ChangeState(ArenaMenuStateTypeEnum::Main);
 }
 
@@ -212,6 +215,7 @@ void ArenaMenuSquadState::Cleanup() {
     squadMenuHandler = nullptr;
     arenaModeHandler = nullptr;
     analyticsHandler = nullptr;
+    seasonId.clear();
 }
 
 void ArenaMenuSquadState::OnExitState() {

@@ -65,6 +65,8 @@ private:
     Ref<PelAnalyticsHandler> analyticsHandler;
     Owned<LoadingVisualizer> loadingVisualizer;
     SquadTypeEnum currentSquadType;
+    /// The season in which the screen opened: an attack squad goes against an opponent that its pools offered.
+    std::string seasonId;
     Subscriptions subscriptions;
 };
 

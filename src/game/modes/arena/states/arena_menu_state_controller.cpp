@@ -52,6 +52,12 @@ std::optional<SaveNavigationDataModel> BaseArenaMenuState::GetNavigationBackData
     return NavigationPathHelper::GetDefaultModel(targetStateName, Name());
 }
 
+std::string BaseArenaMenuState::CurrentSeasonId() const {
+    const ArenaManager* arena = gameController ? gameController->GetArenaManager().Get() : nullptr;
+    const Shared<ArenaCampaignData> season = arena ? arena->GetCurrentArenaCampaign() : nullptr;
+    return season ? season->Id : std::string();
+}
+
 void BaseArenaMenuState::EnableHeaderBar(const std::string& titleKey) {
     if (!headerBarVisualizer)
         return;

@@ -42,6 +42,8 @@ public:
 protected:
     /// Shows the header bar with the arena's currencies under the given title.
     void EnableHeaderBar(const std::string& titleKey);
+    /// The id of the season that the arena holds now (the one that ended last between seasons), or the empty text.
+    [[nodiscard]] std::string CurrentSeasonId() const;
 
     pellinor::GameController* gameController;
     Ref<UserDataManager> userDataManager;
