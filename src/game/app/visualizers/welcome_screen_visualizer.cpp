@@ -185,12 +185,12 @@ UIDownloadAssetPanelModel WelcomeScreenVisualizer::CreateUIDownloadAssetPanelMod
     UIDownloadAssetPanelModel model{isEnoughDiskSpace, downloadSize, "", ""};
     switch (type) {
     case DownloadMessageType::GameDataAsset:
-        model.DefaultTextKey = "authentication-process/game-data-download/download/default-text";
-        model.DescriptionTextKey = "authentication-process/game-data-download/download/description-text";
+        model.DefaultTextKey = LocalizationKeys::Welcome::Download::GAMEDATA_DEFAULT;
+        model.DescriptionTextKey = LocalizationKeys::Welcome::Download::GAMEDATA_DESCRIPTION;
         break;
     case DownloadMessageType::ContentAsset:
-        model.DefaultTextKey = "authentication-process/content-download/download/default-text";
-        model.DescriptionTextKey = "authentication-process/content-download/download/connection-suggestion";
+        model.DefaultTextKey = LocalizationKeys::Welcome::Download::CONTENT_DEFAULT;
+        model.DescriptionTextKey = LocalizationKeys::Welcome::Download::CONTENT_DESCRIPTION;
         break;
     default:
         DebugLogHelper::Log(fmt::format("CreateUIDownloadAssetPanelModel : Invalid download message type '{}'",
