@@ -69,5 +69,31 @@ TEST_F(ShopOwnership, AnItemIsOwnedOnceTheInventoryHoldsItAndAForcedFetchBringsT
     ASSERT_TRUE(RunUntil([&] { return received > 1; })) << "forcing again fetches again";
 }
 
+// The sandbox's catalogue gives its discounts as the rates that the game reads, so that a discounted campaign still
+// costs something: the festival's box of 1,500 gems at 30% off comes to 1,050.
+TEST_F(ShopOwnership, TheCataloguesDiscountsAreRatesThatLeaveEveryCampaignAPrice) {
+    int received = 0;
+    Shop().EventShopReceived.Add(Bind(&listener, [&](bool isSuccess, Shared<ShopModel>) { received += isSuccess; }));
+    Shop().ForceGetShopData();
+    ASSERT_TRUE(RunUntil([&] { return received > 0; }));
+    int discounted = 0;
+    for (const auto& [id, product] : Shop().ShopData()->PlayerProductPriceList) {
+        for (const auto& [currency, rate] : product->DiscountList) {
+            ++discounted;
+            EXPECT_GE(rate, 0) << id << " " << currency;
+            EXPECT_LT(rate, 1) << id << " " << currency;
+        }
+    }
+    EXPECT_GT(discounted, 0) << "the catalogue has discounts to check";
+    for (const auto& [category, campaigns] : Shop().ShopData()->PlayerShopCampaignList) {
+        for (const Shared<PlayerShopCampaign>& campaign : campaigns) {
+            const Shared<CampaignData> data = Shop().GetCampaignData(*campaign);
+            EXPECT_GE(data->GetPrice(CurrencyId::HardCurrency), 0) << campaign->ShopCampaignId;
+            if (campaign->ShopCampaignId == "offer-maple")
+                EXPECT_FLOAT_EQ(data->GetPrice(CurrencyId::HardCurrency), 1050);
+        }
+    }
+}
+
 } // namespace
 } // namespace pellinor
