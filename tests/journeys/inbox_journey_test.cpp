@@ -75,6 +75,10 @@ TEST_F(InboxJourney, ThePlayerReadsClaimsAndDeletesMail) {
     WaitUntil([this] { return Inbox()->SelectedInbox()->Id == "m-welcome"; }, "the welcome mail");
     EXPECT_TRUE(Find<UIPopupMailDetail>("mailDetail")->IsClaimButtonShown());
     EXPECT_NE(TextOf("mailDetail/expireTimeGroup"), "") << "the welcome mail tells its time left";
+    // Opened, it counts read, yet its row keeps the mark while its rewards wait; the notice, read long ago, has none.
+    EXPECT_EQ(TextOf("unreadMailText"), "Unread: 0");
+    EXPECT_TRUE(IsVisible("mailNodeContainer/InboxMailNode[2]/mailNotification"));
+    EXPECT_FALSE(IsVisible("mailNodeContainer/InboxMailNode[1]/mailNotification"));
 
     // Claiming one: the chosen message's rewards.
     Press("claimButton");
@@ -83,6 +87,7 @@ TEST_F(InboxJourney, ThePlayerReadsClaimsAndDeletesMail) {
     EXPECT_TRUE(PlayerMail("m-welcome")->ClaimedAt.has_value());
     EXPECT_FALSE(Find<UIPopupMailDetail>("mailDetail")->IsClaimButtonShown()) << "a claimed message has no claim";
     EXPECT_EQ(TextOf("unreadMailText"), "Unread: 0") << "the claim marks read a message already counted read";
+    EXPECT_FALSE(IsVisible("mailNodeContainer/InboxMailNode[2]/mailNotification")) << "read and claimed";
 
     // Claiming all takes the gift.
     Press("claimAllButton");
