@@ -429,6 +429,12 @@ TEST_F(ShopJourney, TheArenaTabGroupsItsCampaignsAndBuysWithArenaCoins) {
     Seconds(0.6);
     EXPECT_EQ(TextOf("DefaultPurchasePopup/currentCurrencyText"), "12,345");
     EXPECT_FALSE(IsVisible("DefaultPurchasePopup/currentCurrencyGlyph"));
+    // A change of count leaves the crowns owned as they were written, not over a ceiling of none.
+    Press("increaseButton");
+    EXPECT_EQ(TextOf("itemAmountText"), "x40,000");
+    EXPECT_EQ(TextOf("DefaultPurchasePopup/currentCurrencyText"), "12,345");
+    Press("maxButton");
+    EXPECT_EQ(TextOf("DefaultPurchasePopup/currentCurrencyText"), "12,345");
     Picture("shop-arena-crowns-popup");
     Press("DefaultPurchasePopup/cancelButton");
     WaitUntilGone("DefaultPurchasePopup");

@@ -270,11 +270,15 @@ void CurrencyPurchasePopupVisualizer::SetPurchaseData(const PurchasePopupPurchas
 }
 
 // A shop popup hides the current-amount line and shows what is owned in a block of its kind, as `Populate` filled it.
+// Crowns, materials and stamina bought in the shop have no ceiling to count against: their line keeps the plain amount
+// that `Populate` wrote, where a fraction would read as the amount owned out of none.
 void CurrencyPurchasePopupVisualizer::SetCurrentAmount(int currentAmount, int maxAmount) {
     const Ref<UIOperationCostExchangePopup> popup = CurrentPopup();
     if (!popup)
         return;
-    popup->SetCurrentAmount(Fraction(currentAmount, maxAmount));
+    const bool isPlainAmount = popupType == PopupTypeEnum::SoftCurrency || popupType == PopupTypeEnum::ShopMaterial ||
+                               popupType == PopupTypeEnum::ShopStamina;
+    popup->SetCurrentAmount(isPlainAmount ? Grouped(currentAmount) : Fraction(currentAmount, maxAmount));
     popup->SetBeforePurchaseAmount(Grouped(currentAmount));
     if (popupType == PopupTypeEnum::ShopMaterial || popupType == PopupTypeEnum::ShopStamina) {
         popup->SetCurrentInventory(Grouped(currentAmount));
