@@ -188,6 +188,47 @@ TEST_F(StartupJourney, ADoubleClickOnALanguageLeavesTheTermsUnticked) {
     Download();
 }
 
+// A first start tells analytics of each step it passes, with what the player chose; the prompt for notifications goes
+// out once the analytics services have started, and only once.
+TEST_F(StartupJourney, AFirstStartTellsAnalyticsOfEachStep) {
+    FinishTutorials();
+    FirstStart();
+    std::vector<std::string> names;
+    std::map<std::string, std::map<std::string, AnalyticsValue>> fields;
+    for (const AnalyticsEvent& event : Service<Analytics>().Recorded())
+        if (!event.name.starts_with("Register_download_Prewarm_shader")) {
+            names.push_back(event.name);
+            fields[event.name].insert(event.parameters.begin(), event.parameters.end());
+        }
+    EXPECT_THAT(names,
+                testing::ElementsAre("Register_Complete_notificationPrompt", "Register_Landing_languageSelection",
+                                     "Register_Complete_languageSelection", "Register_Landing_pdpa",
+                                     "Register_Complete_pdpaAgree", "Register_download_Data_Open_New",
+                                     "Register_download_Data_Start_New", "Register_download_Data_Complete_New",
+                                     "Register_Landing_login", "Account_logIn", "Register_Complete_logIn",
+                                     "Register_Landing_press_start", "Register_Complete_press_start"));
+    const auto has = [&](const std::string& name, const std::string& key) { return fields[name].contains(key); };
+    EXPECT_EQ(fields["Register_Complete_notificationPrompt"]["allowSelection"], AnalyticsValue(true));
+    EXPECT_EQ(fields["Register_Complete_languageSelection"]["language"], AnalyticsValue(std::string("EN")));
+    EXPECT_EQ(fields["Register_download_Data_Open_New"]["remoteAssetSize"],
+              fields["Register_download_Data_Start_New"]["remoteAssetSize"]);
+    for (const char* key : {"defaultGraphicSettings", "deviceModel", "deviceActualRAM", "deviceRoundedRAM",
+                            "processorType", "graphicsDeviceName"})
+        EXPECT_TRUE(has("Register_download_Data_Complete_New", key)) << key;
+    EXPECT_EQ(fields["Account_logIn"]["loginType"], AnalyticsValue(std::string("guest")));
+    EXPECT_EQ(fields["Account_logIn"]["autoLogin"], AnalyticsValue(false));
+    EXPECT_EQ(fields["Register_Complete_logIn"]["newUser"], AnalyticsValue(true));
+    EXPECT_TRUE(has("Register_Complete_press_start", "gamePlayerID"));
+    EXPECT_FALSE(has("Register_Landing_login", "gamePlayerID")) << "no player is signed in yet";
+    EXPECT_EQ(Service<Preferences>().GetInt("AnalyticsNotificationSent", -1), 1);
+
+    RestartGame();
+    PressStart();
+    EXPECT_LE(std::ranges::count(Service<Analytics>().Recorded(), std::string("Register_Complete_notificationPrompt"),
+                                 &AnalyticsEvent::name),
+              1);
+}
+
 // A player who refuses notifications is remembered as such, and the start goes on.
 TEST_F(StartupJourney, ARefusedNotificationPermissionIsStoredAndTheStartGoesOn) {
     Service<NotificationPermission>().SetAnswer(PermissionStatus::Denied);
@@ -197,6 +238,7 @@ TEST_F(StartupJourney, ARefusedNotificationPermissionIsStoredAndTheStartGoesOn) 
 }
 
 TEST_F(StartupJourney, ASecondStartRestoresTheSamePlayerAndDownloadsNothing) {
+    FinishTutorials();
     FinishTutorials();
     FirstStart();
     const std::vector<std::string> players = Server().PlayerIds();
@@ -237,6 +279,7 @@ TEST_F(StartupJourney, TheTitleScreensNameTheReleasePhaseAndTheGameDataVersion) 
 }
 
 TEST_F(StartupJourney, ASoftRestartComesBackToTheTitleScreen) {
+    FinishTutorials();
     FinishTutorials();
     FirstStart();
     WaitFor("lobbyPanel");

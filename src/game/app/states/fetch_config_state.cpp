@@ -174,12 +174,20 @@ std::optional<std::string> FetchConfigState::TrySetInitialServerUri() {
 }
 
 void FetchConfigState::SendAnalyticsNotificationPromptFirstTime() {
+    if (!Service<Preferences>().HasKey("AnalyticsNotificationSent"))
+        notificationPromptProcess.Restart(SendAnalyticsNotificationPromptWhenReady());
+}
+
+// The analytics services start while the configuration is fetched, and an event sent before they have would be lost
+// while the preference says it went out; one that never starts leaves it for the next launch.
+Routine FetchConfigState::SendAnalyticsNotificationPromptWhenReady() {
+    co_await WaitUntil([this] {
+        const auto& analytics = gameController->GetPelAnalyticsHandler();
+        return analytics && analytics->IsManagerInitialized();
+    });
     Preferences& preferences = Service<Preferences>();
-    if (preferences.HasKey("AnalyticsNotificationSent"))
-        return;
     const int permission = preferences.GetInt("NotificationPermission");
-    if (const auto& analytics = gameController->GetPelAnalyticsHandler())
-        analytics->SendRegisterCompleteNotificationPrompt(permission == 1);
+    gameController->GetPelAnalyticsHandler()->SendRegisterCompleteNotificationPrompt(permission == 1);
     preferences.SetInt("AnalyticsNotificationSent", permission);
 }
 
@@ -300,6 +308,7 @@ void FetchConfigState::ClearState() {
         loginVisualizer->Dispose();
     loginVisualizer = nullptr;
     loadDataProcess.Stop();
+    notificationPromptProcess.Stop();
     isValidData = isSplashScreenComplete = isFetchConfigComplete = false;
 }
 

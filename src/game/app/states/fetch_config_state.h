@@ -39,6 +39,7 @@ private:
     Routine WaitInitializePushMessaging();
     [[nodiscard]] std::optional<std::string> TrySetInitialServerUri();
     void SendAnalyticsNotificationPromptFirstTime();
+    Routine SendAnalyticsNotificationPromptWhenReady();
     void OnFetchConfigCompleted(bool isValid);
     void OnSplashScreenComplete();
     void OnRequestTokenCreated(bool isSuccess, const std::string& token, int64_t serverTime);
@@ -63,6 +64,7 @@ private:
     RequestSlot checkMaintenanceBypassRequest;
     Subscriptions subscriptions;
     RoutineSlot loadDataProcess;
+    RoutineSlot notificationPromptProcess;
 };
 
 } // namespace pellinor

@@ -49,6 +49,8 @@ public:
     explicit CustomAnalyticsHandlerBase(ServicesAnalyticsManagerBase& manager) : manager(&manager) {}
     virtual void Dispose() {}
     virtual void OnPreRestart() {}
+    /// Events sent before this are only logged.
+    bool IsManagerInitialized() const { return manager && manager->IsInitialized(); }
 
 protected:
     Ref<ServicesAnalyticsManagerBase> manager;
