@@ -218,6 +218,20 @@ TEST_F(SquadRules, RefusalsLogTheirWholeLine) {
         {"forgetting a new character without an id",
          [&] { owned.RemoveNewOwnedCharacterId(""); },
          {"RemoveNewOwnedCharacterId: Character Id(s) can't be null or empty."}},
+        {"a pact member looked up where the kind has no presets",
+         [&] { EXPECT_FALSE(squads->TryGetRentedCharacterFromSquadType(SquadTypeEnum::Story, "wakaba")); },
+         {"SquadManager| TryGetRentedCharacterFromSquadType: Fail to get squad type info of squad type <Story>."}},
+        {"a pact member lent to two blitz presets",
+         [&] {
+             const RentalCharacterModel lent = Rental("wakaba", 0);
+             for (const int index : {0, 1}) {
+                 const Shared<SquadInfo> preset = squads->TryGetSquadInfo(SquadTypeEnum::Blitz, index);
+                 ASSERT_TRUE(preset && squads->TryAddRentalCharacterToSquad(*preset, "FRIEND1", &lent, true));
+             }
+             EXPECT_FALSE(squads->TryGetRentedCharacterFromSquadType(SquadTypeEnum::Blitz, "wakaba"));
+         },
+         {"SquadManager| TryGetRentedCharacterFromSquadType: Squad type <BossRaid> is not allow same character amongs "
+          "squad but found rented character <wakaba> in <2> squads."}},
         {"bonds of a character without an id",
          [&] { EXPECT_TRUE(owned.GetBondProgression("")->empty()); },
          {"GetBondProgression: id of character should not be null or empty."}},

@@ -25,6 +25,8 @@ constexpr Logger ELEMENT_LOG = Logger("{0} : {1} - ", "SquadManager").On(LogChan
 // The removal's and the swap's lines name the inner operation, whichever public form was called.
 constexpr Logger REMOVE_LOG = Logger("SquadManager:TryRemoveCharacter - ").On(LogChannel::StagingAndDevelopment);
 constexpr Logger SWAP_LOG = Logger("SquadManager:TrySwapCharacterIndex - ").On(LogChannel::StagingAndDevelopment);
+// The pact member's lookup runs the class and the method together, as the squad records do.
+constexpr Logger RENTAL_LOG = Logger("{0}| {1}: ", "SquadManager").On(LogChannel::StagingAndDevelopment);
 
 Shared<SquadInfo> FindPreset(const SquadTypeInfo& typeInfo, int squadIndex) {
     return FirstOrDefault(typeInfo.Squads, [&](const auto& squad) { return squad->SquadIndex == squadIndex; });
@@ -125,14 +127,14 @@ Shared<SquadRentedCharacterInfo> SquadManager::TryGetRentedCharacterFromSquadTyp
                                                                                   std::string_view characterId) const {
     const Shared<SquadTypeInfo> typeInfo = TryGetSquadTypeInfo(type);
     if (!typeInfo) {
-        LOG.Error("Fail to get squad type info of squad type <{}>.", type);
+        RENTAL_LOG.Error("Fail to get squad type info of squad type <{}>.", type);
         return nullptr;
     }
     const auto holders = Filter(typeInfo->Squads, [&](const auto& squad) {
         return squad->RentedCharacter && squad->RentedCharacter->Id == characterId;
     });
     if (holders.size() > 1 && !type->IsAllowSameCharacterAmongSquads) {
-        LOG.Error(
+        RENTAL_LOG.Error(
             "Squad type <{}> is not allow same character amongs squad but found rented character <{}> in <{}> squads.",
             type, characterId, holders.size());
         return nullptr;
