@@ -1,4 +1,5 @@
 #include "game/app/game_controller.h"
+#include "game/data/character/character_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/player_character.h"
 #include "game/data/player/user_data_manager.h"
@@ -191,6 +192,39 @@ TEST_F(SquadFigures, APresetCountsItsDistinctElementsAndTheFlooredMeanOfItsLevel
     EXPECT_EQ(wave->CharacterPairings[1]->BondType, BondTypeEnum::Friend);
     EXPECT_FALSE(wave->CharacterPairings[3]->HasPartner()) << "its partner's slot is empty";
     EXPECT_FALSE(wave->CharacterPairings[4]->HasPartner()) << "its partner's slot is past the end";
+}
+
+// Max and Anne stand in the first pair and are friends; Lily's partner slot is empty. A bond adds the bonus of every
+// level that it has reached, on top of the squad's two elements, and only to a cadet with a partner.
+TEST_F(SquadFigures, ABondWithThePartnerAddsEveryLevelReachedOnTopOfTheElements) {
+    ASSERT_TRUE(main);
+    GameDataManager& data = *Game().GetGameDataManager();
+    PlayerCharacter& owned = Game().GetUserDataManager()->UserData().GetPlayerCharacter();
+    const std::optional<std::string> anneBond = data.TryGetBondID("anne");
+    ASSERT_TRUE(anneBond);
+    (*owned.TryGetUnlockedCharacter("max")->CharacterBondsProgression)[*anneBond] = 140; // bond level 5
+    ASSERT_TRUE(main->TryGetCharacterPairingInfo("max")->HasPartner());
+    ASSERT_FALSE(main->TryGetCharacterPairingInfo("lily")->HasPartner());
+
+    const CharacterManager& characters = *Game().GetCharacterManager();
+    OverrideStatConfig withoutBonds;
+    withoutBonds.IsBondStatCalculationDisable = true;
+    const auto stats = [&](const char* id, const OverrideStatConfig& config) {
+        return characters.TryGetPlayerCharacterStatInfo(id, main.Get(), config);
+    };
+    const Shared<CharacterStatInfo> bonded = stats("max", {}), apart = stats("max", withoutBonds);
+    ASSERT_TRUE(bonded && apart);
+    // Friends' levels 1 to 5: health +1.5 % twice, defense +1.5 %, assist rate +3 and restoration +2 %; the two
+    // elements already give health +3 %.
+    EXPECT_NEAR(bonded->Health / apart->Health, 1.06f / 1.03f, 1e-5);
+    EXPECT_NEAR(bonded->Defense / apart->Defense, 1.015f, 1e-5);
+    EXPECT_NEAR(bonded->AssistRate - apart->AssistRate, 0.03f, 1e-5);
+    EXPECT_NEAR(bonded->Restoration / apart->Restoration, 1.02f, 1e-5);
+    EXPECT_EQ(bonded->Attack, apart->Attack);
+
+    const Shared<CharacterStatInfo> alone = stats("lily", {}), aloneApart = stats("lily", withoutBonds);
+    ASSERT_TRUE(alone && aloneApart);
+    EXPECT_EQ(alone->Health, aloneApart->Health) << "no partner, no bond bonus";
 }
 
 TEST_F(SquadRules, RefusalsLogTheirWholeLine) {
