@@ -797,6 +797,7 @@ protected:
         const Shared<ArenaCampaignData> next = arena.GetNextArenaCampaign();
         ASSERT_TRUE(season && next && season->EndDate);
         ASSERT_EQ(next->StartDate, season->EndDate);
+        const std::string seasonId = season->Id;
         const DateTime now = Game().GetTimeManager()->CurrentServerTime();
         const auto untilServersEnd = std::chrono::seconds(int64_t((*season->EndDate - now).TotalSeconds()) + 60);
         // On the game's clock the season ends in half a minute, and the next one begins with its end.
@@ -817,8 +818,11 @@ protected:
         EXPECT_TRUE(Arena()->IsDuringSeason());
         EXPECT_EQ(arena.GetCurrentArenaCampaign(), next);
         Seconds(1);
-        // The season that ended shows its best players, and closing them claims its reward.
+        // The season that ended shows its best players and the player's place in it, and closing them claims its
+        // reward.
         ASSERT_TRUE(IsVisible("ArenaSeasonRankPopup"));
+        EXPECT_EQ(TextOf("ArenaSeasonRankPopup/previousRankText"), Server().ReadPlayer("/PreviousArenaSeason/Rank"));
+        EXPECT_EQ(Server().ReadPlayer("/PreviousArenaSeason/Id"), "\"" + seasonId + "\"");
         Press("ArenaSeasonRankPopup/closeButton");
         WaitUntilGone("ArenaSeasonRankPopup");
         Seconds(1);

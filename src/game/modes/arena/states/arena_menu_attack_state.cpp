@@ -231,8 +231,11 @@ void ArenaMenuAttackState::OnBackButtonClicked() {
 void ArenaMenuAttackState::OnSeasonChanged(bool isDuringSeason) {
     // A season may begin the moment the last one ends: the arena is then still during a season, but not this screen's.
     // Its opponents were offered by the pools of the season that ended, and its timer counted to that end.
-    if ((!isDuringSeason || CurrentSeasonId() != seasonId) && stateController)
+    if ((!isDuringSeason || CurrentSeasonId() != seasonId) && stateController) {
+        // The main screen shows the ended season's result and its reward from the record that the change brings.
+        stateController->RequestGetArena();
         stateController->ChangeState(ArenaMenuStateTypeEnum::Main);
+    }
 }
 
 void ArenaMenuAttackState::Cleanup() {

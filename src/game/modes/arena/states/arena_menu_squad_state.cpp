@@ -199,8 +199,10 @@ void ArenaMenuSquadState::OnNavigateToInventory(const NavigationData& additional
 void ArenaMenuSquadState::OnSeasonChanged(bool isDuringSeason) {
     // The next season may follow without a pause; the opponent chosen was still one of the season that ended.
     const bool hasSeasonEnded = !isDuringSeason || CurrentSeasonId() != seasonId;
-    if (hasSeasonEnded && stateController && stateController->SelectedSquadType() != SquadTypeEnum::ArenaDefense)
+    if (hasSeasonEnded && stateController && stateController->SelectedSquadType() != SquadTypeEnum::ArenaDefense) {
+        stateController->RequestGetArena();
         stateController->ChangeState(ArenaMenuStateTypeEnum::Main);
+    }
 }
 
 void ArenaMenuSquadState::Cleanup() {
