@@ -6,6 +6,7 @@
 #include "game/combat/characters/status/status_effect_params.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/data/records/status_effect_data.h"
+#include "game/services/localization/localization_helper.h"
 #include "game/services/localization/localized_components.h"
 #include "game/ui/widgets/ui_generic_bar.h"
 
@@ -324,6 +325,43 @@ TEST_F(CharacterBarWidgets, TheBossStatusIconsStandClearOfTheHyperGauge) {
     EXPECT_EQ(shown, 6);
     Seconds(0.3);
     Picture("battle-boss-bar-status");
+}
+
+// The shield badge and its countdown keep off the health figures, with the longest boss name, in each shape and
+// language.
+TEST_F(CharacterBarWidgets, TheBossShieldBadgeKeepsOffTheHealthFigures) {
+    const Ref<UIBossCharacterBar> boss =
+        Build(R"(<canvas><use template="BossHPBar"/></canvas>)")->GetComponentInChildren<UIBossCharacterBar>();
+    UIBossCharacterBarModel model;
+    model.BossNameLocalizationKey = "character/lady_hina_2/name";
+    model.TypeIconAtlasName = std::string(CharacterTypeColumns::CharacterTypeIconAtlasName);
+    model.TypeIconSpriteName = "BossEnemyIcon";
+    boss->Init(model, 14151, 16426, battle->CharacterBarColor()->Data().BossColors(), 6, true, nullptr);
+    boss->SetActiveSheildStatusObject(true);
+    boss->UpdateShieldDurationText("6");
+    const auto box = [&](const char* path) { return RectTransform::Of(Find(path))->ScreenRect(); };
+    for (const char* language : {"EN", "TH"}) {
+        LocalizationHelper::SetLanguage(language);
+        do
+            Frames(2);
+        while (LocalizationHelper::IsSettingLocalization());
+        for (const auto& [width, height, shape] :
+             {std::tuple{1920, 1080, "16x9"}, {1440, 1080, "4x3"}, {2340, 1080, "19.5x9"}}) {
+            Service<Screen>().SetSize(width, height);
+            Frames(2);
+            const Rect badge = box("shieldStatusObject");
+            const Rect health = box("bossHpText");
+            EXPECT_FALSE(badge.Overlaps(health)) << language << " " << shape;
+            EXPECT_GE(health.Min().x - badge.Max().x, 4) << language << " " << shape << ": the badge touches the text";
+            EXPECT_GE(health.Min().x - box("bossNameText").Max().x, 4)
+                << language << " " << shape << ": the name touches the text";
+            EXPECT_TRUE(OverlappingTexts().empty())
+                << language << " " << shape << testing::PrintToString(OverlappingTexts());
+            EXPECT_TRUE(CutTexts().empty()) << language << " " << shape << testing::PrintToString(CutTexts());
+            Picture(fmt::format("battle-boss-bar-shield-{}-{}", shape, language));
+        }
+    }
+    LocalizationHelper::SetLanguage("EN");
 }
 
 // The battle's clock goes before its bars: a boss bar still easing down from a hit must stop with the bars, and not
