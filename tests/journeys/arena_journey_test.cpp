@@ -790,7 +790,8 @@ TEST_F(ArenaJourney, BetweenSeasonsTheArenaCountsToTheNextAndTurnsItsAttackAndBo
 // go back to the main screen, as at a season's end, and the next attack is fought against the new season's pools.
 class ArenaSeasonsJourney : public ArenaJourney {
 protected:
-    void EndTheSeasonIntoTheNext(bool isOnTheSquadScreen) {
+    enum class Screen { Main, Attack, Squad };
+    void EndTheSeasonIntoTheNext(Screen screen, bool isRecordSlow = false) {
         EnterLobby();
         ArenaManager& arena = *Game().GetArenaManager();
         const Shared<ArenaCampaignData> season = arena.GetCurrentArenaCampaign();
@@ -804,14 +805,32 @@ protected:
         season->EndDate = now.AddSeconds(30);
         next->StartDate = season->EndDate;
         OpenArena();
-        EnterAttack();
-        if (isOnTheSquadScreen) {
+        if (screen == Screen::Main) {
+            // The season before this one has its popup on entry: it is closed, so that the popup after the change is
+            // the one of the season that ends now.
+            WaitUntil([this] { return !Main().IsMainRoutineRunning(); }, "the main screen", 30);
+            Seconds(1);
+            if (IsVisible("ArenaSeasonRankPopup")) {
+                Press("ArenaSeasonRankPopup/closeButton");
+                WaitUntilGone("ArenaSeasonRankPopup");
+                Seconds(1);
+            }
+            if (IsVisible("GenericRewardPopup"))
+                CloseRewards();
+            ASSERT_FALSE(IsVisible("ArenaSeasonRankPopup"));
+        } else {
+            EnterAttack();
+        }
+        if (screen == Screen::Squad) {
             Press("opponent0/selectButton");
             WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
             WaitFor("SquadDisplayPanel/arenaDeployButton");
         }
         // The server's season ends with the game's: the pools that it listed were that season's.
         Server().SetTime(Server().Now() + untilServersEnd);
+        if (isRecordSlow)
+            Server().InjectFault(
+                {.path = "/api/Arena/get", .kind = sandbox::FaultKind::Delay, .delay = std::chrono::seconds(5)});
         Seconds(31);
         WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Main) && !Main().IsMainRoutineRunning(); },
                   "the main screen of the new season", 30);
@@ -833,7 +852,7 @@ protected:
 };
 
 TEST_F(ArenaSeasonsJourney, TheAttackScreenGoesBackToTheMainScreenAndTheNewSeasonsOpponentIsFought) {
-    EndTheSeasonIntoTheNext(false);
+    EndTheSeasonIntoTheNext(Screen::Attack);
     EnterAttack();
     const int ticketsBefore = std::stoi(Server().ReadPlayer("/ArenaTickets/StandardArenaTicket/Current"));
     Press("opponent0/selectButton");
@@ -847,7 +866,17 @@ TEST_F(ArenaSeasonsJourney, TheAttackScreenGoesBackToTheMainScreenAndTheNewSeaso
 }
 
 TEST_F(ArenaSeasonsJourney, TheAttackSquadGoesBackToTheMainScreen) {
-    EndTheSeasonIntoTheNext(true);
+    EndTheSeasonIntoTheNext(Screen::Squad);
+}
+
+// The main screen open across the change asks for the record itself, and its popup waits for the ended season's
+// record, however late it comes.
+TEST_F(ArenaSeasonsJourney, TheMainScreenShowsTheEndedSeasonsFinalRank) {
+    EndTheSeasonIntoTheNext(Screen::Main);
+}
+
+TEST_F(ArenaSeasonsJourney, TheMainScreenWaitsForALateRecordOfTheEndedSeason) {
+    EndTheSeasonIntoTheNext(Screen::Main, true);
 }
 
 // Back from another menu to the defence squad, the squad screen stays when the season ends: it is the squad being
