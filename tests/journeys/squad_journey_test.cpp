@@ -43,8 +43,9 @@ protected:
     SquadMenuDisplaySubstate* Display() const {
         return dynamic_cast<SquadMenuDisplaySubstate*>(Squads().GetCurrentSquadState().Get());
     }
-    void OpenSquadMenu() {
-        EnterLobby();
+    void OpenSquadMenu(bool isInLobby = false) {
+        if (!isInLobby)
+            EnterLobby();
         Press("rightSideMenuButton");
         Press("squadButton");
         WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
@@ -73,8 +74,8 @@ protected:
     }
     // The blitz squads open from the blitz mode's stage list; here the squad screen of the main menu is reopened for
     // them, with the menu's own listener taken off so that closing it does not leave the squad menu.
-    void OpenBlitzSquadMenu() {
-        OpenSquadMenu();
+    void OpenBlitzSquadMenu(bool isInLobby = false) {
+        OpenSquadMenu(isInLobby);
         Squads().EventHideSquadMenu.Clear();
         for (const char* line : {"LobbyLightManager| RegisterLight", "LobbyLightManager| UnregisterLight",
                                  "LobbyLightManager| ChangeLight", "context already active"})
@@ -217,12 +218,10 @@ TEST_F(SquadJourney, APactMemberKeepsItsSlotWhenCardsAreDragged) {
     rental.Id = "roy";
     rental.XP = 0;
     rental.Quality = 1;
-    const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Main);
+    // Only a blitz squad takes a pact member.
+    const Shared<SquadInfo> active = Game().GetSquadManager()->TryGetActiveSquadInfo(SquadTypeEnum::Blitz);
     ASSERT_TRUE(Game().GetSquadManager()->TryAddRentalCharacterToSquad(*active, "BOT00004", &rental, true));
-    Press("rightSideMenuButton");
-    Press("squadButton");
-    WaitUntil([this] { return Display() && Display()->IsPanelShown(); }, "the squad display");
-    Seconds(0.6);
+    OpenBlitzSquadMenu(true);
     EXPECT_THAT(CardNames(), ElementsAre("Ashford", "Lily", "Max", "Roy"));
     EXPECT_TRUE(IsVisible("card3/pactTag"));
 

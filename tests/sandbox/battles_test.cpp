@@ -113,7 +113,7 @@ TEST_F(BattlesTest, StoryDrillsAndHarvest) {
 
 TEST_F(BattlesTest, PresetsAreKeptAndChecked) {
     const auto presets = [](const char* characters) -> FieldList {
-        return {{"SquadType", "Main"},
+        return {{"SquadType", "BossRaid"},
                 {"Data", std::string(R"({"Squads": [{"SquadIndex": 1, "IsActive": true,
             "RentedCharacter": {"Id": "roy", "OwnerCode": "BOT00004"}, "Characters": )") +
                              characters + "}]}"}};
@@ -121,7 +121,7 @@ TEST_F(BattlesTest, PresetsAreKeptAndChecked) {
     EXPECT_EQ(me.Refused("POST /api/squadpreset/update", presets(R"(["zenith"])")), "5010009");
     me.Refused("POST /api/squadpreset/update", presets(R"(["max", "max"])"));
     me.Do("POST /api/squadpreset/update", presets(R"(["max", null, "", "roy"])"));
-    EXPECT_EQ(me.Stored("/Squad/Main/Squads/0/RentedCharacter/OwnerCode").Text(), "BOT00004");
+    EXPECT_EQ(me.Stored("/Squad/BossRaid/Squads/0/RentedCharacter/OwnerCode").Text(), "BOT00004");
 
     // An empty preset is kept, but not as the arena defence, which other players fight.
     const auto empty = [](const char* type, const char* squads) -> FieldList {

@@ -2151,7 +2151,7 @@ TEST_F(HostileClientTest, OnlyABlitzSquadBorrowsAPactMember) {
     ASSERT_EQ(View(own)["Characters"].At(3).Text(), "anne");
     Json borrowing = own;
     borrowing.as_object()["RentedCharacter"] = Object{{"Id", "anne"}, {"OwnerCode", "BOT00001"}};
-    for (const char* type : {"ArenaDefense", "ArenaOffense"}) {
+    for (const char* type : {"ArenaDefense", "ArenaOffense", "Main", "Story", "Tower"}) {
         EXPECT_EQ(me.Refused("POST /api/squadpreset/update",
                              {{"SquadType", type}, {"Data", ToText(Object{{"Squads", Array{borrowing}}})}}),
                   "5010009")
@@ -2213,6 +2213,30 @@ TEST_F(HostileClientTest, OnlyABlitzSquadBorrowsAPactMember) {
     raiding.as_object()["RentedCharacter"] = Object{{"Id", "anne"}, {"OwnerCode", "BOT00001"}};
     Raid(raiding);
     EXPECT_EQ(View(renters())[me.Stored("/Code").Text()]["RentRecords"].Size(), 1);
+
+    // A sweep, which the client sends with the main squad, pays a pact member that it names nothing, nor its lender.
+    const std::int64_t xp = me.Stored("/Characters").First("Id", "anne")["XP"].Int();
+    me.Do(
+        "POST /api/gameplaysweep/sweep",
+        {{"Data", ToText(Object{
+                      {"ActId", "exped_01_n_01"}, {"GameProgression", 0}, {"Squad", borrowing}, {"SweepCount", 1}})}});
+    EXPECT_EQ(me.Stored("/Characters").First("Id", "anne")["XP"].Int(), xp);
+    EXPECT_EQ(View(renters())[me.Stored("/Code").Text()]["RentRecords"].Size(), 1);
+
+    // The blitz squads keep one pact member between them, as the squad screen saves them.
+    Json first = BlitzSquad(0), second = BlitzSquad(1);
+    first.as_object()["RentedCharacter"] = nullptr;
+    Json lending = second;
+    const std::string roy = "roy";
+    lending.as_object()["Characters"].as_array().at(3) = roy;
+    lending.as_object()["RentedCharacter"] = Object{{"Id", roy}, {"OwnerCode", "BOT00004"}};
+    const auto save = [&](const Json& one, const Json& other) {
+        return FieldList{{"SquadType", "BossRaid"}, {"Data", ToText(Object{{"Squads", Array{one, other}}})}};
+    };
+    me.Do("POST /api/squadpreset/update", save(raiding, second));
+    me.Do("POST /api/squadpreset/update", save(first, lending));
+    EXPECT_EQ(me.Refused("POST /api/squadpreset/update", save(raiding, lending)), "5010009");
+    EXPECT_FALSE(me.Stored("/Squad/BossRaid/Squads/0/RentedCharacter"));
 }
 
 } // namespace sandbox::test

@@ -196,6 +196,7 @@ Json UpdateSquadPresets(Call& call) {
     Require(type != "ArenaDefense" || presets.Size() > 0, "An arena defence squad holds a character.");
     std::set<std::int64_t> indexes;
     std::set<std::string> fielded;
+    std::size_t borrowings = 0;
     // Other players see a squad, so it is kept as the client writes one and a pact member as its lender has it.
     Array kept;
     for (const View& preset : presets.Items()) {
@@ -203,8 +204,11 @@ Json UpdateSquadPresets(Call& call) {
         Require(index >= 0 && index < call.world.Config(COUNT_KEYS.at(type)).Int(1) && indexes.insert(index).second,
                 "There is no such preset.");
         kept.push_back(call.Me().KeptSquad(preset));
-        // The arena's squad screens offer no pact member: the squad screen offers one to blitz alone.
-        Require(!type.starts_with("Arena") || !preset["RentedCharacter"], "An arena squad takes no pact member.");
+        // The squad screen offers a pact member to blitz alone, and keeps at most one among its presets: a preset of
+        // another type that held one, or many blitz presets, would keep borrowings that no lender lends any more.
+        Require(type == "BossRaid" || !preset["RentedCharacter"], "Only a blitz squad takes a pact member.");
+        borrowings += bool(preset["RentedCharacter"]);
+        Require(borrowings <= 1, "The blitz squads hold one pact member at most.");
         Require(type != "ArenaDefense" || !std::ranges::all_of(preset["Characters"].Texts(), &std::string::empty),
                 "An arena defence squad holds a character.");
         for (const std::string& id : preset["Characters"].Texts()) {
