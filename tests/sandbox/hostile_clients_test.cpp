@@ -2266,3 +2266,36 @@ TEST_F(HostileClientTest, AnArenaFightEndsInTheSeasonThatItBeganIn) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The beginner tasks run for as long as their special event, whose page alone claims them, though their tasks event
+// has no end of its own. Claimed by the tasks' own calls once that event had ended, they paid on for good; and a claim
+// in one special event that named a task of another paid that task wherever it stood.
+TEST_F(HostileClientTest, TheTasksOfASpecialEventAreClaimedOnlyInItWhileItRuns) {
+    const auto done = [&](const char* taskId) {
+        server.EditPlayer(fmt::format(R"({{"TasksEvents": {{"beginner-01": {{"TasksObjectiveProgressions": {{
+            "{}": {{"IsCompleted": true}}}}}}}}}})",
+                                      taskId));
+    };
+    done("beginner-01-01");
+    done("beginner-01-02");
+    const auto inEvent = [](const char* specialEventId, const char* eventId, const char* taskId) {
+        return FieldList{{"SpecialEventId", specialEventId}, {"EventId", eventId}, {"Id", taskId}};
+    };
+    EXPECT_EQ(
+        me.Refused("POST /api/specialevent/claim", inEvent("maple_festival_01", "maple-festival-01", "beginner-01-01")),
+        "5190003");
+    me.Do("POST /api/specialevent/claim", inEvent("beginner_tasks_01", "beginner-01", "beginner-01-01"));
+
+    server.Advance(21 * 24h);
+    EXPECT_FALSE(me.Do("GET /api/specialevent/get/")["UpdatedSpecialEvent"]["beginner_tasks_01"]);
+    const std::string wallet = ToText(*me.Stored("/Wallet"));
+    EXPECT_EQ(me.Refused("POST /api/tasksreward/claim", {{"TasksId", "beginner-01-02"}}), "5150002");
+    EXPECT_EQ(me.Refused("POST /api/tasksreward/claim_by_type", {{"Type", "Beginner"}}), "5150002");
+    EXPECT_EQ(me.Refused("POST /api/specialevent/claim", inEvent("beginner_tasks_01", "beginner-01", "beginner-01-02")),
+              "5190003");
+    EXPECT_EQ(ToText(*me.Stored("/Wallet")), wallet);
+}
+
+} // namespace sandbox::test

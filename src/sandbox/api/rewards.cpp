@@ -76,7 +76,9 @@ bool ClaimInSpecialEvent(Player& player, const std::string& specialEventId, cons
     const std::string type = event["EventType"].Text();
     if (player.world.Table("tasks_event")[eventId]) {
         const auto isOfEvent = [&](View task) { return task["tasks_group_id"].Text() == eventId; };
-        return taskId.empty() ? ClaimTasks(player, isOfEvent) : ClaimTask(player, taskId);
+        // A task of another event is claimed in its own event, or on the tasks menu.
+        return taskId.empty() ? ClaimTasks(player, isOfEvent)
+                              : isOfEvent(player.world.Row("tasks_objective", taskId)) && ClaimTask(player, taskId);
     }
     return type == "Membership" ? ClaimMembership(player, eventId) : ClaimLoginReward(player, eventId);
 }

@@ -65,6 +65,21 @@ void EndSpentMemberships(Player& player) {
     }
 }
 
+/// Whether a tasks event belongs to special events that have all ended: the beginner tasks run for as long as their
+/// special event, whatever dates of their own their tasks event has, or lacks.
+bool HasSpecialEventEnded(const Player& player, const std::string& tasksEventId) {
+    bool isOfSpecialEvent = false;
+    for (const auto& [id, event] : player.world.Table("special_event").Members()) {
+        if (event["event_id"].Contains(tasksEventId)) {
+            if (player["SpecialEvents"][id]) {
+                return false;
+            }
+            isOfSpecialEvent = true;
+        }
+    }
+    return isOfSpecialEvent;
+}
+
 } // namespace
 
 void CatchUpSpecialEvents(Player& player) {
@@ -159,7 +174,7 @@ bool ClaimTask(Player& player, const std::string& taskId) {
     const View task = player.world.Row("tasks_objective", taskId);
     const std::string eventId = task["tasks_group_id"].Text();
     const Node entry = player["TasksEvents"][eventId]["TasksObjectiveProgressions"][taskId];
-    if (!entry["IsCompleted"].Flag() || entry["IsClaim"].Flag() ||
+    if (!entry["IsCompleted"].Flag() || entry["IsClaim"].Flag() || HasSpecialEventEnded(player, eventId) ||
         !PassesAll(player, player.world.Table("tasks_event")[eventId]["unlock_tab_condition_id"])) {
         return false;
     }
