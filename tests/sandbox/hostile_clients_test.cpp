@@ -2299,3 +2299,23 @@ TEST_F(HostileClientTest, TheTasksOfASpecialEventAreClaimedOnlyInItWhileItRuns) 
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A reroll banner's draw waits for its claim. The result screen still claims a draw whose campaign ended while it was
+// shown, offering no roll again, so that claim is delivered and had once; the ended campaign draws no more.
+TEST_F(HostileClientTest, ARerollDrawnBeforeItsCampaignEndedIsClaimedOnce) {
+    server.PublishGameData(R"({"loot_box_campaign": {"lbc-reroll-0001": {"unlock_condition": null}}})");
+    const View drawn = me.Do("POST /api/LootBox/open", {{"Id", "lb-reroll-x10"}})["gachaResult"];
+    ASSERT_TRUE(drawn["IsRewardPending"].Flag());
+    const Json items = *drawn["Items"];
+    server.PublishGameData(
+        R"({"loot_box_campaign": {"lbc-reroll-0001": {"unlock_condition": null, "end_date": "2020-01-01T00:00:00Z"}}})");
+    EXPECT_EQ(me.Refused("POST /api/LootBox/open", {{"Id", "lb-reroll-x10"}}), "7000001");
+    const View claimed = me.Do("POST /api/LootBox/claim_pending", {{"CampaignId", "lbc-reroll-0001"}});
+    EXPECT_EQ(*claimed["gachaResult"]["Items"], items);
+    EXPECT_EQ(me.Stored("/LootBoxCampaignInfo/lbc-reroll-0001/OpenAmount").Int(), 1);
+    EXPECT_EQ(me.Refused("POST /api/LootBox/claim_pending", {{"CampaignId", "lbc-reroll-0001"}}), "7000001");
+}
+
+} // namespace sandbox::test
