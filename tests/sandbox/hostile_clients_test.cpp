@@ -2319,3 +2319,30 @@ TEST_F(HostileClientTest, ARerollDrawnBeforeItsCampaignEndedIsClaimedOnce) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The gauntlet's grades are acts of the drills' progression, but the gauntlet has no sweep, as its page shows none: a
+// sweep of a grade won with every star paid its drops without its boss fought, as often as the tickets went. A drill
+// act so won is swept.
+TEST_F(HostileClientTest, TheGauntletIsNotSwept) {
+    server.EditPlayer(R"({"XP": 1500})");
+    const auto sweep = [&](const char* actId) {
+        return FieldList{
+            {"Data", ToText(Object{
+                         {"ActId", actId}, {"GameProgression", 3}, {"Squad", ParseJson(Squad())}, {"SweepCount", 1}})}};
+    };
+    for (const char* actId : {"regius-gauntlet_01", "artillery-drill_01"}) {
+        ASSERT_EQ(
+            Play("training", actId)["GameProgressions"]["Training"]["ActProgression"][actId]["CompletedObjectives"]
+                .Size(),
+            3)
+            << actId;
+    }
+    const std::string before = server.ReadPlayer("", me.playerId);
+    EXPECT_EQ(me.Refused("POST /api/gameplaysweep/sweep", sweep("regius-gauntlet_01")), "5110001");
+    EXPECT_EQ(server.ReadPlayer("", me.playerId), before);
+    me.Do("POST /api/gameplaysweep/sweep", sweep("artillery-drill_01"));
+}
+
+} // namespace sandbox::test

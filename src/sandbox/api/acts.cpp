@@ -233,6 +233,8 @@ Json Sweep(Call& call) {
     for (const Mode* mode : {&MISSIONS, &HARVEST, &TRAINING}) {
         if ((*body["GameProgression"]).is_int64() && mode->number == body["GameProgression"].Int(-1)) {
             Act act(call.Me(), *mode, body["ActId"].Text());
+            // The gauntlet's grades share the drills' progression, but the gauntlet has no sweep: its boss is fought.
+            Require(act.ModeGate() != "gauntlet", "The gauntlet cannot be swept.");
             act.RequireSweepable();
             act.RequirePlayable(times);
             // Its characters are paid, so it is a squad that the player could field, if an empty one.
