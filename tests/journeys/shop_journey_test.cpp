@@ -576,6 +576,13 @@ TEST_F(ShopJourney, TheDevadiCachePagesClaimTheFreePackAndSellTheRestThroughTheP
     EXPECT_TRUE(panel.ProductNodes()[0]->GetSceneObject()->IsActiveSelf());
     EXPECT_FALSE(panel.ProductNodes()[1]->GetSceneObject()->IsActiveSelf()) << "the surplus card is hidden";
     EXPECT_EQ(TextOf("devadiTemplate[0]/limit"), "2/2 Weekly");
+    // Its purchase question counts the same week, not a day.
+    Press("devadiTemplate[0]/purchaseButton");
+    WaitFor("PackPurchasePopup");
+    Seconds(0.6);
+    EXPECT_EQ(TextOf("PackPurchasePopup/purchaseLimitText"), "2/2 Weekly");
+    Press("PackPurchasePopup/cancelButton");
+    WaitUntilGone("PackPurchasePopup");
     // The hidden card holds no product: a click that reaches its button asks for nothing.
     ExpectError("UIShopDevadiCacheProductNode | OnPurchaseButtonClicked : productId is empty");
     panel.ProductNodes()[1]->GetComponentInChildren<GameButton>(true)->ButtonClicked();

@@ -23,6 +23,7 @@
 #include "game/ui/popups/reward_popup_visualizer.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pellinor {
@@ -367,9 +368,14 @@ void ShopPurchaseHandler::ShowPackPurchasePopup() {
     std::string confirm;
     if (const auto info = ShopProductHelper::TryGetDisplayPrice(product.ProductId, &product.PriceList))
         confirm = info->PriceText;
+    // The period is the product's own; a product that has none but a count, as a cache's, is renewed with its
+    // campaign, whose period its card shows too.
+    const bool isOwnPeriod = std::ranges::any_of(
+        product.ShopConditions, [](const auto& entry) { return ShopConditionHelper::IsLimitCondition(entry.first); });
+    const std::string period = ShopConditionHelper::GetLimitConditionString(
+        isOwnPeriod ? product.ShopConditions : purchaseCampaign->Conditions());
     // A membership is limited by the runs it can stack, not by the catalogue's purchase count.
-    std::string limitText = fmt::format("{}/{} {}", limit.availablePurchaseLeft, limit.maxPurchaseAmount,
-                                        ShopConditionHelper::GetLimitConditionString(product.ShopConditions));
+    std::string limitText = fmt::format("{}/{} {}", limit.availablePurchaseLeft, limit.maxPurchaseAmount, period);
     const Ref<SubscriptionManager> subscriptions = SharedContext::Get<SubscriptionManager>();
     for (const Shared<RewardItemData>& entry : group->Items)
         if (const auto stack = subscriptions && entry && !entry->ActionParameters.empty()
