@@ -234,6 +234,32 @@ TEST_F(EconomyTest, MembershipsAndPassesPayOnce) {
               "rw-pass-story-1-premium");
 }
 
+TEST_F(EconomyTest, MembershipsPayTheirLastDayAfterAnAbsenceThenHandOnToTheNextPeriod) {
+    const FieldList membership = {{"SubscriptionId", "membership-essential"}};
+    const auto claim = [&] { return me.Do("POST /api/Subscription/claim_by_id", membership)["Subscriptions"]; };
+    server.Give("HardCurrency", 10'000);
+    me.Do(buy, Order("memberships", "membership-essential", "HardCurrency"));
+    me.Do(buy, Order("memberships", "membership-essential", "HardCurrency"));
+    claim();
+    server.Advance(28 * 24h);
+    EXPECT_EQ(ToText(*claim()["membership-essential"].At(0)["ClaimedIndexes"]), "[0,28]");
+
+    // Ten days away: the days between are skipped, but the last reward is still there to be claimed.
+    server.Advance(10 * 24h);
+    const View last = claim()["membership-essential"];
+    EXPECT_EQ(ToText(*last.At(0)["ClaimedIndexes"]), "[0,28,29]");
+    EXPECT_TRUE(last.At(0)["IsActive"].Flag());
+    EXPECT_EQ(ToText(*last.At(1)["ClaimedIndexes"]), "[]");
+    me.Refused("POST /api/Subscription/claim_by_id", membership);
+
+    // At the next day's turn the spent period ends and the stacked one pays its first day.
+    server.Advance(24h);
+    EXPECT_FALSE(me.Do("GET /api/Player/get")["Subscriptions"]["membership-essential"].At(0)["IsActive"].Flag());
+    const View next = claim()["membership-essential"];
+    EXPECT_EQ(ToText(*next.At(0)["ClaimedIndexes"]), "[0,28,29]");
+    EXPECT_EQ(ToText(*next.At(1)["ClaimedIndexes"]), "[0]");
+}
+
 TEST_F(EconomyTest, TasksArePushedClaimedAndRenewed) {
     server.PublishGameData(R"({"tasks_objective": {"hunt": {"id": "hunt", "tasks_group_id": "daily-01", "type": "Daily",
         "reward_id": "rw-exped_01_n_01-first", "progress_conditions": {"archers": {"unlock_condition": "KillSpecificEnemy",

@@ -47,18 +47,33 @@ bool CatchUpLogin(Player& player, View event) {
     return isTodayClaimed || std::size_t(status["CurrentClaimDay"].Int()) <= CalendarOf(world, campaignId).Size();
 }
 
-/// The index of the reward that a period pays today. Days without a claim are skipped.
-std::int64_t MembershipDay(const World& world, View period) {
-    const auto lastClaim = period["LastClaimedAt"].Date();
+std::int64_t LastClaimedIndex(View period) {
     const View claimed = period["ClaimedIndexes"];
-    return lastClaim ? claimed.At(claimed.Size() - 1).Int() + world.DaysSince(*lastClaim) : 0;
+    return claimed.Size() ? claimed.At(claimed.Size() - 1).Int() : 0;
+}
+
+/// The index of the reward that a period pays today. Days without a claim are skipped, but a player who comes back
+/// after the period's days have run out is still paid its last reward, as the game shows it claimable.
+std::int64_t MembershipDay(const World& world, View period, std::int64_t length) {
+    const auto lastClaim = period["LastClaimedAt"].Date();
+    if (!lastClaim) {
+        return 0;
+    }
+    const std::int64_t latest = LastClaimedIndex(period);
+    return std::max(latest, std::min(latest + world.DaysSince(*lastClaim), length - 1));
+}
+
+/// A period ends on the first day's turn after its last reward was claimed: nothing more can be claimed then.
+bool IsSpent(const World& world, View period, std::int64_t length) {
+    const auto lastClaim = period["LastClaimedAt"].Date();
+    return lastClaim && LastClaimedIndex(period) >= length - 1 && world.DaysSince(*lastClaim) > 0;
 }
 
 void EndSpentMemberships(Player& player) {
     for (const std::string& id : player["Subscriptions"].Keys()) {
         const std::int64_t length = player.world.Table("subscription_data")[id]["reward_ids"].Size();
         for (const Node& period : player["Subscriptions"][id].Elements()) {
-            if (MembershipDay(player.world, period) >= length) {
+            if (IsSpent(player.world, period, length)) {
                 period["IsActive"].Set(false);
             }
         }
@@ -161,10 +176,11 @@ bool ClaimMembership(Player& player, const std::string& subscriptionId) {
         if (period["LastClaimedAt"].Date() >= world.Today()) {
             return false;
         }
-        const std::int64_t day = MembershipDay(world, period);
+        const View rewardIds = world.Row("subscription_data", subscriptionId)["reward_ids"];
+        const std::int64_t day = MembershipDay(world, period, std::int64_t(rewardIds.Size()));
         period["ClaimedIndexes"].Append(day);
         period["LastClaimedAt"].Set(world.Now());
-        player.Grant(world.Row("subscription_data", subscriptionId)["reward_ids"].At(day).Text());
+        player.Grant(rewardIds.At(day).Text());
         return true;
     }
     return false;
