@@ -9,6 +9,7 @@
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/shop/subscription_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/tasks/event_login_manager.h"
 #include "game/tasks/states/special_event_menu_state.h"
@@ -516,6 +517,57 @@ TEST_F(SpecialEventJourney, AMembersDailyStarglassIsPaidByItselfOnceADay) {
     EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "membership_01");
     EXPECT_FALSE(IsVisible("GenericRewardPopup"));
     EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), starglass + 40);
+}
+
+/// A member away for a long while, with one day of the club still unpaid, and a second membership stacked behind it.
+constexpr const char* A_MEMBER_BACK = R"({"Subscriptions": {"membership-essential": [
+    {"ClaimedIndexes": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+        26, 27, 28], "LastClaimedAt": "2000-01-01T05:00:00Z", "IsActive": true},
+    {"ClaimedIndexes": [], "LastClaimedAt": null, "IsActive": true}]}})";
+
+TEST_F(SpecialEventJourney, AMemberBackAfterTheClubsDaysRanOutIsPaidItsLastDayAndTheNextMembershipTakesOver) {
+    EnterLobby();
+    Server().EditPlayer(A_MEMBER_BACK);
+    RefreshPlayer();
+    const int starglass = std::stoi(Server().ReadPlayer("/Wallet/HardCurrency"));
+    const auto remaining = [] {
+        const auto status =
+            SharedContext::Get<SubscriptionManager>()->TryGetSubscriptionStatusInfo("membership-essential");
+        return status ? status->RemainingDays : -1;
+    };
+    Press("eventsButton");
+    // The last day, which the game showed claimable, is the one paid; the stacked membership is not touched.
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), starglass + 40);
+    EXPECT_THAT(Server().ReadPlayer("/Subscriptions/membership-essential/0/ClaimedIndexes"),
+                testing::EndsWith(",28,29]"));
+    EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/1/ClaimedIndexes"), "[]");
+    ASSERT_TRUE(ShownPanel<UIMembershipEventPanel>());
+    EXPECT_EQ(remaining(), 30);
+    EXPECT_THAT(TextOf("remainingDayText"), testing::HasSubstr("30"));
+    Pictures("special-event-membership-last-day");
+
+    // At the day's turn the spent membership ends, and the stacked one pays its first day.
+    Press("closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    Server().SetTime(Server().Now() + std::chrono::hours(24));
+    RefreshPlayer();
+    EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/0/IsActive"), "false");
+    EXPECT_EQ(remaining(), 30) << "the stacked membership's whole length";
+    Press("eventsButton");
+    for (int popup = 0; popup < 6 && !IsMenuReady(); ++popup) {
+        WaitUntil([this] { return IsMenuReady() || IsVisible("GenericRewardPopup/closeButton"); },
+                  "a reward or the menu");
+        if (!IsMenuReady())
+            CloseRewards();
+    }
+    WaitForMenu();
+    EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/1/ClaimedIndexes"), "[0]");
+    EXPECT_EQ(remaining(), 29);
+    Select("membership_01");
+    EXPECT_THAT(TextOf("remainingDayText"), testing::HasSubstr("29"));
+    Pictures("special-event-membership-next-period");
 }
 
 TEST_F(SpecialEventJourney, ALobbyBannerOpensItsEvent) {
