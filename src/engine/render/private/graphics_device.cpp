@@ -23,6 +23,57 @@ void SetAttribute(int location, int count, size_t stride, size_t offset, GLenum 
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<void*>(offset));
 }
 
+const Vector3 FLASH(1.0f, 0.93f, 0.88f);
+const Vector3 SELECTION(0.36f, 0.84f, 0.95f);
+
+/// The axes of the matrix from the unit cube to the world.
+std::array<Vector3, 3> AxesOf(const MeshInstance& instance) {
+    const Vector4* rows = instance.rows;
+    return {Vector3(rows[0].x, rows[1].x, rows[2].x), Vector3(rows[0].y, rows[1].y, rows[2].y),
+            Vector3(rows[0].z, rows[1].z, rows[2].z)};
+}
+
+/// What the outline pass needs of an instance, worked out once for all of its vertices: the ink, how far the outline
+/// reaches, and the inverse length of each axis.
+MeshInstance ForOutline(const MeshInstance& instance) {
+    const Vector3 color(instance.color);
+    const Vector4 &surface = instance.surface, &marks = instance.marks, &outline = instance.outline;
+    const auto [x, y, z] = AxesOf(instance);
+    MeshInstance result = instance;
+    result.pattern = Vector4(1.0f / glm::length(x), 1.0f / glm::length(y), 1.0f / glm::length(z), 0);
+    if (outline.w > 0) {
+        // A highlight is as many pixels wide wherever it stands.
+        result.color = Vector4(Vector3(outline), 1);
+        result.surface = Vector4(0, outline.w, outline.w, 1);
+    } else {
+        const Vector3 ink = (color * color * 0.26f + Vector3(0.03f, 0.03f, 0.08f)) * surface.w;
+        result.color = Vector4(glm::mix(ink, SELECTION, marks.y), 1);
+        result.surface = Vector4(surface.x, 1, 2.6f, 1 + marks.y);
+    }
+    return result;
+}
+
+/// What the toon shading needs of an instance, worked out once for all of its vertices: its lit and shaded colours
+/// under `lighting`, the rim, the pattern's tint, and the inverse square length of each axis.
+MeshInstance ForToon(const MeshInstance& instance, const Lighting& lighting) {
+    const Vector3 color(instance.color);
+    const Vector4 &surface = instance.surface, &marks = instance.marks;
+    const Vector3 lit =
+        color * glm::mix(glm::min(lighting.ambient + lighting.light * 0.42f, Vector3(1.12f)), Vector3(1), surface.z) *
+        surface.w;
+    // The shade deepens a colour's own hue instead of turning it grey.
+    const Vector3 hue = color / std::max(std::max(color.r, color.g), std::max(color.b, 0.01f));
+    const Vector3 shade = color * glm::mix(lighting.ambient * (0.42f + hue * 0.74f), Vector3(1), surface.z) * surface.w;
+    const auto [x, y, z] = AxesOf(instance);
+    MeshInstance result = instance;
+    result.color = Vector4(glm::mix(lit, FLASH, marks.x * 0.75f), instance.color.a);
+    result.surface = Vector4(glm::mix(shade, FLASH, marks.x * 0.75f), marks.z);
+    result.marks = Vector4(glm::mix(lighting.rim * surface.y * surface.w, SELECTION * 0.8f, marks.y), 0);
+    result.pattern = Vector4(Vector3(instance.pattern) / glm::max(color, Vector3(0.02f)) - 1.0f, instance.pattern.w);
+    result.outline = Vector4(1.0f / glm::dot(x, x), 1.0f / glm::dot(y, y), 1.0f / glm::dot(z, z), 0);
+    return result;
+}
+
 template <class T>
 void Fill(GLenum binding, GLuint buffer, std::span<const T> items, GLenum usage) {
     glBindBuffer(binding, buffer);
@@ -408,8 +459,11 @@ void GraphicsDevice::DrawSolids(const View& view) {
                 continue;
             if (isOutline) {
                 UseMeshProgram(view, shaders::OUTLINE_FRAGMENT, "#define OUTLINE");
+                for (MeshInstance& instance : instances)
+                    instance = ForOutline(instance);
             } else {
                 UseSurfaceProgram(view, draw.key);
+                ReadyForSurface(view, draw.key);
             }
             triangles += instances.size() * draw.key.geometry->indices.size() / 3;
             DrawInstances(draw.key);
@@ -438,6 +492,7 @@ void GraphicsDevice::DrawBlended(const View& view) {
         glEnable(GL_BLEND);
         (draw.mesh.key.isAdditive ? glDisable : glEnable)(GL_CULL_FACE);
         UseSurfaceProgram(view, draw.mesh.key);
+        ReadyForSurface(view, draw.mesh.key);
         DrawInstances(draw.mesh.key);
     }
     Flush();
@@ -707,9 +762,6 @@ void GraphicsDevice::UseMeshProgram(const View& view, const char* fragment, cons
     program.Set("pixel", view.unitHeight / height);
     program.Set("linePixels", std::max(height / OUTLINE_REFERENCE_HEIGHT, 1.0f));
     program.Set("toLight", view.lighting.toLight);
-    program.Set("light", view.lighting.light);
-    program.Set("ambient", view.lighting.ambient);
-    program.Set("rim", view.lighting.rim);
     program.Set("fog", view.lighting.fog);
     program.Set("fogRange", view.lighting.fogRange);
 }
@@ -719,6 +771,13 @@ void GraphicsDevice::UseSurfaceProgram(const View& view, const MeshDraw::Key& ke
         return UseMeshProgram(view, shaders::ADDITIVE_FRAGMENT, "#define ADDITIVE");
     UseMeshProgram(view, shaders::TOON_FRAGMENT,
                    key.pattern == Pattern::None ? "" : fmt::format("#define PATTERN {}", int(key.pattern)));
+}
+
+void GraphicsDevice::ReadyForSurface(const View& view, const MeshDraw::Key& key) {
+    if (key.isAdditive)
+        return;
+    for (MeshInstance& instance : instances)
+        instance = ForToon(instance, view.lighting);
 }
 
 void GraphicsDevice::DrawInstances(const MeshDraw::Key& key) {

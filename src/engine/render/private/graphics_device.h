@@ -77,6 +77,8 @@ private:
 
     void UseMeshProgram(const View& view, const char* fragment, const std::string& defines);
     void UseSurfaceProgram(const View& view, const MeshDraw::Key& key);
+    /// Turns `instances` into the values that the shading of `key` reads.
+    void ReadyForSurface(const View& view, const MeshDraw::Key& key);
     /// Draws and empties `instances`.
     void DrawInstances(const MeshDraw::Key& key);
     const Buffers& BuffersOf(const Mesh::Geometry& geometry);

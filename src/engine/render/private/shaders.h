@@ -109,6 +109,12 @@ void main() {
     result = vec4(color, 1.0);
 })";
 
+// What is the same at every vertex of a mesh is worked out once for it (see `ForOutline` and `ForToon`), and the lit
+// passes read it from the instance's values in place of those that it came from:
+// - the outline's: the ink, how far the outline reaches (a width, the least and most pixels and a factor), and the
+//   inverse length of each axis;
+// - the toon shading's: its lit and shaded colours, the rim, the pattern's tint and cells, and the inverse square
+//   length of each axis.
 inline constexpr char MESH_VERTEX[] = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -122,10 +128,8 @@ layout(location = 8) in vec4 surface;
 layout(location = 9) in vec4 marks;
 layout(location = 10) in vec4 outline;
 uniform mat4 toClip;
-uniform vec3 eye, forward, toLight, light, ambient, rim, fog, fogRange;
+uniform vec3 eye, forward, toLight, fog, fogRange;
 uniform float orthographic, pixel, linePixels;
-const vec3 FLASH = vec3(1.0, 0.93, 0.88);
-const vec3 SELECTION = vec3(0.36, 0.84, 0.95);
 
 #if defined(OUTLINE)
 flat out vec4 vColor;
@@ -144,13 +148,10 @@ out vec2 vFacing;
 #endif
 #endif
 
-vec3 WorldDirection(vec3 direction) {
+// Along the axes, each scaled by `scales`.
+vec3 WorldDirection(vec3 direction, vec3 scales) {
     vec3 x = vec3(row0.x, row1.x, row2.x), y = vec3(row0.y, row1.y, row2.y), z = vec3(row0.z, row1.z, row2.z);
-#ifdef OUTLINE
-    return normalize(normalize(x) * direction.x + normalize(y) * direction.y + normalize(z) * direction.z);
-#else
-    return normalize(x * direction.x / dot(x, x) + y * direction.y / dot(y, y) + z * direction.z / dot(z, z));
-#endif
+    return normalize(x * (direction.x * scales.x) + y * (direction.y * scales.y) + z * (direction.z * scales.z));
 }
 
 void main() {
@@ -159,39 +160,30 @@ void main() {
     float distance = dot(world - eye, forward);
     float fogShare = (distance - fogRange.x) * fogRange.y;
 #if defined(OUTLINE)
-    float pixelHere = pixel * mix(distance, 1.0, orthographic);
-    vec3 ink = mix((color.rgb * color.rgb * 0.26 + vec3(0.03, 0.03, 0.08)) * surface.w, SELECTION, marks.y);
-    if (outline.w > 0.0) {
-        world += WorldDirection(outward) * pixelHere * linePixels * outline.w;
-        ink = outline.rgb;
-    } else {
-        world += WorldDirection(outward) * clamp(surface.x, pixelHere * linePixels, pixelHere * linePixels * 2.6)
-                 * (1.0 + marks.y);
-    }
-    vColor = vec4(mix(ink, fog, clamp(fogShare, 0.0, fogRange.z)), 1.0);
-#else
-    vec3 n = WorldDirection(normal);
+    float linePixel = pixel * mix(distance, 1.0, orthographic) * linePixels;
+    world += WorldDirection(outward, pattern.xyz) * clamp(surface.x, linePixel * surface.y, linePixel * surface.z)
+             * surface.w;
+    vColor = vec4(mix(color.rgb, fog, clamp(fogShare, 0.0, fogRange.z)), 1.0);
+#elif defined(ADDITIVE)
+    vec3 x = vec3(row0.x, row1.x, row2.x), y = vec3(row0.y, row1.y, row2.y), z = vec3(row0.z, row1.z, row2.z);
+    vec3 n = WorldDirection(normal, 1.0 / vec3(dot(x, x), dot(y, y), dot(z, z)));
     vec3 toEye = normalize(mix(eye - world, -forward, orthographic));
-#if defined(ADDITIVE)
     vColor = vec4(color.rgb * color.a, 0.0);
     vWeights = surface;
     vFacing = vec2(dot(n, toEye), position.y + 0.5);
 #else
-    vec3 lit = color.rgb * mix(min(ambient + light * 0.42, 1.12), vec3(1.0), surface.z) * surface.w;
-    // The shade deepens a colour's own hue instead of turning it grey.
-    vec3 hue = color.rgb / max(max(color.r, color.g), max(color.b, 0.01));
-    vec3 shade = color.rgb * mix(ambient * (0.42 + hue * 0.74), vec3(1.0), surface.z) * surface.w;
-    vLit = vec4(mix(lit, FLASH, marks.x * 0.75), color.a);
-    vShade = vec4(mix(shade, FLASH, marks.x * 0.75), marks.z);
+    vec3 n = WorldDirection(normal, outline.xyz);
+    vLit = color;
+    vShade = surface;
     vLightAndFog = vec2(dot(n, toLight), fogShare);
 #ifdef PATTERN
     vec3 axis = abs(n);
     vCell = (axis.y > 0.6 ? world.xz : axis.x > axis.z ? world.zy : world.xy) * pattern.w;
-    vPatternTint = pattern.rgb / max(color.rgb, 0.02) - 1.0;
+    vPatternTint = pattern.rgb;
 #else
-    vRim = mix(rim * surface.y * surface.w, SELECTION * 0.8, marks.y);
+    vec3 toEye = normalize(mix(eye - world, -forward, orthographic));
+    vRim = marks.rgb;
     vFacing = vec2(dot(n, toEye) - n.y * 0.16, dot(n, normalize(toLight + toEye)));
-#endif
 #endif
 #endif
     gl_Position = toClip * vec4(world, 1.0);
