@@ -139,12 +139,11 @@ protected:
         }
         const std::vector<Ref<SceneObject>> tags = FindAll("rewardContainer/firstTimeObject");
         EXPECT_EQ(tags.size(), 2u) << "the first act pays two rewards the first time only";
+        // Neighbouring tags keep a gap, so that the Thai word of one does not run on into the next's.
         for (size_t i = 1; i < tags.size(); i++) {
-            const Rect shared = RectTransform::Of(tags[i - 1].Get())
-                                    ->ScreenRect()
-                                    .Intersection(RectTransform::Of(tags[i].Get())->ScreenRect());
-            EXPECT_TRUE(shared.width <= 0 || shared.height <= 0)
-                << "two first-clear tags run into each other " << where;
+            const Rect left = RectTransform::Of(tags[i - 1].Get())->ScreenRect();
+            const Rect right = RectTransform::Of(tags[i].Get())->ScreenRect();
+            EXPECT_GE(right.x - left.XMax(), 1.0f) << "two first-clear tags meet " << where;
         }
         int locked = 0;
         for (size_t act = 0; act < FindAll("GenericActNode-rented").size(); act++) {
