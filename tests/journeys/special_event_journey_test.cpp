@@ -519,55 +519,74 @@ TEST_F(SpecialEventJourney, AMembersDailyStarglassIsPaidByItselfOnceADay) {
     EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), starglass + 40);
 }
 
-/// A member away for a long while, with one day of the club still unpaid, and a second membership stacked behind it.
+/// A member away for a long while, with one day of the club still unpaid.
 constexpr const char* A_MEMBER_BACK = R"({"Subscriptions": {"membership-essential": [
+    {"ClaimedIndexes": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+        26, 27, 28], "LastClaimedAt": "2000-01-01T05:00:00Z", "IsActive": true}]}})";
+/// The same, with a second membership stacked behind the first.
+constexpr const char* A_MEMBER_BACK_WITH_TWO = R"({"Subscriptions": {"membership-essential": [
     {"ClaimedIndexes": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
         26, 27, 28], "LastClaimedAt": "2000-01-01T05:00:00Z", "IsActive": true},
     {"ClaimedIndexes": [], "LastClaimedAt": null, "IsActive": true}]}})";
 
 TEST_F(SpecialEventJourney, AMemberBackAfterTheClubsDaysRanOutIsPaidItsLastDayAndTheNextMembershipTakesOver) {
-    EnterLobby();
-    Server().EditPlayer(A_MEMBER_BACK);
-    RefreshPlayer();
-    const int starglass = std::stoi(Server().ReadPlayer("/Wallet/HardCurrency"));
     const auto remaining = [] {
         const auto status =
             SharedContext::Get<SubscriptionManager>()->TryGetSubscriptionStatusInfo("membership-essential");
-        return status ? status->RemainingDays : -1;
+        return status && status->IsActive ? status->RemainingDays : -1;
     };
-    Press("eventsButton");
-    // The last day, which the game showed claimable, is the one paid; the stacked membership is not touched.
-    CloseRewards();
-    WaitForMenu();
-    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), starglass + 40);
-    EXPECT_THAT(Server().ReadPlayer("/Subscriptions/membership-essential/0/ClaimedIndexes"),
-                testing::EndsWith(",28,29]"));
-    EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/1/ClaimedIndexes"), "[]");
-    ASSERT_TRUE(ShownPanel<UIMembershipEventPanel>());
-    EXPECT_EQ(remaining(), 30);
-    EXPECT_THAT(TextOf("remainingDayText"), testing::HasSubstr("30"));
-    Pictures("special-event-membership-last-day");
+    EnterLobby();
+    for (const bool isStacked : {false, true}) {
+        SCOPED_TRACE(isStacked ? "two memberships" : "one membership");
+        Server().EditPlayer(isStacked ? A_MEMBER_BACK_WITH_TWO : A_MEMBER_BACK);
+        RefreshPlayer();
+        const int starglass = std::stoi(Server().ReadPlayer("/Wallet/HardCurrency"));
+        Press("eventsButton");
+        // The last day, which the game showed claimable, is the one paid; a stacked membership is not touched.
+        CloseRewards();
+        WaitForMenu();
+        EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), starglass + 40);
+        EXPECT_THAT(Server().ReadPlayer("/Subscriptions/membership-essential/0/ClaimedIndexes"),
+                    testing::EndsWith(",28,29]"));
+        EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/0/IsActive"), "true");
+        ASSERT_TRUE(ShownPanel<UIMembershipEventPanel>());
+        EXPECT_EQ(remaining(), isStacked ? 30 : 0);
+        EXPECT_THAT(TextOf("remainingDayText"), testing::HasSubstr(isStacked ? "30" : "0"));
+        if (isStacked)
+            Pictures("special-event-membership-last-day");
 
-    // At the day's turn the spent membership ends, and the stacked one pays its first day.
-    Press("closeButton");
-    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
-    Server().SetTime(Server().Now() + std::chrono::hours(24));
-    RefreshPlayer();
-    EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/0/IsActive"), "false");
-    EXPECT_EQ(remaining(), 30) << "the stacked membership's whole length";
-    Press("eventsButton");
-    for (int popup = 0; popup < 6 && !IsMenuReady(); ++popup) {
-        WaitUntil([this] { return IsMenuReady() || IsVisible("GenericRewardPopup/closeButton"); },
-                  "a reward or the menu");
-        if (!IsMenuReady())
-            CloseRewards();
+        // At the day's turn, which opens the events for the day's login rewards, the spent membership ends: the game
+        // does not ask for it again, and a stacked one pays its first day.
+        Press("closeButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+        Seconds(1);
+        Server().SetTime(Server().Now() + std::chrono::hours(24));
+        Game().GetDailyResetTimeManager()->EventPassDailyResetTime();
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent); }, "the automatic opening");
+        for (int popup = 0; popup < 6 && !IsMenuReady(); ++popup) {
+            WaitUntil([this] { return IsMenuReady() || IsVisible("GenericRewardPopup/closeButton"); },
+                      "a reward or the menu");
+            if (!IsMenuReady())
+                CloseRewards();
+        }
+        WaitForMenu();
+        EXPECT_THAT(ShownErrors(), testing::Not(testing::Contains("5260001")));
+        EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/0/IsActive"), "false");
+        EXPECT_THAT(Server().ReadPlayer("/Subscriptions/membership-essential/0/ClaimedIndexes"),
+                    testing::EndsWith(",28,29]"));
+        if (!isStacked) {
+            EXPECT_EQ(remaining(), -1);
+            EXPECT_EQ(ButtonIndex("membership_01"), -1) << "the club is left out once it has ended";
+            Press("closeButton");
+            WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+            continue;
+        }
+        EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/1/ClaimedIndexes"), "[0]");
+        EXPECT_EQ(remaining(), 29);
+        Select("membership_01");
+        EXPECT_THAT(TextOf("remainingDayText"), testing::HasSubstr("29"));
+        Pictures("special-event-membership-next-period");
     }
-    WaitForMenu();
-    EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-essential/1/ClaimedIndexes"), "[0]");
-    EXPECT_EQ(remaining(), 29);
-    Select("membership_01");
-    EXPECT_THAT(TextOf("remainingDayText"), testing::HasSubstr("29"));
-    Pictures("special-event-membership-next-period");
 }
 
 TEST_F(SpecialEventJourney, ALobbyBannerOpensItsEvent) {
