@@ -26,6 +26,7 @@
 #include "game/exploration/widgets/ui_hangout_popups.h"
 #include "game/exploration/widgets/ui_hangout_selection.h"
 #include "game/foundation/navigation/state_navigation.h"
+#include "game/foundation/time/daily_reset_time_manager.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/services/settings/option_setting_controller.h"
 #include "journeys/lobby_journey.h"
@@ -803,6 +804,39 @@ TEST_F(ExplorationJourney, AWalkToACadetMetTodayOpensNoMeetingWithAnother) {
     EXPECT_FALSE(meeting) << "a meeting with "
                           << (meeting ? meeting->GetHangoutState()->HangoutCharacterId() : std::string());
     EXPECT_FALSE(IsSelectionShown());
+}
+
+// The day turns while the player is in the hall: the hall fetches the new day's meetings without being left, so the
+// cadets met yesterday may be met again.
+TEST_F(ExplorationJourney, TheDayTurningInTheHallMakesYesterdaysCadetsAvailableAgain) {
+    EnterHeadquarters();
+    const std::vector<std::string> standing = StandingAbout();
+    const auto lan = int(std::ranges::find(standing, std::string("lan")) - standing.begin());
+    ASSERT_LT(lan, int(standing.size())) << "Lan stands in the hall";
+    ASSERT_TRUE(Scene().TrySetPlayerDestinationToHangoutCharacter(lan));
+    WaitUntil([this] { return IsSelectionShown(); }, "the meeting after the walk");
+    Press("startButton");
+    WaitFor("confirmPopup/confirmButton");
+    Press("confirmPopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Hangout().ResultPopup()->CurrentState() != HangoutResultPopupState::Idle; },
+              "the result");
+    Seconds(2);
+    for (int tap = 0; tap < 4 && Exploration().GetHangoutStateController(); ++tap) {
+        Tap("resultBackground");
+        Seconds(0.6);
+    }
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
+    ASSERT_TRUE(Game().GetHangoutManager()->AlreadyHangoutCharacterIds()->contains("lan"));
+
+    Server().SetTime(Server().Now() + std::chrono::hours(24));
+    Game().GetDailyResetTimeManager()->EventPassDailyResetTime();
+    Seconds(4);
+    AwaitBackend();
+    Seconds(2);
+    EXPECT_EQ(Server().ReadPlayer("/Private/MetToday"), "[]");
+    EXPECT_FALSE(Game().GetHangoutManager()->AlreadyHangoutCharacterIds()->contains("lan"))
+        << "the new day's met set has come";
 }
 
 // The picker of the lobby's strip changes who walks: the new cadet stands where the old one stood.
