@@ -23,6 +23,7 @@
 #include "game/foundation/navigation/save_navigation_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/inventory/material_finder_helper.h"
+#include "game/operation/convert_to_ui_operation_helper.h"
 #include "game/operation/gameplay_progression_manager.h"
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
@@ -289,6 +290,39 @@ TEST_F(OperationJourney, TheChosenActsEnemiesShowOnCardsWithTheirElements) {
     EXPECT_FALSE(IsVisible("elementPropertiesPanel"));
     EXPECT_TRUE(IsVisible("enemyListTabButton/selectedGlow"));
     EXPECT_FALSE(IsVisible("elementPropertiesTabButton/selectedGlow"));
+}
+
+// Act 2-3 ends on a wave of two cadets fought as enemies, Lan and Vicky: the enemy list holds their cards too, with
+// their portraits and the wave's weakness and resistance, ahead of the plain enemies as the cards go by kind.
+TEST_F(OperationJourney, AnActsCadetsFoughtAsEnemiesShowOnItsEnemyCards) {
+    EnterExpedition(R"({"GameProgressions": {"Missions": {"ActProgression": {
+        "exped_01_n_01": {"CompletedObjectives": ["obj-clear"]}, "exped_01_n_02": {"CompletedObjectives": ["obj-clear"]},
+        "exped_01_n_03": {"CompletedObjectives": ["obj-clear"]}, "exped_01_n_04": {"CompletedObjectives": ["obj-clear"]},
+        "exped_01_n_05": {"CompletedObjectives": ["obj-clear"]}, "exped_02_n_01": {"CompletedObjectives": ["obj-clear"]},
+        "exped_02_n_02": {"CompletedObjectives": ["obj-clear"]}, "exped_02_n_03": {"CompletedObjectives": ["obj-clear"]}}}}})");
+    ASSERT_EQ(Expedition().CurrentActData()->ID, "exped_02_n_03");
+    Press("enemyInfoButton");
+    WaitFor("enemyListPanel");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf("groupName"), "2-3 Mirror Pool");
+    std::vector<std::string> names;
+    for (size_t card = 0; card < FindAll("enemyInfoPopup/OperationCharacterInfoCard-rented").size(); ++card)
+        names.push_back(
+            TextOf(fmt::format("enemyInfoPopup/OperationCharacterInfoCard-rented[{}]/characterName", card)));
+    EXPECT_THAT(names, testing::IsSupersetOf({"Lan", "Vicky"}));
+    for (const UIOperationCharacterInfoCardModel& card :
+         ConvertToUIOperationHelper::ConvertToUIOperationCharacterInfoCardGroupModel(GameModeEnum::Mission,
+                                                                                     "exped_02_n_03", false)
+             .CharacterCardModels) {
+        if (card.CharacterId != "lan" && card.CharacterId != "vicky")
+            continue;
+        EXPECT_EQ(card.CharacterImageSpriteName, card.CharacterId) << "the cadet's portrait";
+        ASSERT_EQ(card.WeaknessElementIconModels.size(), 1u);
+        EXPECT_EQ(card.WeaknessElementIconModels[0].IconSpriteName, ElementTypeEnum(ElementTypeEnum::Sin)->IconName);
+        ASSERT_EQ(card.ResistanceElementIconModels.size(), 1u);
+        EXPECT_EQ(card.ResistanceElementIconModels[0].IconSpriteName, ElementTypeEnum(ElementTypeEnum::Fang)->IconName);
+    }
+    Picture("expedition-enemies-cadets");
 }
 
 TEST_F(OperationJourney, AMilestoneThatCannotBeClaimedYetShowsWhatItPaysAndWhatThePlayerOwns) {

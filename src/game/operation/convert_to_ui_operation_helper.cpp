@@ -223,34 +223,61 @@ std::vector<UIOperationCharacterInfoCardModel> ConvertToUIOperationHelper::Conve
     for (const CharacterCardModelParam& param : *characterCardParams)
         if (!IsContain(unique, param))
             unique.push_back(param);
-    std::vector<std::pair<const CharacterCardModelParam*, CharacterTypeEnum>> typed;
+    // A wave may field a playable character with a fixed progression under its own id, as the battle spawns it:
+    // its card is that playable character's.
+    const auto cardCharacterId = [&gameData](const std::string& id) {
+        const Shared<CustomPlayableCharacterData> custom =
+            gameData ? gameData->TryGetCustomPlayableCharacterData(id) : nullptr;
+        return custom ? custom->CharacterID : id;
+    };
+    struct Typed {
+        const CharacterCardModelParam* param;
+        std::string characterId;
+        CharacterTypeEnum type;
+    };
+    std::vector<Typed> typed;
     for (const CharacterCardModelParam& param : unique) {
-        const Shared<BaseCharacterData> character =
-            gameData ? gameData->TryGetCharacterData(param.CharacterId()) : nullptr;
+        const std::string characterId = cardCharacterId(param.CharacterId());
+        const Shared<BaseCharacterData> character = gameData ? gameData->TryGetCharacterData(characterId) : nullptr;
         if (!character) {
             LogError(fmt::format(
                 "ConvertToUIOperationCharacterInfoCardModels: Fail to find character data with [characterId = {}]",
                 param.CharacterId()));
             continue;
         }
-        typed.emplace_back(&param, character->CharacterType);
+        typed.push_back({&param, characterId, character->CharacterType});
     }
-    std::ranges::stable_sort(typed, {}, [](const auto& entry) { return entry.second ? entry.second->SortOrder : 0; });
-    for (const auto& [param, type] : typed) {
-        const Shared<EnemyCharacterAssetData> asset = gameData->TryGetEnemyCharacterAssetData(param->CharacterId());
-        if (!asset) {
+    std::ranges::stable_sort(typed, {}, [](const Typed& entry) { return entry.type ? entry.type->SortOrder : 0; });
+    for (const auto& [param, characterId, type] : typed) {
+        std::string atlas, sprite, nameKey;
+        if (const Shared<EnemyCharacterAssetData> asset = gameData->TryGetEnemyCharacterAssetData(characterId)) {
+            atlas = asset->CharacterCardImageAtlasName;
+            sprite = asset->CharacterCardImageSpriteName;
+            nameKey = asset->LocalizedNameKey;
+        } else if (const Shared<PlayableCharacterAssetData> playable =
+                       gameData->TryGetPlayableCharacterAssetData(characterId)) {
+            // A playable character has no card picture of its own: its portrait stands in for it.
+            atlas = playable->CharacterIconAtlas;
+            sprite = playable->CharacterIconName;
+            nameKey = playable->LocalizedNameKey;
+        } else {
             LogError(fmt::format("ConvertToUIOperationCharacterInfoCardModels: Fail to find enemy character asset data "
                                  "with [characterId = {}]",
                                  param->CharacterId()));
             continue;
         }
         UIOperationCharacterInfoCardModel card;
-        card.CharacterId = param->CharacterId();
-        card.CharacterImageAtlasName = asset->CharacterCardImageAtlasName;
-        card.CharacterImageSpriteName = asset->CharacterCardImageSpriteName;
+        card.CharacterId = characterId;
+        card.CharacterImageAtlasName = atlas;
+        card.CharacterImageSpriteName = sprite;
         card.CharacterRarityFrameAtlasName = std::string(CharacterTypeColumns::CharacterCardAtlasName);
-        card.CharacterRarityFrameSpriteName = type ? std::string(type->CharacterCardRarityFrameSpriteName) : "";
-        card.LocalizedCharacterName = LocalizationHelper::GetLocalizedString(asset->LocalizedNameKey);
+        // A playable character fought as an enemy stands in the frame of a plain enemy, as its type has none.
+        const CharacterTypeEnum frame =
+            type && type->CharacterCardRarityFrameSpriteName.empty() && type == CharacterTypeEnum::PlayableCharacter
+                ? CharacterTypeEnum(CharacterTypeEnum::Enemy)
+                : type;
+        card.CharacterRarityFrameSpriteName = frame ? std::string(frame->CharacterCardRarityFrameSpriteName) : "";
+        card.LocalizedCharacterName = LocalizationHelper::GetLocalizedString(nameKey);
         card.WeaknessElementIconModels = ConvertToRecommendElementsWithIconModel(&param->WeaknessElements());
         card.ResistanceElementIconModels = ConvertToRecommendElementsWithIconModel(&param->ResistanceElements());
         card.CharacterTagModel = ConvertToUICharacterInfoCardTagModel(type);
