@@ -303,8 +303,10 @@ TEST_F(ExplorationJourney, ASecondFingerOnTheSticksAreaLeavesTheFirstInCharge) {
 TEST_F(ExplorationJourney, TheCadetInReachIsOutlinedInItsOutlinesColourAndWidth) {
     EnterHeadquarters();
     Ref<ExplorationCharacterController> outlined;
+    // Only a cadet in reach of where the walker starts is outlined, before any step.
     for (const Ref<ExplorationCharacterController>& character : Scene().HangoutCharacterControllers())
-        EXPECT_FALSE(character->Outline()->IsOn()) << character->CharacterId();
+        EXPECT_EQ(character->Outline()->IsOn(), character == Scene().NearestAvailableHangoutCharacter())
+            << character->CharacterId();
     PushStick({-0.6f, 0.4f});
     WaitFor("hangoutButton");
     Seconds(0.5);
@@ -837,6 +839,43 @@ TEST_F(ExplorationJourney, TheDayTurningInTheHallMakesYesterdaysCadetsAvailableA
     EXPECT_EQ(Server().ReadPlayer("/Private/MetToday"), "[]");
     EXPECT_FALSE(Game().GetHangoutManager()->AlreadyHangoutCharacterIds()->contains("lan"))
         << "the new day's met set has come";
+}
+
+// The walker left beside a cadet still to be met finds it there on coming back to the hall, without a step: the
+// hang-out button shows, and the cadet's row in the hall's list opens the meeting at once.
+TEST_F(ExplorationJourney, ACadetInReachWhenTheHallOpensIsOfferedWithoutAStep) {
+    EnterHeadquarters();
+    const std::string cadet = StandingAbout().at(0);
+    Press("hangoutCharacterPanel/HangoutCharacterNode-rented[0]");
+    WaitUntil([this] { return IsSelectionShown(); }, "the meeting after the walk");
+    Press("cancelButton");
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
+    Press("lobbyButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby) && !Lobby().IsLoading(); }, "the lobby");
+    WaitFor("lobbyPanel");
+    Press("headquarterButton");
+    WaitUntil(
+        [this] {
+            return machine->IsCurrentState(GameStateType::Exploration) && Exploration().IsSceneLoaded() &&
+                   !Exploration().IsLoading();
+        },
+        "the headquarters again");
+    WaitFor("lobbyButton");
+    Seconds(1);
+    const Vector3 stood = Walker().Position();
+    ASSERT_TRUE(Scene().NearestAvailableHangoutCharacter());
+    EXPECT_EQ(Scene().NearestAvailableHangoutCharacter()->CharacterId(), cadet);
+    EXPECT_TRUE(IsVisible("hangoutButton"));
+    Pictures("headquarters-cadet-in-reach-on-return");
+
+    if (!IsVisible("hangoutList"))
+        Press("showHideButton");
+    Press("hangoutCharacterPanel/HangoutCharacterNode-rented[0]");
+    WaitUntil([this] { return IsSelectionShown(); }, "the meeting");
+    EXPECT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->HangoutCharacterId(), cadet);
+    EXPECT_LT(Distance(Walker().Position(), stood), 0.1f);
+    Press("cancelButton");
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
 }
 
 // The picker of the lobby's strip changes who walks: the new cadet stands where the old one stood.

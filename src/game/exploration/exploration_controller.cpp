@@ -201,9 +201,16 @@ void ExplorationController::OnLoadHangoutCharacterCompleted(const std::string& c
     if (loadedHangoutCharacterCount >= Count(hangoutCharacters))
         return LOG.Error("OnLoadHangoutCharacterCompleted: The number of loaded hangout character reach the number of "
                          "Ids already. This callback method should not be called further.");
-    // A character counts as loaded even when it is then left out.
-    if (++loadedHangoutCharacterCount >= hangoutCharacterToLoadCount)
+    PlaceHangoutCharacter(characterId, character, position);
+    // A character counts as loaded even when it is left out.
+    if (++loadedHangoutCharacterCount >= hangoutCharacterToLoadCount) {
         isHangoutCharactersLoadCompleted = true;
+        UpdateNearestAvailableHangoutCharacter();
+    }
+}
+
+void ExplorationController::PlaceHangoutCharacter(const std::string& characterId, const Ref<SceneObject>& character,
+                                                  const HangoutPositionModel& position) {
     if (!character)
         return;
     Transform* root = character->GetTransform();
@@ -331,6 +338,7 @@ void ExplorationController::OnLoadPlayerCharacterCompleted(const std::string& ch
             audioListenerFollowTarget->SetTarget(camera->GetTransform(), root);
     }
     isPlayerCharacterLoadCompleted = true;
+    UpdateNearestAvailableHangoutCharacter();
     ShowCharacter(*playerCharacter);
     // Another walker: the one left out comes back to the hall, and the new one leaves its place there.
     if (characterId != walkerLeftOutOfHangout &&
@@ -520,9 +528,17 @@ void ExplorationController::OnPlayerCharacterPositionUpdated(bool isGamepadMove)
         if (destinationInteractableObject)
             EventHangoutAutoNavigationStopped();
     }
+    RefreshPlayerMoveState();
+    UpdateNearestAvailableHangoutCharacter();
+}
+
+// Also looked for when the cadets are in place and when a walk to one ends, so that a walker who stands in reach
+// already, and so moves no further, still finds the cadet there.
+void ExplorationController::UpdateNearestAvailableHangoutCharacter() {
+    if (!isHangoutCharactersLoadCompleted)
+        return;
     const Ref<ExplorationCharacterController> nearest =
         TryGetAvailableHangoutCharacterInRange(AVAILABLE_HANGOUT_DISTANCE);
-    RefreshPlayerMoveState();
     if (nearest.Get() == nearestAvailableHangoutCharacter.Get())
         return;
     if (nearestAvailableHangoutCharacter)
@@ -588,6 +604,7 @@ void ExplorationController::RelayInteractObject(InteractObjectType type) {
         destinationInteractableObject->CharacterController() &&
         IsMet(destinationInteractableObject->CharacterController()->CharacterId()))
         return;
+    UpdateNearestAvailableHangoutCharacter();
     EventInteractObject(type);
 }
 

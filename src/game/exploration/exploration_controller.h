@@ -107,11 +107,14 @@ private:
     void ReplaceHangoutCharacters();
     /// The cadet the player walks, or is about to.
     std::string WalkerId() const;
+    void PlaceHangoutCharacter(const std::string& characterId, const Ref<SceneObject>& character,
+                               const HangoutPositionModel& position);
     void OnLoadPlayerCharacterCompleted(const std::string& characterId, const Ref<SceneObject>& character,
                                         Callback<> callback);
     void DisposeAndReleaseExistingPlayerCharacterController();
     void ShowCharacter(ExplorationCharacterController& character) const;
     void OnPlayerCharacterPositionUpdated(bool isGamepadMove);
+    void UpdateNearestAvailableHangoutCharacter();
     Ref<ExplorationCharacterController> TryGetAvailableHangoutCharacterInRange(float range) const;
     void SetHighlightOnInteractableObject(InteractableObject* object, bool isActive);
     void SetWaypointIndicatorActive(bool isActive);

@@ -111,9 +111,10 @@ void OutlineObject::Describe(Fields& fields) {
     fields.Optional("outlineWidth", outlineWidth);
 }
 
+// A cadet found in reach as it is placed is outlined before its first frame: that outline is kept.
 void OutlineObject::OnStart() {
     PrepareMaterials();
-    SetToggle(false);
+    SetToggle(isOn);
 }
 
 void OutlineObject::OnDestroyed() {

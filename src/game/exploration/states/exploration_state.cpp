@@ -111,6 +111,9 @@ Routine ExplorationState::LoadUIComponentsProcess() {
     PopulateHangoutBalloonPanel();
     co_await WaitUntil([this] { return isMainMenuPopulated; });
     Subscribe();
+    // A cadet found in reach while the hall was loading, before the state listened, is offered all the same.
+    const Ref<ExplorationCharacterController> nearest = explorationController->NearestAvailableHangoutCharacter();
+    OnAvailableHangoutCharacterUpdated(bool(nearest), nearest.Get());
     loadingVisualizer->DisableLoadingTransitionScreen();
     UpdateExplorationVisited();
 }
