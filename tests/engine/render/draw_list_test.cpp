@@ -2,8 +2,11 @@
 #include "engine/render/compute.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
+#include "engine/render/private/frame.h"
 #include "engine/render/render_world.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene_object.h"
 #include "support/engine/engine_test.h"
 
 #include <map>
@@ -321,6 +324,29 @@ TEST(MeshTest, ARoundedBoxIsCutAsFinelyAsItsCornersNeedOnTheScreen) {
             EXPECT_GT(deepestCut(level - 1) * pixels, 0.75f) << pixels << " pixels at level " << level - 1;
     }
     EXPECT_EQ(Mesh::CornerLevelFor(1e4f), Mesh::LEVELS - 1);
+}
+
+// The renderer draws a rounded box at the level its corners need: a long box is cut no finer than a short one with
+// corners as large, where its length alone would ask for a finer level.
+TEST_F(DrawListTest, ALongRoundedBoxIsDrawnAtTheLevelOfItsCorners) {
+    Build("<camera orthographic='true' orthographicSize='9' position='0 0 -10'/>");
+    const Ref<SceneObject> shortBox = Build("<mesh shape='rounded-box' radius='0.1' size='2 0.5 0.5'/>");
+    const Ref<SceneObject> longBox = Build("<mesh shape='rounded-box' radius='0.1' size='16 0.5 0.5'/>");
+    const engine::Frame frame = Service<RenderWorld>().BuildFrame();
+    ASSERT_EQ(frame.views.size(), 1u);
+    // The level at which each box is drawn.
+    const auto drawnLevel = [&](const Ref<SceneObject>& box) {
+        const Mesh& mesh = box->GetComponent<MeshRenderer>()->GetMesh();
+        for (const MeshDraw& draw : frame.views.front().solids) {
+            for (int level = 0; level < Mesh::LEVELS; level++) {
+                if (draw.key.geometry == &mesh.AtLevel(level))
+                    return level;
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(drawnLevel(shortBox), 0);
+    EXPECT_EQ(drawnLevel(longBox), drawnLevel(shortBox));
 }
 
 // The driver shades a vertex once for each time a draw lists it, so a point listed twice is shaded twice for nothing.
