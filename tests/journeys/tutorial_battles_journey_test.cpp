@@ -16,6 +16,7 @@
 #include "game/tutorial/sequences/tutorial_flash_skill_sequence.h"
 #include "game/tutorial/state/tutorial_state_controller.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "journeys/card_copy_check.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -227,6 +228,7 @@ TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRec
     Seconds(1);
     ExpectGuideWordsFit("CombatTutorialPanel/ashfordDragGuide", "flashSkillPanel/slot1");
     Pictures("tutorial-flash-drag", "tutorial/tut-cb-01/02");
+    ExpectLitCardCopy(*this, "CombatTutorialPanel/ashfordCharacterSlot", "flashSkillPanel/slot1", "ashford_story");
     const Vector2 card = Reach("flashSkillPanel/slot1");
     Tap("flashSkillPanel/slot1");
     Seconds(1);
@@ -258,6 +260,7 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
     Seconds(1);
     ExpectGuideWordsFit("CombatTutorialPanel/ashfordDragGuide", "flashSkillPanel/slot1");
     Pictures("tutorial-cross-ashford-drag");
+    ExpectLitCardCopy(*this, "CombatTutorialPanel/ashfordCharacterSlot", "flashSkillPanel/slot1", "ashford_story");
 
     // A tap on the card is refused; a drag of it starts the skill.
     const Vector2 ashford = Reach("flashSkillPanel/slot1");
@@ -303,6 +306,8 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
     Seconds(1);
     ExpectGuideWordsFit("CombatTutorialPanel/vistamariaDragGuide", "flashSkillPanel/slot2");
     Pictures("tutorial-cross-vistamaria-drag");
+    ExpectLitCardCopy(*this, "CombatTutorialPanel/vistamariaCharacterSlot", "flashSkillPanel/slot2",
+                      "vistamaria_story");
     DragAt(Reach("flashSkillPanel/slot2"), Reach("flashSkillPanel/slot2") + Vector2(0, -420));
     ReadLinesUntil([this] { return ShownLine() == "That was our cross skill!"; }, "the cross skill", 60);
     Seconds(1);

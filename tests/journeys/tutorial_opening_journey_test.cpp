@@ -27,6 +27,7 @@
 #include "game/tutorial/ui/opening_cutscene_controller.h"
 #include "game/tutorial/ui/tutorial_combat_machina_skill_visualizer.h"
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
+#include "journeys/card_copy_check.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
 
@@ -220,6 +221,7 @@ TEST_F(OpeningTutorialJourney,
     Seconds(1);
     Pictures("tutorial-first-battle-drag");
     ExpectTheLessonsStats("ashford_story", 2, 0.7f);
+    ExpectLitCardCopy(*this, "CombatTutorialPanel/ashfordCharacterSlot", "flashSkillPanel/slot1", "ashford_story");
     // A quick drag from the card onto the Umbra leaves the card across its energy gauge and still aims.
     const Vector2 card = Reach("flashSkillPanel/slot1");
     DragAt(card, UmbraOnScreen());
@@ -312,6 +314,7 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     Seconds(1);
     Pictures("tutorial-opening-drag", "tutorial/tut-umbra-01/05");
     ExpectTheLessonsStats("rosetta", 1.7f, 0.5f);
+    ExpectLitCardCopy(*this, "CombatTutorialPanel/rosettaCharacterSlot", "flashSkillPanel/slot3", "rosetta");
     // The guide marks the Umbra, where the drag must end, and the drag that ends on the mark starts the skill.
     ASSERT_TRUE(IsVisible("CombatTutorialPanel/rosettaAimTarget"));
     // The line lies clear of the whole way from the card to the mark, at each shape.

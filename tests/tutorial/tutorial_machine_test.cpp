@@ -512,7 +512,7 @@ namespace {
 TEST_F(TutorialMachineTest, TheFlashAndCrossSkillPageStartsHiddenAndShowsOnlyThePiecesAsked) {
     SignIn();
     Owned<TutorialFlashCrossSkillVisualizer> page = MakeOwned<TutorialFlashCrossSkillVisualizer>();
-    page->Init();
+    page->Init(Game().GetGameDataManager().Get());
     page->Load();
     ExpectError("ShowPanel: missing panel");
     page->ShowPanel(); // still loading: no later effect

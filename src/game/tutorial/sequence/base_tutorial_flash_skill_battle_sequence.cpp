@@ -34,7 +34,7 @@ Routine BaseTutorialFlashSkillBattleSequence::DoSetupTutorialSequenceRoutine(
     Shared<TutorialData> tutorialData, std::vector<Shared<TutorialDialogData>> tutorialDialogList,
     Callback<bool> callback) {
     flashTutorialVisualizer = MakeOwned<TutorialFlashCrossSkillVisualizer>();
-    flashTutorialVisualizer->Init();
+    flashTutorialVisualizer->Init(GameDataManager.Get());
     flashTutorialVisualizer->Load();
     co_await WaitUntil([this] {
         return !flashTutorialVisualizer ||

@@ -70,7 +70,7 @@ TutorialCrossSkillSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> 
                                                            std::vector<Shared<TutorialDialogData>> tutorialDialogList,
                                                            Callback<bool> callback) {
     tutorialvisualizer = MakeOwned<TutorialFlashCrossSkillVisualizer>();
-    tutorialvisualizer->Init();
+    tutorialvisualizer->Init(GameDataManager.Get());
     tutorialvisualizer->Load();
     co_await WaitUntil([this] {
         return !tutorialvisualizer ||

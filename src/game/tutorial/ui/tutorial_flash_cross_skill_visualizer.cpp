@@ -3,7 +3,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_component.h"
 #include "game/combat/presentation/widgets/ui_post_combat_panel.h"
+#include "game/data/character_helper.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/skill_data.h"
 #include "game/foundation/logging.h"
+#include "game/services/assets/atlas_sprite_loader.h"
+#include "game/ui/text_style_utilities.h"
 
 namespace pellinor {
 
@@ -20,7 +26,63 @@ std::string_view StateName(TutorialFlashCrossSkillVisualizer::State state) {
 
 } // namespace
 
+REGISTER_COMPONENT(UITutorialFlashSkillSlot);
 REGISTER_COMPONENT(UITutorialCombatFlashCrossSkill);
+
+void UITutorialFlashSkillSlot::Describe(Fields& fields) {
+    fields("portrait", portrait);
+    fields("skillIcon", skillIcon);
+    fields("elementRing", elementRing);
+}
+
+// The same pictures as the battle screen's own card: the flash skill's battle portrait and skill icon, at the skill
+// quality that the character fights with.
+void UITutorialFlashSkillSlot::Fill(const GameDataManager& gameData, std::string_view characterId) {
+    Dispose();
+    const Shared<FlashSkillData> flash = gameData.TryGetFlashSkillDataByCharacterId(
+        characterId, CharacterHelper::GetSkillQuality(characterId, CharacterSkillTypeEnum::Flash));
+    const Shared<BaseCharacterData> data = gameData.TryGetCharacterData(characterId);
+    const Shared<PlayableCharacterAssetData> asset = gameData.TryGetPlayableCharacterAssetData(characterId);
+    if (!flash || !data || !asset) {
+        Logger().On(LogChannel::All).Error("UITutorialFlashSkillSlot| Fill: no card for character {}", characterId);
+        return;
+    }
+    characterID = std::string(characterId);
+    spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
+    spriteLoader->LoadSprite(portrait.Get(), flash->CombatAtlasName, flash->CombatIconName);
+    spriteLoader->LoadSprite(skillIcon.Get(), asset->SkillIconAtlas, flash->SkillIconName);
+    const ElementTypeEnum element = data->ElementTypes.empty() ? ElementTypeEnum() : data->ElementTypes.front();
+    elementRing->SetColor(TextStyleUtilities::GetColor(element->ColorStyle));
+}
+
+void UITutorialFlashSkillSlot::Dispose() {
+    if (spriteLoader)
+        spriteLoader->Dispose();
+    spriteLoader = nullptr;
+    characterID.clear();
+}
+
+void UITutorialCombatFlashCrossSkill::Init(const GameDataManager* gameData) {
+    HideAll();
+    if (!gameData)
+        return;
+    for (const auto& [slot, characterId] : {std::pair{ashfordCharacterSlot, ASHFORD_CHARACTER_ID},
+                                            {vistamariaCharacterSlot, VISTAMARIA_CHARACTER_ID},
+                                            {rosettaCharacterSlot, ROSETTA_CHARACTER_ID}})
+        if (const Ref<UITutorialFlashSkillSlot> copy = CopyIn(slot))
+            copy->Fill(*gameData, characterId);
+}
+
+void UITutorialCombatFlashCrossSkill::Dispose() {
+    HideAll();
+    for (const Ref<SceneObject>& slot : {ashfordCharacterSlot, vistamariaCharacterSlot, rosettaCharacterSlot})
+        if (const Ref<UITutorialFlashSkillSlot> copy = CopyIn(slot))
+            copy->Dispose();
+}
+
+Ref<UITutorialFlashSkillSlot> UITutorialCombatFlashCrossSkill::CopyIn(const Ref<SceneObject>& slot) {
+    return slot ? slot->GetComponent<UITutorialFlashSkillSlot>() : nullptr;
+}
 
 void UITutorialCombatFlashCrossSkill::Describe(Fields& fields) {
     fields("ashfordCharacterSlot", ashfordCharacterSlot);
@@ -140,7 +202,7 @@ Routine TutorialFlashCrossSkillVisualizer::LoadPanelProcess() {
     }
     isLoadPanelPageCalled = true;
     co_await WaitUntil([this] { return isLoadCanvasPageCompleted; });
-    mainPanel.Load(UIPageEnum::TutorialFlashCrossSkillPanel, Bind(this, [this] { mainPanel->Init(); }),
+    mainPanel.Load(UIPageEnum::TutorialFlashCrossSkillPanel, Bind(this, [this] { mainPanel->Init(gameData); }),
                    Bind(this, [this] { LogError("LoadPanelProcess: main panel can not be null."); }));
     co_await WaitUntil([this] { return !mainPanel.IsLoading(); });
     currentState = State::Loaded;

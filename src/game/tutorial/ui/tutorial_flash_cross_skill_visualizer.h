@@ -9,21 +9,53 @@ class RectTransform;
 
 namespace pellinor {
 
+class GameDataManager;
 class UIPostCombatPanel;
+class UISimpleAtlasSpriteLoader;
+
+/// The lit copy of a character's flash skill card inside a lesson's frame, drawn as the battle screen draws the card:
+/// its battle portrait, and its skill icon in a ring of its element. Touches pass through it to the real card.
+class UITutorialFlashSkillSlot : public Component {
+public:
+    void Describe(Fields& fields) override;
+    /// Shows the character's card from the game data; an unknown character leaves the copy empty.
+    void Fill(const GameDataManager& gameData, std::string_view characterId);
+    void Dispose();
+
+    const std::string& CharacterID() const { return characterID; }
+    const Ref<Image>& Portrait() const { return portrait; }
+    const Ref<Image>& SkillIcon() const { return skillIcon; }
+
+private:
+    Ref<Image> portrait;
+    Ref<Image> skillIcon;
+    Ref<Image> elementRing;
+    Owned<UISimpleAtlasSpriteLoader> spriteLoader;
+    std::string characterID;
+};
 
 /// Over the battle screen: for Ashford, Vistamaria and Rosetta a highlight of their flash-skill slot and a guide of
 /// the drag to make from it, and a black ground that fades in over everything. It has no controls of its own.
 class UITutorialCombatFlashCrossSkill : public BaseUIPage {
 public:
+    static constexpr char ASHFORD_CHARACTER_ID[] = "ashford_story";
+    static constexpr char VISTAMARIA_CHARACTER_ID[] = "vistamaria_story";
+    static constexpr char ROSETTA_CHARACTER_ID[] = "rosetta";
+
     void Describe(Fields& fields) override;
-    void Init() { HideAll(); }
-    void Dispose() { HideAll(); }
+    /// Fills each slot's copy with its character's card; without game data the frames stay empty.
+    void Init(const GameDataManager* gameData);
+    void Dispose();
 
     void SetActiveAshfordCharacterSlot(bool isActive) { ashfordCharacterSlot->SetActive(isActive); }
     void SetActiveAshfordDragGuide(bool isActive) { ashfordDragGuide->SetActive(isActive); }
     void SetActiveVistamariaCharacterSlot(bool isActive) { vistamariaCharacterSlot->SetActive(isActive); }
     void SetActiveVistamariaDragGuide(bool isActive) { vistamariaDragGuide->SetActive(isActive); }
     void SetActiveRosettaCharacterSlot(bool isActive) { rosettaCharacterSlot->SetActive(isActive); }
+    /// The copy of the card in Ashford's, Vistamaria's or Rosetta's slot.
+    Ref<UITutorialFlashSkillSlot> AshfordSlotCopy() const { return CopyIn(ashfordCharacterSlot); }
+    Ref<UITutorialFlashSkillSlot> VistamariaSlotCopy() const { return CopyIn(vistamariaCharacterSlot); }
+    Ref<UITutorialFlashSkillSlot> RosettaSlotCopy() const { return CopyIn(rosettaCharacterSlot); }
     void SetActiveRosettaDragGuide(bool isActive) { rosettaDragGuide->SetActive(isActive); }
     /// Marks the enemy at this screen point and turns Rosetta's guide towards it; empty hides the mark. The drag's
     /// path, from her slot to the mark, is spanned by an area of its own that the lines keep clear of.
@@ -44,6 +76,7 @@ public:
 private:
     /// The Rosetta pieces and the black ground keep what the page or the last call gave them.
     void HideAll();
+    static Ref<UITutorialFlashSkillSlot> CopyIn(const Ref<SceneObject>& slot);
     void SpanRosettaDragPath(const RectTransform& area);
 
     Ref<SceneObject> ashfordCharacterSlot;
@@ -63,7 +96,11 @@ class TutorialFlashCrossSkillVisualizer : public Object {
 public:
     enum class State { None, LoadingCanvas, LoadingPanel, Loaded };
 
-    void Init() { currentState = State::None; }
+    /// The game data fills the slots' copies of the cards.
+    void Init(const GameDataManager* data) {
+        gameData = data;
+        currentState = State::None;
+    }
     void Load();
     void Unload();
     void Dispose();
@@ -87,6 +124,8 @@ public:
     void FadeInBlackBG();
     void SetFadeBlackBGActive(bool isActive);
     bool IsBlackBGShown() const { return mainPanel && mainPanel->IsBlackBGShown(); }
+    /// The page; null until it is loaded.
+    Ref<UITutorialCombatFlashCrossSkill> Panel() const { return mainPanel.Get(); }
 
 private:
     Routine LoadCanvasProcess();
@@ -97,6 +136,7 @@ private:
     void UpdateOverlayTouches();
     void LogError(std::string_view message) const;
 
+    const GameDataManager* gameData = nullptr;
     PageHandle<UITutorialOverlayCanvas> mainCanvas;
     PageHandle<UITutorialCombatFlashCrossSkill> mainPanel;
     RoutineSlot canvasRoutine;
