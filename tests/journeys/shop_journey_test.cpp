@@ -162,6 +162,28 @@ TEST_F(ShopJourney, TheLobbyOpensTheGeneralStoreAndTheTabsSwitchTheGoods) {
     EXPECT_FALSE(IsVisible("productTemplate"));
 }
 
+// Offers that another tab puts where the last tab's stood ignore clicks a moment, as a list's new rows do, so the
+// second click of a double click on a tab buys nothing of what came under it.
+TEST_F(ShopJourney, TheOffersOfAnotherTabIgnoreClicksAMoment) {
+    EnterLobby(R"({"Wallet": {"SoftCurrency": 20000}})");
+    Press("shopButton");
+    WaitForShop();
+    OpenExchangeTab("normalTab");
+    Seconds(1);
+    const auto canClick = [this] {
+        std::vector<bool> can;
+        for (const Ref<UIShopProductNode>& node : Panel().ProductNodes())
+            if (node->GetSceneObject()->IsActiveInHierarchy())
+                can.push_back(node->GetComponentInChildren<GameButton>(true)->CanInteract());
+        return can;
+    };
+    Press("blitzTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Blitz); }, "the blitz store");
+    EXPECT_EQ(canClick(), std::vector<bool>(4, false));
+    Seconds(0.6);
+    EXPECT_EQ(canClick(), std::vector<bool>(4, true));
+}
+
 TEST_F(ShopJourney, TheHeaderBarsHardCurrencyPlusOpensTheShopFromTheLobbyAndFromInside) {
     EnterLobby();
     Press("lobbyCurrency3/plusButton");
