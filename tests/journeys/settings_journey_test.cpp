@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/os/device.h"
+#include "engine/os/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/ui/slider.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
@@ -400,6 +401,36 @@ TEST_F(SettingsTitleJourney, TheFrameRateRowCapsTheGameAtOnceAndTheChoiceOutlive
     ExpectTab("graphics");
     EXPECT_EQ(caption(), other);
     EXPECT_EQ(Clock::TargetFrameRate(), isThirty ? 30 : 60);
+    CloseSettings();
+}
+
+// A stored cap that the row does not offer (written by hand) is read as the default cap: the game runs at the rate
+// that the row shows, and choosing the other rate and then the shown one takes effect each time.
+TEST_F(SettingsTitleJourney, AStoredFrameRateThatTheRowDoesNotOfferRunsAndShowsTheDefault) {
+    FinishTutorials();
+    ReachTheTitle();
+    Service<Preferences>().SetInt("fps", 45);
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+    OpenSettings();
+    ExpectTab("graphics");
+    const auto caption = [this] {
+        return Find<DropdownWithEvent>("frameRateDropdown/dropdown")->CaptionText()->GetText();
+    };
+    const std::string shown = caption();
+    const int rate = shown == "30 FPS" ? 30 : 60;
+    ASSERT_THAT(shown, testing::AnyOf("30 FPS", "60 FPS"));
+    EXPECT_EQ(Clock::TargetFrameRate(), rate);
+    EXPECT_FLOAT_EQ(Clock::FixedDeltaTime(), rate == 30 ? 1.0f / 30 : 0.02f);
+    for (const std::string& option : {rate == 30 ? std::string("60 FPS") : std::string("30 FPS"), shown}) {
+        Tap("frameRateDropdown/dropdown");
+        WaitFor("text=" + option);
+        Tap("text=" + option);
+        Frames(2);
+        EXPECT_EQ(caption(), option);
+        EXPECT_EQ(Clock::TargetFrameRate(), option == "30 FPS" ? 30 : 60);
+    }
+    EXPECT_EQ(Service<Preferences>().GetInt("fps"), rate);
     CloseSettings();
 }
 

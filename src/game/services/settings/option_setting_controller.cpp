@@ -160,7 +160,10 @@ void OptionSettingController::DeletePlayerPrefsData() {
 }
 
 FrameRateSettingEnum OptionSettingController::GetFpsSetting() const {
-    return ReadOption(FPS_KEY, defaultFrameRateCap);
+    // Only the caps that the settings offer are read back: another stored number would run the game at a rate that
+    // the frame-rate row cannot show, so that choosing the shown rate would change nothing.
+    const FrameRateSettingEnum stored = ReadOption(FPS_KEY, defaultFrameRateCap);
+    return FPS_TO_FIXED_TIMESTEP_DICT.TryGet(stored) ? stored : defaultFrameRateCap;
 }
 
 void OptionSettingController::SetFps(FrameRateSettingEnum targetFrameRate) {
