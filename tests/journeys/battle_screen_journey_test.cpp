@@ -1910,6 +1910,11 @@ TEST_F(BattleScreenJourney, TheSettingsTabStoresEachChangeAtOnceAndTheNextPauseO
     EXPECT_EQ(Find<DropdownWithEvent>("cameraShakingOptionDropdown")->Value(), wasShaking ? 0 : 1);
     Seconds(0.4);
     Picture("battle-pause-settings");
+    // The volume rows carry the labels of the settings' audio tab.
+    EXPECT_EQ(TextOf("settingPanel/masterRow"), "Master");
+    EXPECT_EQ(TextOf("settingPanel/bgmRow"), "Music");
+    EXPECT_EQ(TextOf("settingPanel/sfxRow"), "Effects");
+    EXPECT_EQ(TextOf("settingPanel/voiceContainer"), "Voice");
 
     Press("masterMuteToggle");
     EXPECT_NE(sound.GetMasterVolumeMuteStatus(), wasMuted) << "the mute is stored at once";
