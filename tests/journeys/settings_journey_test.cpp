@@ -255,10 +255,16 @@ TEST_F(SettingsLobbyJourney, TheOthersTabSwitchesANotificationAndTheCreditsResto
     EXPECT_EQ(opened.back(), "https://pellinor.example/chat") << "a social link opens in the browser";
     const std::size_t listings = Server().RequestCount("list");
     Press("codeRedeemButton");
+    // The sandbox serves the redeem-code page, with the player's code and connection in its address.
+    const std::string page = "WebViewPopup/pageText";
+    WaitUntil([&] { return IsVisible(page) && !TextOf(page).empty(); }, "the redeem-code page");
+    EXPECT_THAT(TextOf(page), testing::HasSubstr("gift codes"));
+    EXPECT_EQ(TextOf("WebViewPopup/titleText"), "Redeem Code");
+    Pictures("settings-redeem-code");
     Press("WebViewPopup/openInBrowserButton");
     const std::string uid = Require<UserDataManager>().UserData().GetPlayerData().Code();
-    EXPECT_TRUE(opened.back().starts_with("https://pellinor.example/redeem?UID=" + uid + "&ConnectionId="))
-        << opened.back();
+    EXPECT_THAT(opened.back(), testing::HasSubstr("/pages/redeem?UID=" + uid + "&ConnectionId="));
+    EXPECT_TRUE(opened.back().starts_with("http://")) << "the page lies on the server: " << opened.back();
     Press("WebViewPopup/closeButton");
     WaitUntil([this] { return !IsVisible("WebViewPopup/frame"); }, "the web page to close");
     AwaitBackend();
