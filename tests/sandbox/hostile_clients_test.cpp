@@ -2346,3 +2346,33 @@ TEST_F(HostileClientTest, TheGauntletIsNotSwept) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A battle's report names each enemy that fell with its count, as the battle saw it. A count of none, which no client
+// writes, counts toward nothing: a report of a megabyte that named 90,000 enemies so held the sandbox's only thread
+// for 3.4 s, one task after another for each of them, and every other client with it.
+TEST_F(HostileClientTest, AReportThatNamesManyEnemiesThatNeverFellIsReadAtOnce) {
+    const std::string act = "exped_01_n_01";
+    const View started = me.Do("POST /api/mission/start", {{"MissionId", act}, {"Data", Squad()}});
+    std::string none;
+    for (int enemy = 0; enemy < 90'000; ++enemy) {
+        none += fmt::format(R"("e{}":0,)", enemy);
+    }
+    const std::string end =
+        fmt::format(R"({{"ActID":"{}","SessionId":"{}","Squad":{},"Result":0,"MissionReport":{{"ClearTime":12.5,)"
+                    R"("KilledEnemiesCount":1,"DeathCharactersCount":0,"KilledEnemies":{{{}"vesper_imp":1}}}}}})",
+                    act, started["StartSession"]["SessionId"].Text(), Squad(), none);
+    const auto start = std::chrono::steady_clock::now();
+    const HttpReply reply = Fetch(server.Port(), "POST /api/mission/end", "Authorization: Bearer " + me.token + "\r\n",
+                                  fmt::format("PlayerId={}&Data={}", me.playerId, end));
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    fmt::print("a win whose report names 90,000 enemies that never fell: {} ms\n",
+               std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
+    EXPECT_TRUE(View(ParseJson(reply.body))["isSuccess"].Flag()) << reply.body;
+    EXPECT_EQ(me.Stored("/GameProgressions/Missions/PlayedCounts/" + act).Int(), 1);
+    EXPECT_LT(took, 1s);
+}
+
+} // namespace sandbox::test

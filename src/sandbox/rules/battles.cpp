@@ -169,8 +169,11 @@ void CheckBattleReport(View report, View enemies) {
 void RecordVictory(Player& player, View squad, View report, View enemies) {
     CheckBattleReport(report, enemies);
     CountDeed(player, "KillEnemy", report["KilledEnemiesCount"].Int());
+    // An enemy that fell no time counts toward nothing, so a report that names thousands of them costs nothing either.
     for (const auto& [enemyId, count] : report["KilledEnemies"].Members()) {
-        CountDeed(player, "KillSpecificEnemy", count.Int(), {enemyId});
+        if (count.Int() > 0) {
+            CountDeed(player, "KillSpecificEnemy", count.Int(), {enemyId});
+        }
     }
     if (squad["Characters"].Contains(squad["RentedCharacter"]["Id"].Text())) {
         RecordRent(player, squad["RentedCharacter"]);
