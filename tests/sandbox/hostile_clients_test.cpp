@@ -2376,3 +2376,73 @@ TEST_F(HostileClientTest, AReportThatNamesManyEnemiesThatNeverFellIsReadAtOnce) 
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// Alchemy takes the count of crafts as a whole number from one, and charges a recipe's materials and currency for
+// each: a count that is none, negative, fractional, spelled otherwise or past what a call may ask, a recipe that the
+// game data lacks and more crafts than the materials held are refused and change nothing.
+TEST_F(HostileClientTest, ACraftTakesAWholeCountOfARecipeWhoseMaterialsAreHeld) {
+    server.Give("tome_enforcer_1", 30 - Items("tome_enforcer_1"));
+    const auto craft = [](const std::string& recipe, const std::string& count) {
+        return FieldList{{"RecipeId", recipe}, {"CraftCount", count}};
+    };
+    for (const char* count : {"0", "-1", "1.5", "1e1", " 1", "0x2", "10000", "11"}) {
+        EXPECT_EQ(me.Refused("POST /api/crafting/craft", craft("refine-tome_enforcer_2", count)), "5120001") << count;
+    }
+    EXPECT_EQ(me.Refused("POST /api/crafting/craft", craft("refine-zenith", "1")), "5120001");
+    EXPECT_EQ(
+        me.Do("POST /api/crafting/craft", craft("refine-tome_enforcer_2", "10"))["CraftingResult"]["tome_enforcer_2"]
+            .Int(),
+        10);
+    EXPECT_EQ(Items("tome_enforcer_1"), 0);
+}
+
+// The upgrades of a cadet name the cadet, a preset, a slot and a skill: a cadet that the player does not own, a
+// preset or slot past those that the cadet has, a skill that has no upgrade and a slot locked while it is still empty
+// are refused, whatever the player holds to pay with.
+TEST_F(HostileClientTest, AnUpgradeNamesACadetThePlayerOwnsAndASlotItHas) {
+    server.Give("SoftCurrency", 100'000'000);
+    server.Give("prism", 10);
+    server.Give("card_cadet_4", 5000);
+    me.Do("POST /api/characterprogression/update_xp_from_item",
+          {{"CharacterId", "ashford"}, {"Data", R"({"Items": {"card_cadet_4": 5000}})"}});
+    const auto ashford = [](FieldList fields) {
+        fields.emplace_back("CharacterId", "ashford");
+        return fields;
+    };
+    const struct {
+        const char* address;
+        FieldList fields;
+        const char* code;
+    } REFUSED[] = {
+        {"POST /api/character/upgrade_skill", {{"CharacterId", "zenith"}, {"SkillId", "flash"}}, "5030003"},
+        {"POST /api/character/upgrade_skill", ashford({{"SkillId", "passive"}}), "5030003"},
+        {"POST /api/character/enhance", {{"CharacterId", "zenith"}, {"PresetIndex", "0"}}, "5030007"},
+        {"POST /api/character/enhance", ashford({{"PresetIndex", "3"}}), "5030007"},
+        {"POST /api/character/enhance", ashford({{"PresetIndex", "-1"}}), "5030007"},
+        {"POST /api/character/enhance", ashford({{"PresetIndex", "0"}, {"LockIndexes", "0"}}), "5030007"},
+        {"POST /api/character/enhance_selection",
+         ashford({{"PresetIndex", "0"}, {"SlotIndex", "0"}, {"StatType", "attack_p"}}), "5030009"},
+        {"POST /api/characterequipmentprogression/upgrade_quality",
+         {{"CharacterId", "zenith"}, {"Attribute", "Utility"}},
+         "5030005"},
+        {"POST /api/characterprogression/upgrade_quality", {{"CharacterId", "zenith"}}, "5030002"},
+        {"POST /api/charactershard/convert", {{"CharacterId", "zenith"}, {"ConvertAmount", "1"}}, "5310001"},
+    };
+    for (const auto& each : REFUSED) {
+        EXPECT_EQ(me.Refused(each.address, each.fields), each.code)
+            << each.address << " " << each.fields.front().second;
+    }
+    me.Do("POST /api/character/enhance", ashford({{"PresetIndex", "0"}}));
+    const View chosen = me.Do("POST /api/character/enhance_selection",
+                              ashford({{"PresetIndex", "0"}, {"SlotIndex", "2"}, {"StatType", "attack_p"}}));
+    EXPECT_EQ(
+        chosen["Characters"].First("Id", "ashford")["EnhancementPresets"]["0"]["Enhancements"]["2"]["Tier"].Text(),
+        "S");
+    EXPECT_EQ(me.Refused("POST /api/character/enhance_selection",
+                         ashford({{"PresetIndex", "0"}, {"SlotIndex", "3"}, {"StatType", "attack_p"}})),
+              "5030009");
+}
+
+} // namespace sandbox::test
