@@ -602,6 +602,13 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
                                       {"Squad", squad},
                                       {"RoomId", "blitz_02_easy_1"}})}})["StartSession"]["SessionId"]
             .Text();
+    const std::string towerSession =
+        me.Do("POST /api/tower/start", {{"Data", ToText(Object{{"CampaignId", "tower-east-01"},
+                                                               {"FloorId", "tower_east_01"},
+                                                               {"Squad", squad}})}})["StartSession"]["SessionId"]
+            .Text();
+    server.Give("card_cadet_1", 5);
+    server.Give("tome_enforcer_1", 3);
     const struct {
         std::string address;
         FieldList fields;
@@ -649,6 +656,21 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
         {"POST /api/DrillsTicket/refill", {{"TicketId", "GauntletDrillsTicket"}, {"RefillCount", "1"}}, "", nullptr},
         {"POST /api/Inbox/claim-one", {{"InboxId", me.Stored("/Inbox").At(0)["Id"].Text()}}, "", nullptr},
         {"POST /api/tasksreward/claim_all", {}, "", nullptr},
+        {"POST /api/tower/end",
+         {},
+         "Data",
+         Object{{"CampaignId", "tower-east-01"},
+                {"FloorId", "tower_east_01"},
+                {"ActID", "tower_east_01"},
+                {"SessionId", towerSession},
+                {"Squad", squad},
+                {"Result", 0},
+                {"BattleReport", nullptr}}},
+        {"POST /api/crafting/craft", {{"CraftCount", "1"}, {"RecipeId", "refine-tome_enforcer_2"}}, "", nullptr},
+        {"POST /api/characterprogression/update_xp_from_item",
+         {{"CharacterId", "ashford"}},
+         "Data",
+         Object{{"CurrencyUsages", Object{{"SoftCurrency", 7}}}, {"Items", Object{{"card_cadet_1", 1}}}}},
     };
     std::vector<std::string> faults;
     std::size_t asked = 0;
