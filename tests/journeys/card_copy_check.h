@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
 #include "journeys/dark_layer_check.h"
 #include "support/engine/screen_driver.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace pellinor {
@@ -23,6 +28,49 @@ inline void ExpectLitCardCopy(engine::ScreenDriver& driver, std::string_view slo
     EXPECT_TRUE(copy->Portrait()->GetSprite()) << slotPath << " shows the character's portrait";
     EXPECT_TRUE(copy->SkillIcon()->GetSprite()) << slotPath << " shows the skill's icon";
     ExpectReadsThroughDarkLayer(driver, "TutorialOverlayCanvas/blackOverlay", cardPath);
+}
+
+/// The copy lies on the real card at 16:9 and at 4:3: the copy's rectangle, its gauge's and, where the pair's bond
+/// badge lies on the card, its badge's are those of the real card's, so nothing of the card shows round the copy.
+template <class Test>
+void ExpectCardCopyCoincides(Test& test, std::string_view slotPath, std::string_view cardPath,
+                             std::optional<std::string_view> badgePath = std::nullopt) {
+    const auto expectSame = [&](const std::string& copy, const std::string& real) {
+        const Rect mine = test.RectOf(copy), theirs = test.RectOf(real);
+        constexpr float PIXEL = 0.5f;
+        EXPECT_NEAR(mine.x, theirs.x, PIXEL) << copy << " and " << real;
+        EXPECT_NEAR(mine.y, theirs.y, PIXEL) << copy << " and " << real;
+        EXPECT_NEAR(mine.width, theirs.width, PIXEL) << copy << " and " << real;
+        EXPECT_NEAR(mine.height, theirs.height, PIXEL) << copy << " and " << real;
+    };
+    const auto expectAll = [&](const char* shape) {
+        SCOPED_TRACE(shape);
+        expectSame(std::string(slotPath), std::string(cardPath));
+        expectSame(std::string(slotPath) + "/gaugeHolder", std::string(cardPath) + "/gaugeHolder");
+        const Ref<UITutorialFlashSkillSlot> copy =
+            test.Find(slotPath)->template GetComponent<UITutorialFlashSkillSlot>();
+        ASSERT_TRUE(copy && copy->Gauge());
+        EXPECT_TRUE(copy->Gauge()->IsReady()) << "the copy's gauge shows the ready card's frame and glow";
+        if (badgePath) {
+            ASSERT_TRUE(test.IsVisible(std::string(slotPath) + "/bondBadge")) << "the pair's badge is copied";
+            expectSame(std::string(slotPath) + "/bondBadge", std::string(*badgePath));
+            const Ref<UIGameplayBond> badge = copy->BondBadge(),
+                                      real = test.Find(*badgePath)->template GetComponent<UIGameplayBond>();
+            ASSERT_TRUE(badge && real);
+            EXPECT_TRUE(badge->IsFriend() == real->IsFriend() && badge->IsRival() == real->IsRival())
+                << "the copied badge shows the pair's mark";
+        } else {
+            EXPECT_FALSE(test.IsVisible(std::string(slotPath) + "/bondBadge"));
+        }
+    };
+    expectAll("16:9");
+    engine::Screen& screen = Service<engine::Screen>();
+    const int width = screen.Width(), height = screen.Height();
+    screen.SetSize(1440, 1080);
+    test.Seconds(0.1);
+    expectAll("4:3");
+    screen.SetSize(width, height);
+    test.Seconds(0.1);
 }
 
 } // namespace pellinor

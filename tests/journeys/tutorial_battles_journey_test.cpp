@@ -229,6 +229,8 @@ TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRec
     ExpectGuideWordsFit("CombatTutorialPanel/ashfordDragGuide", "flashSkillPanel/slot1");
     Pictures("tutorial-flash-drag", "tutorial/tut-cb-01/02");
     ExpectLitCardCopy(*this, "CombatTutorialPanel/ashfordCharacterSlot", "flashSkillPanel/slot1", "ashford_story");
+    ExpectCardCopyCoincides(*this, "CombatTutorialPanel/ashfordCharacterSlot", "flashSkillPanel/slot1",
+                            "flashSkillPanel/bond1");
     const Vector2 card = Reach("flashSkillPanel/slot1");
     Tap("flashSkillPanel/slot1");
     Seconds(1);
@@ -308,6 +310,8 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
     Pictures("tutorial-cross-vistamaria-drag");
     ExpectLitCardCopy(*this, "CombatTutorialPanel/vistamariaCharacterSlot", "flashSkillPanel/slot2",
                       "vistamaria_story");
+    ExpectCardCopyCoincides(*this, "CombatTutorialPanel/vistamariaCharacterSlot", "flashSkillPanel/slot2",
+                            "flashSkillPanel/bond1");
     DragAt(Reach("flashSkillPanel/slot2"), Reach("flashSkillPanel/slot2") + Vector2(0, -420));
     ReadLinesUntil([this] { return ShownLine() == "That was our cross skill!"; }, "the cross skill", 60);
     Seconds(1);

@@ -315,6 +315,8 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     Pictures("tutorial-opening-drag", "tutorial/tut-umbra-01/05");
     ExpectTheLessonsStats("rosetta", 1.7f, 0.5f);
     ExpectLitCardCopy(*this, "CombatTutorialPanel/rosettaCharacterSlot", "flashSkillPanel/slot3", "rosetta");
+    ExpectCardCopyCoincides(*this, "CombatTutorialPanel/rosettaCharacterSlot", "flashSkillPanel/slot3",
+                            "flashSkillPanel/bond2");
     // The guide marks the Umbra, where the drag must end, and the drag that ends on the mark starts the skill.
     ASSERT_TRUE(IsVisible("CombatTutorialPanel/rosettaAimTarget"));
     // The line lies clear of the whole way from the card to the mark, at each shape.

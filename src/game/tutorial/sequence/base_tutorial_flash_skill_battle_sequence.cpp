@@ -34,7 +34,7 @@ Routine BaseTutorialFlashSkillBattleSequence::DoSetupTutorialSequenceRoutine(
     Shared<TutorialData> tutorialData, std::vector<Shared<TutorialDialogData>> tutorialDialogList,
     Callback<bool> callback) {
     flashTutorialVisualizer = MakeOwned<TutorialFlashCrossSkillVisualizer>();
-    flashTutorialVisualizer->Init(GameDataManager.Get());
+    flashTutorialVisualizer->Init(GameDataManager.Get(), [this] { return BattleFlashSkillCards(); });
     flashTutorialVisualizer->Load();
     co_await WaitUntil([this] {
         return !flashTutorialVisualizer ||

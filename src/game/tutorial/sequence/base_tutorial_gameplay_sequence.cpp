@@ -15,6 +15,7 @@
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_boss_character_bar.h"
+#include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_main_combat.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
@@ -121,6 +122,11 @@ std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::StandingDialogClearA
     if (!machina || !machina->MachinaWheel())
         return {};
     return {machina->MachinaWheel()->GetSceneObject()};
+}
+
+Ref<UICharacterFlashSkillPanel> BaseTutorialGameplaySequence::BattleFlashSkillCards() const {
+    const Ref<UIMainCombat> screen = CombatScreen(BattleHost(GameStateController));
+    return screen ? screen->UIFlashSkillPanel() : nullptr;
 }
 
 std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::BattleTimerAndBossBar() const {

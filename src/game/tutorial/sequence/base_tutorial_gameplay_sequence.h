@@ -12,6 +12,7 @@ class ConversationManager;
 class GameplayController;
 class LoadingVisualizer;
 class StorytellingManager;
+class UICharacterFlashSkillPanel;
 using CharacterList = std::vector<Ref<BaseCharacterController>>;
 
 /// The base of the tutorials that play a scripted battle. It sets the battle up as a mission or a story act, turns each
@@ -78,6 +79,8 @@ protected:
     std::vector<Ref<SceneObject>> StandingDialogClearAreas() const override;
     /// The battle's timer and the boss's bar, as far as the battle shows them.
     std::vector<Ref<SceneObject>> BattleTimerAndBossBar() const;
+    /// The battle screen's row of flash skill cards; null while the battle has no screen.
+    Ref<UICharacterFlashSkillPanel> BattleFlashSkillCards() const;
     /// The running total of a skill's damage, which the battle shows over the end of the skill's cut-scene.
     std::vector<Ref<SceneObject>> SkillDamageTotal() const;
     virtual void OnBossOpeningCutsceneLoaded(const std::any&) { IsBossOpeningCutsceneLoaded = true; }

@@ -70,7 +70,7 @@ TutorialCrossSkillSequence::DoSetupTutorialSequenceRoutine(Shared<TutorialData> 
                                                            std::vector<Shared<TutorialDialogData>> tutorialDialogList,
                                                            Callback<bool> callback) {
     tutorialvisualizer = MakeOwned<TutorialFlashCrossSkillVisualizer>();
-    tutorialvisualizer->Init(GameDataManager.Get());
+    tutorialvisualizer->Init(GameDataManager.Get(), [this] { return BattleFlashSkillCards(); });
     tutorialvisualizer->Load();
     co_await WaitUntil([this] {
         return !tutorialvisualizer ||

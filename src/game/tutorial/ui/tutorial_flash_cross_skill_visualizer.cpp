@@ -2,6 +2,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_component.h"
+#include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/combat/presentation/widgets/ui_post_combat_panel.h"
 #include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
@@ -31,34 +32,120 @@ REGISTER_COMPONENT(UITutorialCombatFlashCrossSkill);
 
 void UITutorialFlashSkillSlot::Describe(Fields& fields) {
     fields("portrait", portrait);
-    fields("skillIcon", skillIcon);
-    fields("elementRing", elementRing);
+    fields("gaugeHolder", gaugeHolder);
+    fields("bondBadge", bondBadge);
 }
 
-// The same pictures as the battle screen's own card: the flash skill's battle portrait and skill icon, at the skill
-// quality that the character fights with.
+// The same pictures as the battle screen's own card: the flash skill's battle portrait, and its skill icon at the
+// skill quality that the character fights with, in the gauge that the battle screen gives the character's element.
 void UITutorialFlashSkillSlot::Fill(const GameDataManager& gameData, std::string_view characterId) {
     Dispose();
     const Shared<FlashSkillData> flash = gameData.TryGetFlashSkillDataByCharacterId(
         characterId, CharacterHelper::GetSkillQuality(characterId, CharacterSkillTypeEnum::Flash));
     const Shared<BaseCharacterData> data = gameData.TryGetCharacterData(characterId);
     const Shared<PlayableCharacterAssetData> asset = gameData.TryGetPlayableCharacterAssetData(characterId);
-    if (!flash || !data || !asset) {
+    const ElementTypeEnum element =
+        !data || data->ElementTypes.empty() ? ElementTypeEnum::NONE : data->ElementTypes.front();
+    if (!flash || !data || !asset || element == ElementTypeEnum::NONE) {
         Logger().On(LogChannel::All).Error("UITutorialFlashSkillSlot| Fill: no card for character {}", characterId);
         return;
     }
     characterID = std::string(characterId);
     spriteLoader = MakeOwned<UISimpleAtlasSpriteLoader>();
     spriteLoader->LoadSprite(portrait.Get(), flash->CombatAtlasName, flash->CombatIconName);
-    spriteLoader->LoadSprite(skillIcon.Get(), asset->SkillIconAtlas, flash->SkillIconName);
-    const ElementTypeEnum element = data->ElementTypes.empty() ? ElementTypeEnum() : data->ElementTypes.front();
-    elementRing->SetColor(TextStyleUtilities::GetColor(element->ColorStyle));
+    const Ref<SceneObject> shape = Instantiate(element->GameplayDiaBgAssetName, gaugeHolder->GetTransform());
+    gauge = shape ? shape->GetComponent<UISkillGaugeIcon>() : nullptr;
+    if (!gauge)
+        return;
+    BaseUIGameplayCharacterIconParams params;
+    params.FlashSkillAtlasName = asset->SkillIconAtlas;
+    params.FlashSKillSpriteName = flash->SkillIconName;
+    gauge->Init(params);
+    // Until it follows a card, the copy shows the skill as ready, as the lessons show it.
+    gauge->UpdateEnergy(1, 1);
+}
+
+Ref<Image> UITutorialFlashSkillSlot::SkillIcon() const {
+    return gauge ? gauge->SkillIndicatorIcon() : nullptr;
+}
+
+void UITutorialFlashSkillSlot::Follow(Ref<UICharacterFlashSkill> battleCard, Ref<UIGameplayBond> pairBond) {
+    card = std::move(battleCard);
+    bond = std::move(pairBond);
+    Mirror();
+}
+
+void UITutorialFlashSkillSlot::OnLateUpdate() {
+    // The row slides in and the screen may change its shape while the lesson waits: the copy keeps to the card.
+    if (card && GetSceneObject()->IsActiveInHierarchy())
+        Mirror();
+}
+
+namespace {
+
+/// Sets the piece's place and size, within its parent, to cover this rectangle of the screen.
+void PlaceOver(RectTransform& piece, const Rect& screen) {
+    const auto* parent = dynamic_cast<const RectTransform*>(piece.Parent());
+    const std::optional<Vector2> low = parent ? parent->TryScreenToLocal(screen.Min()) : std::nullopt;
+    const std::optional<Vector2> high = parent ? parent->TryScreenToLocal(screen.Max()) : std::nullopt;
+    if (!low || !high)
+        return;
+    const Vector2 middle{0.5f, 0.5f};
+    if (piece.AnchorMin() != middle || piece.AnchorMax() != middle)
+        piece.SetAnchors(middle, middle);
+    if (piece.Pivot() != middle)
+        piece.SetPivot(middle);
+    const Vector2 position = (*low + *high) / 2.f - parent->GetRect().Center(), size = glm::abs(*high - *low);
+    constexpr float CLOSE = 0.01f;
+    if (glm::any(glm::greaterThan(glm::abs(piece.AnchoredPosition() - position), Vector2(CLOSE))))
+        piece.SetAnchoredPosition(position);
+    if (glm::any(glm::greaterThan(glm::abs(piece.SizeDelta() - size), Vector2(CLOSE))))
+        piece.SetSizeDelta(size);
+}
+
+} // namespace
+
+void UITutorialFlashSkillSlot::Mirror() {
+    auto* mine = RectTransform::Of(GetSceneObject());
+    const auto* real = card ? RectTransform::Of(card->GetSceneObject()) : nullptr;
+    if (!mine || !real)
+        return;
+    const Rect cardRect = real->ScreenRect();
+    PlaceOver(*mine, cardRect);
+    const auto* realHolder = dynamic_cast<const RectTransform*>(card->FlashSkillParentTransform());
+    if (auto* holder = RectTransform::Of(gaugeHolder.Get()); holder && realHolder)
+        PlaceOver(*holder, realHolder->ScreenRect());
+    if (const Ref<UISkillGaugeIcon> realGauge =
+            realHolder ? realHolder->GetSceneObject()->GetComponentInChildren<UISkillGaugeIcon>() : nullptr;
+        gauge && realGauge)
+        gauge->ShowAs(*realGauge);
+    // The badge of the pair is copied where it lies on this card.
+    const auto* realBadge = bond ? RectTransform::Of(bond->GetSceneObject()) : nullptr;
+    const bool isBadgeOnCard =
+        realBadge && bond->GetSceneObject()->IsActiveInHierarchy() && realBadge->ScreenRect().Overlaps(cardRect);
+    if (!bondBadge)
+        return;
+    if (bondBadge->GetSceneObject()->IsActiveSelf() != isBadgeOnCard)
+        bondBadge->GetSceneObject()->SetActive(isBadgeOnCard);
+    if (!isBadgeOnCard)
+        return;
+    if (const bool isFriend = bond->IsFriend(); bondBadge->IsFriend() != isFriend || bondBadge->IsRival() != !isFriend)
+        bondBadge->SetBond(isFriend);
+    if (auto* badge = RectTransform::Of(bondBadge->GetSceneObject()))
+        PlaceOver(*badge, realBadge->ScreenRect());
 }
 
 void UITutorialFlashSkillSlot::Dispose() {
+    if (gauge) {
+        gauge->Dispose();
+        Destroy(gauge->GetSceneObject());
+    }
+    gauge = nullptr;
     if (spriteLoader)
         spriteLoader->Dispose();
     spriteLoader = nullptr;
+    card = nullptr;
+    bond = nullptr;
     characterID.clear();
 }
 
@@ -71,6 +158,23 @@ void UITutorialCombatFlashCrossSkill::Init(const GameDataManager* gameData) {
                                             {rosettaCharacterSlot, ROSETTA_CHARACTER_ID}})
         if (const Ref<UITutorialFlashSkillSlot> copy = CopyIn(slot))
             copy->Fill(*gameData, characterId);
+}
+
+void UITutorialCombatFlashCrossSkill::FollowBattleCards(const UICharacterFlashSkillPanel& cards) {
+    const std::vector<Ref<UICharacterFlashSkill>>& row = cards.FlashSkills();
+    const std::vector<Ref<UIGameplayBond>>& bonds = cards.Bonds();
+    for (const Ref<SceneObject>& slot : {ashfordCharacterSlot, vistamariaCharacterSlot, rosettaCharacterSlot}) {
+        const Ref<UITutorialFlashSkillSlot> copy = CopyIn(slot);
+        if (!copy)
+            continue;
+        const auto place = std::ranges::find_if(row, [&](const Ref<UICharacterFlashSkill>& card) {
+            return card && card->CharacterID() == copy->CharacterID();
+        });
+        if (place == row.end())
+            continue;
+        const std::size_t pair = std::size_t(place - row.begin()) / 2;
+        copy->Follow(*place, pair < bonds.size() ? bonds[pair] : nullptr);
+    }
 }
 
 void UITutorialCombatFlashCrossSkill::Dispose() {
@@ -251,6 +355,7 @@ void TutorialFlashCrossSkillVisualizer::HidePanel() {
 
 void TutorialFlashCrossSkillVisualizer::SetActiveAshfordCharacterSlot(bool isActive) {
     OnPanel("SetActiveAshfordCharacterSlot", &UITutorialCombatFlashCrossSkill::SetActiveAshfordCharacterSlot, isActive);
+    FollowBattleCards();
     UpdateOverlayTouches();
 }
 
@@ -261,6 +366,7 @@ void TutorialFlashCrossSkillVisualizer::SetActiveAshfordDragGuide(bool isActive)
 void TutorialFlashCrossSkillVisualizer::SetActiveVistamariaCharacterSlot(bool isActive) {
     OnPanel("SetActiveVistamariaCharacterSlot", &UITutorialCombatFlashCrossSkill::SetActiveVistamariaCharacterSlot,
             isActive);
+    FollowBattleCards();
     UpdateOverlayTouches();
 }
 
@@ -270,6 +376,7 @@ void TutorialFlashCrossSkillVisualizer::SetActiveVistamariaDragGuide(bool isActi
 
 void TutorialFlashCrossSkillVisualizer::SetActiveRosettaCharacterSlot(bool isActive) {
     OnPanel("SetActiveRosettaCharacterSlot", &UITutorialCombatFlashCrossSkill::SetActiveRosettaCharacterSlot, isActive);
+    FollowBattleCards();
     UpdateOverlayTouches();
 }
 
@@ -280,6 +387,13 @@ void TutorialFlashCrossSkillVisualizer::SetActiveRosettaDragGuide(bool isActive)
 void TutorialFlashCrossSkillVisualizer::AimRosettaDragGuideAt(std::optional<Vector2> screenPoint) {
     if (HasPanel("AimRosettaDragGuideAt"))
         mainPanel->AimRosettaDragGuideAt(screenPoint);
+}
+
+void TutorialFlashCrossSkillVisualizer::FollowBattleCards() {
+    if (!mainPanel || !findBattleCards)
+        return;
+    if (const Ref<UICharacterFlashSkillPanel> cards = findBattleCards())
+        mainPanel->FollowBattleCards(*cards);
 }
 
 void TutorialFlashCrossSkillVisualizer::UpdateOverlayTouches() {

@@ -3,6 +3,8 @@
 #include "game/tutorial/ui/tutorial_dialog_visualizer.h"
 #include "game/ui/pages/page_handle.h"
 
+#include <functional>
+
 namespace engine {
 class RectTransform;
 } // namespace engine
@@ -10,26 +12,44 @@ class RectTransform;
 namespace pellinor {
 
 class GameDataManager;
+class UICharacterFlashSkill;
+class UICharacterFlashSkillPanel;
+class UIGameplayBond;
 class UIPostCombatPanel;
+class UISkillGaugeIcon;
 class UISimpleAtlasSpriteLoader;
 
 /// The lit copy of a character's flash skill card inside a lesson's frame, drawn as the battle screen draws the card:
-/// its battle portrait, and its skill icon in a ring of its element. Touches pass through it to the real card.
+/// its battle portrait, its skill icon in the gauge of its element, and the bond badge that lies on the card. Once it
+/// follows the real card, it lies where the card lies, frame after frame, and looks as the card's gauge and badge look.
+/// Touches pass through it to the real card.
 class UITutorialFlashSkillSlot : public Component {
 public:
     void Describe(Fields& fields) override;
     /// Shows the character's card from the game data; an unknown character leaves the copy empty.
     void Fill(const GameDataManager& gameData, std::string_view characterId);
+    /// The battle screen's card to lie over, and the badge of its pair (either may be null).
+    void Follow(Ref<UICharacterFlashSkill> card, Ref<UIGameplayBond> bond);
+    void OnLateUpdate() override;
     void Dispose();
 
     const std::string& CharacterID() const { return characterID; }
     const Ref<Image>& Portrait() const { return portrait; }
-    const Ref<Image>& SkillIcon() const { return skillIcon; }
+    /// The copy's gauge of the character's element; null until filled.
+    const Ref<UISkillGaugeIcon>& Gauge() const { return gauge; }
+    Ref<Image> SkillIcon() const;
+    const Ref<UIGameplayBond>& BondBadge() const { return bondBadge; }
 
 private:
+    /// Lies over the real card, gauge and badge, as they look now.
+    void Mirror();
+
     Ref<Image> portrait;
-    Ref<Image> skillIcon;
-    Ref<Image> elementRing;
+    Ref<SceneObject> gaugeHolder;
+    Ref<UIGameplayBond> bondBadge;
+    Ref<UISkillGaugeIcon> gauge;
+    Ref<UICharacterFlashSkill> card;
+    Ref<UIGameplayBond> bond;
     Owned<UISimpleAtlasSpriteLoader> spriteLoader;
     std::string characterID;
 };
@@ -45,6 +65,8 @@ public:
     void Describe(Fields& fields) override;
     /// Fills each slot's copy with its character's card; without game data the frames stay empty.
     void Init(const GameDataManager* gameData);
+    /// Each copy follows its character's card in the battle screen's row, and the badge of the card's pair.
+    void FollowBattleCards(const UICharacterFlashSkillPanel& cards);
     void Dispose();
 
     void SetActiveAshfordCharacterSlot(bool isActive) { ashfordCharacterSlot->SetActive(isActive); }
@@ -96,9 +118,11 @@ class TutorialFlashCrossSkillVisualizer : public Object {
 public:
     enum class State { None, LoadingCanvas, LoadingPanel, Loaded };
 
-    /// The game data fills the slots' copies of the cards.
-    void Init(const GameDataManager* data) {
+    /// The game data fills the slots' copies of the cards, which lie over the cards of the battle screen's row that
+    /// `battleCards` gives when a slot is shown.
+    void Init(const GameDataManager* data, std::function<Ref<UICharacterFlashSkillPanel>()> battleCards = {}) {
         gameData = data;
+        findBattleCards = std::move(battleCards);
         currentState = State::None;
     }
     void Load();
@@ -134,9 +158,11 @@ private:
     void OnPanel(std::string_view operation, void (UITutorialCombatFlashCrossSkill::*action)(bool), bool isActive);
     /// A shown slot opens the dark layer to touches, so that its card can be dragged.
     void UpdateOverlayTouches();
+    void FollowBattleCards();
     void LogError(std::string_view message) const;
 
     const GameDataManager* gameData = nullptr;
+    std::function<Ref<UICharacterFlashSkillPanel>()> findBattleCards;
     PageHandle<UITutorialOverlayCanvas> mainCanvas;
     PageHandle<UITutorialCombatFlashCrossSkill> mainPanel;
     RoutineSlot canvasRoutine;

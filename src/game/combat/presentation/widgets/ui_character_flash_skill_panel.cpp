@@ -83,6 +83,19 @@ void UISkillGaugeIcon::SetActiveBorderEffectGroup(bool active) {
     glowImage->SetActive(active);
 }
 
+void UISkillGaugeIcon::ShowAs(const UISkillGaugeIcon& other) {
+    if (energySlider->Value() != other.energySlider->Value())
+        SetEnergySliderValue(other.energySlider->Value());
+    if (LineEffectWidth() != other.LineEffectWidth())
+        lineEffectGroup->GetTransform()->SetLocalScale(other.lineEffectGroup->GetTransform()->LocalScale());
+    for (const auto& [mine, theirs] : {std::pair{lineEffectGroup, other.lineEffectGroup},
+                                       {arrowVFX, other.arrowVFX},
+                                       {glowImage, other.glowImage},
+                                       {skillIndicatorFrame, other.skillIndicatorFrame}})
+        if (mine->IsActiveSelf() != theirs->IsActiveSelf())
+            mine->SetActive(theirs->IsActiveSelf());
+}
+
 float UISkillGaugeIcon::EnergySliderValue() const {
     return energySlider->Value();
 }

@@ -57,6 +57,9 @@ public:
     float EnergySliderValue() const;
     bool IsReady() const { return skillIndicatorFrame->IsActiveSelf(); }
     float LineEffectWidth() const;
+    const Ref<Image>& SkillIndicatorIcon() const { return skillIndicatorIcon; }
+    /// Takes on the other gauge's look: its missing energy, its line and its ready frame, arrow and glow.
+    void ShowAs(const UISkillGaugeIcon& other);
 
 private:
     Ref<Image> skillIndicatorIcon;
@@ -130,6 +133,10 @@ class UIGameplayBond : public Component {
 public:
     void Describe(Fields& fields) override;
     void SetBond(bool isFriend);
+    /// Shows the friends' mark, and not the rivals'.
+    bool IsFriend() const { return friendEffect->IsActiveSelf() && !rivalEffect->IsActiveSelf(); }
+    /// Shows the rivals' mark, and not the friends'.
+    bool IsRival() const { return rivalEffect->IsActiveSelf() && !friendEffect->IsActiveSelf(); }
 
 private:
     Ref<SceneObject> friendEffect;
@@ -154,6 +161,8 @@ public:
     void Dispose();
 
     const std::vector<Ref<UICharacterFlashSkill>>& FlashSkills() const { return flashSkills; }
+    /// The badge of each pair of places: the first between the first two, the second between the last two.
+    const std::vector<Ref<UIGameplayBond>>& Bonds() const { return bonds; }
 
 private:
     void Subscribe();
