@@ -313,12 +313,13 @@ TEST_F(BlitzJourney, ARoomFoughtWithAPactMemberStartsAndReportsIt) {
     WaitUntil([this] { return IsInBlitz() && Blitz().IsMainPanelShown(); }, "the blitz page again", 60);
 }
 
-/// A player who has cleared easy: normal is open, and so are easy's intensities.
+/// A player who has cleared easy: normal is open, and so are the intensities of easy and of normal.
 constexpr const char* EASY_CLEARED = R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})";
 
 TEST_F(BlitzJourney, IntensitiesAreChosenOnTheirOwnFaceAndTravelWithTheRunsStart) {
     EnterBlitz(EASY_CLEARED);
     EXPECT_EQ(Blitz().CacheDifficulty(), DifficultyEnum::Normal) << "the next open difficulty after the cleared one";
+    EXPECT_TRUE(IsVisible("intensityLevelUnlockIndicator")) << "normal's intensities open with normal itself";
     Press("easyDifficultyButton/selectButton");
     WaitUntil([this] { return Blitz().CacheDifficulty() == DifficultyEnum::Easy; }, "easy");
     EXPECT_TRUE(IsVisible("intensityLevelUnlockIndicator"));

@@ -1283,11 +1283,11 @@ TEST_F(MenuTutorialJourney, TheFirstMeetingOpensTheListOfPartnersThroughACopyOfT
     ExpectNotOfferedAfterARestart("tut-hangout-01");
 }
 
-TEST_F(MenuTutorialJourney, TheBlitzIntensityIsPressedThroughItsCopyAndFramedOnceAnIntensityHasUnlocked) {
+TEST_F(MenuTutorialJourney, TheBlitzIntensityIsOpenedThroughItsCopyOnceTheFirstClearOpensItAndItsModifiersFramed) {
     Server().EditStarter(StarterWithout("tut-blitz-intensity-01"));
     FirstStart();
     WaitForLobby();
-    // The easy intensity unlocks; the screen opens on the normal difficulty, whose intensity is still locked.
+    // The first clear opens the intensities of easy and of normal, on which the screen opens.
     Server().EditPlayer(R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})");
     RestartToLobby();
     Press("operationButton");
@@ -1297,6 +1297,7 @@ TEST_F(MenuTutorialJourney, TheBlitzIntensityIsPressedThroughItsCopyAndFramedOnc
     WaitUntil([this] { return IsRunning("tut-blitz-intensity-01"); }, "the intensity tutorial");
     WaitFor("leftDialogNode/dialogText");
     Seconds(1);
+    EXPECT_TRUE(IsVisible("normalDifficultyButton/selectedIndicator")) << "the difficulty after the one cleared";
     EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Add intensity for a harder fight and a higher score.");
     Tap("tabToContinue");
 
@@ -1314,69 +1315,21 @@ TEST_F(MenuTutorialJourney, TheBlitzIntensityIsPressedThroughItsCopyAndFramedOnc
     Tap("tabToContinue");
 
     WaitFor("TutorialBlitzMainPanel/intensityButton");
-    Seconds(1);
-    ExpectOver("TutorialBlitzMainPanel/intensityButton", "Blitz_Default_Panel/intensityLevelButton");
-    EXPECT_TRUE(IsVisible("TutorialBlitzMainPanel/intensityLockIndicator")) << "locked, as the real button shows";
-    EXPECT_TRUE(IsVisible("Blitz_Default_Panel/intensityLevelLockIndicator"));
-    Pictures("tutorial-blitz-intensity-button", "tutorial/tut-blitz-intensity-01/02");
-    EXPECT_THROW(Reach("Blitz_Default_Panel/enterButton"), DriveError);
-    Tap("TutorialBlitzMainPanel/intensityButton");
-
-    // The real screen answers the press with its locked message; the frame stands around the real button all the same.
-    WaitUntil([this] { return Dialog().starts_with("Each modifier"); }, "the framed line");
-    Seconds(1);
-    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
-    ExpectFramed("Blitz_Default_Panel/intensityLevelButton");
-    Pictures("tutorial-blitz-intensity-frame", "tutorial/tut-blitz-intensity-01/03");
-    Tap("tabToContinue");
-    WaitUntil([this] { return Dialog().starts_with("Tap Intensity"); }, "the last line");
-    Seconds(1);
-    const size_t updates = Server().RequestCount("/api/tutorial/Update");
-    Tap("tabToContinue");
-
-    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
-    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
-    EXPECT_FALSE(IsVisible("intensityLevelPanel"));
-    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
-    ExpectNotOfferedAfterARestart("tut-blitz-intensity-01");
-}
-
-TEST_F(MenuTutorialJourney, AnOpenBlitzIntensityIsOpenedThroughItsCopyAndItsModifiersFramed) {
-    // The normal difficulty asks for more than the easy clear, so the screen stays on easy, whose intensity is open.
-    Server().PublishGameData(
-        R"({"game_condition_group": {"blitz_normal": {"conditions": [{"gameplay_id": "blitz_normal",
-        "gameplay_type": "mode", "unlock_condition": "IsPlayerReachLevel", "unlock_condition_param": ["99"]}]}}})");
-    Server().EditStarter(StarterWithout("tut-blitz-intensity-01"));
-    FirstStart();
-    WaitForLobby();
-    Server().EditPlayer(R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})");
-    RestartToLobby();
-    Press("operationButton");
-    WaitFor("blitzButton/operationButton");
-    Seconds(1);
-    Press("blitzButton/operationButton");
-    WaitUntil([this] { return IsRunning("tut-blitz-intensity-01"); }, "the intensity tutorial");
-    WaitFor("leftDialogNode/dialogText");
-    Seconds(1);
-    Tap("tabToContinue");
-    WaitFor("rightDialogNode/dialogText");
-    WaitUntil([this] { return TextOf("rightDialogNode/dialogText").starts_with("Your best run"); }, "the score line");
-    Seconds(1);
-    Tap("tabToContinue");
-
-    WaitFor("TutorialBlitzMainPanel/intensityButton");
+    WaitUntil([this] { return Dialog().starts_with("Open Intensity"); }, "the line on the button");
     Seconds(1);
     ExpectOver("TutorialBlitzMainPanel/intensityButton", "Blitz_Default_Panel/intensityLevelButton");
     EXPECT_FALSE(IsVisible("TutorialBlitzMainPanel/intensityLockIndicator")) << "open, as the real button shows";
     EXPECT_FALSE(IsVisible("Blitz_Default_Panel/intensityLevelLockIndicator"));
-    Pictures("tutorial-blitz-intensity-open-button", "tutorial/tut-blitz-intensity-01/02");
+    Pictures("tutorial-blitz-intensity-button", "tutorial/tut-blitz-intensity-01/02");
     EXPECT_THROW(Reach("Blitz_Default_Panel/enterButton"), DriveError);
     Tap("TutorialBlitzMainPanel/intensityButton");
 
-    // The real screen opens its modifiers; the frame stands around the real button.
+    // The real screen opens normal's modifiers, with no locked message; the frame stands around the real button.
     WaitFor("intensityLevelPanel");
     WaitUntil([this] { return Dialog().starts_with("Each modifier"); }, "the framed line");
     Seconds(1);
+    EXPECT_FALSE(IsVisible("ToastPopup_Panel/messageText"));
+    EXPECT_TRUE(IsVisible("optionHolder/BlitzIntensityOption[0]/toggleButton"));
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     ExpectFramed("Blitz_Default_Panel/intensityLevelButton");
     // Both lines speak of the modifiers and leave every one of them in sight.
@@ -1388,12 +1341,12 @@ TEST_F(MenuTutorialJourney, AnOpenBlitzIntensityIsOpenedThroughItsCopyAndItsModi
             << line << " covers the modifiers";
     };
     expectModifiersInSight("the framed line");
-    Pictures("tutorial-blitz-intensity-open-frame", "tutorial/tut-blitz-intensity-01/03");
+    Pictures("tutorial-blitz-intensity-frame", "tutorial/tut-blitz-intensity-01/03");
     Tap("tabToContinue");
     WaitUntil([this] { return Dialog().starts_with("Tap Intensity"); }, "the last line");
     Seconds(1);
     expectModifiersInSight("the last line");
-    Pictures("tutorial-blitz-intensity-open-last", "tutorial/tut-blitz-intensity-01/04");
+    Pictures("tutorial-blitz-intensity-last", "tutorial/tut-blitz-intensity-01/04");
     const size_t updates = Server().RequestCount("/api/tutorial/Update");
     Tap("tabToContinue");
 
@@ -1401,7 +1354,60 @@ TEST_F(MenuTutorialJourney, AnOpenBlitzIntensityIsOpenedThroughItsCopyAndItsModi
     EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
     EXPECT_TRUE(IsVisible("intensityLevelPanel")) << "the modifiers stay open for the player";
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    // As the last line says, Intensity again goes back to the rooms.
+    Press("Blitz_Default_Panel/intensityLevelButton");
+    WaitFor("difficultySelectionComponent");
+    EXPECT_FALSE(IsVisible("intensityLevelPanel"));
     ExpectNotOfferedAfterARestart("tut-blitz-intensity-01");
+}
+
+TEST_F(MenuTutorialJourney, ALockedBlitzIntensityAnswersTheCopysPressWithItsMessageAndIsFramedAllTheSame) {
+    // Data in which normal's intensities wait for normal itself: once easy is cleared, easy's are open and the screen
+    // opens on normal, whose are not.
+    Server().PublishGameData(
+        R"({"game_condition": {"gc-blitz-intensity-normal": {"unlock_condition_param": ["normal"]}}})");
+    Server().EditStarter(StarterWithout("tut-blitz-intensity-01"));
+    FirstStart();
+    WaitForLobby();
+    Server().EditPlayer(R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})");
+    RestartToLobby();
+    Press("operationButton");
+    WaitFor("blitzButton/operationButton");
+    Seconds(1);
+    Press("blitzButton/operationButton");
+    WaitUntil([this] { return IsRunning("tut-blitz-intensity-01"); }, "the intensity tutorial");
+    for (const char* line : {"Add intensity", "Your best run"}) {
+        WaitUntil([&] { return Dialog().starts_with(line); }, line);
+        Seconds(1);
+        Tap("tabToContinue");
+    }
+
+    WaitFor("TutorialBlitzMainPanel/intensityButton");
+    Seconds(1);
+    EXPECT_TRUE(IsVisible("TutorialBlitzMainPanel/intensityLockIndicator")) << "locked, as the real button shows";
+    EXPECT_TRUE(IsVisible("Blitz_Default_Panel/intensityLevelLockIndicator"));
+    Pictures("tutorial-blitz-intensity-locked-button");
+    Tap("TutorialBlitzMainPanel/intensityButton");
+
+    // The real screen answers the press with its locked message; the frame stands around the real button all the same.
+    WaitFor("ToastPopup_Panel/messageText");
+    EXPECT_EQ(TextOf("ToastPopup_Panel/messageText"), "Clear Normal to unlock its intensities.");
+    WaitUntil([this] { return Dialog().starts_with("Each modifier"); }, "the framed line");
+    Seconds(1);
+    EXPECT_FALSE(IsVisible("intensityLevelPanel"));
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    ExpectFramed("Blitz_Default_Panel/intensityLevelButton");
+    Pictures("tutorial-blitz-intensity-locked-frame");
+    Tap("tabToContinue");
+    WaitUntil([this] { return Dialog().starts_with("Tap Intensity"); }, "the last line");
+    Seconds(1);
+    const size_t updates = Server().RequestCount("/api/tutorial/Update");
+    Tap("tabToContinue");
+
+    WaitUntil([this] { return !Tutorials().HasActiveTutorialSequence(); }, "the tutorial's end");
+    EXPECT_EQ(Server().RequestCount("/api/tutorial/Update"), updates + 1);
+    EXPECT_FALSE(IsVisible("intensityLevelPanel"));
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
 }
 
 TEST_F(MenuTutorialJourney, TheBlitzCardsCopyTakesAPressLowOnTheCardWhereTheHiddenScoreCopyLies) {
