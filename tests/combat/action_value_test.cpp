@@ -27,14 +27,17 @@ protected:
             texts.push_back(text->Text());
         return texts;
     }
-    Shared<SkillActionResultModel> Damage(BaseCharacterController* defender, float value) const {
+    /// A hit of `value` on `defender`, by the squad's first cadet unless another `by` is named.
+    Shared<SkillActionResultModel> Damage(BaseCharacterController* defender, float value,
+                                          BaseCharacterController* by = nullptr) const {
+        BaseCharacterController* const user = by ? by : attacker.Get();
         AttackResultModel attack;
-        attack.AttackUser = static_cast<ISkillUser*>(attacker.Get());
+        attack.AttackUser = static_cast<ISkillUser*>(user);
         attack.DefenderCharacterController = defender;
         attack.IsHit = true;
         attack.DamageTakenInfo = DamageTakenInfo{};
         attack.DamageTakenInfo->DamageValue = value;
-        return MakeShared<DamageDirectResultModel>(attack, attacker.Get(), defender);
+        return MakeShared<DamageDirectResultModel>(attack, user, defender);
     }
 
     Ref<BaseCharacterController> attacker;
@@ -119,6 +122,25 @@ TEST_F(ActionValues, TheTotalCountsUpFromZeroAndSkipsWhatHitsNobody) {
     EXPECT_GT(totals->DisplayedTotalDamageValue(), 1234);
     Seconds(0.4);
     EXPECT_EQ(totals->Panel()->Text(), "3234");
+}
+
+TEST_F(ActionValues, AnEnemysSkillCountsItsHitsOnTheSquadAndNotThoseOnItsOwnSide) {
+    // A boss's skill strikes every cadet, and an enemy beside it; the total is the cadets' share alone.
+    BaseCharacterController* const boss = target.Get();
+    std::vector<Shared<SkillActionResultModel>> batch;
+    for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
+        batch.push_back(Damage(cadet.Get(), 138, boss));
+    ASSERT_EQ(batch.size(), 4u);
+    for (const Ref<BaseCharacterController>& enemy : battle->EnemyCharacters())
+        batch.push_back(Damage(enemy.Get(), 500, boss));
+    totals->DisplayTotalDamageValue({Damage(battle->EnemyCharacters().back().Get(), 500, boss)}, false);
+    Frames(2);
+    EXPECT_FALSE(totals->IsPanelShown()) << "a hit on the boss's own side alone shows nothing";
+    totals->DisplayTotalDamageValue(batch, false);
+    EXPECT_TRUE(totals->IsPanelShown());
+    Seconds(0.9);
+    EXPECT_EQ(totals->Panel()->Text(), "552");
+    Picture("battle-total-damage-enemy");
 }
 
 TEST_F(ActionValues, TheTotalAskedToHideWhileTheFightStandsStillIsGoneAtOnce) {

@@ -224,7 +224,7 @@ TEST_F(NewcomerJourney, TheOpeningBosssOwnCutscenesHoldItWholeWithTheCadetsItStr
                     continue;
                 const Ref<Camera> camera = Camera::Shown();
                 ASSERT_TRUE(camera);
-                watch.Watch(*camera, boss, targets, at, 1.5f);
+                watch.Watch(*camera, boss, targets, at, 0.5f);
                 if (FrameOf(*camera, boss).Max.y > 1.0f && !crownCut)
                     crownCut = at;
                 // A cadet in the picture stands in it whole, not as a back that fills a corner.

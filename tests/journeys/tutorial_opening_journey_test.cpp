@@ -400,6 +400,27 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
             << "the boss's line covers a skill's damage total";
     }
 
+    // The boss's blow on the squad counts up in sight: when the black ground starts to fall over its cut-scene, the
+    // total already reads what the blow dealt.
+    {
+        std::string previous;
+        WaitUntil(
+            [&] {
+                const std::string line = ShownLine();
+                if (!line.empty() && line == previous)
+                    Offer("tabToContinue");
+                previous = line;
+                return IsBattleIn(GameplayStateType::Cutscene) && IsVisible("CombatTutorialPanel/fadeBlackBG");
+            },
+            "the black ground over the boss's cut-scene", 120);
+        ASSERT_TRUE(IsVisible("totalDamageActionValuePanel/totalDamageText"));
+        const std::string atDusk = TextOf("totalDamageActionValuePanel/totalDamageText");
+        Picture("tutorial-opening-boss-total");
+        WaitUntil([this] { return !IsBattleIn(GameplayStateType::Cutscene); }, "the boss's cut-scene's end", 30);
+        EXPECT_NE(atDusk, "0");
+        EXPECT_EQ(atDusk, TextOf("totalDamageActionValuePanel/totalDamageText")) << "the blow's whole total";
+    }
+
     // From the boss's skill to the story that follows, the screen is dark without words for at most a few seconds:
     // what is left of the fight behind the black ground is hurried.
     double darkSince = -1, longestDark = 0, lookedAt = 0;
