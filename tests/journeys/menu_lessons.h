@@ -496,12 +496,13 @@ protected:
         EXPECT_TRUE(IsReported("Tutorial_Complete_sidestory"));
     }
 
-    /// The blitz intensity: the standing, the copy of Intensity, the modifiers framed.
+    /// The blitz intensity: the standing, the copy of Intensity, the modifiers opened and framed.
     void PlayBlitzIntensityLesson() {
         WaitForLesson("tut-blitz-intensity-01");
         ReadLine({"frame/scoreInfoPanel", "frame/room1", "frame/room2"});
         ReadLine();
         Take("TutorialBlitzMainPanel/intensityButton");
+        WaitFor("intensityLevelPanel");
         ReadLines(2);
         WaitForLessonEnd();
     }
