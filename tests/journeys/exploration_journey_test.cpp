@@ -19,6 +19,7 @@
 #include "game/exploration/characters/exploration_character_controller.h"
 #include "game/exploration/exploration_controller.h"
 #include "game/exploration/hangout_manager.h"
+#include "game/exploration/spawn/exploration_spawn_points.h"
 #include "game/exploration/states/exploration_state.h"
 #include "game/exploration/states/hangout_state.h"
 #include "game/exploration/visualizers/hangout_visualizer.h"
@@ -806,6 +807,36 @@ TEST_F(ExplorationJourney, AWalkToACadetMetTodayOpensNoMeetingWithAnother) {
     EXPECT_FALSE(meeting) << "a meeting with "
                           << (meeting ? meeting->GetHangoutState()->HangoutCharacterId() : std::string());
     EXPECT_FALSE(IsSelectionShown());
+}
+
+// A row of the hall's list leads to its own cadet: another who stands nearer to where the walk ends is not the one
+// met, and the chosen cadet stays the one in reach while the walker stands there.
+TEST_F(ExplorationJourney, ARowOfTheListMeetsItsOwnCadetWhenAnotherStandsNearerToTheWalksEnd) {
+    EnterHeadquarters();
+    const std::vector<Ref<ExplorationCharacterController>>& cadets = Scene().HangoutCharacterControllers();
+    ASSERT_GE(cadets.size(), 2u);
+    const int chosen = 0;
+    ExplorationCharacterController& other = *cadets[1];
+    const std::vector<Ref<Transform>>& points = cadets[chosen]->GetInteractableObject()->SuitableInteractPositions();
+    ASSERT_FALSE(points.empty());
+    const Vector3 here = Walker().Position();
+    const auto end = std::ranges::min_element(
+        points, {}, [&](const Ref<Transform>& point) { return Distance(here, point->Position()); });
+    // The other cadet stands just past the end of the walk, nearer to it than the chosen one.
+    const Vector3 chosenAt = cadets[chosen]->GetTransform()->Position(), endAt = (*end)->Position();
+    Vector3 away = endAt - chosenAt;
+    away.y = 0;
+    other.GetTransform()->SetPosition(endAt + glm::normalize(away) * 0.4f);
+    if (const Ref<NavigationObstacle> obstacle =
+            other.GetSceneObject()->GetComponentInChildren<NavigationObstacle>(true))
+        obstacle->SetEnabled(false);
+    ASSERT_LT(Distance(endAt, other.GetTransform()->Position()), Distance(endAt, chosenAt));
+
+    ASSERT_TRUE(Scene().TrySetPlayerDestinationToHangoutCharacter(chosen));
+    WaitUntil([this] { return IsSelectionShown(); }, "the meeting after the walk");
+    EXPECT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->HangoutCharacterId(),
+              cadets[chosen]->CharacterId());
+    EXPECT_EQ(Scene().NearestAvailableHangoutCharacter(), cadets[chosen]);
 }
 
 // The day turns while the player is in the hall: the hall fetches the new day's meetings without being left, so the

@@ -269,6 +269,7 @@ void ExplorationController::ReplaceHangoutCharacters() {
     }
     hangoutCharacterControllers.clear();
     nearestAvailableHangoutCharacter = nullptr;
+    chosenHangoutCharacter = nullptr;
     isHangoutCharactersLoadCompleted = false;
     LoadHangoutCharacters();
 }
@@ -453,6 +454,7 @@ bool ExplorationController::TrySetPlayerDestinationToHangoutCharacter(int index)
     if (destinationInteractableObject)
         SetHighlightOnInteractableObject(destinationInteractableObject.Get(), false);
     destinationInteractableObject = interactable;
+    chosenHangoutCharacter = character;
     SetHighlightOnInteractableObject(interactable.Get(), true);
     return true;
 }
@@ -524,6 +526,7 @@ void ExplorationController::OnPlayerCharacterPositionUpdated(bool isGamepadMove)
     if (!isHangoutCharactersLoadCompleted)
         return;
     if (isGamepadMove) {
+        chosenHangoutCharacter = nullptr;
         SetWaypointIndicatorActive(false);
         if (destinationInteractableObject)
             EventHangoutAutoNavigationStopped();
@@ -537,8 +540,14 @@ void ExplorationController::OnPlayerCharacterPositionUpdated(bool isGamepadMove)
 void ExplorationController::UpdateNearestAvailableHangoutCharacter() {
     if (!isHangoutCharactersLoadCompleted)
         return;
+    // The nearest cadet in reach is offered, unless the player chose another that is in reach too: a walk to a cadet
+    // may end nearer to one who stands beside it.
+    const std::optional<float> toChosen =
+        chosenHangoutCharacter ? GameDistanceTo(*chosenHangoutCharacter) : std::nullopt;
     const Ref<ExplorationCharacterController> nearest =
-        TryGetAvailableHangoutCharacterInRange(AVAILABLE_HANGOUT_DISTANCE);
+        toChosen && *toChosen <= AVAILABLE_HANGOUT_DISTANCE && !IsMet(chosenHangoutCharacter->CharacterId())
+            ? chosenHangoutCharacter
+            : TryGetAvailableHangoutCharacterInRange(AVAILABLE_HANGOUT_DISTANCE);
     if (nearest.Get() == nearestAvailableHangoutCharacter.Get())
         return;
     if (nearestAvailableHangoutCharacter)
@@ -549,17 +558,24 @@ void ExplorationController::UpdateNearestAvailableHangoutCharacter() {
         nearest->ToggleHighlightOnCharacter(true);
 }
 
+std::optional<float> ExplorationController::GameDistanceTo(const ExplorationCharacterController& character) const {
+    if (!playerCharacter)
+        return std::nullopt;
+    const float ratio = gameDataManager ? gameDataManager->GetGameDistanceUnitRatio() : 0;
+    return ratio == 0
+               ? 0
+               : Distance(playerCharacter->GetTransform()->Position(), character.GetTransform()->Position()) / ratio;
+}
+
 Ref<ExplorationCharacterController> ExplorationController::TryGetAvailableHangoutCharacterInRange(float range) const {
     if (!playerCharacter)
         return nullptr;
-    const float ratio = gameDataManager ? gameDataManager->GetGameDistanceUnitRatio() : 0;
-    const Vector3 here = playerCharacter->GetTransform()->Position();
     Ref<ExplorationCharacterController> found;
     float best = std::numeric_limits<float>::max();
     for (const Ref<ExplorationCharacterController>& character : hangoutCharacterControllers) {
         if (!character)
             continue;
-        const float distance = ratio == 0 ? 0 : Distance(here, character->GetTransform()->Position()) / ratio;
+        const float distance = *GameDistanceTo(*character);
         if (distance <= best && distance <= range && !IsMet(character->CharacterId())) {
             best = distance;
             found = character;
@@ -585,6 +601,7 @@ void ExplorationController::SetWaypointIndicatorActive(bool isActive) {
 }
 
 void ExplorationController::OnDestinationClicked(Vector3 point) {
+    chosenHangoutCharacter = nullptr;
     SetWaypointIndicatorActive(true);
     waypointIndicator->GetTransform()->SetPosition(point + VECTOR_UP * 0.2f);
     if (destinationInteractableObject)
@@ -612,6 +629,7 @@ void ExplorationController::OnInteractableObjectClicked(InteractableObject* obje
     if (destinationInteractableObject)
         SetHighlightOnInteractableObject(destinationInteractableObject.Get(), false);
     destinationInteractableObject = object;
+    chosenHangoutCharacter = object ? object->CharacterController() : nullptr;
     SetHighlightOnInteractableObject(object, true);
 }
 

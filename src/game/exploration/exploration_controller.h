@@ -116,6 +116,8 @@ private:
     void OnPlayerCharacterPositionUpdated(bool isGamepadMove);
     void UpdateNearestAvailableHangoutCharacter();
     Ref<ExplorationCharacterController> TryGetAvailableHangoutCharacterInRange(float range) const;
+    /// The walker's distance to the character in game units, or none without a walker.
+    std::optional<float> GameDistanceTo(const ExplorationCharacterController& character) const;
     void SetHighlightOnInteractableObject(InteractableObject* object, bool isActive);
     void SetWaypointIndicatorActive(bool isActive);
     void OnDestinationClicked(Vector3 point);
@@ -155,6 +157,9 @@ private:
     bool isHangoutCharactersLoadCompleted = false;
     std::vector<Ref<ExplorationCharacterController>> hangoutCharacterControllers;
     Ref<InteractableObject> destinationInteractableObject;
+    /// The cadet that the player walks to, chosen in the list or tapped: while it is in reach and still to be met, it
+    /// is the one offered, however near another stands. The stick or a tap on the floor lets it go.
+    Ref<ExplorationCharacterController> chosenHangoutCharacter;
     Map<std::string, int> hangoutCharacters;
     std::string walkerLeftOutOfHangout;
     Set<std::string> alreadyHangoutCharacterIds;
