@@ -462,3 +462,42 @@ TEST_F(BattlesTest, ABlitzRoomsTimeLeftIsHeldToTheSeasonsLimit) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The match history is searched a page at a time: each page holds as many of the newest matches first as the client
+// asks for, and tells where the list ends.
+TEST_F(BattlesTest, TheMatchHistoryGivesThePageAndTheCountAsked) {
+    const std::string myCode = me.Stored("/Code").Text();
+    me.Do("GET /api/Arena/get/");
+    std::vector<std::string> fought;
+    for (int match = 0; match < 3; ++match) {
+        const View pools = me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"];
+        fought.push_back(Split(pools.At(0).At(0)["Data"].Text(), ':').at(0));
+        Duel(me, fought.back(), 1);
+    }
+    struct Case {
+        std::string query;
+        std::vector<std::string> defenders;
+        bool showNext;
+    };
+    const Case CASES[] = {
+        {"Page=1&HowMany=2", {fought[2], fought[1]}, true},
+        {"Page=2&HowMany=2", {fought[0]}, false},
+        {"Page=3&HowMany=2", {}, false},
+        {"Page=1&HowMany=9999", {fought[2], fought[1], fought[0]}, false},
+    };
+    for (const Case& test : CASES) {
+        SCOPED_TRACE(test.query);
+        const View page = me.Do("GET /api/arena/search_match_history?" + test.query + "&OffenseCode=" + myCode);
+        std::vector<std::string> defenders;
+        for (std::size_t i = 0; i < page["Data"].Size(); ++i)
+            defenders.push_back(page["Data"].At(i)["DefenseCode"].Text());
+        EXPECT_EQ(defenders, test.defenders);
+        EXPECT_EQ(page["Total"].Int(), 3);
+        EXPECT_EQ(page["ShowNext"].Flag(), test.showNext);
+    }
+    me.Refused("GET /api/arena/search_match_history?Page=1&HowMany=0&OffenseCode=" + myCode);
+}
+
+} // namespace sandbox::test
