@@ -683,9 +683,19 @@ private:
         lists.picks[pick] = Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0};
         bool isAlike = true;
         RingMemo::KnownWay* const knownWays = MemoRow(from);
+        // The ways that lowered a cost in the last run were open then, and only the disc that joined since can close
+        // them: most are far from it, and a way whose box does not meet the disc's is open as `IsOpen` would find it.
+        const uint32_t joined = uint32_t(lists.avoided.size() - 1);
+        const FlatBox joinedBox = lists.avoidedBoxes[joined];
         for (uint32_t i = last.first; i < last.end; ++i) {
             const size_t to = lists.lastLowered[i];
-            if (IsOpen(from, to, row[to], knownWays)) {
+            Way& way = row[to];
+            if (way.clearOfDiscs == joined && !way.isCrossed && !BoxOf(point, nodes[to].point).Meets(joinedBox)) {
+                way.clearOfDiscs = joined + 1;
+                Lower(from, to, costSoFar + way.length);
+                continue;
+            }
+            if (IsOpen(from, to, way, knownWays)) {
                 Lower(from, to, costSoFar + row[to].length);
             } else {
                 isAlike = false;
