@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
@@ -269,7 +270,34 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
     Tap("flashSkillPanel/slot1");
     Seconds(1);
     EXPECT_TRUE(IsVisible("CombatTutorialPanel/ashfordDragGuide")) << "a tap does not start the skill";
-    DragAt(ashford, ashford + Vector2(0, -420));
+    // While the card is aimed, the line that stays up keeps off the place to drop it to call the skill off and off
+    // the card that says what the skill does, at each shape.
+    Input& input = Service<Input>();
+    const Vector2 aim = ashford + Vector2(0, -420);
+    input.FeedMouseMove(ashford);
+    input.FeedMouseButton(true);
+    for (int i = 1; i <= 12; i++) {
+        Frame();
+        input.FeedMouseMove(Lerp(ashford, aim, float(i) / 12));
+    }
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+        SCOPED_TRACE(fmt::format("aiming at {}x{}", width, height));
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.3);
+        ASSERT_TRUE(IsVisible("cancelArea"));
+        ASSERT_TRUE(IsVisible("flashSkillDescription"));
+        ASSERT_TRUE(IsVisible("leftDialogNode/dialogText"));
+        for (const char* control : {"cancelArea", "flashSkillDescription"})
+            EXPECT_FALSE(RectOf("leftDialogNode").Overlaps(RectOf(control))) << "the line lies over " << control;
+        EXPECT_THAT(CutTexts("leftDialogNode"), testing::IsEmpty());
+        Picture(fmt::format("tutorial-cross-ashford-aim-{}x{}", width, height));
+    }
+    Service<Screen>().SetSize(1280, 720);
+    Seconds(0.3);
+    input.FeedMouseMove(aim);
+    Frame();
+    input.FeedMouseButton(false);
+    Seconds(0.1);
 
     // The vespers his blade struck are circled while the exposed status is explained.
     ReadLinesUntil([this] { return ShownLine() == "See the circles? Every Vesper in one is exposed now."; },

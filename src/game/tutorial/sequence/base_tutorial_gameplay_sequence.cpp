@@ -12,10 +12,12 @@
 #include "game/combat/presentation/input/skill_input_controller.h"
 #include "game/combat/presentation/input/ui_machina_skill_panel.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/presentation/visualizers/flash_skill_description_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/visualizers/main_combat_visualizer.h"
 #include "game/combat/presentation/widgets/ui_boss_character_bar.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
+#include "game/combat/presentation/widgets/ui_flash_skill_description.h"
 #include "game/combat/presentation/widgets/ui_main_combat.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/combat/presentation/widgets/ui_total_damage_action_value_panel.h"
@@ -146,6 +148,18 @@ std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::SkillDamageTotal() c
     if (!total || !total->Panel())
         return {};
     return {total->Panel()->GetSceneObject()};
+}
+
+std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::FlashSkillAimingAreas() const {
+    const BaseGameplayingState* host = BattleHost(GameStateController);
+    std::vector<Ref<SceneObject>> areas;
+    if (const Ref<UIMainCombat> screen = CombatScreen(host); screen && screen->CancelButton())
+        areas.push_back(screen->CancelButton()->GetSceneObject());
+    if (const FlashSkillDescriptionVisualizer* description =
+            host ? host->FlashSkillDescriptionVisualizer().Get() : nullptr;
+        description && description->Card())
+        areas.push_back(description->Card()->GetSceneObject());
+    return areas;
 }
 
 void BaseTutorialGameplaySequence::Subscribe() {

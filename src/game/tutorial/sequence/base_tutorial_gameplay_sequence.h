@@ -83,6 +83,9 @@ protected:
     Ref<UICharacterFlashSkillPanel> BattleFlashSkillCards() const;
     /// The running total of a skill's damage, which the battle shows over the end of the skill's cut-scene.
     std::vector<Ref<SceneObject>> SkillDamageTotal() const;
+    /// What the battle shows only while a flash skill is aimed: the place to drop it to call it off, and the card
+    /// that says what the skill does.
+    std::vector<Ref<SceneObject>> FlashSkillAimingAreas() const;
     virtual void OnBossOpeningCutsceneLoaded(const std::any&) { IsBossOpeningCutsceneLoaded = true; }
     virtual void OnEnterBossOpening(const std::any&) { IsEnterBossOpening = true; }
     virtual void OnStartBossOpening(const std::any&) { IsStartBossOpening = true; }

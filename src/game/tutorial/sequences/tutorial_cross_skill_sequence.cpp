@@ -235,9 +235,12 @@ Routine TutorialCrossSkillSequence::FlashSkillExposedTutorialProcess() {
     tutorialvisualizer->ShowPanel();
     tutorialvisualizer->SetActiveAshfordCharacterSlot(true);
     tutorialvisualizer->SetActiveAshfordDragGuide(true);
-    // The last line stays up beside the guide, clear of its words.
+    // The last line stays up beside the guide, clear of its words, and while the card is aimed clear of the place
+    // to drop it to call the skill off and of the card that says what the skill does.
+    std::vector<Ref<SceneObject>> clearOf = FlashSkillAimingAreas();
     if (const Ref<SceneObject> caption = tutorialvisualizer->AshfordDragCaption())
-        RaiseEventKeepDialogClearOf({caption});
+        clearOf.push_back(caption);
+    RaiseEventKeepDialogClearOf(std::move(clearOf));
     input.SetBlockUISkillInteraction(false);
     co_await WaitUntil([this] { return isFlashSkillStarted; });
 
