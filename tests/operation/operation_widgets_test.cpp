@@ -135,6 +135,25 @@ TEST_F(OperationWidgetsTest, TheActRowCentresTheFocusedNodeAfterALayoutOnlyWhenA
     row->Dispose();
 }
 
+// A row filled while its page is hidden, as the drill's is, centres the focused act once the page shows.
+TEST_F(OperationWidgetsTest, ARowFocusedWhileHiddenCentresTheActOnceShown) {
+    const Ref<UIGenericActSelection> row = Place<UIGenericActSelection>("GenericActSelection");
+    row->Initialize();
+    UIGenericActSelectionModel model = Acts(8);
+    model.IsFocusActIndex = true;
+    model.FocusActIndex = 4;
+    built->SetActive(false);
+    row->SetData(model);
+    Frames(2);
+    built->SetActive(true);
+    Frames(2);
+    const auto& focused = dynamic_cast<const RectTransform&>(*row->Container().GetChild(4));
+    const float viewport =
+        built->FindById("widget")->GetComponentInChildren<engine::ScrollView>()->Viewport().GetRect().width;
+    EXPECT_FLOAT_EQ(row->Container().AnchoredPosition().x, viewport * 0.5f - focused.AnchoredPosition().x);
+    row->Dispose();
+}
+
 TEST_F(OperationWidgetsTest, AMainStoryPageWithoutItsAreasSaysSoAndNamesNoPlaceForNodes) {
     built = Build(R"(<canvas><UIMainStory/><panel id="background"/><text id="titleText"/>
         <button id="backButton"/><button id="mainMenuButton"/></canvas>)");
