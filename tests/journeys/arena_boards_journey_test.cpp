@@ -141,7 +141,8 @@ TEST_F(ArenaBoardsJourney, ARankedPlayersAvatarSitsInAClearRing) {
 
 // The board holds 25 players and the newcomer is the last of them. A pull past the last row asks for the ranks beyond
 // it; the rows on show stay, rather than the board reading as if nobody were ranked or keeping the last rank alone,
-// a list shorter than its view that could only be pulled past its bottom again.
+// a list shorter than its view that could only be pulled past its bottom again. A pull that does bring ranks below
+// shows the window that it reads.
 TEST_F(ArenaBoardsJourney, APullPastTheLastRankKeepsTheRowsOnShow) {
     EnterArena();
     Press("Arena_MainPanel/leaderboardButton");
@@ -183,6 +184,8 @@ TEST_F(ArenaBoardsJourney, APullPastTheLastRankKeepsTheRowsOnShow) {
     EXPECT_FALSE(IsVisible("ArenaLeaderboardPopup/emptyObject")) << "the board is not empty";
     pull(false);
     EXPECT_EQ(shownRanks(), ranksFrom(5, 20)) << "a pull back up reads the ranks above";
+    pull(true);
+    EXPECT_EQ(shownRanks(), ranksFrom(15, 25)) << "a pull that brings ranks below shows its window";
 }
 
 // Held past the top of the window of ranks 15 to 25, the list brings the ranks above and jumps to put rank 15, the row
