@@ -245,4 +245,31 @@ TEST_F(PrecombatModifierSlots, ASpecialActsStartBringsInItsOtherObjectiveAndStar
     page.Release();
 }
 
+// A fight started without its objective card, as a lesson starts its own, hides a card that never came in: it stays
+// out of sight instead of playing its fade-out from full strength.
+TEST_F(PrecombatModifierSlots, AnObjectiveCardThatNeverCameInIsHiddenWithoutShowing) {
+    PageHandle<UIPrecombat> page;
+    page.Load(UIPageEnum::PreCombat);
+    WaitUntil([&] { return !page.IsLoading(); }, "the pre-combat page");
+    ASSERT_TRUE(page);
+    UIPrecombatModel model;
+    model.ObjectivePanelModel = {.GameMode = GameModeEnum::Mission,
+                                 .LocalizedTitleKey = std::string(GameplayObjectiveModelConverter::STORY_TITLE_KEY)};
+    page->Initialize(model);
+    page->Show();
+    Frame();
+    const Ref<CanvasGroup> card = page->DefaultObjectivePanel()->GetSceneObject()->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(card);
+    page->HideUIObjectivePanel();
+    float brightest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frame();
+        brightest = std::max(brightest, card->Alpha());
+    }
+    EXPECT_FLOAT_EQ(brightest, 0) << "the card came up on its way out";
+    EXPECT_TRUE(page->IsObjectivePanelHidden());
+    page->Dispose();
+    page.Release();
+}
+
 } // namespace pellinor
