@@ -191,6 +191,37 @@ protected:
         screen.SetSize(1280, 720);
         Seconds(0.3);
     }
+    /// Presses at `from` and moves to `to` without letting go, as a player aiming a card does.
+    void AimFrom(Vector2 from, Vector2 to) {
+        Input& input = Service<Input>();
+        input.FeedMouseMove(from);
+        input.FeedMouseButton(true);
+        for (int i = 1; i <= 12; i++) {
+            Frame();
+            input.FeedMouseMove(Lerp(from, to, float(i) / 12));
+        }
+        Seconds(0.3);
+    }
+    /// Moves the held pointer on to `to`.
+    void AimOn(Vector2 to) {
+        Service<Input>().FeedMouseMove(to);
+        Seconds(0.3);
+    }
+    /// While a card is aimed, the lesson's guide is away and the card that says what the skill does lies whole on
+    /// the screen with nothing of the lesson over it, at each shape.
+    void ExpectGuideClearOfTheSkillsCard(const std::string& guide) {
+        Screen& screen = Service<Screen>();
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
+            SCOPED_TRACE(fmt::format("aiming at {}x{}", width, height));
+            screen.SetSize(width, height);
+            Seconds(0.3);
+            ASSERT_TRUE(IsVisible("flashSkillDescription"));
+            EXPECT_FALSE(IsVisible(guide)) << "the guide lies over what the skill does";
+            EXPECT_THAT(CutTexts("flashSkillDescription"), testing::IsEmpty());
+        }
+        screen.SetSize(1280, 720);
+        Seconds(0.3);
+    }
     bool HasTutorial(std::string_view id) {
         return Server().ReadPlayer("/Tutorials").find(fmt::format("\"{}\"", id)) != std::string::npos;
     }
@@ -236,6 +267,15 @@ TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRec
     Tap("flashSkillPanel/slot1");
     Seconds(1);
     EXPECT_TRUE(IsVisible("CombatTutorialPanel/ashfordDragGuide")) << "a tap does not start the skill";
+    // While the card is aimed the guide steps back from the card that says what the skill does, at each shape; an
+    // aim let go over the place to call it off brings the guide back, and the skill has not started.
+    AimFrom(card, card + Vector2(0, -420));
+    ExpectGuideClearOfTheSkillsCard("CombatTutorialPanel/ashfordDragGuide");
+    AimOn(RectOf("cancelArea").Center());
+    Service<Input>().FeedMouseButton(false);
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("CombatTutorialPanel/ashfordDragGuide"));
+    EXPECT_FALSE(sequence.IsFlashSkillStarted());
     DragAt(card, card + Vector2(0, -420));
     WaitUntil([this] { return !IsVisible("CombatTutorialPanel/ashfordDragGuide"); }, "the flash skill", 30);
 
@@ -272,14 +312,9 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
     EXPECT_TRUE(IsVisible("CombatTutorialPanel/ashfordDragGuide")) << "a tap does not start the skill";
     // While the card is aimed, the line that stays up keeps off the place to drop it to call the skill off and off
     // the card that says what the skill does, at each shape.
-    Input& input = Service<Input>();
     const Vector2 aim = ashford + Vector2(0, -420);
-    input.FeedMouseMove(ashford);
-    input.FeedMouseButton(true);
-    for (int i = 1; i <= 12; i++) {
-        Frame();
-        input.FeedMouseMove(Lerp(ashford, aim, float(i) / 12));
-    }
+    AimFrom(ashford, aim);
+    ExpectGuideClearOfTheSkillsCard("CombatTutorialPanel/ashfordDragGuide");
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
         SCOPED_TRACE(fmt::format("aiming at {}x{}", width, height));
         Service<Screen>().SetSize(width, height);
@@ -294,9 +329,8 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
     }
     Service<Screen>().SetSize(1280, 720);
     Seconds(0.3);
-    input.FeedMouseMove(aim);
-    Frame();
-    input.FeedMouseButton(false);
+    AimOn(aim);
+    Service<Input>().FeedMouseButton(false);
     Seconds(0.1);
 
     // The vespers his blade struck are circled while the exposed status is explained.
@@ -340,7 +374,10 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
                       "vistamaria_story");
     ExpectCardCopyCoincides(*this, "CombatTutorialPanel/vistamariaCharacterSlot", "flashSkillPanel/slot2",
                             "flashSkillPanel/bond1");
-    DragAt(Reach("flashSkillPanel/slot2"), Reach("flashSkillPanel/slot2") + Vector2(0, -420));
+    const Vector2 vistamaria = Reach("flashSkillPanel/slot2");
+    AimFrom(vistamaria, vistamaria + Vector2(0, -420));
+    ExpectGuideClearOfTheSkillsCard("CombatTutorialPanel/vistamariaDragGuide");
+    Service<Input>().FeedMouseButton(false);
     ReadLinesUntil([this] { return ShownLine() == "That was our cross skill!"; }, "the cross skill", 60);
     Seconds(1);
     Pictures("tutorial-cross-after", "tutorial/tut-cb-02/15");

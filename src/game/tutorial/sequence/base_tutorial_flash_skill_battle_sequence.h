@@ -28,6 +28,7 @@ public:
                                            Callback<bool> callback) override;
     void StartTutorialSequence(Callback<> onTutorialCompleted) override;
     bool IsFirstFlashSkillReady() const { return isFirstFlashSkillReady; }
+    bool IsFlashSkillStarted() const { return isFlashSkillStarted; }
 
 protected:
     /// Whether the lesson's own panels have loaded besides the flash panel.

@@ -92,6 +92,18 @@ void TutorialCrossSkillSequence::OnPreDialogConversionEnded(const std::any& para
                                                                   ConversationManager->IsSkipAll());
 }
 
+void TutorialCrossSkillSequence::OnFlashSkillAimingStarted(const std::string& characterId) {
+    BaseTutorialGameplaySequence::OnFlashSkillAimingStarted(characterId);
+    if (tutorialvisualizer)
+        tutorialvisualizer->SetCardAimed(true);
+}
+
+void TutorialCrossSkillSequence::OnFlashSkillAimingStopped(const std::string& characterId) {
+    BaseTutorialGameplaySequence::OnFlashSkillAimingStopped(characterId);
+    if (tutorialvisualizer)
+        tutorialvisualizer->SetCardAimed(false);
+}
+
 void TutorialCrossSkillSequence::OnPostDialogConversionEnded(const std::any& param) {
     BaseTutorialGameplaySequence::OnPostDialogConversionEnded(param);
     // Without a closing conversation there is no conversation control, and nothing was skipped.

@@ -57,6 +57,8 @@ protected:
     void Cleanup() override;
     void OnPreDialogConversionEnded(const std::any& param) override;
     void OnPostDialogConversionEnded(const std::any& param) override;
+    void OnFlashSkillAimingStarted(const std::string& characterId) override;
+    void OnFlashSkillAimingStopped(const std::string& characterId) override;
     void SubscribeGameplayControllerEvents(GameplayController& gameplayController) override;
     void UnsubscribeGameplayControllerEvents(GameplayController* gameplayController) override;
 

@@ -18,6 +18,18 @@ namespace pellinor {
 
 TutorialFlashSkillSequence::~TutorialFlashSkillSequence() = default;
 
+void TutorialFlashSkillSequence::OnFlashSkillAimingStarted(const std::string& characterId) {
+    BaseTutorialFlashSkillBattleSequence::OnFlashSkillAimingStarted(characterId);
+    if (flashTutorialVisualizer)
+        flashTutorialVisualizer->SetCardAimed(true);
+}
+
+void TutorialFlashSkillSequence::OnFlashSkillAimingStopped(const std::string& characterId) {
+    BaseTutorialFlashSkillBattleSequence::OnFlashSkillAimingStopped(characterId);
+    if (flashTutorialVisualizer)
+        flashTutorialVisualizer->SetCardAimed(false);
+}
+
 void TutorialFlashSkillSequence::OnPreDialogConversionEnded(const std::any& param) {
     BaseTutorialGameplaySequence::OnPreDialogConversionEnded(param);
     if (PelAnalyticsHandler)

@@ -25,6 +25,8 @@ protected:
     }
     Routine DoTutorialSequenceRoutine(Callback<> onTutorialCompleted) override;
     void OnPreDialogConversionEnded(const std::any& param) override;
+    void OnFlashSkillAimingStarted(const std::string& characterId) override;
+    void OnFlashSkillAimingStopped(const std::string& characterId) override;
 
 private:
     Routine CombatTutorialProcess();

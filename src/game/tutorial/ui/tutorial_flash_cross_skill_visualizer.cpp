@@ -245,6 +245,23 @@ void UITutorialCombatFlashCrossSkill::HideAll() {
          {ashfordCharacterSlot, ashfordDragGuide, vistamariaCharacterSlot, vistamariaDragGuide})
         if (piece)
             piece->SetActive(false);
+    isAshfordDragGuideAsked = isVistamariaDragGuideAsked = isCardAimed = false;
+}
+
+void UITutorialCombatFlashCrossSkill::SetActiveAshfordDragGuide(bool isActive) {
+    isAshfordDragGuideAsked = isActive;
+    ashfordDragGuide->SetActive(isActive && !isCardAimed);
+}
+
+void UITutorialCombatFlashCrossSkill::SetActiveVistamariaDragGuide(bool isActive) {
+    isVistamariaDragGuideAsked = isActive;
+    vistamariaDragGuide->SetActive(isActive && !isCardAimed);
+}
+
+void UITutorialCombatFlashCrossSkill::SetCardAimed(bool isAimed) {
+    isCardAimed = isAimed;
+    ashfordDragGuide->SetActive(isAshfordDragGuideAsked && !isCardAimed);
+    vistamariaDragGuide->SetActive(isVistamariaDragGuideAsked && !isCardAimed);
 }
 
 void UITutorialCombatFlashCrossSkill::FadeInBlackBG() {
@@ -378,6 +395,12 @@ void TutorialFlashCrossSkillVisualizer::SetActiveRosettaCharacterSlot(bool isAct
     OnPanel("SetActiveRosettaCharacterSlot", &UITutorialCombatFlashCrossSkill::SetActiveRosettaCharacterSlot, isActive);
     FollowBattleCards();
     UpdateOverlayTouches();
+}
+
+// An aim is the player's, and may come while the page is still loading or already gone.
+void TutorialFlashCrossSkillVisualizer::SetCardAimed(bool isAimed) {
+    if (mainPanel)
+        mainPanel->SetCardAimed(isAimed);
 }
 
 void TutorialFlashCrossSkillVisualizer::SetActiveRosettaDragGuide(bool isActive) {

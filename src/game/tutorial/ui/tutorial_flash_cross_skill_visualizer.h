@@ -70,9 +70,12 @@ public:
     void Dispose();
 
     void SetActiveAshfordCharacterSlot(bool isActive) { ashfordCharacterSlot->SetActive(isActive); }
-    void SetActiveAshfordDragGuide(bool isActive) { ashfordDragGuide->SetActive(isActive); }
+    void SetActiveAshfordDragGuide(bool isActive);
     void SetActiveVistamariaCharacterSlot(bool isActive) { vistamariaCharacterSlot->SetActive(isActive); }
-    void SetActiveVistamariaDragGuide(bool isActive) { vistamariaDragGuide->SetActive(isActive); }
+    void SetActiveVistamariaDragGuide(bool isActive);
+    /// While a card is aimed, Ashford's and Vistamaria's guides step back, as the black ground does: the battle then
+    /// shows what the skill does where the guide's arrow stands. They come back when the aim is let go.
+    void SetCardAimed(bool isAimed);
     void SetActiveRosettaCharacterSlot(bool isActive) { rosettaCharacterSlot->SetActive(isActive); }
     /// The copy of the card in Ashford's, Vistamaria's or Rosetta's slot.
     Ref<UITutorialFlashSkillSlot> AshfordSlotCopy() const { return CopyIn(ashfordCharacterSlot); }
@@ -110,6 +113,9 @@ private:
     Ref<SceneObject> rosettaAimTarget;
     Ref<SceneObject> rosettaDragPath;
     Ref<UIPostCombatPanel> fadeBlackBG;
+    bool isAshfordDragGuideAsked = false;
+    bool isVistamariaDragGuideAsked = false;
+    bool isCardAimed = false;
 };
 
 /// Loads the shared tutorial canvas and the flash and cross skill page side by side; the page is requested once the
@@ -136,6 +142,7 @@ public:
     void SetActiveAshfordDragGuide(bool isActive);
     void SetActiveVistamariaCharacterSlot(bool isActive);
     void SetActiveVistamariaDragGuide(bool isActive);
+    void SetCardAimed(bool isAimed);
     void SetActiveRosettaCharacterSlot(bool isActive);
     void SetActiveRosettaDragGuide(bool isActive);
     void AimRosettaDragGuideAt(std::optional<Vector2> screenPoint);
