@@ -52,6 +52,18 @@ Response ServeFile(const Request& request, const Blob* file) {
     return response;
 }
 
+/// A page that has a version in the reader's first language ("terms" has "terms-th") is served in it; any other
+/// language, and a page that names its language already, are served as they stand.
+View PageFor(View pages, const std::string& name, const std::string& acceptLanguage) {
+    const std::string language = ToLower(acceptLanguage.substr(0, acceptLanguage.find_first_of(",;-")));
+    if (!language.empty() && language.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == language.npos) {
+        if (const View translated = pages[name + "-" + language]) {
+            return translated;
+        }
+    }
+    return pages[name];
+}
+
 Response ServePage(View page) {
     if (!page) {
         return Response::Error(404, "There is no such page.");
@@ -93,7 +105,8 @@ Response Backend::Handle(const Request& request) {
         return ServeFile(request, &world.assets.Localization());
     }
     if (path.starts_with(PAGES_PATH)) {
-        return ServePage(world.Setting("pages")[path.substr(PAGES_PATH.size())]);
+        return ServePage(
+            PageFor(world.Setting("pages"), path.substr(PAGES_PATH.size()), request.Header("accept-language")));
     }
     // Content is looked up by name in memory: no path of a request ever reaches the file system.
     return ServeFile(

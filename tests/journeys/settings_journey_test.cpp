@@ -172,6 +172,32 @@ TEST_F(SettingsLobbyJourney, TheLanguageRefillsTheOpenTabInThai) {
     WaitFor("SettingPopup/text=Language");
 }
 
+// The redeem-code page has one address for every language: the sandbox answers the web view in the game's language,
+// as it does for the terms and the privacy policy, whose addresses name theirs.
+TEST_F(SettingsLobbyJourney, TheWebPagesOfTheOthersTabReadInThaiWhenTheGameDoes) {
+    EnterLobby();
+    OpenSettings();
+    ChooseOption("languageOptionDropdown", "ไทย");
+    WaitFor("SettingPopup/text=ภาษา");
+    Press("othersTabButton");
+    ExpectTab("others");
+    const std::string page = "WebViewPopup/pageText";
+    for (const auto& [button, title, words, english] :
+         {std::tuple{"codeRedeemButton", "แลกโค้ด", "โค้ดของขวัญ", "gift codes"},
+          {"termOfServiceButton", "ข้อกำหนดการให้บริการ", "เกมตัวอย่าง", "sample game"}}) {
+        SCOPED_TRACE(button);
+        Press(button);
+        WaitUntil([&] { return IsVisible(page) && !TextOf(page).empty(); }, "the page");
+        EXPECT_EQ(TextOf("WebViewPopup/titleText"), title);
+        EXPECT_THAT(TextOf(page), testing::HasSubstr(words));
+        EXPECT_THAT(TextOf(page), testing::Not(testing::HasSubstr(english)));
+        if (std::string_view(button) == "codeRedeemButton")
+            Pictures("settings-redeem-code-th");
+        Press("WebViewPopup/closeButton");
+        WaitUntil([this] { return !IsVisible("WebViewPopup/frame"); }, "the web page to close");
+    }
+}
+
 TEST_F(SettingsLobbyJourney, TheAccountTabShowsAGuestItsUIDAndCopiesIt) {
     EnterLobby();
     OpenSettings();

@@ -29,7 +29,7 @@ void WebView::Describe(Fields& fields) {
     fields("pageText", pageText);
 }
 
-void WebView::Load(std::string url, std::string failureText) {
+void WebView::Load(std::string url, std::string failureText, std::string_view language) {
     address = std::move(url);
     pageText->SetRichText(false);
     pageText->SetText({});
@@ -40,6 +40,8 @@ void WebView::Load(std::string url, std::string failureText) {
         EventLoaded(finished.IsSuccess());
     };
     request = MakeOwned<HttpRequest>(HttpMethod::Get, address, Bind(this, std::move(onFetched)));
+    if (!language.empty())
+        request->SetHeader("Accept-Language", std::string(language));
     request->Send();
 }
 

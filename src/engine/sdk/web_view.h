@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -22,8 +23,9 @@ public:
     void Describe(Fields& fields) override;
     void SetPageText(Ref<Text> label) { pageText = std::move(label); }
 
-    /// Replaces a load that is under way. The label is empty meanwhile, and shows `failureText` if no page comes.
-    void Load(std::string url, std::string failureText = {});
+    /// Replaces a load that is under way. The label is empty meanwhile, and shows `failureText` if no page comes. A
+    /// `language` ("th") is asked of the server, as a browser asks for the language that its reader reads.
+    void Load(std::string url, std::string failureText = {}, std::string_view language = {});
     bool IsLoading() const { return bool(request); }
     /// Hands the page's address to the system browser.
     void OpenInBrowser() const;

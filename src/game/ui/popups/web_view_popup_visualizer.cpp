@@ -1,10 +1,13 @@
 #include "game/ui/popups/web_view_popup_visualizer.h"
 
 #include "engine/core/service.h"
+#include "engine/core/text.h"
 #include "engine/net/url.h"
 #include "engine/os/process_settings.h"
 #include "engine/sdk/web_view.h"
 #include "game/foundation/logging.h"
+#include "game/foundation/shared_context.h"
+#include "game/foundation/time/date_time_helper.h"
 #include "game/ui/popups/popup_type_enum.h"
 
 namespace pellinor {
@@ -52,7 +55,10 @@ void UIWebViewPopup::ShowPopup(const UIWebViewPopupModel& model) {
 void UIWebViewPopup::SetContent(const std::string& webLink) {
     if (!webView)
         return LOG.Error("SetContent: Webview listener is null when trying to open with url {}", webLink);
-    webView->Load(ResolveLink(webLink), LocalizationHelper::GetLocalizedString("generic/web-view/failed"));
+    // The server answers in the game's language where it has the page in it.
+    const Ref<ITextLocalizer> localizer = SharedContext::Get<ITextLocalizer>();
+    webView->Load(ResolveLink(webLink), LocalizationHelper::GetLocalizedString("generic/web-view/failed"),
+                  localizer ? ToLower(localizer->CurrentLanguageCode()) : std::string());
 }
 
 void UIWebViewPopup::OnOpenInBrowserClicked() {
