@@ -996,5 +996,32 @@ TEST_F(HeadquartersRoadJourney, TheCoverIsInBeforeTheLobbyOrTheHeadquartersGoes)
     }
 }
 
+// A hangout that meets a side story's conditions names the story in its result: Lan with Jeff opens "The Broken
+// Table", whose conditions name Jeff as their cadet.
+TEST_F(ExplorationJourney, AHangoutThatOpensASideStoryNamesTheStoryInItsResult) {
+    EnterHeadquarters();
+    OpenHangout();
+    ASSERT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->HangoutCharacterId(), "lan");
+    Press("partnerButton");
+    Seconds(0.5);
+    Press("sortOptionButton");
+    Press("sortOptionButton");
+    ASSERT_EQ(TextOf("sortOptionText"), "Name");
+    Seconds(1);
+    Press("candidates/text=Jeff");
+    Press("listConfirmButton");
+    ASSERT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->SelectedCharacterId(), "jeff");
+    Press("startButton");
+    WaitFor("confirmPopup/confirmButton");
+    Seconds(0.4);
+    Press("confirmPopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Hangout().ResultPopup()->CurrentState() != HangoutResultPopupState::Idle; },
+              "the result");
+    Seconds(2);
+    WaitFor("storyUnlockText");
+    EXPECT_THAT(TextOf("storyUnlockText"), testing::HasSubstr("The Broken Table"));
+}
+
 } // namespace
 } // namespace pellinor
