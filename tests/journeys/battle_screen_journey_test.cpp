@@ -1915,6 +1915,9 @@ TEST_F(BattleScreenJourney, TheSettingsTabStoresEachChangeAtOnceAndTheNextPauseO
     EXPECT_EQ(TextOf("settingPanel/bgmRow"), "Music");
     EXPECT_EQ(TextOf("settingPanel/sfxRow"), "Effects");
     EXPECT_EQ(TextOf("settingPanel/voiceContainer"), "Voice");
+    // The battle rows read as the same rows of the settings' gameplay tab.
+    EXPECT_THAT(TextOf("cutsceneOptionDropdown"), testing::StartsWith("Skill Cut-scenes "));
+    EXPECT_THAT(TextOf("cameraShakingOptionDropdown"), testing::StartsWith("Camera Shaking "));
 
     Press("masterMuteToggle");
     EXPECT_NE(sound.GetMasterVolumeMuteStatus(), wasMuted) << "the mute is stored at once";

@@ -295,8 +295,11 @@ TEST_F(FriendJourney, PendingInvitesAreAcceptedAtOnceAndRefusedAfterAQuestion) {
     Relate(stranger, 2, 1);
     OpenTab(FriendTabTypeEnum::PendingInvites);
     WaitUntil([this] { return Rows() == 1; }, "the second invite");
+    EXPECT_EQ(TextOf("nodeContent/FriendListNode-rented[0]/denyFriendRequestButton"), "Decline")
+        << "the button reads as the question it asks";
     Press("nodeContent/FriendListNode-rented[0]/denyFriendRequestButton");
     WaitFor("ConfirmPopup");
+    EXPECT_THAT(TextOf("ConfirmPopup"), testing::HasSubstr("Decline Request"));
     Press("ConfirmPopup/cancelButton");
     WaitUntilGone("ConfirmPopup");
     EXPECT_EQ(StoredStatus(stranger), 2) << "closing the question sends nothing";
