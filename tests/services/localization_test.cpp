@@ -334,6 +334,37 @@ TEST(LocalizedTexts, NoTextHasTwoSpacesInARow) {
     EXPECT_GT(count, 1000);
 }
 
+// The two languages say the same: a text written in one is written in the other, with the same placeholders, and a
+// Thai text, which parts its sentences by a space, has at least as many parts as the English one has sentences, so
+// that none was left out.
+TEST(LocalizedTexts, EveryTextSaysAsMuchInThaiWithTheSamePlaceholders) {
+    const std::regex entry(R"re("([^"]+)": \{\s*"EN": "([^"]*)",\s*"TH": "([^"]*)"\s*\})re");
+    const std::regex placeholder(R"(\{[^{}]*\})");
+    const std::regex sentenceEnd(R"([.!?]\s+\S)");
+    const std::regex space(R"(\s+\S)");
+    const auto found = [](const std::string& text, const std::regex& pattern) {
+        std::multiset<std::string> all;
+        for (std::sregex_iterator at(text.begin(), text.end(), pattern), end; at != end; ++at)
+            all.insert(at->str());
+        return all;
+    };
+    const std::filesystem::path assets = std::filesystem::canonical(AssetsDir());
+    int count = 0;
+    for (const std::filesystem::path& folder : {assets / "texts", assets / "packaged/texts"})
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            std::ifstream in(file.path());
+            const std::string source{std::istreambuf_iterator<char>(in), {}};
+            for (std::sregex_iterator at(source.begin(), source.end(), entry), end; at != end; ++at, ++count) {
+                const std::string english = at->str(2), thai = at->str(3);
+                EXPECT_EQ(english.empty(), thai.empty()) << at->str(1) << " is written in one language only";
+                EXPECT_EQ(found(thai, placeholder), found(english, placeholder)) << at->str(1);
+                EXPECT_GE(found(thai, space).size(), found(english, sentenceEnd).size())
+                    << at->str(1) << " leaves a sentence out in Thai: \"" << thai << "\"";
+            }
+        }
+    EXPECT_GT(count, 2000);
+}
+
 // A key lives in one sheet. The server serves only the first sheet's text of a key met twice, so a second one that
 // was reworded there is never read.
 TEST(LocalizedTexts, EveryKeyIsWrittenInOneSheet) {
