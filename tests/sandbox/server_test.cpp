@@ -163,6 +163,28 @@ TEST(SandboxAssets, ABundleIsItsFilesEachAfterItsPathAndSizeAndTheCatalogueLists
     std::filesystem::remove_all(folder);
 }
 
+// Every page reads in English and in Thai, paragraph for paragraph, and a page asked for without its language is
+// served in the reader's.
+TEST_F(ServerTest, EveryPageHasAsManyParagraphsInThai) {
+    std::ifstream file(TestOptions().assetsDir / "sandbox/pages.json");
+    const Json pages = ParseJson(std::string{std::istreambuf_iterator<char>(file), {}});
+    int english = 0;
+    for (const auto& [name, page] : View(pages).Members()) {
+        if (name.ends_with("-th"))
+            continue;
+        english++;
+        const std::string base = name.ends_with("-en") ? name.substr(0, name.size() - 3) : name;
+        const View thai = View(pages)[base + "-th"];
+        ASSERT_TRUE(thai) << name << " has no Thai page";
+        EXPECT_EQ(thai["paragraphs"].Size(), page["paragraphs"].Size()) << name;
+        if (base == name)
+            EXPECT_NE(Get("/pages/" + name, "Accept-Language: th-TH,th;q=0.9\r\n").body.find(thai["title"].Text()),
+                      std::string::npos)
+                << name << " is served in Thai";
+    }
+    EXPECT_GE(english, 6);
+}
+
 TEST_F(ServerTest, BadRequestsAreTurnedAway) {
     const std::string before = server.ReadPlayer("", me.playerId);
     EXPECT_EQ(Get("/api/Player/get?PlayerId=" + me.playerId).status, 401);
