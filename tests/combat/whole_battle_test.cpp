@@ -16,6 +16,7 @@
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/character_animation_controller.h"
 #include "game/combat/characters/character_movement_controller.h"
+#include "game/combat/characters/character_pool.h"
 #include "game/combat/characters/character_projectile_controller.h"
 #include "game/combat/characters/normal_attack_events_handler.h"
 #include "game/combat/characters/player_character_controller.h"
@@ -90,6 +91,21 @@ TEST_F(BattleRun, TheStagesPreloadLeavesItsBattleNothingToCreate) {
               std::pair(BaseGameplayHandler::PRELOAD_CHARACTERS_CUTSCENE_PROGRESS_VALUE, false));
     EXPECT_EQ(indicators->IdleCount("single-enemy"), idleIndicators);
     EXPECT_EQ(CountLogged("consider pre-create"), 0);
+    LeaveBattle();
+}
+
+// A wave that a cut-scene skill sweeps away still lies there when the one after it falls as fast, so the preload holds
+// as many of each enemy as three waves in a row bring: here five, four and five shamans, not the nine of two waves.
+TEST_F(BattleRun, TheStagesPreloadHoldsTheEnemiesOfThreeWavesInARow) {
+    Server().PublishGameData(R"({"mission_substage": {"test_courtyard_s1": {"enemy_wave_ids": ["test_courtyard_w1",
+        "test_courtyard_w2", "test_courtyard_w1"]}}})");
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    const Ref<CharacterPool> pool = engine::FindComponent<CharacterPool>(true);
+    ASSERT_TRUE(pool);
+    int shamans = pool->IdleCount("vesper_shaman");
+    for (const auto& enemy : battle->EnemyCharacters())
+        shamans += enemy->GetGameDataID() == "vesper_shaman";
+    EXPECT_EQ(shamans, 14);
     LeaveBattle();
 }
 
