@@ -372,6 +372,41 @@ TEST_F(ExplorationJourney, TheCandidateWheelTurnsToTheChosenPartnerWhenTheListIs
     EXPECT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->SelectedCharacterId(), "ashford");
 }
 
+// A sort change grows the chosen candidate and brings the others to the wheel's own size: the cards keep the shape
+// they opened with, and with the list at its start its first card stands whole inside the window at every shape.
+TEST_F(ExplorationJourney, TheCandidateWheelKeepsItsFirstCardWholeAfterASortChange) {
+    EnterHeadquarters();
+    OpenHangout();
+    Press("partnerButton");
+    Seconds(0.5);
+    const auto cards = [this] {
+        std::vector<Rect> shown;
+        const Transform& list = *Find("candidates")->GetTransform();
+        for (int k = 0; k < list.ChildCount(); ++k)
+            if (const Ref<SceneObject> card = list.GetChild(k)->GetSceneObject(); card->IsActiveInHierarchy())
+                shown.push_back(RectTransform::Of(card)->ScreenRect());
+        return shown;
+    };
+    ASSERT_GE(cards().size(), 5u) << "more candidates than the window holds";
+    const Rect opened = cards()[1];
+    Press("sortOptionButton");
+    Press("sortOptionButton");
+    ASSERT_EQ(TextOf("sortOptionText"), "Name");
+    Seconds(1);
+    ASSERT_EQ(Exploration().GetHangoutStateController()->GetHangoutState()->SelectedCharacterId(), "ashford");
+    EXPECT_NEAR(cards()[1].width / cards()[1].height, opened.width / opened.height, 0.01)
+        << "a card out of the choice keeps its shape";
+    AtEachShape([&] {
+        const Rect first = cards().front();
+        const Rect window = RectOf("candidateWheel");
+        EXPECT_TRUE(first.x >= window.x && first.XMax() <= window.XMax() && first.y >= window.y &&
+                    first.YMax() <= window.YMax())
+            << "the first card at " << first.x << ", " << first.y << " to " << first.XMax() << ", " << first.YMax()
+            << " in a window from " << window.x << ", " << window.y << " to " << window.XMax() << ", " << window.YMax();
+    });
+    Pictures("hangout-candidates-sorted-by-name");
+}
+
 // The partner is chosen while the candidate list is closed. Max's candidates put Ashford, the walker and partner, near
 // the list's end, out of the curve's window as it rests; opening the list turns the curve to the partner.
 TEST_F(ExplorationJourney, TheChosenPartnerStandsInTheCandidateWheelWhenTheListFirstOpens) {
