@@ -907,6 +907,42 @@ TEST_F(ExplorationJourney, TheDayTurningInTheHallMakesYesterdaysCadetsAvailableA
         << "the new day's met set has come";
 }
 
+// The game's clock counts whole seconds and may reach the day's reset a little before the backend does: the hall's
+// fetch of the new day still brings the new day's meetings, not yesterday's, so the cadet met yesterday is offered.
+TEST_F(ExplorationJourney, TheHallsNewDayComesWhenTheGamesResetIsAheadOfTheBackends) {
+    EnterHeadquarters();
+    const std::string cadet = StandingAbout().at(0);
+    Press("hangoutCharacterPanel/HangoutCharacterNode-rented[0]");
+    WaitUntil([this] { return IsSelectionShown(); }, "the meeting after the walk");
+    Press("startButton");
+    WaitFor("confirmPopup/confirmButton");
+    Press("confirmPopup/confirmButton");
+    AwaitBackend();
+    WaitUntil([this] { return Hangout().ResultPopup()->CurrentState() != HangoutResultPopupState::Idle; },
+              "the result");
+    Seconds(2);
+    for (int tap = 0; tap < 4 && Exploration().GetHangoutStateController(); ++tap) {
+        Tap("resultBackground");
+        Seconds(0.6);
+    }
+    WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
+    ASSERT_TRUE(Game().GetHangoutManager()->AlreadyHangoutCharacterIds()->contains(cadet));
+
+    // Half a second before the backend's midnight, the game's own countdown ends.
+    const auto midnight = std::chrono::floor<std::chrono::days>(Server().Now()) + std::chrono::days(1);
+    Server().SetTime(midnight - std::chrono::milliseconds(500));
+    Game().GetDailyResetTimeManager()->EventPassDailyResetTime();
+    Seconds(4);
+    AwaitBackend();
+    Seconds(1);
+    ASSERT_GE(Server().Now(), midnight);
+    EXPECT_FALSE(Game().GetHangoutManager()->AlreadyHangoutCharacterIds()->contains(cadet))
+        << "the new day's met set has come";
+    ASSERT_FALSE(Scene().HangoutCharacterControllers().empty());
+    EXPECT_TRUE(Scene().NearestAvailableHangoutCharacter()) << "the cadet in reach is offered again";
+    EXPECT_TRUE(IsVisible("hangoutButton"));
+}
+
 // The walker left beside a cadet still to be met finds it there on coming back to the hall, without a step: the
 // hang-out button shows, and the cadet's row in the hall's list opens the meeting at once.
 TEST_F(ExplorationJourney, ACadetInReachWhenTheHallOpensIsOfferedWithoutAStep) {

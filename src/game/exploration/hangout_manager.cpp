@@ -1,5 +1,6 @@
 #include "game/exploration/hangout_manager.h"
 
+#include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/os/preferences.h"
 #include "game/app/game_controller.h"
@@ -14,6 +15,7 @@
 #include "game/data/player/player_character.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
+#include "game/data/records/config_data.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
@@ -66,6 +68,7 @@ void HangoutManager::Dispose() {
     getCharacterBackendRequest.Cancel();
     resetCharacterBackendRequest.Cancel();
     characterHangoutBackendRequest.Cancel();
+    newDayFetch.Stop();
     gameDataManager = nullptr;
     userDataManager = nullptr;
     dailyResetTimeManager = nullptr;
@@ -201,8 +204,21 @@ void HangoutManager::OnGetCharacterHangoutResponsed(const EventResponseModel<Cha
     EventHangoutCompleted(met);
 }
 
+// The game's clock counts whole seconds, so its reset can come up to a second before the backend's: a fetch sent at
+// once may still bring yesterday's meetings, and keep the cadets met yesterday out of reach for the whole day. The
+// fetch waits as long as the player's own refresh does.
 void HangoutManager::OnPassDailyResetTime() {
-    if (userDataManager && userDataManager->VerifyPlayerData())
+    if (!userDataManager || !userDataManager->VerifyPlayerData())
+        return;
+    const Shared<GameConfig> config = gameDataManager ? gameDataManager->GetGameConfig() : nullptr;
+    const float least = std::max(config ? config->MinDailyResetDelayTime : 0.0f, 1.0f);
+    const float most = std::max(config ? config->MaxDailyResetDelayTime : 0.0f, least);
+    newDayFetch.Restart(FetchTheNewDay(Random::Range(least, most)));
+}
+
+Routine HangoutManager::FetchTheNewDay(float delaySeconds) {
+    co_await WaitRealSeconds(delaySeconds);
+    if (!isDisposed && userDataManager && userDataManager->VerifyPlayerData())
         GetHangoutCharacterFromBackend();
 }
 

@@ -63,6 +63,7 @@ private:
     bool TryUpdateCharacterSpawnZone(const Map<std::string, int>& bondSpawnZones);
     void ShowRestartError(const char* errorCode);
     void OnPassDailyResetTime();
+    Routine FetchTheNewDay(float delaySeconds);
     void OnGetCharacterResponsed(const EventResponseModel<HangoutCharacterResponseModel>& response);
     void OnResetCharacterResponsed(const EventResponseModel<HangoutCharacterResponseModel>& response);
     void OnGetCharacterHangoutResponsed(const EventResponseModel<CharacterHangoutResponseModel>& response);
@@ -79,6 +80,7 @@ private:
     RequestSlot getCharacterBackendRequest;
     RequestSlot resetCharacterBackendRequest;
     RequestSlot characterHangoutBackendRequest;
+    RoutineSlot newDayFetch;
     bool isDisposed = false;
 };
 
