@@ -318,6 +318,22 @@ INSTANTIATE_TEST_SUITE_P(
                         stats->TakeDamage(1, ActionClassEnum::DamageDirect, ElementTypeEnum(), enemy->GetUId());
                         EXPECT_EQ(b.Stacks(enemy, "generic-taunt"), taunts);
                     }},
+        // With no opponent left to taunt (the last has just fallen and left the stage), an ally's fall to 40 % has
+        // Max show nothing, and ask after no result that his taunt never had.
+        PassiveCase{"MaxWithNoOpponentLeft", KEEPERS,
+                    [](PassiveBattle& b) {
+                        const auto last = b.FirstEnemy();
+                        for (const auto& enemy : b.Enemies())
+                            enemy->StatsController()->TakeDamage(enemy->StatsController()->MaxHealth() * 3,
+                                                                 ActionClassEnum::DamageDirect, ElementTypeEnum(),
+                                                                 Guid());
+                        for (const auto& enemy : CharacterList(b.Enemies()))
+                            b.Battle().GetStageManager()->ReturnCharacterToPool(enemy.Get());
+                        const auto& stats = b.Cadet("anne")->StatsController();
+                        stats->TakeDamage(stats->Health() - stats->MaxHealth() * 0.39f, ActionClassEnum::DamageDirect,
+                                          ElementTypeEnum(), last->GetUId());
+                        EXPECT_EQ(b.CountLogged("Failed to get result for action id"), 0);
+                    }},
         // Locke holds a cheat death from his deployment, and a lethal blow leaves him standing.
         PassiveCase{"Locke", KEEPERS,
                     [](PassiveBattle& b) {
