@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace pellinor {
 namespace {
@@ -33,14 +34,19 @@ class CastSheet : public BackendTest {
 protected:
     void SetUp() override { LoadGameData(); }
 
-    /// Playable characters, enemies and bosses, then the summons that are figures.
+    /// Playable characters, enemies and bosses, then the summons that are figures. An enemy entry that fights with
+    /// the battle model of an enemy already listed is that enemy's figure, and is not listed again.
     std::vector<std::string> Cast() const {
         std::vector<std::string> ids;
         const Ref<GameDataManager> data = Game().GetGameDataManager();
         for (const auto& [id, character] : data->GetAllActivePlayableCharacterData())
             ids.push_back(id);
-        for (const auto& [id, enemy] : data->GetAllActiveEnemyCharacterData())
-            ids.push_back(id);
+        std::set<std::string> enemyModels;
+        for (const auto& [id, enemy] : data->GetAllActiveEnemyCharacterData()) {
+            const Shared<EnemyCharacterAssetData> assets = data->TryGetEnemyCharacterAssetData(id);
+            if (!assets || enemyModels.insert(assets->AssetName).second)
+                ids.push_back(id);
+        }
         for (const auto& [id, summon] : data->GetSummonObjectData())
             if (AssetLibrary::Contains("Figure_" + id))
                 ids.push_back(id);

@@ -177,8 +177,8 @@ TEST_F(NewcomerJourney, TheOpeningBattlesFinishingCutsceneFramesRosettaAndHerTar
     watch.Expect("Rosetta's finishing cut-scene");
 }
 
-// The boss of the opening strikes through its own cut-scene twice: each frame holds it whole, its crown under the
-// picture's top, with the cadets that it strikes in view once the blow lands.
+// The boss of the opening strikes through its own cut-scene once, after its lines: each frame holds it whole, its crown
+// under the picture's top, with the cadets that it strikes in view once the blow lands.
 TEST_F(NewcomerJourney, TheOpeningBosssOwnCutscenesHoldItWholeWithTheCadetsItStrikes) {
     ReachTheSkipQuestion();
     AnswerPlayIt();
@@ -195,7 +195,7 @@ TEST_F(NewcomerJourney, TheOpeningBosssOwnCutscenesHoldItWholeWithTheCadetsItStr
     };
     int watched = 0;
     FollowTheLessonUntil(
-        [&] { return watched == 2 || !IsRunning("tut-umbra-01"); }, "the boss's two cut-scenes", 600,
+        [&] { return !IsRunning("tut-umbra-01"); }, "the end of the lesson", 600,
         [&] {
             drawn();
             if (IsVisible("CombatTutorialPanel/rosettaDragGuide") && IsVisible("CombatTutorialPanel/rosettaAimTarget"))
@@ -249,7 +249,7 @@ TEST_F(NewcomerJourney, TheOpeningBosssOwnCutscenesHoldItWholeWithTheCadetsItStr
             EXPECT_FALSE(cadetCut) << what << " at " << cadetCut.value_or(0)
                                    << ": the picture's edges cut a cadet that it strikes";
         });
-    EXPECT_EQ(watched, 2);
+    EXPECT_EQ(watched, 1) << "the boss's cut-scenes in the lesson";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/states/gameplay_state_events.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
@@ -116,13 +117,14 @@ protected:
         Tap("startButton");
         PlayTheBattleTutorials();
     }
-    /// The line on show, or empty.
+    /// The line on show, or empty; the last line shown is kept.
     std::string ShownLine() {
         for (const char* node : {"leftDialogNode/dialogText", "rightDialogNode/dialogText"})
             if (IsVisible(node))
-                return TextOf(node);
+                return lastLine = TextOf(node);
         return {};
     }
+    std::string lastLine;
     /// Taps through the lines shown, each once it is typed out, until the condition holds.
     void ReadLinesUntil(const std::function<bool()>& condition, std::string_view what, double limit = 90) {
         std::string previous;
@@ -378,7 +380,12 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
         EXPECT_TRUE(IsVisible("totalDamageActionValuePanel/totalDamageText")) << line;
         EXPECT_FALSE(RectOf(node).Overlaps(RectOf("totalDamageActionValuePanel/totalDamageText"))) << line;
     }
-    // After the lesson the boss's gauge fills at once, and the boss speaks before its skill.
+    // After the lesson the boss's gauge fills at once, and the boss speaks before its skill: the fight after the
+    // lesson does not fire its skill, and it uses it once, after its last line.
+    std::vector<std::string> bossSkillsAfter;
+    const Object listener;
+    SharedContext::Get<GameplayCombatStateEvents>()->EnemySkillUsed.Add(
+        &listener, [&](Guid) { bossSkillsAfter.push_back(lastLine); });
     ReadLinesUntil(
         [this] {
             return IsVisible("rightDialogNode/dialogText") &&
@@ -417,9 +424,11 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
         const std::string atDusk = TextOf("totalDamageActionValuePanel/totalDamageText");
         Picture("tutorial-opening-boss-total");
         WaitUntil([this] { return !IsBattleIn(GameplayStateType::Cutscene); }, "the boss's cut-scene's end", 30);
-        EXPECT_NE(atDusk, "0");
+        EXPECT_EQ(atDusk, "552") << "the blow of 138 on each of the four cadets";
         EXPECT_EQ(atDusk, TextOf("totalDamageActionValuePanel/totalDamageText")) << "the blow's whole total";
     }
+    EXPECT_EQ(bossSkillsAfter, std::vector<std::string>{"Kneel before Regius!"})
+        << "the boss's skill cut-scenes, each after the line shown last";
 
     // From the boss's skill to the story that follows, the screen is dark without words for at most a few seconds:
     // what is left of the fight behind the black ground is hurried.
