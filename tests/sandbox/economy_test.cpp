@@ -101,8 +101,8 @@ TEST_F(EconomyTest, ACharacterIsRaisedEveryWay) {
     EXPECT_GE(soft - Wallet("SoftCurrency"), xp);
     EXPECT_GT(Items("card_cadet_4"), large - 5000) << "the surplus comes back";
     EXPECT_EQ(me.Do("POST /api/tasksevent/get")["UpdatedPlayerTasks"]["daily-01"]["TasksObjectiveProgressions"]
-                   ["daily-01-05"]["ConditionProgressions"]["gc-daily-01-05"]["Progression"]
-                       .Int(),
+                                               ["daily-01-05"]["ConditionProgressions"]["gc-daily-01-05"]["Progression"]
+                                                   .Int(),
               1)
         << "feeding a cadet is the level-up that the daily counts";
     EXPECT_EQ(raise("characterprogression/limit_break")["LimitBreak"].Int(), 1);
