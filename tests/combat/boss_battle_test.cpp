@@ -1,4 +1,5 @@
 #include "battle_run.h"
+#include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/enemy_character_controller.h"
 #include "game/combat/characters/enemy_hyper_gauge_controller.h"
 #include "game/combat/characters/enemy_phase_controller.h"
@@ -64,6 +65,31 @@ TEST_F(BossBattle, TheBossChangesPhaseAtHalfItsHealthAndItsGaugeFillsWhileItFigh
 
     ASSERT_TRUE(Fight());
     LeaveBattle();
+}
+
+// A lesson pauses the battle to speak of a boss's full gauge: the blow waits for the resume and comes at once after.
+TEST_F(BossBattle, AFullGaugeWaitsWhileTheBattleStandsPausedAndIsPaidOutOnTheResume) {
+    EnterBossBattle();
+    const Ref<EnemyCharacterController> boss = FindBoss();
+    ASSERT_TRUE(boss && boss->HyperGaugeController());
+    EnemyHyperGaugeController& gauge = *boss->HyperGaugeController();
+    for (int frame = 0; frame < 60; ++frame)
+        Step();
+    TimeController& time = *SharedContext::Get<TimeController>();
+    time.SetGameSpeed(GameSpeedEnum::Paused);
+    gauge.EnableHyperGauge();
+    gauge.IncreaseGauge(1000);
+    ASSERT_TRUE(gauge.IsWaitingToConsumeGauge());
+    for (int frame = 0; frame < 120; ++frame)
+        Step();
+    EXPECT_TRUE(gauge.IsWaitingToConsumeGauge()) << "the blow came while the battle stood paused";
+    EXPECT_EQ(gauge.CurrentGauge(), gauge.MaxGauge());
+
+    time.SetGameSpeed(GameSpeedEnum::Combat);
+    for (int frame = 0; frame < 120 && gauge.IsWaitingToConsumeGauge(); ++frame)
+        Step();
+    EXPECT_FALSE(gauge.IsWaitingToConsumeGauge()) << "the resumed battle pays the gauge out";
+    EXPECT_LT(gauge.CurrentGauge(), gauge.MaxGauge());
 }
 
 } // namespace pellinor

@@ -394,6 +394,9 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
         "the boss's line", 240);
     Seconds(2);
     Pictures("tutorial-opening-boss-line", "tutorial/tut-umbra-01/14");
+    // The lines speak of the gauge under the boss's health filling: it is full, and stays so, while they are read.
+    EXPECT_EQ(TextOf("bossHyperGaugeText"), "100") << "the boss's gauge under its lines";
+    EXPECT_TRUE(bossSkillsAfter.empty()) << "the paused battle held the boss's full gauge";
     // A skill that the squad used just before the boss speaks leaves its damage total up through the lines, which
     // leave it in sight.
     {

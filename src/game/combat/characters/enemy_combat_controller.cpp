@@ -1,12 +1,14 @@
 #include "game/combat/characters/enemy_combat_controller.h"
 
 #include "game/combat/battle/gameplay_controller.h"
+#include "game/combat/battle/time_controller.h"
 #include "game/combat/characters/auto_skill/base_auto_skill_behavior.h"
 #include "game/combat/characters/enemy_character_controller.h"
 #include "game/combat/characters/enemy_hyper_gauge_controller.h"
 #include "game/combat/skills/enemy_barrier_skill_controller.h"
 #include "game/combat/skills/enemy_cutscene_skill_controllers.h"
 #include "game/combat/skills/enemy_phase_skill_controller.h"
+#include "game/foundation/shared_context.h"
 
 namespace pellinor {
 
@@ -34,6 +36,10 @@ void EnemyCombatController::Dispose() {
 
 bool EnemyCombatController::TryTriggerPriorityAction() {
     if (!myCharacter)
+        return false;
+    // While the battle stands paused, as for a lesson's lines, a full gauge or a ready skill waits for the resume.
+    if (const Ref<TimeController> time = SharedContext::Get<TimeController>();
+        time && time->CurrentGameSpeedEnum() == GameSpeedEnum::Paused)
         return false;
     const bool isCombatState = gameplayController && gameplayController->IsCombatState();
     if (TryTriggerHyperGaugeAction())

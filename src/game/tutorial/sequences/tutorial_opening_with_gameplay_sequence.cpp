@@ -366,6 +366,11 @@ Routine TutorialOpeningWithGameplaySequence::BossProcess() {
     boss = gameplayController && !gameplayController->EnemyCharacters().empty()
                ? gameplayController->EnemyCharacters().front()
                : nullptr;
+    // The gauge is full before the boss's lines speak of it; the paused battle holds the blow until they are read.
+    if (auto* enemy = dynamic_cast<EnemyCharacterController*>(boss.Get()); enemy && enemy->HyperGaugeController()) {
+        enemy->HyperGaugeController()->EnableHyperGauge();
+        enemy->HyperGaugeController()->IncreaseGauge(BOSS_GAUGE_INCREASE);
+    }
     RaiseEventSetContinueButtonActiveStatus(true);
     RaisePauseGameplayEvent();
     // A skill the squad has just used may still show its damage total, which the boss's lines leave in sight.
@@ -375,11 +380,6 @@ Routine TutorialOpeningWithGameplaySequence::BossProcess() {
     RaiseEventKeepDialogClearOf({});
     HideDialogGroup();
     RaiseResumeGameplayEvent();
-    // A paused battle does not hold a boss whose gauge is full, so it is filled once its lines have been read.
-    if (auto* enemy = dynamic_cast<EnemyCharacterController*>(boss.Get()); enemy && enemy->HyperGaugeController()) {
-        enemy->HyperGaugeController()->EnableHyperGauge();
-        enemy->HyperGaugeController()->IncreaseGauge(BOSS_GAUGE_INCREASE);
-    }
     co_await WaitUntil([this] { return IsBattleIn(GameplayStateType::Cutscene->TypeIndex); });
     co_await WaitSeconds(BEFORE_FADE_BLACK_WAITING_TIME);
 
