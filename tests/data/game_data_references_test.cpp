@@ -5,6 +5,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/asset.h"
 #include "game/backend/enums/currency_id.h"
+#include "game/backend/enums/game_mode_enums.h"
+#include "game/data/enums/combat_character_enums.h"
+#include "game/data/records/character_data.h"
+#include "game/data/records/stage_data.h"
 #include "sandbox/assets.h"
 #include "support/engine/assets_dir.h"
 
@@ -287,6 +291,38 @@ TEST_F(GameDataReferences, EverythingTheSampleGameNamesIsThere) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(Join(check.dangling[kind], "\n"), "");
     }
+}
+
+// A blitz room's page, pause page and squad screen recommend what its enemies are weak to; the defeat page reads the
+// room's stored recommendation, so that record holds the same elements in the same order.
+TEST_F(GameDataReferences, ABlitzRoomsStoredRecommendationIsWhatItsEnemiesAreWeakTo) {
+    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes;
+    Load(text);
+    int rooms = 0;
+    for (const auto& [id, row] : JsonValue::Parse(text)["blitz_mode_stage"].Members()) {
+        SCOPED_TRACE(id);
+        const Shared<BlitzStageData> stage = data->TryGetBlitzStageDataById(id);
+        ASSERT_TRUE(stage);
+        std::vector<ElementTypeEnum> weaknesses;
+        for (const std::string& substageId : stage->GetAllSubstages()) {
+            const Shared<SubstageData> substage = data->TryGetSubstageData(GameModeEnum::Blitz, substageId);
+            ASSERT_TRUE(substage) << substageId;
+            for (const std::string& waveId : substage->EnemyWaveIDs) {
+                const Shared<EnemyWaveData> wave = data->TryGetEnemyWaveData(GameModeEnum::Blitz, waveId);
+                ASSERT_TRUE(wave) << waveId;
+                for (const std::string& pairingId : wave->Weaknesses)
+                    for (const ElementTypeEnum element : data->TryGetElementPairingInfo(pairingId)->Elements)
+                        if (std::ranges::find(weaknesses, element) == weaknesses.end())
+                            weaknesses.push_back(element);
+            }
+        }
+        Shared<StageRecommendationData> recommendation;
+        ASSERT_TRUE(data->TryGetStageRecommendationData(id, recommendation));
+        EXPECT_FALSE(weaknesses.empty());
+        EXPECT_EQ(recommendation->RecommendElements, weaknesses);
+        ++rooms;
+    }
+    EXPECT_GE(rooms, 2);
 }
 
 // A boss or mini-boss of a mode's room or an expedition act stands in its wave's front place: the camera that
