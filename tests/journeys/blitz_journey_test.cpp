@@ -3,7 +3,9 @@
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/sdk/telemetry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/backend/models/blitz_models.h"
@@ -117,6 +119,41 @@ TEST_F(BlitzJourney, TheBlitzCardOpensTheSeasonWithItsDifficultiesRoomsAndStandi
     Press("intensityLevelButton");
     WaitFor("ToastPopup_Panel");
     EXPECT_FALSE(Blitz().IsSelectingIntensity());
+}
+
+// Each blitz squad fights its own room: the squad screen recommends the elements that the room panel of the squad on
+// show recommends, and switching squads there, by its squad buttons or its arrows, switches the recommendation.
+TEST_F(BlitzJourney, TheSquadScreenRecommendsTheRoomOfTheSquadOnShow) {
+    EnterBlitz();
+    const auto recommended = [this](std::string_view panel) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 4; ++i) {
+            const std::string path = std::string(panel) + "/recommend" + std::to_string(i);
+            if (!IsVisible(path))
+                continue;
+            const Ref<Image> image = Find<Image>(path);
+            names.push_back(image && image->GetSprite() ? image->GetSprite()->Name() : std::string("none"));
+        }
+        return names;
+    };
+    const std::vector<std::string> first = recommended("room1"), second = recommended("room2");
+    ASSERT_EQ(first.size(), 3u) << "the first room's enemies are weak to fang, sin and void";
+    ASSERT_EQ(second.size(), 2u) << "the second room's to fang and sin";
+
+    Press("room1/squadSettingButton");
+    WaitFor("SquadDisplayPanel/blitz0/selected");
+    Seconds(0.6);
+    EXPECT_EQ(recommended("SquadDisplayPanel"), first);
+    Press("SquadDisplayPanel/blitz1");
+    WaitFor("SquadDisplayPanel/blitz1/selected");
+    EXPECT_EQ(recommended("SquadDisplayPanel"), second);
+    Picture("blitz-squad-second-room");
+    Press("SquadDisplayPanel/previousSquadButton");
+    WaitFor("SquadDisplayPanel/blitz0/selected");
+    EXPECT_EQ(recommended("SquadDisplayPanel"), first);
+    Press("SquadDisplayPanel/nextSquadButton");
+    WaitFor("SquadDisplayPanel/blitz1/selected");
+    EXPECT_EQ(recommended("SquadDisplayPanel"), second);
 }
 
 TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndThePage) {

@@ -57,6 +57,9 @@ public:
         /// Always set: 0 when the host gave none.
         std::optional<int> RecommendLevel;
         std::optional<std::vector<ElementTypeEnum>> RecommendElements;
+        /// Where each preset fights a stage of its own (a blitz squad fights its own room): the recommended elements
+        /// of each preset by its index, shown in place of `RecommendElements` while that preset is on show.
+        std::vector<std::vector<ElementTypeEnum>> RecommendElementsBySquadIndex;
         std::string StageNameLocalizationKey;
         std::optional<std::vector<std::string>> StageNameLocalizationParams;
         /// A squad handed in instead of a stored preset, with the character data that goes with it.

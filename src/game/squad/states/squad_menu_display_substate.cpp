@@ -69,6 +69,7 @@ SquadMenuDisplaySubstate::SquadMenuDisplaySubstate(const SquadSubstateParam& par
     if (const SquadMenuHandler::SquadMenuHandlerParams* params = param.SquadMenuHandlerParams) {
         recommendLevel = params->RecommendLevel.value_or(0);
         recommendElements = params->RecommendElements;
+        recommendElementsBySquadIndex = params->RecommendElementsBySquadIndex;
         stageNameLocalizationKey = params->StageNameLocalizationKey;
         stageNameLocalizationParams = params->StageNameLocalizationParams;
         currentSquad = params->SquadInfo;
@@ -137,6 +138,7 @@ void SquadMenuDisplaySubstate::Dispose() {
     currentSquad = nullptr;
     overrideCharacterDatas.reset();
     recommendElements.reset();
+    recommendElementsBySquadIndex.clear();
     stageNameLocalizationKey.clear();
     stageNameLocalizationParams.reset();
     presetCount = currentSquadIndex = maxSquadIndex = recommendLevel = 0;
@@ -222,6 +224,7 @@ void SquadMenuDisplaySubstate::OnLoadUISquadDisplayCompleted() {
         return CloseSquadMenu("No squad to set");
     currentSquadIndex = squad->SquadIndex;
     overrideSquadIndex.reset();
+    TakeRecommendationOfCurrentSquad();
 
     if (isBlitzMode) {
         SetSquadData();
@@ -376,11 +379,21 @@ void SquadMenuDisplaySubstate::OnLanguageChanged() {
 
 void SquadMenuDisplaySubstate::OnSquadNumberSelected(int index) {
     currentSquadIndex = index;
+    TakeRecommendationOfCurrentSquad();
     SetSquadData();
     if (currentSquad)
         SetCurrentSquadActiveWithDirty();
     if (isBlitzMode && displayVisualizer)
         displayVisualizer->ToggleBlitzSquadButtons(index);
+}
+
+// A preset with a stage of its own is recommended that stage's elements, on the page and in the automatic formation.
+void SquadMenuDisplaySubstate::TakeRecommendationOfCurrentSquad() {
+    if (currentSquadIndex < 0 || currentSquadIndex >= Count(recommendElementsBySquadIndex))
+        return;
+    recommendElements = recommendElementsBySquadIndex[currentSquadIndex];
+    if (showStageRecommendation && displayVisualizer && isPanelShown)
+        displayVisualizer->SetStageRecommendation(recommendLevel, recommendElements);
 }
 
 // Viewing a preset makes it the active one here; the backend hears of it with the next preset update.
@@ -407,6 +420,7 @@ void SquadMenuDisplaySubstate::ShowBrowsedSquad() {
     if (!isBlitzMode)
         return displayVisualizer->ToggleSquadNumber(currentSquadIndex);
     displayVisualizer->ToggleBlitzSquadButtons(currentSquadIndex);
+    TakeRecommendationOfCurrentSquad();
     SetSquadData();
 }
 

@@ -77,6 +77,7 @@ private:
     void OnNextSquadButtonClicked();
     void OnPreviousSquadButtonClicked();
     void ShowBrowsedSquad();
+    void TakeRecommendationOfCurrentSquad();
     void OnBeginDragCharacterCard();
     void OnEndDragCharacterCard();
     void OnSwapCharacterCard(int characterIndex1, int characterIndex2);
@@ -110,6 +111,7 @@ private:
     Shared<SquadInfo> currentSquad;
     std::optional<std::vector<Shared<PlayerCharacterModel>>> overrideCharacterDatas;
     std::optional<std::vector<ElementTypeEnum>> recommendElements;
+    std::vector<std::vector<ElementTypeEnum>> recommendElementsBySquadIndex;
     std::string stageNameLocalizationKey;
     std::optional<std::vector<std::string>> stageNameLocalizationParams;
     int presetCount = 0;

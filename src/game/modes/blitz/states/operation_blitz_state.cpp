@@ -511,9 +511,13 @@ void OperationBlitzState::OnSquadSettingButtonClicked(int index) {
     SubscribeEventSquadMenu();
     if (blitzMainVisualizer)
         blitzMainVisualizer->DisablePanel();
-    squadMenu->Show(SquadMenuHandler::SquadMenuHandlerParams(SquadTypeEnum::Blitz, GameModeEnum::Blitz,
-                                                             GetRecommendedLevel(), GetRecommendElements(index), {},
-                                                             std::nullopt, nullptr, std::nullopt, index, false));
+    SquadMenuHandler::SquadMenuHandlerParams params(SquadTypeEnum::Blitz, GameModeEnum::Blitz, GetRecommendedLevel(),
+                                                    GetRecommendElements(index), {}, std::nullopt, nullptr,
+                                                    std::nullopt, index, false);
+    // Each squad fights its own room, so switching squads on that screen switches the recommendation with it.
+    params.RecommendElementsBySquadIndex = {GetRecommendElements(FIRST_SQUAD_INDEX),
+                                            GetRecommendElements(SECOND_SQUAD_INDEX)};
+    squadMenu->Show(params);
     PlaySquadSetupMusic();
 }
 
