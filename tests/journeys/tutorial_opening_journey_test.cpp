@@ -14,6 +14,7 @@
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
+#include "game/combat/presentation/cutscenes/cutscene_character.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/states/gameplay_state_events.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -31,6 +32,7 @@
 #include "journeys/card_copy_check.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
+#include "support/engine/framing.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -414,18 +416,43 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     // total already reads what the blow dealt.
     {
         std::string previous;
+        bool isBlowPictured = false;
         WaitUntil(
             [&] {
                 const std::string line = ShownLine();
                 if (!line.empty() && line == previous)
                     Offer("tabToContinue");
                 previous = line;
+                if (!isBlowPictured && IsBattleIn(GameplayStateType::Cutscene)) {
+                    const Ref<CharacterCutsceneController> cutscene = SharedContext::Get<GameplayController>()
+                                                                          ->GetCharacterSkillCutsceneManager()
+                                                                          ->CurrentCutsceneCharacterController();
+                    if (cutscene && cutscene->GetTimelinePlayer()->GetCurrentTime() >= 0.7f) {
+                        Picture("tutorial-opening-boss-blow");
+                        isBlowPictured = true;
+                    }
+                }
                 return IsBattleIn(GameplayStateType::Cutscene) && IsVisible("CombatTutorialPanel/fadeBlackBG");
             },
             "the black ground over the boss's cut-scene", 120);
         ASSERT_TRUE(IsVisible("totalDamageActionValuePanel/totalDamageText"));
         const std::string atDusk = TextOf("totalDamageActionValuePanel/totalDamageText");
         Picture("tutorial-opening-boss-total");
+        // The blow strikes the whole squad: every cadet stands in the cut-scene's picture, under its own number.
+        {
+            const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+            const Ref<CharacterCutsceneController> cutscene =
+                battle->GetCharacterSkillCutsceneManager()->CurrentCutsceneCharacterController();
+            const Ref<Camera> camera = Camera::Shown();
+            ASSERT_TRUE(cutscene && camera);
+            EXPECT_EQ(battle->PlayerCharacters().size(), 4u);
+            for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters()) {
+                const Ref<CutsceneCharacter> model = cutscene->TryGetVisibleCutsceneCharacter(cadet->CharacterUId());
+                ASSERT_TRUE(model) << cadet->GetGameDataID() << " has no figure in the boss's cut-scene";
+                EXPECT_TRUE(FrameOf(*camera, *model->GetSceneObject()).IsCentreOnScreen())
+                    << cadet->GetGameDataID() << " stands out of the boss's cut-scene's picture";
+            }
+        }
         WaitUntil([this] { return !IsBattleIn(GameplayStateType::Cutscene); }, "the boss's cut-scene's end", 30);
         EXPECT_EQ(atDusk, "552") << "the blow of 138 on each of the four cadets";
         EXPECT_EQ(atDusk, TextOf("totalDamageActionValuePanel/totalDamageText")) << "the blow's whole total";
