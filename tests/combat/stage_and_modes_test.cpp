@@ -207,7 +207,7 @@ protected:
 } // namespace
 
 TEST_F(BattleContent, EverySubstageIsLaidFromItsNearEdgeWithSixSpawnPointsAndFourPlaces) {
-    for (const char* address : {"Substage_courtyard", "Substage_forest", "Substage_ruins"}) {
+    for (const char* address : {"Substage_courtyard", "Substage_courtyard_gate", "Substage_forest", "Substage_ruins"}) {
         const Shared<Template> piece = AssetLibrary::Load<Template>(address);
         ASSERT_TRUE(piece) << address;
         const Ref<SubstageContainer> substage = Instantiate(piece->Root()->GetComponent<SubstageContainer>().Get());

@@ -136,7 +136,7 @@ TEST_F(SubstageGrass, AGrassFieldWithoutPointsDoesNotHoldUpTheSubstagesGrass) {
 // short of it: each stage lays its ground on past that edge, or the sky shows below it.
 TEST_F(SubstageGrass, EachSubstagesGroundReachesPastItsNearEdgeAsFarAsTheOpeningCameraLooks) {
     const int ground = LayerByName("Ground");
-    for (const char* path : {"Substage_courtyard", "Substage_forest", "Substage_ruins"}) {
+    for (const char* path : {"Substage_courtyard", "Substage_courtyard_gate", "Substage_forest", "Substage_ruins"}) {
         SCOPED_TRACE(path);
         const Ref<SubstageContainer> substage = Rent(path);
         ASSERT_TRUE(substage);

@@ -312,6 +312,9 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     Seconds(1);
     EXPECT_EQ(TextOf("leftDialogNode/dialogText"), "Captain, the Umbra has broken through the courtyard gate!");
     Pictures("tutorial-opening-first-line", "tutorial/tut-umbra-01/00");
+    // The Umbra has come through the gate and stands in sight, near the squad: no banner announces it as drawing
+    // near, over it, while the lines speak of it.
+    EXPECT_FALSE(IsVisible("alertPanel/alertObject")) << "the approach alert over the Umbra under the first lines";
     ReadLinesUntil([this] { return IsVisible("CombatTutorialPanel/rosettaDragGuide"); }, "the flash skill drag", 120);
 
     // Only a drag of Rosetta's card starts her flash skill.
