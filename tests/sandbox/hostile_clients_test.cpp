@@ -2468,3 +2468,34 @@ TEST_F(HostileClientTest, AnUpgradeNamesACadetThePlayerOwnsAndASlotItHas) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A claim of whole events names each event of a special event once. Named 60,000 times in one body, an event was
+// claimed 60,000 times, each claim reading every task of the game data, which held the sandbox's only thread for a
+// quarter of a second; it is claimed once, and the body is read at once.
+TEST_F(HostileClientTest, AClaimThatNamesOneEventOverAndOverClaimsItOnce) {
+    server.EditPlayer(
+        R"({"TasksEvents": {"beginner-01": {"TasksObjectiveProgressions": {"beginner-01-01": {"IsCompleted": true}}}}})");
+    std::string copies;
+    for (int copy = 0; copy < 60'000; ++copy) {
+        copies += R"("beginner-01",)";
+    }
+    const std::string data = fmt::format(R"({{"beginner_tasks_01": [{}"beginner-01"]}})", copies);
+    const auto start = std::chrono::steady_clock::now();
+    const HttpReply reply =
+        Fetch(server.Port(), "POST /api/specialevent/claim_by_event", "Authorization: Bearer " + me.token + "\r\n",
+              fmt::format("PlayerId={}&Data={}", me.playerId, data));
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(reply.status, 200);
+    fmt::print("a claim that names one event 60,000 times: {} ms\n",
+               std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
+    const Json envelope = ParseJson(reply.body);
+    const View claimed = View(envelope)["data"];
+    EXPECT_TRUE(claimed["PlayerTasks"]["beginner-01"]["TasksObjectiveProgressions"]["beginner-01-01"]["IsClaim"].Flag())
+        << reply.body.substr(0, 300);
+    EXPECT_EQ(claimed["Reward"]["rewards"].Size(), 1u);
+    EXPECT_LT(took, 120ms);
+}
+
+} // namespace sandbox::test

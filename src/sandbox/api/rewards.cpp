@@ -2,6 +2,8 @@
 #include "sandbox/rules/progress.h"
 #include "sandbox/rules/special_events.h"
 
+#include <set>
+
 namespace sandbox {
 
 namespace {
@@ -96,11 +98,15 @@ Json ClaimEventEntry(Call& call) {
         call, ClaimInSpecialEvent(me, call.Text("SpecialEventId"), call.Text("EventId"), call.Optional("Id")));
 }
 
+/// Each event is claimed once, however often the body names it: a claim after the first finds nothing more.
 Json ClaimWholeEvents(Call& call) {
     bool hasClaimed = false;
+    std::set<std::pair<std::string, std::string>> claimed;
     for (const auto& [specialEventId, eventIds] : call.Body().Members()) {
         for (const std::string& eventId : eventIds.Texts()) {
-            hasClaimed |= ClaimInSpecialEvent(call.Me(), specialEventId, eventId, "");
+            if (claimed.emplace(specialEventId, eventId).second) {
+                hasClaimed |= ClaimInSpecialEvent(call.Me(), specialEventId, eventId, "");
+            }
         }
     }
     return EventClaimed(call, hasClaimed);
