@@ -241,6 +241,21 @@ TEST_F(SocialTest, NamesAndSignaturesAreTakenAsTheClientChecksThem) {
         EXPECT_EQ(me.Do("POST /api/Player/update_signature", {{"Signature", signature}})["SignatureText"].Text(),
                   signature);
     }
+    // The client's field and check count UTF-16 units up to the game data's 60: a symbol past U+FFFF counts two.
+    const auto repeated = [](std::string_view text, int times) {
+        std::string repeats;
+        for (int time = 0; time < times; ++time) {
+            repeats += text;
+        }
+        return repeats;
+    };
+    for (const std::string& signature : {repeated("\u2605", 60), repeated("\U0001F600", 30)}) {
+        EXPECT_EQ(me.Do("POST /api/Player/update_signature", {{"Signature", signature}})["SignatureText"].Text(),
+                  signature);
+    }
+    for (const std::string& signature : {repeated("\u2605", 61), repeated("\U0001F600", 31)}) {
+        EXPECT_EQ(me.Refused("POST /api/Player/update_signature", {{"Signature", signature}}), "5160002");
+    }
 }
 
 TEST_F(SocialTest, AProfileShowsOnlyWhatIsOwned) {

@@ -14,9 +14,10 @@ namespace sandbox {
 
 namespace {
 
+/// Measured as the client's checks measure it, in UTF-16 units.
 bool HasLength(const std::string& text, std::int64_t least, std::int64_t most) {
-    const auto length = std::int64_t(Utf8Length(text).value_or(0));
-    return length >= least && length <= most;
+    const std::optional<std::size_t> length = Utf16Length(text);
+    return length && std::int64_t(*length) >= least && std::int64_t(*length) <= most;
 }
 
 /// Whether a name is made of Latin letters, digits and the Thai block (U+0E00 to U+0E7F) alone, as the client's name

@@ -115,6 +115,16 @@ std::optional<std::size_t> Utf8Length(std::string_view text) {
     return length;
 }
 
+std::optional<std::size_t> Utf16Length(std::string_view text) {
+    const std::optional<std::size_t> points = Utf8Length(text);
+    if (!points) {
+        return std::nullopt;
+    }
+    // Only a four-byte sequence, whose lead byte is 0xF0 or above, encodes a code point past U+FFFF.
+    return *points +
+           std::size_t(std::ranges::count_if(text, [](char byte) { return static_cast<unsigned char>(byte) >= 0xF0; }));
+}
+
 std::string PercentDecode(std::string_view text) {
     std::string decoded;
     for (std::size_t at = 0; at < text.size(); ++at) {

@@ -11,6 +11,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::optional<std::int64_t> ParseInteger(std::string_view text);
 /// The number of code points, or nothing when the text is not UTF-8.
 std::optional<std::size_t> Utf8Length(std::string_view text);
+/// The number of UTF-16 units, as the client measures a text (a code point past U+FFFF counts two), or nothing when
+/// the text is not UTF-8.
+std::optional<std::size_t> Utf16Length(std::string_view text);
 
 std::string PercentDecode(std::string_view text);
 
