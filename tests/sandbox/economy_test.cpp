@@ -75,6 +75,42 @@ TEST_F(EconomyTest, ItemsAreUsedCraftedAndExpire) {
     EXPECT_FALSE(me.Do("GET /api/Player/get")["InventoryItems"]["vial_volatile"]);
 }
 
+// A level-up takes, of the materials offered, those that reach the cap with the least experience, and hands the rest
+// back as they came: offered a large card and small ones, it takes the small ones. What the last card taken brings
+// past the cap comes back as smaller cards. It handed the whole surplus back as the largest materials that it made up,
+// so that fifty small cards fed to a cadet near its cap came back as larger ones.
+TEST_F(EconomyTest, ALevelUpPastItsCapHandsBackTheMaterialsItDidNotNeed) {
+    server.PublishGameData(R"({"player_character_limit_break_data": {"0": {"max_level": 3}}})");
+    Enrich();
+    const struct {
+        const char* character;
+        const char* items;
+        Object back;
+    } FEEDS[] = {
+        {"ashford", R"({"card_cadet_4": 1, "card_cadet_1": 3})", {{"card_cadet_4", 1}}},
+        {"max", R"({"card_cadet_1": 50})", {{"card_cadet_1", 47}}},
+        {"anne",
+         R"({"card_cadet_3": 1, "card_cadet_2": 3})",
+         {{"card_cadet_3", 1}, {"card_cadet_2", 2}, {"card_cadet_1", 2}}},
+    };
+    for (const auto& feed : FEEDS) {
+        ASSERT_EQ(me.Stored("/Characters").First("Id", feed.character)["XP"].Int(), 0) << feed.character;
+        const Json before = *me.Stored("/InventoryItems");
+        const View raised =
+            me.Do("POST /api/characterprogression/update_xp_from_item",
+                  {{"CharacterId", feed.character}, {"Data", fmt::format(R"({{"Items": {}}})", feed.items)}});
+        EXPECT_EQ(raised["Characters"].First("Id", feed.character)["XP"].Int(), 240) << feed.character;
+        EXPECT_EQ(*raised["NewInventoryItems"], Json(feed.back)) << feed.character;
+        const Json offered = ParseJson(feed.items);
+        const View was(before);
+        for (const char* id : {"card_cadet_1", "card_cadet_2", "card_cadet_3", "card_cadet_4"}) {
+            const std::int64_t back = feed.back.contains(id) ? feed.back.at(id).as_int64() : 0;
+            EXPECT_EQ(Items(id), was[id]["Amount"].Int() - View(offered)[id].Int() + back)
+                << feed.character << " " << id;
+        }
+    }
+}
+
 TEST_F(EconomyTest, ACharacterIsRaisedEveryWay) {
     const auto call = [](const std::string& path, FieldList fields = {}) {
         fields.emplace_back("CharacterId", "ashford");

@@ -40,7 +40,9 @@ void ChargeUpgrade(Call& call, const std::string& type, std::int64_t level) {
 }
 
 /// Turns the materials in the body into experience, up to `cap`. The price is worked out here, whatever the body
-/// offers. Experience beyond the cap comes back as materials, which are returned by id.
+/// offers. Of the materials offered, the level-up takes those that reach the cap with the least experience and hands
+/// the others back as they came; the experience that the last of them brings past the cap, as the auto-select's pick
+/// may, comes back as the largest smaller materials that it makes up.
 Object Feed(Call& call, Node xp, std::int64_t cap, bool isGear) {
     Player& me = call.Me();
     auto materials = call.world.Table("level_up_materials_data").Items();
@@ -50,25 +52,48 @@ Object Feed(Call& call, Node xp, std::int64_t cap, bool isGear) {
     });
     std::ranges::stable_sort(materials, std::greater(), [](View material) { return material["xp_amount"].Int(); });
 
-    std::int64_t offered = 0;
+    // By material, the largest first: how many the body offers, and how many of them the level-up takes.
+    std::vector<std::int64_t> offered(materials.size()), taken(materials.size());
     for (const auto& [id, count] : call.Body()["Items"].Members()) {
         const auto material = std::ranges::find(materials, id, [](View row) { return row["id"].Text(); });
         Require(material != materials.end(), fmt::format("\"{}\" gives no such experience.", id));
         me.Charge(id, count.Int());
-        offered += (*material)["xp_amount"].Int() * count.Int();
+        offered[material - materials.begin()] += count.Int();
     }
-    const std::int64_t gained = std::min(offered, cap - xp.Int());
+    const auto amount = [&](std::size_t at) { return materials[at]["xp_amount"].Int(); };
+    const std::int64_t needed = std::max<std::int64_t>(cap - xp.Int(), 0);
+    // The largest that fit within the need, then the smallest one left that covers what they leave; then the smallest
+    // of those taken that the others make unnecessary go back.
+    std::int64_t left = needed;
+    for (std::size_t at = 0; at < materials.size(); ++at) {
+        taken[at] = std::min(offered[at], left / amount(at));
+        left -= taken[at] * amount(at);
+    }
+    for (std::size_t at = materials.size(); left > 0 && at-- > 0;) {
+        if (taken[at] < offered[at]) {
+            ++taken[at];
+            left -= amount(at);
+        }
+    }
+    std::int64_t worth = needed - left;
+    for (std::size_t at = materials.size(); at-- > 0;) {
+        const std::int64_t spare = std::min(taken[at], std::max<std::int64_t>(worth - needed, 0) / amount(at));
+        taken[at] -= spare;
+        worth -= spare * amount(at);
+    }
+    const std::int64_t gained = std::min(worth, needed);
     Require(gained > 0, "No experience can be gained.");
     me.Charge("SoftCurrency", gained * call.world.Config("character_xp_to_curency_multiplier").Int(7));
     xp.Add(gained);
 
     Object change;
-    std::int64_t surplus = offered - gained;
-    for (const View& material : materials) {
-        if (const std::int64_t count = surplus / material["xp_amount"].Int()) {
-            me.Give(material["id"].Text(), count);
-            change[material["id"].Text()] = count;
-            surplus %= material["xp_amount"].Int();
+    std::int64_t past = worth - gained;
+    for (std::size_t at = 0; at < materials.size(); ++at) {
+        const std::int64_t made = past / amount(at);
+        past -= made * amount(at);
+        if (const std::int64_t back = offered[at] - taken[at] + made) {
+            me.Give(materials[at]["id"].Text(), back);
+            change[materials[at]["id"].Text()] = back;
         }
     }
     return change;
