@@ -1743,6 +1743,35 @@ TEST_F(HostileClientTest, TheLessonsChoiceOfAFirstCadetGivesOneCadet) {
     EXPECT_EQ(server.ReadPlayer("/Characters", me.playerId), chosen);
 }
 
+// A skip stands in for the lessons that it covers and pays what each lesson's checkpoint would have: the first reward
+// of a lesson that has paid none. A skip that covered the first cadet's lesson gave every cadet of its choice, also
+// to a player who had chosen one already.
+TEST_F(HostileClientTest, ASkipPaysWhatTheCheckpointsOfItsLessonsWould) {
+    server.PublishGameData(R"({"tutorial_skip": {"tut-skip-gameplay-0001": {"tutorial_ids": ["tut-cs-01"]}}})");
+    const auto cadets = [&](Client& player) {
+        std::vector<std::string> held;
+        for (const char* cadet : {"momiji", "locke", "conrad"}) {
+            if (player.Stored("/Characters").First("Id", cadet)) {
+                held.emplace_back(cadet);
+            }
+        }
+        return held;
+    };
+    const auto skip = [&](Client& player) {
+        player.Do("POST /api/tutorial/skip", {{"TutorialSkipId", "tut-skip-gameplay-0001"}});
+    };
+    me.Do("POST /api/Tutorial/Update",
+          {{"TutorialId", "tut-cs-01"}, {"IsClaimReward", "True"}, {"ClaimRewardIndex", "2"}});
+    skip(me);
+    EXPECT_THAT(cadets(me), testing::ElementsAre("conrad"));
+
+    Client skipper(server, "skipper");
+    skipper.Register();
+    skip(skipper);
+    skip(skipper);
+    EXPECT_THAT(cadets(skipper), testing::ElementsAre("momiji"));
+}
+
 } // namespace sandbox::test
 
 namespace sandbox::test {

@@ -221,11 +221,12 @@ Json UpdateSquadPresets(Call& call) {
     return Object();
 }
 
-/// Each reward of a tutorial is paid once.
+/// A tutorial pays one of its rewards, once: a lesson whose rewards are a choice, as of the first cadet, pays the one
+/// that its first claim names, and its checkpoint sent again with another index gives nothing more.
 void PayTutorialReward(Player& player, const std::string& tutorialId, std::size_t index) {
     const View groupId = player.world.Table("tutorial_data")[tutorialId]["reward_group_ids"].At(index);
     const Node paid = player.Private("TutorialRewards")[tutorialId];
-    if (groupId && !paid.Contains(std::to_string(index))) {
+    if (groupId && paid.Size() == 0) {
         paid.Append(index);
         player.Grant(groupId.Text());
     }
@@ -254,12 +255,7 @@ Json UpdateTutorial(Call& call) {
     if (!call.Flag("IsClaimReward")) {
         return me.Report({"Tutorials"}, {{"RewardResult", nullptr}});
     }
-    // A lesson whose rewards are a choice, as of the first cadet, pays the one that the client names, once: its
-    // checkpoint sent again with another index gives nothing more.
-    const std::size_t index = call.Int("ClaimRewardIndex", 0, Call::MAX_COUNT);
-    if (me.Private("TutorialRewards")[id].Size() == 0) {
-        PayTutorialReward(me, id, index);
-    }
+    PayTutorialReward(me, id, call.Int("ClaimRewardIndex", 0, Call::MAX_COUNT));
     return me.Report({"Tutorials", "RewardResult"});
 }
 
@@ -268,9 +264,8 @@ Json SkipTutorial(Call& call) {
     for (const std::string& id : call.world.Row("tutorial_skip", call.Text("TutorialSkipId"))["tutorial_ids"].Texts()) {
         me["Tutorials"].AddOnce(id);
         RecordTutorialActs(me, id);
-        for (std::size_t index = 0; index < call.world.Table("tutorial_data")[id]["reward_group_ids"].Size(); ++index) {
-            PayTutorialReward(me, id, index);
-        }
+        // A skipped lesson pays what its checkpoint would have, which claims the first reward.
+        PayTutorialReward(me, id, 0);
     }
     return me.Report({"Tutorials", "RewardResult", "PlayerGameProgressions"});
 }
