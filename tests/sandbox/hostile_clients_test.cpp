@@ -2528,3 +2528,25 @@ TEST_F(HostileClientTest, AClaimThatNamesOneEventOverAndOverClaimsItOnce) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// Campaigns of the tower may share one group of floors, each with its own modifiers and standing. A floor's battle
+// belongs to the campaign that started it: its end in another campaign, which cleared and paid that campaign's floor
+// with a battle fought under the first one's modifiers, is refused and changes nothing.
+TEST_F(HostileClientTest, AFloorEndsInTheCampaignThatStartedIt) {
+    server.PublishGameData(R"({"tower_mode_campaign": {"tower-west-01": {"floor_group_id": "tower_east"}}})");
+    Object floor{
+        {"CampaignId", "tower-east-01"}, {"FloorId", "tower_east_01"}, {"Squad", ParseJson(Squad())}, {"Result", 0}};
+    floor["SessionId"] = *me.Do("POST /api/tower/start", {{"Data", ToText(floor)}})["StartSession"]["SessionId"];
+    floor["CampaignId"] = "tower-west-01";
+    const std::string before = server.ReadPlayer("", me.playerId);
+    EXPECT_EQ(me.Refused("POST /api/tower/end", {{"Data", ToText(floor)}}), "5300002");
+    EXPECT_EQ(server.ReadPlayer("", me.playerId), before);
+    floor["CampaignId"] = "tower-east-01";
+    const View won = me.Do("POST /api/tower/end", {{"Data", ToText(floor)}});
+    EXPECT_EQ(won["ActiveTower"]["ActiveCampaigns"]["tower-east-01"]["HighestFloorCleared"].Int(), 1);
+    EXPECT_EQ(won["ActiveTower"]["ActiveCampaigns"]["tower-west-01"]["HighestFloorCleared"].Int(), 0);
+}
+
+} // namespace sandbox::test

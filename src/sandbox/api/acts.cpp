@@ -295,7 +295,10 @@ Json StartFloor(Call& call) {
     RequireCondition(call.Me(), std::string(TOWER_GATE));
     ReachedFloor(call);
     CheckDeployment(call.Me(), call.Body()["Squad"]);
-    return OpenSession(call.Me(), "Tower", call.Body()["FloorId"].Text(), call.Body()["Squad"]);
+    Json started = OpenSession(call.Me(), "Tower", call.Body()["FloorId"].Text(), call.Body()["Squad"]);
+    // Campaigns may share their floors, so a floor's battle belongs to the campaign that started it.
+    call.Me().Private("Sessions")["Tower"]["CampaignId"].Set(call.Body()["CampaignId"].Text());
+    return started;
 }
 
 /// The end of a floor names no fallen enemy, but a floor is won only once every enemy of its waves has fallen.
@@ -308,6 +311,8 @@ Object FallenOnFloor(const World& world, const std::string& floorId) {
 Json EndFloor(Call& call) {
     const View body = call.Body();
     const StageResult result = ReadResult(body["Result"]);
+    Require(call.Me().Private("Sessions")["Tower"]["CampaignId"].Text() == body["CampaignId"].Text(),
+            "That floor was started in another campaign.");
     const Object session =
         CloseSession(call.Me(), "Tower", body["FloorId"].Text(), body["SessionId"].Text(), result, body["Squad"]);
     if (result == StageResult::Win) {
