@@ -157,6 +157,28 @@ TEST_F(SocialTest, ARelationEndsOnBothSides) {
     expectStrangers();
 }
 
+// A player who asked first is made a friend by being asked back, but only while that request can still be answered:
+// asking back after it expired sends a request of one's own, which the first player may then accept or not.
+TEST_F(SocialTest, AskingBackAfterTheOtherRequestExpiredIsANewRequest) {
+    Client other(server, "other");
+    other.Register();
+    const std::string myCode = me.Stored("/Code").Text(), theirCode = other.Stored("/Code").Text();
+    other.Do("POST /api/PlayerFriend/add", {{"Code", myCode}});
+    server.Advance(14 * 24h);
+    me.Do("POST /api/PlayerFriend/add", {{"Code", theirCode}});
+    EXPECT_EQ(me.Stored("/Friends/" + theirCode + "/Status").Int(), 1) << "asked, not yet a friend";
+    EXPECT_EQ(other.Stored("/Friends/" + myCode + "/Status").Int(), 2) << "waiting for their answer";
+    other.Do("POST /api/PlayerFriend/accept", {{"Code", myCode}});
+    EXPECT_EQ(me.Stored("/Friends/" + theirCode + "/Status").Int(), 3);
+
+    // A request still open is answered by asking back.
+    me.Do("POST /api/PlayerFriend/remove", {{"Code", theirCode}});
+    other.Do("POST /api/PlayerFriend/add", {{"Code", myCode}});
+    server.Advance(14 * 24h - 1min);
+    me.Do("POST /api/PlayerFriend/add", {{"Code", theirCode}});
+    EXPECT_EQ(other.Stored("/Friends/" + myCode + "/Status").Int(), 3);
+}
+
 // The requests that a player may have open are counted without those that have expired, which no list shows.
 TEST_F(SocialTest, AnExpiredRequestHoldsNoPlaceAmongTheOpenOnes) {
     server.PublishGameData(R"({"game_info": {"max_friend_requests": 2}})");

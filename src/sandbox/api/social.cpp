@@ -50,14 +50,16 @@ std::int64_t OpenRequests(const Player& player, FriendStatus status) {
                                  [&](const View& entry) { return IsAnswerable(player.world, entry); });
 }
 
-/// Bots accept at once, and so does a player who has asked first.
+/// Bots accept at once, and so does a player who has asked first, while that request can still be answered: one that
+/// has expired is no longer theirs to stand by, and the player's asking is then a new request.
 Json AddFriend(Call& call) {
     Player other = PlayerByCode(call.world, call.Text("Code"));
     const FriendStatus status = StatusWith(call.Me(), other.Code());
     Require(other.Code() != call.Me().Code() && status != FriendStatus::Accepted, "That player cannot be asked.");
     const std::int64_t most = call.world.Config("max_friend_requests").Int(100);
     Require(OpenRequests(call.Me(), FriendStatus::Requested) < most, "Too many requests are open.", "5250003");
-    const bool isAccepted = other.IsBot() || status == FriendStatus::Pending;
+    const bool isAccepted = other.IsBot() || (status == FriendStatus::Pending &&
+                                              IsAnswerable(call.world, call.Me()["Friends"][other.Code()]));
     // The friend screen counts the requests that wait for the player's answer against the same limit: without it, any
     // number of players could fill one player's record with their requests.
     Require(isAccepted || OpenRequests(other, FriendStatus::Pending) < most, "That player has too many requests.",
