@@ -489,6 +489,39 @@ TEST_F(FriendJourney, ASuggestedPlayerWhoAsksMeanwhileIsOfferedAFriendRequestAnd
     EXPECT_EQ(Server().ReadPlayer(fmt::format("/Friends/{}/Status", MyCode()), asker), "3") << "the other side";
 }
 
+// A player whose request to the player has expired is asked anew, not accepted: the server makes it a request of the
+// player's own, and the found player's row then offers to withdraw it rather than to ask again.
+TEST_F(FriendJourney, AskingBackAPlayerWhoseRequestExpiredShowsTheRequestAsSent) {
+    EnterLobby();
+    const std::string asker = "BOT00010";
+    Relate(asker, 2, 1);
+    const DateTime now = Require<TimeManager>().CurrentServerTime();
+    Server().EditPlayer(fmt::format(R"({{"Friends": {{"{0}": {{"CreatedAt": "{1}"}}}}}})", asker,
+                                    (now - TimeSpan::FromDays(15)).ToString()));
+    Require<FriendManager>().ForceUpdateFriends();
+    AwaitBackend();
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::Requests);
+    WaitUntil([this] { return Rows() > 0; }, "the suggestions");
+    Tap("searchBarInputField");
+    Type(asker);
+    ScreenTest::Press(Key::Enter);
+    AwaitBackend();
+    const std::string row = "nodeContent/FriendListNode-rented[0]";
+    WaitUntil([&] { return Rows() == 1 && TextOf(row + "/uidText") == asker; }, "the player found by code");
+    ASSERT_TRUE(IsVisible(row + "/sendFriendRequestButton")) << "an expired request is not the player's to withdraw";
+
+    // As the server answers the asking for a player who is no bot.
+    Server().EditPlayer(fmt::format(R"({{"Friends": {{"{0}": {{"Status": 1, "CreatedAt": "{1}"}}}}}})", asker,
+                                    Require<TimeManager>().CurrentServerTime().ToString()));
+    Require<FriendManager>().ForceUpdateFriends();
+    AwaitBackend();
+    Seconds(0.5);
+    EXPECT_EQ(TextOf(row + "/uidText"), asker);
+    EXPECT_TRUE(IsVisible(row + "/cancelFriendRequestButton")) << "the request sent can be withdrawn";
+    EXPECT_FALSE(IsVisible(row + "/sendFriendRequestButton"));
+}
+
 TEST_F(FriendJourney, TheLentCadetIsChangedAndItsBorrowingsPayOut) {
     EnterLobby(R"({"Private": {"Renters": {"BOT00024": {"Code": "BOT00024", "Name": "Wren", "XP": 400,
         "AvatarId": "avatar_jeff", "PrefixTitleId": "", "SuffixTitleId": "", "RentRecords": [

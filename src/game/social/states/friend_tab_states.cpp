@@ -238,11 +238,16 @@ void FriendRequestsState::OnFriendUpdated(bool isSuccess, const FriendTable& sna
     for (const Shared<BaseFriendModel>& player : shownFriendModels) {
         if (!player || isFriend(player))
             continue;
-        const bool wasKnown = cachedFriends.contains(player->Code);
+        const Shared<FriendModel>* was = cachedFriends.TryGet(player->Code);
         const Shared<FriendModel>* known = snapshot.TryGet(player->Code);
-        if (wasKnown != (known != nullptr)) {
+        const auto statusOf = [](const Shared<FriendModel>* model) {
+            return model && *model ? (*model)->Status : FriendStatusEnum::None;
+        };
+        // A relation that came or went, or one that turned round: asking back a player whose request has expired
+        // sends a request of the player's own in its place.
+        if ((was != nullptr) != (known != nullptr) || statusOf(was) != statusOf(known)) {
             // Only the player's own request can be withdrawn: a player who asked the player meanwhile is asked back.
-            ShowRowAs(player->Code, known && *known && (*known)->Status == FriendStatusEnum::Requested);
+            ShowRowAs(player->Code, statusOf(known) == FriendStatusEnum::Requested);
             break;
         }
     }
