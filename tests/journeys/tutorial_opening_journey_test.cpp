@@ -5,17 +5,20 @@
 #include "engine/os/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/stage/stage_manager.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stat_modification_helper.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/characters/stats/intake_info.h"
 #include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/cutscenes/character_cutscene_controller.h"
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_character.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/presentation/widgets/ui_combat_action_value.h"
 #include "game/combat/states/gameplay_state_events.h"
 #include "game/combat/states/gameplaying_state.h"
 #include "game/foundation/shared_context.h"
@@ -402,6 +405,35 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     // The lines speak of the gauge under the boss's health filling: it is full, and stays so, while they are read.
     EXPECT_EQ(TextOf("bossHyperGaugeText"), "100") << "the boss's gauge under its lines";
     EXPECT_TRUE(bossSkillsAfter.empty()) << "the paused battle held the boss's full gauge";
+    // The squad's normal hits on the Umbra come one after another: each number stands clear of the one before it,
+    // to read, however the two were drawn.
+    {
+        auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::Tutorial));
+        CombatActionValueVisualizer& values = *host.CombatActionValueVisualizer();
+        const Ref<BaseCharacterController> umbra = SharedContext::Get<GameplayController>()->EnemyCharacters().front();
+        DamageTakenInfo hit;
+        hit.DefenderTransform = umbra->GetTransform();
+        hit.ActionClass = ActionClassEnum::NormalAttack;
+        hit.DamageValue = 888;
+        hit.IsHit = true;
+        const auto numberOf = [](const Ref<UICombatActionValueText>& text) {
+            return RectTransform::Of(text->GetSceneObject()->FindById("actionValueText"))->ScreenRect();
+        };
+        int overlaps = 0;
+        for (int pair = 0; pair < 12; ++pair) {
+            values.PopulateDamageValue(hit);
+            Seconds(0.12);
+            values.PopulateDamageValue(hit);
+            // Both have popped and stand at their size by now.
+            Seconds(0.35);
+            const auto& texts = values.Panel()->ActionValueTexts();
+            ASSERT_GE(texts.size(), 2u);
+            if (numberOf(texts[texts.size() - 2]).Overlaps(numberOf(texts.back())))
+                ++overlaps;
+            Seconds(0.5);
+        }
+        EXPECT_EQ(overlaps, 0) << "of 12 pairs of quick normal hits on the Umbra, numbers over each other";
+    }
     // A skill that the squad used just before the boss speaks leaves its damage total up through the lines, which
     // leave it in sight.
     {
