@@ -2550,3 +2550,117 @@ TEST_F(HostileClientTest, AFloorEndsInTheCampaignThatStartedIt) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A hangout names the player's own cadet and a figure of the headquarters, joined by one comma as the client joins
+// them: any other text, a cadet who is not the player's (a story's version of one among them) or a cadet paired with
+// itself is refused and changes nothing. A bond grows up to its last level and no further, though the figure is met.
+TEST_F(HostileClientTest, AHangoutNamesThePlayersCadetAndAFigureAndABondStopsAtItsLastLevel) {
+    const std::string before = server.ReadPlayer("", me.playerId);
+    for (const char* pair : {"", ",", "ashford", "ashford,", ",lily", "ashford,ashford", "ashford,lily,max",
+                             "ashford, lily", "ASHFORD,lily", "ashford;lily", "ashford_story,lily", "lily,lily"}) {
+        EXPECT_EQ(me.Refused("POST /api/hangout/hangout", {{"CharacterIds", pair}}), "5140003") << '"' << pair << '"';
+    }
+    EXPECT_EQ(server.ReadPlayer("", me.playerId), before);
+
+    server.EditPlayer(R"({"Bonds": {"ashford": {"lily": 2080}, "lily": {"ashford": 2080}}})");
+    const View met = me.Do("POST /api/hangout/hangout", {{"CharacterIds", "ashford,lily"}});
+    EXPECT_EQ(met["Bonds"]["ashford"]["lily"].Number(), 2090);
+    EXPECT_EQ(met["Bonds"]["lily"]["ashford"].Number(), 2090);
+    EXPECT_EQ(met["Hangout"].Size(), 1);
+    server.Advance(24h);
+    const View again = me.Do("POST /api/hangout/hangout", {{"CharacterIds", "ashford,lily"}});
+    EXPECT_EQ(again["Bonds"]["lily"]["ashford"].Number(), 2090);
+    EXPECT_EQ(again["HangoutHistory"]["ashford"]["lily"].Int(), 2);
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A task pays once it is done, and only then: every call that claims tasks, aimed at tasks not yet done, at a tab still
+// locked, or at everything at once, claims nothing that is not done, and a pass pays no tier that the player has not
+// reached.
+TEST_F(HostileClientTest, NoClaimPaysATaskBeforeItIsDone) {
+    // The second beginner tab opens once the first is done: a task of it done early waits for the tab.
+    server.EditPlayer(
+        R"({"TasksEvents": {"beginner-02": {"TasksObjectiveProgressions": {"beginner-02-01": {"IsCompleted": true}}}}})");
+    const auto inEvent = [](const char* specialEventId, const char* eventId, const char* taskId) {
+        return FieldList{{"SpecialEventId", specialEventId}, {"EventId", eventId}, {"Id", taskId}};
+    };
+    EXPECT_EQ(me.Refused("POST /api/tasksreward/claim", {{"TasksId", "maple-festival-01-01"}}), "5150002");
+    EXPECT_EQ(me.Refused("POST /api/specialevent/claim",
+                         inEvent("maple_festival_01", "maple-festival-01", "maple-festival-01-01")),
+              "5190003");
+    EXPECT_EQ(me.Refused("POST /api/specialevent/claim", inEvent("beginner_tasks_01", "beginner-02", "beginner-02-01")),
+              "5190003");
+    EXPECT_EQ(me.Refused("POST /api/GrowthPassReward/claim_all", {{"growthPassId", "pass-story"}}), "8000002");
+    EXPECT_EQ(
+        me.Refused("POST /api/GrowthPassReward/claim_level", {{"growthPassId", "pass-story"}, {"tierParentId", ""}}),
+        "8000002");
+
+    // Whatever else is done by now may be claimed; each answer is a claim or the call's own refusal.
+    const auto claim = [&](const std::string& address, FieldList fields) {
+        const Json envelope = me.Try(address, std::move(fields));
+        EXPECT_TRUE(View(envelope)["isSuccess"].Flag() || View(envelope)["errorCode"]) << address;
+    };
+    claim("POST /api/tasksreward/claim_all", {});
+    for (const char* type : {"Daily", "Weekly", "Campaign", "Beginner", "Achievement"}) {
+        claim("POST /api/tasksreward/claim_by_type", {{"Type", type}});
+    }
+    const Json events = *me.Do("GET /api/specialevent/get/")["UpdatedSpecialEvent"];
+    for (const auto& [specialEventId, event] : View(events).Members()) {
+        claim("POST /api/specialevent/claim_by_event",
+              {{"Data", ToText(Object{{specialEventId, *event["EventIds"]}})}});
+    }
+    const Json tasks = *me.Stored("/TasksEvents");
+    for (const auto& [eventId, event] : View(tasks).Members()) {
+        for (const auto& [taskId, task] : event["TasksObjectiveProgressions"].Members()) {
+            EXPECT_TRUE(!task["IsClaim"].Flag() || task["IsCompleted"].Flag()) << taskId;
+        }
+    }
+    EXPECT_FALSE(View(tasks)["beginner-02"]["TasksObjectiveProgressions"]["beginner-02-01"]["IsClaim"].Flag());
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A mail's attachments are had once, from the player's own inbox: a mail never sent, another player's, one named
+// twice in one claim, one claimed already, one deleted or one expired pays nothing more, and an empty list claims
+// nothing.
+TEST_F(HostileClientTest, AMailPaysOnceAndOnlyFromThePlayersOwnInbox) {
+    Client other(server, "other");
+    other.Register();
+    server.SendMail("gift", "rw-exped_01_n_01-first", other.playerId);
+    const std::string theirs = other.Stored("/Inbox").Items().back()["Id"].Text();
+    for (int mail = 0; mail < 3; ++mail) {
+        server.SendMail("gift", "rw-exped_01_n_01-first", me.playerId);
+    }
+    const std::vector<View> mails = me.Stored("/Inbox").Items();
+    const std::string first = mails.at(mails.size() - 3)["Id"].Text(), second = mails.at(mails.size() - 2)["Id"].Text(),
+                      last = mails.back()["Id"].Text();
+    for (const std::string& ids : {std::string("mail-none"), std::string(","), std::string("")}) {
+        EXPECT_EQ(me.Refused("POST /api/Inbox/claim-one", {{"InboxId", ids}}), "5180001") << ids;
+        EXPECT_EQ(me.Refused("POST /api/Inbox/claim-many", {{"InboxIds", ids}}), "5180001") << ids;
+    }
+    EXPECT_EQ(me.Refused("POST /api/Inbox/claim-one", {{"InboxId", theirs}}), "5180001");
+
+    const std::int64_t hard = Wallet("HardCurrency");
+    me.Do("POST /api/Inbox/claim-many", {{"InboxIds", first + "," + first + "," + first}});
+    EXPECT_EQ(Wallet("HardCurrency"), hard + 30) << "named three times, paid once";
+    EXPECT_EQ(me.Refused("POST /api/Inbox/claim-one", {{"InboxId", first}}), "5180001");
+    EXPECT_EQ(me.Refused("POST /api/Inbox/claim-many", {{"InboxIds", first + "," + first}}), "5180001");
+
+    me.Do("POST /api/Inbox/delete-many", {{"InboxIds", second}, {"IsForce", "True"}});
+    EXPECT_EQ(me.Refused("POST /api/Inbox/claim-one", {{"InboxId", second}}), "5180001");
+    EXPECT_EQ(me.Refused("POST /api/Inbox/claim-many", {{"InboxIds", first + "," + second}}), "5180001");
+    EXPECT_EQ(me.Refused("POST /api/Inbox/delete-many", {{"InboxIds", second}, {"IsForce", "True"}}), "5180002");
+
+    server.Advance(31 * 24h);
+    EXPECT_EQ(me.Refused("POST /api/Inbox/claim-one", {{"InboxId", last}}), "5180001");
+    EXPECT_EQ(other.Stored("/Inbox").Items().back()["ClaimedAt"].Text(), "") << "the other player's mail is theirs";
+}
+
+} // namespace sandbox::test
