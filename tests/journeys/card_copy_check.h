@@ -3,6 +3,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/combat/presentation/widgets/ui_character_flash_skill_panel.h"
 #include "game/tutorial/ui/tutorial_flash_cross_skill_visualizer.h"
 #include "journeys/dark_layer_check.h"
@@ -71,6 +72,50 @@ void ExpectCardCopyCoincides(Test& test, std::string_view slotPath, std::string_
     expectAll("4:3");
     screen.SetSize(width, height);
     test.Seconds(0.1);
+}
+
+/// A lesson's drag guide stands over the card that it asks to drag, wherever the card lies: at 16:9, 4:3 and 21:9,
+/// and with the battle's row of cards moved, as it is when the battle screen slides back in. A guide that leans
+/// towards a mark keeps its middle over the card and points at the mark.
+template <class Test>
+void ExpectGuideKeepsToItsCard(Test& test, std::string_view guidePath, std::string_view cardPath,
+                               std::optional<std::string_view> markPath = std::nullopt) {
+    const std::string guide(guidePath), card(cardPath);
+    const auto expectOver = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(test.IsVisible(guide));
+        const Rect arrow = test.RectOf(guide), under = test.RectOf(card);
+        EXPECT_NEAR(arrow.Center().x, under.Center().x, 1) << "the guide stands beside the card";
+        if (!markPath) {
+            EXPECT_GT(arrow.y, under.YMax()) << "the guide lies on the card";
+            EXPECT_LT(arrow.y, under.YMax() + under.height / 2) << "the guide stands far above the card";
+            return;
+        }
+        EXPECT_GT(arrow.Center().y, under.YMax()) << "the guide's middle lies on the card";
+        const auto* piece = RectTransform::Of(test.Find(guide).Get());
+        ASSERT_TRUE(piece);
+        const Vector3 up = piece->Rotation() * Vector3(0, 1, 0);
+        const Vector2 towards = test.RectOf(*markPath).Center() - arrow.Center();
+        EXPECT_GT(glm::dot(glm::normalize(Vector2(up)), glm::normalize(towards)), 0.999f)
+            << "the guide points away from the mark";
+    };
+    engine::Screen& screen = Service<engine::Screen>();
+    const int width = screen.Width(), height = screen.Height();
+    for (const auto& [w, h] : {std::pair{1280, 720}, {1440, 1080}, {2520, 1080}}) {
+        screen.SetSize(w, h);
+        test.Seconds(0.3);
+        expectOver(fmt::format("at {}x{}", w, h));
+    }
+    screen.SetSize(width, height);
+    test.Seconds(0.3);
+    auto* row = RectTransform::Of(test.Find("flashSkillPanel").Get());
+    ASSERT_TRUE(row);
+    const Vector2 place = row->AnchoredPosition();
+    row->SetAnchoredPosition(place + Vector2(-150, 30));
+    test.Frames(2);
+    expectOver("with the row moved");
+    row->SetAnchoredPosition(place);
+    test.Frames(2);
 }
 
 } // namespace pellinor

@@ -263,6 +263,7 @@ TEST_F(BattleTutorialsJourney, TheFirstActTeachesAshfordsFlashSkillByADragAndRec
     ExpectLitCardCopy(*this, "CombatTutorialPanel/ashfordCharacterSlot", "flashSkillPanel/slot1", "ashford_story");
     ExpectCardCopyCoincides(*this, "CombatTutorialPanel/ashfordCharacterSlot", "flashSkillPanel/slot1",
                             "flashSkillPanel/bond1");
+    ExpectGuideKeepsToItsCard(*this, "CombatTutorialPanel/ashfordDragGuide", "flashSkillPanel/slot1");
     const Vector2 card = Reach("flashSkillPanel/slot1");
     Tap("flashSkillPanel/slot1");
     Seconds(1);
@@ -374,6 +375,7 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
                       "vistamaria_story");
     ExpectCardCopyCoincides(*this, "CombatTutorialPanel/vistamariaCharacterSlot", "flashSkillPanel/slot2",
                             "flashSkillPanel/bond1");
+    ExpectGuideKeepsToItsCard(*this, "CombatTutorialPanel/vistamariaDragGuide", "flashSkillPanel/slot2");
     const Vector2 vistamaria = Reach("flashSkillPanel/slot2");
     AimFrom(vistamaria, vistamaria + Vector2(0, -420));
     ExpectGuideClearOfTheSkillsCard("CombatTutorialPanel/vistamariaDragGuide");

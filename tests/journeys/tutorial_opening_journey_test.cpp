@@ -327,6 +327,8 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     ExpectLitCardCopy(*this, "CombatTutorialPanel/rosettaCharacterSlot", "flashSkillPanel/slot3", "rosetta");
     ExpectCardCopyCoincides(*this, "CombatTutorialPanel/rosettaCharacterSlot", "flashSkillPanel/slot3",
                             "flashSkillPanel/bond2");
+    ExpectGuideKeepsToItsCard(*this, "CombatTutorialPanel/rosettaDragGuide", "flashSkillPanel/slot3",
+                              "CombatTutorialPanel/rosettaAimTarget");
     // The guide marks the Umbra, where the drag must end, and the drag that ends on the mark starts the skill.
     ASSERT_TRUE(IsVisible("CombatTutorialPanel/rosettaAimTarget"));
     // The line lies clear of the whole way from the card to the mark, at each shape.

@@ -77,7 +77,12 @@ void UITutorialFlashSkillSlot::Follow(Ref<UICharacterFlashSkill> battleCard, Ref
 
 void UITutorialFlashSkillSlot::OnLateUpdate() {
     // The row slides in and the screen may change its shape while the lesson waits: the copy keeps to the card.
-    if (card && GetSceneObject()->IsActiveInHierarchy())
+    if (GetSceneObject()->IsActiveInHierarchy())
+        KeepToCard();
+}
+
+void UITutorialFlashSkillSlot::KeepToCard() {
+    if (card)
         Mirror();
 }
 
@@ -101,6 +106,25 @@ void PlaceOver(RectTransform& piece, const Rect& screen) {
         piece.SetAnchoredPosition(position);
     if (glm::any(glm::greaterThan(glm::abs(piece.SizeDelta() - size), Vector2(CLOSE))))
         piece.SetSizeDelta(size);
+}
+
+/// Sets the piece's place within its parent so that its foot, the middle of its bottom edge, stands `lift` above the
+/// middle of this rectangle's top edge on the screen; its size and turn are kept.
+void StandAbove(RectTransform& piece, const Rect& screen, float lift) {
+    const auto* parent = dynamic_cast<const RectTransform*>(piece.Parent());
+    const std::optional<Vector2> top =
+        parent ? parent->TryScreenToLocal(Vector2(screen.Center().x, screen.YMax())) : std::nullopt;
+    if (!top)
+        return;
+    const Vector2 middle{0.5f, 0.5f};
+    if (piece.AnchorMin() != middle || piece.AnchorMax() != middle)
+        piece.SetAnchors(middle, middle);
+    const Vector2 size = piece.SizeDelta(), pivot = piece.Pivot();
+    const Vector2 position =
+        *top + Vector2(size.x * (pivot.x - 0.5f), lift + size.y * pivot.y) - parent->GetRect().Center();
+    constexpr float CLOSE = 0.01f;
+    if (glm::any(glm::greaterThan(glm::abs(piece.AnchoredPosition() - position), Vector2(CLOSE))))
+        piece.SetAnchoredPosition(position);
 }
 
 } // namespace
@@ -198,6 +222,32 @@ void UITutorialCombatFlashCrossSkill::Describe(Fields& fields) {
     fields("rosettaAimTarget", rosettaAimTarget);
     fields("rosettaDragPath", rosettaDragPath);
     fields("fadeBlackBG", fadeBlackBG);
+    fields.Optional("guideLift", guideLift);
+}
+
+void UITutorialCombatFlashCrossSkill::OnLateUpdate() {
+    StandGuideOver(ashfordDragGuide, ashfordCharacterSlot);
+    StandGuideOver(vistamariaDragGuide, vistamariaCharacterSlot);
+    StandGuideOver(rosettaDragGuide, rosettaCharacterSlot);
+    // The way from Rosetta's card to the mark, and her guide's lean, follow the card too.
+    const auto* target =
+        rosettaAimTarget && rosettaAimTarget->IsActiveSelf() ? RectTransform::Of(rosettaAimTarget.Get()) : nullptr;
+    if (const auto* area = target ? dynamic_cast<const RectTransform*>(target->Parent()) : nullptr) {
+        SpanRosettaDragPath(*area);
+        LeanRosettaDragGuideToTheMark();
+    }
+}
+
+void UITutorialCombatFlashCrossSkill::StandGuideOver(const Ref<SceneObject>& guide,
+                                                     const Ref<SceneObject>& slot) const {
+    auto* piece = guide && guide->IsActiveInHierarchy() ? RectTransform::Of(guide.Get()) : nullptr;
+    const auto* under = slot ? RectTransform::Of(slot.Get()) : nullptr;
+    if (!piece || !under)
+        return;
+    // The copy is brought to its card first, so that the guide keeps to where the card lies on this frame.
+    if (const Ref<UITutorialFlashSkillSlot> copy = CopyIn(slot))
+        copy->KeepToCard();
+    StandAbove(*piece, under->ScreenRect(), guideLift);
 }
 
 void UITutorialCombatFlashCrossSkill::AimRosettaDragGuideAt(std::optional<Vector2> screenPoint) {
@@ -213,14 +263,23 @@ void UITutorialCombatFlashCrossSkill::AimRosettaDragGuideAt(std::optional<Vector
     if (!local)
         return;
     target->SetAnchoredPosition(*local);
+    StandGuideOver(rosettaDragGuide, rosettaCharacterSlot);
     SpanRosettaDragPath(*area);
-    // The guide's arrow leans from the slot towards the mark.
-    if (guide) {
-        const Rect from = guide->ScreenRect();
-        const Vector2 towards = *screenPoint - from.Center();
-        if (glm::length(towards) > 1)
-            guide->SetLocalRotation(AngleAxis(glm::degrees(std::atan2(-towards.x, towards.y)), VECTOR_FORWARD));
-    }
+    LeanRosettaDragGuideToTheMark();
+}
+
+// The guide's arrow leans from the slot towards the mark, turning about its middle.
+void UITutorialCombatFlashCrossSkill::LeanRosettaDragGuideToTheMark() {
+    auto* guide = RectTransform::Of(rosettaDragGuide.Get());
+    const auto* target = RectTransform::Of(rosettaAimTarget.Get());
+    if (!guide || !target)
+        return;
+    const Vector2 towards = target->ScreenRect().Center() - guide->LocalToScreen(guide->GetRect().Center());
+    if (glm::length(towards) <= 1)
+        return;
+    const Quaternion lean = AngleAxis(glm::degrees(std::atan2(-towards.x, towards.y)), VECTOR_FORWARD);
+    if (std::abs(glm::dot(lean, guide->LocalRotation())) < 1 - 1e-7f)
+        guide->SetLocalRotation(lean);
 }
 
 void UITutorialCombatFlashCrossSkill::SpanRosettaDragPath(const RectTransform& area) {

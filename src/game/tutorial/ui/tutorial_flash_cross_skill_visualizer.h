@@ -32,6 +32,8 @@ public:
     void Follow(Ref<UICharacterFlashSkill> card, Ref<UIGameplayBond> bond);
     void OnLateUpdate() override;
     void Dispose();
+    /// Lies over the card that it follows as the card lies now; nothing before it follows one.
+    void KeepToCard();
 
     const std::string& CharacterID() const { return characterID; }
     const Ref<Image>& Portrait() const { return portrait; }
@@ -63,6 +65,9 @@ public:
     static constexpr char ROSETTA_CHARACTER_ID[] = "rosetta";
 
     void Describe(Fields& fields) override;
+    /// Each shown guide stands over its slot's copy, which lies on the battle's card, wherever the row has put that
+    /// card; Rosetta's leans towards the mark while there is one.
+    void OnLateUpdate() override;
     /// Fills each slot's copy with its character's card; without game data the frames stay empty.
     void Init(const GameDataManager* gameData);
     /// Each copy follows its character's card in the battle screen's row, and the badge of the card's pair.
@@ -103,6 +108,9 @@ private:
     void HideAll();
     static Ref<UITutorialFlashSkillSlot> CopyIn(const Ref<SceneObject>& slot);
     void SpanRosettaDragPath(const RectTransform& area);
+    /// Puts the guide over its slot, its foot `guideLift` above the slot's top.
+    void StandGuideOver(const Ref<SceneObject>& guide, const Ref<SceneObject>& slot) const;
+    void LeanRosettaDragGuideToTheMark();
 
     Ref<SceneObject> ashfordCharacterSlot;
     Ref<SceneObject> vistamariaCharacterSlot;
@@ -113,6 +121,8 @@ private:
     Ref<SceneObject> rosettaAimTarget;
     Ref<SceneObject> rosettaDragPath;
     Ref<UIPostCombatPanel> fadeBlackBG;
+    /// How far above its slot's top a guide's foot stands, in the page's units.
+    float guideLift = 46;
     bool isAshfordDragGuideAsked = false;
     bool isVistamariaDragGuideAsked = false;
     bool isCardAimed = false;
