@@ -1,4 +1,7 @@
+#include "engine/core/service.h"
+#include "engine/render/screen.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
 #include "game/combat/presentation/input/ui_machina_skill_panel.h"
 #include "game/tutorial/ui/tutorial_combat_machina_skill_visualizer.h"
 #include "game/ui/widgets/game_button.h"
@@ -83,6 +86,27 @@ TEST_F(MachinaLessonPageTest, TheWheelCopyReportsAReleaseOnTheSkillAndIgnoresPre
     Down("wheel");
     EXPECT_EQ(holdsStarted, 3);
     EXPECT_TRUE(IsShown("machinaSkillContainer"));
+    Up("wheel");
+}
+
+// While the wheel is held, the guide of the slide lies midway between the wheel and the skill and points from the one
+// to the other, at 16:9, 4:3 and 21:9.
+TEST_F(MachinaLessonPageTest, TheSlideGuidePointsFromTheWheelToTheSkillAtEachShape) {
+    page->SetActiveMachinaPanel(true);
+    Down("wheel");
+    page->SetActiveDragToMachinaGuiding(true);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1440, 1080}, {2520, 1080}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", width, height));
+        Service<Screen>().SetSize(width, height);
+        Frames(2);
+        ASSERT_TRUE(IsVisible("dragToMachinaGuiding"));
+        const Vector2 wheel = RectOf("wheel").Center(), skill = RectOf("tutorialSkill").Center();
+        const Vector2 middle = RectOf("dragToMachinaGuiding").Center();
+        EXPECT_LE(Distance(middle, (wheel + skill) / 2.f), 1) << "the guide lies off the way";
+        const Vector3 up = RectTransform::Of(Part("dragToMachinaGuiding").Get())->Rotation() * Vector3(0, 1, 0);
+        EXPECT_GT(glm::dot(glm::normalize(Vector2(up)), glm::normalize(skill - wheel)), 0.999f)
+            << "the guide points away from the skill";
+    }
     Up("wheel");
 }
 

@@ -1,5 +1,6 @@
 #include "game/tutorial/ui/tutorial_combat_machina_skill_visualizer.h"
 
+#include "engine/ui/rect_transform.h"
 #include "game/combat/presentation/widgets/ui_main_combat_controls.h"
 #include "game/foundation/logging.h"
 #include "game/ui/widgets/ui_event_triggers.h"
@@ -106,6 +107,44 @@ void UITutorialCombatMachinaSkillPanel::Describe(Fields& fields) {
     fields("vistamariaCharacterFlashSkillCard", vistamariaCharacterFlashSkillCard);
     fields("returnButtonGroupObject", returnButtonGroupObject);
     fields("returnButton", returnButton);
+}
+
+void UITutorialCombatMachinaSkillPanel::OnLateUpdate() {
+    if (dragToMachinaGuiding && dragToMachinaGuiding->IsActiveInHierarchy())
+        LayDragToMachinaGuiding();
+}
+
+// The guide is an upward arrow: it is put midway between the wheel's and the skill's middles and turned from the
+// wheel towards the skill.
+void UITutorialCombatMachinaSkillPanel::LayDragToMachinaGuiding() {
+    const Ref<UIMachinaWheel>& wheel = machinaPanel ? machinaPanel->MachinaWheel() : nullptr;
+    const Ref<UIMachinaSkillButton> skill = machinaPanel && !machinaPanel->MachinaSkillButtons().empty()
+                                                ? machinaPanel->MachinaSkillButtons().front()
+                                                : nullptr;
+    auto* guide = RectTransform::Of(dragToMachinaGuiding.Get());
+    const auto* parent = guide ? dynamic_cast<const RectTransform*>(guide->Parent()) : nullptr;
+    const auto* from = wheel ? RectTransform::Of(wheel->GetSceneObject()) : nullptr;
+    const auto* to =
+        skill && skill->GetSceneObject()->IsActiveInHierarchy() ? RectTransform::Of(skill->GetSceneObject()) : nullptr;
+    if (!parent || !from || !to)
+        return;
+    const Vector2 start = from->ScreenRect().Center(), end = to->ScreenRect().Center();
+    const std::optional<Vector2> middle = parent->TryScreenToLocal((start + end) / 2.f);
+    if (!middle)
+        return;
+    const Vector2 centre{0.5f, 0.5f};
+    if (guide->AnchorMin() != centre || guide->AnchorMax() != centre)
+        guide->SetAnchors(centre, centre);
+    const Vector2 position = *middle - parent->GetRect().Center() + guide->SizeDelta() * (guide->Pivot() - centre);
+    constexpr float CLOSE = 0.01f;
+    if (glm::any(glm::greaterThan(glm::abs(guide->AnchoredPosition() - position), Vector2(CLOSE))))
+        guide->SetAnchoredPosition(position);
+    const Vector2 towards = end - start;
+    if (glm::length(towards) <= 1)
+        return;
+    const Quaternion turn = AngleAxis(glm::degrees(std::atan2(-towards.x, towards.y)), VECTOR_FORWARD);
+    if (std::abs(glm::dot(turn, guide->LocalRotation())) < 1 - 1e-7f)
+        guide->SetLocalRotation(turn);
 }
 
 void UITutorialCombatMachinaSkillPanel::Init() {

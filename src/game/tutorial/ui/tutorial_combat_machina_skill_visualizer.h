@@ -74,6 +74,9 @@ public:
     Event<> EventReturnButtonClicked;
 
     void Describe(Fields& fields) override;
+    /// The guide of the slide from the wheel to the lesson's skill, while shown, lies midway between the two and
+    /// points from the wheel to the skill, wherever the screen's shape puts them.
+    void OnLateUpdate() override;
     void Init();
     void Dispose();
 
@@ -101,6 +104,7 @@ private:
     void OnMachinaWheelHoldEnded(bool isSelected) { EventMachinaWheelHoldEnded(isSelected); }
     void OnFlashSkillCardHoldStarted() { EventFlashSkillCardHoldStarted(); }
     void OnReturnButtonClicked() { EventReturnButtonClicked(); }
+    void LayDragToMachinaGuiding();
 
     Ref<SceneObject> stageDataContainer;
     /// The timer stands apart, at the top like the battle's own, and shows with the other details.
