@@ -89,6 +89,19 @@ protected:
             return nullptr;
         return static_cast<GameplayResultState*>(battle->CurrentState().Get());
     }
+    /// The sprites of the recommended elements that a room panel or the squad screen shows, in order.
+    std::vector<std::string> RecommendedIcons(std::string_view panel, std::string_view node = "recommend",
+                                              int count = 4, std::string_view image = "") {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            const std::string path = fmt::format("{}/{}{}{}", panel, node, i, image);
+            if (!IsVisible(path))
+                continue;
+            const Ref<Image> image = Find<Image>(path);
+            names.push_back(image && image->GetSprite() ? image->GetSprite()->Name() : std::string("none"));
+        }
+        return names;
+    }
     void Pictures(const std::string& name) {
         Picture(name + "-16x9");
         Service<Screen>().SetSize(1440, 1080);
@@ -125,35 +138,44 @@ TEST_F(BlitzJourney, TheBlitzCardOpensTheSeasonWithItsDifficultiesRoomsAndStandi
 // show recommends, and switching squads there, by its squad buttons or its arrows, switches the recommendation.
 TEST_F(BlitzJourney, TheSquadScreenRecommendsTheRoomOfTheSquadOnShow) {
     EnterBlitz();
-    const auto recommended = [this](std::string_view panel) {
-        std::vector<std::string> names;
-        for (int i = 0; i < 4; ++i) {
-            const std::string path = std::string(panel) + "/recommend" + std::to_string(i);
-            if (!IsVisible(path))
-                continue;
-            const Ref<Image> image = Find<Image>(path);
-            names.push_back(image && image->GetSprite() ? image->GetSprite()->Name() : std::string("none"));
-        }
-        return names;
-    };
-    const std::vector<std::string> first = recommended("room1"), second = recommended("room2");
+    const std::vector<std::string> first = RecommendedIcons("room1"), second = RecommendedIcons("room2");
     ASSERT_EQ(first.size(), 3u) << "the first room's enemies are weak to fang, sin and void";
     ASSERT_EQ(second.size(), 2u) << "the second room's to fang and sin";
 
     Press("room1/squadSettingButton");
     WaitFor("SquadDisplayPanel/blitz0/selected");
     Seconds(0.6);
-    EXPECT_EQ(recommended("SquadDisplayPanel"), first);
+    EXPECT_EQ(RecommendedIcons("SquadDisplayPanel"), first);
     Press("SquadDisplayPanel/blitz1");
     WaitFor("SquadDisplayPanel/blitz1/selected");
-    EXPECT_EQ(recommended("SquadDisplayPanel"), second);
+    EXPECT_EQ(RecommendedIcons("SquadDisplayPanel"), second);
     Picture("blitz-squad-second-room");
     Press("SquadDisplayPanel/previousSquadButton");
     WaitFor("SquadDisplayPanel/blitz0/selected");
-    EXPECT_EQ(recommended("SquadDisplayPanel"), first);
+    EXPECT_EQ(RecommendedIcons("SquadDisplayPanel"), first);
     Press("SquadDisplayPanel/nextSquadButton");
     WaitFor("SquadDisplayPanel/blitz1/selected");
-    EXPECT_EQ(recommended("SquadDisplayPanel"), second);
+    EXPECT_EQ(RecommendedIcons("SquadDisplayPanel"), second);
+}
+
+// A room lost shows, among the defeat's suggestions, the elements that the room's panel recommends.
+TEST_F(BlitzJourney, ALostRoomsDefeatRecommendsTheElementsOfItsRoomPanel) {
+    EnterBlitz();
+    const std::vector<std::string> first = RecommendedIcons("room1");
+    ASSERT_EQ(first.size(), 3u);
+    const Shared<BlitzStageData> room = Game().GetGameDataManager()->GetBlitzStageDataListByCampaignIdAndDifficulty(
+        Blitz().CurrentCampaignData()->Id, Blitz().CacheDifficulty())[0];
+    ASSERT_EQ(room->RoomOrder, 1);
+    Blitz().CurrentCampaignData()->TotalTimeLimit = 3; // the run's time runs out in the first room
+    Press("enterButton");
+    WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the first room's result", 120);
+    ASSERT_EQ(Result()->GetStageResult(), StageResultEnum::LOSE);
+    WaitFor("retryPanel/matchingElementCard");
+    const auto shown = [this] { return RecommendedIcons("matchingElementCard", "element", 3, "/elementImage"); };
+    WaitUntil([&] { return !shown().empty() && std::ranges::count(shown(), "none") == 0; }, "the element icons");
+    Seconds(1);
+    EXPECT_EQ(shown(), first);
+    Pictures("blitz-defeat");
 }
 
 TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndThePage) {
