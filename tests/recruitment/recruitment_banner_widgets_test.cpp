@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.h"
 #include "game/recruitment/widgets/ui_recruitment_main_panel.h"
+#include "game/ui/widgets/game_button.h"
 #include "support/engine/engine_test.h"
 
 namespace pellinor {
@@ -15,7 +16,8 @@ protected:
           <panel address="Banner" size="180 80">
             <UIRecruitmentBanner eventTagBar="tag" nameText="name" highlightImage="glow" iconImage="icon"
                                  button="button" dimImage="dim"/>
-            <button id="button" anchor="fill"/><panel id="tag"/><text id="name" key=""/><panel id="glow"/>
+            <button id="button" anchor="fill"/><panel id="tag"><text text="Event"/></panel><text id="name" key=""/>
+            <panel id="glow"/>
             <image id="icon"/><panel id="dim"/>
           </panel>
           <panel address="Node" size="40 40">
@@ -80,6 +82,29 @@ TEST_F(RecruitmentBannerWidgetsTest, TheListKeepsItsBannersForAShorterListAndAni
     ExpectError("Cannot ShowHighlightBanner() because the index 4 is out of range.");
     list->ShowHighlightBanner(4);
     EXPECT_EQ(list->HighlightIndex(), 0);
+}
+
+// A banner that the list hands another campaign, as after a press that fills it anew, ignores clicks a moment, so the
+// second click of a double click does not open the campaign that came under it; a banner that shows what it showed
+// takes them at once.
+TEST_F(RecruitmentBannerWidgetsTest, ABannerHandedAnotherCampaignIgnoresClicksAMoment) {
+    const auto canClick = [this] {
+        std::vector<bool> can;
+        for (int i = 0; i < ShownBanners(); ++i)
+            can.push_back(
+                list->Banners()[i]->GetSceneObject()->FindById("button")->GetComponent<GameButton>()->CanInteract());
+        return can;
+    };
+    list->Populate(Models(2));
+    Seconds(1);
+    EXPECT_EQ(canClick(), std::vector<bool>({true, true}));
+    UIRecruitmentBannerListModel other = Models(3);
+    other.BannerModels[1].IsTagEventActive = true;
+    list->Populate(other);
+    EXPECT_EQ(canClick(), std::vector<bool>({true, false, false}))
+        << "the second shows another campaign, the third is new";
+    Seconds(0.6);
+    EXPECT_EQ(canClick(), std::vector<bool>({true, true, true}));
 }
 
 TEST_F(RecruitmentBannerWidgetsTest, ADetailBlockShowsOneNodePerModelAndPopulatesAgainSafely) {
