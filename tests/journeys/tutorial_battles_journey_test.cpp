@@ -316,6 +316,11 @@ TEST_F(BattleTutorialsJourney, TheSecondActTeachesExposedEnemiesAndTheCrossSkill
     const Vector2 aim = ashford + Vector2(0, -420);
     AimFrom(ashford, aim);
     ExpectGuideClearOfTheSkillsCard("CombatTutorialPanel/ashfordDragGuide");
+    // The line's own place misses them at these shapes, so the line is told of both, to keep clear wherever it stands.
+    const std::vector<Ref<SceneObject>> keptClear =
+        Find("leftDialogNode")->GetComponent<UITutorialDialogNode>()->AreasToKeepClearOf();
+    for (const char* control : {"cancelArea", "flashSkillDescription"})
+        EXPECT_THAT(keptClear, testing::Contains(Find(control))) << "the line is not kept clear of " << control;
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1560, 720}}) {
         SCOPED_TRACE(fmt::format("aiming at {}x{}", width, height));
         Service<Screen>().SetSize(width, height);
