@@ -153,6 +153,25 @@ TEST_F(InboxJourney, MailThatExpiredDuringTheVisitDoesNotKeepTheOthersUnread) {
     EXPECT_TRUE(PlayerMail("m-notice")->ReadAt.has_value());
 }
 
+// The time left of the mail on show counts down while the popup stays open, and stops at none once the mail expires.
+TEST_F(InboxJourney, TheTimeLeftOfTheMailOnShowCountsDown) {
+    const std::string soon = sandbox::FormatTime(Server().Now() + std::chrono::seconds(3 * 60 + 30));
+    EnterLobby(R"({"Inbox": [
+        {"Id": "m-soon", "InboxId": "gift", "CreatedAt": "2026-01-03T12:00:00Z", "ExpiredAt": ")" +
+               soon + R"(",
+         "Attachements": [{"Id": "gift", "ItemId": "HardCurrency", "Type": 1, "Amount": 50}]}]})");
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/expireTimeText");
+    EXPECT_EQ(TextOf("InboxPopup/expireTimeText"), "3m");
+    Seconds(70);
+    EXPECT_EQ(TextOf("InboxPopup/expireTimeText"), "2m");
+    Seconds(150);
+    EXPECT_EQ(TextOf("InboxPopup/expireTimeText"), "0s") << "the mail has expired";
+    Seconds(5);
+    EXPECT_EQ(TextOf("InboxPopup/expireTimeText"), "0s");
+}
+
 // Anima power taken from the mail shows on the lobby's counter once the popup closes, as the diamonds do; at the cap
 // nothing regenerates, so no later tick would bring it there.
 TEST_F(InboxJourney, AnimaPowerClaimedFromTheMailShowsOnTheLobbyCounter) {

@@ -131,8 +131,10 @@ InboxVisualizer::ConvertToUIPopupMailDetailModel(const Shared<InboxItemModel>& i
     const UIInboxSpriteEnum sprite = model.HasMailReward ? UIInboxSpriteEnum::Item : UIInboxSpriteEnum::Message;
     model.MailTypeIconAtlas = std::string(INBOX_ATLAS);
     model.MailTypeIconSprite = std::string(sprite->DetailIconSprite);
-    if (inbox->ExpiredAt)
+    if (inbox->ExpiredAt) {
         model.ExpireTimeText = DateTimeHelper::GetGenericDateTimeFormat(*inbox->ExpiredAt - DateTime::UtcNow());
+        model.ExpiredAt = inbox->ExpiredAt;
+    }
     model.MailHeaderText = LocalizationHelper::GetLocalizedString(data->LocalizationTitle);
     model.SenderNameText = LocalizationHelper::GetLocalizedString(data->LocalizationSenderName);
     model.DetailText = LocalizationHelper::GetLocalizedString(data->LocalizationBody);

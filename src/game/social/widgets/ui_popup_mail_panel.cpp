@@ -1,6 +1,7 @@
 #include "game/social/widgets/ui_popup_mail_panel.h"
 
 #include "game/foundation/logging.h"
+#include "game/foundation/time/date_time_helper.h"
 
 namespace pellinor {
 
@@ -84,6 +85,10 @@ void UIPopupMailDetail::Populate(const UIPopupMailDetailModel& model) {
     expireTimeText->SetText(model.ExpireTimeText);
     if (expireTimeGroup)
         expireTimeGroup->SetActive(!model.ExpireTimeText.empty());
+    if (model.ExpiredAt && !model.ExpireTimeText.empty())
+        expiryCountdown.Restart(CountDownToExpiry(*model.ExpiredAt));
+    else
+        expiryCountdown.Stop();
     detailText->SetText(model.DetailText);
     std::vector<UIRewardItemModel> rewards;
     if (model.RewardSlotModels)
@@ -98,7 +103,19 @@ void UIPopupMailDetail::Populate(const UIPopupMailDetailModel& model) {
     claimButton->GetSceneObject()->SetActive(model.HasMailReward && !model.IsItemClaimed);
 }
 
+// The time left goes on counting while the message stays open, and stops at none once it has expired.
+Routine UIPopupMailDetail::CountDownToExpiry(DateTime expiredAt) {
+    while (true) {
+        const TimeSpan left = std::max(expiredAt - DateTime::UtcNow(), TimeSpan());
+        expireTimeText->SetText(DateTimeHelper::GetGenericDateTimeFormat(left));
+        if (left <= TimeSpan())
+            co_return;
+        co_await WaitRealSeconds(DateTimeHelper::GetWaitingTimeToUpdate(left));
+    }
+}
+
 void UIPopupMailDetail::Depopulate() {
+    expiryCountdown.Stop();
     spriteLoader.UnloadSprite(mailTypeIcon.Get());
     for (const Ref<Text>& text : {mailHeaderText, senderNameText, expireTimeText, detailText})
         text->SetText("");
@@ -106,6 +123,7 @@ void UIPopupMailDetail::Depopulate() {
 }
 
 void UIPopupMailDetail::Dispose() {
+    expiryCountdown.Stop();
     if (isListening && claimButton)
         claimButton->ButtonClicked.Remove(this);
     isListening = false;

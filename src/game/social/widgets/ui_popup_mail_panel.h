@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/date_time.h"
+#include "engine/core/routine.h"
 #include "game/services/assets/atlas_sprite_loader.h"
 #include "game/ui/popups/popup.h"
 #include "game/ui/row_list.h"
@@ -33,6 +35,8 @@ struct UIPopupMailDetailModel {
     std::string MailHeaderText;
     std::string SenderNameText;
     std::string ExpireTimeText;
+    /// When the message expires: the time left counts down to it while the message is shown.
+    std::optional<DateTime> ExpiredAt;
     std::string DetailText;
     bool HasMailReward = false;
     bool IsItemClaimed = false;
@@ -83,10 +87,13 @@ public:
     bool IsClaimButtonShown() const;
 
 private:
+    Routine CountDownToExpiry(DateTime expiredAt);
+
     Ref<Image> mailTypeIcon;
     Ref<Text> mailHeaderText, senderNameText, expireTimeText, detailText;
     /// The expiry's clock with its text, hidden for a message that does not expire.
     Ref<SceneObject> expireTimeGroup;
+    RoutineSlot expiryCountdown;
     Ref<GameButton> claimButton;
     RowList<UIRewardItem> itemRewardSlots;
     UISimpleAtlasSpriteLoader spriteLoader;
