@@ -180,6 +180,27 @@ protected:
                     << player->GetGameDataID() << " " << fmt::format("{}", stat);
         }
     }
+    /// The boxes, in pixels, of the blow's numbers on the cadets that show now.
+    std::vector<Rect> ShownBlowNumbers() {
+        auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::Tutorial));
+        std::vector<Rect> numbers;
+        for (const Ref<UICombatActionValueText>& text : host.CombatActionValueVisualizer()->Panel()->ActionValueTexts())
+            if (text->GetSceneObject()->IsActiveInHierarchy() && text->Text() == "138")
+                numbers.push_back(RectTransform::Of(text->GetSceneObject()->FindById("actionValueText"))->ScreenRect());
+        return numbers;
+    }
+    /// From left to right in pixels, where each cadet's figure spans the boss's cut-scene's picture.
+    std::vector<std::pair<float, float>> BlowFiguresAcross(CharacterCutsceneController& cutscene) {
+        std::vector<std::pair<float, float>> spans;
+        const Ref<Camera> camera = Camera::Shown();
+        const float width = float(Service<Screen>().Width());
+        for (const Ref<BaseCharacterController>& cadet : SharedContext::Get<GameplayController>()->PlayerCharacters())
+            if (const Ref<CutsceneCharacter> model = cutscene.TryGetVisibleCutsceneCharacter(cadet->CharacterUId())) {
+                const Framed framed = FrameOf(*camera, *model->GetSceneObject());
+                spans.emplace_back(framed.Min.x * width, framed.Max.x * width);
+            }
+        return spans;
+    }
     /// The mean light of the screen, from 0 (black) to 1.
     float MeanLight() {
         const TexturePtr picture = Shot();
@@ -454,6 +475,8 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     {
         std::string previous;
         bool isBlowPictured = false;
+        std::vector<Rect> blowNumbers;
+        std::vector<std::pair<float, float>> blowFigures;
         WaitUntil(
             [&] {
                 const std::string line = ShownLine();
@@ -467,6 +490,8 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
                     if (cutscene && cutscene->GetTimelinePlayer()->GetCurrentTime() >= 0.7f) {
                         Picture("tutorial-opening-boss-blow");
                         isBlowPictured = true;
+                        blowNumbers = ShownBlowNumbers();
+                        blowFigures = BlowFiguresAcross(*cutscene);
                     }
                 }
                 return IsBattleIn(GameplayStateType::Cutscene) && IsVisible("CombatTutorialPanel/fadeBlackBG");
@@ -490,6 +515,19 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
                     << cadet->GetGameDataID() << " stands out of the boss's cut-scene's picture";
             }
         }
+        // While the blow's numbers show, no two of them run together, and each cadet's figure stands under one.
+        ASSERT_EQ(blowNumbers.size(), 4u) << "the blow's numbers, one on each cadet";
+        for (std::size_t one = 0; one < blowNumbers.size(); ++one)
+            for (std::size_t other = one + 1; other < blowNumbers.size(); ++other)
+                EXPECT_FALSE(blowNumbers[one].Overlaps(blowNumbers[other]))
+                    << "two of the blow's numbers over each other, as one";
+        ASSERT_EQ(blowFigures.size(), 4u);
+        for (const auto& [left, right] : blowFigures)
+            EXPECT_EQ(std::ranges::count_if(
+                          blowNumbers,
+                          [&](const Rect& number) { return number.Center().x > left && number.Center().x < right; }),
+                      1)
+                << "a cadet between " << left << " and " << right << " px under as many numbers";
         WaitUntil([this] { return !IsBattleIn(GameplayStateType::Cutscene); }, "the boss's cut-scene's end", 30);
         EXPECT_EQ(atDusk, "552") << "the blow of 138 on each of the four cadets";
         EXPECT_EQ(atDusk, TextOf("totalDamageActionValuePanel/totalDamageText")) << "the blow's whole total";
