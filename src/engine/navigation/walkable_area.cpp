@@ -389,6 +389,7 @@ public:
         lists.unslotted.clear();
         lists.ringFirst.clear();
         lists.ringOnMesh.clear();
+        lists.wholeRings = 0;
         // What the last search's runs lowered is of its own nodes.
         lists.lowered.clear();
         // The closed bits are cleared once a search, after it, rather than column by column as nodes join: a search
@@ -428,6 +429,9 @@ public:
                 }
             }
             lists.ringOnMesh.push_back(onMeshCorners);
+            if (lists.wholeRings == ring && onMeshCorners == 0xFF) {
+                ++lists.wholeRings;
+            }
             return;
         }
         lists.ringOnMesh.push_back(0);
@@ -572,6 +576,9 @@ private:
         /// Of each: the node of its first corner on the mesh, and which of its corners are on the mesh, a bit each.
         std::vector<uint32_t> ringFirst;
         std::vector<uint8_t> ringOnMesh;
+        /// How many of the first discs have a slot and all of their corners on the mesh: the nodes of those rings
+        /// follow the direct path's corners, a ring's eight together, in the order of the discs.
+        size_t wholeRings = 0;
         /// By the node that a way leaves from, then the one it goes to, `stride` to a row; the first `wayCount` of
         /// each row and rows are in use.
         std::vector<Way> ways;
@@ -927,7 +934,28 @@ private:
         const size_t* const slots = lists.avoidedSlots.data();
         const uint8_t* const onMeshes = lists.ringOnMesh.data();
         const uint32_t* const firsts = lists.ringFirst.data();
-        for (size_t ring = joined; ring < rings; ++ring) {
+        // Of a whole ring, what the memo knows of the ways to its corners is a byte of its row, by the ring's slot, and
+        // the ring's nodes are a byte of the node's row: up to eight rings are gathered into a word and laid down
+        // together.
+        const auto* const knownBytes = reinterpret_cast<const uint8_t*>(knownClosed.words);
+        const size_t wholeEnd = std::min(rings, lists.wholeRings);
+        const size_t directCorners = direct.corners.size();
+        for (size_t ring = joined; ring < wholeEnd;) {
+            const size_t gathered = std::min<size_t>(BITS / RING_CORNERS, wholeEnd - ring);
+            Bits bits = 0;
+            for (size_t i = 0; i < gathered; ++i) {
+                bits |= Bits(knownBytes[slots[ring + i]]) << (i * RING_CORNERS);
+            }
+            const size_t first = directCorners + ring * RING_CORNERS;
+            closedRow[first / BITS] |= bits << (first % BITS);
+            if (first % BITS != 0) {
+                if (const Bits over = bits >> (BITS - first % BITS)) {
+                    closedRow[first / BITS + 1] |= over;
+                }
+            }
+            ring += gathered;
+        }
+        for (size_t ring = std::max(joined, wholeEnd); ring < rings; ++ring) {
             const size_t slot = slots[ring];
             if (slot == RingMemo::NO_SLOT) {
                 continue;
