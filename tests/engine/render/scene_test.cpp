@@ -250,6 +250,24 @@ TEST_F(RenderTest, LikeMeshesAndSmallTexturesShareDrawCallsAndUploadOnce) {
     EXPECT_EQ(Display().GetStatistics().textureUploads, uploads);
 }
 
+TEST_F(RenderTest, AMeshFirstDrawnAfterManyOthersFillTheirSharedBuffersIsDrawnWhole) {
+    AddCamera();
+    // Forty rings of the finest cut, each its own mesh of about two thousand corners: more than one buffer of 16-bit
+    // indices holds.
+    std::vector<Ref<SceneObject>> rings;
+    for (int i = 0; i < 40; i++)
+        rings.push_back(Build(fmt::format("<mesh shape='torus' shader='unlit' color='#F00' size='22' thickness='{}'/>",
+                                          0.2f + 0.01f * float(i))));
+    EXPECT_THAT(PixelAt(8, 0), IsNear(Color::RED));
+    for (const Ref<SceneObject>& ring : rings)
+        ring->SetActive(false);
+    Build("<mesh shape='sphere' shader='unlit' color='#0F0' size='10'/>");
+    for (const Vector2& inside : {Vector2(0, 0), Vector2(3, 3), Vector2(-4.5f, 0), Vector2(0, -4.5f)})
+        EXPECT_THAT(PixelAt(inside.x, inside.y), IsNear(Color::GREEN)) << inside.x << " " << inside.y;
+    for (const Vector2& outside : {Vector2(5.5f, 0), Vector2(0, 5.5f), Vector2(4, 4)})
+        EXPECT_THAT(PixelAt(outside.x, outside.y), IsNear(Color::BLACK)) << outside.x << " " << outside.y;
+}
+
 // A picture painted when it is first drawn, as a text's is, goes to the card once, also where the interface's uploads
 // wait until the scene under it has been set up.
 TEST_F(RenderTest, APaintedTextureGoesToTheCardOnceAtEveryQuality) {

@@ -781,26 +781,58 @@ void GraphicsDevice::ReadyForSurface(const View& view, const MeshDraw::Key& key)
 }
 
 void GraphicsDevice::DrawInstances(const MeshDraw::Key& key) {
-    glBindVertexArray(BuffersOf(*key.geometry).layout);
+    const MeshPlace& place = PlaceOf(*key.geometry);
+    glBindVertexArray(meshPages[place.page].buffers.layout);
     Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
     glFrontFace(key.isMirrored ? GL_CCW : GL_CW);
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(key.geometry->indices.size()), GL_UNSIGNED_SHORT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(key.geometry->indices.size()), GL_UNSIGNED_SHORT,
+                            reinterpret_cast<const void*>(place.firstIndex * sizeof(uint16_t)),
                             GLsizei(instances.size()));
     instances.clear();
     drawCalls++;
 }
 
-const GraphicsDevice::Buffers& GraphicsDevice::BuffersOf(const Mesh::Geometry& geometry) {
+const GraphicsDevice::MeshPlace& GraphicsDevice::PlaceOf(const Mesh::Geometry& geometry) {
+    if (const auto found = meshPlaces.find(&geometry); found != meshPlaces.end())
+        return found->second;
+    const size_t vertexCount = geometry.vertices.size();
+    if (vertexCount > MeshPage::MOST_VERTICES)
+        throw std::length_error(fmt::format("A mesh of {} vertices is more than 16-bit indices reach", vertexCount));
+    MeshPage& page = meshPages.empty() || meshPages.back().vertices.size() + vertexCount > MeshPage::MOST_VERTICES
+                         ? AddMeshPage()
+                         : meshPages.back();
+    const MeshPlace& place =
+        meshPlaces.try_emplace(&geometry, MeshPlace{meshPages.size() - 1, page.indices.size()}).first->second;
+    const auto first = uint16_t(page.vertices.size());
+    page.vertices.insert(page.vertices.end(), geometry.vertices.begin(), geometry.vertices.end());
+    for (const uint16_t index : geometry.indices)
+        page.indices.push_back(uint16_t(first + index));
+
+    // Each buffer doubles when it is full, and is then sent whole; else only what was added is sent.
+    glBindVertexArray(page.buffers.layout);
+    const auto send = [](GLenum binding, GLuint buffer, const auto& items, size_t added, size_t& capacity) {
+        using Item = typename std::decay_t<decltype(items)>::value_type;
+        glBindBuffer(binding, buffer);
+        if (items.size() > capacity) {
+            capacity = std::max(items.size(), 2 * capacity);
+            glBufferData(binding, GLsizeiptr(capacity * sizeof(Item)), nullptr, GL_STATIC_DRAW);
+            added = items.size();
+        }
+        glBufferSubData(binding, GLintptr((items.size() - added) * sizeof(Item)), GLsizeiptr(added * sizeof(Item)),
+                        items.data() + (items.size() - added));
+    };
+    send(GL_ARRAY_BUFFER, page.buffers.vertices, page.vertices, vertexCount, page.vertexCapacity);
+    send(GL_ELEMENT_ARRAY_BUFFER, page.buffers.indices, page.indices, geometry.indices.size(), page.indexCapacity);
+    return place;
+}
+
+GraphicsDevice::MeshPage& GraphicsDevice::AddMeshPage() {
     constexpr int VERTEX_ATTRIBUTES = sizeof(Mesh::Vertex) / sizeof(Vector3);
     constexpr int INSTANCE_ATTRIBUTES = sizeof(MeshInstance) / sizeof(Vector4);
-    const auto [found, isNew] = meshes.try_emplace(&geometry);
-    const Buffers& buffers = found->second;
-    if (!isNew)
-        return buffers;
-
-    glBindVertexArray(buffers.layout);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, geometry.indices, GL_STATIC_DRAW);
-    Fill(GL_ARRAY_BUFFER, buffers.vertices, geometry.vertices, GL_STATIC_DRAW);
+    MeshPage& page = meshPages.emplace_back();
+    glBindVertexArray(page.buffers.layout);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, page.buffers.indices);
+    glBindBuffer(GL_ARRAY_BUFFER, page.buffers.vertices);
     for (int i = 0; i < VERTEX_ATTRIBUTES; i++)
         SetAttribute(i, 3, sizeof(Mesh::Vertex), i * sizeof(Vector3));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -808,7 +840,7 @@ const GraphicsDevice::Buffers& GraphicsDevice::BuffersOf(const Mesh::Geometry& g
         SetAttribute(VERTEX_ATTRIBUTES + i, 4, sizeof(MeshInstance), i * sizeof(Vector4));
         glVertexAttribDivisor(VERTEX_ATTRIBUTES + i, 1);
     }
-    return buffers;
+    return page;
 }
 
 void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex, uint32_t opaqueEnd) {

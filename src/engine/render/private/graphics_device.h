@@ -81,7 +81,25 @@ private:
     void ReadyForSurface(const View& view, const MeshDraw::Key& key);
     /// Draws and empties `instances`.
     void DrawInstances(const MeshDraw::Key& key);
-    const Buffers& BuffersOf(const Mesh::Geometry& geometry);
+
+    /// The meshes share their buffers, a page of them at a time: a software driver sets up its reading of vertices
+    /// again whenever the vertex layout changes, which would otherwise be at each of a frame's many mesh calls.
+    struct MeshPage {
+        static constexpr size_t MOST_VERTICES = 65536;
+        Buffers buffers;
+        /// What has been given to the buffers, which are sent again in whole when they grow.
+        std::vector<Mesh::Vertex> vertices;
+        std::vector<uint16_t> indices;
+        size_t vertexCapacity = 0, indexCapacity = 0;
+    };
+    /// Where a mesh lies in the pages: its indices, which count from the page's first vertex, start at `firstIndex`.
+    struct MeshPlace {
+        size_t page = 0;
+        size_t firstIndex = 0;
+    };
+    /// Adds the mesh to a page when it is first drawn.
+    const MeshPlace& PlaceOf(const Mesh::Geometry& geometry);
+    MeshPage& AddMeshPage();
 
     /// Adds to the flat triangles waiting to be drawn; they are drawn whenever the texture has to change.
     /// `firstIndex` skips the triangles before it, which something drawn later hides. The triangles before
@@ -123,7 +141,8 @@ private:
     bool isDispatching = false;
     std::map<const GraphicsBuffer*, std::unique_ptr<DeviceBuffer>> buffers;
     std::set<const GraphicsBuffer*> sentThisFrame;
-    std::map<const Mesh::Geometry*, Buffers> meshes;
+    std::map<const Mesh::Geometry*, MeshPlace> meshPlaces;
+    std::deque<MeshPage> meshPages;
     std::map<int, BladeIndices> bladeIndices;
     gl::Name bladeCommand{gl::Kind::Buffer};
     bool isBladeCommandMade = false;
