@@ -190,11 +190,11 @@ public:
     /// Whether a disc that this search avoids is known to cross the way.
     bool IsCrossedByAnAvoidedDisc(const KnownWay& way) const { return way.crossedBy && IsAvoided(way.crossedBy - 1); }
 
-    const std::optional<Vector3>& Corner(uint16_t corner) const {
-        return slots[corner / RING_CORNERS].corners[corner % RING_CORNERS];
+    /// The corners of the ring whose first corner that is, and what each that is on the mesh makes of its disc.
+    const std::array<std::optional<Vector3>, RING_CORNERS>& CornersOf(uint16_t first) const {
+        return slots[first / RING_CORNERS].corners;
     }
-    /// Of a corner on the mesh and its slot's disc.
-    const OwnDisc& Own(uint16_t corner) const { return slots[corner / RING_CORNERS].own[corner % RING_CORNERS]; }
+    const std::array<OwnDisc, RING_CORNERS>& OwnsOf(uint16_t first) const { return slots[first / RING_CORNERS].own; }
 
     /// What is known of the ways from a corner, by the corner that they go to.
     KnownWay* WaysFrom(uint16_t corner) { return &ways[size_t(corner) * CORNERS]; }
@@ -351,14 +351,23 @@ public:
 
     [[gnu::always_inline]] void push_back(const T& item) {
         if (count == room) {
-            Grow();
+            Grow(count + 1);
         }
         items[count++] = item;
     }
 
+    /// Room for `more` items after those in use, to be written there and then counted in with `Added`.
+    [[gnu::always_inline]] T* Extend(size_t more) {
+        if (count + more > room) {
+            Grow(count + more);
+        }
+        return items.get() + count;
+    }
+    void Added(size_t more) { count += more; }
+
 private:
-    [[gnu::noinline]] void Grow() {
-        room = std::max<size_t>(64, 2 * room);
+    [[gnu::noinline]] void Grow(size_t least) {
+        room = std::max({size_t(64), 2 * room, least});
         auto more = std::make_unique<T[]>(room);
         std::copy_n(items.get(), count, more.get());
         items = std::move(more);
@@ -421,13 +430,26 @@ public:
         }
         lists.ringFirst.push_back(uint32_t(lists.nodes.size()));
         if (first != RingMemo::NO_CORNER) {
+            // The ring's nodes are written in place, with room made for all of them at once.
+            const std::array<std::optional<Vector3>, RING_CORNERS>& corners = memo.CornersOf(first);
+            const std::array<OwnDisc, RING_CORNERS>& owns = memo.OwnsOf(first);
+            Node* const nodes = lists.nodes.Extend(RING_CORNERS);
+            OwnDisc* const ownDiscs = lists.ownDiscs.Extend(RING_CORNERS);
+            const Vector3 goalPoint = direct.corners[goal];
             uint8_t onMeshCorners = 0;
-            for (uint16_t corner = first; corner < first + RING_CORNERS; ++corner) {
-                if (const std::optional<Vector3>& onMesh = memo.Corner(corner)) {
-                    AddNode(*onMesh, ring, corner, memo.Own(corner));
-                    onMeshCorners |= uint8_t(1 << (corner - first));
+            size_t added = 0;
+            for (int i = 0; i < RING_CORNERS; ++i) {
+                if (const std::optional<Vector3>& onMesh = corners[i]) {
+                    // As `AddNode` makes it.
+                    nodes[added] = {*onMesh, FLOAT_INFINITY, glm::length(*onMesh - goalPoint),
+                                    0,       ring,           uint16_t(first + i)};
+                    ownDiscs[added] = owns[i];
+                    ++added;
+                    onMeshCorners |= uint8_t(1 << i);
                 }
             }
+            lists.nodes.Added(added);
+            lists.ownDiscs.Added(added);
             lists.ringOnMesh.push_back(onMeshCorners);
             if (lists.wholeRings == ring && onMeshCorners == 0xFF) {
                 ++lists.wholeRings;
@@ -465,7 +487,10 @@ public:
             nodes[node].previous = 0;
         }
         MakeWays();
-        std::fill_n(lists.done.begin(), lists.rowWords, 0);
+        // A few words, cleared in line.
+        for (size_t word = 0; word < lists.rowWords; ++word) {
+            lists.done[word] = 0;
+        }
         nodes[0].cost = 0;
         lists.open.clear();
         size_t closest = 0;
