@@ -348,6 +348,8 @@ public:
     const T* data() const { return items.get(); }
     T& operator[](size_t at) { return items[at]; }
     const T& operator[](size_t at) const { return items[at]; }
+    const T* begin() const { return items.get(); }
+    const T* end() const { return items.get() + count; }
 
     [[gnu::always_inline]] void push_back(const T& item) {
         if (count == room) {
@@ -623,7 +625,7 @@ private:
         std::vector<Pick> picks, lastPicks;
         /// How many of each are in use.
         size_t pickCount = 0, lastPickCount = 0;
-        std::vector<uint32_t> lowered, lastLowered;
+        Row<uint32_t> lowered, lastLowered;
     };
 
     static SearchLists& Lists() {
