@@ -592,17 +592,17 @@ private:
         Row<Node> nodes;
         /// By node.
         Row<OwnDisc> ownDiscs;
-        std::vector<BlockedDisc> avoided;
-        std::vector<FlatBox> avoidedBoxes;
+        Row<BlockedDisc> avoided;
+        Row<FlatBox> avoidedBoxes;
         /// The memo's slot of each, `RingMemo::NO_SLOT` where it had none.
-        std::vector<size_t> avoidedSlots;
+        Row<size_t> avoidedSlots;
         /// The slots of the avoided discs, a bit each, and which disc holds each; the discs that have none.
         uint64_t avoidedSlotBits = 0;
         std::array<uint32_t, 64> avoidedOfSlot{};
-        std::vector<uint32_t> unslotted;
+        Row<uint32_t> unslotted;
         /// Of each: the node of its first corner on the mesh, and which of its corners are on the mesh, a bit each.
-        std::vector<uint32_t> ringFirst;
-        std::vector<uint8_t> ringOnMesh;
+        Row<uint32_t> ringFirst;
+        Row<uint8_t> ringOnMesh;
         /// How many of the first discs have a slot and all of their corners on the mesh: the nodes of those rings
         /// follow the direct path's corners, a ring's eight together, in the order of the discs.
         size_t wholeRings = 0;
@@ -843,7 +843,7 @@ private:
             Close(from, to);
             return false;
         }
-        const bool isLegOfDirectPath = to == from + 1 && to < direct.corners.size();
+        const bool isLegOfDirectPath = to == from + 1 && to <= goal;
         if (isLegOfDirectPath) {
             return true;
         }
@@ -966,7 +966,7 @@ private:
         // together.
         const auto* const knownBytes = reinterpret_cast<const uint8_t*>(knownClosed.words);
         const size_t wholeEnd = std::min(rings, lists.wholeRings);
-        const size_t directCorners = direct.corners.size();
+        const size_t directCorners = goal + 1;
         for (size_t ring = joined; ring < wholeEnd;) {
             const size_t gathered = std::min<size_t>(BITS / RING_CORNERS, wholeEnd - ring);
             Bits bits = 0;
