@@ -2,11 +2,11 @@
 COMMENT = "The second chapter's conversations."
 DATABASE = "Dialogue_Chapter2"
 FILE = "dialogue_chapter2.xml"
-CAST = [("Player", "", ""), ("Rosetta", "Showcase_rosetta", "character/rosetta/name"),
-        ("Vistamaria", "Showcase_vistamaria", "character/vistamaria/name"),
-        ("Ashford", "Showcase_ashford", "character/ashford/name"), ("Lucille", "Showcase_lucille", "character/lucille/name"),
-        ("Lady_Hina_2", "Showcase_lady_hina_2", "character/lady_hina_1/name"),
-        ("Magus", "Showcase_magus", "character/magus/name")]
+CAST = [("Player", "", ""), ("Rosetta", "DialogueActor_rosetta", "character/rosetta/name"),
+        ("Vistamaria", "DialogueActor_vistamaria", "character/vistamaria/name"),
+        ("Ashford", "DialogueActor_ashford", "character/ashford/name"), ("Lucille", "DialogueActor_lucille", "character/lucille/name"),
+        ("Lady_Hina_2", "DialogueActor_lady_hina_2", "character/lady_hina_1/name"),
+        ("Magus", "DialogueActor_magus", "character/magus/name")]
 PLACES = [("Forest", "DialogueBG_Forest", 1, False), ("Ruins", "DialogueBG_Ruins", 1, False)]
 MUSIC = "s-story-bgm-001"
 
@@ -55,6 +55,6 @@ SCENES = [
         ("Lucille", "Look. Three stars, back where they belong.", "ดูสิ ดาวสามดวง กลับไปอยู่ที่ของมันแล้ว",
          dict(cast=duo("Lucille", "Rosetta", "Lucille", "Action1"))),
         ("Rosetta", "And the flame comes home with us. Well done, Captain {PlayerName}.",
-         "และเปลวไฟก็กลับบ้านไปกับเรา ทำได้ดีมาก กัปตัน{PlayerName}", dict(cast=duo("Lucille", "Rosetta", "Rosetta", "Action4"))),
+         "และเปลวไฟก็กลับบ้านไปกับเรา ทำได้ดีมาก กัปตัน {PlayerName}", dict(cast=duo("Lucille", "Rosetta", "Rosetta", "Action4"))),
     ]),
 ]

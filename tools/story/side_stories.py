@@ -2,15 +2,15 @@
 COMMENT = "The side stories' conversations."
 DATABASE = "Dialogue_Side"
 FILE = "dialogue_side.xml"
-CAST = [("Player", "", ""), ("Ashford", "Showcase_ashford", "character/ashford/name"),
-        ("Max", "Showcase_max", "character/max/name"), ("Anne", "Showcase_anne", "character/anne/name"),
-        ("Lily", "Showcase_lily", "character/lily/name"), ("Vicky", "Showcase_vicky", "character/vicky/name"),
-        ("Naru", "Showcase_naru", "character/naru/name"), ("Jeff", "Showcase_jeff", "character/jeff/name"),
-        ("Lan", "Showcase_lan", "character/lan/name"), ("Sara", "Showcase_sara", "character/sara/name"),
-        ("Oswald", "Showcase_oswald", "character/oswald/name"), ("Momiji", "Showcase_momiji", "character/momiji/name"),
-        ("Ruvozoda", "Showcase_ruvozoda", "character/ruvozoda/name"),
-        ("Rosetta", "Showcase_rosetta", "character/rosetta/name"),
-        ("Vistamaria", "Showcase_vistamaria", "character/vistamaria/name")]
+CAST = [("Player", "", ""), ("Ashford", "DialogueActor_ashford", "character/ashford/name"),
+        ("Max", "DialogueActor_max", "character/max/name"), ("Anne", "DialogueActor_anne", "character/anne/name"),
+        ("Lily", "DialogueActor_lily", "character/lily/name"), ("Vicky", "DialogueActor_vicky", "character/vicky/name"),
+        ("Naru", "DialogueActor_naru", "character/naru/name"), ("Jeff", "DialogueActor_jeff", "character/jeff/name"),
+        ("Lan", "DialogueActor_lan", "character/lan/name"), ("Sara", "DialogueActor_sara", "character/sara/name"),
+        ("Oswald", "DialogueActor_oswald", "character/oswald/name"), ("Momiji", "DialogueActor_momiji", "character/momiji/name"),
+        ("Ruvozoda", "DialogueActor_ruvozoda", "character/ruvozoda/name"),
+        ("Rosetta", "DialogueActor_rosetta", "character/rosetta/name"),
+        ("Vistamaria", "DialogueActor_vistamaria", "character/vistamaria/name")]
 PLACES = [("City", "DialogueBG_City", 0, False), ("Courtyard", "DialogueBG_Courtyard", 1, False),
           ("Classroom", "DialogueBG_Classroom", 0, False), ("Library", "DialogueBG_Library", 0, False)]
 MUSIC = "s-side-story-bgm-001"

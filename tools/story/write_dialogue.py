@@ -4,8 +4,9 @@
     write_dialogue.py SCENES.py   # writes assets/content/story/<file>.xml and merges its lines into
                                   # assets/texts/story_dialogue.json
 
-A scenes file defines DATABASE, FILE, CAST (name, showcase address or "", name text key or ""), PLACES (name, set
-address, lighting index, is an event picture) and SCENES: (conversation title, [(speaker or None, EN, TH, extras)]).
+A scenes file defines DATABASE, FILE, CAST (name, stage figure address such as "DialogueActor_rosetta" or "", name
+text key or ""), PLACES (name, set address, lighting index, is an event picture) and SCENES: (conversation title,
+[(speaker or None, EN, TH, extras)]).
 Extras: place=, cover= ("Black" or "White"), sequence=, music=, cast={role: (actor, "left"/"right"/"center", pose)}.
 The speaker's role is "Actor"; every actor who stays on stage is named on each line.
 """
