@@ -717,6 +717,7 @@ private:
         lists.picks[pick] = Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0};
         bool isAlike = true;
         RingMemo::KnownWay* const knownWays = MemoRow(from);
+        Bits* const closedRow = &lists.closed[from * lists.rowWords];
         // The ways that lowered a cost in the last run were open then, and only the disc that joined since can close
         // them: most are far from it, and a way whose box does not meet the disc's is open as `IsOpen` would find it.
         const uint32_t joined = uint32_t(lists.avoided.size() - 1);
@@ -729,13 +730,12 @@ private:
                 Lower(from, to, costSoFar + way.length);
                 continue;
             }
-            if (IsOpen(from, to, way, knownWays)) {
+            if (IsOpen(from, to, way, knownWays, closedRow)) {
                 Lower(from, to, costSoFar + row[to].length);
             } else {
                 isAlike = false;
             }
         }
-        Bits* const closedRow = &lists.closed[from * lists.rowWords];
         const size_t count = lists.nodes.size();
         if (nodes[from].ringsClosedFrom < lists.avoided.size()) {
             CloseKnownWays(from);
@@ -764,7 +764,7 @@ private:
                 }
                 const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
                 const float cost = costSoFar + way.length;
-                if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way, knownWays)) {
+                if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way, knownWays, closedRow)) {
                     Lower(from, to, cost);
                     leastOfNewNodes = std::min(leastOfNewNodes, nodes[to].cost + nodes[to].estimate);
                 }
@@ -821,7 +821,7 @@ private:
                 // A walker that stands on a corner must be sent on to the next one.
                 const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
                 const float cost = costSoFar + way.length;
-                if (!isStandingOnIt && cost < next.cost && IsOpen(from, to, way, knownWays)) {
+                if (!isStandingOnIt && cost < next.cost && IsOpen(from, to, way, knownWays, closedRow)) {
                     Lower(from, to, cost);
                     Open(to);
                 }
@@ -830,8 +830,10 @@ private:
         lists.picks[pick].end = uint32_t(lists.lowered.size());
     }
 
-    /// `knownWays` is the memo's row of the node the way leaves from, `MemoRow(from)`.
-    [[gnu::always_inline]] bool IsOpen(size_t from, size_t to, Way& way, RingMemo::KnownWay* knownWays) {
+    /// `knownWays` is the memo's row of the node the way leaves from, `MemoRow(from)`, and `closedRow` its row of
+    /// closed bits.
+    [[gnu::always_inline]] bool IsOpen(size_t from, size_t to, Way& way, RingMemo::KnownWay* knownWays,
+                                       Bits* closedRow) {
         const Vector3 a = lists.nodes[from].point, b = lists.nodes[to].point;
         const uint16_t toCorner = lists.nodes[to].corner;
         RingMemo::KnownWay* const known = knownWays && toCorner != RingMemo::NO_CORNER ? &knownWays[toCorner] : nullptr;
@@ -840,7 +842,7 @@ private:
             way.clearOfDiscs = uint32_t(lists.avoided.size());
         }
         if (way.isCrossed) {
-            Close(from, to);
+            closedRow[to / BITS] |= Bits(1) << (to % BITS);
             return false;
         }
         const bool isLegOfDirectPath = to == from + 1 && to <= goal;
@@ -858,7 +860,7 @@ private:
             }
         }
         if (way.walkable == Way::Walkable::No) {
-            Close(from, to);
+            closedRow[to / BITS] |= Bits(1) << (to % BITS);
             return false;
         }
         return true;
@@ -1026,8 +1028,6 @@ private:
     bool IsKnownClosed(const RingMemo::KnownWay* knownWays, uint16_t to) const {
         return to != RingMemo::NO_CORNER && memo.IsCrossedByAnAvoidedDisc(knownWays[to]);
     }
-
-    void Close(size_t from, size_t to) { lists.closed[from * lists.rowWords + to / BITS] |= Bits(1) << (to % BITS); }
 
     PathStatus Trace(size_t last, PathStatus status, std::vector<Vector3>& corners) const {
         const Row<Node>& nodes = lists.nodes;
