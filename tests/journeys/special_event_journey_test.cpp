@@ -484,6 +484,45 @@ TEST_F(SpecialEventJourney, TwoWaitingLoginRewardsAreClaimedOneAfterTheOther) {
     Pictures("special-event-monthly-login-reopened");
 }
 
+/// The roll call's seventh and last morning: six days are claimed and the last waits.
+constexpr const char* LAST_ROLL_CALL_WAITS = R"({"EventLoginStatus": {"login-daily-01": {
+    "ClaimedRewardIds": ["login-daily-01-day-01", "login-daily-01-day-02", "login-daily-01-day-03",
+        "login-daily-01-day-04", "login-daily-01-day-05", "login-daily-01-day-06"],
+    "CurrentClaimDay": 7, "LastClaimedDateTime": "2000-01-01T00:00:00Z", "IsTodayClaimed": false}}})";
+
+// Claiming a calendar's last day takes it out of the events listed from then on, but its button stays on the side bar
+// until the menu is entered again: its dot goes with the claim, as every other button's does.
+TEST_F(SpecialEventJourney, TheLastDayOfACalendarClaimedTakesItsButtonsDotAway) {
+    EnterLobby();
+    Server().EditPlayer(LAST_ROLL_CALL_WAITS);
+    Game().GetEventLoginManager()->GetEventLoginData();
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent); }, "the automatic opening");
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/login-daily-01/CurrentClaimDay"), "8");
+    EXPECT_EQ(ButtonIndex("daily_login_01"), -1) << "the finished roll call is no longer listed";
+    EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "daily_login_01");
+    bool isButtonShown = false;
+    for (int index = 0; IsVisible(fmt::format("buttonParent/SpecialEventBannerButton[{0}]", index)); ++index) {
+        const std::string button = fmt::format("buttonParent/SpecialEventBannerButton[{0}]", index);
+        if (Find<UISpecialEventBannerButton>(button)->SpecialEventId() != "daily_login_01")
+            continue;
+        isButtonShown = true;
+        EXPECT_FALSE(IsVisible(button + "/notification")) << "the roll call has nothing more to claim";
+    }
+    EXPECT_TRUE(isButtonShown) << "the roll call's button stays while the menu is open";
+    ExpectWalletAgrees();
+    Press("closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    Press("eventsButton");
+    WaitForMenu();
+    for (int index = 0; IsVisible(fmt::format("buttonParent/SpecialEventBannerButton[{0}]", index)); ++index)
+        EXPECT_NE(Find<UISpecialEventBannerButton>(fmt::format("buttonParent/SpecialEventBannerButton[{0}]", index))
+                      ->SpecialEventId(),
+                  "daily_login_01")
+            << "entered again, the menu leaves the finished roll call out";
+}
+
 /// A Lantern Club membership bought yesterday, with its first day not yet paid.
 constexpr const char* A_MEMBER = R"({"Subscriptions": {"membership-essential": [
     {"ClaimedIndexes": [], "LastClaimedAt": null, "IsActive": true}]}})";

@@ -111,6 +111,7 @@ Routine SpecialEventMenuState::EnterStateRoutine() {
         co_return;
     }
     sortedSpecialEventList = CreateSortedSpecialEventDataList();
+    sideBarEventList = sortedSpecialEventList;
     specialEventVisualizer->PopulateSideBarPanel(sortedSpecialEventList);
     co_await specialEventVisualizer->PopulateContentPanel(sortedSpecialEventList);
     UpdateAutoClaimableSpecialEvent();
@@ -178,6 +179,7 @@ void SpecialEventMenuState::OnExitState() {
     }
     specialEventLookup.reset();
     sortedSpecialEventList.clear();
+    sideBarEventList.clear();
     currentSelectedSpecialEventId.clear();
     currentSelectedEventId.clear();
     autoClaimableSpecialEvents.reset();
@@ -394,7 +396,9 @@ void SpecialEventMenuState::RefreshCurrentContent() {
     }
     if (data->EventType != SpecialEventTypeEnum::ConsumableItemReward && currentSelectedEventId.empty())
         return;
-    specialEventVisualizer->RefreshSideBar(sortedSpecialEventList);
+    // Every button shown gets its dot anew: one whose event left the sorted list would keep the dot of a reward
+    // that it no longer has.
+    specialEventVisualizer->RefreshSideBar(sideBarEventList);
     specialEventVisualizer->RefreshContent(*data, currentSelectedEventId);
     PopulateHeaderBar();
 }

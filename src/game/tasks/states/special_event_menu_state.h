@@ -150,6 +150,9 @@ private:
     std::string selectedSpecialEventIdFromNavigation;
     std::optional<SpecialEventTable> specialEventLookup;
     std::vector<Shared<SpecialEventData>> sortedSpecialEventList;
+    /// The events whose buttons the side bar shows: the sorted list of the entry. A later rebuild of the sorted list
+    /// may leave some out (a calendar whose last day was just claimed) while their buttons stay.
+    std::vector<Shared<SpecialEventData>> sideBarEventList;
     bool isFromNavigation = false;
     bool isStateEntering = false;
     bool isAtlasPreloaded = false;
