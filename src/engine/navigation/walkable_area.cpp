@@ -730,7 +730,7 @@ private:
                 Lower(from, to, costSoFar + way.length);
                 continue;
             }
-            if (IsOpen(from, to, way, knownWays, closedRow)) {
+            if (IsOpen(from, to, way, knownWays, closedRow, point)) {
                 Lower(from, to, costSoFar + row[to].length);
             } else {
                 isAlike = false;
@@ -764,7 +764,7 @@ private:
                 }
                 const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
                 const float cost = costSoFar + way.length;
-                if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way, knownWays, closedRow)) {
+                if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way, knownWays, closedRow, point)) {
                     Lower(from, to, cost);
                     leastOfNewNodes = std::min(leastOfNewNodes, nodes[to].cost + nodes[to].estimate);
                 }
@@ -821,7 +821,7 @@ private:
                 // A walker that stands on a corner must be sent on to the next one.
                 const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
                 const float cost = costSoFar + way.length;
-                if (!isStandingOnIt && cost < next.cost && IsOpen(from, to, way, knownWays, closedRow)) {
+                if (!isStandingOnIt && cost < next.cost && IsOpen(from, to, way, knownWays, closedRow, point)) {
                     Lower(from, to, cost);
                     Open(to);
                 }
@@ -830,11 +830,11 @@ private:
         lists.picks[pick].end = uint32_t(lists.lowered.size());
     }
 
-    /// `knownWays` is the memo's row of the node the way leaves from, `MemoRow(from)`, and `closedRow` its row of
-    /// closed bits.
-    [[gnu::always_inline]] bool IsOpen(size_t from, size_t to, Way& way, RingMemo::KnownWay* knownWays,
-                                       Bits* closedRow) {
-        const Vector3 a = lists.nodes[from].point, b = lists.nodes[to].point;
+    /// `knownWays` is the memo's row of the node the way leaves from, `MemoRow(from)`, `closedRow` its row of closed
+    /// bits and `a` its point.
+    [[gnu::always_inline]] bool IsOpen(size_t from, size_t to, Way& way, RingMemo::KnownWay* knownWays, Bits* closedRow,
+                                       Vector3 a) {
+        const Vector3 b = lists.nodes[to].point;
         const uint16_t toCorner = lists.nodes[to].corner;
         RingMemo::KnownWay* const known = knownWays && toCorner != RingMemo::NO_CORNER ? &knownWays[toCorner] : nullptr;
         if (!way.isCrossed && way.clearOfDiscs < lists.avoided.size()) {
