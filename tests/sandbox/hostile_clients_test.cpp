@@ -2524,7 +2524,8 @@ TEST_F(HostileClientTest, AClaimThatNamesOneEventOverAndOverClaimsItOnce) {
     EXPECT_TRUE(claimed["PlayerTasks"]["beginner-01"]["TasksObjectiveProgressions"]["beginner-01-01"]["IsClaim"].Flag())
         << reply.body.substr(0, 300);
     EXPECT_EQ(claimed["Reward"]["rewards"].Size(), 1u);
-    EXPECT_LT(took, 120ms);
+    // The address-checked build runs the same work several times slower; a claim per copy is slower still there.
+    EXPECT_LT(took, HOSTILE_ADDRESS_CHECKED ? 800ms : 120ms);
 }
 
 } // namespace sandbox::test
