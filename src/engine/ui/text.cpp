@@ -6,6 +6,9 @@
 #include "engine/ui/text/text_assets.h"
 #include "engine/ui/text/text_layout.h"
 
+#include <algorithm>
+#include <mutex>
+
 namespace engine {
 namespace {
 
@@ -21,6 +24,77 @@ constexpr std::string_view MISSING_GLYPH = "help-circle-outline";
 bool Fits(const TextLayout& layout, Vector2 room) {
     return layout.Size().x <= room.x + FIT_TOLERANCE && !layout.BreaksInsideWord() &&
            (layout.LineCount() == 1 || layout.Size().y <= room.y + FIT_TOLERANCE);
+}
+
+/// All that a label's picture is worked out from: the text and its tags, how it is fitted to its room, its colours
+/// and its scale. Two labels with equal keys make pictures alike to the bit.
+struct PictureKey {
+    std::string plain;
+    std::vector<TextSpan> spans;
+    TextSettings settings;
+    bool wrap = false;
+    float shrink = 1;
+    TextOverflow overflow = TextOverflow::Overflow;
+    Vector2 room{0, 0};
+    TextPaint paint;
+    float scale = 0;
+
+    bool operator==(const PictureKey& other) const {
+        const auto sameSpan = [](const TextSpan& a, const TextSpan& b) {
+            return a.begin == b.begin && a.end == b.end && a.format == b.format;
+        };
+        return scale == other.scale && room == other.room && plain == other.plain && paint == other.paint &&
+               settings == other.settings && wrap == other.wrap && shrink == other.shrink &&
+               overflow == other.overflow && std::ranges::equal(spans, other.spans, sameSpan);
+    }
+};
+
+/// The pictures of small labels drawn lately, which another label that shows the same takes instead of drawing its
+/// own: a number that pops up at each blow is drawn once at each size of its growing and shrinking, not once a blow.
+class RecentPictures {
+public:
+    std::optional<TextBitmap> TryFind(const PictureKey& key) {
+        const std::lock_guard lock(mutex);
+        const auto found = std::ranges::find(pictures, key, &Entry::key);
+        if (found == pictures.end())
+            return std::nullopt;
+        // The one found moves to the end, where the last to go are.
+        std::rotate(found, found + 1, pictures.end());
+        return pictures.back().bitmap;
+    }
+
+    void Add(PictureKey key, const TextBitmap& bitmap) {
+        if (!bitmap.texture || Pixels(bitmap) > MOST_PIXELS_EACH)
+            return;
+        const std::lock_guard lock(mutex);
+        pictures.push_back({std::move(key), bitmap});
+        pixels += Pixels(bitmap);
+        size_t gone = 0;
+        while (pictures.size() - gone > MOST_PICTURES || pixels > MOST_PIXELS)
+            pixels -= Pixels(pictures[gone++].bitmap);
+        pictures.erase(pictures.begin(), pictures.begin() + ptrdiff_t(gone));
+    }
+
+private:
+    static constexpr size_t MOST_PICTURES = 64, MOST_PIXELS_EACH = 32 * 1024, MOST_PIXELS = 256 * 1024;
+
+    struct Entry {
+        PictureKey key;
+        TextBitmap bitmap;
+    };
+
+    static size_t Pixels(const TextBitmap& bitmap) {
+        return size_t(bitmap.texture->Width()) * size_t(bitmap.texture->Height());
+    }
+
+    std::mutex mutex;
+    std::vector<Entry> pictures;
+    size_t pixels = 0;
+};
+
+RecentPictures& SharedPictures() {
+    static RecentPictures pictures;
+    return pictures;
 }
 
 } // namespace
@@ -321,10 +395,17 @@ void Text::DrawContent(DrawList& list, const DrawState& state) {
     const float mismatch = std::max(scale / cache->bitmapScale, cache->bitmapScale / scale);
     const bool isResting = Approximately(scale, std::exchange(cache->lastScale, scale));
     if (!cache->bitmap || cache->paint != paint || mismatch > (isResting ? 1.01f : RESCALE_RATIO)) {
-        cache->bitmap = layout.Rasterize(paint, scale);
+        const Cache::Source& source = cache->source;
+        PictureKey key{cache->parsed.plain, cache->parsed.spans, source.settings, source.wrap, source.shrink,
+                       source.overflow,     cache->fittedRoom,   paint,           scale};
+        cache->bitmap = SharedPictures().TryFind(key);
+        if (!cache->bitmap) {
+            cache->bitmap = layout.Rasterize(paint, scale);
+            SharedPictures().Add(std::move(key), *cache->bitmap);
+            ++rasterCount;
+        }
         cache->paint = paint;
         cache->bitmapScale = scale;
-        ++rasterCount;
     }
     // Pixels made while the scale was changing are made again once it rests.
     if (std::max(scale / cache->bitmapScale, cache->bitmapScale / scale) > 1.01f)
