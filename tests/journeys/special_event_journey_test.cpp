@@ -558,6 +558,30 @@ TEST_F(SpecialEventJourney, AMembersDailyStarglassIsPaidByItselfOnceADay) {
     EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), starglass + 40);
 }
 
+/// A Lantern Club Deluxe membership bought yesterday, with its first day not yet paid.
+constexpr const char* A_DELUXE_MEMBER = R"({"Subscriptions": {"membership-deluxe": [
+    {"ClaimedIndexes": [], "LastClaimedAt": null, "IsActive": true}]}})";
+
+// The deluxe club pays its day by itself as the plain one does: its Starglass and its vial reach the wallet and the
+// bag.
+TEST_F(SpecialEventJourney, ADeluxeMembersDailyPayComesByItself) {
+    EnterLobby();
+    Server().EditPlayer(A_DELUXE_MEMBER);
+    RefreshPlayer();
+    const int starglass = std::stoi(Server().ReadPlayer("/Wallet/HardCurrency"));
+    Press("eventsButton");
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "membership_02");
+    EXPECT_EQ(std::stoi(Server().ReadPlayer("/Wallet/HardCurrency")), starglass + 80);
+    EXPECT_EQ(ClientCurrency(CurrencyId::HardCurrency), starglass + 80);
+    EXPECT_EQ(Server().ReadPlayer("/Subscriptions/membership-deluxe/0/ClaimedIndexes"), "[0]");
+    ASSERT_TRUE(ShownPanel<UIMembershipEventPanel>());
+    EXPECT_TRUE(IsVisible("deluxeArtwork"));
+    EXPECT_FALSE(IsVisible("essentialArtwork"));
+    EXPECT_EQ(ButtonIndex("membership_01"), -1) << "the plain club, not held, is not listed";
+}
+
 /// A member away for a long while, with one day of the club still unpaid.
 constexpr const char* A_MEMBER_BACK = R"({"Subscriptions": {"membership-essential": [
     {"ClaimedIndexes": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
