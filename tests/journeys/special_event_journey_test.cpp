@@ -579,6 +579,8 @@ TEST_F(SpecialEventJourney, ADeluxeMembersDailyPayComesByItself) {
     ASSERT_TRUE(ShownPanel<UIMembershipEventPanel>());
     EXPECT_TRUE(IsVisible("deluxeArtwork"));
     EXPECT_FALSE(IsVisible("essentialArtwork"));
+    EXPECT_EQ(TextOf("deluxeArtwork/text"), "Lantern Club Deluxe")
+        << "the club's art bears the name that the shop sells";
     EXPECT_EQ(ButtonIndex("membership_01"), -1) << "the plain club, not held, is not listed";
 }
 
