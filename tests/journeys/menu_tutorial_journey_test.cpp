@@ -130,6 +130,21 @@ protected:
                                    {frame.height, target.height}})
             EXPECT_NEAR(x, y, 1) << "the frame around " << real;
     }
+    /// The line stays clear of `area` at 16:9, 4:3 and 21:9, its portrait and its bubble alike.
+    void ExpectLineClearOf(std::string_view node, std::string_view area, const std::string& picture) {
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        for (const auto& [w, h] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+            screen.SetSize(w, h);
+            Seconds(0.3);
+            ASSERT_TRUE(IsVisible(node));
+            ASSERT_TRUE(IsVisible(area));
+            EXPECT_FALSE(RectOf(node).Overlaps(RectOf(area))) << "the line covers " << area << " at " << w << "x" << h;
+            Picture(fmt::format("{}-{}x{}", picture, w, h));
+        }
+        screen.SetSize(width, height);
+        Seconds(0.3);
+    }
     void Picture(const std::string& name) {
         if (const char* folder = std::getenv("PELLINOR_PICTURES"))
             Shot(std::filesystem::path(folder) / (name + ".png"));
@@ -585,6 +600,9 @@ TEST_F(MenuTutorialJourney, TheTacticalDrillsAreEnteredThroughCopiesOfTheirCardA
     WaitFor("Operation_TacticalDrillPanel/enterButton");
     WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Pick an act"); }, "the act line");
     Seconds(1);
+    // The line leaves the page's banner, with the words under the chapter's name, in sight.
+    ExpectLineClearOf("leftDialogNode", "Operation_TacticalDrillPanel/tacticalDrillHeader",
+                      "tutorial-tactical-drill-act-line");
     Tap("tabToContinue");
     WaitFor("UITutorialSquad/enterExpeditionButton");
     Seconds(1);
@@ -631,6 +649,9 @@ TEST_F(MenuTutorialJourney, TheAnimaHarvestIsEnteredThroughCopiesOfItsCardAChapt
     WaitFor("Operation_AnimaHarvestPanel/enterButton");
     WaitUntil([this] { return TextOf("leftDialogNode/dialogText").starts_with("Pick an act"); }, "the act line");
     Seconds(1);
+    // The line leaves the page's banner, with the words under the chapter's name, in sight.
+    ExpectLineClearOf("leftDialogNode", "Operation_AnimaHarvestPanel/animaHarvestHeader",
+                      "tutorial-anima-harvest-act-line");
     Tap("tabToContinue");
     WaitFor("UITutorialSquad/enterExpeditionButton");
     Seconds(1);

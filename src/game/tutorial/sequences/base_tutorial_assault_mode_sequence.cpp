@@ -117,14 +117,14 @@ Routine BaseTutorialAssaultModeSequence::DoTutorialEnterActSelection() {
     const Ref<UIGenericActInfo> info = FindComponent<UIGenericActInfo>();
     const Ref<SceneObject> actRow = acts ? acts->GetSceneObject() : nullptr;
     const Ref<SceneObject> actInfo = info ? info->GetSceneObject() : nullptr;
-    RaiseEventKeepDialogClearOf({actRow, actInfo});
+    RaiseEventKeepDialogClearOf({ShownActPageHeader(), actRow, actInfo});
     co_await WaitDialog();
     RaiseEventSetContinueButtonActiveStatus(false);
     cameraCanvasVisualizer->ShowBlackOverlay();
     mainVisualizer->SetupEnterActButton(cost, keys.GameMode);
     SetHeaderBarDimmed(true);
     mainVisualizer->SetEnterActButton(true);
-    RaiseEventKeepDialogClearOf({actRow, actInfo, mainVisualizer->EnterActButtonObject()});
+    RaiseEventKeepDialogClearOf({ShownActPageHeader(), actRow, actInfo, mainVisualizer->EnterActButtonObject()});
     co_await WaitUntil([this] { return isEnterAct; });
     RaiseEventKeepDialogClearOf({});
     mainVisualizer->SetEnterActButton(false);

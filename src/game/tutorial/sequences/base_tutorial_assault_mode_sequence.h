@@ -50,6 +50,8 @@ protected:
     virtual void SetChapterButtonData() = 0;
     /// The name on the chapter selection's own card of the lesson's chapter; null while none is shown.
     virtual Ref<SceneObject> ShownChapterName() const = 0;
+    /// The act page's banner over its acts: the chapter's name and the words under it.
+    virtual Ref<SceneObject> ShownActPageHeader() const = 0;
     /// Ties the mode's copies and the enter copy to the handlers below.
     virtual void SubscribeCopies(Subscriptions& subscriptions) = 0;
     virtual int GetCurrentActCurrencyRequire() const = 0;

@@ -4,6 +4,7 @@
 #include "game/foundation/events/game_event_service.h"
 #include "game/foundation/shared_context.h"
 #include "game/modes/harvest/widgets/ui_anima_harvest_mode_selection.h"
+#include "game/modes/harvest/widgets/ui_anima_harvest_panel.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
 #include "game/tutorial/ui/tutorial_squad_visualizer.h"
@@ -57,6 +58,11 @@ Ref<SceneObject> TutorialAnimaHarvestSequence::ShownChapterName() const {
         if (card && card->ModeID() == CHAPTER_ID)
             return card->GetSceneObject()->FindById("modeNameText");
     return nullptr;
+}
+
+Ref<SceneObject> TutorialAnimaHarvestSequence::ShownActPageHeader() const {
+    const Ref<UIAnimaHarvestHeader> header = FindComponent<UIAnimaHarvestHeader>();
+    return header ? header->GetSceneObject() : nullptr;
 }
 
 void TutorialAnimaHarvestSequence::SubscribeCopies(Subscriptions& subscriptions) {

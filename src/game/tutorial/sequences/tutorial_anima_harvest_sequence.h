@@ -24,6 +24,7 @@ protected:
     void SetActiveChapterButton(bool isActive) override;
     void SetChapterButtonData() override;
     Ref<SceneObject> ShownChapterName() const override;
+    Ref<SceneObject> ShownActPageHeader() const override;
     void SubscribeCopies(Subscriptions& subscriptions) override;
     int GetCurrentActCurrencyRequire() const override { return GetCurrentAnimaHarvestActCurrencyRequire(); }
     bool CanAffordAct(int cost) const override;

@@ -2,6 +2,7 @@
 
 #include "game/foundation/events/game_event_service.h"
 #include "game/modes/drill/widgets/ui_tactical_drill_mode_selection.h"
+#include "game/modes/drill/widgets/ui_tactical_drill_panel.h"
 #include "game/services/analytics/pel_analytics_handler.h"
 #include "game/tutorial/ui/tutorial_camera_canvas_visualizer.h"
 #include "game/tutorial/ui/tutorial_squad_visualizer.h"
@@ -45,6 +46,11 @@ Ref<SceneObject> TutorialTacticalDrillSequence::ShownChapterName() const {
         if (card && card->ModeID() == CHAPTER_ID)
             return card->GetSceneObject()->FindById("modeNameText");
     return nullptr;
+}
+
+Ref<SceneObject> TutorialTacticalDrillSequence::ShownActPageHeader() const {
+    const Ref<UITacticalDrillHeader> header = FindComponent<UITacticalDrillHeader>();
+    return header ? header->GetSceneObject() : nullptr;
 }
 
 void TutorialTacticalDrillSequence::SubscribeCopies(Subscriptions& subscriptions) {
