@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -109,6 +110,36 @@ TEST(Drive, TheFirstStartScriptReachesTheLobbyWithAndWithoutTheLessonsDone) {
     // The newcomer answered the question: the prologue's battles are skipped and recorded, the rest still to come.
     EXPECT_FALSE(skipped.tutorials.empty());
     EXPECT_NE(skipped.tutorials, pellinor::EVERY_TUTORIAL);
+}
+
+// A first start stopped part of the way leaves its folder with the language kept, and maybe the terms accepted and the
+// guest signed in; those screens do not come back, so the script run again on that folder goes on from the one shown.
+TEST(Drive, TheFirstStartScriptRunAgainOnAStoppedRunsFolderReachesTheLobby) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pellinor-drive-stopped-test-{}", getpid());
+    std::ifstream file(fs::canonical(Beside("assets")).parent_path() / "tools" / "drive" / "first_start.txt");
+    const std::string script(std::istreambuf_iterator<char>(file), {});
+    ASSERT_FALSE(script.empty());
+    // Stopped after each step of a first start: the language, the terms, the download, the sign-in and the press of
+    // Start, which are the lines of `TO_START` up to each of these.
+    for (const int lines : {2, 5, 7, 9, 11}) {
+        SCOPED_TRACE(fmt::format("stopped after {} lines", lines));
+        const fs::path run = folder / fmt::format("after{}", lines);
+        fs::create_directories(run);
+        std::istringstream steps(TO_START);
+        std::ofstream cut(run / "stopped.txt");
+        std::string line;
+        for (int n = 0; n < lines && std::getline(steps, line); ++n)
+            cut << line << '\n';
+        cut.close();
+        const std::string command =
+            fmt::format("'{}' --data-dir '{}' < '{}' > /dev/null 2>&1", Beside("pellinor-drive").string(),
+                        (run / "data").string(), (run / "stopped.txt").string());
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        const Newcomer again = DriveFirstStart(run, "", script);
+        ASSERT_EQ(again.playerIds.size(), 1) << "the second run made another player";
+        EXPECT_FALSE(again.tutorials.empty()) << "the prologue's battles were neither skipped nor played";
+    }
+    fs::remove_all(folder);
 }
 
 // The game that opens the folder afterwards runs on the machine's clock: a player made on another calendar would find
