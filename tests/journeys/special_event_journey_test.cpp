@@ -6,6 +6,8 @@
 #include "game/data/records/task_data.h"
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/foundation/time/daily_reset_time_manager.h"
+#include "game/foundation/time/time_manager.h"
+#include "game/inventory/states/inventory_menu_state.h"
 #include "game/operation/states/operation_expedition_state.h"
 #include "game/operation/states/operation_menu_state.h"
 #include "game/services/localization/localization_helper.h"
@@ -21,6 +23,7 @@
 #include "journeys/lobby_journey.h"
 #include "journeys/road_journey.h"
 #include "sandbox/sandbox.h"
+#include "sandbox/util/time.h"
 
 #include <gmock/gmock.h>
 
@@ -998,6 +1001,77 @@ TEST_F(SpecialEventErrorJourney, ARefusedClaimEndsInAPopupAndLeavesTheTaskToClai
     Press("FoodCookingAPRechargePopup/closeButton");
     WaitFor("GenericRewardPopup/closeButton");
     EXPECT_EQ(Server().ReadPlayer("/TasksEvents/meals-01/TasksObjectiveProgressions/meals-01-01/IsClaim"), "true");
+}
+
+// The day turns while another menu is open: home from it, the lobby opens the events and every calendar pays its day.
+TEST_F(SpecialEventJourney, HomeAfterTheDayTurnedInAnotherMenuPaysEveryCalendarsNewDay) {
+    EnterLobby();
+    Press("eventsButton");
+    WaitForMenu();
+    Press("closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    Seconds(1);
+    Press("rightSideMenuButton");
+    Press("inventoryButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Inventory); }, "the inventory");
+    Seconds(1);
+    Server().SetTime(Server().Now() + std::chrono::hours(24));
+    Game().GetDailyResetTimeManager()->EventPassDailyResetTime();
+    Seconds(5);
+    Press("mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent); }, "the automatic opening");
+    for (int gift = 0; gift < 3; ++gift) {
+        SCOPED_TRACE(gift);
+        CloseRewards();
+    }
+    WaitForMenu();
+    for (const char* campaign : {"login-daily-01", "month_login-01", "login-seasonal-01"})
+        EXPECT_EQ(Server().ReadPlayer(fmt::format("/EventLoginStatus/{0}/IsTodayClaimed", campaign)), "true")
+            << campaign;
+    ExpectWalletAgrees();
+}
+
+// The game's own clock runs to the backend's midnight, in the lobby or in another menu left for home afterwards.
+TEST_F(SpecialEventJourney, TheGamesOwnMidnightPaysEveryCalendarsNewDay) {
+    EnterLobby();
+    Press("eventsButton");
+    WaitForMenu();
+    Press("closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    Seconds(1);
+    for (const bool isInOtherMenu : {false, true}) {
+        SCOPED_TRACE(isInOtherMenu ? "in the inventory" : "in the lobby");
+        if (isInOtherMenu) {
+            if (IsVisible("AnnouncementPopup/bgButton")) {
+                Tap("AnnouncementPopup/closeButton");
+                WaitUntilGone("AnnouncementPopup");
+            }
+            Press("rightSideMenuButton");
+            Press("inventoryButton");
+            WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::Inventory); }, "the inventory");
+            Seconds(1);
+        }
+        const sandbox::Time midnight = std::chrono::floor<std::chrono::days>(Server().Now()) + std::chrono::days(1);
+        Server().SetTime(midnight - std::chrono::milliseconds(2600));
+        SharedContext::Get<TimeManager>()->SetTimestamp(sandbox::ToTicks(Server().Now()));
+        Game().GetDailyResetTimeManager()->SetGetPlayerProcessCompleted();
+        Seconds(8);
+        if (isInOtherMenu)
+            Press("mainMenuButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent); }, "the automatic opening");
+        for (int gift = 0; gift < 3; ++gift) {
+            SCOPED_TRACE(gift);
+            CloseRewards();
+        }
+        WaitForMenu();
+        for (const char* campaign : {"login-daily-01", "month_login-01", "login-seasonal-01"})
+            EXPECT_EQ(Server().ReadPlayer(fmt::format("/EventLoginStatus/{0}/IsTodayClaimed", campaign)), "true")
+                << campaign;
+        ExpectWalletAgrees();
+        Press("closeButton");
+        WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+        Seconds(1);
+    }
 }
 
 } // namespace
