@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/app/game_controller.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/data/squad/squad_manager.h"
@@ -711,6 +713,45 @@ TEST_F(SquadJourney, TheBondLinesOfAnOpenDisplayFollowANewLanguage) {
 
 /// From the lobby through the squad display, a draft with a change, its question and its saving, back to the display,
 /// in `language` and at every shape of screen.
+// A card's name ends before its cadet's face, which the portrait shows from the left fifth of its art on: the longest
+// names shrink to that room, whole, in each language and at each shape, on the display's cards and the draft's.
+TEST_F(SquadJourney, ALongNameOnASquadCardEndsBeforeItsCadetsFace) {
+    Server().EditStarter(R"({"characters": ["ashford", "max", "anne", "lily", "vistamaria", "ruvozoda", "rosetta",
+        "lucille"], "squad": ["vistamaria", "ruvozoda", "rosetta", "lucille"]})");
+    const auto expectClear = [this](const std::vector<std::string>& cards) {
+        Screen& screen = Service<Screen>();
+        const int width = screen.Width(), height = screen.Height();
+        for (const auto& [w, h] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+            screen.SetSize(w, h);
+            Seconds(0.4);
+            for (const std::string& card : cards) {
+                SCOPED_TRACE(fmt::format("{} at {}x{}: {}", card, w, h, TextOf(card + "/nameText")));
+                const Ref<SceneObject> label = Find(card + "/nameText");
+                Text* text = label->GetComponent<Text>().Get();
+                const RectTransform* box = RectTransform::Of(label.Get());
+                const Rect name = RectOf(card + "/nameText"), portrait = RectOf(card + "/portrait");
+                const Rect ink = text->InkArea(), local = box->GetRect();
+                const float inkEnd = name.x + (ink.XMax() - local.x) * name.width / local.width;
+                EXPECT_LE(inkEnd, portrait.x + portrait.width / 5 + 1) << "the name runs into the face";
+                EXPECT_FALSE(text->IsOverflowing()) << "the name is cut";
+            }
+        }
+        screen.SetSize(width, height);
+        Seconds(0.4);
+    };
+    OpenSquadMenu();
+    for (const char* language : {"EN", "TH"}) {
+        SwitchLanguage(language);
+        expectClear({"card0", "card1", "card2", "card3"});
+    }
+    OpenDraftAt(0);
+    for (const char* language : {"TH", "EN"}) {
+        SwitchLanguage(language);
+        expectClear({"cardDisplay"});
+    }
+    EXPECT_EQ(TextOf("cardDisplay/nameText"), "Vistamaria");
+}
+
 class SquadDraftTour : public SquadJourney, public testing::WithParamInterface<std::string> {};
 
 TEST_P(SquadDraftTour, TheSquadDisplayAndDraftFitEveryShape) {
