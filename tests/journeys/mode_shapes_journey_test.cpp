@@ -389,7 +389,11 @@ TEST_P(ModeShapesJourney, TowersFromTheirCardThroughAFloorBackToTheFloors) {
     Look("tower-shop", "Shop_Default_Canvas");
     Press("HeaderBarCanvas/backButton");
     Press("TowerModePanel/rightTower/enterButton");
-    Look("tower-floors", "TowerLevelPanel/enterButton");
+    // Each bonus reads on two lines at most, rather than leave a word alone on a third.
+    Look("tower-floors", "TowerLevelPanel/enterButton", {}, [this] {
+        for (const char* bonus : {"TowerLevelPanel/mainBonus", "TowerLevelPanel/subBonus"})
+            EXPECT_LE(Find(bonus)->GetComponent<Text>()->LineCount(), 2) << TextOf(bonus);
+    });
     Press("TowerLevelPanel/mainInfo");
     Look("tower-bonus", "TowerLevelPanel/tooltipPanel", "TowerLevelPanel/tooltipPanel");
     Press("TowerLevelPanel/hideTooltipButton");
