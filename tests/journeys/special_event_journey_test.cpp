@@ -713,6 +713,28 @@ TEST_F(SpecialEventJourney, TheSideBarLightsTheShownEventAndBringsItIntoView) {
     Pictures("special-event-side-bar-below-the-fold");
 }
 
+/// The course's last task of the first term brings Nora: the screen steps aside for her welcome and comes back with
+/// the course's button still lit beside its page.
+TEST_F(SpecialEventJourney, TheSideBarKeepsTheShownEventLitAfterANewCadetsWelcome) {
+    EnterLobby(R"({"TasksEvents": {"beginner-01": {"TasksObjectiveProgressions": {
+        "beginner-01-05": {"IsCompleted": true}}}}})");
+    Press("eventsButton");
+    WaitForMenu();
+    Select("beginner_tasks_01");
+    const std::string frame =
+        fmt::format("buttonParent/SpecialEventBannerButton[{0}]/selectedFrame", ButtonIndex("beginner_tasks_01"));
+    ASSERT_TRUE(IsVisible(frame));
+    Press("claimAllButton");
+    WaitFor("ResultRecruitOverlayCanvas/okButton");
+    Seconds(0.6);
+    Press("ResultRecruitOverlayCanvas/okButton");
+    WaitForMenu();
+    EXPECT_NE(Server().ReadPlayer("/Characters").find("\"nora\""), std::string::npos);
+    EXPECT_EQ(Events().CurrentSelectedSpecialEventId(), "beginner_tasks_01");
+    EXPECT_TRUE(IsVisible(frame)) << "the course's button is still lit";
+    Pictures("special-event-side-bar-after-welcome");
+}
+
 /// Each event the player opens is reported as a page visit, and the one left, for another or by closing the menu,
 /// as a page leave; the default shown on entry counts as no visit.
 TEST_F(SpecialEventJourney, OpeningAndLeavingAnEventReportsItsPageVisitAndLeave) {
