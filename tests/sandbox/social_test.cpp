@@ -246,6 +246,41 @@ TEST_F(SocialTest, MailIsPushedClaimedOnceAndDeleted) {
     EXPECT_EQ(me.Do("POST /api/Inbox/delete-many", {{"InboxIds", both}, {"IsForce", "True"}})["Inbox"].Size(), 0);
 }
 
+// A full inbox makes room by its oldest mail with nothing left to claim; mail whose rewards wait is never pushed out
+// unseen, even when that leaves the inbox over its limit of 100.
+TEST_F(SocialTest, AFullInboxPushesOutSpentMailAndKeepsUnclaimedRewards) {
+    const auto ids = [this] {
+        std::vector<std::string> held;
+        for (const View& mail : me.Stored("/Inbox").Items()) {
+            held.push_back(mail["Id"].Text());
+        }
+        return held;
+    };
+    ASSERT_EQ(ids().size(), 1u) << "the welcome mail";
+    const std::string welcome = ids().front();
+    for (int mail = 0; mail < 99; ++mail) {
+        server.SendMail("gift", "rw-exped_01_n_01-first");
+    }
+    server.SendMail("gift", "");
+    std::vector<std::string> before = ids();
+    ASSERT_EQ(before.size(), 101u) << "every reward kept, the newest mail too";
+    EXPECT_EQ(before.front(), welcome);
+
+    const std::string claimed = before.at(4), plain = before.back();
+    me.Do("POST /api/Inbox/claim-one", {{"InboxId", claimed}});
+    server.SendMail("gift", "rw-exped_01_n_01-first");
+    const std::vector<std::string> after = ids();
+    ASSERT_EQ(after.size(), 100u);
+    EXPECT_EQ(after.front(), welcome) << "the oldest mail still holds its rewards";
+    std::erase(before, claimed);
+    std::erase(before, plain);
+    before.push_back(after.back());
+    EXPECT_EQ(after, before) << "the claimed mail and the plain one went, the rest kept in order";
+    const std::int64_t hard = Wallet("HardCurrency");
+    me.Do("POST /api/Inbox/claim-one", {{"InboxId", welcome}});
+    EXPECT_GT(Wallet("HardCurrency"), hard) << "the welcome mail still pays";
+}
+
 // Names and signatures pass the checks that the client makes before it sends them: a name of Latin letters, digits
 // and Thai alone, and no bad word in either unless the whole text is a white-listed one. A signature may break lines.
 TEST_F(SocialTest, NamesAndSignaturesAreTakenAsTheClientChecksThem) {

@@ -324,7 +324,8 @@ Object Player::DuplicateExchange(const std::string& characterId) const {
 }
 
 void Player::SendMail(const std::string& inboxId, const Array& attachments) {
-    const Json mail = Object{{"Id", NewId("mail")},
+    const std::string id = NewId("mail");
+    const Json mail = Object{{"Id", id},
                              {"InboxId", inboxId},
                              {"Attachements", attachments},
                              {"CreatedAt", world.NowText()},
@@ -332,8 +333,22 @@ void Player::SendMail(const std::string& inboxId, const Array& attachments) {
                              {"ReadAt", nullptr},
                              {"ClaimedAt", nullptr},
                              {"IsSentAnalytics", false}};
-    document["Inbox"].Append(mail);
-    document["Inbox"].KeepLast(world.Config("max_inbox").Int(100));
+    const Node inbox = document["Inbox"];
+    inbox.Append(mail);
+    const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(world.Config("max_inbox").Int(100), 1));
+    const Time now = world.Now();
+    const auto hasExpired = [now](View held) { return held["ExpiredAt"].Date().value_or(Time::max()) <= now; };
+    const auto isSpent = [](View held) { return held["Attachements"].Size() == 0 || held["ClaimedAt"]; };
+    for (const auto& isDroppable : {std::function<bool(View)>(hasExpired), std::function<bool(View)>(isSpent)}) {
+        std::size_t over = inbox.Size() > limit ? inbox.Size() - limit : 0;
+        // The inbox runs from the oldest mail to the newest, which is never dropped.
+        inbox.RemoveIf([&](View other) {
+            if (over == 0 || other["Id"].Text() == id || !isDroppable(other))
+                return false;
+            --over;
+            return true;
+        });
+    }
     world.Push(Id(), "INBOX_NOTIFICATION", Array(1, mail));
 }
 

@@ -69,6 +69,8 @@ public:
     Array Roll(const std::string& groupId) const;
     /// What a character who is already owned turns into, by item id.
     Object DuplicateExchange(const std::string& characterId) const;
+    /// A full inbox makes room by its oldest mail that holds nothing left to claim, an expired one first: mail whose
+    /// rewards still wait is never pushed out unseen, so the inbox may then hold more than its limit.
     void SendMail(const std::string& inboxId, const Array& attachments);
 
     bool Owns(const std::string& characterId) const;
