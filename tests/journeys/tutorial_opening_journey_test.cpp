@@ -18,6 +18,7 @@
 #include "game/combat/presentation/cutscenes/character_skill_cutscene_manager.h"
 #include "game/combat/presentation/cutscenes/cutscene_character.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
+#include "game/combat/presentation/visualizers/gameplay_character_bar_visualizer.h"
 #include "game/combat/presentation/widgets/ui_combat_action_value.h"
 #include "game/combat/states/gameplay_state_events.h"
 #include "game/combat/states/gameplaying_state.h"
@@ -47,6 +48,14 @@ namespace {
 /// Every tutorial done but the opening clip and the first battle.
 constexpr std::string_view OPENING_DUE = R"({
   "tutorials": ["tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01", "tut-squad-02",
+    "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
+    "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
+    "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01", "tut-cs-01"]
+})";
+
+/// The opening clip seen, the first battle not yet played.
+constexpr std::string_view OPENING_SEEN = R"({
+  "tutorials": ["tut-opening-01", "tut-prologue-story-01", "tut-prologue-story-02", "tut-squad-01", "tut-squad-02",
     "tut-cb-03", "tut-recruit-01", "tut-levelup-01", "tut-reroll-unlock-01", "tut-reroll-01", "tut-beginner-task-01",
     "tut-task-01", "tut-hunt-01", "tut-tactical-01", "tut-blitz-01", "tut-blitz-intensity-01", "tut-side-story-01",
     "tut-hangout-01", "tut-alchemy-01", "tut-pact-member-01", "tut-enhance-01", "tut-skill-01", "tut-bond-01", "tut-cs-01"]
@@ -574,6 +583,43 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     PressStart();
     WaitForLobby();
     EXPECT_FALSE(Tutorials().HasActiveTutorialSequence());
+}
+
+// The first lines speak over the held fight: at each shape the line leaves the Umbra, every cadet and the squad's
+// cards in sight, from either side of the screen.
+TEST_F(OpeningTutorialJourney, TheFirstLinesLeaveTheUmbraTheSquadAndTheirCardsInSightAtEachShape) {
+    StartNewAccount(OPENING_SEEN);
+    const auto expectClearOfTheFight = [this](const char* node, const std::string& line) {
+        const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+        const Camera& camera = *battle->GetCameraGameplayController()->MainCamera();
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+            Service<Screen>().SetSize(width, height);
+            Seconds(0.3);
+            const std::string shape = fmt::format("{} at {}x{}", line, width, height);
+            const Rect bubble = RectOf(fmt::format("{}/bubble", node));
+            const Rect portrait = RectOf(fmt::format("{}/characterImage", node));
+            for (const Rect& box : {bubble, portrait}) {
+                EXPECT_FALSE(box.Overlaps(RectOf("flashSkillPanel"))) << "the line over the cards, " << shape;
+                for (const CharacterList* side : {&battle->PlayerCharacters(), &battle->EnemyCharacters()})
+                    for (const Ref<BaseCharacterController>& fighter : *side) {
+                        const Framed framed = FrameOf(camera, *fighter->GetSceneObject());
+                        const Rect figure =
+                            Rect::FromMinMax(framed.Min * Vector2(width, height), framed.Max * Vector2(width, height));
+                        EXPECT_FALSE(box.Overlaps(figure))
+                            << "the line over " << fighter->GetGameDataID() << ", " << shape;
+                    }
+            }
+            Picture(fmt::format("tutorial-opening-{}-{}x{}", node, width, height));
+        }
+        Service<Screen>().SetSize(1280, 720);
+        Seconds(0.3);
+    };
+    ReadLinesUntil([this] { return IsVisible("leftDialogNode/dialogText"); }, "the first line", 120);
+    Seconds(1);
+    expectClearOfTheFight("leftDialogNode", "Rosetta's first line");
+    ReadLinesUntil([this] { return IsVisible("rightDialogNode/dialogText"); }, "Ashford's line");
+    Seconds(1);
+    expectClearOfTheFight("rightDialogNode", "Ashford's line");
 }
 
 TEST_F(OpeningTutorialJourney, TheFirstBattleFromTheMenusTeachesTheMachinaWheelAndEndsInTheMainMenu) {

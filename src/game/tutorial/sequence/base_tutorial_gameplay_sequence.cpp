@@ -31,6 +31,7 @@
 #include "game/data/records/skill_data.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_service.h"
+#include "game/foundation/shared_context.h"
 #include "game/story/conversation_manager.h"
 #include "game/story/storytelling_manager.h"
 #include "game/ui/loading_visualizer.h"
@@ -148,6 +149,21 @@ std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::SkillDamageTotal() c
     if (!total || !total->Panel())
         return {};
     return {total->Panel()->GetSceneObject()};
+}
+
+std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::BattleFighters() const {
+    const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+    std::vector<Ref<SceneObject>> figures;
+    if (!battle)
+        return figures;
+    // The squad's cards under them, whose energy the lines leave in sight with them.
+    if (const Ref<UICharacterFlashSkillPanel> cards = BattleFlashSkillCards())
+        figures.push_back(cards->GetSceneObject());
+    for (const CharacterList* side : {&battle->PlayerCharacters(), &battle->EnemyCharacters()})
+        for (const Ref<BaseCharacterController>& fighter : *side)
+            if (fighter && !fighter->IsDead())
+                figures.push_back(fighter->GetSceneObject());
+    return figures;
 }
 
 std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::FlashSkillAimingAreas() const {

@@ -266,8 +266,11 @@ Routine TutorialOpeningWithGameplaySequence::PreCombatProcess() {
     RaiseEventSetContinueButtonActiveStatus(true);
     RaiseEventSetDialogActiveStatus(true);
     RaisePauseGameplayEvent();
+    // The first lines speak of the Umbra and the squad facing it over the held fight: they leave both in sight.
+    RaiseEventKeepDialogClearOf(BattleFighters());
     for (const int index : {0, 1, 2})
         co_await ShowDialogIndex(index);
+    RaiseEventKeepDialogClearOf({});
     HideDialogGroup();
     RaiseResumeGameplayEvent();
 }
@@ -373,8 +376,12 @@ Routine TutorialOpeningWithGameplaySequence::BossProcess() {
     }
     RaiseEventSetContinueButtonActiveStatus(true);
     RaisePauseGameplayEvent();
-    // A skill the squad has just used may still show its damage total, which the boss's lines leave in sight.
-    RaiseEventKeepDialogClearOf(SkillDamageTotal());
+    // A skill the squad has just used may still show its damage total, which the boss's lines leave in sight, as
+    // they do the boss and the squad that it threatens.
+    std::vector<Ref<SceneObject>> bossLinesClearOf = SkillDamageTotal();
+    for (Ref<SceneObject>& fighter : BattleFighters())
+        bossLinesClearOf.push_back(std::move(fighter));
+    RaiseEventKeepDialogClearOf(bossLinesClearOf);
     for (const int index : {14, 15, 16, 17, 18})
         co_await ShowDialogIndex(index);
     RaiseEventKeepDialogClearOf({});

@@ -4,6 +4,7 @@
 #include "engine/core/service.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_system.h"
@@ -19,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <set>
 
 namespace pellinor {
@@ -35,6 +38,36 @@ std::string ReplaceWrittenLineBreaks(std::string text) {
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
         text.replace(at, 2, "\n");
     return text;
+}
+
+/// Where an area lies on the screen: a control's own rectangle, or the box around a figure of the scene as the main
+/// camera shows it, so that a line can keep clear of the fighters of a battle as well as of its controls.
+std::optional<Rect> ScreenAreaOf(SceneObject& area) {
+    if (!area.IsActiveInHierarchy())
+        return std::nullopt;
+    if (const RectTransform* rect = RectTransform::Of(&area))
+        return rect->ScreenRect();
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    Vector2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Ref<Renderer>& renderer : area.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->GetSceneObject()->IsActiveInHierarchy())
+            continue;
+        const Bounds bounds = renderer->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point =
+                bounds.center + Vector3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1) * bounds.extents;
+            const Vector3 seen = camera->WorldToScreenPoint(point);
+            if (seen.z <= 0)
+                continue;
+            low = glm::min(low, Vector2(seen));
+            high = glm::max(high, Vector2(seen));
+        }
+    }
+    if (low.x > high.x || low.y > high.y)
+        return std::nullopt;
+    return Rect::FromMinMax(low, high);
 }
 
 } // namespace
@@ -179,9 +212,9 @@ void UITutorialDialogNode::PlaceClearOfAreas() {
         return;
     std::vector<Rect> areas;
     for (const Ref<SceneObject>& area : AreasToKeepClearOf())
-        if (area && area->IsActiveInHierarchy())
-            if (const RectTransform* areaRect = RectTransform::Of(area.Get()))
-                areas.push_back(areaRect->ScreenRect());
+        if (area)
+            if (const std::optional<Rect> screenArea = ScreenAreaOf(*area))
+                areas.push_back(*screenArea);
     const float scale = canvas->ScaleFactor(), screenHeight = Service<Screen>().Size().y;
     const Rect own = rect->ScreenRect();
     const float height = own.height, center = own.y + own.height / 2;
@@ -416,9 +449,8 @@ void UITutorialDialogPanel::PlaceContinueHint() {
         const Rect own = hint->ScreenRect();
         return IsOverAControlBelow(own) || IsOverATappableBelow(own) ||
                std::ranges::any_of(areas, [&own](const Ref<SceneObject>& area) {
-                   const RectTransform* rect =
-                       area && area->IsActiveInHierarchy() ? RectTransform::Of(area.Get()) : nullptr;
-                   return rect && rect->ScreenRect().Overlaps(own);
+                   const std::optional<Rect> screenArea = area ? ScreenAreaOf(*area) : std::nullopt;
+                   return screenArea && screenArea->Overlaps(own);
                });
     };
     // A place that hides no words of the screen below is sought first; where there is none, words may be hidden
