@@ -586,16 +586,31 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
 }
 
 // The first lines speak over the held fight: at each shape the line leaves the Umbra, every cadet and the squad's
-// cards in sight, from either side of the screen.
+// cards in sight, from either side of the screen, and the Umbra's head stands under its bar, the squad above the cards.
 TEST_F(OpeningTutorialJourney, TheFirstLinesLeaveTheUmbraTheSquadAndTheirCardsInSightAtEachShape) {
     StartNewAccount(OPENING_SEEN);
     const auto expectClearOfTheFight = [this](const char* node, const std::string& line) {
         const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
         const Camera& camera = *battle->GetCameraGameplayController()->MainCamera();
+        auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::Tutorial));
         for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
             Service<Screen>().SetSize(width, height);
             Seconds(0.3);
             const std::string shape = fmt::format("{} at {}x{}", line, width, height);
+            // The top of the Umbra's head: the highest point of the parts of its figure.
+            const Ref<BaseCharacterController> umbra = battle->EnemyCharacters().front();
+            SceneObject* figure = umbra->GetSceneObject()->FindById("figure");
+            ASSERT_TRUE(figure);
+            float headTop = 0;
+            for (const Ref<Renderer>& part : figure->GetComponentsInChildren<Renderer>())
+                if (part->GetSceneObject() != figure && part->GetSceneObject()->IsActiveInHierarchy())
+                    headTop = std::max(headTop, FrameOf(camera, *part->GetSceneObject()).Max.y * height);
+            const Rect bossBar =
+                RectTransform::Of(host.CharacterBarVisualizer()->BossCharacterBar()->GetSceneObject())->ScreenRect();
+            EXPECT_LT(headTop, bossBar.y) << "the boss's bar over the Umbra's head, " << shape;
+            for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
+                EXPECT_GT(camera.WorldToScreenPoint(cadet->GetWorldPosition()).y, RectOf("flashSkillPanel").YMax())
+                    << cadet->GetGameDataID() << " stands behind the cards, " << shape;
             const Rect bubble = RectOf(fmt::format("{}/bubble", node));
             const Rect portrait = RectOf(fmt::format("{}/characterImage", node));
             for (const Rect& box : {bubble, portrait}) {
