@@ -2665,3 +2665,64 @@ TEST_F(HostileClientTest, AMailPaysOnceAndOnlyFromThePlayersOwnInbox) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// The rooms of a blitz run share the season's time limit: the client tells the time left after each room as the
+// limit less the clear times of the rooms won so far, and the ranking shows it to other players. A run that told the
+// whole limit after each room, whatever its clear times, scored as a run that took no time at all; a room leaves no
+// more than the time left before it less its own clear time. The run's two squads hold one pact member between them,
+// as the squad screen saves them: a second room that borrowed another paid a second lender, and is refused.
+TEST_F(HostileClientTest, TheRoomsOfABlitzRunShareItsTimeAndOnePactMember) {
+    // The season's limit is 360 seconds, and each second left scores 10.
+    const auto run = [&](const std::vector<std::pair<double, double>>& rooms) {
+        Object room{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", BlitzSquad(0)},
+                    {"RoomId", "blitz_02_easy_1"}, {"MvpPairIndex", 0},       {"MvpPairDamage", 10}};
+        View reply = me.Do("POST /api/bossraid/start", {{"Data", ToText(room)}});
+        for (std::size_t index = 0; index < rooms.size(); ++index) {
+            room["RoomId"] = fmt::format("blitz_02_easy_{}", index + 1);
+            room["Squad"] = BlitzSquad(int(index));
+            room["SessionId"] = *reply["StartSession"]["SessionId"];
+            room["TimeLeftSec"] = rooms[index].second;
+            room["BossRaidReport"] =
+                Object{{"ClearTime", rooms[index].first}, {"KilledEnemiesCount", 0}, {"DeathCharactersCount", 0}};
+            reply = me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}});
+        }
+        const View record = me.Stored("/ActiveBossRaid/LatestRankingRecord");
+        return std::tuple(record["blitz_02_easy_1"]["TimeLeftSec"].Number(),
+                          record["blitz_02_easy_2"]["TimeLeftSec"].Number(), reply["Score"]["TimeScore"].Int());
+    };
+    EXPECT_EQ(run({{120, 240}, {100.5, 139.5}}), std::tuple(240.0, 139.5, 1395));
+    server.Advance(24h);
+    EXPECT_EQ(run({{120, 360}, {100.5, 360}}), std::tuple(240.0, 139.5, 1395)) << "the whole limit told after each";
+    server.Advance(24h);
+    EXPECT_EQ(run({{120, 200}, {100, 150}}), std::tuple(200.0, 100.0, 1000)) << "more than the room before left";
+    server.Advance(24h);
+    EXPECT_EQ(run({{300, 300}, {100, 0}}), std::tuple(60.0, 0.0, 0)) << "past the limit";
+
+    server.EditPlayer(R"({"Private": {"LentCharacterId": "anne"}})", "BOT00001");
+    const auto borrowing = [&](int room, const char* id, const char* lender) {
+        Json squad = BlitzSquad(room);
+        squad.at_pointer("/Characters/3") = id;
+        squad.as_object()["RentedCharacter"] = Object{{"Id", id}, {"OwnerCode", lender}};
+        return squad;
+    };
+    Object room{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", borrowing(1, "anne", "BOT00001")},
+                {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 300},      {"MvpPairIndex", 0},
+                {"MvpPairDamage", 10}};
+    room["SessionId"] = *me.Do("POST /api/bossraid/start", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
+    room["SessionId"] = *me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
+    room["RoomId"] = "blitz_02_easy_2";
+    room["TimeLeftSec"] = 200;
+    room["Squad"] = borrowing(0, "roy", "BOT00004");
+    const std::string renters = server.ReadPlayer("/Private/Renters", "BOT00004");
+    EXPECT_EQ(me.Refused("POST /api/bossraid/update", {{"Data", ToText(room)}}), "5220002");
+    EXPECT_EQ(server.ReadPlayer("/Private/Renters", "BOT00004"), renters);
+    Json own = BlitzSquad(0);
+    own.at_pointer("/Characters/3") = "locke";
+    server.Give("locke", 1);
+    room["Squad"] = own;
+    EXPECT_FALSE(me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}})["StartSession"]);
+}
+
+} // namespace sandbox::test

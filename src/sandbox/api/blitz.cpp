@@ -65,12 +65,18 @@ Json StartRun(Call& call) {
 }
 
 /// The time that a run had left after a room, as the client tells it: a number, held to what the season's limit
-/// allows, since the ranking shows it to other players.
+/// allows, since the ranking shows it to other players. The rooms of a run share that limit, so a room leaves no more
+/// than the time left before it less its own clear time.
 double TimeLeftOf(const World& world, View blitz, View body) {
     const Json& timeLeft = *body["TimeLeftSec"];
     Require(timeLeft.is_number(), "The time left is not a number.");
-    const double limit = world.Row("blitz_mode_campaign", blitz["Id"].Text())["total_time_limit"].Number();
-    return std::clamp(View(timeLeft).Number(), 0.0, std::max(limit, 0.0));
+    double before = world.Row("blitz_mode_campaign", blitz["Id"].Text())["total_time_limit"].Number();
+    for (const View& room : blitz["CurrentSession"].Items()) {
+        before = std::min(before, room["TimeLeftSec"].Number());
+    }
+    const View clearTime = body["BossRaidReport"]["ClearTime"];
+    const double spent = (*clearTime).is_number() ? std::max(clearTime.Number(), 0.0) : 0.0;
+    return std::clamp(View(timeLeft).Number(), 0.0, std::max(before - spent, 0.0));
 }
 
 Object ScoreOf(const World& world, View blitz, double timeLeft) {
@@ -145,14 +151,18 @@ void CheckHighlights(View squad, View body) {
 }
 
 /// A run is fought by the player's two blitz squads, the first room by the first and the next by the second, and no
-/// character stands in both: one who fought an earlier room of the run has no place in this room's squad.
+/// character stands in both: one who fought an earlier room of the run has no place in this room's squad. The two
+/// squads hold one pact member between them, so a room borrows none once an earlier room has borrowed one.
 void RequireFreshFighters(View blitz, View squad) {
+    const bool borrows = !squad["RentedCharacter"]["Id"].Text().empty();
     for (const View& room : blitz["CurrentSession"].Items()) {
         for (const View& fighter : room["Characters"].Items()) {
             const std::string id = fighter["Id"].Text();
             Require(id.empty() || !squad["Characters"].Contains(id),
                     fmt::format("\"{}\" has fought an earlier room of the run.", id));
         }
+        Require(!borrows || room["RentedCharacterId"].Text().empty(),
+                "The run has borrowed a pact member in an earlier room.");
     }
 }
 
