@@ -73,6 +73,7 @@
 #include "game/ui/loading_screen.h"
 #include "journeys/lobby_journey.h"
 #include "sandbox/sandbox.h"
+#include "support/engine/framing.h"
 #include "support/test_courtyard.h"
 
 namespace pellinor {
@@ -830,6 +831,28 @@ TEST_F(BattleJourney, AWonBattleZoomsOntoTheLastEnemyAndWaitsForTheCombatScreenT
     ASSERT_TRUE(camera);
     EXPECT_EQ(camera->CurrentVirtualCamera(), camera->ZoomInCamera());
     EXPECT_EQ(SharedContext::Get<TimeController>()->CurrentGameSpeedEnum(), GameSpeedEnum::GameEnded);
+    // Once the zoom has come in, the enemy stands in the picture at each shape, seen from above the heads of the squad
+    // around it: the lens stands in no cadet's figure.
+    Seconds(1.5);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+        Service<engine::Screen>().SetSize(width, height);
+        Frames(2);
+        const engine::Camera& lens = *camera->MainCamera();
+        const Vector3 enemy = lens.WorldToViewportPoint(lastEnemy->GetWorldPosition());
+        const std::string shape = fmt::format("at {}x{}", width, height);
+        EXPECT_TRUE(enemy.z > 0 && enemy.x > 0.1f && enemy.x < 0.9f && enemy.y > 0.1f && enemy.y < 0.9f)
+            << "the last enemy out of the zoom's picture " << shape;
+        for (const Ref<BaseCharacterController>& cadet : Host().GameplayController()->PlayerCharacters()) {
+            if (!cadet || cadet->IsDead())
+                continue;
+            const Ref<SceneObject> figure = cadet->GetSceneObject()->FindById("figure");
+            ASSERT_TRUE(figure) << cadet->GetGameDataID();
+            const Framed framed = FrameOf(lens, *figure);
+            EXPECT_FALSE(framed.IsBehind) << cadet->GetGameDataID() << " reaches behind the zoom's lens " << shape;
+        }
+        Picture(fmt::format("battle-won-zoom-{}x{}", width, height));
+    }
+    Service<engine::Screen>().SetSize(1280, 720);
 
     WaitForBattleState(GameplayStateType::Result, 30);
     const Shared<GameConfig> config = SharedContext::Get<GameDataManager>()->GetGameConfig();
