@@ -669,6 +669,39 @@ TEST_F(SpecialEventJourney, ALobbyBannerOpensItsEvent) {
     EXPECT_TRUE(Find<UISpecialEventSideBarPanel>("specialEventSideBarPanel")->TryGetButton(bannerId)->IsSelected());
 }
 
+/// The course leaves the menu once both terms are claimed, while its banner stays in the lobby: the banner then opens
+/// the menu on the event it would open on by itself, not on an empty page.
+TEST_F(SpecialEventJourney, TheBannerOfAFinishedCourseOpensTheMenuOnAnotherEvent) {
+    std::string tasks;
+    for (int term = 1; term <= 2; ++term) {
+        std::string objectives;
+        for (int task = 1; task <= 5; ++task)
+            objectives += fmt::format(R"({}"beginner-{:02}-{:02}": {{"IsCompleted": true, "IsClaim": true}})",
+                                      task > 1 ? ", " : "", term, task);
+        tasks += fmt::format(R"({}"beginner-{:02}": {{"IsCompleted": true, "TasksObjectiveProgressions": {{{}}}}})",
+                             term > 1 ? ", " : "", term, objectives);
+    }
+    EnterLobby(fmt::format(R"({{"TasksEvents": {{{}}}}})", tasks));
+    const Ref<UISpecialEventSidebarSlideShow> slideShow = Find<UISpecialEventSidebarSlideShow>("eventSlideShow");
+    ASSERT_TRUE(slideShow);
+    int course = -1;
+    for (int index = 0; index < slideShow->BannerCount(); ++index)
+        if (slideShow->BannerIdAt(index) == "beginner_tasks_01")
+            course = index;
+    ASSERT_GE(course, 0) << "the course's banner is in the lobby";
+    slideShow->AutoScrollEventBannerToIndex(course);
+    WaitUntil([&] { return slideShow->ShownBannerId() == "beginner_tasks_01"; }, "the course's banner");
+    Seconds(0.5);
+    Press("eventSlideShow");
+    WaitForMenu();
+    ASSERT_EQ(ButtonIndex("beginner_tasks_01"), -1) << "the finished course is not listed";
+    const std::string shown = Events().CurrentSelectedSpecialEventId();
+    ASSERT_GE(ButtonIndex(shown), 0) << "a listed event is shown, not " << shown;
+    EXPECT_TRUE(Find<UISpecialEventSideBarPanel>("specialEventSideBarPanel")->TryGetButton(shown)->IsSelected());
+    EXPECT_TRUE(Events().SpecialEventVisualizer()->ContentVisualizer()->TryGetContentPanel(shown));
+    Pictures("special-event-finished-course-banner");
+}
+
 /// Each button of the side bar lights its frame while its event is shown and dims it when another is chosen, and
 /// the side bar scrolls to a chosen event that lies below the fold.
 TEST_F(SpecialEventJourney, TheSideBarLightsTheShownEventAndBringsItIntoView) {

@@ -310,14 +310,22 @@ void SpecialEventMenuState::UpdateAutoClaimableSpecialEvent() {
 }
 
 void SpecialEventMenuState::SelectDefaultSpecialEvent() {
+    // An event that the list leaves out, as a course whose every task is claimed while its lobby banner stays, has no
+    // page here: the menu opens as it would by itself.
+    const auto isListed = [this](const std::string& id) {
+        return std::ranges::any_of(sortedSpecialEventList,
+                                   [&](const Shared<SpecialEventData>& event) { return event->Id == id; });
+    };
     if (isFromNavigation && !selectedSpecialEventIdFromNavigation.empty()) {
         const std::string id = selectedSpecialEventIdFromNavigation;
         isFromNavigation = false;
         selectedSpecialEventIdFromNavigation.clear();
-        SetCurrentSelectedSpecialEvent(id);
-        return;
+        if (isListed(id)) {
+            SetCurrentSelectedSpecialEvent(id);
+            return;
+        }
     }
-    if (!IsPassBeginnerTaskTutorial()) {
+    if (!IsPassBeginnerTaskTutorial() && isListed(std::string(BEGINNER_TASK_SPECIAL_EVENT_ID))) {
         SetCurrentSelectedSpecialEvent(std::string(BEGINNER_TASK_SPECIAL_EVENT_ID));
         return;
     }
