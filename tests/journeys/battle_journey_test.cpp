@@ -677,6 +677,34 @@ TEST_F(BattleJourney, AMiniBossIntroductionHidesTheCombatScreenAndGivesBackTheFi
     EXPECT_FALSE(IsVisible("settingsGroup/pauseButton")) << "the combat screen is hidden";
     EXPECT_TRUE(IsVisible("enemyEncounterPanel")) << "the introduction panel shows";
     Picture("mini-boss-introduction");
+    // The zoom comes in on the mini-boss, whose head stands under its bar at each shape.
+    {
+        const Ref<CameraGameplayController> camera = Host().GameplayController()->GetCameraGameplayController();
+        WaitUntil([&] { return camera->CurrentVirtualCamera() == camera->ZoomInCamera(); }, "the zoom", 5);
+        Seconds(1);
+        Ref<BaseCharacterController> miniBoss;
+        for (const Ref<BaseCharacterController>& enemy : Host().GameplayController()->EnemyCharacters())
+            if (enemy && enemy->GetGameDataID() == "shiyan_enemy")
+                miniBoss = enemy;
+        ASSERT_TRUE(miniBoss);
+        const Ref<UIBossCharacterBar> bar = Host().CharacterBarVisualizer()->BossCharacterBar();
+        ASSERT_TRUE(bar);
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+            Service<engine::Screen>().SetSize(width, height);
+            Frames(2);
+            // The point over its head where its own small bar stands marks the top of its face.
+            ASSERT_TRUE(miniBoss->CharacterBarPoint());
+            const float head = camera->MainCamera()->WorldToScreenPoint(miniBoss->CharacterBarPoint()->Position()).y;
+            const std::string shape = fmt::format("at {}x{}", width, height);
+            EXPECT_TRUE(
+                FrameOf(*camera->MainCamera(), *miniBoss->GetSceneObject()->FindById("figure")).IsCentreOnScreen())
+                << "the mini-boss out of the zoom " << shape;
+            EXPECT_LT(head, RectTransform::Of(bar->GetSceneObject())->ScreenRect().y)
+                << "the mini-boss's bar over its head " << shape;
+            Picture(fmt::format("mini-boss-introduction-zoom-{}x{}", width, height));
+        }
+        Service<engine::Screen>().SetSize(1280, 720);
+    }
     // Nothing of the squad's is used by itself while the mini-boss is introduced.
     const auto autoUse = [this] {
         std::vector<bool> flags;
