@@ -380,10 +380,15 @@ TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
         {"MvpPairIndex", nullptr},  {"MvpPairDamage", -1},  {"MvpPairDamage", 1e39},  {"MvpPairDamage", "9"},
         {"MvpPairDamage", nullptr}, {"TimeLeftSec", "100"}, {"TimeLeftSec", nullptr}, {"TimeLeftSec", Array{100}}};
     const auto run = [&](int timeLeft) {
-        Object body{{"Difficulty", "easy"},        {"IntensityIds", Array()},
-                    {"Squad", ParseJson(Squad())}, {"RoomId", "blitz_02_easy_1"},
-                    {"TimeLeftSec", timeLeft},     {"Characters", Array{Object{{"Id", "zenith"}, {"Quality", 99}}}},
-                    {"MvpPairIndex", 1},           {"MvpPairDamage", 5000.5}};
+        Object body{{"Difficulty", "easy"},
+                    {"IntensityIds", Array()},
+                    {"Squad", ParseJson(Squad())},
+                    {"RoomId", "blitz_02_easy_1"},
+                    {"TimeLeftSec", timeLeft},
+                    {"Characters", Array{Object{{"Id", "zenith"}, {"Quality", 99}}}},
+                    {"MvpPairIndex", 1},
+                    {"MvpPairDamage", 5000.5},
+                    {"BossRaidReport", QuickReport()}};
         View reply = me.Do("POST /api/bossraid/start", {{"Data", ToText(body)}});
         for (const int room : {0, 1}) {
             body["RoomId"] = fmt::format("blitz_02_easy_{}", room + 1);
@@ -436,8 +441,9 @@ TEST_F(BattlesTest, BlitzScoresTheBestRunOfEachDay) {
 // none and no more than its whole limit, and the score counts the same.
 TEST_F(BattlesTest, ABlitzRoomsTimeLeftIsHeldToTheSeasonsLimit) {
     const auto run = [&](double first, double second) {
-        Object body{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", ParseJson(Squad())},
-                    {"RoomId", "blitz_02_easy_1"}, {"MvpPairIndex", 0},       {"MvpPairDamage", 10}};
+        Object body{{"Difficulty", "easy"},           {"IntensityIds", Array()}, {"Squad", ParseJson(Squad())},
+                    {"RoomId", "blitz_02_easy_1"},    {"MvpPairIndex", 0},       {"MvpPairDamage", 10},
+                    {"BossRaidReport", QuickReport()}};
         View reply = me.Do("POST /api/bossraid/start", {{"Data", ToText(body)}});
         for (const auto& [room, timeLeft] : {std::pair{0, first}, {1, second}}) {
             body["RoomId"] = fmt::format("blitz_02_easy_{}", room + 1);

@@ -224,7 +224,7 @@ Options TestOptions() {
 }
 
 View SandboxTest::Play(const std::string& mode, const std::string& actId, Object given, int result) {
-    Object report{{"ClearTime", 0}, {"KilledEnemiesCount", 0}, {"DeathCharactersCount", 0}, {"KilledEnemies", nullptr}};
+    Object report = QuickReport();
     for (const auto& [field, value] : given) {
         report[field] = value;
     }
@@ -243,9 +243,10 @@ View SandboxTest::Play(const std::string& mode, const std::string& actId, Object
 }
 
 View SandboxTest::Raid(Json squad) {
-    Object room{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", std::move(squad)},
-                {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 200},      {"MvpPairIndex", 0},
-                {"MvpPairDamage", 10}};
+    Object room{{"Difficulty", "easy"},      {"IntensityIds", Array()},
+                {"Squad", std::move(squad)}, {"RoomId", "blitz_02_easy_1"},
+                {"TimeLeftSec", 200},        {"MvpPairIndex", 0},
+                {"MvpPairDamage", 10},       {"BossRaidReport", QuickReport()}};
     room["SessionId"] = *me.Do("POST /api/bossraid/start", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
     return me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}});
 }

@@ -112,6 +112,10 @@ protected:
     /// Starts and ends an act. `mode` is the part of the path. What the report does not give is that of a battle
     /// won at once, without a loss.
     View Play(const std::string& mode, const std::string& actId, Object report = {}, int result = 0);
+    /// The summary of a battle won at once, without a loss.
+    static Object QuickReport() {
+        return {{"ClearTime", 0}, {"KilledEnemiesCount", 0}, {"DeathCharactersCount", 0}, {"KilledEnemies", nullptr}};
+    }
     /// Starts a blitz run with `squad` and wins its first room, which the run's first squad fights, as a battle won at
     /// once.
     View Raid(Json squad);

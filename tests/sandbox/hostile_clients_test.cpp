@@ -635,7 +635,8 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
                 {"Squad", squad},
                 {"TimeLeftSec", 100},
                 {"MvpPairIndex", 0},
-                {"MvpPairDamage", 10}}},
+                {"MvpPairDamage", 10},
+                {"BossRaidReport", QuickReport()}}},
         {"POST /api/gameplaysweep/sweep",
          {},
          "Data",
@@ -1948,9 +1949,10 @@ namespace sandbox::test {
 // in both rooms and showed it twice in the ranking's record of the run, is refused and changes nothing.
 TEST_F(HostileClientTest, NoCadetFightsTwoRoomsOfOneBlitzRun) {
     const auto firstRoom = [&] {
-        Object room{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", BlitzSquad(0)},
-                    {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 200},      {"MvpPairIndex", 0},
-                    {"MvpPairDamage", 10}};
+        Object room{{"Difficulty", "easy"},   {"IntensityIds", Array()},
+                    {"Squad", BlitzSquad(0)}, {"RoomId", "blitz_02_easy_1"},
+                    {"TimeLeftSec", 200},     {"MvpPairIndex", 0},
+                    {"MvpPairDamage", 10},    {"BossRaidReport", QuickReport()}};
         room["SessionId"] = *me.Do("POST /api/bossraid/start", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
         room["SessionId"] = *me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
         room["RoomId"] = "blitz_02_easy_2";
@@ -2671,8 +2673,9 @@ namespace sandbox::test {
 // The rooms of a blitz run share the season's time limit: the client tells the time left after each room as the
 // limit less the clear times of the rooms won so far, and the ranking shows it to other players. A run that told the
 // whole limit after each room, whatever its clear times, scored as a run that took no time at all; a room leaves no
-// more than the time left before it less its own clear time. The run's two squads hold one pact member between them,
-// as the squad screen saves them: a second room that borrowed another paid a second lender, and is refused.
+// more than the time left before it less its own clear time, and its summary, which holds that clear time, is not left
+// out. The run's two squads hold one pact member between them, as the squad screen saves them: a second room that
+// borrowed another paid a second lender, and is refused.
 TEST_F(HostileClientTest, TheRoomsOfABlitzRunShareItsTimeAndOnePactMember) {
     // The season's limit is 360 seconds, and each second left scores 10.
     const auto run = [&](const std::vector<std::pair<double, double>>& rooms) {
@@ -2699,6 +2702,15 @@ TEST_F(HostileClientTest, TheRoomsOfABlitzRunShareItsTimeAndOnePactMember) {
     EXPECT_EQ(run({{120, 200}, {100, 150}}), std::tuple(200.0, 100.0, 1000)) << "more than the room before left";
     server.Advance(24h);
     EXPECT_EQ(run({{300, 300}, {100, 0}}), std::tuple(60.0, 0.0, 0)) << "past the limit";
+    // A won room carries its summary, whose clear time counts: one that left it out took no time.
+    Object bare{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", BlitzSquad(0)},
+                {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 360},      {"MvpPairIndex", 0},
+                {"MvpPairDamage", 10}};
+    bare["SessionId"] = *me.Do("POST /api/bossraid/start", {{"Data", ToText(bare)}})["StartSession"]["SessionId"];
+    EXPECT_EQ(me.Refused("POST /api/bossraid/update", {{"Data", ToText(bare)}}), "5220002");
+    bare["BossRaidReport"] = Object{{"KilledEnemiesCount", 0}, {"DeathCharactersCount", 0}};
+    EXPECT_EQ(me.Refused("POST /api/bossraid/update", {{"Data", ToText(bare)}}), "5220002");
+    me.Do("POST /api/bossraid/cancel");
 
     server.EditPlayer(R"({"Private": {"LentCharacterId": "anne"}})", "BOT00001");
     const auto borrowing = [&](int room, const char* id, const char* lender) {
@@ -2707,9 +2719,14 @@ TEST_F(HostileClientTest, TheRoomsOfABlitzRunShareItsTimeAndOnePactMember) {
         squad.as_object()["RentedCharacter"] = Object{{"Id", id}, {"OwnerCode", lender}};
         return squad;
     };
-    Object room{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", borrowing(1, "anne", "BOT00001")},
-                {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 300},      {"MvpPairIndex", 0},
-                {"MvpPairDamage", 10}};
+    Object room{{"Difficulty", "easy"},
+                {"IntensityIds", Array()},
+                {"Squad", borrowing(1, "anne", "BOT00001")},
+                {"RoomId", "blitz_02_easy_1"},
+                {"TimeLeftSec", 300},
+                {"MvpPairIndex", 0},
+                {"MvpPairDamage", 10},
+                {"BossRaidReport", QuickReport()}};
     room["SessionId"] = *me.Do("POST /api/bossraid/start", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
     room["SessionId"] = *me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
     room["RoomId"] = "blitz_02_easy_2";

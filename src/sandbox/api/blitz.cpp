@@ -74,8 +74,7 @@ double TimeLeftOf(const World& world, View blitz, View body) {
     for (const View& room : blitz["CurrentSession"].Items()) {
         before = std::min(before, room["TimeLeftSec"].Number());
     }
-    const View clearTime = body["BossRaidReport"]["ClearTime"];
-    const double spent = (*clearTime).is_number() ? std::max(clearTime.Number(), 0.0) : 0.0;
+    const double spent = std::max(body["BossRaidReport"]["ClearTime"].Number(), 0.0);
     return std::clamp(View(timeLeft).Number(), 0.0, std::max(before - spent, 0.0));
 }
 
@@ -176,6 +175,10 @@ Json WinRoom(Call& call) {
     CheckDeployment(me, body["Squad"], true);
     RequireFreshFighters(blitz, body["Squad"]);
     CheckHighlights(body["Squad"], body);
+    // A won room carries its battle's summary, whose clear time counts against the time that the run's rooms share.
+    for (const char* field : {"ClearTime", "KilledEnemiesCount", "DeathCharactersCount"}) {
+        Require(body["BossRaidReport"][field], fmt::format("The room's battle report has no {}.", field));
+    }
     const double timeLeft = TimeLeftOf(call.world, blitz, body);
     blitz["CurrentSession"][roomId].Update({{"Id", roomId},
                                             {"Characters", FightersOf(me, body["Squad"])},
