@@ -2743,3 +2743,24 @@ TEST_F(HostileClientTest, TheRoomsOfABlitzRunShareItsTimeAndOnePactMember) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// A difficulty's intensities, which raise a run's score, wait for the difficulty's condition, as its page shows them
+// locked until then: easy's open once easy is cleared. A first run that chose all three added 45 % of its base score
+// that no run the player could choose would have; it is refused and changes nothing.
+TEST_F(HostileClientTest, ABlitzDifficultysIntensitiesWaitForItsCondition) {
+    const Object start{{"Difficulty", "easy"},
+                       {"IntensityIds", Array{"mod-enemy-level"}},
+                       {"Squad", BlitzSquad(0)},
+                       {"RoomId", "blitz_02_easy_1"}};
+    EXPECT_EQ(me.Refused("POST /api/bossraid/start", {{"Data", ToText(start)}}), "5220001");
+    Object plain = start;
+    plain["IntensityIds"] = Array();
+    me.Do("POST /api/bossraid/start", {{"Data", ToText(plain)}});
+    server.EditPlayer(R"({"ActiveBossRaid": {"HighestDifficultyCleared": "easy"}})");
+    EXPECT_EQ(me.Do("POST /api/bossraid/start", {{"Data", ToText(start)}})["BossRaid"]["IntensityIds"].Texts(),
+              std::vector<std::string>{"mod-enemy-level"});
+}
+
+} // namespace sandbox::test

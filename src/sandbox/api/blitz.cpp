@@ -57,6 +57,10 @@ Json StartRun(Call& call) {
                   {"IntensityIds", Array()},
                   {"CurrentSession", Object()},
                   {"LastUpdatedAt", call.world.NowText()}});
+    // A difficulty's intensities wait for its condition, as its page shows them locked until then.
+    if (!body["IntensityIds"].Texts().empty()) {
+        RequireCondition(call.Me(), DifficultyRow(call.world, difficulty)["intensity_unlock_condition_id"].Text());
+    }
     for (const std::string& id : body["IntensityIds"].Texts()) {
         Require(ofSeason.Contains(id) || ofDifficulty.Contains(id), "That intensity is not offered.");
         blitz["IntensityIds"].AddOnce(id);
