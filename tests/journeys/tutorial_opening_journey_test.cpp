@@ -436,6 +436,30 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     Pictures("tutorial-opening-boss-line", "tutorial/tut-umbra-01/14");
     // The lines speak of the gauge under the boss's health filling: it is full, and stays so, while they are read.
     EXPECT_EQ(TextOf("bossHyperGaugeText"), "100") << "the boss's gauge under its lines";
+    // The lines leave that bar in sight, and the boss and the squad that it threatens, at each shape.
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.3);
+        const Camera& camera = *SharedContext::Get<GameplayController>()->GetCameraGameplayController()->MainCamera();
+        for (const char* part : {"rightDialogNode/bubble", "rightDialogNode/characterImage"}) {
+            const Rect box = RectOf(part);
+            const std::string where = fmt::format("{} at {}x{}", part, width, height);
+            EXPECT_FALSE(box.Overlaps(RectOf("bossHyperGaugeText"))) << "the boss's line over its gauge, " << where;
+            EXPECT_FALSE(box.Overlaps(RectOf("flashSkillPanel"))) << "the boss's line over the cards, " << where;
+            for (const CharacterList* side : {&SharedContext::Get<GameplayController>()->PlayerCharacters(),
+                                              &SharedContext::Get<GameplayController>()->EnemyCharacters()})
+                for (const Ref<BaseCharacterController>& fighter : *side) {
+                    if (fighter->IsDead())
+                        continue;
+                    const Framed framed = FrameOf(camera, *fighter->GetSceneObject());
+                    EXPECT_FALSE(box.Overlaps(
+                        Rect::FromMinMax(framed.Min * Vector2(width, height), framed.Max * Vector2(width, height))))
+                        << "the boss's line over " << fighter->GetGameDataID() << ", " << where;
+                }
+        }
+    }
+    Service<Screen>().SetSize(1280, 720);
+    Seconds(0.3);
     EXPECT_TRUE(bossSkillsAfter.empty()) << "the paused battle held the boss's full gauge";
     // The squad's normal hits on the Umbra come one after another: each number stands clear of the one before it,
     // to read, however the two were drawn.

@@ -156,9 +156,15 @@ std::vector<Ref<SceneObject>> BaseTutorialGameplaySequence::BattleFighters() con
     std::vector<Ref<SceneObject>> figures;
     if (!battle)
         return figures;
-    // The squad's cards under them, whose energy the lines leave in sight with them.
+    // The squad's cards under them, whose energy the lines leave in sight with them, and above them the timer, the
+    // boss's bar and the battle's buttons.
     if (const Ref<UICharacterFlashSkillPanel> cards = BattleFlashSkillCards())
         figures.push_back(cards->GetSceneObject());
+    for (Ref<SceneObject>& area : BattleTimerAndBossBar())
+        figures.push_back(std::move(area));
+    if (const Ref<UIMainCombat> screen = CombatScreen(BattleHost(GameStateController));
+        screen && screen->UISettingsGroup())
+        figures.push_back(screen->UISettingsGroup()->GetSceneObject());
     for (const CharacterList* side : {&battle->PlayerCharacters(), &battle->EnemyCharacters()})
         for (const Ref<BaseCharacterController>& fighter : *side)
             if (fighter && !fighter->IsDead())

@@ -83,8 +83,8 @@ protected:
     Ref<UICharacterFlashSkillPanel> BattleFlashSkillCards() const;
     /// The running total of a skill's damage, which the battle shows over the end of the skill's cut-scene.
     std::vector<Ref<SceneObject>> SkillDamageTotal() const;
-    /// The figures of the squad and of the foes standing on the stage, and the squad's cards, which lines over a held
-    /// fight leave in sight.
+    /// The figures of the squad and of the foes standing on the stage, the squad's cards, the timer, the boss's bar and
+    /// the battle's buttons: what lines over a held fight leave in sight.
     std::vector<Ref<SceneObject>> BattleFighters() const;
     /// What the battle shows only while a flash skill is aimed: the place to drop it to call it off, and the card
     /// that says what the skill does.
