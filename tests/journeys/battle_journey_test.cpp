@@ -701,6 +701,16 @@ TEST_F(BattleJourney, AMiniBossIntroductionHidesTheCombatScreenAndGivesBackTheFi
                 << "the mini-boss out of the zoom " << shape;
             EXPECT_LT(head, RectTransform::Of(bar->GetSceneObject())->ScreenRect().y)
                 << "the mini-boss's bar over its head " << shape;
+            // Framed low enough, the highest point drawn of its figure, the tip of its hat, stays in the picture.
+            const engine::Camera& lens = *camera->MainCamera();
+            float top = 0;
+            for (const Ref<MeshRenderer>& part :
+                 miniBoss->GetSceneObject()->FindById("figure")->GetComponentsInChildren<MeshRenderer>()) {
+                const Matrix4 toWorld = part->CubeToWorld();
+                for (const Mesh::Vertex& vertex : part->FinestGeometry().vertices)
+                    top = std::max(top, lens.WorldToScreenPoint(Vector3(toWorld * Vector4(vertex.position, 1))).y);
+            }
+            EXPECT_LT(top, height) << "the mini-boss's hat runs off the top of the picture " << shape;
             Picture(fmt::format("mini-boss-introduction-zoom-{}x{}", width, height));
         }
         Service<engine::Screen>().SetSize(1280, 720);
