@@ -268,6 +268,32 @@ TEST_F(RenderTest, AMeshFirstDrawnAfterManyOthersFillTheirSharedBuffersIsDrawnWh
         EXPECT_THAT(PixelAt(outside.x, outside.y), IsNear(Color::BLACK)) << outside.x << " " << outside.y;
 }
 
+// Each call's instances are drawn where they stand, whether the call before it had more of them or fewer, and after
+// a frame whose calls had other counts.
+TEST_F(RenderTest, EachCallsInstancesAreDrawnWhereTheyStandAfterCallsOfOtherCounts) {
+    AddCamera();
+    Service<Quality>().antialiasing = Antialiasing::None;
+    std::vector<Ref<SceneObject>> boxes, spheres;
+    for (int i = 0; i < 24; i++) {
+        boxes.push_back(
+            Build(fmt::format("<mesh shape='box' shader='unlit' color='#F00' size='0.8' position='{} 4 0'/>", i - 12)));
+        spheres.push_back(Build(
+            fmt::format("<mesh shape='sphere' shader='unlit' color='#0F0' size='0.8' position='{} -4 0'/>", i - 12)));
+    }
+    for (const auto& [boxCount, sphereCount] : {std::pair{2, 24}, {24, 3}, {5, 24}, {1, 1}}) {
+        for (int i = 0; i < 24; i++) {
+            boxes[size_t(i)]->SetActive(i < boxCount);
+            spheres[size_t(i)]->SetActive(i < sphereCount);
+        }
+        const auto shot = Shot();
+        for (int i = 0; i < 24; i++) {
+            const auto at = [&](int y) { return shot->GetPixel(160 + (i - 12) * 10, 90 + y * 10); };
+            EXPECT_THAT(at(4), IsNear(i < boxCount ? Color::RED : Color::BLACK)) << i << " of " << boxCount;
+            EXPECT_THAT(at(-4), IsNear(i < sphereCount ? Color::GREEN : Color::BLACK)) << i << " of " << sphereCount;
+        }
+    }
+}
+
 // A picture painted when it is first drawn, as a text's is, goes to the card once, also where the interface's uploads
 // wait until the scene under it has been set up.
 TEST_F(RenderTest, APaintedTextureGoesToTheCardOnceAtEveryQuality) {

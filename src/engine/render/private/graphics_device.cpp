@@ -783,7 +783,14 @@ void GraphicsDevice::ReadyForSurface(const View& view, const MeshDraw::Key& key)
 void GraphicsDevice::DrawInstances(const MeshDraw::Key& key) {
     const MeshPlace& place = PlaceOf(*key.geometry);
     glBindVertexArray(meshPages[place.page].buffers.layout);
-    Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+    // The buffer keeps its storage from one call to the next, so that the layouts that read it stay as they were
+    // set up; it grows only when a call has more instances than it holds.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    if (instances.size() > instanceCapacity) {
+        instanceCapacity = std::max(instances.size(), 2 * instanceCapacity);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity * sizeof(MeshInstance)), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(instances.size() * sizeof(MeshInstance)), instances.data());
     glFrontFace(key.isMirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, GLsizei(key.geometry->indices.size()), GL_UNSIGNED_SHORT,
                             reinterpret_cast<const void*>(place.firstIndex * sizeof(uint16_t)),

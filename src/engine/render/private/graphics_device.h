@@ -153,6 +153,7 @@ private:
 
     gl::Name instanceBuffer{gl::Kind::Buffer}, emptyLayout{gl::Kind::VertexArray}, grassLayout{gl::Kind::VertexArray};
     std::vector<MeshInstance> instances;
+    size_t instanceCapacity = 0;
     /// The program that has this view's uniforms and is in use, if any.
     const gl::Program* meshProgram = nullptr;
 
