@@ -153,7 +153,7 @@ TEST_F(RequestCatalogue, Friends) {
     raid->Characters.at(3) = "jeff";
     raid->RentedCharacter = MakeShared<SquadRentedCharacterInfo>(code, RentalCharacterModel{{.Id = "jeff"}});
     const std::string session = Await<BlitzStartBackendRequest>("p2", BlitzStartModel{"easy", {}, raid, "blitz_02_easy_1"}).Data->StartSession->SessionId;
-    Await<BlitzUpdateBackendRequest>("p2", BlitzUpdateModel{"blitz_02_easy_1", session, raid, {}, 100});
+    Await<BlitzUpdateBackendRequest>("p2", BlitzUpdateModel{"blitz_02_easy_1", session, raid, {}, 100, 0, 0, report});
     token = firstToken;
     EXPECT_TRUE(Row<GetPactMemberRecordBackendRequest>("GET main/api/PlayerRentalCharacterRecord/get/?PlayerCode=<code>", code)->RenterRecords.at(other)->RentRecords.at(0)->Claimable);
     EXPECT_FALSE(Row<ClaimPactMemberRewardBackendRequest>("POST main/api/PlayerRentalCharacterReward/claim PlayerId=p1", "p1")->Rewards.empty());
@@ -235,7 +235,7 @@ TEST_F(RequestCatalogue, Blitz) {
     const auto runOneDay = [&] {
         auto session = Row<BlitzStartBackendRequest>("POST play/api/bossraid/start PlayerId=p1 Data={Difficulty,IntensityIds,Squad,RoomId}", "p1", BlitzStartModel{"easy", {}, blitzSquad(0), "blitz_02_easy_1"})->StartSession;
         for (const int room : {0, 1})
-            session = Row<BlitzUpdateBackendRequest>("POST play/api/bossraid/update PlayerId=p1 Data={RoomId,SessionId,Squad,Characters,TimeLeftSec,MvpPairIndex,MvpPairDamage,BossRaidReport,BattleReport}", "p1", BlitzUpdateModel{fmt::format("blitz_02_easy_{}", room + 1), session->SessionId, blitzSquad(room), {}, 100})->StartSession;
+            session = Row<BlitzUpdateBackendRequest>("POST play/api/bossraid/update PlayerId=p1 Data={RoomId,SessionId,Squad,Characters,TimeLeftSec,MvpPairIndex,MvpPairDamage,BossRaidReport,BattleReport}", "p1", BlitzUpdateModel{fmt::format("blitz_02_easy_{}", room + 1), session->SessionId, blitzSquad(room), {}, 100, 0, 0, report})->StartSession;
         EXPECT_FALSE(session);
         Server().SetTime(Server().Now() + 24h);
     };
