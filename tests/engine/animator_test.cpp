@@ -325,6 +325,28 @@ TEST_F(AnimatorTest, APlaceThatALayoutMovesMidwayIsTheRestThatTheSlideEndsAt) {
     EXPECT_EQ(rect.AnchoredPosition(), Vector2(5, 100));
 }
 
+TEST_F(AnimatorTest, APlaceThatALayoutMovesAfterTheSlideStaysThereWhenTheSlideIsLetGo) {
+    Mount(R"(<AnimatorController address="Slide" triggers="Next">
+               <state name="In" length="0.5"><track move.y="0:-30 0.5:0"/></state>
+               <state name="Done"/>
+               <transition from="In" to="Done" when="Next"/>
+             </AnimatorController>)");
+    const Ref<SceneObject> panel = SceneObject::Create<RectTransform>("Panel");
+    RectTransform& rect = *RectTransform::Of(panel);
+    rect.SetAnchoredPosition({5, 100});
+    Animator* const slide = panel->AddComponent<Animator>();
+    slide->SetController(AssetLibrary::Load<AnimatorController>("Slide"));
+    Step(1);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(5, 100));
+    // The screen changes its shape while the slide's end is held, and the layout puts the panel higher.
+    rect.SetAnchoredPosition({5, -85});
+    Step(0.25);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(5, -85));
+    slide->SetTrigger("Next");
+    Step(0.25);
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(5, -85)) << "the slide's rest from before the layout";
+}
+
 TEST_F(AnimatorTest, PosesCostNothingUntilSomethingIsDrawn) {
     Spawn();
     animator->Play("Attack");

@@ -111,6 +111,19 @@ protected:
         }
     }
 
+    /// After the result's steps have played and the screen has changed its shape, the summary's blocks are drawn where
+    /// their column lays them out: one under the other, an equal gap apart, the rewards under the cadets' row rather
+    /// than where the step that brought them in left them at the former shape.
+    void ExpectTheSummaryWhereItsColumnPutsIt() {
+        if (!IsVisible("stageSummaryPanel/rewardBlock"))
+            return;
+        const Rect team = RectOf("stageSummaryPanel/teamBlock"), squad = RectOf("stageSummaryPanel/squadBlock"),
+                   rewards = RectOf("stageSummaryPanel/rewardBlock");
+        const float squadGap = team.y - squad.YMax(), rewardGap = squad.y - rewards.YMax();
+        EXPECT_GE(squadGap, 0) << "the cadets' row over the team's block";
+        EXPECT_NEAR(rewardGap, squadGap, 1.5f) << "the rewards away from the cadets' row";
+    }
+
     /// The result's task news gives way to a popup over it: none stays, or comes back, over the battle report.
     void ExpectNoTaskNews() {
         std::vector<std::string> shown;
@@ -182,9 +195,11 @@ protected:
             WaitUntilGone("rankUpdatePopup");
         }
         const bool bringsNews = mode == "drill" || mode == "blitz";
-        Look(fmt::format("{}-result", mode), "continueButton", {},
-             bringsNews ? std::function<void()>([this] { ExpectToastsClearOfRewardsAndButtons(); })
-                        : std::function<void()>());
+        Look(fmt::format("{}-result", mode), "continueButton", {}, [this, bringsNews] {
+            ExpectTheSummaryWhereItsColumnPutsIt();
+            if (bringsNews)
+                ExpectToastsClearOfRewardsAndButtons();
+        });
         ExpectCentredWithoutArt(mode);
         Press("battleReportButton");
         Look(fmt::format("{}-report", mode), fmt::format("{}/closeButton", reportPage), reportPage,

@@ -129,6 +129,12 @@ void ClipMixer::Commit() {
                 if (HasPart(channel.wasDriven | channel.isDriven, part)) {
                     value[part] = channel.value[part];
                 }
+                // A place that is let go after something else, such as a layout after a resize, has put it elsewhere
+                // since the last write stays where it was put: the rest that it would go back to is out of date.
+                if (channel.isPlacedFromRest && !HasPart(channel.isDriven, part) && HasPart(channel.wasDriven, part) &&
+                    present[part] != channel.written[part]) {
+                    value[part] = present[part];
+                }
             }
             if (value != present) {
                 channel.field->Write(value);
