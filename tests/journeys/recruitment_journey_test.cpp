@@ -568,7 +568,11 @@ TEST_F(RecruitmentJourney, TheInformationPopupShowsTheChancesTheDetailsAndTheDra
     Tap("Recruitment_TabsPopup/detailToggle");
     WaitUntil([&] { return popup->CurrentTab() == UIRecruitmentTabsPopup::TabNameEnum::Detail; }, "the details tab");
     EXPECT_TRUE(Main().TabsStateController()->IsCurrentState(RecruitmentTabsStateTypeEnum::Details));
-    EXPECT_EQ(popup->TabsDetails()->Lines().size(), 3u);
+    ASSERT_EQ(popup->TabsDetails()->Lines().size(), 3u);
+    // The featured cadets come with the drive itself: its text names them and offers no choice that the page lacks.
+    const std::string first = popup->TabsDetails()->Lines()[0]->Label()->GetText();
+    EXPECT_NE(first.find("Momiji, Zenith and Marin"), std::string::npos) << first;
+    EXPECT_EQ(first.find("Choose"), std::string::npos) << first;
     expectOpenLabel("detailToggle");
     Seconds(0.6);
     Pictures("recruitment-info-details");

@@ -138,6 +138,7 @@ class UIRecruitmentDetailLine : public Component {
 public:
     void Describe(Fields& fields) override;
     void Populate(const std::string& key);
+    const Ref<Text>& Label() const { return text; }
 
 private:
     Ref<Text> text;
