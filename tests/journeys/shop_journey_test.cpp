@@ -931,6 +931,8 @@ TEST_F(ShopJourney, TheGrowthPassTabClaimsALevelSellsThePremiumAndClaimsItsRewar
     WaitFor("PackPurchasePopup/confirmButton");
     Seconds(0.6);
     Picture("shop-growth-pass-premium-popup");
+    EXPECT_EQ(TextOf("PackPurchasePopup/purchaseLimitText"), "1/1 First Purchase")
+        << "a pass is bought once, not daily";
     Press("PackPurchasePopup/confirmButton");
     ShopJourney_CloseRewards(*this);
     EXPECT_EQ(Server().ReadPlayer("/Wallet/HardCurrency"), "230");
