@@ -711,17 +711,16 @@ TEST_F(SquadJourney, TheBondLinesOfAnOpenDisplayFollowANewLanguage) {
     SwitchLanguage("EN");
 }
 
-/// From the lobby through the squad display, a draft with a change, its question and its saving, back to the display,
-/// in `language` and at every shape of screen.
-// A card's name ends before its cadet's face, which the portrait shows from the left fifth of its art on: the longest
-// names shrink to that room, whole, in each language and at each shape, on the display's cards and the draft's.
+// A card's name lies on its own plate and ends before its cadet's face, which the portrait shows from the left fifth of
+// its art on: the longest names shrink to that room, whole, in each language and at each shape (4:3 among them), on the
+// display's cards and the draft's.
 TEST_F(SquadJourney, ALongNameOnASquadCardEndsBeforeItsCadetsFace) {
     Server().EditStarter(R"({"characters": ["ashford", "max", "anne", "lily", "vistamaria", "ruvozoda", "rosetta",
         "lucille"], "squad": ["vistamaria", "ruvozoda", "rosetta", "lucille"]})");
     const auto expectClear = [this](const std::vector<std::string>& cards) {
         Screen& screen = Service<Screen>();
         const int width = screen.Width(), height = screen.Height();
-        for (const auto& [w, h] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+        for (const auto& [w, h] : {std::pair{1920, 1080}, {1024, 768}, {2520, 1080}}) {
             screen.SetSize(w, h);
             Seconds(0.4);
             for (const std::string& card : cards) {
@@ -730,9 +729,19 @@ TEST_F(SquadJourney, ALongNameOnASquadCardEndsBeforeItsCadetsFace) {
                 Text* text = label->GetComponent<Text>().Get();
                 const RectTransform* box = RectTransform::Of(label.Get());
                 const Rect name = RectOf(card + "/nameText"), portrait = RectOf(card + "/portrait");
+                const Rect plate = RectOf(card + "/namePlate");
                 const Rect ink = text->InkArea(), local = box->GetRect();
-                const float inkEnd = name.x + (ink.XMax() - local.x) * name.width / local.width;
+                const float across = name.width / local.width, up = name.height / local.height;
+                const float inkStart = name.x + (ink.x - local.x) * across;
+                const float inkEnd = name.x + (ink.XMax() - local.x) * across;
+                const float inkBottom = name.y + (ink.y - local.y) * up;
+                const float inkTop = name.y + (ink.YMax() - local.y) * up;
                 EXPECT_LE(inkEnd, portrait.x + portrait.width / 5 + 1) << "the name runs into the face";
+                // Hair and hats reach over the card's left half: the name reads on its own plate, not on the art.
+                EXPECT_GE(inkStart, plate.x - 1) << "the name starts off its plate";
+                EXPECT_LE(inkEnd, plate.XMax() + 1) << "the name runs off its plate";
+                EXPECT_GE(inkBottom, plate.y - 1) << "the name hangs below its plate";
+                EXPECT_LE(inkTop, plate.YMax() + 1) << "the name stands above its plate";
                 EXPECT_FALSE(text->IsOverflowing()) << "the name is cut";
             }
         }
@@ -752,6 +761,8 @@ TEST_F(SquadJourney, ALongNameOnASquadCardEndsBeforeItsCadetsFace) {
     EXPECT_EQ(TextOf("cardDisplay/nameText"), "Vistamaria");
 }
 
+/// From the lobby through the squad display, a draft with a change, its question and its saving, back to the display,
+/// in `language` and at every shape of screen.
 class SquadDraftTour : public SquadJourney, public testing::WithParamInterface<std::string> {};
 
 TEST_P(SquadDraftTour, TheSquadDisplayAndDraftFitEveryShape) {
