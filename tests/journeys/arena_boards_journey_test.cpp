@@ -116,6 +116,15 @@ TEST_F(ArenaBoardsJourney, TheArenasButtonsOpenTheLeaderboardItsRewardsAndTheMat
     WaitUntilGone("ArenaHistoryPopup");
 }
 
+// A newcomer is placed at the foot of the ladder on the first visit, and that place is already the best one reached
+// this season: the rewards that it earns light the rewards button at once, not only after a fight or the next sign-in.
+TEST_F(ArenaBoardsJourney, TheFirstVisitsPlaceIsTheSeasonsBestAndLightsTheRewardsItEarns) {
+    EnterArena();
+    ASSERT_EQ(TextOf("Arena_MainPanel/seasonRankText"), "25");
+    EXPECT_EQ(Server().ReadPlayer("/ActiveArena/HighestRank"), "25");
+    EXPECT_TRUE(IsVisible("Arena_MainPanel/rewardsButtonNotification")) << "the reward for a rank of 50 is due";
+}
+
 // Every ranked player's avatar sits in a ring that stands out from the row, as a friend's does, and inside it.
 TEST_F(ArenaBoardsJourney, ARankedPlayersAvatarSitsInAClearRing) {
     EnterArena();

@@ -2314,8 +2314,8 @@ TEST_F(HostileClientTest, AnArenaFightEndsInTheSeasonThatItBeganIn) {
     EXPECT_NE(next["ActiveArena"]["Id"].Text(), season);
     EXPECT_LT(me.Do("GET /api/ArenaLeaderboard/get_opponent_rank_by_server?OpponentCode=" + opponent)["Rank"].Int(),
               next["Rank"].Int());
-    EXPECT_EQ(me.Refused("POST /api/ArenaReward/claim_all", {{"CampaignId", next["ActiveArena"]["Id"].Text()}}),
-              "9999999");
+    // The best rank of the new season is the place that it gave, not the one that the old fight would have taken.
+    EXPECT_EQ(me.Stored("/ActiveArena/HighestRank").Int(), next["Rank"].Int());
 }
 
 } // namespace sandbox::test

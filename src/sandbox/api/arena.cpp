@@ -23,18 +23,22 @@ std::int64_t ScoreOfRank(const World& world, std::int64_t rank) {
     return rank == 0 ? 0 : std::max<std::int64_t>(rule["top_score"].Int() - (rank - 1) * rule["score_step"].Int(), 1);
 }
 
-/// Puts the player at the foot of the running campaign's ladder if they are not on it yet.
-Node JoinLadder(Player& player) {
-    Require(player["ActiveArena"], "No arena season is running.", "5290008");
-    const Node ladder = ArenaLadder(player.world, player["ActiveArena"]["Id"].Text());
-    ladder.AddOnce(player.Code());
-    return ladder;
-}
-
 void NoteRank(Player& player) {
     const Node highest = player["ActiveArena"]["HighestRank"];
     highest.Set(std::min(ArenaRank(player), highest.Int() > 0 ? highest.Int() : INT32_MAX));
     player["ActiveArena"]["LastUpdatedAt"].Set(player.world.Now());
+}
+
+/// Puts the player at the foot of the running campaign's ladder if they are not on it yet. The place that they are
+/// given is the best that they have reached this season until a fight moves them up, so its rewards are due at once.
+Node JoinLadder(Player& player) {
+    Require(player["ActiveArena"], "No arena season is running.", "5290008");
+    const Node ladder = ArenaLadder(player.world, player["ActiveArena"]["Id"].Text());
+    ladder.AddOnce(player.Code());
+    if (player["ActiveArena"]["HighestRank"].Int() == 0) {
+        NoteRank(player);
+    }
+    return ladder;
 }
 
 Object Standing(const Player& player) {
