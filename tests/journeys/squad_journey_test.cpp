@@ -713,7 +713,7 @@ TEST_F(SquadJourney, TheBondLinesOfAnOpenDisplayFollowANewLanguage) {
 
 // A card's name lies on its own plate and ends before its cadet's face, which the portrait shows from the left fifth of
 // its art on: the longest names shrink to that room, whole, in each language and at each shape (4:3 among them), on the
-// display's cards and the draft's.
+// display's cards and the draft's, no smaller than reads, and starting on the left edge of the level's line below.
 TEST_F(SquadJourney, ALongNameOnASquadCardEndsBeforeItsCadetsFace) {
     Server().EditStarter(R"({"characters": ["ashford", "max", "anne", "lily", "vistamaria", "ruvozoda", "rosetta",
         "lucille"], "squad": ["vistamaria", "ruvozoda", "rosetta", "lucille"]})");
@@ -743,6 +743,15 @@ TEST_F(SquadJourney, ALongNameOnASquadCardEndsBeforeItsCadetsFace) {
                 EXPECT_GE(inkBottom, plate.y - 1) << "the name hangs below its plate";
                 EXPECT_LE(inkTop, plate.YMax() + 1) << "the name stands above its plate";
                 EXPECT_FALSE(text->IsOverflowing()) << "the name is cut";
+                EXPECT_GE(text->FittedFontSize(), 23.5f) << "the name shrinks to a size that reads small";
+                // The name, the level's line and the stars under it start on one left edge.
+                const Ref<SceneObject> levelLabel = Find(card + "/levelLabel");
+                Text* level = levelLabel->GetComponent<Text>().Get();
+                const Rect levelBox = RectOf(card + "/levelLabel"),
+                           levelLocal = RectTransform::Of(levelLabel.Get())->GetRect();
+                const float levelStart =
+                    levelBox.x + (level->InkArea().x - levelLocal.x) * levelBox.width / levelLocal.width;
+                EXPECT_NEAR(inkStart, levelStart, 1.5f) << "the name stands out of the level's line";
             }
         }
         screen.SetSize(width, height);
