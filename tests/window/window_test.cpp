@@ -9,6 +9,8 @@
 #include "support/engine/ui_test.h"
 #include "window/virtual_display.h"
 
+#include <SDL2/SDL.h>
+
 #include <chrono>
 #include <thread>
 
@@ -54,6 +56,29 @@ TEST_F(WindowTest, ShowsAPanelOverAFigureAndTakesARealClickAndAResize) {
 
     ASSERT_EQ(std::system("xdotool search --name '^Test$' windowsize 500 300"), 0);
     EXPECT_TRUE(showUntil([] { return Service<Screen>().Size() == Vector2(500, 300); }));
+}
+
+// A window's close box comes to SDL as a close of that window; its quit follows only when no other window is left,
+// and the device keeps a hidden one.
+TEST_F(WindowTest, AClickOnTheCloseBoxEndsTheGame) {
+    if (!VirtualDisplay::IsInstalled())
+        GTEST_SKIP() << VirtualDisplay::MISSING;
+    const VirtualDisplay display(WIDTH, HEIGHT);
+    Window window({"Test", WIDTH, HEIGHT});
+    ASSERT_TRUE(window.PumpEvents());
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; id < 256 && !shown; id++) {
+        if (SDL_Window* found = SDL_GetWindowFromID(id); found && std::string(SDL_GetWindowTitle(found)) == "Test")
+            shown = found;
+    }
+    ASSERT_NE(shown, nullptr);
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(shown);
+    ASSERT_EQ(SDL_PushEvent(&close), 1);
+    EXPECT_FALSE(window.PumpEvents()) << "the main loop ends";
 }
 
 // xdotool's chord comes as four events at once: Control and A pressed, then Control let go before A.

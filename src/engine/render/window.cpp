@@ -197,7 +197,10 @@ bool Window::PumpEvents() {
     Service<Screen>().SetSize(size.x, size.y);
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT)
+        // SDL reports its quit only once the last of its windows is closed, and the device's hidden window is never
+        // closed: a close of the shown window ends the game on its own.
+        if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                       event.window.windowID == SDL_GetWindowID(state->window)))
             return false;
         state->Handle(event);
     }
