@@ -145,6 +145,40 @@ TEST_F(GearTabJourney, EachCadetsWeaponStandsUprightOnTheStandAtAboutTheSwordsHe
     EXPECT_GT(sword.y, 2 * std::max(sword.x, sword.z)) << "the sword stands upright";
 }
 
+// A shield bearer's anima gear is a shield, and the stand shows it before the sword that comes with it; a sword
+// bearer's stand shows nothing as wide.
+TEST_F(GearTabJourney, AShieldBearersStandShowsTheShield) {
+    OpenGearTab();
+    // The widest part across the stand, against the whole weapon's height, both along the stand's own axes.
+    const auto widestAgainstHeight = [this] {
+        const Ref<GIAnimaGearEffect> gear = Find("gearModel")->GetComponentInChildren<GIAnimaGearEffect>();
+        EXPECT_TRUE(gear);
+        if (!gear)
+            return 0.f;
+        Transform& root = *gear->GetTransform();
+        const Quaternion turned = root.Rotation();
+        root.SetRotation(Quaternion(1, 0, 0, 0));
+        const std::vector<Ref<Renderer>> parts = gear->GetComponentsInChildren<Renderer>();
+        Bounds all = parts.front()->GetBounds();
+        float widest = 0;
+        for (const Ref<Renderer>& part : parts) {
+            all.Encapsulate(part->GetBounds());
+            widest = std::max(widest, part->GetBounds().Size().x);
+        }
+        root.SetRotation(turned);
+        return widest / all.Size().y;
+    };
+    const auto show = [this](size_t node, const std::string& cadet) {
+        Press(fmt::format("nodeList/toggle[{}]", node));
+        WaitUntil([&] { return Cadets().SelectedCharacterId() == cadet; }, cadet);
+        Seconds(0.5);
+    };
+    show(6, "max");
+    EXPECT_GT(widestAgainstHeight(), 0.4f) << "Max's stand shows no shield";
+    show(0, "ashford");
+    EXPECT_LT(widestAgainstHeight(), 0.2f) << "Ashford's sword comes with something wide";
+}
+
 // Each path button shows the player's own gear record: its tier as a numeral and its level from the XP.
 TEST_F(GearTabJourney, TheGearTabShowsTheCadetsThreeGearsWithTheirBonusTotal) {
     OpenGearTab();
