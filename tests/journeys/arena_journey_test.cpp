@@ -12,6 +12,7 @@
 #include "game/combat/battle/modes/game_mode_manager.h"
 #include "game/combat/characters/base_character_controller.h"
 #include "game/combat/characters/stats/character_stats_controller.h"
+#include "game/combat/presentation/camera/camera_gameplay_controller.h"
 #include "game/combat/presentation/visualizers/combat_action_value_visualizer.h"
 #include "game/combat/presentation/visualizers/gameplay_match_faction_info_visualizer.h"
 #include "game/combat/presentation/widgets/ui_combat_action_value.h"
@@ -638,6 +639,39 @@ TEST_F(ArenaJourney, AForfeitedFightIsReportedAsALoss) {
         sent += key + value;
     EXPECT_TRUE(std::regex_search(sent, std::regex(R"re("Result"\s*:\s*1\b)re"))) << "a loss, not a forfeit: " << sent;
     WaitUntil([this] { return IsBattleState(GameplayStateType::Result); }, "the result", 60);
+}
+
+// The arena's camera frames the whole of both squads: once the bout has started every cadet, the one at the back
+// too, stands above the skill cards, and every opponent's head under the squads' bars, whatever the shape.
+TEST_F(ArenaJourney, EveryCadetStandsAboveTheSkillCardsWhenTheBoutStarts) {
+    SignIn();
+    EnterLobby();
+    OpenArena();
+    EnterAttack();
+    Press("opponent0/selectButton");
+    WaitUntil([this] { return IsArenaScreen(ArenaMenuStateTypeEnum::Squad); }, "the squad screen");
+    WaitFor("SquadDisplayPanel/arenaDeployButton");
+    Seconds(1);
+    Press("SquadDisplayPanel/arenaDeployButton");
+    WaitUntil([this] { return IsBattleState(GameplayStateType::Combat); }, "the fight", 60);
+    WaitFor("flashSkillPanel");
+    const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+    const Camera& camera = *battle->GetCameraGameplayController()->MainCamera();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Frames(2);
+        const float cards = RectOf("flashSkillPanel").YMax();
+        for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
+            EXPECT_GT(camera.WorldToScreenPoint(cadet->GetWorldPosition()).y, cards)
+                << cadet->GetGameDataID() << " stands behind the cards at " << width << "x" << height;
+        // Framed from further back, the opponents' heads keep clear of the two squads' bars at the top.
+        const float bars = RectOf("MatchFactionInfoGroup").y;
+        for (const Ref<BaseCharacterController>& foe : battle->EnemyCharacters())
+            EXPECT_LT(camera.WorldToScreenPoint(foe->CharacterBarPoint()->Position()).y, bars)
+                << foe->GetGameDataID() << "'s head under the squads' bars at " << width << "x" << height;
+        Picture(fmt::format("arena-bout-start-{}x{}", width, height));
+    }
+    Service<Screen>().SetSize(1280, 720);
 }
 
 // An opponent offered without the squad that the backend should have sent cannot be fought: deploying against them
