@@ -836,6 +836,40 @@ TEST_F(BattleJourney, ABossOpensOncePerBattleAndAnOpeningFromTheFightReturnsToIt
     loadingScreen->Dispose();
 }
 
+// A boss that opens the act has its camera from the first moment, anchored at the boss: the squad, still spread
+// out at its start, stands above the skill cards at each shape, its last cadet too.
+TEST_F(BattleJourney, AtABossActsStartEveryCadetStandsAboveTheSkillCards) {
+    EnterLobby();
+    for (const char* boss : {"lady_hina_2", "regius_umbra", "magus"}) {
+        SCOPED_TRACE(boss);
+        EnemyWaveData& wave =
+            *Game().GetGameDataManager()->TryGetEnemyWaveData(GameModeEnum::Mission, TEST_COURTYARD_WAVES[0]);
+        wave.EnemyIDs = {boss};
+        wave.EnemySpawnIndices = {0};
+        wave.EnemyLevel = {1};
+        wave.EnemyCombatSkillsLevels = {1};
+        StartBattle();
+        WaitForBattleState(GameplayStateType::Combat, 90);
+        WaitFor("flashSkillPanel");
+        const Ref<GameplayController> battle = Host().GameplayController();
+        const engine::Camera& camera = *battle->GetCameraGameplayController()->MainCamera();
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+            Service<engine::Screen>().SetSize(width, height);
+            Frames(2);
+            const float cards = RectOf("flashSkillPanel").YMax();
+            for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
+                EXPECT_GT(camera.WorldToScreenPoint(cadet->GetWorldPosition()).y, cards)
+                    << cadet->GetGameDataID() << " stands behind the cards at " << width << "x" << height;
+            Picture(fmt::format("boss-act-start-{}-{}x{}", boss, width, height));
+        }
+        Service<engine::Screen>().SetSize(1280, 720);
+        Host().GameplayController()->ForfeitStage();
+        WaitForBattleState(GameplayStateType::Result, 60);
+        Continue();
+        WaitForLobby();
+    }
+}
+
 TEST_F(BattleJourney, ABossThatFallsLastClosesTheBattleInBlackBeforeTheResult) {
     // The last wave is the boss alone, for the server's count of the fallen as for the battle.
     Server().PublishGameData(fmt::format(R"({{"mission_enemy_wave": {{"{}": {{"enemy_ids": ["lady_hina_2"],
