@@ -115,6 +115,17 @@ protected:
     /// their column lays them out: one under the other, an equal gap apart, the rewards under the cadets' row rather
     /// than where the step that brought them in left them at the former shape.
     void ExpectTheSummaryWhereItsColumnPutsIt() {
+        // The blitz's, the arena's and the tower's summaries: the score, rank or floor over the rewards, the column's
+        // gap apart (24 units of the 900 that the summary's block is wide) and under its middle.
+        for (const char* panel : {"blitzSummaryPanel", "arenaSummaryPanel", "towerSummaryPanel"}) {
+            const std::string summary = fmt::format("{}/summaryBlock", panel);
+            const std::string rewards = fmt::format("{}/rewardPanel", panel);
+            if (!IsVisible(summary) || !IsVisible(rewards))
+                continue;
+            const Rect above = RectOf(summary), below = RectOf(rewards);
+            EXPECT_NEAR(above.y - below.YMax(), 24 * above.width / 900, 1.5f) << "the rewards away from " << summary;
+            EXPECT_NEAR(below.x + below.width / 2, above.x + above.width / 2, 1.5f) << rewards << " off the middle";
+        }
         if (!IsVisible("stageSummaryPanel/rewardBlock"))
             return;
         const Rect team = RectOf("stageSummaryPanel/teamBlock"), squad = RectOf("stageSummaryPanel/squadBlock"),
