@@ -2764,3 +2764,26 @@ TEST_F(HostileClientTest, ABlitzDifficultysIntensitiesWaitForItsCondition) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+// Other players read a player's signature on its profile. The client's field takes no more lines than the game data's
+// (two in the sample game) and no control character but the line break: a signature of sixty line breaks, or of
+// characters that no field types, showed on every profile that other players opened.
+TEST_F(HostileClientTest, ASignatureHoldsNoMoreLinesThanItsFieldTakes) {
+    for (const std::string& signature :
+         {std::string(59, '\n') + "x", std::string("one\ntwo\nthree"), std::string("\n\n"), std::string("tab\there"),
+          std::string("back\rreturn"), std::string("nul\0x", 5), std::string("\x1b[31mred"), std::string("bell\a")}) {
+        EXPECT_EQ(me.Refused("POST /api/Player/update_signature", {{"Signature", signature}}), "5160002")
+            << '"' << signature << '"';
+    }
+    for (const char* signature : {"one\ntwo", "\nsecond", "first\n", "\u2605\x7f"}) {
+        EXPECT_EQ(me.Do("POST /api/Player/update_signature", {{"Signature", signature}})["SignatureText"].Text(),
+                  signature);
+    }
+    server.PublishGameData(R"({"game_info": {"max_signature_line": 3}})");
+    EXPECT_EQ(me.Do("POST /api/Player/update_signature", {{"Signature", "one\ntwo\nthree"}})["SignatureText"].Text(),
+              "one\ntwo\nthree");
+}
+
+} // namespace sandbox::test

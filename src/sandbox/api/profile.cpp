@@ -60,10 +60,18 @@ Json UpdateName(Call& call) {
     return call.Me().Record();
 }
 
-/// Line breaks and symbols are the player's to write, as on the client: only the length and the word lists apply.
+/// Line breaks and symbols are the player's to write, as on the client: the length, the lines and the word lists
+/// apply. The client's field takes no control character but the line break, and no more lines than the game data's;
+/// it also wraps a long line, so a signature that it sends holds fewer line breaks than that.
 Json UpdateSignature(Call& call) {
     const std::string signature = call.Optional("Signature");
     Require(HasLength(signature, 0, call.world.Config("max_signature_length").Int(200)), "The signature is too long.");
+    Require(
+        std::ranges::none_of(
+            signature, [](char character) { return static_cast<unsigned char>(character) < ' ' && character != '\n'; }),
+        "The signature holds a control character.");
+    Require(std::ranges::count(signature, '\n') < call.world.Config("max_signature_line").Int(1),
+            "The signature has too many lines.");
     Require(IsDecent(call.world, signature), "The signature holds a word that cannot be used.");
     call.Me()["SignatureText"].Set(signature);
     return call.Me().Record();
