@@ -727,8 +727,21 @@ public:
         return path;
     }
 
-    /// How many discs the last search joined, one a run.
+    /// Whether no leg of the path crosses any of the discs.
+    static bool IsClear(std::span<const BlockedDisc> discs, const std::vector<Vector3>& corners) {
+        for (size_t i = 1; i < corners.size(); ++i) {
+            for (const BlockedDisc& disc : discs) {
+                if (Crosses(disc, corners[i - 1], corners[i])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    /// How many discs the last search joined, one a run, and which.
     size_t Joined() const { return avoided.size(); }
+    const std::vector<BlockedDisc>& Avoided() const { return avoided; }
 
 private:
     static bool Crosses(const BlockedDisc& disc, Vector3 from, Vector3 to) {
@@ -1116,6 +1129,75 @@ TEST_F(NavigationMeshTest, SearchesThatJoinADozenDiscsAndMoreAreThePlainSearchsP
         ties += mirrored != found.corners && NavigationPath{found.status, mirrored}.Length() == found.Length();
     }
     EXPECT_EQ(ties, 8);
+}
+
+// A fighter makes for the same point step after step and mostly has to go round the discs it went round the step
+// before, but those may since have shrunk where they stand, moved on or left: each path must still keep clear of every
+// disc, be whole wherever the plain search's is, and nearly always be the plain search's, which joins only the discs
+// in its way, one a run.
+TEST_F(NavigationMeshTest, SearchesIntoTheSamePointAfterTheDiscsGoneRoundShrinkMoveOrLeaveKeepClearOfEveryDisc) {
+    std::mt19937 random(47);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    // Searches made after one into the same point that went round three discs or more, and those whose path is the
+    // plain search's to the bit.
+    int afterDetours = 0, searches = 0, alike = 0;
+    for (int scene = 0; scene < 12; ++scene) {
+        mesh.Build(scene % 3 == 2 ? std::vector{FLOOR, WALL} : std::vector{FLOOR}, {});
+        discs.clear();
+        const float frontZ = scene % 3 == 2 ? 6 : uniform(-2, 2);
+        for (int row = 0; row < 3; ++row) {
+            const float gap = uniform(-6, 6);
+            for (float x = -7.6f + 0.55f * float(row % 2); x < 7.6f; x += uniform(1.0f, 1.2f)) {
+                if (std::abs(x - gap) > 0.9f) {
+                    discs.push_back(
+                        {Vector3(x + uniform(-0.1f, 0.1f), 0, frontZ + 1.1f * float(row)), uniform(0.45f, 0.6f)});
+                }
+            }
+        }
+        auto from = mesh.TryGetNearestPoint({uniform(-6, 6), 0, frontZ - uniform(2, 5)}, 2);
+        const auto to = mesh.TryGetNearestPoint({uniform(-6, 6), 0, frontZ + uniform(4, 6)}, 2);
+        if (!from || !to) {
+            continue;
+        }
+        size_t lastJoined = 0;
+        for (int step = 0; step < 10; ++step) {
+            PlainBypassSearch plain(mesh, discs);
+            const NavigationPath expected = plain.FindPath(*from, *to);
+            const NavigationPath found = Area().FindPath(*from, *to);
+            // A way whole for the plain search is whole here too, and keeps clear of every disc.
+            if (expected.status == PathStatus::Complete) {
+                ASSERT_EQ(found.status, PathStatus::Complete) << "scene " << scene << ", step " << step;
+                ASSERT_TRUE(PlainBypassSearch::IsClear(discs, found.corners)) << "scene " << scene << ", step " << step;
+                ASSERT_EQ(found.corners.back(), expected.corners.back()) << "scene " << scene << ", step " << step;
+            }
+            ++searches;
+            alike += found.status == expected.status && found.corners == expected.corners;
+            afterDetours += lastJoined >= 3;
+            lastJoined = plain.Joined();
+            if (plain.Joined() > 0) {
+                const BlockedDisc gone = plain.Avoided()[random() % plain.Joined()];
+                const auto standing = std::ranges::find_if(discs, [&](const BlockedDisc& disc) {
+                    return disc.center == gone.center && disc.radius == gone.radius;
+                });
+                if (step % 3 == 0) {
+                    standing->radius *= 0.5f;
+                } else if (step % 3 == 1) {
+                    standing->center += Vector3(uniform(-1.5f, 1.5f), 0, uniform(-1.5f, 1.5f));
+                } else {
+                    discs.erase(standing);
+                }
+            }
+            if (expected.corners.size() > 1) {
+                *from += Normalize(expected.corners[1] - *from) * std::min(0.3f, Distance(*from, expected.corners[1]));
+            }
+        }
+    }
+    EXPECT_GT(afterDetours, 40);
+    // A search that takes in at once the discs gone round before may lay rings that the plain one does not, and so find
+    // another way as short or shorter, but seldom.
+    EXPECT_GE(alike, searches - searches / 20);
 }
 
 } // namespace

@@ -417,6 +417,9 @@ public:
         }
     }
 
+    /// The discs avoided so far, in the order they joined.
+    std::span<const BlockedDisc> Avoided() const { return {lists.avoided.data(), lists.avoided.size()}; }
+
     void Avoid(const BlockedDisc& disc) {
         const auto ring = uint32_t(lists.avoided.size());
         lists.avoided.push_back(disc);
@@ -1189,6 +1192,81 @@ const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, const Disc
     return nullptr;
 }
 
+/// The discs that the last search into each goal went round.
+///
+/// A fighter searches again and again into the same point round its target, each time from a little further along its
+/// way, and mostly has to go round the same discs as the time before. So a search that finds the first of them in its
+/// way takes in at once those that still stand as they stood, instead of one run at a time as each is found across the
+/// last run's path; a disc found across the path after that joins as before, so the path still keeps clear of every
+/// disc. A disc stands as it stood when its centre is the same to the bit and its width within rounding, as a standing
+/// fighter's width changes from step to step in its last bits.
+class GoalDetours {
+public:
+    /// The places among `discs` of those that the last search into the goal went round and that stand there now,
+    /// `first` first; none unless `first` is among them.
+    void Seeds(Vector3 goal, std::span<const BlockedDisc> discs, size_t first, std::vector<uint32_t>& seeds) const {
+        seeds.clear();
+        const Detour& detour = detours[SlotOf(goal)];
+        if (!detour.isHeld || detour.goal != BitsOf(goal) || detour.discs.size() < LEAST_SEEDED) {
+            return;
+        }
+        const auto isAsItStood = [](const BlockedDisc& disc, const BlockedDisc& stood) {
+            return BitsOf(disc.center) == BitsOf(stood.center) &&
+                   std::abs(disc.radius - stood.radius) <= WIDTH_ROUNDING * stood.radius;
+        };
+        const auto firstStood = std::ranges::find_if(
+            detour.discs, [&](const BlockedDisc& stood) { return isAsItStood(discs[first], stood); });
+        if (firstStood == detour.discs.end()) {
+            return;
+        }
+        seeds.push_back(uint32_t(first));
+        for (auto stood = detour.discs.begin(); stood != detour.discs.end(); ++stood) {
+            if (stood == firstStood) {
+                continue;
+            }
+            const auto standing =
+                std::ranges::find_if(discs, [&](const BlockedDisc& disc) { return isAsItStood(disc, *stood); });
+            if (standing != discs.end()) {
+                seeds.push_back(uint32_t(standing - discs.begin()));
+            }
+        }
+    }
+
+    /// Keeps the discs that a search into the goal went round.
+    void Keep(Vector3 goal, std::span<const BlockedDisc> avoided) {
+        Detour& detour = detours[SlotOf(goal)];
+        detour.isHeld = true;
+        detour.goal = BitsOf(goal);
+        detour.discs.assign(avoided.begin(), avoided.end());
+    }
+
+private:
+    static constexpr size_t SLOTS = 256;
+    /// A search that went round fewer is mostly made in a run or two.
+    static constexpr size_t LEAST_SEEDED = 3;
+    /// How far a width may have moved, for its size, and the disc still stand as it stood.
+    static constexpr float WIDTH_ROUNDING = 1e-5f;
+    struct Detour {
+        bool isHeld = false;
+        std::array<uint32_t, 3> goal{};
+        std::vector<BlockedDisc> discs;
+    };
+
+    static std::array<uint32_t, 3> BitsOf(Vector3 point) {
+        return {std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y), std::bit_cast<uint32_t>(point.z)};
+    }
+    static size_t SlotOf(Vector3 goal) {
+        uint64_t hash = 0xcbf29ce484222325;
+        for (const uint32_t word : BitsOf(goal)) {
+            hash = (hash ^ word) * 0x100000001b3;
+            hash ^= hash >> 29;
+        }
+        return hash % SLOTS;
+    }
+
+    std::array<Detour, SLOTS> detours;
+};
+
 /// How many corners the path begins with that are those of the other, to the bit.
 size_t SharedCorners(std::span<const Vector3> corners, std::span<const Vector3> others) {
     const size_t most = std::min(corners.size(), others.size());
@@ -1273,24 +1351,45 @@ NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
     if (!disc) {
         return direct;
     }
-    // Only the discs that turn out to be in the way join the search, which keeps it small in a crowd.
-    BypassSearch search(mesh, direct);
     // A run's path mostly begins as the last one did, and the legs among the corners it shares with the last one's
     // clear ones are not asked again. Those corners are read where they lie, in the last run's corners, which are kept
     // while the next run writes its own. The runs' corners take turns in two lists that keep their room, and only the
     // last run's are copied out.
     static std::array<std::vector<Vector3>, 2> runCorners;
+    static GoalDetours detours;
+    static std::vector<uint32_t> seeds;
     std::vector<Vector3>* corners = &runCorners[0];
     std::vector<Vector3>* lastCorners = &runCorners[1];
-    PathStatus status = PathStatus::Invalid;
-    std::span<const Vector3> clearCorners(direct.corners.data(), clear);
-    while (disc) {
-        search.Avoid(*disc);
-        std::swap(corners, lastCorners);
-        status = search.Run(*corners);
-        clear = SharedCorners(*corners, clearCorners);
-        disc = FindDiscAcross(discs, boxes, *corners, answers, clear);
-        clearCorners = std::span<const Vector3>(corners->data(), clear);
+    // Only the discs that turn out to be in the way join the search, which keeps it small in a crowd: those that the
+    // last search into the goal went round, when the first in the way is among them, and then each found across the
+    // last run's path. A search that takes them in at once and finds no whole path is made again one disc at a time.
+    const auto search = [&](std::span<const uint32_t> first) {
+        BypassSearch bypass(mesh, direct);
+        size_t clearSoFar = clear;
+        const BlockedDisc* across = disc;
+        std::span<const Vector3> clearCorners(direct.corners.data(), clearSoFar);
+        PathStatus status = PathStatus::Invalid;
+        while (across || !first.empty()) {
+            if (first.empty()) {
+                bypass.Avoid(*across);
+            }
+            for (const uint32_t place : first) {
+                bypass.Avoid(discs[place]);
+            }
+            first = {};
+            std::swap(corners, lastCorners);
+            status = bypass.Run(*corners);
+            clearSoFar = SharedCorners(*corners, clearCorners);
+            across = FindDiscAcross(discs, boxes, *corners, answers, clearSoFar);
+            clearCorners = std::span<const Vector3>(corners->data(), clearSoFar);
+        }
+        detours.Keep(to, bypass.Avoided());
+        return status;
+    };
+    detours.Seeds(to, discs, size_t(disc - discs.data()), seeds);
+    PathStatus status = search(seeds);
+    if (!seeds.empty() && status != PathStatus::Complete) {
+        status = search({});
     }
     return {status, std::vector<Vector3>(corners->begin(), corners->end())};
 }
