@@ -487,8 +487,12 @@ TEST_F(EnhancementTabJourney, TheEnhanceButtonGlowsOnlyWhileItCanBePressed) {
     EXPECT_TRUE(std::ranges::equal(first, last)) << "enabled again, the button is drawn as before";
 }
 
+// A preview, without the details, does not send the player to them to roll the bonuses; an owned cadet's tab does.
 TEST_F(EnhancementTabJourney, APreviewShowsTheInfoViewAlone) {
-    EnterLobby();
+    OpenEnhancementTab();
+    const std::string ownedEmpty = TextOf("infoEmpty");
+    EXPECT_THAT(ownedEmpty, testing::HasSubstr("details"));
+    Cadets().Hide();
     Cadets().ShowPreviewCadet(std::string("zenith"));
     WaitUntil([this] { return Cadets().IsShown(); }, "the preview");
     Press("PreviewCadetMainPanel/enhancementTab");
@@ -499,6 +503,7 @@ TEST_F(EnhancementTabJourney, APreviewShowsTheInfoViewAlone) {
     EXPECT_TRUE(IsVisible("infoEmpty"));
     EXPECT_FALSE(IsVisible("detailsButton"));
     EXPECT_FALSE(Tab().IsEnhancePanelOpen());
+    EXPECT_THAT(TextOf("infoEmpty"), testing::Not(testing::HasSubstr("details")));
     if (std::getenv("PELLINOR_PICTURES"))
         Picture("enhance-tab-preview");
     Cadets().Hide();

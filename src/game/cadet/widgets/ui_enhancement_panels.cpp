@@ -4,6 +4,8 @@
 #include "game/cadet/widgets/ui_anima_gear_panels.h"
 #include "game/foundation/animation/animator_helpers.h"
 #include "game/foundation/logging.h"
+#include "game/services/localization/localization_keys.h"
+#include "game/services/localization/localized_components.h"
 #include "game/ui/ui_kit.h"
 
 namespace pellinor {
@@ -285,6 +287,11 @@ void UIEnhancementInfoPanel::Populate(const UIEnhancementInfoPanelModel& model) 
     noEnhancementText->SetActive(!isAnyShown);
 }
 
+void UIEnhancementInfoPanel::SetNoEnhancementTextKey(std::string_view key) {
+    if (const Ref<LocalizedText> text = noEnhancementText->GetComponentInChildren<LocalizedText>(true))
+        text->SetLocalizedText(key);
+}
+
 void UIEnhancementInfoPanel::UpdateSlot(int slotIndex, const UIEnhancementInfoSlotModel& model) {
     if (slotIndex >= 0 && slotIndex < Count(slots))
         slots[size_t(slotIndex)]->Populate(model);
@@ -556,6 +563,9 @@ void UIMainEnhancementPanel::Populate(const UIMainEnhancementPanelModel& model) 
     currentState = UIEnhancementStateEnum::Info;
     infoPanel->SetActive(true);
     enhancePanel->SetActive(false);
+    infoPanel->SetNoEnhancementTextKey(model.IsHideDetailButton
+                                           ? LocalizationKeys::Cadet::Enhancement::INFO_EMPTY_PREVIEW
+                                           : LocalizationKeys::Cadet::Enhancement::INFO_EMPTY);
     infoPanel->Populate(model.UIEnhancementInfoPanelModel);
     if (model.UIEnhancementPanelModel)
         enhancePanel->Populate(&*model.UIEnhancementPanelModel);

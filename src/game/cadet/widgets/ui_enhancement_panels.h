@@ -202,6 +202,8 @@ public:
     void UpdateSlot(int slotIndex, const UIEnhancementInfoSlotModel& model);
     void Depopulate();
     void Dispose();
+    /// What the no-enhancement text says: a set that the player can enhance points to the details, another does not.
+    void SetNoEnhancementTextKey(std::string_view key);
 
     int ShownLineCount() const;
 

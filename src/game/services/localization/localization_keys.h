@@ -428,6 +428,8 @@ inline constexpr auto UTILITY_MODULE = "cadet/anima-gear/utility-module";
 } // namespace pellinor::LocalizationKeys::Cadet::AnimaGear
 
 namespace pellinor::LocalizationKeys::Cadet::Enhancement {
+inline constexpr auto INFO_EMPTY = "cadet/enhance/info/empty";
+inline constexpr auto INFO_EMPTY_PREVIEW = "cadet/enhance/info/empty-preview";
 inline constexpr auto FOOTER_LOCK_DESC = "cadet/enhance/enhance-panel/footer/lock-desc";
 inline constexpr auto FOOTER_UNLOCK_EMPTY_DESC = "cadet/enhance/enhance-panel/footer/unlock-empty-desc";
 inline constexpr auto FOOTER_UNLOCK_ENHANCED_DESC = "cadet/enhance/enhance-panel/footer/unlock-enhanced-desc";
