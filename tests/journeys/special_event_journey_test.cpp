@@ -1,6 +1,7 @@
 #include "engine/core/service.h"
 #include "engine/render/screen.h"
 #include "engine/sdk/telemetry.h"
+#include "game/data/player/player_possessions.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/records/act_data.h"
 #include "game/data/records/task_data.h"
@@ -585,6 +586,12 @@ TEST_F(SpecialEventJourney, ADeluxeMembersDailyPayComesByItself) {
     EXPECT_EQ(TextOf("deluxeArtwork/text"), "Lantern Club Deluxe")
         << "the club's art bears the name that the shop sells";
     EXPECT_EQ(ButtonIndex("membership_01"), -1) << "the plain club, not held, is not listed";
+    // The vial lasts a week from its day: the bag holds it as a unit with the expiry that the server gave it.
+    const std::vector<Shared<InventoryItemDetailModel>> vials =
+        SharedContext::Get<UserDataManager>()->UserData().GetPlayerInventory().TryGetInventoryItemDetailsByGameDataId(
+            "vial_volatile");
+    ASSERT_EQ(vials.size(), 1u) << "the vial just paid is held as a unit";
+    EXPECT_EQ(Server().ReadPlayer("/InventoryItemDetails/" + vials[0]->Id + "/GameDataId"), R"("vial_volatile")");
 }
 
 /// A member away for a long while, with one day of the club still unpaid.

@@ -120,6 +120,9 @@ void SpecialEventManager::OnClaimRewardResponse(
         reply.UpdatedSpecialEvent, reply.UpdatedTasks, reply.UpdatedEventLogin, reply.Wallets, reply.Inventory,
         reply.Reward ? reply.Reward->ConvertedDrillsTickets : DrillsTicketTable(), reply.Subscriptions,
         reply.Characters, reply.Stamina, reply.UpdatedAt);
+    // A membership's vial lasts a week from its day: the units that the claim reports carry their expiry.
+    if (reply.Reward && reply.Reward->InventoryItemDetails)
+        userDataManager->UserData().GetPlayerInventory().SetItemDetailData(*reply.Reward->InventoryItemDetails);
     EventClaimRewardSuccess(reply.Reward);
 }
 

@@ -550,8 +550,8 @@ Object Player::Claim() {
             Node{gains}[View(reward)["ItemId"].Text()].Add(View(reward)["Amount"].Int());
         }
     }
-    return Report({"rewards", "Characters", "PlayerInventoryItems", "Stamina", "Subscriptions", "Wallet",
-                   "DrillsTickets", "ArenaTickets"},
+    return Report({"rewards", "Characters", "PlayerInventoryItems", "InventoryItemDetails", "Stamina", "Subscriptions",
+                   "Wallet", "DrillsTickets", "ArenaTickets"},
                   {{"currencyGain", gains}});
 }
 

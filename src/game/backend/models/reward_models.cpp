@@ -19,6 +19,7 @@ void ClaimRewardModel::Describe(Fields& fields) {
     fields("rewards", Rewards);
     fields("Characters", Characters);
     fields("PlayerInventoryItems", PlayerInventoryItems);
+    fields("InventoryItemDetails", InventoryItemDetails);
     fields("Stamina", Stamina);
     fields("Subscriptions", Subscriptions);
     ModelConverter::Describe(fields, "currencyGain", CurrencyGain);

@@ -32,6 +32,8 @@ struct ClaimRewardModel {
     RewardList Rewards;
     CharacterModelList Characters;
     InventoryTable PlayerInventoryItems;
+    /// The player's items held one by one, each with its expiry, when the claim gave one; absent otherwise.
+    std::optional<InventoryDetailTable> InventoryItemDetails;
     Shared<StaminaModel> Stamina;
     SubscriptionTable Subscriptions;
     CurrencyAmounts CurrencyGain;

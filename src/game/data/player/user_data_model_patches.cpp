@@ -204,9 +204,13 @@ void UserDataModel::UpdatePlayerFromCraftingResponse(const CraftingResponseModel
     inventory.SetItemData(reply.InventoryItems);
 }
 
+// An expirable item is held as units of its own, each with its expiry; a claim that hands one out says which units
+// are held now, and without them the bag would list the new unit with none of its days.
 void UserDataModel::UpdatePlayerFromClaimRewardResponse(const ClaimRewardModel& reply) {
     wallet.SetPlayerWallet(reply.Wallets);
     inventory.SetItemData(reply.PlayerInventoryItems);
+    if (reply.InventoryItemDetails)
+        inventory.SetItemDetailData(*reply.InventoryItemDetails);
     drillsTicket.SetData(reply.ConvertedDrillsTickets);
     arenaTicket.SetData(reply.ConvertedArenaTickets);
     characters.SetData(reply.Characters, {});
