@@ -476,8 +476,18 @@ TEST_F(SkillTabJourney, AnUpgradeToTheLastLevelReturnsToTheDescription) {
     EXPECT_EQ(TextOf("flashSkill/levelText"), LocalizationHelper::GetLocalizedString("cadet/skill-max-level-text"));
     EXPECT_TRUE(IsVisible("flashSkill/maxMark"));
     ASSERT_FALSE(Page().StatInfoNodes().empty());
-    // A row at the last level has no next value.
+    // A row at the last level has no next value, and its time reads as the description writes it, to a tenth.
     EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/statList/StatTextNode-rented/statNext"));
+    const std::string unit = LocalizationHelper::GetLocalizedString("cadet/status/seconds", {""});
+    bool isTimeShown = false;
+    for (size_t row = 0; row < Page().StatInfoNodes().size(); ++row) {
+        const std::string path = fmt::format("PlayerCharacterSkillPanel/statList/StatTextNode-rented[{}]", row);
+        if (Page().StatInfoNodes()[row]->Icon()->Name() != CharacterSkillInfoVisualizer::TIME_STAT_ICON_ASSET_NAME)
+            continue;
+        isTimeShown = true;
+        EXPECT_THAT(TextOf(path + "/statMaxValue"), testing::MatchesRegex("[0-9]+\\.[0-9]" + unit)) << path;
+    }
+    EXPECT_TRUE(isTimeShown) << "the flash skill's rows hold a time";
     Pictures("skill-tab-last-level");
 }
 

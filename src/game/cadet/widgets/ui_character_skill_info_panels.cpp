@@ -181,8 +181,10 @@ void UICharacterSkillDescriptionPanel::PopulateStatInfos(const std::vector<UICha
         transform->SetLocalPosition(Vector3{});
         transform->SetLocalRotation(Quaternion{1, 0, 0, 0});
         statInfoNodes.push_back(row);
+        // A skill's last level writes its values with the places of the levels before it, so that a time of 1.5 s
+        // does not read as 1 s beside the description that says 1.5 s.
         if (stat.IsMaxLevel)
-            row->SetMaxStatValue(stat.StatName, stat.StatIcon, stat.CurrentStatValue, stat.IsPercent);
+            row->SetMaxStatValue(stat.StatName, stat.StatIcon, stat.CurrentStatValue, stat.IsPercent, 1);
         else
             row->SetStatInfo(stat.StatName, stat.StatIcon, stat.CurrentStatValue, stat.IsPercent, false,
                              stat.NextStatValue, false, 1);

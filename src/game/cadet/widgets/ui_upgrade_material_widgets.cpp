@@ -350,8 +350,8 @@ void UIStatInfoNode::SetHighlightState(bool isHighlight) {
             text->SetColor(isHighlight ? highlightTextColor : defaultTextColor);
 }
 
-void UIStatInfoNode::SetMaxStatValue(const std::string& statName, Shared<Sprite> statIcon, float value,
-                                     bool isPercent) {
+void UIStatInfoNode::SetMaxStatValue(const std::string& statName, Shared<Sprite> statIcon, float value, bool isPercent,
+                                     int defaultDecimalPlace) {
     SetIcon(std::move(statIcon));
     SetStatName(statName);
     currentStat->SetActive(false);
@@ -360,7 +360,7 @@ void UIStatInfoNode::SetMaxStatValue(const std::string& statName, Shared<Sprite>
     if (maxStat)
         maxStat->SetActive(true);
     if (maxStatValue)
-        maxStatValue->SetText(NumberText(value, isPercent, false, 0));
+        maxStatValue->SetText(NumberText(value, isPercent, false, defaultDecimalPlace));
 }
 
 void UIStatInfoNode::SetValueUnit(std::string_view formatKey) {

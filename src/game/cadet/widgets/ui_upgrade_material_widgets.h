@@ -168,7 +168,9 @@ public:
     void SetNextStatValue(float value, bool isPercent, bool isScalePercentValue, int defaultDecimalPlace);
     void SetStatName(const std::string& statName);
     void SetHighlightState(bool isHighlight);
-    void SetMaxStatValue(const std::string& statName, Shared<Sprite> statIcon, float statValue, bool isPercent);
+    /// A value that is not a percentage shows `defaultDecimalPlace` places, none unless asked.
+    void SetMaxStatValue(const std::string& statName, Shared<Sprite> statIcon, float statValue, bool isPercent,
+                         int defaultDecimalPlace = 0);
     /// Writes the values set last in a unit through the format of `formatKey` ("{0} s"); an empty key leaves them.
     void SetValueUnit(std::string_view formatKey);
     /// The second, fourth, sixth ... rows lose their ground.
