@@ -305,10 +305,29 @@ TEST_F(ReplyPatches, AMembershipClaimKeepsItsRewardsSubscriptionsAndAClaimLeaves
     EXPECT_FALSE(model->GetPlayerWallet().Verify());
 }
 
+// A claimed reward that hands out an item held unit by unit, each with its expiry, names the units held now; a claim
+// that names none keeps them.
+TEST_F(ReplyPatches, AClaimedRewardNamesTheUnitsThatItHandsOutAndOneThatNamesNoneKeepsThem) {
+    model->SetPlayerData(FromJson<PlayerModel>(R"({"Id": "P1", "Stamina": {"Current": 40},
+      "InventoryItemDetails": {"u1": {"Id": "u1", "GameDataId": "vial"}}})"));
+    const PlayerInventory& inventory = model->GetPlayerInventory();
+    model->UpdatePlayerFromClaimRewardResponse(
+        FromJson<ClaimRewardModel>(R"({"Wallet": {"SoftCurrency": 30}, "Stamina": {"Current": 40},
+      "PlayerInventoryItems": {"vial": {"ItemId": "vial", "Amount": 2}},
+      "InventoryItemDetails": {"u1": {"Id": "u1", "GameDataId": "vial"},
+        "u2": {"Id": "u2", "GameDataId": "vial", "ExpireDate": "2027-01-09T00:00:00Z"}}})"));
+    ASSERT_EQ(inventory.TryGetInventoryItemDetailsByGameDataId("vial").size(), 2u) << "the unit just handed out";
+    EXPECT_EQ(inventory.InventoryItemDetails().at("u2")->ExpireDate, DateTime(2027, 1, 9)) << "with its expiry";
+
+    model->UpdatePlayerFromClaimRewardResponse(
+        FromJson<ClaimRewardModel>(R"({"Wallet": {"SoftCurrency": 30}, "Stamina": {"Current": 40}})"));
+    EXPECT_EQ(inventory.TryGetInventoryItemDetailsByGameDataId("vial").size(), 2u);
+}
+
 // A null entry of a pushed table is left out as the push is read; an empty entry that a table still holds is passed
 // over by the merge, and the rest of the push is applied either way.
 TEST_F(ReplyPatches, AnEmptyEntryOfAPushIsPassedOverAndTheRestIsApplied) {
-    model->SetPlayerData(FromJson<PlayerModel>(R"({"Id": "P1",
+    model->SetPlayerData(FromJson<PlayerModel>(R"({"Id": "P1", "Stamina": {"Current": 40},
       "TasksEvents": {"daily": {"Id": "daily", "TasksObjectiveProgressions": {"t1": {"Id": "t1"}, "t2": {"Id": "t2"}}}},
       "GrowthPasses": {"pass": {"ObjectiveProgressions": {"o1": {}}}}, "Friends": {"f1": {"Code": "f1"}},
       "Stamina": {"Current": 40}})"));
