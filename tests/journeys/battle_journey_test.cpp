@@ -419,6 +419,41 @@ TEST_F(BattleJourney, TheFightIsSeenThroughTheBattleCameraFromBehindTheSquad) {
     Picture("battle-running-game");
 }
 
+// The battle's cameras frame the squad with what it fights: through a whole act, a cadet that keeps back, as a
+// ranged one does, stands above the skill cards rather than behind them, at each shape. A cadet crossing the cards'
+// edge for a moment, as the camera catches up after a fall, is allowed for: at most a tenth of the fight.
+TEST_F(BattleJourney, ThroughAFightEveryCadetStandsAboveTheSkillCardsAtEachShape) {
+    EnterLobby();
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+        Service<engine::Screen>().SetSize(width, height);
+        StartBattle();
+        WaitForBattleState(GameplayStateType::Combat, 60);
+        WaitFor("flashSkillPanel");
+        const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+        const Camera& camera = *battle->GetCameraGameplayController()->MainCamera();
+        int frames = 0, framesWithACadetBehind = 0;
+        while (BattleState() == GameplayStateType::Combat->TypeIndex) {
+            Frames(1);
+            if (!IsVisible("flashSkillPanel"))
+                continue;
+            ++frames;
+            const float cards = RectOf("flashSkillPanel").YMax();
+            bool isOneBehind = false;
+            for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
+                isOneBehind |=
+                    cadet && !cadet->IsDead() && camera.WorldToScreenPoint(cadet->GetWorldPosition()).y < cards;
+            framesWithACadetBehind += isOneBehind;
+        }
+        ASSERT_GT(frames, 0);
+        EXPECT_LT(framesWithACadetBehind, frames / 10) << "a cadet behind the cards for " << framesWithACadetBehind
+                                                       << " of " << frames << " frames at " << width << "x" << height;
+        WaitForBattleState(GameplayStateType::Result, BATTLE_LIMIT);
+        Continue();
+        WaitForLobby();
+    }
+    Service<engine::Screen>().SetSize(1280, 720);
+}
+
 TEST_F(BattleJourney, EveryFighterCarriesAHealthBarInTheRunningBattleAndLeavingReleasesThem) {
     EnterLobby();
     StartBattle();
