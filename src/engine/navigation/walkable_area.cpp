@@ -1241,7 +1241,9 @@ public:
     }
 
 private:
-    static constexpr size_t SLOTS = 256;
+    /// Room for the points that a big battle's fighters make for, each of them trying several round its target, with
+    /// few of them taking another's slot.
+    static constexpr size_t SLOTS = 1024;
     /// A search that went round fewer is mostly made in a run or two.
     static constexpr size_t LEAST_SEEDED = 3;
     /// How far a width may have moved, for its size, and the disc still stand as it stood.
