@@ -81,6 +81,19 @@ TEST_F(StoryTest, EveryStoryActsDialogueIsWrittenAndNamesOnlyWhatExists) {
     EXPECT_EQ(conversations, 23);
 }
 
+// An act's node shows the gems that its first clear pays, read from the act's reward: an act that pays on its first
+// clear names that reward, so that no act pays what its node does not show.
+TEST_F(StoryTest, EveryActShowsTheRewardThatItsFirstClearPays) {
+    const GameDataManager& data = *Game().GetGameDataManager();
+    for (const char* chapter : CHAPTERS) {
+        for (const Shared<StoryModeActData>& act : data.GetSortedStoryActDataByChapterID(chapter)) {
+            if (act->ID.starts_with("story_test_") || act->FirstClearRewardGroupID.empty())
+                continue;
+            EXPECT_EQ(act->RewardID, act->FirstClearRewardGroupID) << act->ID;
+        }
+    }
+}
+
 // Lady Hina is bound by the Magus's thread until the second chapter's second act sets her free, and the name of her
 // boss form, unbound, is not hers when she speaks.
 TEST_F(StoryTest, LadyHinaSpeaksUnderHerOwnNameInTheSecondChapter) {
