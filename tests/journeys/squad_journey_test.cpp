@@ -200,12 +200,16 @@ TEST_F(SquadJourney, AnEmptyPlaceTakesATapAndADroppedCard) {
     Seconds(0.6);
     ASSERT_THAT(CardNames(), ElementsAre("", "Lily", "Max", "Anne"));
     ASSERT_TRUE(IsVisible("area0/empty0"));
+    // A pair without its bond bar keeps its cards level with the other pair's.
+    EXPECT_EQ(RectOf("area0").y, RectOf("area2").y);
 
     DragAt(RectOf("card2").Center(), RectOf("area0").Center());
     AwaitBackend();
     EXPECT_THAT(CardNames(), ElementsAre("Max", "Lily", "", "Anne"));
     EXPECT_THAT(StoredPreset(0), ElementsAre("max", "lily", "", "anne"));
     ASSERT_TRUE(IsVisible("area2/empty2"));
+    EXPECT_EQ(RectOf("area2").y, RectOf("area0").y);
+    EXPECT_EQ(RectOf("area3").y, RectOf("area0").y);
 
     TapAt(RectOf("area2").Center());
     WaitUntil([this] { return Draft() && Draft()->IsPanelShown(); }, "the draft from the empty place");
