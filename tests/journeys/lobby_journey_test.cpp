@@ -550,6 +550,28 @@ TEST_F(LobbyJourney, TheTasksDotCountsOnlyTheTasksOfTheTasksMenu) {
     EXPECT_TRUE(IsVisible("tasksButton/dotNotificationObject"));
 }
 
+// A badge change that comes while the lobby is put away leaves its dots as they were; the lobby's return shows them as
+// they are then, so a dot lit before does not stay lit with nothing left to claim.
+TEST_F(LobbyJourney, ABadgeChangeWhileTheLobbyIsPutAwayShowsWhenTheLobbyComesBack) {
+    EnterLobby();
+    ASSERT_TRUE(IsVisible("quickMenuPanelPanel/tasksButton/dotNotificationObject")) << "the day's login task waits";
+    PlayerTasks& playerTasks = Game().GetUserDataManager()->UserData().GetPlayerTasks();
+    GameEvents::Raise(Keys::MAIN_PANEL_HIDDEN);
+    for (const auto& [eventId, event] : playerTasks.Tasks())
+        if (event)
+            for (const auto& [taskId, task] : event->TasksObjectiveProgressions)
+                task->IsClaim = true;
+    playerTasks.RaisePlayerTasksUpdated();
+    const UIMainMenu& canvas = *MainMenu().GetMainMenuVisualizer()->MainMenuPanel();
+    EXPECT_TRUE(canvas.QuickMenuPanel()->TasksButton()->IsDotNotificationShown())
+        << "a button that cannot be pressed keeps its dot";
+
+    GameEvents::Raise(Keys::MAIN_PANEL_SHOWED);
+    Seconds(0.5);
+    EXPECT_FALSE(canvas.QuickMenuPanel()->TasksButton()->IsDotNotificationShown()) << "nothing is left to claim";
+    EXPECT_FALSE(IsVisible("quickMenuPanelPanel/tasksButton/dotNotificationObject"));
+}
+
 TEST_F(LobbyJourney, NavigationGoesOnOnlyTowardsTheMenusBelowTheMainMenu) {
     EnterLobby();
     std::vector<std::string> reached;
