@@ -52,9 +52,9 @@ pellinor_glob(drive_sources tools/drive)
 if(drive_sources)
     pellinor_program(pellinor-drive SOURCES ${drive_sources} USES ${EVERYTHING} OPTIMIZATION ${TEST_FLAGS})
 endif()
-# The window journey starts the game and the scripted player as they are built.
+# The window journey starts the game, the sandbox and the scripted player as they are built.
 if(TARGET test-window AND TARGET pellinor-drive)
-    add_dependencies(test-window pellinor pellinor-drive)
+    add_dependencies(test-window pellinor pellinor-sandbox pellinor-drive)
 endif()
 
 pellinor_glob(bench_sources bench)

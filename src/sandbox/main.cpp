@@ -9,8 +9,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The `sandbox` folder of the game's own data folder, so that the game's sandbox and this one share their players; a
+/// relative XDG_DATA_HOME is passed over, as the game passes it over.
 fs::path DefaultDataDir() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
         return fs::path(data) / "pellinor" / "sandbox";
     }
     const char* home = std::getenv("HOME");
