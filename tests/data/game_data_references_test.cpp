@@ -359,6 +359,27 @@ TEST(EnemyWaves, PutTheirBossInTheFrontPlaceInTheModesRoomsAndTheExpeditionActs)
     EXPECT_GT(bossWaves, 10);
 }
 
+// Each tower's card on the towers page shows a ground with a tower in it, and not the other's: the ruins, whose middle
+// is a dark empty disc, read there as a hole in the card.
+TEST(TowerCards, EachShowAGroundWithATowerOfItsOwn) {
+    const std::set<std::string> grounds = {"Ground_Atlas/spire", "Ground_Atlas/courtyard", "Ground_Atlas/lobby",
+                                           "Ground_Atlas/title"};
+    std::set<std::string> shown;
+    int campaigns = 0;
+    for (const fs::path& file : JsonFilesUnder(AssetsDir() / "gamedata" / "modes")) {
+        const JsonValue tables = JsonValue::Parse(ReadText(file));
+        if (!tables.Has("tower_mode_campaign"))
+            continue;
+        for (const auto& [id, row] : tables["tower_mode_campaign"].Members()) {
+            const std::string ground = row["image_atlas_name"].Text() + "/" + row["image_sprite_name"].Text();
+            EXPECT_TRUE(grounds.contains(ground)) << id << " shows " << ground;
+            EXPECT_TRUE(shown.insert(ground).second) << id << " shows the art of another tower, " << ground;
+            ++campaigns;
+        }
+    }
+    EXPECT_GE(campaigns, 2);
+}
+
 // A name of the game is written one way in Thai wherever an English text uses it: the spelling that the texts use
 // most, never a second one beside it.
 TEST(ThaiTexts, WriteEachNameOfTheGameOneWay) {
