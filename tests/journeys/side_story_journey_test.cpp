@@ -162,6 +162,38 @@ TEST_F(SideStoryJourney, TheChapterListPagesItsSevenChaptersAndShowsWhatEachLock
     WaitUntil([this] { return IsInOperations(OperationMenuStateTypeEnum::Selection); }, "the hub");
 }
 
+// The hint above the chapters lies over the ground's sky and spires: its letters stand out from what lies behind
+// them, at 16:9 and at 4:3, in English and in Thai.
+TEST_F(SideStoryJourney, TheChapterHintReadsClearlyOverTheGround) {
+    EnterSideStory();
+    Screen& screen = Service<Screen>();
+    for (const char* language : {"EN", "TH"}) {
+        if (std::string_view(language) == "TH") {
+            SwitchLanguage("TH");
+            Seconds(0.5);
+        }
+        const std::string hint = "chapterSelectionArea/text=" +
+                                 LocalizationHelper::GetLocalizedString("operations/story/side-story/chapter-hint");
+        for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1440, 1080}}) {
+            screen.SetSize(width, height);
+            Seconds(0.3);
+            const Rect box = RectOf(hint);
+            const TexturePtr shot = Shot();
+            std::vector<float> lightness;
+            for (int y = int(box.y); y < int(box.YMax()); ++y)
+                for (int x = int(box.x); x < int(box.XMax()); ++x) {
+                    const Color pixel = shot->GetPixel(x, y);
+                    lightness.push_back((pixel.r + pixel.g + pixel.b) / 3);
+                }
+            ASSERT_GT(lightness.size(), 1000u) << language;
+            std::ranges::sort(lightness);
+            // The brightest of the letters against the middle of what shows between them.
+            const float letters = lightness[lightness.size() * 97 / 100], ground = lightness[lightness.size() / 2];
+            EXPECT_GT(letters - ground, 0.5f) << language << " at " << width << "x" << height;
+        }
+    }
+}
+
 TEST_F(SideStoryJourney, ADialogueActOpensTheNextActAndTheLastActWithItsBattleClearsTheChapter) {
     EnterSideStory();
     // The result screen finds its way back through the navigation routes, which the lobby's own entry builds.
