@@ -428,6 +428,37 @@ TEST_F(LobbyJourney, WhenASpecialEventTurnsTheLobbyReadsThePlayerOnce) {
     EXPECT_FALSE(Game().GetSpecialEventManager()->IsPassSpecialEventResetTime());
 }
 
+// A reading of the player brings the calendars after the wallet and the tasks, whose changes light the dots; its end
+// lights them again, so the events' dot follows the calendars as they now stand and not as they stood before.
+TEST_F(LobbyJourney, AReadingOfThePlayerShowsTheEventsDotAsItsCalendarsNowStand) {
+    EnterLobby(R"({"TasksEvents": {"meals-01": {"TasksObjectiveProgressions": {
+        "meals-01-01": {"IsClaim": true}, "meals-01-02": {"IsClaim": true}}}}})");
+    const auto isEventsDotShown = [this] {
+        return MainMenu()
+            .GetMainMenuVisualizer()
+            ->MainMenuPanel()
+            ->QuickMenuPanel()
+            ->EventsButton()
+            ->IsDotNotificationShown();
+    };
+    ASSERT_FALSE(isEventsDotShown()) << "the day's meals are eaten and nothing else of the events waits";
+    // The calendars as they stood before today's login reward was claimed elsewhere.
+    const EventLoginStatusTable& statuses =
+        Game().GetUserDataManager()->UserData().GetPlayerEventLoginStatus().GetPlayerEventLoginStatus();
+    const Shared<EventLoginStatusModel> roll = statuses.GetOr("login-daily-01");
+    ASSERT_TRUE(roll);
+    ASSERT_TRUE(roll->IsTodayClaimed);
+    roll->IsTodayClaimed = false;
+    MainMenu().GetMainMenuVisualizer()->ForceUpdateDotNotifications();
+    ASSERT_TRUE(isEventsDotShown());
+
+    Lobby().SendGetPlayer();
+    AwaitBackend();
+    Seconds(0.5);
+    EXPECT_FALSE(isEventsDotShown()) << "the calendars read say that nothing waits";
+    EXPECT_FALSE(IsVisible("quickMenuPanelPanel/eventsButton/dotNotificationObject"));
+}
+
 // The banners glide on every five seconds; the last one is moved in front of the first, so the next turn goes on
 // forward to the first again. A dot turns to its banner at once, and a drag moves the carousel by a banner.
 TEST_F(LobbyJourney, TheSidebarTurnsThroughTheRunningEventsAndADotTurnsItAtOnce) {

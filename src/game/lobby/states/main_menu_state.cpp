@@ -299,9 +299,14 @@ void MainMenuState::Subscribe() {
     if (lobbyController)
         managerSubscriptions.Add(lobbyController->EventExplorationCharacterUpdated, this,
                                  &MainMenuState::OnExplorationCharacterUpdated);
+    // A reading of the player fills the calendars and the special events after the parts whose changes light the
+    // dots, so its end lights them again, as the whole record now stands.
     if (const Ref<LobbyState> lobby = ParentState())
-        managerSubscriptions.Add(lobby->EventGetPlayerProcessCompleted, this,
-                                 [this] { (void)VerifyAutoClaimSpecialEvent(); });
+        managerSubscriptions.Add(lobby->EventGetPlayerProcessCompleted, this, [this] {
+            if (mainMenuVisualizer)
+                mainMenuVisualizer->ForceUpdateDotNotifications();
+            (void)VerifyAutoClaimSpecialEvent();
+        });
     // The calendars arrive after the lobby has looked once; a login reward that waits then opens the special events.
     if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetEventLoginManager())
         managerSubscriptions.Add(game->GetEventLoginManager()->EventGetEventLoginSuccess, this,
