@@ -489,6 +489,88 @@ TEST_F(PhysicsTest, ARunOfPointsAtOnePlaceIsHeldByARangeExactlyWhereEachPointIs)
     EXPECT_EQ(exits, 40);
 }
 
+// Wide ranges over a stage's floor and walls, boxes along the world's axes and one turned a little, each range set down
+// at a hair either side of where its gap to a box leaves the range well inside or well outside, and of where it
+// touches: off a face, along an edge or past a corner. Each step's entries and exits are those of the plain test of
+// every pair, to the letter and in order.
+TEST_F(PhysicsTest, RangesAtTheEdgesOfAStagesFloorAndWallsMeetWhatThePlainTestOfEveryPairMeets) {
+    RandomStream random(89);
+    std::vector<std::string> log;
+    std::vector<Ref<Collider>> colliders;
+    const auto add = [&](const std::string& name, const std::string& body) {
+        const Ref<SceneObject> object =
+            Build(fmt::format(R"(<object name="{}">{}<SharedLogProbe/></object>)", name, body));
+        object->GetComponent<SharedLogProbe>()->log = &log;
+        colliders.push_back(object->GetComponent<Collider>());
+        return object;
+    };
+    struct Slab {
+        Vector3 center, extents;
+        float turn;
+    };
+    const Slab slabs[] = {{{0, -0.5f, 12}, {5, 0.5f, 12}, 0},
+                          {{0, 0.2f, 6}, {6.7f, 1.2f, 0.6f}, 0},
+                          {{0, 0.2f, 30}, {6.7f, 1.2f, 0.6f}, 0},
+                          {{-9, 0, 20}, {0.5f, 2, 8}, 3}};
+    for (size_t index = 0; index < std::size(slabs); ++index) {
+        const Slab& slab = slabs[index];
+        const Ref<SceneObject> box =
+            add(fmt::format("b{}", index), fmt::format(R"(<BoxCollider size="{} {} {}"/>)", 2 * slab.extents.x,
+                                                       2 * slab.extents.y, 2 * slab.extents.z));
+        box->GetTransform()->SetPosition(slab.center);
+        box->GetTransform()->SetRotation(FromEuler(0, slab.turn, 0));
+    }
+    // Enough ranges to be tried as a crowd.
+    constexpr float RANGE = 12;
+    std::vector<Ref<SceneObject>> ranges;
+    for (int index = 0; index < 30; ++index) {
+        ranges.push_back(
+            add(fmt::format("r{}", index), fmt::format(R"(<SphereCollider isTrigger="true" radius="{}"/>)", RANGE)));
+    }
+    std::vector<int> enabled;
+    for (int index = 0; index < static_cast<int>(colliders.size()); ++index) {
+        enabled.push_back(index);
+    }
+    const auto name = [&](int index, int) { return colliders[index]->GetSceneObject()->Name(); };
+    std::set<std::pair<int, int>> touchedBefore;
+    int entries = 0, exits = 0;
+    for (int step = 0; step < 60; ++step) {
+        for (const Ref<SceneObject>& range : ranges) {
+            const Slab& slab = slabs[random.Range(0, static_cast<int>(std::size(slabs)))];
+            // Off a face, along an edge or past a corner: the axes on which the point lies beyond the box.
+            Vector3 beyond{0, 0, 0}, onBox{0, 0, 0};
+            while (beyond == VECTOR_ZERO) {
+                for (int axis = 0; axis < 3; ++axis) {
+                    beyond[axis] = static_cast<float>(random.Range(-1, 2));
+                }
+            }
+            for (int axis = 0; axis < 3; ++axis) {
+                onBox[axis] = beyond[axis] != 0 ? beyond[axis] * slab.extents[axis]
+                                                : random.Range(-slab.extents[axis], slab.extents[axis]);
+            }
+            const float edges[] = {RANGE - CollisionShape::SURE_MARGIN, RANGE,
+                                   RANGE + CollisionShape::TOUCH_DISTANCE + CollisionShape::SURE_MARGIN};
+            const float gap = edges[random.Range(0, 3)] + random.Range(-0.003f, 0.003f);
+            range->GetTransform()->SetPosition(slab.center + onBox + Normalize(beyond) * gap);
+        }
+        const std::vector<std::pair<int, int>> inOrder = PlainContacts(colliders, enabled);
+        const std::vector<std::string> expected = PlainEvents(touchedBefore, inOrder, enabled, name);
+        log.clear();
+        Frame(Clock::FixedDeltaTime());
+        ASSERT_EQ(log, expected) << "at step " << step;
+        entries += static_cast<int>(std::ranges::count_if(log, [](const std::string& each) {
+            return each.starts_with("r") && each.find("+b") != std::string::npos;
+        }));
+        exits += static_cast<int>(std::ranges::count_if(log, [](const std::string& each) {
+            return each.starts_with("r") && each.find("-b") != std::string::npos;
+        }));
+        touchedBefore = std::set(inOrder.begin(), inOrder.end());
+    }
+    // The ranges come and go across the boxes' edges.
+    EXPECT_GT(entries, 200);
+    EXPECT_GT(exits, 150);
+}
+
 TEST_F(PhysicsTest, RaysAndSweepsListTheirHitsNearestFirst) {
     Build(R"(<object>
         <object name="far" position="0 0 9" layer="Stage" scale="1 1 4" rotation="0 90 0"><BoxCollider/></object>

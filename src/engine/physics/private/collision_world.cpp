@@ -96,6 +96,32 @@ constexpr size_t CROWD = 24;
     return x * x + y * y + z * z;
 }
 
+bool IsAlignedBox(const CollisionShape& shape) {
+    return shape.kind == CollisionShape::Kind::Box && shape.rotation.w == 1 && shape.rotation.x == 0 &&
+           shape.rotation.y == 0 && shape.rotation.z == 0;
+}
+
+/// What the shape's own test answers for a sphere and a box along the world's axes, where the square of the gap
+/// between them, measured as that test measures it without turning into the box's frame, lies well inside or well
+/// outside the sphere: a sighting range mostly reaches far over a stage's floor, or stops well short of a wall.
+[[gnu::always_inline]] inline std::optional<bool> TryDecideSphereAndAlignedBox(const CollisionShape& sphere,
+                                                                               const CollisionShape& box) {
+    float gapSquared = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float gap = std::max(std::fabs(sphere.center[axis] - box.center[axis]) - box.extents[axis], 0.0f);
+        gapSquared += gap * gap;
+    }
+    const float inner = sphere.extents.x - CollisionShape::SURE_MARGIN;
+    if (inner > 0 && gapSquared <= inner * inner) {
+        return true;
+    }
+    const float outer = sphere.extents.x + CollisionShape::TOUCH_DISTANCE + CollisionShape::SURE_MARGIN;
+    if (gapSquared > outer * outer) {
+        return false;
+    }
+    return std::nullopt;
+}
+
 bool IsFinite(Vector3 vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
@@ -133,7 +159,7 @@ void CollisionWorld::FindContacts() {
         }
         const Vector3 min = bounds.Min();
         extents.push_back({min, bounds.Max(), std::isnan(min.x) ? -FLOAT_INFINITY : min.x, isTrigger, isAsBefore,
-                           shape.kind == CollisionShape::Kind::Sphere, isNearSphere, shape.center,
+                           shape.kind == CollisionShape::Kind::Sphere, IsAlignedBox(shape), isNearSphere, shape.center,
                            shape.BoundingRadius(), entry.collider->GetSceneObject(), &shape});
     }
     // A few spheres are cheaper in the sweep.
@@ -266,6 +292,9 @@ void CollisionWorld::FindContacts() {
             const Extent& nonSphere = asked.isSphere ? other : asked;
             decided = CollisionShape::TryDecideSphereOverlap(SquaredDistance(nonSphere.center, sphere.center),
                                                              sphere.radius, nonSphere.radius);
+            if (!decided && nonSphere.isAlignedBox) {
+                decided = TryDecideSphereAndAlignedBox(*sphere.shape, *nonSphere.shape);
+            }
         }
         if (decided ? *decided : asked.shape->OverlapsUndecided(*other.shape)) {
             touching[i * words + j / 64] |= uint64_t{1} << (j % 64);

@@ -37,6 +37,8 @@ private:
         /// Its shape and kind are those of the last search.
         bool isAsBefore;
         bool isSphere;
+        /// A box along the world's axes, such as a stage's floor or wall, whose gap to a sphere is measured here.
+        bool isAlignedBox;
         /// A trigger sphere near enough the origin that the contact search tries it against runs of others at once.
         bool isNearSphere;
         /// The shape's centre and `BoundingRadius`, which decide most pairs with a sphere without the shape.
