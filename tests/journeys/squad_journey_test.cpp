@@ -774,6 +774,42 @@ TEST_F(SquadJourney, ALongNameOnASquadCardEndsBeforeItsCadetsFace) {
     EXPECT_EQ(TextOf("cardDisplay/nameText"), "Vistamaria");
 }
 
+// The display's elements badge is as wide as what it reads: the count follows its label by the badge's gap and the
+// badge ends its padding after the count, in each language and at 16:9 and 4:3, rather than keep one width for all.
+TEST_F(SquadJourney, TheElementsBadgeFitsItsLabelAndCountInEachLanguage) {
+    OpenSquadMenu();
+    // The label is the text before the count in the badge's row.
+    const auto ink = [](const SceneObject& object) {
+        const RectTransform* box = RectTransform::Of(&object);
+        const Rect shown = box->ScreenRect(), local = box->GetRect();
+        const Rect area = object.GetComponent<Text>()->InkArea();
+        const float across = shown.width / local.width;
+        return std::pair{shown.x + (area.x - local.x) * across, shown.x + (area.XMax() - local.x) * across};
+    };
+    Screen& screen = Service<Screen>();
+    const int width = screen.Width(), height = screen.Height();
+    for (const char* language : {"EN", "TH"}) {
+        SwitchLanguage(language);
+        for (const auto& [w, h] : {std::pair{1920, 1080}, {1024, 768}}) {
+            screen.SetSize(w, h);
+            Seconds(0.4);
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, w, h));
+            const Rect badge = RectOf("SquadDisplayPanel/bonusButton");
+            const float unit = badge.height / 88; // the badge is 88 high
+            const Ref<SceneObject> count = Find("SquadDisplayPanel/bonusValue");
+            const Transform* row = count->GetTransform()->Parent();
+            const auto [labelStart, labelEnd] = ink(*row->GetChild(row->ChildCount() - 2)->GetSceneObject());
+            const auto [countStart, countEnd] = ink(*count);
+            EXPECT_LT(countStart - labelEnd, 16 * unit) << "the count stands apart from its label";
+            EXPECT_LT(badge.XMax() - countEnd, 26 * unit) << "the badge runs on past its count";
+            EXPECT_GT(labelStart, badge.x) << "the label starts off the badge";
+        }
+    }
+    screen.SetSize(width, height);
+    Seconds(0.4);
+    SwitchLanguage("EN");
+}
+
 /// From the lobby through the squad display, a draft with a change, its question and its saving, back to the display,
 /// in `language` and at every shape of screen.
 class SquadDraftTour : public SquadJourney, public testing::WithParamInterface<std::string> {};
