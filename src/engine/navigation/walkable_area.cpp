@@ -1307,8 +1307,10 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
         const double within = bestDistance + reach * (1 + 1e-5) + 1e-3 + 1e-5 * (largest + bestDistance + reach);
         return x * x + z * z > within * within;
     };
+    // A candidate far past the best distance is farther than it across, as measured, so the measure alone turns it
+    // down.
     const auto consider = [&](Vector3 candidate) {
-        if (isFarPast(candidate, 0) || FlatDistance(candidate, point) > bestDistance || IsBlocked(candidate)) {
+        if (FlatDistance(candidate, point) > bestDistance || IsBlocked(candidate)) {
             return;
         }
         const auto snapped = mesh.TryGetNearestPoint(WithY(candidate, onMesh->y), STOREY_HEIGHT);
@@ -1317,7 +1319,14 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
             bestDistance = Distance(*snapped, point);
         }
     };
+    // Most discs lie far off along one axis or the other: twice the distance that `isFarPast` allows and more, which
+    // the rounding of the two differences cannot bring within it, turns them down at once.
+    const float pointLargest = std::max(std::abs(point.x), std::abs(point.z));
     for (const BlockedDisc& disc : discs) {
+        const float apart = std::max(std::abs(disc.center.x - point.x), std::abs(disc.center.z - point.z));
+        if (apart > 2 * (bestDistance + disc.radius + CLEARANCE) + 0.01f + 1e-4f * pointLargest) {
+            continue;
+        }
         // The point pushed out of a disc lies on its rim, however it is pushed.
         if (!isFarPast(disc.center, disc.radius + CLEARANCE)) {
             consider(PushedOut(disc, *onMesh, disc.radius + CLEARANCE));
