@@ -111,6 +111,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace pellinor {
 namespace {
 
@@ -2022,6 +2024,46 @@ TEST_F(BattleScreenJourney, TheSquadTabShowsEachMembersBarBondsAndTheChosenMembe
     Press("overviewTabToggle");
     Press("buttonGroup/resumeButton");
     WaitForBattleState(GameplayStateType::Combat, 5);
+}
+
+// A cadet above the high-quality threshold rings its first stars on its card; in the squad tab, where the stars lie on
+// the top edge of its portrait, those rings stand out from the art behind them as they do on the squad screen's cards.
+TEST_F(BattleScreenJourney, TheSquadTabRingsAHighQualityCadetsStarsClearlyOverItsPortrait) {
+    MakeTheFirstWaveThreeImps();
+    SignIn();
+    // Ashford, the squad's first member, at quality 7: five stars, the first two ringed.
+    const std::string characters = Server().ReadPlayer("/Characters");
+    EnterLobby(R"({"Characters": )" +
+               std::regex_replace(characters, std::regex(R"("Quality": ?1\})"), R"("Quality": 7})",
+                                  std::regex_constants::format_first_only) +
+               "}");
+    StartBattle();
+    WaitForBattleState(GameplayStateType::Combat);
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    Press("squadTabToggle");
+    Seconds(0.6);
+    const std::string stars = "tabArea/squadPanel/toggle1/stars";
+    ASSERT_TRUE(Find(stars + "/star0/starVFXObject")->IsActiveInHierarchy());
+    ASSERT_FALSE(IsVisible(stars + "/star2/starVFXObject"));
+    const TexturePtr shot = Shot();
+    const auto lightness = [&](Vector2 point) {
+        const Color pixel = shot->GetPixel(int(point.x), int(point.y));
+        return (pixel.r + pixel.g + pixel.b) / 3;
+    };
+    // Between a star's points, just inside its ring, against the same place about an unringed star of the row.
+    const auto between = [&](const std::string& star) {
+        const Rect box = RectOf(stars + "/" + star);
+        const float reach = box.width * 0.6f; // the ring is 1.4 stars wide
+        float sum = 0;
+        for (const float degrees : {54.0f, 126.0f, 198.0f, 342.0f})
+            sum += lightness(box.Center() +
+                             Vector2(std::cos(glm::radians(degrees)), -std::sin(glm::radians(degrees))) * reach);
+        return sum / 4;
+    };
+    for (const char* star : {"star0", "star1"})
+        EXPECT_GT(between(star) - between("star3"), 0.15f) << star << "'s ring is faint";
+    Picture("battle-pause-squad-rings");
 }
 
 // A listed effect's time left is written with the language's own unit: "4.5s" in English, "4.5 วินาที" in Thai.
