@@ -489,10 +489,10 @@ TEST_F(PhysicsTest, ARunOfPointsAtOnePlaceIsHeldByARangeExactlyWhereEachPointIs)
     EXPECT_EQ(exits, 40);
 }
 
-// Wide ranges over a stage's floor and walls, boxes along the world's axes and one turned a little, each range set down
-// at a hair either side of where its gap to a box leaves the range well inside or well outside, and of where it
-// touches: off a face, along an edge or past a corner. Each step's entries and exits are those of the plain test of
-// every pair, to the letter and in order.
+// Wide ranges over a stage's floor and walls, boxes along the world's axes, one turned a little and one far off, each
+// range set down at a hair either side of where its gap to a box leaves the range well inside or well outside, and of
+// where it touches: off a face, along an edge or past a corner. Each step's entries and exits are those of the plain
+// test of every pair, to the letter and in order.
 TEST_F(PhysicsTest, RangesAtTheEdgesOfAStagesFloorAndWallsMeetWhatThePlainTestOfEveryPairMeets) {
     RandomStream random(89);
     std::vector<std::string> log;
@@ -511,7 +511,9 @@ TEST_F(PhysicsTest, RangesAtTheEdgesOfAStagesFloorAndWallsMeetWhatThePlainTestOf
     const Slab slabs[] = {{{0, -0.5f, 12}, {5, 0.5f, 12}, 0},
                           {{0, 0.2f, 6}, {6.7f, 1.2f, 0.6f}, 0},
                           {{0, 0.2f, 30}, {6.7f, 1.2f, 0.6f}, 0},
-                          {{-9, 0, 20}, {0.5f, 2, 8}, 3}};
+                          {{-9, 0, 20}, {0.5f, 2, 8}, 3},
+                          // Far off, where a gap's rounding reaches across the margins.
+                          {{60000, 0, -60000}, {5, 0.5f, 12}, 0}};
     for (size_t index = 0; index < std::size(slabs); ++index) {
         const Slab& slab = slabs[index];
         const Ref<SceneObject> box =

@@ -96,16 +96,34 @@ constexpr size_t CROWD = 24;
     return x * x + y * y + z * z;
 }
 
-bool IsAlignedBox(const CollisionShape& shape) {
-    return shape.kind == CollisionShape::Kind::Box && shape.rotation.w == 1 && shape.rotation.x == 0 &&
-           shape.rotation.y == 0 && shape.rotation.z == 0;
+/// Within this of the origin, every point of two shapes, their gap is rounded by far less than
+/// `CollisionShape::SURE_MARGIN` however it is measured, so that a gap found well inside or outside by one measure is
+/// found so by another.
+constexpr float SURE_REACH = 256;
+
+bool IsWithinSureReach(Vector3 center, Vector3 extents) {
+    const Vector3 reach = glm::abs(center) + extents;
+    return reach.x < SURE_REACH && reach.y < SURE_REACH && reach.z < SURE_REACH;
 }
 
-/// What the shape's own test answers for a sphere and a box along the world's axes, where the square of the gap
-/// between them, measured as that test measures it without turning into the box's frame, lies well inside or well
-/// outside the sphere: a sighting range mostly reaches far over a stage's floor, or stops well short of a wall.
+bool IsAlignedBox(const CollisionShape& shape) {
+    if (shape.kind != CollisionShape::Kind::Box) [[likely]] {
+        return false;
+    }
+    return shape.rotation.w == 1 && shape.rotation.x == 0 && shape.rotation.y == 0 && shape.rotation.z == 0 &&
+           IsWithinSureReach(shape.center, shape.extents);
+}
+
+/// What the shape's own test answers for a sphere of a radius under `SURE_REACH` and a box along the world's axes
+/// within it, where the square of the gap between them, measured as that test measures it without turning into the
+/// box's frame, lies well inside or well outside the sphere: a sighting range mostly reaches far over a stage's floor,
+/// or stops well short of a wall.
 [[gnu::always_inline]] inline std::optional<bool> TryDecideSphereAndAlignedBox(const CollisionShape& sphere,
                                                                                const CollisionShape& box) {
+    // Where the gap lies near such a radius, the sphere's centre lies within reach too; a far one is plainly apart.
+    if (!(sphere.extents.x < SURE_REACH)) {
+        return std::nullopt;
+    }
     float gapSquared = 0;
     for (int axis = 0; axis < 3; ++axis) {
         const float gap = std::max(std::fabs(sphere.center[axis] - box.center[axis]) - box.extents[axis], 0.0f);
