@@ -573,6 +573,79 @@ TEST_F(PhysicsTest, RangesAtTheEdgesOfAStagesFloorAndWallsMeetWhatThePlainTestOf
     EXPECT_GT(exits, 150);
 }
 
+// A crowd of wide ranges, each set down at a hair either side of where it reaches another range's edge, and fighters'
+// bodies, capsules and balls, each at a hair either side of where a range reaches the ball that it holds round its
+// centre, and of where it touches. Each step's entries and exits are those of the plain test of every pair, to the
+// letter and in order.
+TEST_F(PhysicsTest, RangesAtAHairFromOneAnotherAndFromFightersMeetWhatThePlainTestOfEveryPairMeets) {
+    RandomStream random(97);
+    std::vector<std::string> log;
+    std::vector<Ref<Collider>> colliders;
+    const auto add = [&](const std::string& name, const std::string& body) {
+        const Ref<SceneObject> object =
+            Build(fmt::format(R"(<object name="{}">{}<SharedLogProbe/></object>)", name, body));
+        object->GetComponent<SharedLogProbe>()->log = &log;
+        colliders.push_back(object->GetComponent<Collider>());
+        return object;
+    };
+    constexpr float RANGE = 12;
+    std::vector<Ref<SceneObject>> ranges, bodies;
+    for (int index = 0; index < 30; ++index) {
+        ranges.push_back(
+            add(fmt::format("r{}", index), fmt::format(R"(<SphereCollider isTrigger="true" radius="{}"/>)", RANGE)));
+    }
+    // The radius of the ball that each body holds round its centre.
+    std::vector<float> held;
+    for (int index = 0; index < 12; ++index) {
+        const bool isCapsule = index % 2 == 0;
+        bodies.push_back(add(fmt::format("b{}", index), isCapsule ? R"(<CapsuleCollider radius="0.35" height="1.8"/>)"
+                                                                  : R"(<SphereCollider radius="0.6"/>)"));
+        held.push_back(isCapsule ? 0.35f : 0.6f);
+    }
+    std::vector<int> enabled;
+    for (int index = 0; index < static_cast<int>(colliders.size()); ++index) {
+        enabled.push_back(index);
+    }
+    const auto name = [&](int index, int) { return colliders[index]->GetSceneObject()->Name(); };
+    const auto anyWay = [&] {
+        return Normalize(Vector3(random.Range(-1.0f, 1.0f), random.Range(-0.3f, 0.3f), random.Range(-1.0f, 1.0f)));
+    };
+    const auto nearAnEdge = [&](float reach) {
+        const float edges[] = {reach - CollisionShape::SURE_MARGIN, reach,
+                               reach + CollisionShape::TOUCH_DISTANCE + CollisionShape::SURE_MARGIN};
+        return edges[random.Range(0, 3)] + random.Range(-0.003f, 0.003f);
+    };
+    std::set<std::pair<int, int>> touchedBefore;
+    int rangesMet = 0, bodiesMet = 0;
+    for (int step = 0; step < 60; ++step) {
+        ranges[0]->GetTransform()->SetPosition({random.Range(-5.0f, 5.0f), 0, random.Range(0.0f, 30.0f)});
+        for (size_t index = 1; index < ranges.size(); ++index) {
+            const Vector3 other = ranges[random.Range(0, static_cast<int>(index))]->GetTransform()->Position();
+            ranges[index]->GetTransform()->SetPosition(other + anyWay() * nearAnEdge(2 * RANGE));
+        }
+        for (size_t index = 0; index < bodies.size(); ++index) {
+            const Vector3 range = ranges[random.Range(0, static_cast<int>(ranges.size()))]->GetTransform()->Position();
+            bodies[index]->GetTransform()->SetPosition(range + anyWay() * nearAnEdge(RANGE + held[index]));
+            bodies[index]->GetTransform()->SetRotation(FromEuler(random.Range(0.0f, 20.0f), 0, 0));
+        }
+        const std::vector<std::pair<int, int>> inOrder = PlainContacts(colliders, enabled);
+        const std::vector<std::string> expected = PlainEvents(touchedBefore, inOrder, enabled, name);
+        log.clear();
+        Frame(Clock::FixedDeltaTime());
+        ASSERT_EQ(log, expected) << "at step " << step;
+        rangesMet += static_cast<int>(std::ranges::count_if(log, [](const std::string& each) {
+            return each.starts_with("r") && each.find("+r") != std::string::npos;
+        }));
+        bodiesMet += static_cast<int>(std::ranges::count_if(log, [](const std::string& each) {
+            return each.starts_with("r") && each.find("+b") != std::string::npos;
+        }));
+        touchedBefore = std::set(inOrder.begin(), inOrder.end());
+    }
+    // The ranges and bodies come and go across those edges.
+    EXPECT_GT(rangesMet, 200);
+    EXPECT_GT(bodiesMet, 200);
+}
+
 TEST_F(PhysicsTest, RaysAndSweepsListTheirHitsNearestFirst) {
     Build(R"(<object>
         <object name="far" position="0 0 9" layer="Stage" scale="1 1 4" rotation="0 90 0"><BoxCollider/></object>

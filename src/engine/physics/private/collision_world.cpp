@@ -140,6 +140,13 @@ bool IsAlignedBox(const CollisionShape& shape) {
     return std::nullopt;
 }
 
+/// The radius of the ball round its centre that a sphere or capsule within `SURE_REACH` holds; 0 for another shape.
+[[gnu::always_inline]] inline float HeldBallRadius(const CollisionShape& shape) {
+    const bool isRound = shape.kind == CollisionShape::Kind::Sphere ||
+                         (shape.kind == CollisionShape::Kind::Capsule && shape.extents.x <= shape.extents.y);
+    return isRound && shape.extents.x > 0 && IsWithinSureReach(shape.center, shape.extents) ? shape.extents.x : 0;
+}
+
 bool IsFinite(Vector3 vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
@@ -308,10 +315,17 @@ void CollisionWorld::FindContacts() {
         if (asked.isSphere || other.isSphere) {
             const Extent& sphere = asked.isSphere ? asked : other;
             const Extent& nonSphere = asked.isSphere ? other : asked;
-            decided = CollisionShape::TryDecideSphereOverlap(SquaredDistance(nonSphere.center, sphere.center),
-                                                             sphere.radius, nonSphere.radius);
+            const float squaredDistance = SquaredDistance(nonSphere.center, sphere.center);
+            decided = CollisionShape::TryDecideSphereOverlap(squaredDistance, sphere.radius, nonSphere.radius);
             if (!decided && nonSphere.isAlignedBox) {
                 decided = TryDecideSphereAndAlignedBox(*sphere.shape, *nonSphere.shape);
+            } else if (!decided && sphere.radius < SURE_REACH) {
+                // Two sighting ranges, or a range and a fighter's body, whose centres lie nearer than the range's
+                // radius and the ball that the other holds round its centre, well within the sum.
+                const float held = sphere.radius + HeldBallRadius(*nonSphere.shape) - CollisionShape::SURE_MARGIN;
+                if (held > sphere.radius && squaredDistance <= held * held) {
+                    decided = true;
+                }
             }
         }
         if (decided ? *decided : asked.shape->OverlapsUndecided(*other.shape)) {
