@@ -436,6 +436,29 @@ TEST_F(EnhancementTabJourney, CoinsShortOfAnEnhanceShowItsPriceInTheShortfallCol
     Pictures("enhance-tab-coins-short");
 }
 
+// Once enhanced, the enhance view's note runs to two lines in either language, and its buttons still stand inside the
+// view's padding at its foot, where the lessons' copy of the enhance button covers them.
+TEST_F(EnhancementTabJourney, AnEnhancedCadetsButtonsStayInsideTheEnhanceView) {
+    OpenEnhancementTab(R"("0": {"StatType": "defense_p", "Value": 4, "Tier": "D"})");
+    OpenEnhanceView();
+    for (const char* language : {"EN", "TH"}) {
+        SCOPED_TRACE(language);
+        LocalizationHelper::SetLanguage(language);
+        WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the texts");
+        Seconds(0.3);
+        const Rect content = RectOf("enhanceView/unlockContent"), footer = RectOf("enhanceView/footerText");
+        EXPECT_EQ(Find<Text>("enhanceView/footerText")->LineCount(), 2);
+        for (const char* button : {"enhanceView/enhanceButton", "enhanceView/chooseBonusButton"}) {
+            const Rect face = RectOf(button);
+            EXPECT_GE(face.y, content.y - 0.5f) << button << " runs below the view's content";
+            EXPECT_LE(face.YMax(), footer.y + 0.5f) << button << " overlaps the note";
+        }
+    }
+    LocalizationHelper::SetLanguage("EN");
+    WaitUntil([] { return !LocalizationHelper::IsSettingLocalization(); }, "the English texts");
+    Pictures("enhance-tab-enhanced");
+}
+
 // A cadet below the level that enhancement opens at shows that level in the enhance view, in place of its slots and
 // its enhance button.
 TEST_F(EnhancementTabJourney, ACadetBelowTheEnhanceableLevelShowsTheLevelItOpensAt) {
