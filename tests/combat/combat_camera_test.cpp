@@ -1,8 +1,11 @@
 #include "battle_screen.h"
 
 #include "engine/camera/camera_brain.h"
+#include "engine/core/service.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_system.h"
 #include "game/combat/battle/gameplay_setting_manager.h"
 #include "game/combat/battle/handlers/base_gameplay_handler.h"
 #include "game/combat/battle/stage/transparent_controller.h"
@@ -143,8 +146,8 @@ TEST_F(BattleScreen, TakingTheCameraRigDownEndsTheBossCamerasMove) {
 }
 
 // Between two waves, the squad is in the battle camera's sight, and each fighter in sight is drawn where the camera
-// sees it: hiding its model changes the picture round the point of its middle. Enemies waiting in a later sub-stage are
-// out of sight.
+// sees it: hiding its model changes the picture round the point of its middle. Each is looked at alone, with the others
+// and the panels over the battlefield put away, since the next wave may wait in sight behind its front row.
 TEST_F(BattleScreen, EveryFighterInTheBattlesCameraIsDrawnWhereItStands) {
     EnterBattle(GameModeEnum::Mission, "exped_01_n_01", 7);
     ShowBattle();
@@ -152,42 +155,63 @@ TEST_F(BattleScreen, EveryFighterInTheBattlesCameraIsDrawnWhereItStands) {
     Picture("battle-camera");
     ASSERT_FALSE(battle->IsStageCompleted());
     const Camera& eye = *battle->GetCameraGameplayController()->MainCamera();
-    const TexturePtr shown = Shot();
-    std::map<bool, int> drawn;
+    std::vector<Ref<SceneObject>> canvases;
+    for (Canvas* canvas : Service<CanvasSystem>().RootCanvases())
+        if (canvas->GetSceneObject()->IsActiveSelf())
+            canvases.emplace_back(canvas->GetSceneObject());
+    for (const Ref<SceneObject>& canvas : canvases)
+        canvas->SetActive(false);
+    struct Fighter {
+        Ref<BaseCharacterController> controller;
+        bool isSquad;
+        std::vector<Ref<Renderer>> parts;
+        std::vector<ShadowCasting> casting;
+    };
+    std::vector<Fighter> fighters;
     for (const bool isSquad : {true, false})
         for (const Ref<BaseCharacterController>& fighter :
              isSquad ? battle->PlayerCharacters() : battle->EnemyCharacters()) {
             if (fighter->IsDead())
                 continue;
-            const std::string name = fighter->GetSceneObject()->Name();
-            const std::vector<Ref<Renderer>> parts = fighter->GetComponentsInChildren<Renderer>();
-            ASSERT_FALSE(parts.empty()) << name;
-            Bounds bounds = parts.front()->GetBounds();
-            for (const Ref<Renderer>& part : parts)
-                bounds.Encapsulate(part->GetBounds());
-            const Vector3 middle = eye.WorldToScreenPoint(bounds.center);
-            const bool isInSight = middle.z > 0 && middle.x >= 0 && middle.x < shown->Width() && middle.y >= 0 &&
-                                   middle.y < shown->Height();
-            EXPECT_TRUE(isInSight || !isSquad)
-                << name << " of the squad is out of sight at " << middle.x << ", " << middle.y;
-            if (!isInSight)
-                continue;
-            std::vector<ShadowCasting> casting;
-            for (const Ref<Renderer>& part : parts) {
-                casting.push_back(part->GetShadowCasting());
-                part->SetShadowCasting(ShadowCasting::ShadowsOnly);
-            }
-            const TexturePtr bare = Shot();
-            for (size_t i = 0; i < parts.size(); i++)
-                parts[i]->SetShadowCasting(casting[i]);
-            int changed = 0;
-            const int cx = static_cast<int>(middle.x), cy = static_cast<int>(middle.y);
-            for (int y = std::max(cy - 8, 0); y <= std::min(cy + 8, shown->Height() - 1); y++)
-                for (int x = std::max(cx - 8, 0); x <= std::min(cx + 8, shown->Width() - 1); x++)
-                    changed += shown->GetPixel(x, y) != bare->GetPixel(x, y);
-            EXPECT_GT(changed, 17 * 17 / 4) << name << " is not drawn where it stands";
-            ++drawn[isSquad];
+            Fighter& each = fighters.emplace_back(fighter, isSquad, fighter->GetComponentsInChildren<Renderer>());
+            ASSERT_FALSE(each.parts.empty()) << fighter->GetSceneObject()->Name();
+            for (const Ref<Renderer>& part : each.parts)
+                each.casting.push_back(part->GetShadowCasting());
         }
+    const auto show = [](const Fighter& fighter, bool isShown) {
+        for (size_t i = 0; i < fighter.parts.size(); i++)
+            fighter.parts[i]->SetShadowCasting(isShown ? fighter.casting[i] : ShadowCasting::ShadowsOnly);
+    };
+    std::map<bool, int> drawn;
+    for (const Fighter& fighter : fighters) {
+        const std::string name = fighter.controller->GetSceneObject()->Name();
+        Bounds bounds = fighter.parts.front()->GetBounds();
+        for (const Ref<Renderer>& part : fighter.parts)
+            bounds.Encapsulate(part->GetBounds());
+        const Vector3 middle = eye.WorldToScreenPoint(bounds.center);
+        const int width = Service<Screen>().Width(), height = Service<Screen>().Height();
+        const bool isInSight = middle.z > 0 && middle.x >= 0 && middle.x < width && middle.y >= 0 && middle.y < height;
+        EXPECT_TRUE(isInSight || !fighter.isSquad)
+            << name << " of the squad is out of sight at " << middle.x << ", " << middle.y;
+        if (!isInSight)
+            continue;
+        for (const Fighter& other : fighters)
+            show(other, &other == &fighter);
+        const TexturePtr shown = Shot();
+        show(fighter, false);
+        const TexturePtr bare = Shot();
+        for (const Fighter& other : fighters)
+            show(other, true);
+        int changed = 0;
+        const int cx = static_cast<int>(middle.x), cy = static_cast<int>(middle.y);
+        for (int y = std::max(cy - 8, 0); y <= std::min(cy + 8, shown->Height() - 1); y++)
+            for (int x = std::max(cx - 8, 0); x <= std::min(cx + 8, shown->Width() - 1); x++)
+                changed += shown->GetPixel(x, y) != bare->GetPixel(x, y);
+        EXPECT_GT(changed, 17 * 17 / 4) << name << " is not drawn where it stands";
+        ++drawn[fighter.isSquad];
+    }
+    for (const Ref<SceneObject>& canvas : canvases)
+        canvas->SetActive(true);
     EXPECT_EQ(drawn[true], 4) << "the whole squad is standing";
 }
 

@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/visualizers/loading_screen_visualizers.h"
 #include "game/backend/models/battle_report_models.h"
 #include "game/backend/models/squad_models.h"
@@ -419,34 +421,64 @@ TEST_F(BattleJourney, TheFightIsSeenThroughTheBattleCameraFromBehindTheSquad) {
     Picture("battle-running-game");
 }
 
-// The battle's cameras frame the squad with what it fights: through a whole act, a cadet that keeps back, as a
-// ranged one does, stands above the skill cards rather than behind them, at each shape. A cadet crossing the cards'
-// edge for a moment, as the camera catches up after a fall, is allowed for: at most a tenth of the fight.
-TEST_F(BattleJourney, ThroughAFightEveryCadetStandsAboveTheSkillCardsAtEachShape) {
+// The battle's cameras frame the squad with what it fights: through a whole act, at each shape, every fighter stands
+// between the boss bar's foot and the skill cards' top, the last cadet above the cards and the back row's hats under
+// the bar, both where a boss's bar shows and where it would. A fighter crossing a line for a moment, as the camera
+// catches up after a fall or as a wave comes on from the back of the stage, is allowed for: at most a tenth of the
+// fight.
+TEST_F(BattleJourney, ThroughAFightEveryFighterStandsBetweenTheBossBarAndTheSkillCardsAtEachShape) {
+    // The second wave is led by a boss whose bar shows, as in the act where the squad first meets one.
+    Server().PublishGameData(fmt::format(R"({{"mission_enemy_wave": {{"{}": {{"enemy_ids": ["lady_hina_1",
+        "vesper_brute", "vesper_shaman", "vesper_shaman"], "enemy_spawn_indices": [0, 1, 2, 3],
+        "enemy_level": [1, 1, 1, 1], "combat_skills_levels": [1, 1, 1, 1]}}}}}})",
+                                         TEST_COURTYARD_WAVES[1]));
     EnterLobby();
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
         Service<engine::Screen>().SetSize(width, height);
         StartBattle();
         WaitForBattleState(GameplayStateType::Combat, 60);
         WaitFor("flashSkillPanel");
         const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
         const Camera& camera = *battle->GetCameraGameplayController()->MainCamera();
-        int frames = 0, framesWithACadetBehind = 0;
+        const float scale = RectTransform::Of(Find("bossCharacterBarPanel").Get())->RootCanvas()->ScaleFactor();
+        int frames = 0, framesWithABossBar = 0, framesUnderTheBar = 0, framesBehindTheCards = 0;
+        float mostUnderTheBar = 0, mostBehindTheCards = 0;
         while (BattleState() == GameplayStateType::Combat->TypeIndex) {
             Frames(1);
             if (!IsVisible("flashSkillPanel"))
                 continue;
             ++frames;
             const float cards = RectOf("flashSkillPanel").YMax();
-            bool isOneBehind = false;
-            for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
-                isOneBehind |=
-                    cadet && !cadet->IsDead() && camera.WorldToScreenPoint(cadet->GetWorldPosition()).y < cards;
-            framesWithACadetBehind += isOneBehind;
+            // The boss bar hangs 128 under the top and is 112 high.
+            const bool isBarShown = IsVisible("BossHPBar");
+            framesWithABossBar += isBarShown;
+            const float barFoot = isBarShown ? RectOf("BossHPBar").y : float(height) - (128 + 112) * scale;
+            float underTheBar = 0, behindTheCards = 0;
+            for (const Ref<BaseCharacterController>& fighter : CharacterList(battle->CharactersInCombat())) {
+                if (!fighter || fighter->IsDead() || !fighter->GetSceneObject()->IsActiveInHierarchy())
+                    continue;
+                behindTheCards =
+                    std::max(behindTheCards, cards - camera.WorldToScreenPoint(fighter->GetWorldPosition()).y);
+                for (const Ref<MeshRenderer>& part : fighter->GetSceneObject()->GetComponentsInChildren<MeshRenderer>())
+                    if (part->IsActiveAndEnabled()) {
+                        const Bounds bounds = part->GetBounds();
+                        const Vector3 top = bounds.center + Vector3(0, bounds.extents.y, 0);
+                        underTheBar = std::max(underTheBar, camera.WorldToScreenPoint(top).y - barFoot);
+                    }
+            }
+            framesUnderTheBar += underTheBar > 0;
+            framesBehindTheCards += behindTheCards > 0;
+            mostUnderTheBar = std::max(mostUnderTheBar, underTheBar);
+            mostBehindTheCards = std::max(mostBehindTheCards, behindTheCards);
         }
         ASSERT_GT(frames, 0);
-        EXPECT_LT(framesWithACadetBehind, frames / 10) << "a cadet behind the cards for " << framesWithACadetBehind
-                                                       << " of " << frames << " frames at " << width << "x" << height;
+        EXPECT_GT(framesWithABossBar, frames / 10) << "the boss fights for a while at " << width << "x" << height;
+        EXPECT_LT(framesUnderTheBar, frames / 10)
+            << "a fighter reaches up to " << mostUnderTheBar << " px into the boss bar for " << framesUnderTheBar
+            << " of " << frames << " frames at " << width << "x" << height;
+        EXPECT_LT(framesBehindTheCards, frames / 10)
+            << "a fighter stands up to " << mostBehindTheCards << " px behind the cards for " << framesBehindTheCards
+            << " of " << frames << " frames at " << width << "x" << height;
         WaitForBattleState(GameplayStateType::Result, BATTLE_LIMIT);
         Continue();
         WaitForLobby();
