@@ -193,6 +193,33 @@ TEST_F(InboxJourney, AnimaPowerClaimedFromTheMailShowsOnTheLobbyCounter) {
     EXPECT_EQ(TextOf("lobbyCurrency1/amountText"), "135/120");
 }
 
+// A cadet that a mail brings is shown on its own; the mail comes back once the cadet has been seen, and closes and
+// opens again as ever.
+TEST_F(InboxJourney, TheMailComesBackAfterTheNewCadetItBroughtIsShown) {
+    EnterLobby(R"({"Inbox": [{"Id": "m-cadet", "InboxId": "gift", "CreatedAt": "2026-01-03T12:00:00Z",
+        "Attachements": [{"Id": "gift", "ItemId": "nora", "Type": 6, "Amount": 1},
+                         {"Id": "gift", "ItemId": "HardCurrency", "Type": 1, "Amount": 5}]}]})");
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer");
+    Seconds(0.8);
+    Press("claimButton");
+    WaitFor("ResultRecruitOverlayCanvas/okButton");
+    EXPECT_FALSE(IsVisible("InboxPopup/mailNodeContainer")) << "the new cadet is shown alone";
+    Seconds(0.6);
+    Press("ResultRecruitOverlayCanvas/okButton");
+    CloseRewards();
+    Seconds(0.8);
+    EXPECT_TRUE(PlayerMail("m-cadet")->ClaimedAt.has_value());
+    EXPECT_TRUE(IsVisible("InboxPopup/mailNodeContainer/InboxMailNode")) << "the mail is back once the cadet was seen";
+    Picture("inbox-after-new-cadet");
+    Press("InboxPopup/backButton");
+    WaitUntil([this] { return !Inbox(); }, "the inbox to close");
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox again");
+    WaitFor("InboxPopup/mailNodeContainer/InboxMailNode");
+}
+
 // Mail that a fresh list brings while the lobby stands, as after the redeem-code page, lights the Mail button.
 TEST_F(InboxJourney, MailThatAFreshListBringsLightsTheMailButton) {
     EnterLobby(R"({"Inbox": [{"Id": "m-notice", "InboxId": "arena-season", "CreatedAt": "2026-01-03T11:00:00Z",

@@ -171,6 +171,8 @@ void Popup::Enable() {
 
 void Popup::Disable() {
     SetActive(false);
+    // Put away, the popup's animator starts over when it is active again: only a new `Show` brings it back in sight.
+    isShow = false;
     TRACE.Info("Disable popup <{}>.", GetSceneObject()->Name());
 }
 
