@@ -67,7 +67,9 @@ std::vector<std::string> Store::Keys(std::string_view kind) {
 
 void Store::Index(const std::string& kind, std::function<Json(View document)> summary) {
     indexes.push_back({kind, std::move(summary)});
+    Begin();
     if (!Run("SELECT key FROM documents WHERE kind = 'index' AND key = ?", {kind}).empty()) {
+        Discard();
         return;
     }
     Json entries = Object();
@@ -114,16 +116,29 @@ View Store::Listing(const std::string& kind) {
     return *Open("index", kind);
 }
 
+void Store::Begin() {
+    // Taking the write lock at the start, rather than at the first write, keeps a call of another process from
+    // reading between this one's reads and its writes.
+    if (sqlite3_exec(database.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Run("BEGIN");
+    }
+}
+
 void Store::Discard() {
     open.clear();
     indexed.clear();
+    if (!sqlite3_get_autocommit(database.get())) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 void Store::Commit() {
     UpdateIndexes();
     indexed.clear();
     const auto documents = std::exchange(open, {});
-    Run("BEGIN");
+    if (sqlite3_get_autocommit(database.get())) {
+        Run("BEGIN");
+    }
     try {
         for (const auto& [name, document] : documents) {
             if (document.current == document.stored) {

@@ -10,6 +10,10 @@ namespace sandbox {
 
 /// JSON documents in SQLite, by kind and key. Documents are changed in memory; `Commit` writes all the changes
 /// in one transaction and `Discard` forgets them. Nodes are good until either is called.
+///
+/// Sandboxes may share a folder (the game's own and one started alone do): a transaction that `Begin` opens holds the
+/// folder's store from its first read to its commit, so that the other sandbox's calls come before or after it, and
+/// none of them writes over a change that it never read.
 class Store {
 public:
     /// An empty folder keeps everything in memory.
@@ -19,6 +23,9 @@ public:
     Node Open(std::string_view kind, std::string_view key);
     /// The committed documents of a kind, oldest first.
     std::vector<std::string> Keys(std::string_view kind);
+    /// Opens a transaction for the reads and changes until `Commit` or `Discard`, waiting for another process's to
+    /// end. A store that cannot be written is still read, in a transaction whose changes `Commit` fails to write.
+    void Begin();
     void Commit();
     void Discard();
 

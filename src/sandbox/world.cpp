@@ -32,6 +32,8 @@ World::World(const Options& options)
 }
 
 std::vector<HubMessage> World::Transact(const std::function<void()>& work) {
+    // The call's time is taken once the store is its own, after any call of another sandbox on the same folder.
+    store.Begin();
     now = floor<milliseconds>(clock.Now());
     outbox.clear();
     try {

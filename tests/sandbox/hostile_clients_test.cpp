@@ -920,6 +920,85 @@ TEST_F(HostileClientTest, CopiesOfACallAtOnceGetWhatOneWould) {
                Wallet("SoftCurrency") - coins);
 }
 
+// The game's own sandbox and one started alone keep their players in the same folder. The same call sent to both at
+// once is taken by one and then by the other, as copies sent to one sandbox are: what can be had once is had once, and
+// each purchase that is reported is paid. Each sandbox read the player before the other's change and wrote over it:
+// both claimed one mail and ended one battle, six purchases were reported of which three were paid, and ten tickets
+// drew twenty cadets.
+TEST(HostileSharedFolder, TwoSandboxesOnOneFolderTakeTheSameCallsOneAfterTheOther) {
+    Options options = TestOptions();
+    options.dataDir = std::filesystem::temp_directory_path() / ("pellinor-sandbox-shared-" + std::to_string(getpid()));
+    std::filesystem::remove_all(options.dataDir);
+    {
+        Sandbox first(options);
+        options.seed = 8;
+        Sandbox second(options);
+        Client me(first, "first"), there(second, "second");
+        me.Register();
+        there.Do("GET /api/GameUser/get?UserId=" + me.userId);
+        there.playerId = me.playerId;
+        first.EditPlayer(R"({"Wallet": {"SoftCurrency": 4500, "LimitGachaTicket": 10}})", me.playerId);
+        first.SendMail("gift", "rw-exped_01_n_01-first", me.playerId);
+        const View inbox = me.Stored("/Inbox");
+        const std::string mail = inbox.At(inbox.Size() - 1)["Id"].Text();
+        const std::string squad = ToText(*me.Stored("/Squad/Main/Squads/0"));
+        const View started = me.Do("POST /api/mission/start", {{"MissionId", "exped_01_n_01"}, {"Data", squad}});
+        const Object end{{"ActID", "exped_01_n_01"},
+                         {"SessionId", *started["StartSession"]["SessionId"]},
+                         {"Squad", ParseJson(squad)},
+                         {"Result", 0},
+                         {"BattleReport", nullptr},
+                         {"MissionReport", Object{{"ClearTime", 30},
+                                                  {"KilledEnemiesCount", 3},
+                                                  {"DeathCharactersCount", 0},
+                                                  {"KilledEnemies", nullptr}}}};
+
+        const struct {
+            std::string address;
+            FieldList fields;
+            int successes;
+            std::string pointer, after;
+        } probes[] = {
+            // Three of the price are held.
+            {"POST /api/Shop/purchase_campaign",
+             {{"CampaignId", "general-store"},
+              {"ProductId", "store-card-cadet-1"},
+              {"Currency", "SoftCurrency"},
+              {"Quantity", "1"}},
+             3,
+             "/Wallet/SoftCurrency",
+             "0"},
+            {"POST /api/LootBox/open", {{"Id", "lb-rateup-x10"}}, 1, "/Wallet/LimitGachaTicket", "0"},
+            {"POST /api/Inbox/claim-one",
+             {{"InboxId", mail}},
+             1,
+             "/Inbox/" + std::to_string(inbox.Size() - 1) + "/ClaimedAt",
+             ""},
+            {"POST /api/mission/end",
+             {{"Data", ToText(end)}},
+             1,
+             "/GameProgressions/Missions/PlayedCounts/exped_01_n_01",
+             "1"},
+        };
+        for (const auto& probe : probes) {
+            int elsewhere = 0;
+            std::thread other([&] { elsewhere = SucceededAtOnce(second, there, probe.address, probe.fields); });
+            const int here = SucceededAtOnce(first, me, probe.address, probe.fields);
+            other.join();
+            EXPECT_EQ(here + elsewhere, probe.successes) << probe.address;
+            const std::string after = first.ReadPlayer(probe.pointer, me.playerId);
+            if (probe.after.empty()) {
+                EXPECT_NE(after, "null") << probe.address;
+            } else {
+                EXPECT_EQ(after, probe.after) << probe.address;
+            }
+            EXPECT_EQ(second.ReadPlayer(probe.pointer, me.playerId), after) << probe.address;
+        }
+        EXPECT_EQ(me.Do("GET /api/LootBox/search?Page=1&HowMany=50&BannerType=RateUp")["Total"].Int(), 10);
+    }
+    std::filesystem::remove_all(options.dataDir);
+}
+
 } // namespace sandbox::test
 
 namespace sandbox::test {
