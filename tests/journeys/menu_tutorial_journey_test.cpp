@@ -139,7 +139,13 @@ protected:
             Seconds(0.3);
             ASSERT_TRUE(IsVisible(node));
             ASSERT_TRUE(IsVisible(area));
-            EXPECT_FALSE(RectOf(node).Overlaps(RectOf(area))) << "the line covers " << area << " at " << w << "x" << h;
+            const Rect line = RectOf(node);
+            EXPECT_FALSE(line.Overlaps(RectOf(area))) << "the line covers " << area << " at " << w << "x" << h;
+            // Its round portrait shows whole, a margin clear of the screen's edges.
+            constexpr float MARGIN = UITutorialDialogNode::KEEP_CLEAR_MARGIN - 0.5f;
+            EXPECT_TRUE(line.x >= MARGIN && line.y >= MARGIN && line.XMax() <= w - MARGIN && line.YMax() <= h - MARGIN)
+                << "the line [" << line.x << ", " << line.y << " to " << line.XMax() << ", " << line.YMax()
+                << "] reaches the screen's edge at " << w << "x" << h;
             Picture(fmt::format("{}-{}x{}", picture, w, h));
         }
         screen.SetSize(width, height);

@@ -163,7 +163,8 @@ namespace {
 
 using Band = std::pair<float, float>;
 
-/// The bands of the screen's height left free by the areas that reach into the columns from `left` to `right`.
+/// The bands of the screen's height left free by the areas that reach into the columns from `left` to `right`, a margin
+/// inside the screen's top and bottom, so that the round portrait never meets an edge.
 std::vector<Band> FreeBands(const std::vector<Rect>& areas, float left, float right, float screenHeight) {
     std::vector<Band> taken;
     for (const Rect& r : areas)
@@ -172,14 +173,16 @@ std::vector<Band> FreeBands(const std::vector<Rect>& areas, float left, float ri
                                r.YMax() + UITutorialDialogNode::KEEP_CLEAR_MARGIN);
     std::ranges::sort(taken);
     std::vector<Band> free;
-    float from = 0;
+    constexpr float EDGE = UITutorialDialogNode::KEEP_CLEAR_MARGIN;
+    const float top = screenHeight - EDGE;
+    float from = EDGE;
     for (const auto& [low, high] : taken) {
-        if (low > from)
-            free.emplace_back(from, low);
+        if (std::min(low, top) > from)
+            free.emplace_back(from, std::min(low, top));
         from = std::max(from, high);
     }
-    if (from < screenHeight)
-        free.emplace_back(from, screenHeight);
+    if (from < top)
+        free.emplace_back(from, top);
     return free;
 }
 
@@ -269,11 +272,11 @@ void UITutorialDialogNode::PlaceClearOfAreas() {
             return;
         shrink = std::max(MIN_KEEP_CLEAR_SCALE, (chosen->second - chosen->first) / height);
     }
-    const float half = height * shrink / 2;
-    // A band too short even for the smallest node lets it reach past the band, but never off the screen.
+    const float half = height * shrink / 2, edge = half + KEEP_CLEAR_MARGIN;
+    // A band too short even for the smallest node lets it reach past the band, but never to the screen's edge.
     const float target =
         std::clamp(std::clamp(center, chosen->first + half, std::max(chosen->first + half, chosen->second - half)),
-                   half, std::max(half, screenHeight - half));
+                   edge, std::max(edge, screenHeight - edge));
     if (shrink < 1)
         rect->SetLocalScale(Vector3(shrink, shrink, 1));
     if (chosenWidth < own.width * shrink)
