@@ -279,10 +279,14 @@ private:
             slots.emplace_back();
         }
         // The rows of the slots in use hold what is known; those of a slot that is taken, and its columns in the
-        // others, start empty. So a slot starts empty however its memory was left.
+        // others, start empty. So a slot starts empty however its memory was left. Only the columns of the slots in
+        // use are read, and the columns of a slot taken later are emptied then, in every row in use, so the rows of
+        // this slot are emptied only as far as the slots in use.
         const size_t first = slot * RING_CORNERS, used = slots.size() * RING_CORNERS;
-        std::fill_n(&ways[first * CORNERS], RING_CORNERS * CORNERS, KnownWay{});
-        std::fill_n(&clearOf[first * CORNERS], RING_CORNERS * CORNERS, 0);
+        for (size_t from = first; from < first + RING_CORNERS; ++from) {
+            std::fill_n(&ways[from * CORNERS], used, KnownWay{});
+            std::fill_n(&clearOf[from * CORNERS], used, 0);
+        }
         std::fill_n(&closedWays[first * ROW_WORDS], RING_CORNERS * ROW_WORDS, 0);
         for (size_t from = 0; from < used; ++from) {
             std::fill_n(&ways[from * CORNERS + first], RING_CORNERS, KnownWay{});
