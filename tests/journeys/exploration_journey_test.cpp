@@ -1,3 +1,4 @@
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
@@ -1034,6 +1035,49 @@ TEST_F(ExplorationJourney, AWalkToTheFrontOfTheHallLeavesNoGapBelowItsFloor) {
     for (int push = 0; push < 8; push++)
         PushStick({1, -0.3f});
     expectFloorAlongTheBottom("right");
+}
+
+// Wherever the walker stands in the hall, the cameras that follow it stay clear of the hall's furniture, so that no
+// part of the walk fills the screen with the inside of a pillar.
+TEST_F(ExplorationJourney, TheCamerasThatFollowTheWalkerPassThroughNothingInTheHall) {
+    EnterHeadquarters();
+    const Ref<NavigationAgent> agent = Walker().GetSceneObject()->GetComponent<NavigationAgent>();
+    ASSERT_TRUE(agent);
+    std::vector<std::pair<std::string, Vector3>> offsets;
+    for (const char* camera : {"moveCamera", "idleCamera"})
+        offsets.emplace_back(camera, Find(camera)->GetComponent<CameraBody>()->FollowOffset());
+    const std::vector<Ref<MeshRenderer>> furniture = Find("hall")->GetComponentsInChildren<MeshRenderer>();
+    const float clearance = Camera::Main()->NearClip() * 1.5f;
+    int stands = 0, hits = 0;
+    for (float x = -11.5f; x <= 11.5f; x += 0.5f) {
+        for (float z = -11; z <= 10; z += 0.5f) {
+            if (!agent->Warp({x, 0, z}))
+                continue;
+            stands++;
+            const Vector3 at = Walker().Position();
+            for (const auto& [camera, offset] : offsets) {
+                const Vector3 eye = at + offset;
+                for (const Ref<MeshRenderer>& mesh : furniture) {
+                    const Bounds bounds = mesh->GetBounds();
+                    if (Distance(bounds.ClosestPoint(eye), eye) < clearance && hits++ < 5)
+                        ADD_FAILURE() << camera << " at " << eye.x << " " << eye.y << " " << eye.z
+                                      << " over the walker at " << at.x << " " << at.z << " touches "
+                                      << mesh->GetSceneObject()->Name() << " at " << mesh->GetBounds().center.x << " "
+                                      << mesh->GetBounds().center.z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(stands, 200) << "the walk covers the hall";
+    EXPECT_EQ(hits, 0);
+
+    // Standing in the hall's right front corner, the live camera is clear of it too.
+    agent->Warp({10.8f, 0, 2.5f});
+    Seconds(2);
+    const Vector3 eye = Camera::Main()->GetTransform()->Position();
+    for (const Ref<MeshRenderer>& mesh : furniture)
+        EXPECT_GE(Distance(mesh->GetBounds().ClosestPoint(eye), eye), clearance);
+    Picture("headquarters-right-front");
 }
 } // namespace pellinor
 
