@@ -19,6 +19,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <cstdio>
 #include <deque>
 #include <fmt/format.h>
 #include <future>
@@ -80,6 +81,14 @@ constexpr auto ACCEPT_BACKOFF = 100ms;
 constexpr char RECORD_SEPARATOR = '\x1e';
 
 enum HubMessageType { Invocation = 1, Completion = 3, StreamInvocation = 4, Ping = 6, Close = 7 };
+
+/// Writes a line of the log. The log may lie on a disk that is full, as the store's may, or go nowhere: the sandbox
+/// goes on without the line, as it does without the write that the line reports.
+template <class... Arguments>
+void WriteLog(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+    const std::string line = fmt::format(format, std::forward<Arguments>(arguments)...);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
 
 /// Whether a WebSocket key is what the protocol makes it: 16 bytes in Base64.
 bool IsWebSocketKey(std::string_view key) {
@@ -552,7 +561,7 @@ private:
         outgoing.push_back(ToText(record) + RECORD_SEPARATOR);
         backlog += outgoing.back().size();
         if (backlog > MAX_HUB_BACKLOG) {
-            fmt::print(stderr, "sandbox: the hub client {} reads too slowly and is cut\n", id);
+            WriteLog("sandbox: the hub client {} reads too slowly and is cut\n", id);
             BeginClosing();
             // Taken out of the hub's list later: a push or a ping may be going through that list.
             beast::error_code ignored;
@@ -1054,9 +1063,8 @@ void Server::Core::OnAcceptFailed(beast::error_code error) {
     const bool isOutOfFiles =
         error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system;
     if (isOutOfFiles && !std::exchange(isOutOfDescriptors, true)) {
-        fmt::print(stderr,
-                   "sandbox: a new connection waits, for no descriptor is left ({}); the open ones are served\n",
-                   error.message());
+        WriteLog("sandbox: a new connection waits, for no descriptor is left ({}); the open ones are served\n",
+                 error.message());
     }
     acceptBackoff.expires_after(ACCEPT_BACKOFF);
     acceptBackoff.async_wait([this](beast::error_code) { Accept(); });
@@ -1164,7 +1172,7 @@ Response Server::Core::Answer(const Request& request) {
     try {
         return ToLower(request.path) == ToLower(HUB_PATH) + "/negotiate" ? Negotiate(request) : handler(request);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "sandbox: {} failed: {}\n", request.path, error.what());
+        WriteLog("sandbox: {} failed: {}\n", request.path, error.what());
         return Response::Error(500, error.what());
     }
 }

@@ -1,6 +1,7 @@
 #include "sandbox/api/call.h"
 #include "sandbox/client.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -996,6 +997,52 @@ TEST(HostileSharedFolder, TwoSandboxesOnOneFolderTakeTheSameCallsOneAfterTheOthe
         }
         EXPECT_EQ(me.Do("GET /api/LootBox/search?Page=1&HowMany=50&BannerType=RateUp")["Total"].Int(), 10);
     }
+    std::filesystem::remove_all(options.dataDir);
+}
+
+// A store whose disk takes no more (here a child's limit on the size of files) refuses the call that would change it,
+// as a failure and not as a success whose change is lost, and still serves the calls that change nothing; once the
+// disk has room again, the next purchase goes through as if the refused one had never been made. The log that lies on
+// the same disk loses its line about the failure: the line's write threw, and the sandbox ended at its first refusal.
+TEST(HostileFullDisk, AWriteThatTheDiskRefusesIsAFailureAndReadsAreStillServed) {
+    Options options = TestOptions();
+    options.dataDir = std::filesystem::temp_directory_path() / ("pellinor-sandbox-full-" + std::to_string(getpid()));
+    std::filesystem::remove_all(options.dataDir);
+    const auto fill = [&] {
+        Sandbox server(options);
+        Client me(server, "phone");
+        me.Register();
+        const FieldList purchase = {{"CampaignId", "general-store"},
+                                    {"ProductId", "store-card-cadet-1"},
+                                    {"Currency", "SoftCurrency"},
+                                    {"Quantity", "1"}};
+        const auto verdict = [&](const std::string& address, const FieldList& fields) {
+            const HttpReply reply = me.Send(address, fields);
+            const bool isSuccess = reply.status == 200 && View(ParseJson(reply.body))["isSuccess"].Flag();
+            return fmt::format("{} {}", reply.status, isSuccess ? "success" : "failure");
+        };
+        const std::string wallet = server.ReadPlayer("/Wallet/SoftCurrency", me.playerId);
+        const int report = dup(STDERR_FILENO);
+        const std::string log = (options.dataDir / "log.txt").string();
+        dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600), STDERR_FILENO);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{32, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const std::string refused = verdict("POST /api/Shop/purchase_campaign", purchase);
+        const std::string read = verdict("GET /api/Shop/get", {});
+        const bool isKept = server.ReadPlayer("/Wallet/SoftCurrency", me.playerId) == wallet;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string made = verdict("POST /api/Shop/purchase_campaign", purchase);
+        const std::int64_t paid =
+            std::stoll(wallet) - std::stoll(server.ReadPlayer("/Wallet/SoftCurrency", me.playerId));
+        const std::string seen =
+            fmt::format("full: {}; read: {}; kept: {}; room again: {}, paid {}\n", refused, read, isKept, made, paid);
+        _exit(write(report, seen.data(), seen.size()) == ssize_t(seen.size()) ? 0 : 1);
+    };
+    EXPECT_EXIT(fill(), testing::ExitedWithCode(0),
+                "full: 500 failure; read: 200 success; kept: true; room again: 200 success, paid 1500");
     std::filesystem::remove_all(options.dataDir);
 }
 
