@@ -1131,6 +1131,43 @@ TEST_F(ShopJourney, AnOfferThatRanOutIsRefusedWithAToastAndLeavesTheTab) {
     Picture("shop-special-offer-4x3-thai");
 }
 
+// The pack's contents keep to a panel of about the same width at every shape: a wide screen gives the room beside it
+// to the pack's art, and a narrow one keeps the rewards and the price beside the pack's name readable.
+TEST_F(ShopJourney, AnOfferPacksContentsKeepTheirWidthAtEveryShape) {
+    EnterLobby();
+    Server().SendSpecialOffer("offer-freshman");
+    AwaitBackend();
+    WaitFor("SingleSpecialOfferPopup/cancelButton");
+    Seconds(0.6);
+    Press("SingleSpecialOfferPopup/cancelButton");
+    WaitUntilGone("SingleSpecialOfferPopup");
+    Press("shopButton");
+    WaitForShop();
+    ASSERT_TRUE(IsTab(ShopStateTypeEnum::SpecialOffer));
+    const UIShopSpecialOfferPanel& panel = *Panel().SpecialOfferPanel();
+    WaitUntil([&panel] { return panel.ShownPack() && !panel.IsLoading(); }, "the first pack");
+    float contentsAt16x9 = 0, marginAt16x9 = 0;
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.8);
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        const Rect pack = RectOf("offerPackInfo"), contents = RectOf("offerPackInfo/contentsPanel");
+        const Rect button = RectOf("offerPackInfo/purchaseButton"), name = RectOf("offerPackInfo/nameText");
+        EXPECT_LE(button.XMax(), contents.XMax() + 0.5f) << shape;
+        EXPECT_LT(name.XMax(), contents.x) << shape;
+        if (width == 1280) {
+            contentsAt16x9 = contents.width;
+            marginAt16x9 = pack.XMax() - contents.XMax();
+        }
+        if (width == 1680) {
+            // The same height draws at the same scale as at 16:9.
+            EXPECT_LE(contents.width, contentsAt16x9 * 1.3f) << "the contents are stretched at " << shape;
+            EXPECT_NEAR(pack.XMax() - contents.XMax(), marginAt16x9, 1.0f) << "the contents stay at the right";
+        }
+        Picture("shop-special-offer-" + shape);
+    }
+}
+
 // With more packs than the list has room for, the jump to the first pack brings it whole to the top of the list.
 TEST_F(ShopJourney, AJumpToTheFirstOfManyOfferPacksShowsItWholeAtTheTop) {
     EnterLobby();
