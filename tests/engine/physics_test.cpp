@@ -512,8 +512,9 @@ TEST_F(PhysicsTest, RangesAtTheEdgesOfAStagesFloorAndWallsMeetWhatThePlainTestOf
                           {{0, 0.2f, 6}, {6.7f, 1.2f, 0.6f}, 0},
                           {{0, 0.2f, 30}, {6.7f, 1.2f, 0.6f}, 0},
                           {{-9, 0, 20}, {0.5f, 2, 8}, 3},
-                          // Far off, where a gap's rounding reaches across the margins.
-                          {{60000, 0, -60000}, {5, 0.5f, 12}, 0}};
+                          // Far off, where a gap's rounding reaches across the margins: its faces lie off whole
+                          // numbers, so that a point found on one of them is rounded there.
+                          {{60000.3f, 0, -60000.7f}, {5.3f, 0.5f, 12.1f}, 0}};
     for (size_t index = 0; index < std::size(slabs); ++index) {
         const Slab& slab = slabs[index];
         const Ref<SceneObject> box =
