@@ -8,7 +8,10 @@
 #include "game/data/player/player_possessions.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
+#include "game/data/records/character_data.h"
 #include "game/data/records/config_data.h"
+#include "game/data/records/item_data.h"
+#include "game/data/records/progression_data.h"
 #include "game/social/friend_manager.h"
 #include "game/tasks/special_event_manager.h"
 #include "game/ui/badges/dot_notification_manager.h"
@@ -152,6 +155,34 @@ TEST_F(FeatureBadges, ALockedOrCappedSkillHasNoBadge) {
     EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterSkillUpgradeStatus("ashford", CharacterSkillTypeEnum::Flash)
                   .NotificationCount,
               0);
+}
+
+// A quality advance is badged only when both its shards and its coins are held.
+TEST_F(FeatureBadges, AQualityAdvanceBadgeWaitsForItsShardsAndItsCoins) {
+    UserDataModel& player = Game().GetUserDataManager()->UserData();
+    const Shared<PlayerCharacterModel> ashford = player.GetPlayerCharacter().TryGetUnlockedCharacter("ashford");
+    ASSERT_TRUE(ashford);
+    ashford->Quality = 1;
+    const Ref<GameDataManager> data = Game().GetGameDataManager();
+    const auto requirement =
+        data->TryGetQualityUpgradeRequirementData(data->TryGetCharacterData("ashford")->CharacterRarity, 1);
+    ASSERT_TRUE(requirement);
+    ASSERT_EQ(requirement->Currencies, std::vector<CurrencyId>{CurrencyId::SoftCurrency});
+    const int coins = requirement->CurrenciesAmount.at(0);
+    const std::string shard = data->TryGetCharacterUpgradeMaterialData("ashford")->Shards;
+    InventoryTable items = player.GetPlayerInventory().InventoryItems();
+    const auto badge = [] {
+        return CharacterDotNotificationHelper::GetCharacterQualityUpgradeStatus("ashford").NotificationCount;
+    };
+    for (const auto& [shards, held, count] : {std::tuple{requirement->CharacterShardsRequire, coins, 1},
+                                              {requirement->CharacterShardsRequire, coins - 1, 0},
+                                              {requirement->CharacterShardsRequire - 1, coins, 0}}) {
+        items[shard] = MakeShared<InventoryModel>(InventoryModel{shard, RewardTypeEnum::Material, shards});
+        player.GetPlayerInventory().SetItemData(items);
+        player.GetPlayerWallet().SetPlayerCurrency(CurrencyId::SoftCurrency, held);
+        EXPECT_EQ(badge(), count) << shards << " shards, " << held << " coins";
+        EXPECT_EQ(CharacterDotNotificationHelper::GetCharacterStatsUpgradeStatus("ashford").NotificationCount, count);
+    }
 }
 
 // A limit break is badged only at the level cap and below the last limit break; an enhancement only before the first.

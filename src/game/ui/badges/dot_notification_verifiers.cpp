@@ -131,7 +131,17 @@ int CharacterQualityDotNotificationVerifier::VerifyDotNotification(const std::an
         LOG.Error("{}| VerifyDotNotification: Can't get shard amount of {} from inventory.", NAME, param->CharacterID);
         return 0;
     }
-    return *shards >= requirement->CharacterShardsRequire ? 1 : 0;
+    if (*shards < requirement->CharacterShardsRequire)
+        return 0;
+    // The advance also takes the coins of its record, as the advance panel asks for them.
+    UserDataManager* users = Users();
+    if (!users)
+        return 0;
+    const PlayerWallet& wallet = users->UserData().GetPlayerWallet();
+    for (size_t i = 0; i < requirement->Currencies.size() && i < requirement->CurrenciesAmount.size(); i++)
+        if (!wallet.HasEnoughCurrency(requirement->CurrenciesAmount[i], requirement->Currencies[i]))
+            return 0;
+    return 1;
 }
 
 int CharacterLimitBreakDotNotificationVerifier::VerifyDotNotification(const std::any& parameter) {
