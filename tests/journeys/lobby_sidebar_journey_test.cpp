@@ -59,6 +59,31 @@ TEST_F(LobbySidebarJourney, TheSidebarShowsTheFeaturedPackAndLastTheTileOfTheRun
     Picture("lobby-offers-4x3");
 }
 
+// The campaign's pack offered on its own keeps its price and its rewards inside the pack's contents and the popup's
+// frame at every shape, in English and in Thai.
+TEST_F(LobbySidebarJourney, TheSingleOfferKeepsItsPriceInsideItsContentsAtEveryShape) {
+    EnterLobby();
+    Server().SendSpecialOffer("offer-freshman");
+    AwaitBackend();
+    WaitFor("SingleSpecialOfferPopup/cancelButton");
+    Seconds(0.6);
+    for (const char* language : {"EN", "TH"}) {
+        SwitchLanguage(language);
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+            Service<Screen>().SetSize(width, height);
+            Seconds(0.4);
+            const std::string shape = fmt::format("{}x{}-{}", width, height, language);
+            SCOPED_TRACE(shape);
+            ExpectInside("SingleSpecialOfferPopup/purchaseButton", "SingleSpecialOfferPopup/contentsPanel");
+            ExpectInside("SingleSpecialOfferPopup/rewardInfoContainer", "SingleSpecialOfferPopup/contentsPanel");
+            ExpectInside("SingleSpecialOfferPopup/contentsPanel", "SingleSpecialOfferPopup/packHolder");
+            ExpectInside("SingleSpecialOfferPopup/packHolder", "SingleSpecialOfferPopup/frame");
+            Picture("lobby-single-offer-" + shape);
+        }
+    }
+    SwitchLanguage("EN");
+}
+
 // The offers tile's time keeps to one line, as long as the Thai words for it are, and stays whole.
 TEST_F(LobbySidebarJourney, TheOffersTileKeepsItsTimeOnOneLineInThai) {
     EnterLobbyWithAnOffer();
