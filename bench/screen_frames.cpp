@@ -164,6 +164,8 @@ void MeasureFrames(benchmark::State& state, BenchmarkGame& game, const FrameCost
     state.counters["x_fill_cpu"] =
         fill.processCpuMilliseconds > 0 ? cost.processCpuMilliseconds / fill.processCpuMilliseconds : 0;
     state.counters["draw_calls"] = ScreenDriver::Display().GetStatistics().drawCalls;
+    // The still parts of the interface laid back as pictures in the last frame.
+    state.counters["pictures"] = ScreenDriver::Display().GetStatistics().pictures;
 }
 
 /// The lobby on the "Medium" preset: `x_fill` is a frame over four full-screen blended quads.

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/service.h"
 #include "engine/input/input.h"
 #include "engine/os/process_settings.h"
@@ -7,8 +8,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/private/frame.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_world.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/sdk/telemetry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -2633,6 +2638,108 @@ TEST_F(BattleScreenJourney, ThePrecombatCountdownShowsItsTextUntilItIsHidden) {
 
     precombat.HideUIStartStageCountdown();
     WaitUntilGone("countdownText");
+}
+
+// The screen's still parts are drawn once into pictures and laid back in their place among the parts that move. In the
+// fight and in the frame after a hit, a skill, a popup, a change of language or of shape, and frames after each, the
+// screen as laid lies within 3/255 of the same frame drawn triangle by triangle, and some of its pictures are drawn
+// in earlier frames.
+TEST_F(BattleScreenJourney, TheScreenLaidFromPicturesOfItsStillPartsIsTheScreenDrawnDirectly) {
+    EnterCombat([this] { Game().GetGameplaySettingManager()->SetAutoMachinaStatus(false); });
+    int reused = 0;
+    const auto expectAsDrawn = [&](const std::string& when) {
+        engine::Frame frame = Service<RenderWorld>().BuildFrame();
+        // The grass's kernels may leave their blades in another order each time that they run, which changes a pixel
+        // or two where blades cross: both pictures show the blades that the last frame made.
+        frame.dispatches.clear();
+        const int drawnBefore = Display().GetStatistics().picturesDrawn;
+        const TexturePtr laid = Display().Capture(frame);
+        const Window::Statistics statistics = Display().GetStatistics();
+        reused += statistics.pictures - (statistics.picturesDrawn - drawnBefore);
+        // The same lists without their still parts marked are drawn triangle by triangle.
+        std::deque<DrawList> plain;
+        for (CanvasDraw& overlay : frame.overlays) {
+            const DrawList& list = *overlay.list;
+            plain.emplace_back().AppendPart(list, 0, uint32_t(list.Vertices().size()), 0,
+                                            uint32_t(list.Indices().size()));
+            overlay.list = &plain.back();
+        }
+        const TexturePtr direct = Display().Capture(frame);
+        ASSERT_EQ(laid->Pixels().size(), direct->Pixels().size());
+        int most = 0;
+        size_t differing = 0;
+        for (size_t i = 0; i < laid->Pixels().size(); i++) {
+            const uint32_t one = laid->Pixels()[i], other = direct->Pixels()[i];
+            differing += one != other;
+            for (const int shift : {0, 8, 16, 24})
+                most = std::max(most, std::abs(int(one >> shift & 0xFF) - int(other >> shift & 0xFF)));
+        }
+        EXPECT_LE(most, 3) << when << ": " << differing << " pixels differ";
+    };
+    // Frames drawn one after another, as the game draws them, so that pictures are drawn in one and laid in the next.
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; i++) {
+            Frame();
+            Display().Present();
+        }
+    };
+    const auto playAndCompare = [&](int frames, const std::string& when) {
+        play(frames);
+        const int laidBefore = reused;
+        expectAsDrawn(when);
+        // A change repaints the screen's canvases whole; some frames later most of it is still again.
+        if (frames > 1)
+            EXPECT_GT(reused, laidBefore) << when << ": pictures drawn in earlier frames are laid again";
+    };
+
+    // At each smoothing, whose passes draw the interface at different moments of the frame.
+    for (const Antialiasing antialiasing : EnumValues<Antialiasing>()) {
+        Service<Quality>().antialiasing = antialiasing;
+        play(10);
+        for (int frame = 0; frame < 3; frame++)
+            playAndCompare(1, fmt::format("in the fight with {}, frame {}", EnumName(antialiasing), frame));
+        playAndCompare(20, fmt::format("later in the fight with {}", EnumName(antialiasing)));
+    }
+
+    const auto foes = Fight().EnemyCharacters();
+    const auto foe = std::ranges::max_element(foes, {}, [](const Ref<BaseCharacterController>& each) {
+        return each && !each->IsDead() ? each->StatsController()->Health() : 0.0f;
+    });
+    ASSERT_NE(foe, foes.end());
+    (*foe)->StatsController()->TakeDamage((*foe)->StatsController()->Health() / 3, ActionClassEnum::DamageDirect,
+                                          ElementTypeEnum(), Guid());
+    playAndCompare(1, "after a hit");
+    playAndCompare(10, "after the hit");
+
+    SquadMember(0)->RefillEnergy();
+    playAndCompare(1, "with a full card");
+    TapAt(RectOf("flashSkillPanel/slot1").Center());
+    playAndCompare(1, "aiming a skill");
+    Seconds(0.3);
+    WaitForBattleState(GameplayStateType::Cutscene, 20);
+    WaitForBattleState(GameplayStateType::Combat, 30);
+    playAndCompare(1, "after the skill");
+    playAndCompare(10, "after the skill, later");
+
+    Press("settingsGroup/pauseButton");
+    WaitForBattleState(GameplayStateType::Pause, 5);
+    playAndCompare(1, "with the pause popup");
+    playAndCompare(10, "with the pause popup, later");
+    Press("buttonGroup/resumeButton");
+    WaitForBattleState(GameplayStateType::Combat, 5);
+    playAndCompare(1, "back in the fight");
+
+    SwitchLanguage("TH");
+    playAndCompare(1, "in Thai");
+    playAndCompare(10, "in Thai, later");
+    SwitchLanguage("EN");
+    playAndCompare(1, "in English again");
+
+    for (const auto [width, height] : {std::pair{1024, 768}, {1680, 720}, {1280, 720}}) {
+        Service<engine::Screen>().SetSize(width, height);
+        playAndCompare(1, fmt::format("at {}x{}", width, height));
+        playAndCompare(10, fmt::format("at {}x{}, later", width, height));
+    }
 }
 
 } // namespace

@@ -178,6 +178,7 @@ void DrawList::Clear(float newPixelsPerUnit) {
     vertices.clear();
     indices.clear();
     runs.clear();
+    stillParts.clear();
     clips.clear();
     transform = Matrix4(1);
     tint = Color::WHITE;
@@ -370,8 +371,15 @@ void DrawList::AppendPart(const DrawList& from, uint32_t vertexBegin, uint32_t v
     }
 }
 
+void DrawList::MarkStill(const Fill& start, uint64_t key) {
+    if (indices.size() > start.indices)
+        stillParts.push_back({uint32_t(start.vertices), uint32_t(vertices.size()), uint32_t(start.indices),
+                              uint32_t(indices.size()), key});
+}
+
 void DrawList::Rewind(const Fill& fill) {
     Revise();
+    std::erase_if(stillParts, [&](const StillPart& part) { return part.indexEnd > fill.indices; });
     vertices.resize(fill.vertices);
     indices.resize(fill.indices);
     runs.resize(fill.runs);

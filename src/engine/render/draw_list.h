@@ -132,6 +132,7 @@ public:
     /// adding them here one by one would give, as if they had been drawn again at the end of this list.
     void AppendPart(const DrawList& from, uint32_t vertexBegin, uint32_t vertexEnd, uint32_t indexBegin,
                     uint32_t indexEnd);
+
     /// How far the list is filled, to go back to with `Rewind`.
     struct Fill {
         size_t vertices = 0, indices = 0, runs = 0;
@@ -140,6 +141,18 @@ public:
     Fill Filled() const { return {vertices.size(), indices.size(), runs.size(), runs.empty() ? Run{} : runs.back()}; }
     /// Takes away what was added since the list was filled so far, and leaves the transform, clips and the rest.
     void Rewind(const Fill& fill);
+
+    /// A part of the list that was handed on unchanged from an earlier painting, and is likely to stay so: the
+    /// graphics device may draw it once into a picture and lay that back while its triangles stay the same. `key`
+    /// tells one part from the others of the list that the painter hands on from frame to frame.
+    struct StillPart {
+        uint32_t vertexBegin = 0, vertexEnd = 0, indexBegin = 0, indexEnd = 0;
+        uint64_t key = 0;
+    };
+    /// Marks what was added since the list was filled to `start` as such a part. Parts follow one another.
+    void MarkStill(const Fill& start, uint64_t key);
+    const std::vector<StillPart>& StillParts() const { return stillParts; }
+
     /// What the following shapes are cut to, if anything, and how much of what is behind they hide.
     const ClipArea* Clip() const { return clips.empty() ? nullptr : &clips.back(); }
     float Coverage() const { return coverage; }
@@ -163,6 +176,7 @@ private:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Run> runs;
+    std::vector<StillPart> stillParts;
     std::vector<ClipArea> clips;
     /// The polygon being cut, and what is kept of it at each cut.
     std::vector<Vertex> polygon, kept;

@@ -239,7 +239,8 @@ TexturePtr Window::Capture(const Frame& frame) {
 }
 
 Window::Statistics Window::GetStatistics() const {
-    return {state->device->DrawCallCount(), state->device->UploadCount()};
+    return {state->device->DrawCallCount(), state->device->UploadCount(), state->device->PictureCount(),
+            state->device->DrawnPictureCount()};
 }
 
 std::string Window::GraphicsName() const {

@@ -33,6 +33,10 @@ public:
         int drawCalls = 0;
         /// Since the window opened.
         int textureUploads = 0;
+        /// Of the last frame: the still parts of the interface laid back as pictures drawn earlier or in that frame.
+        int pictures = 0;
+        /// Since the window opened: the pictures drawn of still parts of the interface.
+        int picturesDrawn = 0;
     };
 
     /// Throws `DisplayError`.

@@ -242,6 +242,8 @@ private:
                 list.SetCoverage(branch.coverage);
                 kept = nullptr;
             }
+            if (kept)
+                list.MarkStill(start, reinterpret_cast<uintptr_t>(&rect));
         }
         if (!kept && !TryPaintAnew(rect, toCanvas, state, target))
             return;

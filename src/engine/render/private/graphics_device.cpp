@@ -249,20 +249,155 @@ void GraphicsDevice::PrepareOverlays(const Frame& frame, bool isHeld) {
     PrepareTexturedCells(frame.size);
     const Covered cover = FindCover(frame.overlays, frame.size);
     kept.cover = cover;
-    for (size_t i = cover.overlay; i < frame.overlays.size(); i++) {
-        const bool isCover = i == cover.overlay;
-        Queue(*frame.overlays[i].list, frame.overlays[i].transform, isCover ? cover.firstIndex : 0,
-              isCover && cover.isOpaque ? cover.firstIndex + 6 : 0);
-    }
+    QueueOverlays(frame, cover);
     Flush();
     isPaintHeld = false;
     isOverlayQueue = false;
+}
+
+void GraphicsDevice::QueueOverlays(const Frame& frame, const Covered& cover) {
+    // The pictures that stand in for still parts are found, or made, before any paint is queued, so that nothing
+    // drawn this frame reads their texture while it is drawn into.
+    struct Laid {
+        size_t overlay = 0;
+        OverlayPictures::Group group;
+        const OverlayPictures::Picture* picture = nullptr;
+    };
+    std::vector<Laid> laid;
+    pictures.BeginFrame(frame.size);
+    for (size_t i = cover.overlay; i < frame.overlays.size(); i++) {
+        const CanvasDraw& overlay = frame.overlays[i];
+        const uint32_t firstIndex = i == cover.overlay ? cover.firstIndex + (cover.isOpaque ? 6 : 0) : 0;
+        for (const OverlayPictures::Group& group : pictures.GroupsOf(*overlay.list, overlay.transform, firstIndex)) {
+            // A group that lies wholly outside the screen is left out.
+            const OverlayPictures::Picture* picture = nullptr;
+            if (!group.IsOffScreen()) {
+                picture = pictures.Find(*overlay.list, overlay.transform, group);
+                if (!picture && (picture = pictures.Add(*overlay.list, overlay.transform, group)))
+                    PrepareNewPicture(*overlay.list, overlay.transform, group, *picture);
+                if (!picture)
+                    continue;
+            }
+            laid.push_back({i, group, picture});
+        }
+    }
+    pictures.EndFrame();
+    laidPictureCount = int(std::ranges::count_if(laid, [](const Laid& each) { return each.picture != nullptr; }));
+    if (!isPaintHeld)
+        DrawNewPictures();
+
+    auto next = laid.begin();
+    for (size_t i = cover.overlay; i < frame.overlays.size(); i++) {
+        const CanvasDraw& overlay = frame.overlays[i];
+        const bool isCover = i == cover.overlay;
+        const uint32_t firstIndex = isCover ? cover.firstIndex : 0;
+        const uint32_t opaqueEnd = isCover && cover.isOpaque ? cover.firstIndex + 6 : 0;
+        ListStretch stretch;
+        for (; next != laid.end() && next->overlay == i; ++next) {
+            stretch.vertexEnd = next->group.vertexBegin;
+            stretch.indexEnd = next->group.indexBegin;
+            Queue(*overlay.list, overlay.transform, firstIndex, opaqueEnd, stretch);
+            if (next->picture)
+                QueuePicture(*next->picture);
+            stretch = {next->group.vertexEnd, next->group.indexEnd};
+        }
+        Queue(*overlay.list, overlay.transform, firstIndex, opaqueEnd, stretch);
+    }
+}
+
+void GraphicsDevice::QueuePicture(const OverlayPictures::Picture& picture) {
+    const GLuint name = pictures.Texture();
+    if (flatTexture != 0 && flatTexture != name)
+        Flush();
+    flatTexture = name;
+    const Vector2 low(picture.min), high(picture.min + picture.size);
+    const Vector2 texel = 1.0f / Vector2(pictures.Size());
+    const Vector2 uvLow = Vector2(picture.corner) * texel, uvHigh = Vector2(picture.corner + picture.size) * texel;
+    const auto first = uint32_t(flatVertices.size());
+    for (const auto& [position, uv] : {std::pair{low, uvLow},
+                                       {Vector2(low.x, high.y), Vector2(uvLow.x, uvHigh.y)},
+                                       {high, uvHigh},
+                                       {Vector2(high.x, low.y), Vector2(uvHigh.x, uvLow.y)}})
+        flatVertices.push_back({Vector3(position, 0), uv, {0xFF, 0xFF, 0xFF, 0xFF}, 0});
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3})
+        flatIndices.push_back(first + corner);
+    if (isOverlayQueue)
+        MarkTextured(Rect::FromMinMax(low, high));
+}
+
+void GraphicsDevice::PrepareNewPicture(const DrawList& list, const Matrix4& transform,
+                                       const OverlayPictures::Group& group, const OverlayPictures::Picture& picture) {
+    const auto base = uint32_t(newPictureVertices.size());
+    const size_t firstBatch = newPictureBatches.size();
+    uint32_t vertexStart = 0, indexStart = 0;
+    for (const DrawList::Run& run : list.Runs()) {
+        const uint32_t runVertexBegin = std::exchange(vertexStart, run.vertexEnd);
+        const uint32_t runIndexBegin = std::exchange(indexStart, run.indexEnd);
+        if (run.indexEnd <= group.indexBegin)
+            continue;
+        if (runIndexBegin >= group.indexEnd)
+            break;
+        TextureCache::Slot slot{0, NO_TEXTURE, {0, 0}};
+        if (run.texture)
+            slot = textures.Find(run.texture, isPaintHeld);
+        // Plain paint goes with any texture, so a batch changes only where a texture does.
+        const bool isJoined =
+            newPictureBatches.size() > firstBatch &&
+            (!run.texture || newPictureBatches.back().texture == 0 || newPictureBatches.back().texture == slot.name);
+        if (!isJoined)
+            newPictureBatches.push_back({slot.name});
+        else if (run.texture)
+            newPictureBatches.back().texture = slot.name;
+        for (uint32_t vertex = std::max(runVertexBegin, group.vertexBegin);
+             vertex < std::min(run.vertexEnd, group.vertexEnd); vertex++) {
+            DrawList::Vertex& placed = newPictureVertices.emplace_back(list.Vertices()[vertex]);
+            placed.position = transform * Vector4(placed.position, 1);
+            placed.uv = placed.uv * slot.scale + slot.offset;
+        }
+        for (uint32_t index = std::max(runIndexBegin, group.indexBegin); index < std::min(run.indexEnd, group.indexEnd);
+             index++)
+            newPictureIndices.push_back(base + list.Indices()[index] - group.vertexBegin);
+        newPictureBatches.back().indexEnd = newPictureIndices.size();
+    }
+    newPictures.push_back({&picture, newPictureBatches.size()});
+}
+
+void GraphicsDevice::DrawNewPictures() {
+    if (newPictures.empty())
+        return;
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(flat.layout);
+    Fill(GL_ARRAY_BUFFER, flat.vertices, newPictureVertices, GL_STREAM_DRAW);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, flat.indices, newPictureIndices, GL_STREAM_DRAW);
+    size_t batch = 0, indexStart = 0;
+    for (const NewPicture& each : newPictures) {
+        pictures.BeginDrawing(*each.picture);
+        const Matrix4 toClip = pictures.ToClip(*each.picture);
+        for (; batch < each.batchEnd; batch++) {
+            const PictureBatch& paint = newPictureBatches[batch];
+            UseProgram(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, paint.texture == 0 ? "#define PLAIN" : "")
+                .Set("toClip", toClip);
+            glBindTexture(GL_TEXTURE_2D, paint.texture);
+            glDrawElements(GL_TRIANGLES, GLsizei(paint.indexEnd - indexStart), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(indexStart * sizeof(uint32_t)));
+            indexStart = paint.indexEnd;
+            drawCalls++;
+        }
+    }
+    pictures.EndDrawing();
+    target->Bind();
+    newPictures.clear();
+    newPictureVertices.clear();
+    newPictureIndices.clear();
+    newPictureBatches.clear();
 }
 
 void GraphicsDevice::DrawPreparedOverlays() {
     textures.UploadHeld();
     if (areOverlaysKept)
         return DrawKeptOverlays();
+    DrawNewPictures();
     size_t vertexStart = 0, plainStart = 0, flatStart = 0;
     for (const HeldPaint& paint : heldPaint) {
         if (paint.isBlur)
@@ -293,26 +428,22 @@ bool GraphicsDevice::AreOverlaysKept(const Frame& frame) {
         kept.sources = std::move(sources);
         kept.size = frame.size;
         kept.isOnCard = false;
+        kept.textures.clear();
         kept.slots.clear();
         kept.batches.clear();
         return false;
     }
 
-    // The texture cache may have moved a texture, and has to hear that each is still in use.
-    size_t slot = 0;
-    for (size_t i = kept.cover.overlay; i < frame.overlays.size(); i++) {
-        for (const DrawList::Run& run : frame.overlays[i].list->Runs()) {
-            if (!run.texture || (i == kept.cover.overlay && run.indexEnd <= kept.cover.firstIndex))
-                continue;
-            const TextureCache::Slot found = textures.Find(run.texture, isPaintHeld);
-            const bool isSame = slot < kept.slots.size() && found.name == kept.slots[slot].name &&
-                                found.offset == kept.slots[slot].offset && found.scale == kept.slots[slot].scale;
-            slot++;
-            if (!isSame) {
-                kept.isOnCard = false;
-                kept.sources.clear();
-                return false;
-            }
+    // The texture cache may have moved a texture, and has to hear that each is still in use. Those drawn only into
+    // pictures are not needed again while the pictures stay.
+    for (size_t slot = 0; slot < kept.textures.size(); slot++) {
+        const TextureCache::Slot found = textures.Find(kept.textures[slot], isPaintHeld);
+        const bool isSame = found.name == kept.slots[slot].name && found.offset == kept.slots[slot].offset &&
+                            found.scale == kept.slots[slot].scale;
+        if (!isSame) {
+            kept.isOnCard = false;
+            kept.sources.clear();
+            return false;
         }
     }
     return true;
@@ -850,20 +981,32 @@ GraphicsDevice::MeshPage& GraphicsDevice::AddMeshPage() {
     return page;
 }
 
-void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex, uint32_t opaqueEnd) {
+void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex, uint32_t opaqueEnd,
+                           const ListStretch& stretch) {
+    firstIndex = std::max(firstIndex, stretch.indexBegin);
     uint32_t vertexStart = 0, indexStart = 0;
     for (const DrawList::Run& run : list.Runs()) {
+        if (indexStart >= stretch.indexEnd)
+            break;
         if (run.indexEnd <= firstIndex) {
             vertexStart = run.vertexEnd;
             indexStart = run.indexEnd;
             continue;
         }
+        // The part of the run within the stretch.
+        const uint32_t vertexEnd = std::min(run.vertexEnd, stretch.vertexEnd);
+        const uint32_t indexEnd = std::min(run.indexEnd, stretch.indexEnd);
+        vertexStart = std::max(vertexStart, stretch.vertexBegin);
         indexStart = std::max(indexStart, firstIndex);
+        if (indexStart >= indexEnd)
+            break;
         TextureCache::Slot slot{flatTexture, NO_TEXTURE, {0, 0}};
         if (run.texture) {
             slot = textures.Find(run.texture, isPaintHeld);
-            if (kept.isRecording && isOverlayQueue)
+            if (kept.isRecording && isOverlayQueue) {
+                kept.textures.push_back(run.texture);
                 kept.slots.push_back(slot);
+            }
         }
         if (run.isBlur || (flatTexture != 0 && slot.name != flatTexture) || indexStart < opaqueEnd)
             Flush();
@@ -877,7 +1020,7 @@ void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint3
             for (; indexStart < end; indexStart++)
                 waiting.push_back(list.Indices()[indexStart] + shift);
             Vector2 low(FLOAT_INFINITY), high(-FLOAT_INFINITY);
-            for (uint32_t vertex = vertexStart; vertex < run.vertexEnd; vertex++) {
+            for (uint32_t vertex = vertexStart; vertex < vertexEnd; vertex++) {
                 DrawList::Vertex& placed = flatVertices.emplace_back(list.Vertices()[vertex]);
                 placed.position = transform * Vector4(placed.position, 1);
                 placed.uv = placed.uv * slot.scale + slot.offset;
@@ -888,20 +1031,20 @@ void GraphicsDevice::Queue(const DrawList& list, const Matrix4& transform, uint3
         };
         std::vector<uint32_t>& waiting = isPlain ? plainIndices : flatIndices;
         if (indexStart < opaqueEnd) {
-            add(std::min(opaqueEnd, run.indexEnd), waiting);
+            add(std::min(opaqueEnd, indexEnd), waiting);
             Flush(false, true);
             flatTexture = slot.name;
         }
-        if (indexStart < run.indexEnd) {
+        if (indexStart < indexEnd) {
             const size_t mark = waiting.size();
-            const Rect placed = add(run.indexEnd, waiting);
+            const Rect placed = add(indexEnd, waiting);
             if (isPlain) {
                 SetPlainApart(mark, placed);
             } else if (isOverlayQueue) {
                 MarkTextured(placed);
             }
         }
-        vertexStart = run.vertexEnd;
+        vertexStart = vertexEnd;
         if (run.isBlur) {
             // Held paint blurs what lies under it when it is drawn.
             if (!isPaintHeld)

@@ -3,8 +3,10 @@
 #include "engine/render/private/compute_thread.h"
 #include "engine/render/private/frame.h"
 #include "engine/render/private/gl_objects.h"
+#include "engine/render/private/overlay_pictures.h"
 #include "engine/render/private/texture_cache.h"
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -17,6 +19,12 @@ struct Covered {
     uint32_t firstIndex = 0;
     /// Whether the two triangles from `firstIndex` are that quad, which replaces what lies under it.
     bool isOpaque = false;
+};
+
+/// A stretch of a draw list's corners and triangles, from the first of each to the one past the last.
+struct ListStretch {
+    uint32_t vertexBegin = 0, indexBegin = 0;
+    uint32_t vertexEnd = std::numeric_limits<uint32_t>::max(), indexEnd = std::numeric_limits<uint32_t>::max();
 };
 
 /// Draws frames with OpenGL ES 3.1. It needs a current context for its whole life.
@@ -34,6 +42,9 @@ public:
     /// Of the last frame.
     int DrawCallCount() const { return drawCalls; }
     int UploadCount() const { return textures.UploadCount(); }
+    /// The pictures laid in the last frame in place of still parts of the overlays, and those drawn so far.
+    int PictureCount() const { return laidPictureCount; }
+    int DrawnPictureCount() const { return pictures.DrawnCount(); }
 
 private:
     struct Buffers {
@@ -103,8 +114,18 @@ private:
 
     /// Adds to the flat triangles waiting to be drawn; they are drawn whenever the texture has to change.
     /// `firstIndex` skips the triangles before it, which something drawn later hides. The triangles before
-    /// `opaqueEnd` are drawn on their own without blending, for their opaque paint replaces what lies under it.
-    void Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex = 0, uint32_t opaqueEnd = 0);
+    /// `opaqueEnd` are drawn on their own without blending, for their opaque paint replaces what lies under it. Only
+    /// the triangles within `stretch` are added.
+    void Queue(const DrawList& list, const Matrix4& transform, uint32_t firstIndex = 0, uint32_t opaqueEnd = 0,
+               const ListStretch& stretch = {});
+    /// Queues the overlays, with pictures laid in place of their still parts.
+    void QueueOverlays(const Frame& frame, const Covered& cover);
+    /// Adds the quad that lays the picture back where its triangles would be drawn.
+    void QueuePicture(const OverlayPictures::Picture& picture);
+    /// Works out the triangles of a new picture, to be drawn into it by `DrawNewPictures`.
+    void PrepareNewPicture(const DrawList& list, const Matrix4& transform, const OverlayPictures::Group& group,
+                           const OverlayPictures::Picture& picture);
+    void DrawNewPictures();
     void Flush(bool isBlur = false, bool isOpaque = false);
     void PrepareTexturedCells(glm::ivec2 size);
     /// Visits the cells of the screen that lie near the area until `visit` returns true; returns whether it did.
@@ -183,6 +204,22 @@ private:
     glm::ivec2 cellCount{0, 0};
     std::vector<bool> texturedCells;
 
+    OverlayPictures pictures;
+    int laidPictureCount = 0;
+    /// The triangles of the pictures made this frame, in the screen's pixels, and the texture of each batch of them.
+    struct NewPicture {
+        const OverlayPictures::Picture* picture = nullptr;
+        size_t batchEnd = 0;
+    };
+    struct PictureBatch {
+        GLuint texture = 0;
+        size_t indexEnd = 0;
+    };
+    std::vector<NewPicture> newPictures;
+    std::vector<DrawList::Vertex> newPictureVertices;
+    std::vector<uint32_t> newPictureIndices;
+    std::vector<PictureBatch> newPictureBatches;
+
     /// The overlays of a frame that were drawn just as in the frame before it, kept on the card while they stay so.
     struct KeptOverlays {
         struct Batch {
@@ -194,7 +231,8 @@ private:
         std::vector<std::pair<uint64_t, Matrix4>> sources;
         glm::ivec2 size{0, 0};
         Covered cover;
-        /// Where their textures lay, in the order in which they were drawn.
+        /// Their textures and where they lay, in the order in which they were drawn.
+        std::vector<TexturePtr> textures;
         std::vector<TextureCache::Slot> slots;
         std::vector<Batch> batches;
         /// Filled while they are drawn the second time in a row, then sent to the card.
