@@ -3,6 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/os/device.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/user_data_manager.h"
@@ -54,6 +57,35 @@ protected:
         const Ref<SceneObject> object = Find(path);
         const Ref<Image> image = object ? object->GetComponent<Image>() : nullptr;
         return image && image->GetSprite() ? image->GetSprite()->Name() : "";
+    }
+    std::pair<float, float> ColumnsOf(std::string_view path) {
+        const Rect at = RectTransform::Of(Find(path).Get())->ScreenRect();
+        return {at.x, at.XMax()};
+    }
+    /// The screen columns where an image's sprite, drawn whole and centred in its rectangle, is painted: the figure
+    /// in a splash art, without the empty room around it.
+    std::pair<float, float> PaintedColumns(std::string_view path) {
+        const Ref<SceneObject> object = Find(path);
+        const Ref<Image> image = object->GetComponent<Image>();
+        const Rect at = RectTransform::Of(object.Get())->ScreenRect();
+        const Vector2 size = image->GetSprite()->Size();
+        const float drawn = size.x * std::min(at.width / size.x, at.height / size.y);
+        const TexturePtr raster = image->GetSprite()->Rasterize({270, 270 * size.y / size.x});
+        const std::span<const uint32_t> pixels = raster->Pixels();
+        // A column of the figure holds more paint than the sparkles scattered around it.
+        constexpr int FIGURE_COLUMN_PIXELS = 8;
+        int first = raster->Width(), last = -1;
+        for (int column = 0; column < raster->Width(); ++column) {
+            int painted = 0;
+            for (int row = 0; row < raster->Height(); ++row)
+                painted += (pixels[row * raster->Width() + column] >> 24) >= 128;
+            if (painted >= FIGURE_COLUMN_PIXELS) {
+                first = std::min(first, column);
+                last = std::max(last, column);
+            }
+        }
+        const float x0 = at.x + (at.width - drawn) / 2, scale = drawn / float(raster->Width());
+        return {x0 + first * scale, x0 + (last + 1) * scale};
     }
     /// The layout look that the page's animator is in.
     bool PageShowsLayout(std::string_view state) const {
@@ -618,6 +650,30 @@ TEST_F(ProfileJourney, ASavedDuoLayoutTakesTwoCadetsPickedLeftThenRightAndARefus
     Picture("profile-duo-saved-4x3");
     Service<Screen>().SetSize(1920, 1080);
     Frames(2);
+}
+
+// A duo stored on the server, which the layout editor no longer offers, still shows both cadets between the card and
+// the record at every shape, and the names and bond below them as well.
+TEST_F(ProfileJourney, ADuosCadetsStandBetweenTheCardAndTheRecordAtEveryShape) {
+    EnterLobby(R"({"Profile": {"CurrentLayout": 1}})");
+    OpenOwnProfile();
+    ASSERT_TRUE(PageShowsLayout("Duo"));
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+        Service<Screen>().SetSize(width, height);
+        Frames(2);
+        Seconds(0.5);
+        const Rect card = RectTransform::Of(Find("mainPanel/cardColumn").Get())->ScreenRect();
+        const Rect record = RectTransform::Of(Find("mainPanel/recordColumn").Get())->ScreenRect();
+        for (const std::string_view part : {"characterSplashHolder/character", "rightCharacterSplashHolder/character",
+                                            "mainPanel/duoCharacterGroup"}) {
+            ASSERT_TRUE(IsVisible(part)) << part;
+            const auto [left, right] = part.ends_with("character") ? PaintedColumns(part) : ColumnsOf(part);
+            EXPECT_GE(left, card.XMax()) << part << " at " << width << "x" << height;
+            EXPECT_LE(right, record.x) << part << " at " << width << "x" << height;
+        }
+        Picture(fmt::format("profile-duo-{}x{}", width, height));
+    }
+    Service<Screen>().SetSize(1920, 1080);
 }
 
 TEST_F(ProfileJourney, AFriendsProfileOpensFromTheFriendScreenWithoutEditing) {

@@ -139,11 +139,17 @@ void UIPlayerProfileCharacterGroup::ShowGroups(bool isSolo, bool isDuo) {
     duoCharacterGroup->SetActive(isDuo);
     bg->SetActive(isSolo || isDuo);
     SetActiveIfPresent(memoryBGHolder, !isSolo && !isDuo);
-    // A duo stands side by side; a single cadet in the middle.
-    if (RectTransform* left = RectTransform::Of(leftCharacterGroup->GetSceneObject()))
-        left->SetAnchoredPosition({isDuo ? -DUO_ART_OFFSET : 0.0f, left->AnchoredPosition().y});
-    if (RectTransform* right = RectTransform::Of(rightCharacterGroup->GetSceneObject()))
-        right->SetAnchoredPosition({DUO_ART_OFFSET, right->AnchoredPosition().y});
+    // A duo stands side by side, smaller, between the columns; a single cadet in the middle. The groups stand on
+    // their bottom edge, so a smaller cadet keeps its feet where a single one has them.
+    const float scale = isDuo ? DUO_ART_SCALE : 1.0f;
+    if (RectTransform* left = RectTransform::Of(leftCharacterGroup->GetSceneObject())) {
+        left->SetAnchoredPosition({isDuo ? DUO_ART_CENTRE - DUO_ART_OFFSET : 0.0f, left->AnchoredPosition().y});
+        left->SetLocalScale({scale, scale, 1});
+    }
+    if (RectTransform* right = RectTransform::Of(rightCharacterGroup->GetSceneObject())) {
+        right->SetAnchoredPosition({DUO_ART_CENTRE + DUO_ART_OFFSET, right->AnchoredPosition().y});
+        right->SetLocalScale({scale, scale, 1});
+    }
 }
 
 void UIPlayerProfileCharacterGroup::Populate(const BaseUIProfileCharacterGroupModel& model) {

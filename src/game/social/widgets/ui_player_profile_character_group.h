@@ -146,8 +146,12 @@ private:
 
 class UIPlayerProfileCharacterGroup : public Component {
 public:
-    /// How far each cadet of a duo stands from the middle, in reference pixels.
-    static constexpr float DUO_ART_OFFSET = 260;
+    /// Where a duo stands: the middle of the room between the card column and the wider record column, and how far
+    /// each cadet stands from it, in reference pixels.
+    static constexpr float DUO_ART_CENTRE = -20;
+    static constexpr float DUO_ART_OFFSET = 125;
+    /// A duo's cadets are drawn smaller than a single cadet, so that both stand clear of the columns at every shape.
+    static constexpr float DUO_ART_SCALE = 0.7f;
 
     void Describe(Fields& fields) override;
     void Populate(const BaseUIProfileCharacterGroupModel& model);
