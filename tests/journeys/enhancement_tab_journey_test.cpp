@@ -506,8 +506,15 @@ TEST_F(EnhancementTabJourney, TheEnhanceButtonGlowsOnlyWhileItCanBePressed) {
     Frames(2);
     const auto [again, againShot] = glow();
     EXPECT_FLOAT_EQ(again, enabled);
+    // The interface's still parts may be laid from pictures in one shot and drawn directly in the other, which the
+    // renderer holds within 3/255 of each other.
     const std::span<const uint32_t> first = enabledShot->Pixels(), last = againShot->Pixels();
-    EXPECT_TRUE(std::ranges::equal(first, last)) << "enabled again, the button is drawn as before";
+    ASSERT_EQ(first.size(), last.size());
+    int most = 0;
+    for (size_t i = 0; i < first.size(); i++)
+        for (const int shift : {0, 8, 16, 24})
+            most = std::max(most, std::abs(int(first[i] >> shift & 0xFF) - int(last[i] >> shift & 0xFF)));
+    EXPECT_LE(most, 3) << "enabled again, the button is drawn as before";
 }
 
 // A preview, without the details, does not send the player to them to roll the bonuses; an owned cadet's tab does.
