@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
     };
     options.timeouts = {.header = seconds(headerSeconds), .idle = seconds(idleSeconds), .hub = seconds(hubSeconds)};
 
+    // A log whose reader has gone ends nothing: its lines are lost, as are those of a log on a full disk.
+    std::signal(SIGPIPE, SIG_IGN);
     // Blocked before the server's thread starts, so that only the wait below sees them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -1046,6 +1046,45 @@ TEST(HostileFullDisk, AWriteThatTheDiskRefusesIsAFailureAndReadsAreStillServed) 
     std::filesystem::remove_all(options.dataDir);
 }
 
+// A log whose reader has gone, as a terminal's pipe that was closed, takes no more lines: the sandbox goes on without
+// them, and the call that a line reports is answered as before. The first line's write raised the pipe's signal, which
+// ended the sandbox.
+TEST(HostileClosedLog, ALogWhoseReaderHasGoneEndsNothing) {
+    Options options = TestOptions();
+    options.dataDir = std::filesystem::temp_directory_path() / ("pellinor-sandbox-pipe-" + std::to_string(getpid()));
+    std::filesystem::remove_all(options.dataDir);
+    const auto write = [&] {
+        Sandbox server(options);
+        Client me(server, "phone");
+        me.Register();
+        const int report = dup(STDERR_FILENO);
+        int ends[2];
+        if (pipe(ends) != 0) {
+            _exit(2);
+        }
+        close(ends[0]);
+        dup2(ends[1], STDERR_FILENO);
+        signal(SIGPIPE, SIG_DFL);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{32, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        // The refused write is reported in the log.
+        const int refused = me.Send("POST /api/Shop/purchase_campaign", {{"CampaignId", "general-store"},
+                                                                         {"ProductId", "store-card-cadet-1"},
+                                                                         {"Currency", "SoftCurrency"},
+                                                                         {"Quantity", "1"}})
+                                .status;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int read = me.Send("GET /api/Shop/get", {}).status;
+        const std::string seen = fmt::format("refused: {}; then: {}\n", refused, read);
+        _exit(::write(report, seen.data(), seen.size()) == ssize_t(seen.size()) ? 0 : 1);
+    };
+    EXPECT_EXIT(write(), testing::ExitedWithCode(0), "refused: 500; then: 200");
+    std::filesystem::remove_all(options.dataDir);
+}
+
 } // namespace sandbox::test
 
 namespace sandbox::test {
