@@ -32,6 +32,60 @@ protected:
         WaitFor("offerGrid/popupPackage");
         Seconds(0.5);
     }
+    /// The pack in `popup` lists its rewards and "and more" inside its contents, with its description under them, and
+    /// stands its price beside them, at each shape.
+    void ExpectThePackToHoldItsRewardLines(const std::string& popup, const std::string& picture) {
+        const auto at = [&popup](std::string_view part) { return popup + "/" + std::string(part); };
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+            Service<Screen>().SetSize(width, height);
+            Seconds(0.4);
+            const std::string shape = fmt::format("{}x{}", width, height);
+            SCOPED_TRACE(popup + " " + shape);
+            EXPECT_TRUE(IsVisible(at("text=and more"))) << "the rewards run past the lines";
+            EXPECT_TRUE(IsVisible(at("infoButton")));
+            ExpectInside(at("rewardInfoContainer"), at("contentsPanel"));
+            ExpectInside(at("descriptionText"), at("contentsPanel"));
+            EXPECT_GE(RectOf(at("rewardInfoContainer")).y + 1, RectOf(at("descriptionText")).YMax())
+                << "the description stands under the lines";
+            ExpectInside(at("contentsPanel"), at("bannerContent"));
+            ExpectInside(at("purchaseButton"), at("bannerContent"));
+            EXPECT_LE(RectOf(at("purchaseButton")).XMax(), RectOf(at("contentsPanel")).x);
+            EXPECT_THAT(OverlappingTexts(popup), testing::IsEmpty());
+            Picture(picture + "-" + shape);
+        }
+        Service<Screen>().SetSize(1280, 720);
+        Seconds(0.4);
+    }
+    /// Offers the freshman kit with seven rewards, more than any layout lists, in `configuration`'s layout, on its own
+    /// and then in the popup of the running offers.
+    void ExpectTheOfferToHoldItsRewardLines(UIConfigurationEnum configuration) {
+        std::string items;
+        for (const auto& [item, type] : {std::pair{"RegularGachaTicket", "Currency"},
+                                         {"card_cadet_2", "Material"},
+                                         {"SoftCurrency", "Currency"},
+                                         {"card_cadet_1", "Material"},
+                                         {"card_gear_1", "Material"},
+                                         {"HardCurrency", "Currency"},
+                                         {"card_cadet_3", "Material"}})
+            items += fmt::format(R"({}{{"reward_id": "rw-offer-freshman-kit", "item_id": "{}", "type": "{}", )"
+                                 R"("amount": 5}})",
+                                 items.empty() ? "" : ", ", item, type);
+        Server().PublishGameData(
+            fmt::format(R"({{"rewards": {{"rw-offer-freshman-kit": {{"Items": [{}]}}}}}})", items));
+        pages->SetUIConfiguration(configuration);
+        EnterLobby();
+        Server().SendSpecialOffer("offer-freshman");
+        AwaitBackend();
+        WaitFor("SingleSpecialOfferPopup/cancelButton");
+        Seconds(0.6);
+        const std::string name = fmt::format("lobby-offer-rewards-{}", EnumName(configuration));
+        ExpectThePackToHoldItsRewardLines("SingleSpecialOfferPopup", name + "-single");
+        Press("SingleSpecialOfferPopup/cancelButton");
+        WaitUntil([this] { return !MainMenu().GetOfferSinglePopupVisualizer()->IsShowingPopup(); }, "the offer gone");
+        WaitFor("offerGrid/popupPackage");
+        OpenOffersPopup();
+        ExpectThePackToHoldItsRewardLines("SpecialOffersPopup", name + "-pages");
+    }
     void OpenOffersPopup() {
         Press("offerGrid/popupPackage");
         WaitUntil([this] { return OffersPopup() && OffersPopup()->IsShow() && !OffersPopup()->IsLoading(); },
@@ -59,9 +113,9 @@ TEST_F(LobbySidebarJourney, TheSidebarShowsTheFeaturedPackAndLastTheTileOfTheRun
     Picture("lobby-offers-4x3");
 }
 
-// The campaign's pack offered on its own keeps its price and its rewards inside the pack's contents and the popup's
-// frame at every shape, in English and in Thai.
-TEST_F(LobbySidebarJourney, TheSingleOfferKeepsItsPriceInsideItsContentsAtEveryShape) {
+// The campaign's pack offered on its own keeps its price beside the pack's contents, its rewards inside them and both
+// inside the popup's frame at every shape, in English and in Thai.
+TEST_F(LobbySidebarJourney, TheSingleOfferKeepsItsPriceAndContentsInsideItsFrameAtEveryShape) {
     EnterLobby();
     Server().SendSpecialOffer("offer-freshman");
     AwaitBackend();
@@ -74,7 +128,9 @@ TEST_F(LobbySidebarJourney, TheSingleOfferKeepsItsPriceInsideItsContentsAtEveryS
             Seconds(0.4);
             const std::string shape = fmt::format("{}x{}-{}", width, height, language);
             SCOPED_TRACE(shape);
-            ExpectInside("SingleSpecialOfferPopup/purchaseButton", "SingleSpecialOfferPopup/contentsPanel");
+            ExpectInside("SingleSpecialOfferPopup/purchaseButton", "SingleSpecialOfferPopup/packHolder");
+            EXPECT_LE(RectOf("SingleSpecialOfferPopup/purchaseButton").XMax(),
+                      RectOf("SingleSpecialOfferPopup/contentsPanel").x);
             ExpectInside("SingleSpecialOfferPopup/rewardInfoContainer", "SingleSpecialOfferPopup/contentsPanel");
             ExpectInside("SingleSpecialOfferPopup/contentsPanel", "SingleSpecialOfferPopup/packHolder");
             ExpectInside("SingleSpecialOfferPopup/packHolder", "SingleSpecialOfferPopup/frame");
@@ -82,6 +138,17 @@ TEST_F(LobbySidebarJourney, TheSingleOfferKeepsItsPriceInsideItsContentsAtEveryS
         }
     }
     SwitchLanguage("EN");
+}
+
+// A pack of more rewards than its panel lists keeps its reward lines, the "and more" line and its price inside the pack
+// at every shape, on its own and among the running offers, with each layout's height for the lines: that of a window
+// and that of a large screen.
+TEST_F(LobbySidebarJourney, AnOfferHoldsTheRewardLinesThatAWindowsLayoutLists) {
+    ExpectTheOfferToHoldItsRewardLines(UIConfigurationEnum::Mobile16By9);
+}
+
+TEST_F(LobbySidebarJourney, AnOfferHoldsTheRewardLinesThatALargeScreensLayoutLists) {
+    ExpectTheOfferToHoldItsRewardLines(UIConfigurationEnum::Desktop16By9);
 }
 
 // The offers tile's time keeps to one line, as long as the Thai words for it are, and stays whole.
