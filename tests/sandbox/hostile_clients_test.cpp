@@ -1032,17 +1032,21 @@ TEST(HostileFullDisk, AWriteThatTheDiskRefusesIsAFailureAndReadsAreStillServed) 
         setrlimit(RLIMIT_FSIZE, &full);
         const std::string refused = verdict("POST /api/Shop/purchase_campaign", purchase);
         const std::string read = verdict("GET /api/Shop/get", {});
+        // A bot friend's card tells of a last login that follows the clock; a read of the list stored it each time.
+        server.Advance(std::chrono::minutes(1));
+        const std::string friends = verdict("GET /api/PlayerFriend/list", {});
         const bool isKept = server.ReadPlayer("/Wallet/SoftCurrency", me.playerId) == wallet;
         setrlimit(RLIMIT_FSIZE, &limit);
         const std::string made = verdict("POST /api/Shop/purchase_campaign", purchase);
         const std::int64_t paid =
             std::stoll(wallet) - std::stoll(server.ReadPlayer("/Wallet/SoftCurrency", me.playerId));
-        const std::string seen =
-            fmt::format("full: {}; read: {}; kept: {}; room again: {}, paid {}\n", refused, read, isKept, made, paid);
+        const std::string seen = fmt::format("full: {}; read: {}; friends: {}; kept: {}; room again: {}, paid {}\n",
+                                             refused, read, friends, isKept, made, paid);
         _exit(write(report, seen.data(), seen.size()) == ssize_t(seen.size()) ? 0 : 1);
     };
     EXPECT_EXIT(fill(), testing::ExitedWithCode(0),
-                "full: 500 failure; read: 200 success; kept: true; room again: 200 success, paid 1500");
+                "full: 500 failure; read: 200 success; friends: 200 success; kept: true; room again: 200 success, "
+                "paid 1500");
     std::filesystem::remove_all(options.dataDir);
 }
 

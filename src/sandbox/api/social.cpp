@@ -25,9 +25,20 @@ bool IsAnswerable(const World& world, View entry) {
     return entry["CreatedAt"].Date() > world.Now() - lifetime;
 }
 
+/// The friends as they are now. Their cards are not stored: a bot's tells of a last login that follows the clock, so
+/// that a read of the list would write the player each time, and fail on a full disk.
 Json FriendList(Player& player) {
-    RefreshFriendCards(player);
-    return player.Report({"UpdatedAt", "UpdatedFriends"});
+    Object reply = player.Report({"UpdatedAt", "UpdatedFriends"});
+    if (Object* friends = reply["UpdatedFriends"].if_object()) {
+        for (auto& [code, entry] : *friends) {
+            if (Object* card = entry.if_object()) {
+                for (auto& [key, value] : PlayerByCode(player.world, code).Card()) {
+                    (*card)[key] = std::move(value);
+                }
+            }
+        }
+    }
+    return reply;
 }
 
 /// Changes how two players stand, on both sides, and tells both.
