@@ -336,5 +336,39 @@ TEST_F(LobbySidebarJourney, TheOffersReadInThai) {
     Picture("lobby-offers-popup-thai");
 }
 
+// A language change while an offer is open rewrites the pack's texts at once, those that the pack composes of its
+// product's and rewards' texts as well, on its own and among the running offers, and back again.
+TEST_F(LobbySidebarJourney, AnOpenOfferFollowsALanguageChange) {
+    EnterLobby();
+    Server().SendSpecialOffer("offer-freshman");
+    AwaitBackend();
+    WaitFor("SingleSpecialOfferPopup/cancelButton");
+    Seconds(0.6);
+    for (const std::string popup : {"SingleSpecialOfferPopup", "SpecialOffersPopup"}) {
+        SCOPED_TRACE(popup);
+        if (popup == "SpecialOffersPopup") {
+            Press("SingleSpecialOfferPopup/cancelButton");
+            WaitUntil([this] { return !MainMenu().GetOfferSinglePopupVisualizer()->IsShowingPopup(); },
+                      "the offer gone");
+            WaitFor("offerGrid/popupPackage");
+            OpenOffersPopup();
+        }
+        const std::string name = popup + "/nameText", reward = popup + "/rewardInfoContainer/displayText";
+        ASSERT_EQ(TextOf(name), "Freshman Kit");
+        SwitchLanguage("TH");
+        Seconds(0.5);
+        EXPECT_EQ(TextOf(name), "ชุดน้องใหม่");
+        EXPECT_EQ(TextOf(popup + "/summaryText"), "ตั๋ว การ์ด และเหรียญสำหรับนักเรียนที่เพิ่งเริ่มต้น");
+        EXPECT_EQ(LatinWordsShown(popup), "") << "in Thai only names and codes are left";
+        Picture("lobby-offer-thai-" + popup);
+        const std::string thaiReward = TextOf(reward);
+        SwitchLanguage("EN");
+        Seconds(0.5);
+        EXPECT_EQ(TextOf(name), "Freshman Kit");
+        EXPECT_NE(TextOf(reward), thaiReward);
+        EXPECT_EQ(TextOf(popup + "/limitText"), "Available: 1/1");
+    }
+}
+
 } // namespace
 } // namespace pellinor

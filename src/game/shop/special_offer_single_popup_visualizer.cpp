@@ -5,8 +5,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/foundation/logging.h"
 #include "game/foundation/shared_context.h"
+#include "game/services/localization/localization_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/shop_special_offer_model_converter.h"
+#include "game/shop/widgets/ui_shop_special_offer_pack_info_panel.h"
 #include "game/ui/pages/ui_page_enum.h"
 #include "game/ui/pages/ui_page_loader.h"
 
@@ -27,13 +29,18 @@ void SpecialOfferSinglePopupVisualizer::Init() {
     if (gameDataManager)
         specialOfferModelConverter =
             MakeOwned<ShopSpecialOfferModelConverter>(*gameDataManager, currentUIConfiguration);
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Add(this, &SpecialOfferSinglePopupVisualizer::OnLanguageChanged);
 }
 
 void SpecialOfferSinglePopupVisualizer::Dispose() {
+    if (const Ref<LocalizationManager> localization = SharedContext::Get<LocalizationManager>())
+        localization->DataUpdated.Remove(this);
     hideRoutine.Stop();
     if (const Ref<UISpecialOfferSinglePopup> popup = CurrentPopup())
         popup->Dispose();
     isShowingPopup = false;
+    shownCampaign = nullptr;
     gameDataManager = nullptr;
     shopManager = nullptr;
     if (specialOfferModelConverter)
@@ -48,6 +55,8 @@ void SpecialOfferSinglePopupVisualizer::ShowPopup(const std::string& productId,
                                                   const Shared<PlayerShopCampaign>& campaign, TimeSpan remainingTime) {
     if (!campaign)
         return;
+    shownProductId = productId;
+    shownCampaign = campaign;
     if (hideRoutine.IsRunning()) {
         hideRoutine.Stop();
         FinishHide();
@@ -108,6 +117,14 @@ SpecialOfferSinglePopupVisualizer::CreatePackModel(const std::string& productId,
         return std::nullopt;
     info->ExpirationTimeSpan = remainingTime;
     return UISpecialOfferSinglePopupModel{*assetName, std::move(*info)};
+}
+
+// The pack is composed again in the new language; its countdown goes on from where it stands.
+void SpecialOfferSinglePopupVisualizer::OnLanguageChanged() {
+    const Ref<UISpecialOfferSinglePopup> popup = isShowingPopup ? CurrentPopup() : nullptr;
+    if (!popup || !popup->CurrentPack() || !shownCampaign)
+        return;
+    PopulatePopup(*popup, shownProductId, *shownCampaign, popup->CurrentPack()->RemainingTimeSpan());
 }
 
 void SpecialOfferSinglePopupVisualizer::HidePopup() {

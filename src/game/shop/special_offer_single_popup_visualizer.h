@@ -12,7 +12,7 @@ class ShopSpecialOfferModelConverter;
 struct PlayerShopCampaign;
 
 /// Shows one special offer in its popup with its time left, and reports the player's choice. A second offer while the
-/// popup is up repopulates it.
+/// popup is up repopulates it, and so does a change of language, as the pack's texts are composed here.
 class SpecialOfferSinglePopupVisualizer : public BasePopupVisualizer<UISpecialOfferSinglePopup> {
 public:
     Event<const std::string&, TimeSpan> EventPurchaseButtonClicked;
@@ -36,6 +36,7 @@ private:
                        const PlayerShopCampaign& campaign, TimeSpan remainingTime) const;
     Routine HidePopupRoutine();
     void FinishHide();
+    void OnLanguageChanged();
 
     Ref<GameDataManager> gameDataManager;
     Ref<ShopManager> shopManager;
@@ -43,6 +44,9 @@ private:
     Owned<ShopSpecialOfferModelConverter> specialOfferModelConverter;
     RoutineSlot hideRoutine;
     bool isShowingPopup = false;
+    /// The offer in the popup.
+    std::string shownProductId;
+    Shared<PlayerShopCampaign> shownCampaign;
 };
 
 } // namespace pellinor
