@@ -1229,6 +1229,40 @@ TEST_F(StatTabJourney, APreviewTogglesBetweenItsEndsAndShowsTheRoleTooltip) {
     Cadets().Hide();
 }
 
+// The header's row of stars stands inside the header and beside the maximum level's pill at each quality, however few
+// stars it shows.
+TEST_F(StatTabJourney, TheHeadersStarsStayInsideItBesideThePillAtEachQuality) {
+    SignIn();
+    // The first five cadets have one to five stars; all stand at their level's cap, so the pill shows.
+    std::string characters =
+        std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("XP": ?0,)"), R"("XP": 100000,)");
+    const std::regex quality(R"("Quality": ?1\})");
+    for (int stars = 1; stars <= 5; ++stars)
+        characters = std::regex_replace(characters, quality, fmt::format(R"("Quality": {}}})", stars),
+                                        std::regex_constants::format_first_only);
+    OpenStatTab(R"({"Characters": )" + characters + "}");
+    std::set<int> qualities;
+    for (int index = 0; index < 8; ++index) {
+        Press(fmt::format("nodeList/toggle[{}]", index));
+        Seconds(0.5);
+        const int shown = Stats().SelectedCharacterStatInfo()->Quality;
+        qualities.insert(shown);
+        SCOPED_TRACE(fmt::format("{} at quality {}", Cadets().SelectedCharacterId(), shown));
+        ASSERT_TRUE(IsVisible("defaultCharMaxLevel"));
+        const Rect header = RectOf("defaultHeader"), pill = RectOf("defaultCharMaxLevel");
+        for (const Ref<UIRarityStarNode>& star : Find<UIRarityStarGroup>("defaultCharStars")->Stars()) {
+            if (!star->IsLit())
+                continue;
+            const Rect at = RectTransform::Of(star->GetSceneObject())->ScreenRect();
+            EXPECT_LE(at.XMax(), header.XMax() + 1) << "a star stands past the header's right edge";
+            EXPECT_GE(at.x + 1, pill.XMax()) << "a star stands over the pill";
+        }
+        if (shown == 1)
+            Picture("stat-tab-header-one-star");
+    }
+    EXPECT_EQ(qualities, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
 // At the maximum the header's line holds the limit break whole beside the maximum level's pill and the stars, in
 // both languages.
 TEST_F(StatTabJourney, APreviewAtTheMaximumKeepsItsLimitBreakWholeBesideThePillAndTheStars) {
