@@ -509,7 +509,7 @@ TEST_F(NavigationMeshTest, TheFreePointNearestAPointIsThePlainSearchsToTheBit) {
 
 // An area given its discs in rows passes over them in bulk where no disc holds a point: its slides, samples and
 // answers of whether a point is blocked must be those of the discs asked one by one, to the bit, through a packed
-// crowd, along its rims and across storeys.
+// crowd, along its rims, across storeys and toward goals a storey off the ground.
 TEST_F(NavigationMeshTest, AnAreaWithItsDiscsInRowsAnswersAsItsDiscsOneByOne) {
     const auto bridge = CollisionShape::Box({2, 2.6f, -10}, {5, 0.2f, 1.5f});
     mesh.Build({FLOOR, WALL, bridge}, {});
@@ -521,7 +521,7 @@ TEST_F(NavigationMeshTest, AnAreaWithItsDiscsInRowsAnswersAsItsDiscsOneByOne) {
         return std::array{std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y),
                           std::bit_cast<uint32_t>(point.z)};
     };
-    int held = 0, moved = 0, wedged = 0;
+    int held = 0, moved = 0, wedged = 0, wedgedBelowTheGoal = 0;
     for (int scene = 0; scene < 60; ++scene) {
         discs.clear();
         const Vector3 middle(uniform(-6, 6), scene % 6 ? 0.0f : 2.8f, uniform(-16, 16));
@@ -569,10 +569,27 @@ TEST_F(NavigationMeshTest, AnAreaWithItsDiscsInRowsAnswersAsItsDiscsOneByOne) {
                     << "scene " << scene;
             }
         }
+        // Into a disc in one step, toward a goal a storey above or below the ground: the disc holds not the goal but
+        // the ground under it, where the slide comes down.
+        for (const BlockedDisc& disc : discs) {
+            const float turn = uniform(0, 2 * PI);
+            const Vector3 outward(std::cos(turn), 0, std::sin(turn));
+            const auto from = mesh.TryGetNearestPoint(disc.center + outward * (disc.radius + 0.05f), 0.5f);
+            if (!from || plain.IsBlocked(*from)) {
+                continue;
+            }
+            for (const float height : {-2.5f, 2.5f}) {
+                const Vector3 to = WithY(disc.center + outward * (disc.radius - 0.15f), from->y + height);
+                const Vector3 reached = plain.Slide(*from, to);
+                ASSERT_EQ(bits(quick.Slide(*from, to)), bits(reached)) << "scene " << scene;
+                wedgedBelowTheGoal += reached == *from;
+            }
+        }
     }
     EXPECT_GT(held, 200);
     EXPECT_GT(moved, 600);
     EXPECT_GT(wedged, 20);
+    EXPECT_GT(wedgedBelowTheGoal, 20);
 }
 
 // The rows keep their discs in the order of x and read only those near the point across x: through every kind of

@@ -1422,8 +1422,10 @@ Vector3 WalkableArea::SlideOneStep(Vector3 from, Vector3 to) const {
     const auto shrunk = [&](const BlockedDisc& disc) {
         return BlockedDisc{disc.center, std::min(disc.radius, Distance(Flat(disc.center), Flat(from)))};
     };
-    // Mostly no disc holds the point: the rows find that out at once.
-    if (!rows || rows->AnyHolds(to)) {
+    // Mostly no disc holds the point: the rows find that out at once, and mostly no disc would at any height.
+    bool isHeldAcross = true;
+    if (!rows || rows->AnyHolds(to, &isHeldAcross)) {
+        isHeldAcross = true;
         for (const BlockedDisc& disc : discs) {
             if (Contains(disc, to) && Contains(shrunk(disc), to)) {
                 to = PushedOut(disc, to, shrunk(disc).radius);
@@ -1431,7 +1433,11 @@ Vector3 WalkableArea::SlideOneStep(Vector3 from, Vector3 to) const {
         }
     }
     const Vector3 reached = mesh.Slide(from, to);
-    if (rows && !rows->AnyHolds(reached)) {
+    // A slide mostly ends right over its goal: where no disc holds the goal's x and z at any height, none holds the end
+    // either, at whatever height the mesh gives it.
+    const bool isOverTheGoal = std::bit_cast<uint32_t>(reached.x) == std::bit_cast<uint32_t>(to.x) &&
+                               std::bit_cast<uint32_t>(reached.z) == std::bit_cast<uint32_t>(to.z);
+    if (rows && ((!isHeldAcross && isOverTheGoal) || !rows->AnyHolds(reached))) {
         return reached;
     }
     const bool isWedged = std::ranges::any_of(
@@ -1505,7 +1511,7 @@ void DiscRows::Widen(float reach) {
     across = std::abs(reach);
 }
 
-bool DiscRows::AnyHolds(Vector3 point) const {
+bool DiscRows::AnyHolds(Vector3 point, bool* isHeldAcross) const {
     const auto& [xs, ys, zs, reaches] = rows;
     // A disc whose centre lies at least `across` from the point along x, as the rounded difference has it, holds it
     // nowhere: the rounded square of that difference is at least the rounded square of `across`, the widest disc's
@@ -1513,11 +1519,18 @@ bool DiscRows::AnyHolds(Vector3 point) const {
     // Rounding keeps the order of the differences, so those discs are the ones before the first that is nearer and from
     // the first after it that is past `across` again; a disc whose x is not a number holds nothing.
     const auto first = std::partition_point(xs.begin(), xs.end(), [&](float x) { return point.x - x >= across; });
+    bool isAcross = false;
     for (size_t i = static_cast<size_t>(first - xs.begin()); i < xs.size() && !(xs[i] - point.x >= across); ++i) {
         const float x = point.x - xs[i], y = point.y - ys[i], z = point.z - zs[i];
-        if (x * x + z * z < reaches[i] && std::abs(y) < STOREY_HEIGHT) {
-            return true;
+        if (x * x + z * z < reaches[i]) {
+            if (std::abs(y) < STOREY_HEIGHT) {
+                return true;
+            }
+            isAcross = true;
         }
+    }
+    if (isHeldAcross) {
+        *isHeldAcross = isAcross;
     }
     return false;
 }

@@ -24,8 +24,9 @@ public:
     void Take(std::span<const BlockedDisc> discs);
     /// Takes that disc in place of the one at that place.
     void Put(size_t place, const BlockedDisc& disc);
-    /// Whether any of the discs holds the point, as `WalkableArea::IsBlocked` has it.
-    bool AnyHolds(Vector3 point) const;
+    /// Whether any of the discs holds the point, as `WalkableArea::IsBlocked` has it. Where none does, `isHeldAcross`,
+    /// if given, tells whether any would at another height: where none would, no point of the same x and z is held.
+    bool AnyHolds(Vector3 point, bool* isHeldAcross = nullptr) const;
 
 private:
     /// Writes the disc at that place of the order.
