@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     try {
         Play(std::move(launch));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        Log::ToConsole(LogKind::Error, error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <csignal>
 #include <mutex>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -19,10 +21,34 @@ void Log::Write(LogKind kind, std::string_view message) {
         ToConsole(kind, message);
 }
 
+// The console may be a pipe whose reader has gone, as a terminal that was closed: the line is lost and the program goes
+// on, for the game holds its own servers. The pipe's signal, which would end the process, is held back while the line
+// is written and then dropped.
 void Log::ToConsole(LogKind kind, std::string_view message) {
-    static constexpr const char* PREFIXES[] = {"", "warning: ", "error: ", "exception: "};
-    const std::string plain = Plain(message);
-    std::fprintf(stderr, "%s%.*s\n", PREFIXES[static_cast<int>(kind)], static_cast<int>(plain.size()), plain.data());
+    static constexpr std::string_view PREFIXES[] = {"", "warning: ", "error: ", "exception: "};
+    const std::string line = fmt::format("{}{}\n", PREFIXES[static_cast<int>(kind)], Plain(message));
+    sigset_t pipeSignal, before, pending;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    sigpending(&pending);
+    const bool wasPending = sigismember(&pending, SIGPIPE) == 1;
+    bool isBroken = false;
+    for (size_t written = 0; written < line.size();) {
+        const ssize_t count = ::write(STDERR_FILENO, line.data() + written, line.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            isBroken = count < 0 && errno == EPIPE;
+            break;
+        }
+        written += size_t(count);
+    }
+    if (isBroken && !wasPending) {
+        const timespec now{};
+        sigtimedwait(&pipeSignal, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 std::string Log::Plain(std::string_view message) {
