@@ -486,6 +486,52 @@ TEST_F(BattleJourney, ThroughAFightEveryFighterStandsBetweenTheBossBarAndTheSkil
     Service<engine::Screen>().SetSize(1280, 720);
 }
 
+// A mini-boss's introduction zooms in on it and takes the camera back to the battle's centre before the combat screen
+// returns: from the first frame that shows the cards and the boss's bar again, the squad stands between the bar's foot
+// and the cards' top, as it does through the fight, at each shape.
+TEST_F(BattleJourney, AfterAMiniBossesIntroductionTheScreenReturnsOverTheSquadFramedAsInTheFight) {
+    Server().PublishGameData(fmt::format(R"({{"mission_enemy_wave": {{"{}": {{"enemy_ids": ["lady_hina_1"],
+        "enemy_spawn_indices": [0], "enemy_level": [1], "combat_skills_levels": [1]}}}}}})",
+                                         TEST_COURTYARD_WAVES[1]));
+    EnterLobby();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Service<engine::Screen>().SetSize(width, height);
+        StartBattle();
+        WaitForBattleState(GameplayStateType::Combat, 60);
+        WaitFor("flashSkillPanel");
+        const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
+        const Camera& camera = *battle->GetCameraGameplayController()->MainCamera();
+        WaitUntil([this] { return !IsVisible("flashSkillPanel"); }, "the introduction", 60);
+        WaitUntil([this] { return IsVisible("flashSkillPanel") && IsVisible("BossHPBar"); }, "the boss's fight", 10);
+        float mostBehindTheCards = 0, mostUnderTheBar = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const float cards = RectOf("flashSkillPanel").YMax(), barFoot = RectOf("BossHPBar").y;
+            for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters()) {
+                if (!cadet || cadet->IsDead())
+                    continue;
+                mostBehindTheCards =
+                    std::max(mostBehindTheCards, cards - camera.WorldToScreenPoint(cadet->GetWorldPosition()).y);
+                for (const Ref<MeshRenderer>& part : cadet->GetSceneObject()->GetComponentsInChildren<MeshRenderer>())
+                    if (part->IsActiveAndEnabled()) {
+                        const Bounds bounds = part->GetBounds();
+                        const Vector3 top = bounds.center + Vector3(0, bounds.extents.y, 0);
+                        mostUnderTheBar = std::max(mostUnderTheBar, camera.WorldToScreenPoint(top).y - barFoot);
+                    }
+            }
+            if (frame == 0)
+                Picture(fmt::format("battle-after-introduction-{}x{}", width, height));
+            Frames(1);
+        }
+        EXPECT_LE(mostBehindTheCards, 0) << "a cadet stands behind the cards as the screen returns";
+        EXPECT_LE(mostUnderTheBar, 0) << "a cadet reaches into the boss's bar as the screen returns";
+        WaitForBattleState(GameplayStateType::Result, BATTLE_LIMIT);
+        Continue();
+        WaitForLobby();
+    }
+    Service<engine::Screen>().SetSize(1280, 720);
+}
+
 TEST_F(BattleJourney, EveryFighterCarriesAHealthBarInTheRunningBattleAndLeavingReleasesThem) {
     EnterLobby();
     StartBattle();
