@@ -18,7 +18,7 @@ constexpr size_t DOCUMENT_BYTES = 10'000'000;
 /// The sample game, with the rows of its tables by id repeated under new ids until the document is large enough.
 std::string MakeDocument() {
     const auto assets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-    const json::object sample = json::parse(sandbox::Assets::Of(assets).GameDataAt({})->document.bytes).as_object();
+    const json::object sample = json::parse(sandbox::Assets::Of(assets).GameDataAt({})->Document().bytes).as_object();
     json::object document = sample;
     std::string text;
     for (int copy = 0; text.size() < DOCUMENT_BYTES; ++copy) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace sandbox {
 
@@ -16,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* CATALOG_NAME = "catalog_root.json";
+constexpr const char* KEPT_NAME = "assets.json";
 
 /// Sorted by the text of their paths.
 std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension = "") {
@@ -47,6 +49,20 @@ void AppendFile(const fs::path& path, size_t size, std::string& bytes) {
     if (!stream.read(bytes.data() + start, std::streamsize(size))) {
         throw std::runtime_error("cannot read " + path.string());
     }
+}
+
+/// The names, sizes and times of the files, as a short text that changes whenever one of them does.
+std::string StateOf(const fs::path& root, const std::vector<fs::path>& files) {
+    std::string listing = root.string() + "\n";
+    for (const fs::path& file : files) {
+        struct stat status{};
+        if (stat(file.c_str(), &status) != 0) {
+            throw std::runtime_error("cannot read " + file.string());
+        }
+        listing += fmt::format("{}\t{}\t{}.{}\n", file.lexically_relative(root).generic_string(), status.st_size,
+                               status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+    }
+    return Sha256Hex(listing);
 }
 
 Json ReadJson(const fs::path& path) {
@@ -96,7 +112,16 @@ void ExpandDates(Json& value, Time now) {
 
 Blob::Blob(std::string content) : bytes(std::move(content)), hash(Sha256Hex(bytes)) {}
 
-GameData::GameData(Json merged) : tables(std::move(merged)), document(ToText(tables)) {}
+GameData::GameData(Json merged) : tables(std::move(merged)) {
+    stamp = {Document().bytes.size(), Document().hash};
+}
+
+GameData::GameData(Json merged, Stamp known) : tables(std::move(merged)), stamp(std::move(known)) {}
+
+const Blob& GameData::Document() const {
+    std::call_once(written, [this] { document = Blob(ToText(tables)); });
+    return document;
+}
 
 Assets& Assets::Of(const fs::path& folder) {
     static std::mutex mutex;
@@ -120,12 +145,22 @@ Json Assets::Settings(Time now) const {
 std::shared_ptr<const GameData> Assets::GameDataAt(Time now) {
     const std::lock_guard lock(mutex);
     if (!gameData || gameDataTime != now) {
+        const std::vector<fs::path> files = FilesUnder(folder / "gamedata", ".json");
         Json merged = Object();
-        for (const fs::path& file : FilesUnder(folder / "gamedata", ".json")) {
+        for (const fs::path& file : files) {
             MergeInto(merged, ReadJson(file));
         }
         ExpandDates(merged, now);
-        gameData = std::make_shared<const GameData>(std::move(merged));
+        // Its dates make the document one of its hour as well as of its files.
+        const std::string state = StateOf(folder, files) + " " + std::to_string(ToTicks(now));
+        if (const Json* record = Kept("gamedata", state)) {
+            gameData = std::make_shared<const GameData>(
+                std::move(merged), Stamp{size_t(View(*record)["size"].Int()), View(*record)["sha256"].Text()});
+        } else {
+            gameData = std::make_shared<const GameData>(std::move(merged));
+            const Stamp& stamp = gameData->DocumentStamp();
+            Keep("gamedata", state, Object{{"size", stamp.size}, {"sha256", stamp.hash}});
+        }
         gameDataTime = now;
     }
     return gameData;
@@ -133,6 +168,27 @@ std::shared_ptr<const GameData> Assets::GameDataAt(Time now) {
 
 const Blob& Assets::Localization() {
     const std::lock_guard lock(mutex);
+    return BuildLocalization();
+}
+
+Stamp Assets::LocalizationStamp() {
+    const std::lock_guard lock(mutex);
+    if (localizationStamp) {
+        return *localizationStamp;
+    }
+    std::vector<fs::path> files = FilesUnder(folder / "packaged/texts", ".json");
+    std::ranges::copy(FilesUnder(folder / "texts", ".json"), std::back_inserter(files));
+    const std::string state = StateOf(folder, files);
+    if (const Json* record = Kept("localization", state)) {
+        return localizationStamp.emplace(Stamp{size_t(View(*record)["size"].Int()), View(*record)["sha256"].Text()});
+    }
+    const Blob& built = BuildLocalization();
+    localizationStamp = Stamp{built.bytes.size(), built.hash};
+    Keep("localization", state, Object{{"size", built.bytes.size()}, {"sha256", built.hash}});
+    return *localizationStamp;
+}
+
+const Blob& Assets::BuildLocalization() {
     if (localization) {
         return *localization;
     }
@@ -152,44 +208,52 @@ const Blob& Assets::Localization() {
     return localization.emplace(ToText(sheets));
 }
 
-void Assets::BuildContent() {
-    const fs::path root = folder / "content";
+void Assets::ListContent() {
     // Each bundle is its files one after another, each after a line with its path and one with its size. The sizes
     // are known first, so that each bundle takes its memory once and each file is read straight into its place.
-    struct Part {
-        fs::path file;
-        std::string heading;
-        size_t size;
-    };
-    std::map<std::string, std::vector<Part>> partsOf;
-    for (const fs::path& file : FilesUnder(root)) {
-        const fs::path top = *file.lexically_relative(root).begin();
-        if (root / top != file) {
+    const fs::path root = folder / "content";
+    const std::vector<fs::path> files = FilesUnder(root);
+    auto& parts = partsOf.emplace();
+    for (const fs::path& file : files) {
+        const fs::path relative = file.lexically_relative(root);
+        const fs::path top = *relative.begin();
+        if (top != relative) {
             const size_t size = fs::file_size(file);
-            partsOf[top.string() + ".bundle"].push_back(
-                {file, fmt::format("{}\n{}\n", file.lexically_relative(root / top).generic_string(), size), size});
+            parts[top.string() + ".bundle"].push_back(
+                {file, fmt::format("{}\n{}\n", relative.lexically_relative(top).generic_string(), size), size});
         }
     }
-    std::map<std::string, std::string> bundles;
-    for (const auto& [name, parts] : partsOf) {
-        size_t total = 0;
-        for (const Part& part : parts)
-            total += part.heading.size() + part.size;
-        std::string& bundle = bundles[name];
-        bundle.reserve(total);
-        for (const Part& part : parts) {
-            bundle += part.heading;
-            AppendFile(part.file, part.size, bundle);
-        }
+    contentFiles = StateOf(root, files);
+}
+
+std::string Assets::BuildBundle(const std::vector<Part>& parts) {
+    size_t total = 0;
+    for (const Part& part : parts)
+        total += part.heading.size() + part.size;
+    std::string bundle;
+    bundle.reserve(total);
+    for (const Part& part : parts) {
+        bundle += part.heading;
+        AppendFile(part.file, part.size, bundle);
+    }
+    return bundle;
+}
+
+void Assets::BuildContent() {
+    ListContent();
+    if (const Json* record = Kept("content", contentFiles)) {
+        content[CATALOG_NAME] = Blob(View(*record)["catalog"].Text());
+        return;
     }
     Array listed;
-    for (auto& [name, bytes] : bundles) {
-        const Blob& bundle = content[name] = Blob(std::move(bytes));
+    for (const auto& [name, parts] : *partsOf) {
+        const Blob& bundle = content[name] = Blob(BuildBundle(parts));
         listed.push_back(Object{
             {"name", name}, {"size", bundle.bytes.size()}, {"sha256", bundle.hash}, {"labels", Array{"Preload"}}});
     }
     const std::string version = Sha256Hex(ToText(listed)).substr(0, 16);
-    content[CATALOG_NAME] = Blob(ToText(Object{{"version", version}, {"bundles", listed}}));
+    const Blob& catalog = content[CATALOG_NAME] = Blob(ToText(Object{{"version", version}, {"bundles", listed}}));
+    Keep("content", contentFiles, Object{{"catalog", catalog.bytes}});
 }
 
 const Blob* Assets::ContentFile(const std::string& name) {
@@ -197,8 +261,62 @@ const Blob* Assets::ContentFile(const std::string& name) {
     if (!content.contains(CATALOG_NAME)) {
         BuildContent();
     }
-    const auto found = content.find(name);
-    return found == content.end() ? nullptr : &found->second;
+    if (const auto found = content.find(name); found != content.end()) {
+        return &found->second;
+    }
+    // A bundle that the kept catalogue lists is read when it is first fetched.
+    const auto parts = partsOf->find(name);
+    return parts == partsOf->end() ? nullptr : &(content[name] = Blob(BuildBundle(parts->second)));
+}
+
+void Assets::KeepIn(const fs::path& keptFolder) {
+    const std::lock_guard lock(mutex);
+    if (keptFile.empty() && !keptFolder.empty()) {
+        keptFile = keptFolder / KEPT_NAME;
+    }
+}
+
+const Json* Assets::Kept(std::string_view kind, const std::string& files) {
+    if (keptFile.empty()) {
+        return nullptr;
+    }
+    if (!kept) {
+        // A kept file that cannot be read is built again.
+        kept = Object();
+        std::error_code missing;
+        if (fs::exists(keptFile, missing)) {
+            try {
+                if (Json read = ParseJson(ReadFile(keptFile)); read.is_object()) {
+                    kept = std::move(read);
+                }
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    const View record = View(*kept)[kind];
+    return record["files"].Text() == files && record.Size() > 1 ? &*record : nullptr;
+}
+
+void Assets::Keep(std::string_view kind, const std::string& files, Json record) {
+    if (keptFile.empty() || !kept) {
+        return;
+    }
+    record.as_object()["files"] = files;
+    kept->as_object()[kind] = std::move(record);
+    // Written whole beside and then moved into place, so that a reader never meets half of it. A folder that cannot
+    // be written only costs the next start the reading.
+    const fs::path written = keptFile.string() + ".new";
+    std::error_code ignored;
+    fs::create_directories(keptFile.parent_path(), ignored);
+    {
+        std::ofstream stream(written, std::ios::binary | std::ios::trunc);
+        const std::string text = ToText(*kept);
+        if (!stream.write(text.data(), std::streamsize(text.size())).flush()) {
+            fs::remove(written, ignored);
+            return;
+        }
+    }
+    fs::rename(written, keptFile, ignored);
 }
 
 } // namespace sandbox

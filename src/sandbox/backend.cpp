@@ -99,7 +99,7 @@ Response Backend::Handle(const Request& request) {
         return RemoteConfig(request.baseUrl);
     }
     if (path == GAME_DATA_PATH) {
-        return ServeFile(request, &world.gameData->document);
+        return ServeFile(request, &world.gameData->Document());
     }
     if (path == LOCALIZATION_PATH) {
         return ServeFile(request, &world.assets.Localization());
@@ -131,14 +131,15 @@ std::optional<std::string> Backend::AccountOf(const std::string& token) {
 }
 
 Response Backend::RemoteConfig(const std::string& baseUrl) const {
-    const Blob &gameData = world.gameData->document, &localization = world.assets.Localization();
-    const auto megabytes = [](const Blob& blob) { return double(blob.bytes.size()) / (1 << 20); };
+    const Stamp& gameData = world.gameData->DocumentStamp();
+    const Stamp localization = world.assets.LocalizationStamp();
+    const auto megabytes = [](size_t size) { return double(size) / (1 << 20); };
     Json documents = Object{{"game_config", Object{{"game_data_version", gameData.hash.substr(0, 8)},
                                                    {"game_data_url", baseUrl + std::string(GAME_DATA_PATH)},
-                                                   {"game_data_size", megabytes(gameData)},
+                                                   {"game_data_size", megabytes(gameData.size)},
                                                    {"localization_version", localization.hash.substr(0, 8)},
                                                    {"localization_url", baseUrl + std::string(LOCALIZATION_PATH)},
-                                                   {"game_localization_size", megabytes(localization)}}}};
+                                                   {"game_localization_size", megabytes(localization.size)}}}};
     MergePatch(documents, *world.Setting("remote_config"));
 
     std::string version = clientVersion;

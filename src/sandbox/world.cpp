@@ -14,6 +14,7 @@ void Refuse(const std::string& reason, std::string code) {
 
 World::World(const Options& options)
     : clock(options.steppedClock), random(options.seed), store(options.dataDir), assets(Assets::Of(options.assetsDir)) {
+    assets.KeepIn(options.dataDir);
     // Dates count from the full hour, so that restarts seldom make a new game-data version.
     const Time anchor = floor<hours>(clock.Now());
     settings = assets.Settings(anchor);

@@ -65,7 +65,7 @@ void FindUnread(const JsonValue& json, const FieldType& type, void* scratch, con
 }
 
 TEST_F(GameDataLoad, EveryKeyOfTheSampleGameIsRead) {
-    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes;
+    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->Document().bytes;
     Load(text);
 
     GameDataTables scratch;
@@ -121,7 +121,7 @@ void PlainRead(const JsonValue& json, const FieldType& type, void* address) {
 // The loader reads a row by the way that rows of the same members went before it; each table must come out as a plain
 // reading, field by field, makes it.
 TEST_F(GameDataLoad, EveryTableOfTheSampleGameReadsAsAPlainReadingOfItsFields) {
-    const JsonValue document = JsonValue::Parse(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes);
+    const JsonValue document = JsonValue::Parse(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->Document().bytes);
     GameDataTables quick;
     GameDataTables plain;
     const auto read = quick.Bindings();
@@ -138,7 +138,7 @@ TEST_F(GameDataLoad, EveryTableOfTheSampleGameReadsAsAPlainReadingOfItsFields) {
 
 // The loader parses the document for reading alone; each table must come out as it reads from a `JsonValue`.
 TEST_F(GameDataLoad, EveryTableOfTheSampleGameReadsFromTheLoadersDocumentAsFromAValue) {
-    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes;
+    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->Document().bytes;
     const JsonDocument document(text);
     const JsonValue value = JsonValue::Parse(text);
     GameDataTables loaded;
@@ -155,7 +155,7 @@ TEST_F(GameDataLoad, EveryTableOfTheSampleGameReadsFromTheLoadersDocumentAsFromA
 }
 
 TEST_F(GameDataLoad, TheSampleGamesStagesAndSkillsLeadSomewhere) {
-    Load(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes);
+    Load(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->Document().bytes);
     for (const auto& [mode, acts] : data->GetAllRewardsActData()) {
         for (const auto& act : acts) {
             SCOPED_TRACE(act->ID);
@@ -178,7 +178,7 @@ TEST_F(GameDataLoad, TheSampleGamesStagesAndSkillsLeadSomewhere) {
 
 // The battle's row of portraits shows whose skill charges where; an emblem of the skill would leave that to guess.
 TEST_F(GameDataLoad, EveryCadetsSkillPortraitInBattleIsItsOwnPicture) {
-    Load(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes);
+    Load(sandbox::Assets::Of(AssetsDir()).GameDataAt({})->Document().bytes);
     int portraits = 0;
     for (const auto& [id, asset] : data->GetAllPlayableCharacterAssetData())
         for (const CharacterSkillQualityEnum quality :

@@ -279,7 +279,7 @@ protected:
 };
 
 TEST_F(GameDataReferences, EverythingTheSampleGameNamesIsThere) {
-    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes;
+    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->Document().bytes;
     Load(text);
     EXPECT_EQ(CountLogged("Error parsing data"), 0);
 
@@ -296,7 +296,7 @@ TEST_F(GameDataReferences, EverythingTheSampleGameNamesIsThere) {
 // A blitz room's page, pause page and squad screen recommend what its enemies are weak to; the defeat page reads the
 // room's stored recommendation, so that record holds the same elements in the same order.
 TEST_F(GameDataReferences, ABlitzRoomsStoredRecommendationIsWhatItsEnemiesAreWeakTo) {
-    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes;
+    const std::string text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->Document().bytes;
     Load(text);
     int rooms = 0;
     for (const auto& [id, row] : JsonValue::Parse(text)["blitz_mode_stage"].Members()) {

@@ -20,7 +20,7 @@ using Keys = std::vector<std::string>;
 class GameDataTables : public GameDataTest {
 protected:
     GameDataTables() {
-        text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->document.bytes;
+        text = sandbox::Assets::Of(AssetsDir()).GameDataAt({})->Document().bytes;
         Load(text);
         document = JsonValue::Parse(text);
     }

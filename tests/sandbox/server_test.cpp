@@ -163,6 +163,84 @@ TEST(SandboxAssets, ABundleIsItsFilesEachAfterItsPathAndSizeAndTheCatalogueLists
     std::filesystem::remove_all(folder);
 }
 
+// A sandbox started again on the same files serves what the first one served without reading them all, and one
+// started after a file has changed, even to a text of the same size, serves what the files now hold.
+TEST(SandboxAssets, WhatIsKeptBetweenStartsFollowsTheFilesItCameFrom) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("sandbox-kept-" + std::to_string(getpid()));
+    const fs::path folder = root / "assets", kept = root / "kept";
+    fs::remove_all(root);
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    };
+    write("content/alpha/one.xml", "<a/>");
+    write("content/beta/two.txt", "beta");
+    write("texts/menu.json", R"({"MENU_OK": {"en": "OK"}})");
+    write("gamedata/game.json", R"({"game_info": {"start": "@today"}})");
+
+    struct Served {
+        std::string catalog, alpha, beta, texts, gameData;
+        Stamp textsStamp, gameDataStamp;
+    };
+    const auto start = [&] {
+        Assets assets(folder);
+        assets.KeepIn(kept);
+        const std::shared_ptr<const GameData> gameData = assets.GameDataAt(TEST_START_TIME);
+        Served served{.textsStamp = assets.LocalizationStamp(), .gameDataStamp = gameData->DocumentStamp()};
+        served.catalog = assets.ContentFile("catalog_root.json")->bytes;
+        const Json catalog = ParseJson(served.catalog);
+        const View listed = View(catalog)["bundles"];
+        EXPECT_EQ(listed.Size(), 2u);
+        for (const auto& [name, bytes] : {std::pair{"alpha.bundle", &served.alpha}, {"beta.bundle", &served.beta}}) {
+            const Blob* bundle = assets.ContentFile(name);
+            EXPECT_TRUE(bundle) << name;
+            if (!bundle)
+                continue;
+            *bytes = bundle->bytes;
+            const View entry = listed.First("name", name);
+            EXPECT_EQ(entry["sha256"].Text(), Sha256Hex(bundle->bytes)) << name;
+            EXPECT_EQ(entry["size"].Int(), int64_t(bundle->bytes.size())) << name;
+        }
+        EXPECT_FALSE(assets.ContentFile("gamma.bundle"));
+        served.texts = assets.Localization().bytes;
+        served.gameData = gameData->Document().bytes;
+        EXPECT_EQ(served.textsStamp.hash, Sha256Hex(served.texts));
+        EXPECT_EQ(served.textsStamp.size, served.texts.size());
+        EXPECT_EQ(served.gameDataStamp.hash, Sha256Hex(served.gameData));
+        EXPECT_EQ(served.gameDataStamp.size, served.gameData.size());
+        return served;
+    };
+
+    const Served first = start();
+    ASSERT_TRUE(fs::exists(kept / "assets.json"));
+    const Served again = start();
+    EXPECT_EQ(again.catalog, first.catalog);
+    EXPECT_EQ(again.textsStamp.hash, first.textsStamp.hash);
+    EXPECT_EQ(again.gameDataStamp.hash, first.gameDataStamp.hash);
+
+    // Texts of the same sizes, each written a second after the last: every change is seen.
+    const auto rewrite = [&](const std::string& name, const std::string& bytes) {
+        const fs::file_time_type time = fs::last_write_time(folder / name);
+        write(name, bytes);
+        fs::last_write_time(folder / name, time + std::chrono::seconds(1));
+    };
+    rewrite("content/alpha/one.xml", "<b/>");
+    rewrite("texts/menu.json", R"({"MENU_OK": {"en": "KO"}})");
+    rewrite("gamedata/game.json", R"({"game_info": {"start": "@today", "n": 1}})");
+    const Served changed = start();
+    EXPECT_NE(changed.catalog, first.catalog);
+    EXPECT_NE(changed.alpha, first.alpha);
+    EXPECT_EQ(changed.beta, first.beta);
+    EXPECT_NE(changed.texts, first.texts);
+    EXPECT_NE(changed.gameData, first.gameData);
+
+    // A kept file that cannot be read is built again.
+    std::ofstream(kept / "assets.json") << "{ not json";
+    EXPECT_EQ(start().catalog, changed.catalog);
+    fs::remove_all(root);
+}
+
 // Every page reads in English and in Thai, paragraph for paragraph, and a page asked for without its language is
 // served in the reader's.
 TEST_F(ServerTest, EveryPageHasAsManyParagraphsInThai) {
