@@ -120,6 +120,19 @@ OwnDisc OwnDiscOf(const BlockedDisc& disc, Vector3 corner) {
     return {toCenter, reach * reach};
 }
 
+/// `Crosses` of the disc with that centre and the line from the point, with what it works out of the two alone, `own`,
+/// already at hand.
+bool CrossesFrom(Vector3 point, const OwnDisc& own, Vector3 center, Vector3 to) {
+    const Vector2 line = Flat(to - point);
+    const float along = glm::dot(own.toCenter, line);
+    if (along <= 0) {
+        return false;
+    }
+    const Vector3 nearest = point + (to - point) * std::min(along / glm::dot(line, line), 1.0f);
+    const Vector3 offset = nearest - center;
+    return offset.x * offset.x + offset.z * offset.z < own.reachSquared && std::abs(offset.y) < STOREY_HEIGHT;
+}
+
 /// What stays true of the rings round the discs from one search to the next, for as long as the mesh is the same build.
 ///
 /// A crowd's discs mostly stay put while the fighters round them search, and every search that meets a disc lays the
@@ -399,6 +412,7 @@ public:
         lists.ownDiscs.clear();
         lists.avoided.clear();
         lists.avoidedBoxes.clear();
+        lists.fromStart.clear();
         lists.avoidedSlots.clear();
         lists.avoidedSlotBits = 0;
         lists.unslotted.clear();
@@ -428,6 +442,7 @@ public:
         const auto ring = uint32_t(lists.avoided.size());
         lists.avoided.push_back(disc);
         lists.avoidedBoxes.push_back(BoxOf(disc));
+        lists.fromStart.push_back(OwnDiscOf(disc, direct.corners[0]));
         const uint16_t first = memo.RingOf(disc, mesh);
         const size_t slot = RingMemo::SlotOf(first);
         lists.avoidedSlots.push_back(slot);
@@ -543,7 +558,11 @@ public:
             if (nodes[*current].estimate < nodes[closest].estimate) {
                 closest = *current;
             }
-            Expand(*current);
+            if (*current == 0) {
+                ExpandStart();
+            } else {
+                Expand(*current);
+            }
         }
         return Trace(closest, PathStatus::Partial, corners);
     }
@@ -601,6 +620,8 @@ private:
         Row<OwnDisc> ownDiscs;
         Row<BlockedDisc> avoided;
         Row<FlatBox> avoidedBoxes;
+        /// What `Crosses` works out of each and the start alone.
+        Row<OwnDisc> fromStart;
         /// The memo's slot of each, `RingMemo::NO_SLOT` where it had none.
         Row<size_t> avoidedSlots;
         /// The slots of the avoided discs, a bit each, and which disc holds each; the discs that have none.
@@ -779,6 +800,80 @@ private:
         }
         lists.picks[pick].end = uint32_t(lists.lowered.size());
         return isAlike;
+    }
+
+    /// `Expand` of the start, which a run picks first when it takes up no picks of the last run: then every way from it
+    /// is new to the search, and none leads to a node done with. The start is no corner of a ring, so the memo knows
+    /// none of its ways, and they are asked of the discs with what each makes of the start alone at hand; each offer
+    /// is its own, so they are heaped together.
+    void ExpandStart() {
+        Node* const nodes = lists.nodes.data();
+        const size_t count = lists.nodes.size();
+        lists.done[0] |= Bits(1);
+        const size_t pick = lists.pickCount++;
+        lists.picks[pick] = Pick{0, uint32_t(lists.lowered.size()), 0};
+        const Vector3 point = nodes[0].point;
+        const float costSoFar = nodes[0].cost;
+        Way* const row = &lists.ways[0];
+        Bits* const closedRow = &lists.closed[0];
+        nodes[0].ringsClosedFrom = uint32_t(lists.avoided.size());
+        const auto rings = uint32_t(lists.avoided.size());
+        for (size_t to = 1; to < count; ++to) {
+            Way& way = row[to];
+            way = Way{};
+            way.search = lists.search;
+            Node& next = nodes[to];
+            way.length = glm::length(point - next.point);
+            // A walker that stands on a corner must be sent on to the next one.
+            const bool isStandingOnIt = way.length < CLEARANCE && to != goal;
+            const float cost = costSoFar + way.length;
+            if (isStandingOnIt || !(cost < next.cost)) {
+                continue;
+            }
+            way.isCrossed = IsCrossedFromStart(to);
+            way.clearOfDiscs = rings;
+            if (way.isCrossed) {
+                closedRow[to / BITS] |= Bits(1) << (to % BITS);
+                continue;
+            }
+            // A leg of the direct path is on the mesh.
+            if (to != 1) {
+                way.walkable = mesh.IsWalkableLine(point, next.point) ? Way::Walkable::Yes : Way::Walkable::No;
+                if (way.walkable == Way::Walkable::No) {
+                    closedRow[to / BITS] |= Bits(1) << (to % BITS);
+                    continue;
+                }
+            }
+            Lower(0, to, cost);
+            const float estimate = next.cost + next.estimate;
+            if (estimate < FLOAT_INFINITY) {
+                lists.open.push_back(OfferOf(estimate, to));
+            }
+        }
+        std::ranges::make_heap(lists.open, std::greater<>());
+        lists.picks[pick].end = uint32_t(lists.lowered.size());
+    }
+
+    /// `IsCrossed` of a way from the start that the search has not asked before: the disc of the ring that its end is a
+    /// corner of first, then the others whose boxes its box meets.
+    bool IsCrossedFromStart(size_t to) const {
+        const Node* const nodes = lists.nodes.data();
+        const BlockedDisc* const avoided = lists.avoided.data();
+        const OwnDisc* const fromStart = lists.fromStart.data();
+        const size_t count = lists.avoided.size();
+        const Vector3 a = nodes[0].point, b = nodes[to].point;
+        const uint32_t ownTo = nodes[to].ring;
+        if (ownTo < count && CrossesFrom(a, fromStart[ownTo], avoided[ownTo].center, b)) {
+            return true;
+        }
+        const FlatBox box = BoxOf(a, b);
+        const FlatBox* const boxes = lists.avoidedBoxes.data();
+        for (size_t disc = 0; disc < count; ++disc) {
+            if (box.Meets(boxes[disc]) && disc != ownTo && CrossesFrom(a, fromStart[disc], avoided[disc].center, b)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void Lower(size_t from, size_t to, float cost) {
