@@ -1419,23 +1419,35 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
         }
     };
     // Most discs lie far off along one axis or the other: twice the distance that `isFarPast` allows and more, which
-    // the rounding of the two differences cannot bring within it, turns them down at once.
+    // the rounding of the two differences cannot bring within it, turns them down at once. Those that are not turned
+    // down are listed in their order; one search is made at a time, so the list keeps its room.
+    static std::vector<uint32_t> near;
+    near.clear();
     const float pointLargest = std::max(std::abs(point.x), std::abs(point.z));
-    for (const BlockedDisc& disc : discs) {
+    for (size_t place = 0; place < discs.size(); ++place) {
+        const BlockedDisc& disc = discs[place];
         const float apart = std::max(std::abs(disc.center.x - point.x), std::abs(disc.center.z - point.z));
         if (apart > 2 * (bestDistance + disc.radius + CLEARANCE) + 0.01f + 1e-4f * pointLargest) {
             continue;
         }
+        near.push_back(static_cast<uint32_t>(place));
         // The point pushed out of a disc lies on its rim, however it is pushed.
         if (!isFarPast(disc.center, disc.radius + CLEARANCE)) {
             consider(PushedOut(disc, *onMesh, disc.radius + CLEARANCE));
         }
     }
-    // Where discs overlap one another or the mesh's edge, the nearest free point is somewhere else on a rim.
-    for (const BlockedDisc& disc : discs) {
+    // Where discs overlap one another or the mesh's edge, the nearest free point is somewhere else on a rim. A rim that
+    // passes within the best distance lies within the radius and that distance, across, of the point, far inside what
+    // turned a disc down above, where the best distance was no smaller; so the listed discs are the only ones asked.
+    for (const uint32_t place : near) {
+        const BlockedDisc& disc = discs[place];
         if (std::abs(FlatDistance(disc.center, point) - disc.radius) + 2 * CLEARANCE < bestDistance) {
             for (int i = 0; i < RIM_SAMPLES; ++i) {
-                consider(OnRim(disc, disc.radius + CLEARANCE, i));
+                // Most of the rim lies farther than the best: the measure that `consider` asks first turns it down.
+                const Vector3 candidate = OnRim(disc, disc.radius + CLEARANCE, i);
+                if (!(FlatDistance(candidate, point) > bestDistance)) {
+                    consider(candidate);
+                }
             }
         }
     }
