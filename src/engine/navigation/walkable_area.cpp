@@ -216,6 +216,11 @@ public:
     uint64_t ClearOf(const KnownWay& way) const { return clearOf[&way - ways.get()]; }
     void LearnClear(const KnownWay& way, uint64_t slotsClear) { clearOf[&way - ways.get()] |= slotsClear; }
 
+    /// One more than the slot of the disc last found across a way from a search's start, which is no corner, to the
+    /// corner, or to any of the nodes that are none for `NO_CORNER`; 0 for none. It only says which disc to ask first:
+    /// any slot may be named, whatever disc now holds it.
+    uint8_t& HintInto(uint16_t corner) { return hintsInto[std::min<size_t>(corner, CORNERS)]; }
+
     /// Adds to what is known of a way.
     void Learn(KnownWay& way, uint8_t facts) {
         way.facts |= facts;
@@ -352,6 +357,7 @@ private:
     std::unique_ptr<uint64_t[]> clearOf = std::make_unique_for_overwrite<uint64_t[]>(CORNERS * CORNERS);
     /// The ways known to be closed, a bit for each, `ROW_WORDS` words to a row, kept alike with `ways`.
     std::unique_ptr<uint64_t[]> closedWays = std::make_unique_for_overwrite<uint64_t[]>(CORNERS * ROW_WORDS);
+    std::array<uint8_t, CORNERS + 1> hintsInto{};
 };
 
 /// A list that keeps its room from one search to the next, and adds in line: a search adds a node at each corner of
@@ -541,7 +547,7 @@ public:
             if (nodes[last.node].estimate < nodes[closest].estimate) {
                 closest = last.node;
             }
-            isReplaying = ExpandAgain(last, known);
+            isReplaying = last.node == 0 ? ExpandAgain<true>(last, known) : ExpandAgain<false>(last, known);
         }
         // The offers are made together and heaped once: each offer is its own, so the heap yields them in the same
         // order however it was laid, and one made twice is passed over once its node is done. The nodes with a cost
@@ -733,7 +739,9 @@ private:
     }
 
     /// Expands a pick of the last run, asking again only the ways that lowered a cost then, and those to the new
-    /// nodes from `known` on. Answers whether the costs are still the last run's.
+    /// nodes from `known` on. Answers whether the costs are still the last run's. `FROM_START` where the pick is the
+    /// start, as every run's first pick is.
+    template <bool FROM_START>
     bool ExpandAgain(const Pick& last, size_t known) {
         Node* const nodes = lists.nodes.data();
         const size_t from = last.node;
@@ -744,7 +752,7 @@ private:
         const size_t pick = lists.pickCount++;
         lists.picks[pick] = Pick{uint32_t(from), uint32_t(lists.lowered.size()), 0};
         bool isAlike = true;
-        RingMemo::KnownWay* const knownWays = MemoRow(from);
+        RingMemo::KnownWay* const knownWays = FROM_START ? nullptr : MemoRow(from);
         Bits* const closedRow = &lists.closed[from * lists.rowWords];
         // The ways that lowered a cost in the last run were open then, and only the disc that joined since can close
         // them: most are far from it, and a way whose box does not meet the disc's is open as `IsOpen` would find it.
@@ -758,7 +766,7 @@ private:
                 Lower(from, to, costSoFar + way.length);
                 continue;
             }
-            if (IsOpen(from, to, way, knownWays, closedRow, point)) {
+            if (IsOpenFrom<FROM_START>(from, to, way, knownWays, closedRow, point)) {
                 Lower(from, to, costSoFar + row[to].length);
             } else {
                 isAlike = false;
@@ -792,7 +800,8 @@ private:
                 }
                 const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
                 const float cost = costSoFar + way.length;
-                if (!isStandingOnIt && cost < nodes[to].cost && IsOpen(from, to, way, knownWays, closedRow, point)) {
+                if (!isStandingOnIt && cost < nodes[to].cost &&
+                    IsOpenFrom<FROM_START>(from, to, way, knownWays, closedRow, point)) {
                     Lower(from, to, cost);
                     leastOfNewNodes = std::min(leastOfNewNodes, nodes[to].cost + nodes[to].estimate);
                 }
@@ -817,7 +826,6 @@ private:
         Way* const row = &lists.ways[0];
         Bits* const closedRow = &lists.closed[0];
         nodes[0].ringsClosedFrom = uint32_t(lists.avoided.size());
-        const auto rings = uint32_t(lists.avoided.size());
         for (size_t to = 1; to < count; ++to) {
             Way& way = row[to];
             way = Way{};
@@ -830,19 +838,8 @@ private:
             if (isStandingOnIt || !(cost < next.cost)) {
                 continue;
             }
-            way.isCrossed = IsCrossedFromStart(to);
-            way.clearOfDiscs = rings;
-            if (way.isCrossed) {
-                closedRow[to / BITS] |= Bits(1) << (to % BITS);
+            if (!IsOpenFromStart(to, way, closedRow)) {
                 continue;
-            }
-            // A leg of the direct path is on the mesh.
-            if (to != 1) {
-                way.walkable = mesh.IsWalkableLine(point, next.point) ? Way::Walkable::Yes : Way::Walkable::No;
-                if (way.walkable == Way::Walkable::No) {
-                    closedRow[to / BITS] |= Bits(1) << (to % BITS);
-                    continue;
-                }
             }
             Lower(0, to, cost);
             const float estimate = next.cost + next.estimate;
@@ -854,22 +851,70 @@ private:
         lists.picks[pick].end = uint32_t(lists.lowered.size());
     }
 
-    /// `IsCrossed` of a way from the start that the search has not asked before: the disc of the ring that its end is a
-    /// corner of first, then the others whose boxes its box meets.
-    bool IsCrossedFromStart(size_t to) const {
+    /// `IsOpen`, or `IsOpenFromStart` where the way is from the start.
+    template <bool FROM_START>
+    [[gnu::always_inline]] bool IsOpenFrom(size_t from, size_t to, Way& way, RingMemo::KnownWay* knownWays,
+                                           Bits* closedRow, Vector3 a) {
+        if constexpr (FROM_START) {
+            return IsOpenFromStart(to, way, closedRow);
+        } else {
+            return IsOpen(from, to, way, knownWays, closedRow, a);
+        }
+    }
+
+    /// `IsOpen` of a way from the start, whose row the memo has none of.
+    [[gnu::always_inline]] bool IsOpenFromStart(size_t to, Way& way, Bits* closedRow) {
+        if (!way.isCrossed && way.clearOfDiscs < lists.avoided.size()) {
+            way.isCrossed = IsCrossedFromStart(to, way.clearOfDiscs);
+            way.clearOfDiscs = uint32_t(lists.avoided.size());
+        }
+        if (way.isCrossed) {
+            closedRow[to / BITS] |= Bits(1) << (to % BITS);
+            return false;
+        }
+        // The first leg of the direct path is on the mesh.
+        if (to == 1) {
+            return true;
+        }
+        if (way.walkable == Way::Walkable::Unknown) {
+            way.walkable = mesh.IsWalkableLine(lists.nodes[0].point, lists.nodes[to].point) ? Way::Walkable::Yes
+                                                                                            : Way::Walkable::No;
+        }
+        if (way.walkable == Way::Walkable::No) {
+            closedRow[to / BITS] |= Bits(1) << (to % BITS);
+            return false;
+        }
+        return true;
+    }
+
+    /// `IsCrossed` of a way from the start, by the discs avoided from `first` on: the disc of the ring that its end is
+    /// a corner of first, then the others whose boxes its box meets.
+    [[gnu::always_inline]] bool IsCrossedFromStart(size_t to, uint32_t first) {
         const Node* const nodes = lists.nodes.data();
         const BlockedDisc* const avoided = lists.avoided.data();
         const OwnDisc* const fromStart = lists.fromStart.data();
         const size_t count = lists.avoided.size();
         const Vector3 a = nodes[0].point, b = nodes[to].point;
         const uint32_t ownTo = nodes[to].ring;
-        if (ownTo < count && CrossesFrom(a, fromStart[ownTo], avoided[ownTo].center, b)) {
+        if (ownTo >= first && ownTo < count && CrossesFrom(a, fromStart[ownTo], avoided[ownTo].center, b)) {
             return true;
+        }
+        // The start moves but a step from one search to the next, and the disc last found across a way from a start to
+        // the corner is mostly across this one too.
+        uint8_t& hint = memo.HintInto(nodes[to].corner);
+        if (const uint8_t hinted = hint; hinted && (lists.avoidedSlotBits >> (hinted - 1) & 1)) {
+            const size_t disc = lists.avoidedOfSlot[hinted - 1];
+            if (disc >= first && CrossesFrom(a, fromStart[disc], avoided[disc].center, b)) {
+                return true;
+            }
         }
         const FlatBox box = BoxOf(a, b);
         const FlatBox* const boxes = lists.avoidedBoxes.data();
-        for (size_t disc = 0; disc < count; ++disc) {
+        for (size_t disc = first; disc < count; ++disc) {
             if (box.Meets(boxes[disc]) && disc != ownTo && CrossesFrom(a, fromStart[disc], avoided[disc].center, b)) {
+                if (lists.avoidedSlots[disc] != RingMemo::NO_SLOT) {
+                    hint = uint8_t(lists.avoidedSlots[disc] + 1);
+                }
                 return true;
             }
         }
