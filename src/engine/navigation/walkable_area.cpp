@@ -1611,8 +1611,9 @@ void DiscRows::Take(std::span<const BlockedDisc> discs) {
     std::iota(placeAt.begin(), placeAt.end(), 0);
     std::ranges::sort(placeAt, [&](uint32_t a, uint32_t b) { return IsBefore(discs[a].center.x, discs[b].center.x); });
     rankOf.resize(discs.size());
+    // Past the discs, a block's worth of places that hold nothing: every comparison with NaN is false.
     for (std::vector<float>& row : rows) {
-        row.resize(discs.size());
+        row.assign(discs.size() + LANES - 1, std::numeric_limits<float>::quiet_NaN());
     }
     widestSquared = across = 0;
     for (size_t rank = 0; rank < discs.size(); ++rank) {
@@ -1639,7 +1640,7 @@ void DiscRows::Put(size_t place, const BlockedDisc& disc) {
     for (; rank > 0 && IsBefore(xs[rank], xs[rank - 1]); --rank) {
         Swap(rank, rank - 1);
     }
-    for (; rank + 1 < xs.size() && IsBefore(xs[rank + 1], xs[rank]); ++rank) {
+    for (; rank + 1 < placeAt.size() && IsBefore(xs[rank + 1], xs[rank]); ++rank) {
         Swap(rank, rank + 1);
     }
 }
@@ -1670,16 +1671,27 @@ bool DiscRows::AnyHolds(Vector3 point, bool* isHeldAcross) const {
     // square of its reach, which is at least this disc's, and adding the square along z makes the sum no smaller.
     // Rounding keeps the order of the differences, so those discs are the ones before the first that is nearer and from
     // the first after it that is past `across` again; a disc whose x is not a number holds nothing.
-    const auto first = std::partition_point(xs.begin(), xs.end(), [&](float x) { return point.x - x >= across; });
+    const size_t count = placeAt.size();
+    const auto first =
+        std::partition_point(xs.begin(), xs.begin() + count, [&](float x) { return point.x - x >= across; });
+    // The discs from there are asked a block at a time, each as `Contains` asks it, so a disc past those near the
+    // point across x, or a place past the discs, answers for itself that it holds nothing.
+    using Lanes = float __attribute__((vector_size(LANES * sizeof(float))));
+    const auto lanesAt = [](const std::vector<float>& row, size_t i) {
+        Lanes lanes;
+        std::memcpy(&lanes, &row[i], sizeof lanes);
+        return lanes;
+    };
     bool isAcross = false;
-    for (size_t i = static_cast<size_t>(first - xs.begin()); i < xs.size() && !(xs[i] - point.x >= across); ++i) {
-        const float x = point.x - xs[i], y = point.y - ys[i], z = point.z - zs[i];
-        if (x * x + z * z < reaches[i]) {
-            if (std::abs(y) < STOREY_HEIGHT) {
-                return true;
-            }
-            isAcross = true;
+    for (size_t i = static_cast<size_t>(first - xs.begin()); i < count && !(xs[i] - point.x >= across); i += LANES) {
+        const Lanes x = point.x - lanesAt(xs, i), y = point.y - lanesAt(ys, i), z = point.z - lanesAt(zs, i);
+        // `std::abs(y) < STOREY_HEIGHT`, which is false where y is not a number.
+        const auto acrossHeld = x * x + z * z < lanesAt(reaches, i);
+        const auto held = acrossHeld & (y < STOREY_HEIGHT) & (y > -STOREY_HEIGHT);
+        if (__builtin_reduce_or(held) != 0) {
+            return true;
         }
+        isAcross = isAcross || __builtin_reduce_or(acrossHeld) != 0;
     }
     if (isHeldAcross) {
         *isHeldAcross = isAcross;

@@ -36,6 +36,8 @@ private:
     /// Makes `across` a distance whose square, rounded, is at least every disc's square of its reach.
     void Widen(float reach);
 
+    /// How many discs are asked at once.
+    static constexpr size_t LANES = 4;
     std::array<std::vector<float>, 4> rows;
     /// Where each disc, by its place among the discs given, stands in the order, and the reverse.
     std::vector<uint32_t> rankOf, placeAt;
