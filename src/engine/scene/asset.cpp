@@ -17,14 +17,29 @@ constexpr std::string_view TEMPLATE_KIND = "Template";
 constexpr std::string_view LOOK_KIND = "look";
 constexpr std::string_view ATLAS_KIND = ".atlas";
 
+struct Entry;
+
+/// A mounted XML file whose elements are read whole only when one of them is first asked for.
+struct XmlSource {
+    AssetFile file;
+    /// Whether the file's root is its one element, rather than an `<assets>` that holds them.
+    bool isRootTheElement = false;
+    /// By the element's place among the root's; null where an element is no entry.
+    std::vector<Entry*> entries;
+};
+
 struct Entry {
     std::string address;
     std::string kind;
     std::vector<std::string> labels;
     AssetFile file;
     std::optional<XmlNode> node;
+    /// Until `node` is read.
+    Shared<XmlSource> source;
     Shared<Asset> loaded;
     bool isLoading = false;
+
+    bool IsElement() const { return node || source; }
 };
 
 Map<std::string, AssetFactory>& AssetFactories() {
@@ -56,6 +71,38 @@ std::string TakeAttribute(XmlNode& node, std::string_view name) {
     return value;
 }
 
+/// The attributes that the library reads of an element, which its asset does not see.
+void TakeLibraryAttributes(XmlNode& node) {
+    for (const std::string_view name : {"address", "labels", "alias"})
+        TakeAttribute(node, name);
+}
+
+/// The element of an entry, which its file is read for the first time that any of its elements is asked for.
+const XmlNode& NodeOf(Entry& entry) {
+    if (!entry.node) {
+        const Shared<XmlSource> source = entry.source;
+        XmlNode root = XmlNode::Parse(source->file.read(), source->file.path);
+        if (source->isRootTheElement) {
+            TakeLibraryAttributes(root);
+            entry.node = std::move(root);
+        } else {
+            for (size_t index = 0; index < source->entries.size() && index < root.children.size(); ++index) {
+                if (Entry* const each = source->entries[index]; each && !each->node) {
+                    TakeLibraryAttributes(root.children[index]);
+                    each->node = std::move(root.children[index]);
+                }
+            }
+        }
+        for (Entry* const each : source->entries) {
+            if (each)
+                each->source = nullptr;
+        }
+        if (!entry.node)
+            throw AssetError(source->file.path + " no longer holds " + entry.address);
+    }
+    return *entry.node;
+}
+
 struct Library {
     const std::vector<Shared<Entry>>& EntriesAt(std::string_view address) const {
         static const std::vector<Shared<Entry>> NONE;
@@ -82,34 +129,40 @@ struct Library {
         }
     }
 
-    void AddElement(XmlNode node, const AssetFile& file) {
-        if (node.name == "constants") {
-            TakeAttribute(node, "address");
-            for (const XmlAttribute& attribute : node.attributes)
+    /// `outline` is the element without its children.
+    void AddElement(XmlNode outline, const Shared<XmlSource>& source, size_t index) {
+        if (outline.name == "constants") {
+            TakeAttribute(outline, "address");
+            for (const XmlAttribute& attribute : outline.attributes)
                 constants[attribute.name] = attribute.value;
             return;
         }
         const auto entry = MakeShared<Entry>();
-        entry->address = TakeAttribute(node, "address");
+        entry->address = TakeAttribute(outline, "address");
         if (entry->address.empty())
-            node.Fail("<" + node.name + "> needs an address");
-        entry->kind = std::isupper(node.name.front()) || node.name == LOOK_KIND ? node.name : TEMPLATE_KIND;
-        entry->labels = SplitNonEmpty(TakeAttribute(node, "labels"), " ");
-        entry->file = file;
+            outline.Fail("<" + outline.name + "> needs an address");
+        entry->kind = std::isupper(outline.name.front()) || outline.name == LOOK_KIND ? outline.name : TEMPLATE_KIND;
+        entry->labels = SplitNonEmpty(TakeAttribute(outline, "labels"), " ");
+        entry->file = source->file;
         Add(entry->address, entry);
-        for (const std::string& alias : SplitNonEmpty(TakeAttribute(node, "alias"), " \n"))
+        for (const std::string& alias : SplitNonEmpty(TakeAttribute(outline, "alias"), " \n"))
             Add(alias, entry);
-        entry->node = std::move(node);
+        entry->source = source;
+        source->entries.resize(std::max(source->entries.size(), index + 1));
+        source->entries[index] = &*entry;
     }
 
     void AddFile(const AssetFile& file) {
         const std::filesystem::path path = file.path;
         if (path.extension() == ".xml") {
-            XmlNode root = XmlNode::Parse(file.read(), file.path);
-            if (root.name != "assets")
-                return AddElement(std::move(root), file);
-            for (XmlNode& child : root.children)
-                AddElement(std::move(child), file);
+            // Only what finds the elements is read now: most of them are never asked for in a run.
+            XmlNode root = XmlNode::ParseOutline(file.read(), file.path);
+            const auto source =
+                MakeShared<XmlSource>(XmlSource{.file = file, .isRootTheElement = root.name != "assets"});
+            if (source->isRootTheElement)
+                return AddElement(std::move(root), source, 0);
+            for (size_t index = 0; index < root.children.size(); ++index)
+                AddElement(std::move(root.children[index]), source, index);
             return;
         }
         std::string address = path.stem();
@@ -136,7 +189,7 @@ void ReadInto(Asset& asset, Entry& entry) {
     if (std::exchange(entry.isLoading, true))
         throw AssetError(entry.address + " needs itself");
     try {
-        entry.node ? asset.ReadXml(*entry.node) : asset.ReadFile(entry.file);
+        entry.IsElement() ? asset.ReadXml(NodeOf(entry)) : asset.ReadFile(entry.file);
     } catch (...) {
         entry.isLoading = false;
         throw;
@@ -198,8 +251,8 @@ Shared<Asset> AssetLibrary::Load(std::string_view address, const std::function<b
                                  const std::type_info* wantedType, bool isRequired) {
     for (const Shared<Entry>& entry : std::vector(GetLibrary().EntriesAt(address))) {
         const AssetFactory factory = AssetFactories().GetOr(entry->kind);
-        if (!factory && entry->node && entry->kind != LOOK_KIND)
-            entry->node->Fail("unknown kind of asset <" + entry->kind + ">");
+        if (!factory && entry->IsElement() && entry->kind != LOOK_KIND)
+            NodeOf(*entry).Fail("unknown kind of asset <" + entry->kind + ">");
         const Shared<Asset> asset = entry->loaded || !factory ? entry->loaded : factory();
         if (!asset || !isWanted(asset))
             continue;
@@ -249,7 +302,7 @@ std::vector<AssetFile> AssetLibrary::Files(std::string_view prefix) {
 const XmlNode* AssetLibrary::FindTemplateSource(std::string_view address) {
     for (const Shared<Entry>& entry : GetLibrary().EntriesAt(address)) {
         if (entry->kind == TEMPLATE_KIND || entry->kind == LOOK_KIND)
-            return &*entry->node;
+            return &NodeOf(*entry);
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/private/field_reader.h"
 
+#include <limits>
 #include <pugixml.hpp>
 
 namespace engine {
@@ -21,7 +22,8 @@ public:
         return place;
     }
 
-    XmlNode Convert(pugi::xml_node source, int depth) {
+    /// Goes down to `lastDepth` and no further.
+    XmlNode Convert(pugi::xml_node source, int depth, int lastDepth) {
         XmlNode node{.name = source.name(), .text = source.child_value(), .place = AdvanceTo(source.offset_debug())};
         if (depth > MAXIMUM_DEPTH)
             node.Fail("elements are nested too deeply");
@@ -30,8 +32,10 @@ public:
         for (pugi::xml_attribute attribute = source.first_attribute(); attribute;
              attribute = attribute.next_attribute())
             ++attributeCount;
-        for (pugi::xml_node child = source.first_child(); child; child = child.next_sibling())
-            childCount += child.type() == pugi::node_element;
+        if (depth < lastDepth) {
+            for (pugi::xml_node child = source.first_child(); child; child = child.next_sibling())
+                childCount += child.type() == pugi::node_element;
+        }
         node.attributes.reserve(attributeCount);
         node.children.reserve(childCount);
         for (const pugi::xml_attribute attribute : source.attributes()) {
@@ -39,9 +43,11 @@ public:
                 node.Fail(fmt::format("the attribute {} is given twice", attribute.name()));
             node.attributes.push_back({attribute.name(), attribute.value(), node.place});
         }
-        for (const pugi::xml_node child : source.children()) {
-            if (child.type() == pugi::node_element)
-                node.children.push_back(Convert(child, depth + 1));
+        if (depth < lastDepth) {
+            for (const pugi::xml_node child : source.children()) {
+                if (child.type() == pugi::node_element)
+                    node.children.push_back(Convert(child, depth + 1, lastDepth));
+            }
         }
         return node;
     }
@@ -58,16 +64,30 @@ void XmlPlace::Fail(std::string_view message) const {
     throw AssetError(file ? fmt::format("{}:{}: {}", *file, line, message) : std::string(message));
 }
 
-XmlNode XmlNode::Parse(std::string_view xml, std::string fileName) {
+namespace {
+
+XmlNode ParseTo(std::string_view xml, std::string fileName, bool isOutline) {
     Converter converter(xml, std::move(fileName));
     pugi::xml_document document;
     if (const pugi::xml_parse_result result =
             document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
         !result)
         converter.AdvanceTo(result.offset).Fail(result.description());
-    if (const pugi::xml_node second = document.document_element().next_sibling())
+    const pugi::xml_node root = document.document_element();
+    if (const pugi::xml_node second = root.next_sibling())
         converter.AdvanceTo(second.offset_debug()).Fail("a second root element; put them all under <assets>");
-    return converter.Convert(document.document_element(), 0);
+    const int lastDepth = !isOutline ? std::numeric_limits<int>::max() : std::string_view(root.name()) == "assets";
+    return converter.Convert(root, 0, lastDepth);
+}
+
+} // namespace
+
+XmlNode XmlNode::Parse(std::string_view xml, std::string fileName) {
+    return ParseTo(xml, std::move(fileName), false);
+}
+
+XmlNode XmlNode::ParseOutline(std::string_view xml, std::string fileName) {
+    return ParseTo(xml, std::move(fileName), true);
 }
 
 const XmlAttribute* XmlNode::Find(std::string_view attribute) const {

@@ -37,6 +37,9 @@ struct XmlAttribute {
 struct XmlNode {
     /// Throws `AssetError`.
     static XmlNode Parse(std::string_view xml, std::string fileName);
+    /// The root element with its attributes and, when it is `<assets>`, its elements with theirs, but nothing below
+    /// them. It fails as `Parse` does on what is not XML or has a second root.
+    static XmlNode ParseOutline(std::string_view xml, std::string fileName);
 
     [[nodiscard]] const XmlAttribute* Find(std::string_view attribute) const;
     bool Has(std::string_view attribute) const { return Find(attribute) != nullptr; }

@@ -324,6 +324,50 @@ TEST_F(Scene, MalformedXmlIsAnErrorThatSaysWhere) {
         EXPECT_THAT([&] { XmlNode::Parse(xml, "bad.xml"); }, ThrowsMessage<AssetError>(HasSubstr("bad.xml:2: ")));
 }
 
+// A file's elements are found by address and alias with their labels, the library's attributes hidden from them,
+// however many a file holds; what is wrong inside an element is told, with its file and line, when it is asked for.
+TEST_F(Scene, TheElementsOfMountedFilesAreFoundWholeByTheirAddresses) {
+    AssetLibrary::MountFile("several.xml", R"xml(<assets>
+  <constants address="c" shade="0.5"/>
+  <object address="First" alias="Premier Erster" labels="Menu Card"><object id="inner" name="deep">
+    <object name="deeper"/></object></object>
+  <look address="object.shaded" scale="2"/>
+  <object address="Last" name="last"/>
+</assets>)xml");
+    AssetLibrary::MountFile("single.xml", "<object address='Alone' labels='Menu' name='alone'><object/></object>");
+    AssetLibrary::MountFile("broken.xml", "<assets><object address='Fine'/><object address='Broken'>\n"
+                                          "<object x='1' x='2'/></object></assets>");
+
+    ASSERT_TRUE(AssetLibrary::FindConstant("shade"));
+    EXPECT_EQ(*AssetLibrary::FindConstant("shade"), "0.5");
+    EXPECT_TRUE(Contains(AssetLibrary::WithLabel("Menu"), "First") &&
+                Contains(AssetLibrary::WithLabel("Card"), "First"));
+    EXPECT_TRUE(Contains(AssetLibrary::WithLabel("Menu"), "Alone"));
+    for (const char* address : {"Erster", "First", "Premier"}) {
+        const XmlNode* const first = AssetLibrary::FindTemplateSource(address);
+        ASSERT_TRUE(first) << address;
+        EXPECT_TRUE(first->attributes.empty()) << address;
+        ASSERT_EQ(first->children.size(), 1u) << address;
+        EXPECT_EQ(first->children[0].Get("name"), "deep");
+        ASSERT_EQ(first->children[0].children.size(), 1u);
+        EXPECT_EQ(first->children[0].children[0].place.line, 4);
+    }
+    ASSERT_TRUE(AssetLibrary::FindTemplateSource("Last"));
+    EXPECT_EQ(AssetLibrary::FindTemplateSource("Last")->Get("name"), "last");
+    EXPECT_EQ(AssetLibrary::FindTemplateSource("object.shaded")->Get("scale"), "2");
+    const XmlNode* const alone = AssetLibrary::FindTemplateSource("Alone");
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->attributes.size(), 1u);
+    EXPECT_EQ(alone->children.size(), 1u);
+    EXPECT_EQ(Build("<object><use template='Last'/></object>")->GetTransform()->GetChild(0)->GetSceneObject()->Name(),
+              "last");
+    for (const char* address : {"Broken", "Fine"}) {
+        EXPECT_THAT([&] { (void)AssetLibrary::FindTemplateSource(address); },
+                    ThrowsMessage<AssetError>(testing::AllOf(HasSubstr("broken.xml:2: "), HasSubstr("given twice"))))
+            << address;
+    }
+}
+
 TEST_F(Scene, AMountedFolderHandsOnEachFileWholeAsItIsWhenRead) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("mounted-files-" + std::to_string(getpid()));
