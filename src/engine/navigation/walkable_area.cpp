@@ -197,12 +197,6 @@ public:
         return uint16_t(slot * RING_CORNERS);
     }
 
-    /// Whether the slot holds a disc that this search avoids.
-    bool IsAvoided(size_t slot) const { return slots[slot].lastSearch == search; }
-
-    /// Whether a disc that this search avoids is known to cross the way.
-    bool IsCrossedByAnAvoidedDisc(const KnownWay& way) const { return way.crossedBy && IsAvoided(way.crossedBy - 1); }
-
     /// The corners of the ring whose first corner that is, and what each that is on the mesh makes of its disc.
     const std::array<std::optional<Vector3>, RING_CORNERS>& CornersOf(uint16_t first) const {
         return slots[first / RING_CORNERS].corners;
@@ -1042,7 +1036,7 @@ private:
                 return true;
             }
         }
-        if (known && memo.IsCrossedByAnAvoidedDisc(*known)) {
+        if (known && IsCrossedByAnAvoidedDisc(*known)) {
             return true;
         }
         const FlatBox box = BoxOf(a, b);
@@ -1173,7 +1167,13 @@ private:
     /// good, and what a search learns of that kind it learns of the way it is asking, which closes it in the row too;
     /// so only a disc found across the way is left to ask about.
     bool IsKnownClosed(const RingMemo::KnownWay* knownWays, uint16_t to) const {
-        return to != RingMemo::NO_CORNER && memo.IsCrossedByAnAvoidedDisc(knownWays[to]);
+        return to != RingMemo::NO_CORNER && IsCrossedByAnAvoidedDisc(knownWays[to]);
+    }
+
+    /// Whether a disc that this search avoids is known to cross the way: the slots of the avoided discs are those that
+    /// the memo gave this search.
+    bool IsCrossedByAnAvoidedDisc(const RingMemo::KnownWay& way) const {
+        return way.crossedBy && ((lists.avoidedSlotBits >> (way.crossedBy - 1)) & 1);
     }
 
     PathStatus Trace(size_t last, PathStatus status, std::vector<Vector3>& corners) const {
