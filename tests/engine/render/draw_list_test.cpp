@@ -349,6 +349,35 @@ TEST_F(DrawListTest, ALongRoundedBoxIsDrawnAtTheLevelOfItsCorners) {
     EXPECT_EQ(drawnLevel(longBox), drawnLevel(shortBox));
 }
 
+// The sky hands the driver only the stars that can show: a camera that looks down on the ground sees none of the sky,
+// and one that looks up keeps a star wherever a bit of it lies on the picture.
+TEST_F(DrawListTest, TheSkyListsOnlyTheStarsOnThePicture) {
+    Build("<volume sky='#102040' stars='200'/>");
+    const Ref<SceneObject> camera = Build("<camera position='0 12 -6' lookAt='0 0 0' fov='35'/>");
+    const auto starCorners = [] {
+        const engine::Frame frame = Service<RenderWorld>().BuildFrame();
+        const DrawList& sky = frame.views.front().sky;
+        // The sky's own bands come first, in a run without a texture.
+        std::vector<Rect> stars;
+        for (size_t i = sky.Runs().front().vertexEnd; i + 3 < sky.Vertices().size() + 1; i += 4) {
+            Rect box = Rect::FromMinMax(Vector2(sky.Vertices()[i].position), Vector2(sky.Vertices()[i].position));
+            for (size_t k = 1; k < 4; k++)
+                box = Rect::FromMinMax(glm::min(box.Min(), Vector2(sky.Vertices()[i + k].position)),
+                                       glm::max(box.Max(), Vector2(sky.Vertices()[i + k].position)));
+            stars.push_back(box);
+        }
+        return stars;
+    };
+    EXPECT_TRUE(starCorners().empty()) << "looking down, the sky lies off the picture";
+
+    camera->GetTransform()->SetPosition({0, 1, 0});
+    camera->GetTransform()->LookAt({0, 4, 10});
+    const std::vector<Rect> stars = starCorners();
+    EXPECT_GT(stars.size(), 10u);
+    for (const Rect& star : stars)
+        EXPECT_TRUE(star.XMax() > -1 && star.x < 1 && star.YMax() > -1 && star.y < 1) << star.x << ", " << star.y;
+}
+
 // The driver shades a vertex once for each time a draw lists it, so a point listed twice is shaded twice for nothing.
 TEST(MeshTest, NoTwoVerticesOfAShapeShareTheirPlaceAndDirections) {
     const ShapeOptions SHAPES[] = {

@@ -157,6 +157,10 @@ void ViewBuilder::AddStars(int count) {
         if (clip.w < 0.1f)
             continue;
         const Vector2 center = Vector2(clip) / clip.w;
+        // A star wholly off the picture would only be set up and thrown away by the driver, every frame; the camera
+        // of a battle looks down on the ground, which puts the whole sky off it.
+        if (glm::any(glm::greaterThanEqual(glm::abs(center) - extent, Vector2(1))))
+            continue;
         view.sky.AddQuad(Rect::FromMinMax(center - extent, center + extent), TextureOf(Stamp::Spark),
                          Color::WHITE.WithAlpha(Clamp01(direction.y * 5)));
     }
