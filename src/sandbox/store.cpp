@@ -55,8 +55,9 @@ Node Store::Open(std::string_view kind, std::string_view key) {
     auto found = open.find(name);
     if (found == open.end()) {
         const auto rows = Run("SELECT body FROM documents WHERE kind = ? AND key = ?", {kind, key});
-        const Json stored = rows.empty() ? Json() : ParseJson(rows.front());
-        found = open.emplace(std::move(name), Document{stored, stored}).first;
+        Json stored = rows.empty() ? Json() : ParseJson(rows.front());
+        Json current = stored;
+        found = open.emplace(std::move(name), Document{std::move(stored), std::move(current)}).first;
     }
     return found->second.current;
 }
@@ -83,11 +84,18 @@ void Store::Index(const std::string& kind, std::function<Json(View document)> su
     Commit();
 }
 
-void Store::UpdateIndexes() {
+void Store::UpdateIndexes(std::map<std::pair<std::string, std::string>, bool>* changed) {
     for (const Summary& index : indexes) {
         std::vector<std::pair<std::string, Json>> changes;
         for (const auto& [name, document] : open) {
-            if (name.first != index.kind || (document.current == document.stored && !indexed.contains(name))) {
+            if (name.first != index.kind) {
+                continue;
+            }
+            const bool isChanged = document.current != document.stored;
+            if (changed) {
+                changed->insert_or_assign(name, isChanged);
+            }
+            if (!isChanged && !indexed.contains(name)) {
                 continue;
             }
             Json entry = index.of(document.current);
@@ -133,7 +141,9 @@ void Store::Discard() {
 }
 
 void Store::Commit() {
-    UpdateIndexes();
+    // The indexes compare the documents of their kinds, which then need not be compared again.
+    std::map<std::pair<std::string, std::string>, bool> changed;
+    UpdateIndexes(&changed);
     indexed.clear();
     const auto documents = std::exchange(open, {});
     if (sqlite3_get_autocommit(database.get())) {
@@ -141,7 +151,8 @@ void Store::Commit() {
     }
     try {
         for (const auto& [name, document] : documents) {
-            if (document.current == document.stored) {
+            const auto compared = changed.find(name);
+            if (compared != changed.end() ? !compared->second : document.current == document.stored) {
                 continue;
             }
             if (document.current.is_null()) {

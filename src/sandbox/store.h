@@ -50,8 +50,8 @@ private:
 
     /// The first column of every row.
     std::vector<std::string> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
-    /// Brings the indexes up to the open documents.
-    void UpdateIndexes();
+    /// Brings the indexes up to the open documents, and adds to `changed` whether each that it compared has changed.
+    void UpdateIndexes(std::map<std::pair<std::string, std::string>, bool>* changed = nullptr);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     std::map<std::pair<std::string, std::string>, Document> open;
