@@ -575,13 +575,19 @@ bool NavigationMesh::IsWalkableLine(Vector3 from, Vector3 to) const {
     if (!baked) {
         return false;
     }
-    return baked->walkableLines.Get({from.x, from.y, from.z, to.x, to.y, to.z}, [&] {
-        // Corners lie exactly on the mesh's edge, where a ray would hit at once; so the line is shortened a little.
-        const Vector3 inset = ClampMagnitude((to - from) * 0.25f, 0.01f);
-        const auto start = baked->TryLocate(from + inset);
-        const auto goal = baked->TryLocate(to - inset);
-        return start && goal && baked->IsInSight(*start, *goal);
-    });
+    return baked->walkableLines.Get({from.x, from.y, from.z, to.x, to.y, to.z},
+                                    [&] { return IsWalkableLineOnce(from, to); });
+}
+
+bool NavigationMesh::IsWalkableLineOnce(Vector3 from, Vector3 to) const {
+    if (!baked) {
+        return false;
+    }
+    // Corners lie exactly on the mesh's edge, where a ray would hit at once; so the line is shortened a little.
+    const Vector3 inset = ClampMagnitude((to - from) * 0.25f, 0.01f);
+    const auto start = baked->TryLocate(from + inset);
+    const auto goal = baked->TryLocate(to - inset);
+    return start && goal && baked->IsInSight(*start, *goal);
 }
 
 Vector3 NavigationMesh::Slide(Vector3 from, Vector3 to, bool isPlain) const {

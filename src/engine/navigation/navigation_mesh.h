@@ -66,6 +66,8 @@ public:
     /// Both ends must lie on the mesh, or within a step of it.
     NavigationPath FindPath(Vector3 from, Vector3 to) const;
     bool IsWalkableLine(Vector3 from, Vector3 to) const;
+    /// `IsWalkableLine` of a line that will hardly be asked again, whose answer is not kept for it.
+    bool IsWalkableLineOnce(Vector3 from, Vector3 to) const;
     /// Goes from a point of the mesh toward another, sliding along the edges in the way; `isPlain` always asks the
     /// library's slide.
     Vector3 Slide(Vector3 from, Vector3 to, bool isPlain = false) const;

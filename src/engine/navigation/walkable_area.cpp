@@ -871,8 +871,9 @@ private:
             return true;
         }
         if (way.walkable == Way::Walkable::Unknown) {
-            way.walkable = mesh.IsWalkableLine(lists.nodes[0].point, lists.nodes[to].point) ? Way::Walkable::Yes
-                                                                                            : Way::Walkable::No;
+            // The start moves from one search to the next, so its lines are not kept.
+            way.walkable = mesh.IsWalkableLineOnce(lists.nodes[0].point, lists.nodes[to].point) ? Way::Walkable::Yes
+                                                                                                : Way::Walkable::No;
         }
         if (way.walkable == Way::Walkable::No) {
             closedRow[to / BITS] |= Bits(1) << (to % BITS);
