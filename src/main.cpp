@@ -70,10 +70,17 @@ void Play(Launch launch) {
     ProcessSettings& settings = launch.settings;
     std::optional<sandbox::Sandbox> server;
     if (settings.configUrl.empty()) {
-        server.emplace(sandbox::Options{
-            .assetsDir = settings.assetsDir, .dataDir = settings.dataDir / "sandbox", .seed = launch.seed});
-        settings.configUrl = server->ConfigUrl();
-        settings.isSandbox = true;
+        // A sandbox that cannot keep its players, on a full or read-only disk, leaves the game without a server: it
+        // goes on to tell the player so in its window, as where no server can be reached, and the log keeps why.
+        try {
+            server.emplace(sandbox::Options{
+                .assetsDir = settings.assetsDir, .dataDir = settings.dataDir / "sandbox", .seed = launch.seed});
+            settings.configUrl = server->ConfigUrl();
+            settings.isSandbox = true;
+        } catch (const std::exception& error) {
+            server.reset();
+            Log::Error("The sandbox did not start: {}", error.what());
+        }
     }
     settings.audioOutput = launch.isMuted ? AudioOutput::None : AudioOutput::Speakers;
     settings.hasDesktop = true;

@@ -356,5 +356,41 @@ TEST(RoadWindowJourney, WithNoSizeAskedForTheWindowFitsASmallerScreen) {
     std::filesystem::remove_all(folder);
 }
 
+// A game whose sandbox cannot keep its players, here because a file stands where its folder goes as a full or
+// read-only disk stops it, stays open and tells the player in its window that the server cannot be reached; its OK
+// closes the game, and the terminal names the cause.
+TEST(RoadWindowJourney, AGameWhoseSandboxCannotStartSaysSoInItsWindow) {
+    if (!VirtualDisplay::IsInstalled())
+        GTEST_SKIP() << VirtualDisplay::MISSING;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("pellinor-serverless-window-{}", getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "game");
+    std::ofstream(folder / "game" / "sandbox") << "not a folder";
+    const VirtualDisplay display(WIDTH, HEIGHT);
+    Game game(folder);
+    const auto hasLine = [&](std::string_view part) {
+        return std::ranges::any_of(game.Lines(),
+                                   [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    for (auto waited = 0ms; waited < 60s && game.IsRunning() && !hasLine("failed to initialize"); waited += 100ms)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(game.IsRunning()) << "the window closed; the terminal shows: " << testing::PrintToString(game.Lines());
+    ASSERT_TRUE(hasLine("failed to initialize")) << "no popup was raised";
+    EXPECT_TRUE(hasLine("The sandbox did not start: ")) << "the cause is kept in the log";
+    // The popup eases in over the title's picture.
+    std::this_thread::sleep_for(2s);
+    const Picture shown = Picture::Of(display);
+    if (shown.CoarseColourCount() <= 50u)
+        shown.Save(folder / "window.png");
+    EXPECT_GT(shown.CoarseColourCount(), 50u) << "the window is drawn; it shows " << (folder / "window.png").string();
+    // The OK button, under the code, closes the game.
+    ASSERT_EQ(std::system(fmt::format("xdotool mousemove {} {} click 1", WIDTH / 2, HEIGHT * 479 / 720).c_str()), 0);
+    for (auto waited = 0ms; waited < 30s && game.IsRunning(); waited += 100ms)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(game.IsRunning()) << "the OK button closes the game";
+    std::filesystem::remove_all(folder);
+}
+
 } // namespace
 } // namespace engine
