@@ -163,6 +163,39 @@ TEST_F(RenderTest, ARimLightsTheEdgeAGlossTheSpotFacingTheLightAndAPatternItsCel
     EXPECT_GT(between.r, between.g * 1.5f) << between.ToHtml();
 }
 
+// A solid covers the pixels whose centres it covers, on a picture of odd sides as well, whether it lies inside the
+// picture or reaches far past its edges.
+TEST_F(RenderTest, ASolidCoversThePixelsWhoseCentresItCoversWhereverItReaches) {
+    Service<Screen>().SetSize(321, 181);
+    Service<Quality>() = {1, Antialiasing::None};
+    AddCamera();
+    // 181 pixels over 18 units, the middle of the picture at 160.5 and 90.5 pixels.
+    const float pixel = 18.0f / 181;
+    const auto at = [&](float pixels, float middle) { return (pixels - middle) * pixel; };
+    const float left = at(100.25f, 160.5f), right = at(220.75f, 160.5f);
+    const float bottom = at(40.25f, 90.5f), top = at(140.75f, 90.5f);
+    const auto box = Build("<mesh shader='unlit' color='#F00'/>");
+    for (const float reach : {0.0f, 20.0f, 100.0f}) {
+        // Reaching past the picture's right and top edges by `reach` units.
+        box->GetComponent<MeshRenderer>()->SetShape({Shape::Box, {right - left + reach, top - bottom + reach, 1}});
+        box->GetTransform()->SetPosition({(left + right + reach) / 2, (bottom + top + reach) / 2, 0});
+        const TexturePtr shot = Shot();
+        const auto isRed = [&](int x, int y) { return shot->GetPixel(x, y).r > 0.5f; };
+        for (const int y : {41, 90, 140}) {
+            EXPECT_FALSE(isRed(99, y)) << y << " reaching " << reach;
+            EXPECT_TRUE(isRed(100, y)) << y << " reaching " << reach;
+            EXPECT_TRUE(isRed(220, y)) << y << " reaching " << reach;
+            EXPECT_EQ(isRed(221, y), reach > 0) << y << " reaching " << reach;
+        }
+        for (const int x : {101, 160, 219}) {
+            EXPECT_FALSE(isRed(x, 39)) << x << " reaching " << reach;
+            EXPECT_TRUE(isRed(x, 40)) << x << " reaching " << reach;
+            EXPECT_TRUE(isRed(x, 140)) << x << " reaching " << reach;
+            EXPECT_EQ(isRed(x, 141), reach > 0) << x << " reaching " << reach;
+        }
+    }
+}
+
 TEST_F(RenderTest, TheVolumeEnabledLastGivesFogAndSkyAtEveryQuality) {
     AddCamera();
     Build("<mesh size='4'/>");

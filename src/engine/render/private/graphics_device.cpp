@@ -17,6 +17,10 @@ constexpr float OUTLINE_REFERENCE_HEIGHT = 620;
 constexpr int BLUR_HEIGHT = 90;
 /// A pass of solids that sends at least this many triangles is handed to the rasterisers as soon as it is set up.
 constexpr size_t FLUSHED_PASS_TRIANGLES = 4096;
+/// The viewport of the solids spans this many times the target's width and height, a power of two, for targets of up
+/// to `MAX_GUARDED_SIDE` pixels a side; a larger target keeps the plain viewport.
+constexpr int GUARD_FACTOR = 4;
+constexpr int MAX_GUARDED_SIDE = 4096;
 
 void SetAttribute(int location, int count, size_t stride, size_t offset, GLenum type = GL_FLOAT) {
     glEnableVertexAttribArray(location);
@@ -159,6 +163,18 @@ Covered FindCover(const std::vector<CanvasDraw>& overlays, glm::ivec2 size) {
 GraphicsDevice::GraphicsDevice(std::function<bool(bool)> useComputeContext) {
     if (useComputeContext)
         computeThread.emplace(std::move(useComputeContext));
+    GLint largest[2] = {0, 0};
+    GLfloat bounds[2] = {0, 0};
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    glGetFloatv(GL_VIEWPORT_BOUNDS_RANGE, bounds);
+    // A driver that cannot tell the bounds keeps the plain viewport.
+    guardFactor = glGetError() == GL_NO_ERROR ? GUARD_FACTOR : 1;
+    while (guardFactor > 1 &&
+           (guardFactor * MAX_GUARDED_SIDE > std::min(largest[0], largest[1]) ||
+            -float(guardFactor) * MAX_GUARDED_SIDE < bounds[0] || float(guardFactor) * MAX_GUARDED_SIDE > bounds[1]))
+        guardFactor /= 2;
     using Vertex = DrawList::Vertex;
     glBindVertexArray(flat.layout);
     glBindBuffer(GL_ARRAY_BUFFER, flat.vertices);
@@ -564,14 +580,31 @@ void GraphicsDevice::DrawView(const View& view, const gl::Target& destination) {
     glClear(GL_DEPTH_BUFFER_BIT | (view.isBase && !view.isSkyOpaque ? GL_COLOR_BUFFER_BIT : 0));
     (view.solids.empty() ? glDisable : glEnable)(GL_DEPTH_TEST);
 
+    WidenViewport(true);
     DrawSolids(view);
     DrawProcedurals(view);
+    WidenViewport(false);
     glDepthMask(GL_FALSE);
     // The sky comes after the solids so that none of it is shaded in vain.
     flatToClip = Matrix4(1);
     Queue(view.sky, Matrix4(1));
     Flush();
     DrawBlended(view);
+}
+
+void GraphicsDevice::WidenViewport(bool isWide) {
+    const glm::ivec2 size = target->Size();
+    const int factor = isWide && std::max(size.x, size.y) <= MAX_GUARDED_SIDE ? guardFactor : 1;
+    // The target's pixels keep their place in the middle of the wider viewport, half a pixel off the grid where a
+    // side is odd.
+    const Vector2 side(size);
+    if (factor == 1)
+        glViewport(0, 0, size.x, size.y);
+    else
+        glViewportIndexedf(0, -side.x * float(factor - 1) / 2, -side.y * float(factor - 1) / 2, side.x * float(factor),
+                           side.y * float(factor));
+    clipScale = glm::scale(Matrix4(1), Vector3(1.0f / float(factor), 1.0f / float(factor), 1));
+    meshProgram = nullptr;
 }
 
 void GraphicsDevice::DrawSolids(const View& view) {
@@ -794,7 +827,7 @@ void GraphicsDevice::DrawProcedurals(const View& view) {
         const gl::Program& program = UseProgram(shaders::GRASS_VERTEX, shaders::GRASS_FRAGMENT, "");
         const Lighting& lighting = view.lighting;
         const Vector3 shade = glm::min(lighting.ambient + lighting.light * 0.42f, Vector3(1.12f));
-        program.Set("toClip", view.worldToClip);
+        program.Set("toClip", clipScale * view.worldToClip);
         program.Set("forward", view.forward);
         program.Set("fogRange", lighting.fogRange);
         program.Set("fogAtEye", (Dot(view.position, view.forward) + lighting.fogRange.x) * lighting.fogRange.y);
@@ -886,7 +919,7 @@ void GraphicsDevice::UseMeshProgram(const View& view, const char* fragment, cons
     if (std::exchange(meshProgram, &program) == &program)
         return;
     const auto height = float(target->Size().y);
-    program.Set("toClip", view.worldToClip);
+    program.Set("toClip", clipScale * view.worldToClip);
     program.Set("eye", view.position);
     program.Set("forward", view.forward);
     program.Set("orthographic", view.isOrthographic ? 1.0f : 0.0f);

@@ -79,6 +79,11 @@ private:
 
     void DrawView(const View& view, const gl::Target& destination);
     void DrawSolids(const View& view);
+    /// Widens the viewport round the target (or sets it back), so that the driver draws a solid or a blade that
+    /// reaches a little past the picture's edge without clipping it first, which costs it several times a triangle's
+    /// usual set-up. The picture is the same: the clip space shrinks by a power of two as the viewport grows by it,
+    /// which leaves every corner's place on the target the same to the bit.
+    void WidenViewport(bool isWide);
     void DrawBlended(const View& view);
     void DrawScaled(const View& view, const Frame& frame, const gl::Target& destination);
     void DrawEffects(const ScreenEffects& effects, const gl::Target& destination);
@@ -177,6 +182,10 @@ private:
     size_t instanceCapacity = 0;
     /// The program that has this view's uniforms and is in use, if any.
     const gl::Program* meshProgram = nullptr;
+    /// How many times the target's width and height the widened viewport spans, where the driver allows it; and the
+    /// scale from the view's clip space to the viewport's in use.
+    int guardFactor = 1;
+    Matrix4 clipScale{1};
 
     Buffers flat;
     std::vector<DrawList::Vertex> flatVertices;
