@@ -1337,6 +1337,65 @@ const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, const Disc
     return nullptr;
 }
 
+/// Where among some discs the first one whose centre is a point, to the bit, stands, found without passing over the
+/// others: a search that goes round the discs that the last one into its goal went round looks each of them up.
+class DiscPlaces {
+public:
+    static constexpr uint32_t NONE = UINT32_MAX;
+
+    /// Forgets the discs, as they have changed.
+    void Forget() { isTaken = false; }
+
+    /// The place of the first of the discs whose centre is the point, `NONE` for none; the discs are those of every
+    /// question until they are forgotten.
+    uint32_t FirstAt(std::span<const BlockedDisc> discs, Vector3 center) {
+        if (!isTaken) {
+            Take(discs);
+        }
+        const Key key = KeyOf(center);
+        for (size_t at = HashOf(key) & (table.size() - 1);; at = (at + 1) & (table.size() - 1)) {
+            const uint32_t place = table[at];
+            if (place == NONE || KeyOf(discs[place].center) == key) {
+                return place;
+            }
+        }
+    }
+
+private:
+    using Key = std::array<uint32_t, 3>;
+
+    static Key KeyOf(Vector3 point) {
+        return {std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y), std::bit_cast<uint32_t>(point.z)};
+    }
+    static size_t HashOf(const Key& key) {
+        uint64_t hash = 0xcbf29ce484222325;
+        for (const uint32_t word : key) {
+            hash = (hash ^ word) * 0x100000001b3;
+            hash ^= hash >> 29;
+        }
+        return size_t(hash);
+    }
+
+    /// Enters each centre at the first free place from its own, where no disc before it has the same centre.
+    void Take(std::span<const BlockedDisc> discs) {
+        table.assign(std::bit_ceil(std::max<size_t>(16, 2 * discs.size())), NONE);
+        for (size_t i = 0; i < discs.size(); ++i) {
+            const Key key = KeyOf(discs[i].center);
+            size_t at = HashOf(key) & (table.size() - 1);
+            while (table[at] != NONE && KeyOf(discs[table[at]].center) != key) {
+                at = (at + 1) & (table.size() - 1);
+            }
+            if (table[at] == NONE) {
+                table[at] = uint32_t(i);
+            }
+        }
+        isTaken = true;
+    }
+
+    std::vector<uint32_t> table;
+    bool isTaken = false;
+};
+
 /// The discs that the last search into each goal went round.
 ///
 /// A fighter searches again and again into the same point round its target, each time from a little further along its
@@ -1348,8 +1407,9 @@ const BlockedDisc* FindDiscAcross(std::span<const BlockedDisc> discs, const Disc
 class GoalDetours {
 public:
     /// The places among `discs` of those that the last search into the goal went round and that stand there now,
-    /// `first` first; none unless `first` is among them.
-    void Seeds(Vector3 goal, std::span<const BlockedDisc> discs, size_t first, std::vector<uint32_t>& seeds) const {
+    /// `first` first; none unless `first` is among them. `places` are those of `discs`.
+    void Seeds(Vector3 goal, std::span<const BlockedDisc> discs, DiscPlaces& places, size_t first,
+               std::vector<uint32_t>& seeds) const {
         seeds.clear();
         const Detour& detour = detours[SlotOf(goal)];
         if (!detour.isHeld || detour.goal != BitsOf(goal) || detour.discs.size() < LEAST_SEEDED) {
@@ -1369,8 +1429,13 @@ public:
             if (stood == firstStood) {
                 continue;
             }
-            const auto standing =
-                std::ranges::find_if(discs, [&](const BlockedDisc& disc) { return isAsItStood(disc, *stood); });
+            // The first disc that stands as it stood is the first of those whose centre is its centre that does.
+            const uint32_t centred = places.FirstAt(discs, stood->center);
+            if (centred == DiscPlaces::NONE) {
+                continue;
+            }
+            const auto standing = std::ranges::find_if(
+                discs.subspan(centred), [&](const BlockedDisc& disc) { return isAsItStood(disc, *stood); });
             if (standing != discs.end()) {
                 seeds.push_back(uint32_t(standing - discs.begin()));
             }
@@ -1508,11 +1573,13 @@ NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
     static std::vector<BlockedDisc> boxed;
     static DiscBoxes boxes;
     static LegAnswers answers;
+    static DiscPlaces places;
     if (discs.size() != boxed.size() ||
         (!discs.empty() && std::memcmp(discs.data(), boxed.data(), discs.size_bytes()) != 0)) {
         boxed.assign(discs.begin(), discs.end());
         boxes.Take(discs);
         answers.Forget();
+        places.Forget();
     }
     size_t clear = 0;
     const BlockedDisc* disc = FindDiscAcross(discs, boxes, direct.corners, answers, clear);
@@ -1554,7 +1621,7 @@ NavigationPath WalkableArea::FindPath(Vector3 from, Vector3 to) const {
         detours.Keep(to, bypass.Avoided());
         return status;
     };
-    detours.Seeds(to, discs, size_t(disc - discs.data()), seeds);
+    detours.Seeds(to, discs, places, size_t(disc - discs.data()), seeds);
     PathStatus status = search(seeds);
     if (!seeds.empty() && status != PathStatus::Complete) {
         status = search({});
