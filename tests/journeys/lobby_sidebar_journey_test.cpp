@@ -220,6 +220,43 @@ TEST_F(LobbySidebarJourney, TheOffersTileOpensTheRunningPacksAPageEach) {
     EXPECT_FALSE(Sidebar().IsShowingPopup());
 }
 
+// The list of a second pack of six rewards, opened from its page among the running offers, stands whole inside the
+// pages, under the frame's title, at every shape: the scroll that turns the pages shows it all.
+TEST_F(LobbySidebarJourney, APacksListOfRewardsStandsWholeOnItsPage) {
+    std::string items;
+    for (const auto& [item, type] : {std::pair{"LimitGachaTicket", "Currency"},
+                                     {"shard_momiji", "CharacterShard"},
+                                     {"RegularGachaTicket", "Currency"},
+                                     {"card_cadet_2", "Material"},
+                                     {"SoftCurrency", "Currency"},
+                                     {"HardCurrency", "Currency"}})
+        items += fmt::format(R"({}{{"reward_id": "rw-offer-maple-box", "item_id": "{}", "type": "{}", "amount": 5}})",
+                             items.empty() ? "" : ", ", item, type);
+    Server().PublishGameData(fmt::format(R"({{"rewards": {{"rw-offer-maple-box": {{"Items": [{}]}}}}}})", items));
+    EnterLobbyWithAnOffer();
+    OpenOffersPopup();
+    Sidebar().ShowPopup({{"offer-freshman", TimeSpan::FromHours(3)}, {"offer-maple", TimeSpan::FromHours(30)}}, 1);
+    WaitUntil([this] { return !OffersPopup()->IsLoading(); }, "the pages");
+    Seconds(0.5);
+    ASSERT_EQ(OffersPopup()->CurrentIndex(), 1);
+    ASSERT_EQ(OffersPopup()->InstantiatedPacks()[1]->ProductId(), "offer-maple-box");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+        Service<Screen>().SetSize(width, height);
+        Seconds(0.4);
+        const std::string shape = fmt::format("{}x{}", width, height);
+        SCOPED_TRACE(shape);
+        Tap("SpecialOffersPopup/infoButton");
+        Seconds(0.3);
+        ASSERT_TRUE(IsVisible("SpecialOffersPopup/leftCenter")) << "the list opens at the info button's left";
+        EXPECT_TRUE(IsVisible("leftCenter/text= • Starglass ×5"));
+        ExpectInside("SpecialOffersPopup/leftCenter", "SpecialOffersPopup/packScroll");
+        Picture("lobby-offers-popup-rewards-" + shape);
+        Tap("SpecialOffersPopup/hideTooltipButton");
+        Seconds(0.3);
+    }
+    Service<Screen>().SetSize(1280, 720);
+}
+
 // A pack is bought from its page in the popup; while the shop has no page of offers its purchase popup sells it, and a
 // featured tile does the same.
 TEST_F(LobbySidebarJourney, APackIsBoughtFromThePopupAndTheFeaturedTileSellsItsOwn) {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "game/backend/enums/currency_id.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/player/stamina_manager.h"
@@ -27,6 +28,24 @@ bool IsInside(const Rect& rect, Vector2 point) {
         return size >= 0 ? start <= value && value < start + size : start + size < value && value <= start;
     };
     return isInside(rect.x, rect.width, point.x) && isInside(rect.y, rect.height, point.y);
+}
+
+/// Moves a box, whose place in `area` is its anchor's `anchor` and its anchored position, along each axis where it
+/// reaches past the area and fits in it: a panel inside a scroll keeps what it shows to the scroll's view.
+void KeepInside(RectTransform& box, const Rect& area, Vector2 anchor) {
+    RebuildLayout(box);
+    const Rect own = box.GetRect();
+    const Vector2 min = anchor + box.AnchoredPosition() + own.Min(), max = anchor + box.AnchoredPosition() + own.Max();
+    Vector2 shift(0, 0);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (max[axis] - min[axis] > area.Size()[axis])
+            continue;
+        if (min[axis] < area.Min()[axis])
+            shift[axis] = area.Min()[axis] - min[axis];
+        else if (max[axis] > area.Max()[axis])
+            shift[axis] = area.Max()[axis] - max[axis];
+    }
+    box.SetAnchoredPosition(box.AnchoredPosition() + shift);
 }
 
 int OwnedAmount(std::string_view itemId) {
@@ -188,6 +207,8 @@ void UIOperationTooltipPanel::Place(Placement placement) {
         const Rect area = parent->GetRect();
         const Vector2 anchor(area.x + area.width * box.AnchorMin().x, area.y + area.height * box.AnchorMin().y);
         box.SetAnchoredPosition(Vector2(local.x, local.y) - anchor);
+        tooltip->Show();
+        KeepInside(box, area, anchor);
     }
     tooltip->Show();
     hideTooltipButton->SetActive(true);
