@@ -212,6 +212,48 @@ public:
         return std::nullopt;
     }
 
+    /// The first of a cell's polygons that `TryLocateOver` finds a point of the cell at no distance from, with the
+    /// point's height over it; `nullptr` where it finds none, or a polygon that the cell cannot give the height of.
+    const PolygonGrid::Over* TryGetOverWithin(const PolygonGrid::Cell& cell, Vector3 point, float& height) const {
+        const float boxMinY = point.y - (2 * ON_MESH_REACH), boxMaxY = point.y + (2 * ON_MESH_REACH);
+        for (const PolygonGrid::Over& over : cell.overs) {
+            if (!over.isLetThrough || boxMinY > over.maxY || boxMaxY < over.minY) {
+                continue;
+            }
+            const std::optional<float> found = over.HeightAt(point);
+            if (!found) {
+                return nullptr;
+            }
+            float distance = dtAbs(point.y - *found) - tile->header->walkableClimb;
+            distance = distance > 0 ? distance * distance : 0;
+            if (distance == 0) {
+                height = *found;
+                return &over;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Whether the line between two points is in sight from the first's location to the second's, as `IsInSight` of
+    /// their `TryLocate` finds it, answered from the grid alone where both points stand over a polygon that their
+    /// cells tell of and the first's polygon is under the second too, as the ray then ends where it starts;
+    /// `std::nullopt` where the locations and the ray must be worked out in full.
+    std::optional<bool> TryIsInSightWithin(Vector3 from, Vector3 to) const {
+        const PolygonGrid::Cell* const start = DecidedCell(from);
+        const PolygonGrid::Cell* const end = start ? DecidedCell(to) : nullptr;
+        if (!end) {
+            return std::nullopt;
+        }
+        float startHeight = 0, endHeight = 0;
+        const PolygonGrid::Over* const startOver = TryGetOverWithin(*start, from, startHeight);
+        const PolygonGrid::Over* const endOver = startOver ? TryGetOverWithin(*end, to, endHeight) : nullptr;
+        if (!endOver || !std::isfinite(startHeight) || !std::isfinite(endHeight) ||
+            !(polygonBase | dtPolyRef(startOver->polygon)) || !OverOf(*end, dtPolyRef(startOver->polygon))) {
+            return std::nullopt;
+        }
+        return startOver->polygon == endOver->polygon || std::abs(startHeight - endHeight) < ON_MESH_REACH;
+    }
+
     /// `TryLocateOver` measuring each polygon whose bounds the point lies in.
     std::optional<Location> TryLocateOverPolygons(Vector3 point, Vector3 extents) const {
         if (!tile || !dtVisfinite(&point.x) || !dtVisfinite(&extents.x)) {
@@ -585,6 +627,9 @@ bool NavigationMesh::IsWalkableLineOnce(Vector3 from, Vector3 to) const {
     }
     // Corners lie exactly on the mesh's edge, where a ray would hit at once; so the line is shortened a little.
     const Vector3 inset = ClampMagnitude((to - from) * 0.25f, 0.01f);
+    if (const std::optional<bool> isInSight = baked->TryIsInSightWithin(from + inset, to - inset)) {
+        return *isInSight;
+    }
     const auto start = baked->TryLocate(from + inset);
     const auto goal = baked->TryLocate(to - inset);
     return start && goal && baked->IsInSight(*start, *goal);
