@@ -182,6 +182,27 @@ protected:
         const int cards = Count(FindAll("ResultRecruitOverlayCanvas/resultsMultipleSummary/fullBodyImage"));
         EXPECT_GT(cards, 1) << picturePrefix;
         EXPECT_EQ(strips, cards) << picturePrefix << ": one strip a card";
+        ExpectNamesUnderPortraits(picturePrefix);
+    }
+    /// A new cadet's name stands under the portrait of its card, where the portrait's foot would hide the tops of a
+    /// name's letters, as those of Thai's vowels and tones above the line.
+    void ExpectNamesUnderPortraits(const std::string& picturePrefix) {
+        std::vector<Rect> portraits;
+        for (const Ref<SceneObject>& portrait :
+             FindAll("ResultRecruitOverlayCanvas/resultsMultipleSummary/fullBodyImage"))
+            portraits.push_back(RectTransform::Of(portrait.Get())->ScreenRect());
+        for (const Ref<SceneObject>& shown : FindAll("ResultRecruitOverlayCanvas/resultsMultipleSummary/nameText")) {
+            const Rect name = RectTransform::Of(shown.Get())->ScreenRect();
+            // The portrait of the name's own card: the one above it in its column.
+            const auto own = std::ranges::min_element(portraits, {}, [&](const Rect& portrait) {
+                const bool column = portrait.x <= name.Center().x && name.Center().x < portrait.XMax();
+                return column ? std::abs(portrait.Center().y - name.Center().y) : 1e9f;
+            });
+            ASSERT_NE(own, portraits.end()) << picturePrefix;
+            EXPECT_TRUE(name.y >= own->YMax() - 0.5f || name.YMax() <= own->y + 0.5f)
+                << picturePrefix << ": a name (" << name.y << " to " << name.YMax() << ") and its portrait (" << own->y
+                << " to " << own->YMax() << ") overlap";
+        }
     }
     /// At 16:9, 4:3 and in Thai; only when pictures are asked for.
     void Pictures(const std::string& name) {
