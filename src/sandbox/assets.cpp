@@ -51,18 +51,45 @@ void AppendFile(const fs::path& path, size_t size, std::string& bytes) {
     }
 }
 
-/// The names, sizes and times of the files, as a short text that changes whenever one of them does.
-std::string StateOf(const fs::path& root, const std::vector<fs::path>& files) {
-    std::string listing = root.string() + "\n";
+/// A file below a folder, as it stands now.
+struct Listed {
+    fs::path file;
+    /// The path below the folder, with forward slashes.
+    std::string relative;
+    size_t size;
+    timespec time;
+};
+
+std::vector<Listed> ListFiles(const fs::path& root, const std::vector<fs::path>& files) {
+    std::string prefix = root.native();
+    if (!prefix.ends_with('/')) {
+        prefix += '/';
+    }
+    std::vector<Listed> listed;
+    listed.reserve(files.size());
     for (const fs::path& file : files) {
         struct stat status{};
         if (stat(file.c_str(), &status) != 0) {
             throw std::runtime_error("cannot read " + file.string());
         }
-        listing += fmt::format("{}\t{}\t{}.{}\n", file.lexically_relative(root).generic_string(), status.st_size,
-                               status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+        std::string relative = file.native().starts_with(prefix) ? file.native().substr(prefix.size())
+                                                                 : file.lexically_relative(root).generic_string();
+        listed.push_back({file, std::move(relative), size_t(status.st_size), status.st_mtim});
+    }
+    return listed;
+}
+
+/// The names, sizes and times of the files, as a short text that changes whenever one of them does.
+std::string StateOf(const fs::path& root, const std::vector<Listed>& files) {
+    std::string listing = root.string() + "\n";
+    for (const Listed& each : files) {
+        listing += fmt::format("{}\t{}\t{}.{}\n", each.relative, each.size, each.time.tv_sec, each.time.tv_nsec);
     }
     return Sha256Hex(listing);
+}
+
+std::string StateOf(const fs::path& root, const std::vector<fs::path>& files) {
+    return StateOf(root, ListFiles(root, files));
 }
 
 Json ReadJson(const fs::path& path) {
@@ -212,15 +239,12 @@ void Assets::ListContent() {
     // Each bundle is its files one after another, each after a line with its path and one with its size. The sizes
     // are known first, so that each bundle takes its memory once and each file is read straight into its place.
     const fs::path root = folder / "content";
-    const std::vector<fs::path> files = FilesUnder(root);
+    const std::vector<Listed> files = ListFiles(root, FilesUnder(root));
     auto& parts = partsOf.emplace();
-    for (const fs::path& file : files) {
-        const fs::path relative = file.lexically_relative(root);
-        const fs::path top = *relative.begin();
-        if (top != relative) {
-            const size_t size = fs::file_size(file);
-            parts[top.string() + ".bundle"].push_back(
-                {file, fmt::format("{}\n{}\n", relative.lexically_relative(top).generic_string(), size), size});
+    for (const Listed& each : files) {
+        if (const size_t slash = each.relative.find('/'); slash != std::string::npos) {
+            parts[each.relative.substr(0, slash) + ".bundle"].push_back(
+                {each.file, fmt::format("{}\n{}\n", each.relative.substr(slash + 1), each.size), each.size});
         }
     }
     contentFiles = StateOf(root, files);
