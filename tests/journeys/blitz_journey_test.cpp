@@ -178,6 +178,31 @@ TEST_F(BlitzJourney, ALostRoomsDefeatRecommendsTheElementsOfItsRoomPanel) {
     Pictures("blitz-defeat");
 }
 
+// The elements' card of a defeat holds its three elements and their names whole, Void's long Thai name too, at the
+// wide shape as at the usual one.
+TEST_F(BlitzJourney, ALostRoomsElementCardHoldsItsThreeElementsWholeInThai) {
+    EnterBlitz();
+    LocalizationHelper::SetLanguage("TH");
+    Blitz().CurrentCampaignData()->TotalTimeLimit = 3; // the run's time runs out in the first room
+    Press("enterButton");
+    WaitUntil([this] { return Result() && Result()->IsResultPanelShown(); }, "the first room's result", 120);
+    WaitFor("retryPanel/matchingElementCard/element2/elementText");
+    Seconds(1);
+    ASSERT_EQ(TextOf("matchingElementCard/element2/elementText"), "ความว่างเปล่า");
+    AtEachShape([this] {
+        Seconds(0.2);
+        const Rect card = RectOf("retryPanel/matchingElementCard");
+        for (const std::string node : {"element0", "element1", "element2"}) {
+            const Rect shown = RectOf("matchingElementCard/" + node);
+            EXPECT_TRUE(card.x <= shown.x && shown.XMax() <= card.XMax()) << node << " stands inside the card";
+        }
+        EXPECT_THAT(CutTexts("retryPanel/matchingElementCard"), testing::IsEmpty());
+    });
+    Service<Screen>().SetSize(1680, 720);
+    Seconds(0.2);
+    Picture("blitz-defeat-elements-th-wide");
+}
+
 TEST_F(BlitzJourney, ARunFightsBothRoomsOnAutoAndTheScoreReachesTheSeasonAndThePage) {
     EnterBlitz();
     // The squad of a room opens on the squad screen, and closing it shows the page again.
