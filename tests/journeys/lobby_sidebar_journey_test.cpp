@@ -271,12 +271,46 @@ TEST_F(LobbySidebarJourney, APackIsBoughtFromThePopupAndTheFeaturedTileSellsItsO
     WaitUntilGone("PackPurchasePopup");
     Press("GenericRewardPopup/closeButton");
     WaitUntilGone("GenericRewardPopup");
-    Press("SpecialOffersPopup/closeButton");
+    // With its only pack bought the popup has nothing left to sell and goes.
     WaitUntilGone("SpecialOffersPopup");
 
     Press("offerGrid/OfferGridTile");
     WaitFor("PackPurchasePopup/confirmButton");
     EXPECT_EQ(TextOf("PackPurchasePopup/packNameText"), "Maple Gift Box");
+}
+
+// A pack bought from its page leaves the running offers at once: the popup behind the rewards is filled again with the
+// packs still on sale, rather than go on selling the one bought out, and the last pack bought lets the popup go.
+TEST_F(LobbySidebarJourney, APackBoughtFromItsPageLeavesThePopup) {
+    EnterLobbyWithAnOffer();
+    OpenOffersPopup();
+    Sidebar().ShowPopup({{"offer-freshman", TimeSpan::FromHours(3)}, {"offer-maple", TimeSpan::FromHours(30)}}, 1);
+    WaitUntil([this] { return !OffersPopup()->IsLoading(); }, "the pages");
+    Seconds(0.5);
+    ASSERT_EQ(OffersPopup()->InstantiatedPacks().size(), 2u);
+    ASSERT_EQ(OffersPopup()->CurrentIndex(), 1);
+    const auto buy = [this](const std::string& wallet) {
+        const auto& pack = OffersPopup()->InstantiatedPacks()[size_t(OffersPopup()->CurrentIndex())];
+        Tap("packHolder/" + pack->GetSceneObject()->Name() + "/purchaseButton");
+        WaitFor("PackPurchasePopup/confirmButton");
+        Tap("PackPurchasePopup/confirmButton");
+        AwaitBackend();
+        WaitUntil([&] { return Server().ReadPlayer("/Wallet/HardCurrency") == wallet; }, "the pack paid for");
+        WaitUntilGone("PackPurchasePopup");
+        Press("GenericRewardPopup/closeButton");
+        WaitUntilGone("GenericRewardPopup");
+        Seconds(0.5);
+    };
+    buy("3300");
+    ASSERT_TRUE(Sidebar().IsShowingPopup());
+    ASSERT_EQ(OffersPopup()->InstantiatedPacks().size(), 1u) << "the maple box bought out is no longer offered";
+    EXPECT_EQ(OffersPopup()->InstantiatedPacks()[0]->ProductId(), "offer-freshman-kit");
+    EXPECT_EQ(OffersPopup()->CurrentIndex(), 0);
+    EXPECT_EQ(TextOf("SpecialOffersPopup/nameText"), "Freshman Kit");
+    Picture("lobby-offers-popup-after-purchase");
+    buy("2800");
+    WaitUntilGone("SpecialOffersPopup");
+    EXPECT_FALSE(Sidebar().IsShowingPopup()) << "nothing is left to sell";
 }
 
 // A campaign the shop does not know is left out; a pack whose page is unknown leaves the popup without any pack.

@@ -192,6 +192,8 @@ private:
     void OnOfferButtonClicked(const std::string& offerId);
     void OnOfferPopupButtonClicked();
     void ShowSpecialOffersPopup();
+    /// A pack bought while the running offers are open leaves them: they are filled again in place, on the same page.
+    void RefillSpecialOffersPopup();
     void OnSpecialOffersPopupCloseButtonClicked();
     void OnToShopButtonClicked();
     /// The shop's page of offers sells the product; while the shop has no such page, the pack's purchase popup does.

@@ -34,6 +34,12 @@ void MainMenuState::SubscribeToSpecialOfferPopup() {
             UpdateSidebarPanel();
             UpdateSpecialOfferSinglePopup();
         });
+    if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetShopManager())
+        managerSubscriptions.Add(game->GetShopManager()->EventPurchaseFinished, this,
+                                 [this](bool isSuccess, PurchaseStatusEnum, const Shared<PurchaseSuccessInfo>&) {
+                                     if (isSuccess)
+                                         RefillSpecialOffersPopup();
+                                 });
 }
 
 void MainMenuState::UpdateSpecialOfferSinglePopup() {

@@ -14,6 +14,7 @@
 #include "game/lobby/visualizers/main_menu_visualizer.h"
 #include "game/shop/shop_manager.h"
 #include "game/shop/special_offer_popup_manager.h"
+#include "game/shop/widgets/ui_special_offers_popup.h"
 #include "game/tasks/special_event_state_model.h"
 
 #include <algorithm>
@@ -242,6 +243,19 @@ void MainMenuState::ShowSpecialOffersPopup() {
     const std::optional<Map<std::string, TimeSpan>> campaigns =
         offers ? offers->GetSortedPurchasableRemainingCampaigns() : std::nullopt;
     sidebarVisualizer->ShowPopup(campaigns.value_or(Map<std::string, TimeSpan>()), 0);
+}
+
+void MainMenuState::RefillSpecialOffersPopup() {
+    const Ref<UISpecialOffersPopup> popup = sidebarVisualizer ? sidebarVisualizer->CurrentPopup() : nullptr;
+    if (!popup || !sidebarVisualizer->IsShowingPopup())
+        return;
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    SpecialOfferPopupManager* offers = game ? game->GetSpecialOfferPopupManager().Get() : nullptr;
+    const std::optional<Map<std::string, TimeSpan>> campaigns =
+        offers ? offers->GetSortedPurchasableRemainingCampaigns() : std::nullopt;
+    if (!campaigns || campaigns->empty())
+        return OnSpecialOffersPopupCloseButtonClicked();
+    sidebarVisualizer->ShowPopup(*campaigns, std::min(popup->CurrentIndex(), Count(*campaigns) - 1));
 }
 
 void MainMenuState::OnSpecialOffersPopupCloseButtonClicked() {
