@@ -214,7 +214,8 @@ public:
 
     /// The first of a cell's polygons that `TryLocateOver` finds a point of the cell at no distance from, with the
     /// point's height over it; `nullptr` where it finds none, or a polygon that the cell cannot give the height of.
-    const PolygonGrid::Over* TryGetOverWithin(const PolygonGrid::Cell& cell, Vector3 point, float& height) const {
+    [[gnu::always_inline]] const PolygonGrid::Over* TryGetOverWithin(const PolygonGrid::Cell& cell, Vector3 point,
+                                                                     float& height) const {
         const float boxMinY = point.y - (2 * ON_MESH_REACH), boxMaxY = point.y + (2 * ON_MESH_REACH);
         for (const PolygonGrid::Over& over : cell.overs) {
             if (!over.isLetThrough || boxMinY > over.maxY || boxMaxY < over.minY) {
@@ -248,10 +249,17 @@ public:
         const PolygonGrid::Over* const startOver = TryGetOverWithin(*start, from, startHeight);
         const PolygonGrid::Over* const endOver = startOver ? TryGetOverWithin(*end, to, endHeight) : nullptr;
         if (!endOver || !std::isfinite(startHeight) || !std::isfinite(endHeight) ||
-            !(polygonBase | dtPolyRef(startOver->polygon)) || !OverOf(*end, dtPolyRef(startOver->polygon))) {
+            !(polygonBase | dtPolyRef(startOver->polygon))) {
             return std::nullopt;
         }
-        return startOver->polygon == endOver->polygon || std::abs(startHeight - endHeight) < ON_MESH_REACH;
+        // Both ends over one polygon, the end's over it among its cell's.
+        if (startOver->polygon == endOver->polygon) {
+            return true;
+        }
+        if (!OverOf(*end, dtPolyRef(startOver->polygon))) {
+            return std::nullopt;
+        }
+        return std::abs(startHeight - endHeight) < ON_MESH_REACH;
     }
 
     /// `TryLocateOver` measuring each polygon whose bounds the point lies in.
