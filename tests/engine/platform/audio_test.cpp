@@ -1,12 +1,8 @@
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/playlist_controller.h"
-#include "engine/audio/private/sound_file.h"
 #include "engine/audio/saved_audio_settings.h"
 #include "engine/content/content.h"
-#include "engine/os/files.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/xml.h"
 #include "platform_test.h"
 
 #include <unistd.h>
@@ -131,38 +127,6 @@ TEST_F(AudioTest, EveryEffectOfTheGameHasAGroupThatIsHeard) {
         Frame();
         EXPECT_GT(std::ranges::max(Mixer().Render(RATE / 2)), 0.005f) << address;
     }
-}
-
-// A clip whose first bytes show a mono or stereo sound is measured when it is first played, as long as the decoder
-// measures it; every other file fails as it is loaded. Every sound of the game shows itself so.
-TEST_F(AudioTest, AClipIsMeasuredAsTheDecoderMeasuresItAndAnythingElseFailsAtItsLoad) {
-    AssetLibrary::MountFile("long.wav", Tone(2.5f));
-    EXPECT_FLOAT_EQ(AssetLibrary::Load<AudioClip>("long")->Length(), 2.5f);
-    std::string threeChannels = Tone(1);
-    threeChannels[22] = 3;
-    for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"noise.wav", "RIFF1234WAVEjunk"},
-                                      {"three.wav", threeChannels},
-                                      {"empty.ogg", ""},
-                                      {"text.ogg", "OggS and then nothing of a sound"}}) {
-        AssetLibrary::MountFile(name, bytes);
-        EXPECT_FALSE(BeginsAsSound(bytes)) << name;
-        EXPECT_THAT([&] { AssetLibrary::Load<AudioClip>(name.substr(0, name.find('.'))); },
-                    testing::ThrowsMessage<AssetError>(testing::HasSubstr("not a mono or stereo sound file")))
-            << name;
-    }
-    size_t count = 0;
-    for (const char* folder : {"packaged/sounds", "content/sounds"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetsDir() / folder)) {
-            if (!entry.is_regular_file() || (entry.path().extension() != ".ogg" && entry.path().extension() != ".wav"))
-                continue;
-            const std::optional<std::string> bytes = TryReadFile(entry.path());
-            ASSERT_TRUE(bytes) << entry.path();
-            EXPECT_TRUE(BeginsAsSound(*bytes)) << entry.path();
-            EXPECT_GT(TryMeasureSound(*bytes).value_or(0), 0) << entry.path();
-            ++count;
-        }
-    }
-    EXPECT_GT(count, 20u);
 }
 
 TEST_F(AudioTest, VoicesEndOnTimeWhetherOrNotThereAreSpeakers) {

@@ -44,38 +44,7 @@ private:
     SndfileHandle handle;
 };
 
-uint32_t ReadLittleEndian(std::string_view bytes, size_t at, size_t size) {
-    uint32_t value = 0;
-    for (size_t i = size; i-- > 0;)
-        value = value << 8 | uint8_t(bytes[at + i]);
-    return value;
-}
-
-bool IsMonoOrStereo(uint32_t channels, uint32_t rate) {
-    return channels >= 1 && channels <= 2 && rate > 0;
-}
-
 } // namespace
-
-bool BeginsAsSound(std::string_view file) {
-    // An Ogg page's header, its segment sizes, and then the Vorbis identification packet.
-    if (file.starts_with("OggS") && file.size() > 27) {
-        const size_t packet = 27 + uint8_t(file[26]);
-        return file.size() >= packet + 16 && file.substr(packet, 7) == "\x01vorbis" &&
-               IsMonoOrStereo(ReadLittleEndian(file, packet + 11, 1), ReadLittleEndian(file, packet + 12, 4));
-    }
-    // The chunks of a RIFF file after its "WAVE", up to the format.
-    if (file.starts_with("RIFF") && file.size() >= 12 && file.substr(8, 4) == "WAVE") {
-        for (size_t chunk = 12; chunk + 8 <= file.size();) {
-            const size_t size = ReadLittleEndian(file, chunk + 4, 4);
-            if (file.substr(chunk, 4) == "fmt ")
-                return chunk + 16 <= file.size() &&
-                       IsMonoOrStereo(ReadLittleEndian(file, chunk + 10, 2), ReadLittleEndian(file, chunk + 12, 4));
-            chunk += 8 + size + size % 2;
-        }
-    }
-    return false;
-}
 
 std::optional<float> TryMeasureSound(std::string_view bytes) {
     MemoryFile file(bytes);

@@ -16,8 +16,6 @@ struct SoundSamples {
 
 /// The length in seconds of a mono or stereo sound file, read without decoding it.
 [[nodiscard]] std::optional<float> TryMeasureSound(std::string_view file);
-/// Whether the file begins as a mono or stereo Vorbis or WAV sound does, read from its first bytes alone.
-[[nodiscard]] bool BeginsAsSound(std::string_view file);
 /// No samples come of a file that cannot be read.
 SoundSamples DecodeSound(std::string_view file);
 
