@@ -344,6 +344,43 @@ TEST_F(FriendJourney, AnExpiredInviteIsCountedNowhere) {
     Picture("friends-invites-expired");
 }
 
+// An invite that runs out while the screen is open leaves the invites' tab with nothing to answer: when its list is
+// drawn again without the invite, the tab's dot goes out with it.
+TEST_F(FriendJourney, AnInviteThatExpiresWhileTheScreenIsOpenTakesTheTabsDotWithIt) {
+    EnterLobby();
+    const std::vector<std::string> invites = StoredCodes(2);
+    ASSERT_EQ(Count(invites), 1) << "the starter's invite";
+    const DateTime now = Require<TimeManager>().CurrentServerTime();
+    Server().EditPlayer(fmt::format(R"({{"Friends": {{"{0}": {{"CreatedAt": "{1}"}}}}}})", invites[0],
+                                    (now - TimeSpan::FromDays(14) + TimeSpan::FromSeconds(30)).ToString()));
+    Require<FriendManager>().ForceUpdateFriends();
+    AwaitBackend();
+    if (!IsVisible("friendButton"))
+        Press("rightSideMenuButton");
+    ASSERT_TRUE(IsVisible("friendButton/dotNotificationObject")) << "the lobby shows the invite";
+    OpenFriends();
+    OpenTab(FriendTabTypeEnum::PendingInvites);
+    WaitUntil([this] { return Rows() == 1; }, "the invite about to expire");
+    const std::string dot =
+        fmt::format("tabContainer/tabTemplate[{}]/notification", FriendTabTypeEnum::PendingInvites->SortOrder);
+    ASSERT_TRUE(IsVisible(dot)) << "an invite is there to answer";
+
+    Seconds(40);
+    OpenTab(FriendTabTypeEnum::FriendList);
+    OpenTab(FriendTabTypeEnum::PendingInvites);
+    WaitUntil([this] { return Rows() == 0; }, "the expired invite to leave the list");
+    EXPECT_THAT(TextOf("currentPendingRequestAmountText"), testing::HasSubstr("Pending 0/"));
+    EXPECT_FALSE(IsVisible(dot)) << "nothing is left to answer";
+    Picture("friends-invites-expired-while-open");
+
+    Press("mainMenuButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    AwaitBackend();
+    if (!IsVisible("friendButton"))
+        Press("rightSideMenuButton");
+    EXPECT_FALSE(IsVisible("friendButton/dotNotificationObject")) << "the lobby counts what the tabs count";
+}
+
 // A search lists neither the player nor friends; a page that leaves fewer than half a page of others to show brings the
 // next page at once, and the list then shows what both gave.
 TEST_F(FriendJourney, ASearchPageOfMostlyFriendsBringsTheNextPageAtOnce) {

@@ -171,6 +171,9 @@ void BaseFriendState::UpdateFriendMainPanel(const FriendModelMap& friendModels) 
         FriendTab(), list ? &*list : nullptr, ServerTime(), FriendManager->CurrentFriendCount(),
         FriendManager->CurrentPendingFriendRequestCount(), CurrentDropdownIndex, SubHeaderLocalizationKey,
         IsEnableRefreshButton(), IsEnableSorting(), IsSortByAscending, true);
+    // The tabs' dots are counted with the list and its counters, so an invite that has run out while the screen was
+    // open goes from the dot as it goes from the list.
+    FriendMainVisualizer->PopulateFriendTabPanel(FriendTab());
 }
 
 BaseFriendState::FriendModelMap BaseFriendState::GetFriendModels() const {
