@@ -545,23 +545,30 @@ TEST_P(HangoutTour, TheHeadquartersAndAMeetingFitEveryShapeFromTheLobbyAndBack) 
     WaitFor("lobbyButton");
     Seconds(1);
     look("headquarters", "Exploration_Default_Canvas");
-    // The balloons draw under the main menu's canvas: none that shows may reach under its header or meet its task
-    // nodes and buttons, and those of cadets out of view stay hidden rather than waiting in a corner. A few steps into
-    // the hall bring some cadets to the middle of the screen, clear of them.
+    const auto shownBalloons = [this] {
+        int shown = 0;
+        while (IsVisible(fmt::format("Exploration_Default_Canvas/emojiImage[{}]", shown)))
+            ++shown;
+        return shown;
+    };
+    // The cadets about the hall's first view stand high on a wide screen, between the profile and the currencies: their
+    // balloons show there, where nothing of the header is.
+    EXPECT_GT(shownBalloons(), 0) << "no balloon shows over the hall's first view";
+    // The balloons draw under the main menu's canvas: none that shows may meet its header, task nodes and buttons, and
+    // those of cadets out of view stay hidden rather than waiting in a corner. A few steps into the hall bring some
+    // cadets to the middle of the screen, clear of them.
     PushStick({0.6f, 0.4f});
     Seconds(1);
     int shownAtAnyShape = 0;
     AtEachShape([&] {
-        const float headerBottom = RectOf("MainmenuCanvas/playerInfoPanel").Min().y;
-        int shown = 0;
-        for (; IsVisible(fmt::format("Exploration_Default_Canvas/emojiImage[{}]", shown)); ++shown) {
-            const std::string balloon = fmt::format("Exploration_Default_Canvas/emojiImage[{}]", shown);
+        const int shown = shownBalloons();
+        for (int at = 0; at < shown; ++at) {
+            const std::string balloon = fmt::format("Exploration_Default_Canvas/emojiImage[{}]", at);
             const Rect rect = RectOf(balloon);
-            EXPECT_LE(rect.YMax(), headerBottom + 1) << balloon << " reaches under the header";
             EXPECT_TRUE(rect.x >= -1 && rect.y >= -1) << balloon << " stands past the screen's corner";
-            // Nor over the page's task nodes and buttons, which it would hide or seem to belong to.
-            for (const char* part : {"lobbyButton", "recurringTaskNode", "specialEventTaskNode", "hangoutButton",
-                                     "hangoutCharacterPanel"}) {
+            // Nor over the page's header, task nodes and buttons, which it would hide or seem to belong to.
+            for (const char* part : {"playerInfoPanel", "currencyPanel", "lobbyButton", "recurringTaskNode",
+                                     "specialEventTaskNode", "hangoutButton", "hangoutCharacterPanel"}) {
                 const std::string path = fmt::format("MainmenuCanvas/{}", part);
                 if (IsVisible(path))
                     EXPECT_FALSE(rect.Overlaps(RectOf(path))) << balloon << " stands over " << part;

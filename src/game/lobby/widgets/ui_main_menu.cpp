@@ -178,9 +178,9 @@ void UIMainMenu::ShowHeadquarterPanel() {
 
 std::vector<Ref<RectTransform>> UIMainMenu::HeadquarterCoveringRects() const {
     std::vector<Ref<RectTransform>> rects;
-    for (const Component* part :
-         std::initializer_list<const Component*>{lobbyButton.Get(), recurringTaskNode.Get(), specialEventTaskNode.Get(),
-                                                 hangoutButton.Get(), hangoutCharacterPanel.Get()})
+    for (const Component* part : std::initializer_list<const Component*>{
+             playerInfoPanel.Get(), currencyPanel.Get(), lobbyButton.Get(), recurringTaskNode.Get(),
+             specialEventTaskNode.Get(), hangoutButton.Get(), hangoutCharacterPanel.Get()})
         if (part)
             if (RectTransform* rect = RectTransform::Of(part->GetSceneObject()))
                 rects.emplace_back(rect);
