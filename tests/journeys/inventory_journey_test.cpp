@@ -910,6 +910,38 @@ TEST_F(AlchemyJourney, TheFilterSelectorAndCountLeadToACraftWhoseAnimationEndsIn
     EXPECT_EQ(TextOf("ownedNumberText"), std::to_string(fangs + 3));
 }
 
+// The choice of recipes covers the calculator alone, so the list beside it still takes taps: another item chosen there,
+// or another tab, closes the choice that held the first item's recipes.
+TEST_F(AlchemyJourney, TheRecipeChoiceClosesWhenTheListChoosesAnotherItem) {
+    EnterLobby();
+    Press("rightSideMenuButton");
+    Press("alchemyButton");
+    WaitForAlchemy();
+    Press("convertRow");
+    WaitUntil([this] { return Alchemy().CurrentRecipeType() == RecipeTypeEnum::Convert; }, "the synthesis tab");
+    SelectResult("crystal_fang_1");
+    const Ref<UIAlchemyMaterialCalculator> calculator = Alchemy().Visualizer()->Calculator();
+    const auto openChoice = [&] {
+        Press("materialCalculator/emptyButton");
+        WaitUntil([&] { return calculator->MaterialSelector()->IsShown(); }, "the recipes");
+        Seconds(0.4);
+    };
+    openChoice();
+    const int shadow = IndexOf(Alchemy().Visualizer()->ListedItemIds(), "crystal_shadow_1");
+    ASSERT_GE(shadow, 0);
+    Tap(fmt::format("craftingList/nodeParent/button[{0}]", shadow));
+    WaitUntil([this] { return Alchemy().CurrentResultMaterialID() == "crystal_shadow_1"; }, "the other item");
+    EXPECT_FALSE(calculator->MaterialSelector()->IsShown()) << "the fang crystal's recipes are gone with it";
+    ASSERT_TRUE(Alchemy().CurrentCraftingInfo());
+    EXPECT_EQ(Alchemy().CurrentCraftingInfo()->RecipeID, "convert-crystal_shadow_1");
+
+    SelectResult("crystal_fang_1");
+    openChoice();
+    Tap("refineRow");
+    WaitUntil([this] { return Alchemy().CurrentRecipeType() == RecipeTypeEnum::Refine; }, "the refinement tab");
+    EXPECT_FALSE(calculator->MaterialSelector()->IsShown()) << "another tab closes the choice";
+}
+
 // A tab whose filter lists nothing selects nothing, and the calculator's empty slot then opens no recipes.
 TEST_F(AlchemyJourney, AFilterThatListsNothingLeavesTheEmptySlotQuiet) {
     EnterLobby();

@@ -309,6 +309,9 @@ void AlchemyMenuState::PopulateMaterialCalculator(std::optional<CraftingInfo> re
     }
     currentCraftingInfo = recipe;
     currentMaxCraftingCount = GetMaxCraftCount(currentCraftingInfo);
+    // The recipes on offer were the previous item's: a calculator filled again closes their choice, so that another
+    // item picked in the list or another tab never shows them.
+    alchemyMenuVisualizer->HideMaterialSelector();
     alchemyMenuVisualizer->PopulateMaterialCalculator(currentCraftingInfo ? &*currentCraftingInfo : nullptr);
     OnMinButtonClicked();
 }
