@@ -12,6 +12,7 @@
 #include "game/combat/skills/handlers/cutscene_skill_handlers.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/exploration/hangout_models.h"
+#include "game/foundation/events/game_event_service.h"
 #include "game/lobby/menu_state_controller.h"
 #include "game/lobby/states/lobby_state.h"
 #include "game/social/friend_manager.h"
@@ -65,6 +66,25 @@ TEST_F(MenuLessonFaults, TheFirstRecruitmentGivesTheCadetWhomTheLevelUpLessonTra
     WaitForLobby();
     PlayLevelUpLesson();
     EXPECT_FALSE(IsVisible("errorPopup"));
+    EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
+}
+
+// The character screen shown while the level-up lesson waits, before its shortcut is tapped (opened another way as
+// the lesson's page loaded), does not count as the showing that the shortcut brings: the copy of the cadet's tile
+// still waits for the tiles of the screen that the shortcut opens, and lies on hers.
+TEST_F(MenuLessonFaults, ACharacterScreenShownBeforeTheLevelUpLessonsShortcutLeavesItsCopyOnTheCadetsTile) {
+    Server().EditStarter(
+        "{" + TutorialsWithout({"tut-levelup-01"}) +
+        R"(, "characters": ["ruvozoda", "ashford", "max", "anne", "lily", "vicky", "naru", "jeff", "lan"]})");
+    FirstStart();
+    WaitForLobby();
+    WaitForLesson("tut-levelup-01");
+    WaitUntil([this] { return !ShownLine().empty(); }, "the lesson's first line");
+    const Ref<BaseGameEventServiceModule> cadetModule =
+        Require<GameController>().GetGameEventServiceManager()->TryGetEventServiceModule(GameEventKeys::Cadet::MODULE);
+    ASSERT_TRUE(cadetModule);
+    cadetModule->RaiseEvent(GameEventKeys::Cadet::SHOWED, std::any());
+    PlayLevelUpLesson();
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
 }
 

@@ -136,11 +136,14 @@ Routine BaseTutorialAssaultModeSequence::DoTutorialEnterActSelection() {
 
 void BaseTutorialAssaultModeSequence::OnModeButtonClicked() {
     isModeButtonClicked = true;
+    // A page's showing counts from the tap that opens it on, not from one before it.
+    isChapterSelectionShown = false;
     RaiseOperationEventModule(keys.ModeButtonClicked);
 }
 
 void BaseTutorialAssaultModeSequence::OnChapterButtonClicked(const std::string& chapterId) {
     isChapterButtonClicked = true;
+    isActSelectionShown = false;
     RaiseEventModule(modeEventModule, keys.ChapterClicked, chapterId);
 }
 

@@ -91,10 +91,13 @@ void BaseTutorialSquadSequence::SubscribeVisualizer() {
         isOperationButtonClicked = true;
         RaiseMainMenuEventModule(Keys::MainMenu::OPERATION_BUTTON_CLICKED);
     });
+    // A screen's showing counts from the tap that opens it on, not from one before it.
     visualizerSubscriptions.Add(cameraCanvasVisualizer->EventExpeditionButtonClicked, this, [this] {
+        isExpeditionEntered = false;
         RaiseOperationEventModule(Keys::Operation::TUTORIAL_EXPEDITION_MODE_BUTTON_CLICKED);
     });
     visualizerSubscriptions.Add(squad.EventEnterActButtonClicked, this, [this] {
+        isSquadEntered = false;
         RaiseEventModule(expeditionEventModule, Keys::Expedition::ENTER_BUTTON_CLICKED);
     });
 }

@@ -59,6 +59,9 @@ Routine TutorialBeginnerTaskSequence::TutorialOpenSpecialEventShortcutProcess() 
     mainVisualizer->SetActiveSpecialEventButton(true);
     co_await WaitUntil([this] { return isShortcutButtonClicked; });
     mainVisualizer->SetActiveSpecialEventButton(false);
+    // Only the showing that the shortcut brings counts, not the day's events that opened by themselves while the
+    // lesson waited for the main menu.
+    isMenuShown = false;
     RaiseMainMenuEventModule(Keys::MainMenu::TUTORIAL_EVENT_BUTTON_CLICKED);
     CloseAllDialog();
 }

@@ -197,17 +197,21 @@ Routine TutorialBlitzSequence::DoTutorialEnterBlitzSquad() {
 
 void TutorialBlitzSequence::OnBlitzButtonClicked() {
     isBlitzButtonClicked = true;
+    // A screen's showing counts from the tap that opens it on, not from one before it.
+    isBlitzPanelShown = false;
     RaiseOperationEventModule(Keys::Operation::TUTORIAL_BLITZ_MODE_BUTTON_CLICKED);
 }
 
 void TutorialBlitzSequence::OnSquadButtonClicked(int index) {
     selectedSquadIndex = index;
     isSquadButtonClicked = true;
+    isSquadPanelShown = false;
     RaiseEventModule(blitzEventModule, Keys::Blitz::SQUAD_BUTTON_CLICKED, index);
 }
 
 void TutorialBlitzSequence::OnPactMemberButtonClicked() {
     isPactMemberButtonClicked = true;
+    isPactMemberPanelShown = false;
     RaiseEventModule(squadEventModule, Keys::Squad::PACT_MEMBER_BUTTON_CLICKED);
 }
 

@@ -41,6 +41,9 @@ Routine TutorialLevelUpSequence::DoTutorialEnterCadet() {
     mainVisualizer->SetShortcutCadetButton(true);
     co_await WaitUntil([this] { return isCadetButtonClicked; });
     mainVisualizer->SetShortcutCadetButton(false);
+    // Only the showing that the shortcut brings counts: a showing before it, the screen opened another way while the
+    // lesson waited, would let the next step look for the tiles of a screen that is still loading.
+    isCadetEntered = false;
     RaiseMainMenuEventModule(Keys::MainMenu::TUTORIAL_CADET_BUTTON_CLICKED);
     RaiseExplorationEventModule(Keys::Exploration::TUTORIAL_SET_ENABLED_CHARACTER_MOVEMENT, true);
     CloseAllDialog();

@@ -73,6 +73,8 @@ Routine TutorialRecruitmentSequence::DoTutorialRecruitmentShortcut() {
     co_await WaitUntil([this] { return isRecruitmentButtonClicked; });
     recruitmentVisualizer->SetActiveRecruitmentShortcut(false);
     CloseAllDialog();
+    // Only the showing that the shortcut brings counts, not one while the lesson waited for the main menu.
+    isShowedRecruitmentMainPanel = false;
     RaiseMainMenuEventModule(Keys::MainMenu::TUTORIAL_RECRUITMENT_BUTTON_CLICKED);
 }
 

@@ -96,7 +96,9 @@ Routine TutorialRerollSequence::DoTutorialRecruitmentShortcut() {
     co_await WaitUntil([this] { return isRecruitmentButtonClicked; });
     recruitmentVisualizer->SetActiveRecruitmentShortcut(false);
     CloseAllDialog();
-    // The menu opens on the reroll campaign, whichever campaign sorts first.
+    // The menu opens on the reroll campaign, whichever campaign sorts first. Only the showing that the shortcut
+    // brings counts, not one while the lesson waited for the main menu.
+    isShowedRecruitmentMainPanel = false;
     RaiseMainMenuEventModule(Keys::MainMenu::TUTORIAL_RECRUITMENT_BUTTON_CLICKED, std::string(CAMPAIGN_ID));
 }
 

@@ -90,6 +90,7 @@ void TutorialSquadSequence::SubscribeVisualizer() {
     BaseTutorialSquadSequence::SubscribeVisualizer();
     TutorialSquadVisualizer& squad = *mainVisualizer;
     visualizerSubscriptions.Add(squad.EventSquadEmptyButtonClicked, this, [this] {
+        isSquadPanelShowed = false;
         RaiseEventModule(squadEventModule, Keys::Squad::TUTORIAL_CHARACTER_AREA_BUTTON_CLICKED, SQUAD_CHARACTER_AREA);
     });
     visualizerSubscriptions.Add(squad.EventSquadSelectSlotClicked, this, [this](const std::string& characterId) {

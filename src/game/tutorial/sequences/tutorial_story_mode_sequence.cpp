@@ -82,6 +82,8 @@ Routine TutorialStoryModeSequence::DoTutorialEnterOperation() {
     RaiseEventSetLeftDialogNodeActiveStatus(false);
     RaiseEventSetRightDialogNodeActiveStatus(false);
     RaiseEventSetBlackOverlayActiveStatus(false);
+    // Each page's showing counts from the tap that opens it on, not from one before it.
+    isOperationShowed = false;
     RaiseModule(mainMenuEventModule, Keys::MainMenu::OPERATION_BUTTON_CLICKED);
 }
 
@@ -100,6 +102,7 @@ Routine TutorialStoryModeSequence::DoTutorialEnterStoryChapter() {
     cameraCanvasVisualizer->ShowBlackOverlay();
     co_await WaitUntil([this] { return isStoryModeButtonClicked; });
 
+    isChapterSelectionShowed = false;
     RaiseModule(operationEventModule, Keys::Operation::TUTORIAL_MAIN_STORY_MODE_BUTTON_CLICKED);
     cameraCanvasVisualizer->SetActiveStoryButton(false);
     cameraCanvasVisualizer->HideBlackOverlay();
@@ -121,6 +124,7 @@ Routine TutorialStoryModeSequence::DoTutorialEnterStoryChapter() {
     co_await WaitUntil([this] { return isChapterButtonClicked; });
     storyModeVisualizer->SetActiveChapterButton(false);
     RaiseEventSetBlackOverlayActiveStatus(false);
+    isActSelectionShowed = false;
     RaiseModule(mainStoryEventModule, Keys::MainStory::TUTORIAL_FIRST_CHAPTER_CLICKED, std::string(FIRST_CHAPTER_ID));
 }
 
@@ -142,6 +146,7 @@ Routine TutorialStoryModeSequence::DoTutorialStartStoryAct() {
     RaiseEventSetBlackOverlayActiveStatus(false);
     // The act opens on its own conversation, which takes the player's taps until the squad step.
     RaiseEventSetContinueButtonActiveStatus(false);
+    isSquadDisplayPanelShowed = false;
     RaiseModule(mainStoryEventModule, Keys::MainStory::TUTORIAL_ACT_CLICKED, std::string(TUTORIAL_ACT_ID));
     co_await WaitUntil([this] { return isSquadDisplayPanelShowed; });
     co_await WaitSeconds(DELAY_PROCESS_DURATION);

@@ -68,6 +68,8 @@ Routine TutorialTaskSequence::TaskShortcutRoutine() {
     RaiseEventSetLeftDialogNodeActiveStatus(false);
     RaiseEventSetRightDialogNodeActiveStatus(false);
     RaiseEventSetBlackOverlayActiveStatus(false);
+    // Only the showing that the shortcut brings counts, not one while the lesson waited for the main menu.
+    isMenuShown = false;
     RaiseMainMenuEventModule(Keys::MainMenu::TUTORIAL_TASK_BUTTON_CLICKED);
 }
 
