@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/ui/scroll_view.h"
 #include "game/app/game_controller.h"
 #include "game/data/player/user_data_manager.h"
@@ -151,6 +152,31 @@ TEST_F(InboxJourney, MailThatExpiredDuringTheVisitDoesNotKeepTheOthersUnread) {
     Seconds(1);
     ASSERT_TRUE(PlayerMail("m-notice"));
     EXPECT_TRUE(PlayerMail("m-notice")->ReadAt.has_value());
+}
+
+// The machine's clock an hour ahead of the server's: mail that by it has expired is neither listed nor lights the
+// Mail button once the notice listed is read, where the button went on counting the gift by the server's time with
+// nothing to open behind it.
+TEST_F(InboxJourney, MailExpiredByTheMachinesClockLightsNoMailButtonThatTheInboxDoesNotList) {
+    const std::string soon = sandbox::FormatTime(Server().Now() + std::chrono::minutes(30));
+    EnterLobby(R"({"Inbox": [
+        {"Id": "m-soon", "InboxId": "gift", "CreatedAt": "2026-01-03T12:00:00Z", "ExpiredAt": ")" +
+               soon + R"(",
+         "Attachements": [{"Id": "gift", "ItemId": "HardCurrency", "Type": 1, "Amount": 50}]},
+        {"Id": "m-notice", "InboxId": "arena-season", "CreatedAt": "2026-01-03T11:00:00Z", "Attachements": []}]})");
+    ASSERT_TRUE(IsVisible("inboxButton/dotNotificationObject"));
+    Clock::SetUtcTicks(Clock::UtcTicks() + TimeSpan::FromHours(1).Ticks());
+    Press("inboxButton");
+    WaitUntil([this] { return Inbox() && Inbox()->IsPopupLoaded(); }, "the inbox");
+    WaitFor("InboxPopup/mailNodeContainer");
+    ASSERT_EQ(Count(Inbox()->CacheInboxList()), 1);
+    EXPECT_EQ(Inbox()->SelectedInbox()->Id, "m-notice") << "the gift has expired";
+    Press("InboxPopup/backButton");
+    WaitUntil([this] { return !Inbox(); }, "the inbox to close");
+    AwaitBackend();
+    Seconds(0.5);
+    ASSERT_TRUE(PlayerMail("m-notice")->ReadAt.has_value());
+    EXPECT_FALSE(IsVisible("inboxButton/dotNotificationObject")) << "the notice was read, and nothing listed waits";
 }
 
 // The time left of the mail on show counts down while the popup stays open, and stops at none once the mail expires.

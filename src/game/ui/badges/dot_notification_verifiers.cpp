@@ -323,7 +323,8 @@ int InboxDotNotificationVerifier::VerifyDotNotification(const std::any&) {
     UserDataManager* users = Users();
     if (!users)
         return 0;
-    const DateTime now = ServerNow();
+    // Expiry by the device's clock, as the inbox itself judges it: the button lights for no mail that it leaves out.
+    const DateTime now = DateTime::UtcNow();
     int count = 0;
     for (const Shared<InboxItemModel>& mail : users->UserData().GetPlayerInbox().InboxList()) {
         if (!mail || (mail->ExpiredAt && *mail->ExpiredAt <= now) || mail->ClaimedAt)
