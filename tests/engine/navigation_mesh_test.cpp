@@ -1,4 +1,5 @@
 #include "engine/navigation/private/answer_memo.h"
+#include "engine/navigation/private/polygon_grid.h"
 #include "engine/navigation/walkable_area.h"
 
 #include <gtest/gtest.h>
@@ -415,6 +416,88 @@ TEST_F(NavigationMeshTest, WhatTheMeshsGridTellsOfAPointIsWhatTheLibraryFindsToT
     EXPECT_GT(over, 6000);
     EXPECT_GT(rays, 40000);
     EXPECT_GT(slides, 6000);
+}
+
+// A cell across the thread between two fine triangles of a polygon tells the triangles that a point of it may be over,
+// and the library's test chooses among them. Over a polygon whose triangles lie in different planes, each triangle
+// gives its own height along the thread, so the first that the test finds a point over must be the library's.
+TEST(PolygonGrid, APointNearTheThreadsBetweenFineTrianglesHasTheHeightOfTheFirstTriangleTheLibraryFindsItOver) {
+    // Two squares side by side, each a fan of four triangles round a raised middle, and a third square whose middle
+    // lies just beside its diagonal, so that its threads run through cells in every direction.
+    const std::array<std::array<Vector3, 4>, 3> squares{{
+        {{{0, 0, 0}, {0, 0.1f, 10}, {10, 0, 10}, {10, 0.2f, 0}}},
+        {{{10, 0.2f, 0}, {10, 0, 10}, {20, 0.3f, 10}, {20, 0, 0}}},
+        {{{0, 0, 10}, {0, 0.1f, 17}, {7, 0.3f, 17}, {7, 0, 10}}},
+    }};
+    const std::array<Vector3, 3> middles{Vector3(5, 0.7f, 5), Vector3(14.3f, -0.4f, 5.9f),
+                                         Vector3(3.5f, 0.45f, 13.5001f)};
+    std::vector<std::array<const float*, 3>> triangles;
+    for (size_t i = 0; i < squares.size(); ++i) {
+        for (size_t j = 0; j < 4; ++j) {
+            triangles.push_back({&middles[i].x, &squares[i][j].x, &squares[i][(j + 1) % 4].x});
+        }
+    }
+    std::vector<PolygonGrid::Polygon> polygons;
+    for (size_t i = 0; i < squares.size(); ++i) {
+        polygons.push_back({squares[i], std::span(triangles).subspan(4 * i, 4), false, true, -1, 1});
+    }
+    const PolygonGrid grid(polygons, {}, [](Vector2, Vector2) { return true; });
+
+    // The library's own tests: the polygons whose corners the point lies within, each with its first triangle's height.
+    const auto plainly = [&](Vector3 point) {
+        std::vector<std::pair<uint32_t, std::optional<float>>> found;
+        for (size_t i = 0; i < polygons.size(); ++i) {
+            if (PolygonGrid::IsWithinPlainly(polygons[i], point)) {
+                found.emplace_back(uint32_t(i), PolygonGrid::HeightOverPlainly(polygons[i], point));
+            }
+        }
+        return found;
+    };
+    std::mt19937 random(29);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int told = 0, chosen = 0;
+    const auto check = [&](Vector3 point) {
+        const PolygonGrid::Cell* const cell = grid.Find(point);
+        if (!cell || !cell->isDecided) {
+            return;
+        }
+        const auto plain = plainly(point);
+        ASSERT_EQ(cell->overs.size(), plain.size()) << point.x << " " << point.z;
+        for (size_t i = 0; i < plain.size(); ++i) {
+            const PolygonGrid::Over& over = cell->overs[i];
+            ASSERT_EQ(over.polygon, plain[i].first) << point.x << " " << point.z;
+            const std::optional<float> height = over.HeightAt(point);
+            // A point that the cell's triangles miss is left to the library's measure of their edges.
+            if (height) {
+                ASSERT_TRUE(plain[i].second) << point.x << " " << point.z;
+                ASSERT_EQ(std::bit_cast<uint32_t>(*height), std::bit_cast<uint32_t>(*plain[i].second))
+                    << point.x << " " << point.z;
+                ++told;
+                chosen += over.triangles.size() > 1;
+            }
+        }
+    };
+    for (int i = 0; i < 20000 && !testing::Test::HasFatalFailure(); ++i) {
+        check(Vector3(uniform(-1, 21), 0, uniform(-1, 18)));
+    }
+    // Along each thread, from a square's middle to its corners, and a float step either side of it.
+    for (size_t i = 0; i < squares.size(); ++i) {
+        for (const Vector3& corner : squares[i]) {
+            for (int k = 0; k <= 2000 && !testing::Test::HasFatalFailure(); ++k) {
+                const Vector3 point = middles[i] + (corner - middles[i]) * (float(k) / 2000);
+                for (const float away : {0.0f, 1e-5f, -1e-5f, 3e-3f, -3e-3f, 0.05f, -0.05f}) {
+                    const Vector3 near = point + Vector3(away, 0, -away);
+                    check(near);
+                    check(Vector3(std::nextafter(near.x, 99.0f), 0, near.z));
+                    check(Vector3(near.x, 0, std::nextafter(near.z, -99.0f)));
+                }
+            }
+        }
+    }
+    EXPECT_GT(told, 100000);
+    EXPECT_GT(chosen, 20000);
 }
 
 /// The free point nearest a point as plainly as it can be put: each point of a rim measured afresh.

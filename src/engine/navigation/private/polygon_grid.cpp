@@ -1,5 +1,7 @@
 #include "engine/navigation/private/polygon_grid.h"
 
+#include "engine/navigation/private/mesh_baker.h"
+
 #include <DetourCommon.h>
 
 #include <algorithm>
@@ -287,23 +289,26 @@ PolygonGrid::PolygonGrid(std::span<const Polygon> polygons, std::span<const Tria
             if (side == Side::Outside) {
                 continue;
             }
-            std::optional<size_t> first;
+            // The triangles that the library's test may find a point of the cell over, up to the first that it finds
+            // every point over, if one does; a triangle that it finds no point over is passed over. A point that it
+            // finds over none of them is one whose height the library measures from their edges, left to the full test.
+            const size_t start = key.size();
+            key.push_back(i);
+            key.push_back(0);
+            bool isOver = false;
             const std::span<const std::array<const float*, 3>> triangles = polygons[i].triangles;
-            for (size_t j = 0; j < triangles.size() && side == Side::Inside; ++j) {
+            for (size_t j = 0; j < triangles.size() && side == Side::Inside && !isOver; ++j) {
                 const Side onTriangle = TriangleSide(triangles[j], corners);
-                if (onTriangle == Side::Inside) {
-                    first = j;
-                }
                 if (onTriangle != Side::Outside) {
-                    break;
+                    key.push_back(uint32_t(j));
+                    isOver = onTriangle == Side::Inside;
                 }
             }
-            if (!first) {
+            if (side != Side::Inside || key.size() == start + 2) {
                 isDecided = false;
                 break;
             }
-            key.push_back(i);
-            key.push_back(uint32_t(*first));
+            key[start + 1] = uint32_t(key.size() - start - 2);
         }
         if (!isDecided) {
             key.clear();
@@ -327,32 +332,56 @@ PolygonGrid::PolygonGrid(std::span<const Polygon> polygons, std::span<const Tria
         cells[place] = found->second;
     }
     // The kinds' lists, laid out one after another before any is pointed at.
-    std::vector<size_t> marks;
+    // A kind's key holds, for each polygon, its place, how many triangles follow and their places.
+    std::vector<size_t> marks, overCounts, triangleCounts;
     for (const std::vector<uint32_t>& kindKey : keys) {
-        const size_t mark =
-            size_t(std::ranges::find_if(kindKey, [](uint32_t word) { return word >= UNDECIDED; }) - kindKey.begin());
-        marks.push_back(mark);
-        for (size_t i = 0; i < mark; i += 2) {
-            const Polygon& polygon = polygons[kindKey[i]];
-            const std::array<const float*, 3>& triangle = polygon.triangles[kindKey[i + 1]];
-            Vector3 corner, second, third;
-            dtVcopy(&corner.x, triangle[0]);
-            dtVcopy(&second.x, triangle[1]);
-            dtVcopy(&third.x, triangle[2]);
-            const Vector3 toSecond = second - corner, toThird = third - corner;
-            overs.push_back({polygon.minY, polygon.maxY, kindKey[i], polygon.isLetThrough, corner, toSecond, toThird,
-                             toThird.x * toSecond.z - toThird.z * toSecond.x});
+        const size_t oversBefore = overs.size();
+        size_t mark = 0;
+        for (; kindKey[mark] < UNDECIDED; mark += 2 + kindKey[mark + 1]) {
+            const Polygon& polygon = polygons[kindKey[mark]];
+            for (size_t j = 0; j < kindKey[mark + 1]; ++j) {
+                const std::array<const float*, 3>& triangle = polygon.triangles[kindKey[mark + 2 + j]];
+                Vector3 corner, second, third;
+                dtVcopy(&corner.x, triangle[0]);
+                dtVcopy(&second.x, triangle[1]);
+                dtVcopy(&third.x, triangle[2]);
+                const Vector3 toSecond = second - corner, toThird = third - corner;
+                overTriangles.push_back({corner, toSecond, toThird, toThird.x * toSecond.z - toThird.z * toSecond.x});
+            }
+            overs.push_back({polygon.minY, polygon.maxY, kindKey[mark], polygon.isLetThrough, {}});
+            triangleCounts.push_back(kindKey[mark + 1]);
         }
+        marks.push_back(mark);
+        overCounts.push_back(overs.size() - oversBefore);
         faces.insert(faces.end(), kindKey.begin() + std::ptrdiff_t(mark) + 1, kindKey.end());
+    }
+    size_t triangle = 0;
+    for (size_t i = 0; i < overs.size(); ++i) {
+        overs[i].triangles = std::span(overTriangles).subspan(triangle, triangleCounts[i]);
+        triangle += triangleCounts[i];
     }
     size_t over = 0, face = 0;
     for (size_t i = 0; i < keys.size(); ++i) {
-        const size_t overCount = marks[i] / 2, faceCount = keys[i].size() - marks[i] - 1;
+        const size_t overCount = overCounts[i], faceCount = keys[i].size() - marks[i] - 1;
         kinds.push_back({keys[i][marks[i]] == DECIDED, std::span(overs).subspan(over, overCount),
                          std::span(faces).subspan(face, faceCount)});
         over += overCount;
         face += faceCount;
     }
+}
+
+bool PolygonGrid::IsWithinPlainly(const Polygon& polygon, Vector3 point) {
+    return dtPointInPolygon(&point.x, &polygon.corners[0].x, int(polygon.corners.size()));
+}
+
+std::optional<float> PolygonGrid::HeightOverPlainly(const Polygon& polygon, Vector3 point) {
+    for (const std::array<const float*, 3>& triangle : polygon.triangles) {
+        float height = 0;
+        if (dtClosestHeightPointTriangle(&point.x, triangle[0], triangle[1], triangle[2], height)) {
+            return height;
+        }
+    }
+    return std::nullopt;
 }
 
 std::pair<size_t, size_t> PolygonGrid::DecidedCells() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/navigation/private/mesh_baker.h"
+#include "engine/core/math.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +13,8 @@ namespace engine {
 
 /// A flat grid over a mesh's polygons that tells, for every point of one of its cells, what the library's own tests of
 /// a point against the polygons' corners and their fine triangles find: the polygons that the point stands over, each
-/// with the first of its fine triangles that the point is over, and the faces of the ground that it may stand over.
+/// with the first of its fine triangles that the point is over, or the few among which the test of the point's height
+/// must choose, and the faces of the ground that it may stand over.
 ///
 /// A cell tells that only where no rounding of those tests could change it: it must lie clear, by a margin far wider
 /// than the tests' rounding, of every edge that decides them. A cell nearer than that to such an edge tells nothing of
@@ -30,8 +31,8 @@ public:
         bool isLetThrough = true;
         float minY = 0, maxY = 0;
     };
-    /// A polygon that every point of a cell stands over, with the first of its fine triangles that the point is over.
-    struct Over {
+    /// A fine triangle of a polygon, as the library's test of a point's height over it takes it.
+    struct OverTriangle {
         /// The library's height of the triangle at a point, worked out as its test works it out, in the same order:
         /// `std::nullopt` where the test finds the point off the triangle.
         std::optional<float> HeightAt(Vector3 point) const {
@@ -49,13 +50,30 @@ public:
             return corner.y + (toThird.y * u + toSecond.y * v) / area;
         }
 
-        float minY, maxY;
-        uint32_t polygon;
-        bool isLetThrough;
         /// The triangle's first corner, the ways from it to the other two as the test takes them, and the test's
         /// measure of the triangle's area, which is never too small for it.
         Vector3 corner, toSecond, toThird;
         float across;
+    };
+    /// A polygon that every point of a cell stands over, with those of its fine triangles, in their order, that the
+    /// library's test may find a point of the cell over, up to the first that it finds every point of the cell over.
+    struct Over {
+        /// The library's height of the polygon at a point of the cell: that of the first of the triangles that its test
+        /// finds the point over. `std::nullopt` where it finds it over none of them, as on a thread between two
+        /// triangles, where the library measures the triangles' edges instead.
+        std::optional<float> HeightAt(Vector3 point) const {
+            for (const OverTriangle& triangle : triangles) {
+                if (const std::optional<float> height = triangle.HeightAt(point)) {
+                    return height;
+                }
+            }
+            return std::nullopt;
+        }
+
+        float minY, maxY;
+        uint32_t polygon;
+        bool isLetThrough;
+        std::span<const OverTriangle> triangles;
     };
     /// What a cell tells of its points.
     struct Cell {
@@ -74,7 +92,7 @@ public:
     PolygonGrid& operator=(PolygonGrid&&) = default;
     /// `isInOneTile` tells whether the whole of a flat box lies in the mesh's one tile, for the library's tests of
     /// tiles.
-    PolygonGrid(std::span<const Polygon> polygons, std::span<const Triangle> ground,
+    PolygonGrid(std::span<const Polygon> polygons, std::span<const std::array<Vector3, 3>> ground,
                 const std::function<bool(Vector2 min, Vector2 max)>& isInOneTile);
 
     /// The cell of a point, or `nullptr` for a point outside the grid or not finite across.
@@ -85,6 +103,11 @@ public:
         }
         return &kinds[cells[int(row) * columns + int(column)]];
     }
+
+    /// What the library's own tests find of a point and a polygon: whether the point lies within its corners, and the
+    /// height of the first of its fine triangles that the point is over, where it is over one.
+    static bool IsWithinPlainly(const Polygon& polygon, Vector3 point);
+    static std::optional<float> HeightOverPlainly(const Polygon& polygon, Vector3 point);
 
     /// How many cells tell which polygons their points stand over, of all.
     std::pair<size_t, size_t> DecidedCells() const;
@@ -97,6 +120,7 @@ private:
     std::vector<uint16_t> cells;
     std::vector<Cell> kinds;
     std::vector<Over> overs;
+    std::vector<OverTriangle> overTriangles;
     std::vector<uint32_t> faces;
 };
 
