@@ -404,7 +404,10 @@ public:
     /// Puts a point of the polygons at the exact height of the highest ground near it.
     ///
     /// Within the grid, only the faces that its cell does not lie far outside are measured.
-    Vector3 Grounded(Vector3 point) const {
+    Vector3 Grounded(Vector3 point) const { return Grounded(point, grid.Find(point)); }
+
+    /// `Grounded` of a point whose cell of the grid is known: `grid.Find` of it.
+    Vector3 Grounded(Vector3 point, const PolygonGrid::Cell* cell) const {
         bool isFound = false;
         float highest = 0;
         const auto measure = [&](const GroundFace& face) {
@@ -415,7 +418,7 @@ public:
                 isFound = true;
             }
         };
-        if (const PolygonGrid::Cell* const cell = grid.Find(point)) {
+        if (cell) {
             for (const uint32_t face : cell->faces) {
                 measure(ground[face]);
             }
@@ -488,6 +491,25 @@ public:
             return 0.0f;
         }
         return leavingEdge == -1 ? std::optional(FLT_MAX) : std::nullopt;
+    }
+
+    /// Where `Slide` from a location toward a point ends, answered from the grid alone where the point's cell tells
+    /// that it lies over the location's polygon and gives its height there: the library's slide then ends at the point
+    /// at once, as `Slide` finds it by the same tests. `std::nullopt` where the slide must be worked out in full.
+    std::optional<Vector3> TrySlideWithin(const Location& from, Vector3 to) const {
+        const dtPolyRef polygon = from.polygon ^ polygonBase;
+        if (!tile || !from.polygon || polygon >= polygonShapes.size() || !dtVisfinite(&from.point.x) ||
+            !dtVisfinite(&to.x)) {
+            return std::nullopt;
+        }
+        const PolygonGrid::Cell* const cell = DecidedCell(to);
+        // A polygon that a cell tells of is never an off-mesh connection.
+        const PolygonGrid::Over* const over = cell ? OverOf(*cell, polygon) : nullptr;
+        const std::optional<float> height = over ? over->HeightAt(to) : std::nullopt;
+        if (!height) {
+            return std::nullopt;
+        }
+        return Grounded(WithY(to, *height), cell);
     }
 
     bool IsInSight(const Location& from, const Location& to) const {
@@ -647,6 +669,11 @@ Vector3 NavigationMesh::Slide(Vector3 from, Vector3 to, bool isPlain) const {
     const auto start = baked ? baked->TryLocate(from) : std::nullopt;
     if (!start) {
         return from;
+    }
+    if (!isPlain) {
+        if (const std::optional<Vector3> within = baked->TrySlideWithin(*start, to)) {
+            return *within;
+        }
     }
     std::array<dtPolyRef, 32> visited;
     int count = 0;
