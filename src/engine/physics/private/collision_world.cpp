@@ -147,6 +147,16 @@ bool IsAlignedBox(const CollisionShape& shape) {
     return isRound && shape.extents.x > 0 && IsWithinSureReach(shape.center, shape.extents) ? shape.extents.x : 0;
 }
 
+/// How many members of a run a range tries at once by their quick test.
+constexpr size_t LANES = 4;
+using Lanes = float __attribute__((vector_size(LANES * sizeof(float))));
+
+[[gnu::always_inline]] inline Lanes LanesAt(const std::vector<float>& row, size_t first) {
+    Lanes lanes;
+    std::memcpy(&lanes, &row[first], sizeof lanes);
+    return lanes;
+}
+
 bool IsFinite(Vector3 vector) {
     return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
 }
@@ -343,9 +353,18 @@ void CollisionWorld::FindContacts() {
     runs.clear();
     runMasks.clear();
     const auto addRuns = [&](std::span<const uint32_t> members, std::vector<Run>& into, std::vector<uint64_t>& masks,
-                             size_t length) {
+                             RunLanes& lanes, size_t length) {
+        // Each run's rows of centres, filled out to whole blocks of lanes.
+        const size_t rows = members.size() / length * length + (members.size() % length + LANES - 1) / LANES * LANES;
+        lanes.xs.resize(rows);
+        lanes.ys.resize(rows);
+        lanes.zs.resize(rows);
+        lanes.places.resize(rows);
+        size_t row = 0;
         for (size_t first = 0; first < members.size(); first += length) {
             Run run{members.subspan(first, std::min(length, members.size() - first)), masks.size()};
+            run.lanes = &lanes;
+            run.lanesAt = row;
             masks.resize(masks.size() + words, 0);
             const Extent& lead = extents[run.members[0]];
             run.low = run.high = lead.center;
@@ -359,12 +378,24 @@ void CollisionWorld::FindContacts() {
                 run.min = glm::min(run.min, extent.min);
                 run.max = glm::max(run.max, extent.max);
                 masks[run.maskAt + index / 64] |= uint64_t{1} << (index % 64);
+                lanes.xs[row] = extent.center.x;
+                lanes.ys[row] = extent.center.y;
+                lanes.zs[row] = extent.center.z;
+                lanes.places[row] = index;
+                ++row;
             }
+            for (; (row - run.lanesAt) % LANES != 0; ++row) {
+                lanes.xs[row] = lanes.xs[row - 1];
+                lanes.ys[row] = lanes.ys[row - 1];
+                lanes.zs[row] = lanes.zs[row - 1];
+                lanes.places[row] = lanes.places[row - 1];
+            }
+            run.laneRows = row - run.lanesAt;
             into.push_back(run);
         }
     };
     if (isCrowded) {
-        addRuns(moved, runs, runMasks, MOVED_RUN);
+        addRuns(moved, runs, runMasks, movedLanes, MOVED_RUN);
     }
     const size_t movedRuns = runs.size();
     // The unchanged of the same places, in the same order and with the same bounds, make the same runs as in the last
@@ -376,7 +407,7 @@ void CollisionWorld::FindContacts() {
         if (!list.areRunsAsBefore) {
             list.runs.clear();
             list.runMasks.clear();
-            addRuns(list.sorted, list.runs, list.runMasks, RUN);
+            addRuns(list.sorted, list.runs, list.runMasks, list.lanes, RUN);
         }
         for (Run run : list.runs) {
             run.maskAt += runMasks.size();
@@ -404,10 +435,12 @@ void CollisionWorld::FindContacts() {
         }
         FindSharedObjects();
     }
-    rowMasks.assign(3 * words, 0);
+    rowMasks.assign(5 * words, 0);
     const std::span<uint64_t> below = std::span(rowMasks).first(words);
     const std::span<uint64_t> skipped = std::span(rowMasks).subspan(words, words);
     const std::span<uint64_t> asMeasured = std::span(rowMasks).subspan(2 * words, words);
+    const std::span<uint64_t> notInside = std::span(rowMasks).subspan(3 * words, words);
+    const std::span<uint64_t> undecided = std::span(rowMasks).subspan(4 * words, words);
     for (const uint32_t at : nearSpheres) {
         const Extent& sphere = extents[at];
         const size_t atWord = at / 64;
@@ -427,6 +460,33 @@ void CollisionWorld::FindContacts() {
                 continue;
             }
             const bool isHeld = run.isPlaced & isRound && FarSquared(run.low, run.high, sphere.center) <= innerSquared;
+            if (!isHeld) {
+                // Each member's quick test, as `TryDecideSphereOverlap` rounds it: the centres a block at a time, where
+                // mostly each lies well inside, and a block with one that does not member by member.
+                for (size_t word = 0; word < words; ++word) {
+                    notInside[word] = undecided[word] = 0;
+                }
+                const RunLanes& lanes = *run.lanes;
+                for (size_t first = run.lanesAt; first < run.lanesAt + run.laneRows; first += LANES) {
+                    const Lanes x = LanesAt(lanes.xs, first) - sphere.center.x;
+                    const Lanes y = LanesAt(lanes.ys, first) - sphere.center.y;
+                    const Lanes z = LanesAt(lanes.zs, first) - sphere.center.z;
+                    if (isRound && __builtin_reduce_and(x * x + y * y + z * z <= innerSquared) != 0) {
+                        continue;
+                    }
+                    for (size_t lane = first; lane < first + LANES; ++lane) {
+                        const uint32_t index = lanes.places[lane];
+                        const Extent& other = extents[index];
+                        const std::optional<bool> decided = CollisionShape::TryDecideSphereOverlap(
+                            SquaredDistance(other.center, sphere.center), sphere.radius, other.radius);
+                        if (decided != true) {
+                            const uint64_t bit = uint64_t{1} << (index % 64);
+                            notInside[index / 64] |= bit;
+                            undecided[index / 64] |= decided ? 0 : bit;
+                        }
+                    }
+                }
+            }
             const uint64_t* const mask = &runMasks[run.maskAt];
             for (size_t word = 0; word < words; ++word) {
                 const uint64_t members = mask[word] & ~skipped[word];
@@ -436,18 +496,8 @@ void CollisionWorld::FindContacts() {
                 uint64_t measured = members & asMeasured[word];
                 uint64_t held = members & ~measured;
                 if (!isHeld) {
-                    for (uint64_t bits = held; bits != 0; bits &= bits - 1) {
-                        const uint32_t index =
-                            static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
-                        const Extent& other = extents[index];
-                        const std::optional<bool> decided = CollisionShape::TryDecideSphereOverlap(
-                            SquaredDistance(other.center, sphere.center), sphere.radius, other.radius);
-                        if (decided != true) {
-                            const uint64_t bit = bits & -bits;
-                            held &= ~bit;
-                            measured |= decided ? 0 : bit;
-                        }
-                    }
+                    measured |= held & undecided[word];
+                    held &= ~notInside[word];
                 }
                 if (held != 0) {
                     // The later in the sphere's row, the sphere in the rows of the earlier.

@@ -85,10 +85,19 @@ private:
     std::vector<uint32_t> nearSpheres;
     /// A few colliders of the moved or of the unchanged, next in the order of their lowest x, with the box of their
     /// centres and of their bounds.
+    /// The centres of runs' members, row by row in the order of their runs, each run's rows filled out to a whole
+    /// block of lanes with its last member again; and the place of each.
+    struct RunLanes {
+        std::vector<float> xs, ys, zs;
+        std::vector<uint32_t> places;
+    };
     struct Run {
         std::span<const uint32_t> members;
         /// Where the bits of its members begin in `runMasks`, a row of words over the places.
         size_t maskAt;
+        /// Where its members' centres begin in `lanes`, and how many rows they fill.
+        const RunLanes* lanes = nullptr;
+        size_t lanesAt = 0, laneRows = 0;
         Vector3 low, high;
         Vector3 min, max;
         /// Every centre and bound is a number.
@@ -96,8 +105,10 @@ private:
     };
     std::vector<Run> runs;
     std::vector<uint64_t> runMasks;
+    RunLanes movedLanes;
     /// Bits over the places: the near spheres, the trigger spheres, and those of an object that holds another collider;
-    /// for the sphere being tried, those before it, those left out, and those measured even in a run held whole.
+    /// for the sphere being tried, those before it, those left out, and those measured even in a run held whole; and of
+    /// the run being tried member by member, those whose quick test does not answer yes, and those it cannot tell.
     std::vector<uint64_t> nearBits, triggerSphereBits, sharedBits, rowMasks;
     /// The object of each place in this search and in the last that found the shared ones, and the places in the order
     /// of their objects.
@@ -120,6 +131,7 @@ private:
         /// of the last search.
         std::vector<Run> runs;
         std::vector<uint64_t> runMasks;
+        RunLanes lanes;
         bool areRunsAsBefore = false;
     };
     SweepList still[2];
