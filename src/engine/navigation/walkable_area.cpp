@@ -1507,6 +1507,10 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
     if (!onMesh || !IsBlocked(*onMesh)) {
         return onMesh;
     }
+    return TryGetNearestPoint(point, maxDistance, *onMesh);
+}
+
+std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float maxDistance, Vector3 onMesh) const {
     std::optional<Vector3> best;
     float bestDistance = maxDistance;
     // Whether a point lies, across, farther than `reach` past the best distance from the point, by far more than the
@@ -1523,7 +1527,7 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
         if (FlatDistance(candidate, point) > bestDistance || IsBlocked(candidate)) {
             return;
         }
-        const auto snapped = mesh.TryGetNearestPoint(WithY(candidate, onMesh->y), STOREY_HEIGHT);
+        const auto snapped = mesh.TryGetNearestPoint(WithY(candidate, onMesh.y), STOREY_HEIGHT);
         if (snapped && Distance(*snapped, point) <= bestDistance && !IsBlocked(*snapped)) {
             best = snapped;
             bestDistance = Distance(*snapped, point);
@@ -1544,7 +1548,7 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
         near.push_back(static_cast<uint32_t>(place));
         // The point pushed out of a disc lies on its rim, however it is pushed.
         if (!isFarPast(disc.center, disc.radius + CLEARANCE)) {
-            consider(PushedOut(disc, *onMesh, disc.radius + CLEARANCE));
+            consider(PushedOut(disc, onMesh, disc.radius + CLEARANCE));
         }
     }
     // Where discs overlap one another or the mesh's edge, the nearest free point is somewhere else on a rim. A rim that

@@ -56,6 +56,8 @@ public:
 
     bool IsBlocked(Vector3 point) const;
     [[nodiscard]] std::optional<Vector3> TryGetNearestPoint(Vector3 point, float maxDistance) const;
+    /// The same, where the mesh's nearest point within that distance is known and blocked.
+    [[nodiscard]] std::optional<Vector3> TryGetNearestPoint(Vector3 point, float maxDistance, Vector3 onMesh) const;
     NavigationPath FindPath(Vector3 from, Vector3 to) const;
     /// Goes from a point of the mesh toward another, sliding along the edges and discs in the way.
     Vector3 Slide(Vector3 from, Vector3 to) const;

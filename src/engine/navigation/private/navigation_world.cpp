@@ -111,6 +111,12 @@ uint64_t NavigationWorld::DiscsIdentity() {
 
 std::optional<Vector3> NavigationWorld::NearestFreePoint(Vector3 point, float maxDistance) {
     const WalkableArea area = Area();
+    // Most questions fall on free ground, which the mesh's own answer, kept by the mesh, and one look at the discs
+    // settle: only a blocked point's search is worth keeping.
+    const std::optional<Vector3> onMesh = mesh.TryGetNearestPoint(point, maxDistance);
+    if (!onMesh || !area.IsBlocked(*onMesh)) {
+        return onMesh;
+    }
     const std::array<uint32_t, 4> question{std::bit_cast<uint32_t>(point.x), std::bit_cast<uint32_t>(point.y),
                                            std::bit_cast<uint32_t>(point.z), std::bit_cast<uint32_t>(maxDistance)};
     const uint64_t discsIdentity = DiscsIdentity();
@@ -124,7 +130,7 @@ std::optional<Vector3> NavigationWorld::NearestFreePoint(Vector3 point, float ma
         assert(IsSameToTheBit(kept.point, area.TryGetNearestPoint(point, maxDistance)));
         return kept.point;
     }
-    kept = {question, discsIdentity, mesh.BuildSerial(), area.TryGetNearestPoint(point, maxDistance)};
+    kept = {question, discsIdentity, mesh.BuildSerial(), area.TryGetNearestPoint(point, maxDistance, *onMesh)};
     return kept.point;
 }
 
