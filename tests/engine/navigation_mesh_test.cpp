@@ -1,5 +1,6 @@
 #include "engine/navigation/private/answer_memo.h"
 #include "engine/navigation/private/polygon_grid.h"
+#include "engine/navigation/private/ring_corners.h"
 #include "engine/navigation/walkable_area.h"
 
 #include <gtest/gtest.h>
@@ -839,11 +840,7 @@ public:
         return true;
     }
 
-    /// How many discs the last search joined, one a run, and which.
-    size_t Joined() const { return avoided.size(); }
-    const std::vector<BlockedDisc>& Avoided() const { return avoided; }
-
-private:
+    /// Whether the disc stands across the line, a little shrunk, and no wider than the line's start is far from it.
     static bool Crosses(const BlockedDisc& disc, Vector3 from, Vector3 to) {
         const Vector2 line(to.x - from.x, to.z - from.z), toCenter(disc.center.x - from.x, disc.center.z - from.z);
         const float along = glm::dot(toCenter, line);
@@ -856,6 +853,11 @@ private:
         return offset.x * offset.x + offset.z * offset.z < radius * radius && std::abs(offset.y) < 2;
     }
 
+    /// How many discs the last search joined, one a run, and which.
+    size_t Joined() const { return avoided.size(); }
+    const std::vector<BlockedDisc>& Avoided() const { return avoided; }
+
+private:
     const BlockedDisc* FindDiscAcross(const std::vector<Vector3>& corners) const {
         for (size_t i = 1; i < corners.size(); ++i) {
             for (const BlockedDisc& disc : discs) {
@@ -930,6 +932,60 @@ private:
     std::vector<Vector3> nodes;
     std::vector<BlockedDisc> avoided;
 };
+
+// A search measures the corners of a ring eight at once as the ring's disc joins: each corner's distances to the goal
+// and from the start, and whether the disc stands across the way from the start to it, must be what the corner alone
+// gives, to the bit. The corners stand round discs of every width, a storey above or below, where the start stands,
+// straight behind the disc from it and right on its rim, with starts far off, inside the disc and on its centre.
+TEST(NavigationRingCorners, EachCornerIsMeasuredAsItIsAlone) {
+    std::mt19937 random(47);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    int crossed = 0, clear = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const BlockedDisc disc{{uniform(-6, 6), uniform(-1, 1), uniform(-6, 6)}, uniform(0.05f, 2)};
+        const float turn = uniform(0, 2 * PI);
+        const Vector3 away(std::cos(turn), 0, std::sin(turn));
+        const Vector3 starts[] = {disc.center + away * uniform(disc.radius, 12) + Vector3(0, uniform(-1, 1), 0),
+                                  disc.center + away * uniform(0, disc.radius), disc.center,
+                                  disc.center + away * disc.radius};
+        const Vector3 start = starts[round % 4];
+        const Vector3 goal(uniform(-10, 10), uniform(-1, 1), uniform(-10, 10));
+        RingCornerRows rows;
+        std::array<Vector3, RingCornerRows::CORNERS> corners;
+        for (int i = 0; i < RingCornerRows::CORNERS; ++i) {
+            const float cornerTurn = 2 * PI * float(i) / 8 + uniform(-0.01f, 0.01f);
+            const Vector3 onRing = disc.center + Vector3(std::cos(cornerTurn), 0, std::sin(cornerTurn)) *
+                                                     (disc.radius / std::cos(PI / 8) + 0.002f);
+            const Vector3 kinds[] = {onRing + Vector3(0, uniform(-0.3f, 0.3f), 0),
+                                     onRing + Vector3(0, std::nextafter(i % 2 ? 2.0f : -2.0f, 0.0f), 0),
+                                     start,
+                                     start + (disc.center - start) * uniform(1, 3),
+                                     disc.center + Vector3(std::cos(cornerTurn), 0, std::sin(cornerTurn)) * disc.radius,
+                                     Vector3(uniform(-12, 12), uniform(-2.5f, 2.5f), uniform(-12, 12))};
+            corners[i] = kinds[std::uniform_int_distribution(0, 5)(random)];
+            rows.xs[i] = corners[i].x;
+            rows.ys[i] = corners[i].y;
+            rows.zs[i] = corners[i].z;
+        }
+        const RingCornerMeasures measured = MeasureRingCorners(rows, start, goal, disc);
+        for (int i = 0; i < RingCornerRows::CORNERS; ++i) {
+            ASSERT_EQ(std::bit_cast<uint32_t>(measured.toGoal[i]),
+                      std::bit_cast<uint32_t>(glm::length(corners[i] - goal)))
+                << "round " << round << ", corner " << i;
+            ASSERT_EQ(std::bit_cast<uint32_t>(measured.fromStart[i]),
+                      std::bit_cast<uint32_t>(glm::length(start - corners[i])))
+                << "round " << round << ", corner " << i;
+            const bool isCrossed = PlainBypassSearch::Crosses(disc, start, corners[i]);
+            ASSERT_EQ((measured.crossedByDisc >> i) & 1, int(isCrossed)) << "round " << round << ", corner " << i;
+            (isCrossed ? crossed : clear) += 1;
+        }
+    }
+    // Both answers must come up often.
+    EXPECT_GT(crossed, 3000);
+    EXPECT_GT(clear, 3000);
+}
 
 TEST_F(NavigationMeshTest, APathThroughACrowdIsThePlainSearchsPathToTheBit) {
     const auto pillar = CollisionShape::Box({4, 1.5f, 8}, {1, 1.5f, 1});

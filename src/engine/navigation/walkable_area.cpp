@@ -1,5 +1,7 @@
 #include "engine/navigation/walkable_area.h"
 
+#include "engine/navigation/private/ring_corners.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -133,6 +135,37 @@ bool CrossesFrom(Vector3 point, const OwnDisc& own, Vector3 center, Vector3 to) 
     return offset.x * offset.x + offset.z * offset.z < own.reachSquared && std::abs(offset.y) < STOREY_HEIGHT;
 }
 
+static_assert(RingCornerRows::CORNERS == RING_CORNERS);
+
+/// `MeasureRingCorners`, with what `CrossesFrom` works out of the disc and the start alone, `own`, at hand.
+RingCornerMeasures MeasureRingCornersFrom(const RingCornerRows& rows, Vector3 start, Vector3 goal, const OwnDisc& own,
+                                          Vector3 center) {
+    using Lanes = RingCornerRows::Lanes;
+    const Lanes x = rows.xs, y = rows.ys, z = rows.zs;
+    RingCornerMeasures measured;
+    // Each lane's sums and products are those of the one-by-one form, in its order.
+    {
+        const Lanes dx = x - goal.x, dy = y - goal.y, dz = z - goal.z;
+        measured.toGoal = __builtin_elementwise_sqrt(dx * dx + dy * dy + dz * dz);
+    }
+    {
+        const Lanes dx = start.x - x, dy = start.y - y, dz = start.z - z;
+        measured.fromStart = __builtin_elementwise_sqrt(dx * dx + dy * dy + dz * dz);
+    }
+    const Lanes lineX = x - start.x, lineY = y - start.y, lineZ = z - start.z;
+    const Lanes along = own.toCenter.x * lineX + own.toCenter.y * lineZ;
+    // A lane whose `along` is not above 0 is turned down, whatever the rest makes of it.
+    const Lanes share = along / (lineX * lineX + lineZ * lineZ);
+    const Lanes clamped = 1.0f < share ? Lanes{} + 1.0f : share;
+    const Lanes offsetX = (start.x + lineX * clamped) - center.x, offsetY = (start.y + lineY * clamped) - center.y,
+                offsetZ = (start.z + lineZ * clamped) - center.z;
+    const auto crossed = (along > 0) & (offsetX * offsetX + offsetZ * offsetZ < own.reachSquared) &
+                         (offsetY < STOREY_HEIGHT) & (offsetY > -STOREY_HEIGHT);
+    using Bits = int32_t __attribute__((vector_size(RING_CORNERS * sizeof(int32_t))));
+    measured.crossedByDisc = uint8_t(__builtin_reduce_or(crossed & Bits{1, 2, 4, 8, 16, 32, 64, 128}));
+    return measured;
+}
+
 /// What stays true of the rings round the discs from one search to the next, for as long as the mesh is the same build.
 ///
 /// A crowd's discs mostly stay put while the fighters round them search, and every search that meets a disc lays the
@@ -187,10 +220,14 @@ public:
         held.lastSearch = search;
         if (found == NO_SLOT) {
             const float radius = disc.radius / std::cos(PI / RING_CORNERS) + CLEARANCE;
+            held.rows = {};
             for (int i = 0; i < RING_CORNERS; ++i) {
                 held.corners[i] = mesh.TryGetNearestPoint(disc.center + RingDirections()[i] * radius, STOREY_HEIGHT);
                 if (held.corners[i]) {
                     held.own[i] = OwnDiscOf(disc, *held.corners[i]);
+                    held.rows.xs[i] = held.corners[i]->x;
+                    held.rows.ys[i] = held.corners[i]->y;
+                    held.rows.zs[i] = held.corners[i]->z;
                 }
             }
         }
@@ -202,6 +239,7 @@ public:
         return slots[first / RING_CORNERS].corners;
     }
     const std::array<OwnDisc, RING_CORNERS>& OwnsOf(uint16_t first) const { return slots[first / RING_CORNERS].own; }
+    const RingCornerRows& RowsOf(uint16_t first) const { return slots[first / RING_CORNERS].rows; }
 
     /// What is known of the ways from a corner, by the corner that they go to.
     KnownWay* WaysFrom(uint16_t corner) { return &ways[size_t(corner) * CORNERS]; }
@@ -259,6 +297,7 @@ private:
         uint64_t lastSearch = 0;
         std::array<std::optional<Vector3>, RING_CORNERS> corners;
         std::array<OwnDisc, RING_CORNERS> own;
+        RingCornerRows rows;
     };
 
     static DiscKey KeyOf(const BlockedDisc& disc) {
@@ -459,14 +498,20 @@ public:
             const std::array<OwnDisc, RING_CORNERS>& owns = memo.OwnsOf(first);
             Node* const nodes = lists.nodes.Extend(RING_CORNERS);
             OwnDisc* const ownDiscs = lists.ownDiscs.Extend(RING_CORNERS);
-            const Vector3 goalPoint = direct.corners[goal];
+            // What `AddNode` works out of each corner, and what the start's expansion asks first of the way to it, for
+            // all eight at once.
+            const RingCornerMeasures measured = MeasureRingCornersFrom(
+                memo.RowsOf(first), direct.corners[0], direct.corners[goal], lists.fromStart[ring], disc.center);
             uint8_t onMeshCorners = 0;
             size_t added = 0;
             for (int i = 0; i < RING_CORNERS; ++i) {
                 if (const std::optional<Vector3>& onMesh = corners[i]) {
-                    // As `AddNode` makes it.
-                    nodes[added] = {*onMesh, FLOAT_INFINITY, glm::length(*onMesh - goalPoint),
-                                    0,       ring,           uint16_t(first + i)};
+                    nodes[added] = {.point = *onMesh,
+                                    .estimate = measured.toGoal[i],
+                                    .ring = ring,
+                                    .corner = uint16_t(first + i),
+                                    .fromStart = measured.fromStart[i],
+                                    .isCrossedByOwnFromStart = bool((measured.crossedByDisc >> i) & 1)};
                     ownDiscs[added] = owns[i];
                     ++added;
                     onMeshCorners |= uint8_t(1 << i);
@@ -486,6 +531,8 @@ public:
             const Vector3 corner = disc.center + RingDirections()[i] * radius;
             if (const auto onMesh = mesh.TryGetNearestPoint(corner, STOREY_HEIGHT)) {
                 AddNode(*onMesh, ring, RingMemo::NO_CORNER, OwnDiscOf(disc, *onMesh));
+                lists.nodes[lists.nodes.size() - 1].isCrossedByOwnFromStart =
+                    CrossesFrom(direct.corners[0], lists.fromStart[ring], disc.center, *onMesh);
             }
         }
     }
@@ -581,6 +628,10 @@ private:
         /// The rings, by their place in `avoided`, to whose corners the ways that the memo knows to be closed have
         /// been closed in the node's row: those before this.
         uint32_t ringsClosedFrom = 0;
+        /// The length of the way from the start to it.
+        float fromStart = 0;
+        /// Whether the disc whose ring it is a corner of crosses the way from the start to it; false for none.
+        bool isCrossedByOwnFromStart = false;
     };
     static constexpr uint32_t NO_RING = UINT32_MAX;
 
@@ -666,7 +717,11 @@ private:
         // The goal is the last of the direct path's corners, which come first.
         const Vector3 goalPoint = direct.corners[goal];
         // `Distance`'s own sum, kept in line.
-        lists.nodes.push_back({point, FLOAT_INFINITY, glm::length(point - goalPoint), 0, ring, corner});
+        lists.nodes.push_back({.point = point,
+                               .estimate = glm::length(point - goalPoint),
+                               .ring = ring,
+                               .corner = corner,
+                               .fromStart = glm::length(direct.corners[0] - point)});
         lists.ownDiscs.push_back(own);
     }
 
@@ -790,7 +845,7 @@ private:
                     way.search = lists.search;
                 }
                 if (way.length < 0) {
-                    way.length = glm::length(point - nodes[to].point);
+                    way.length = FROM_START ? nodes[to].fromStart : glm::length(point - nodes[to].point);
                 }
                 const bool isStandingOnIt = from == 0 && way.length < CLEARANCE && to != goal;
                 const float cost = costSoFar + way.length;
@@ -825,7 +880,7 @@ private:
             way = Way{};
             way.search = lists.search;
             Node& next = nodes[to];
-            way.length = glm::length(point - next.point);
+            way.length = next.fromStart;
             // A walker that stands on a corner must be sent on to the next one.
             const bool isStandingOnIt = way.length < CLEARANCE && to != goal;
             const float cost = costSoFar + way.length;
@@ -891,7 +946,7 @@ private:
         const size_t count = lists.avoided.size();
         const Vector3 a = nodes[0].point, b = nodes[to].point;
         const uint32_t ownTo = nodes[to].ring;
-        if (ownTo >= first && ownTo < count && CrossesFrom(a, fromStart[ownTo], avoided[ownTo].center, b)) {
+        if (ownTo >= first && ownTo < count && nodes[to].isCrossedByOwnFromStart) {
             return true;
         }
         // The start moves but a step from one search to the next, and the disc last found across a way from a start to
@@ -1494,6 +1549,11 @@ size_t SharedCorners(std::span<const Vector3> corners, std::span<const Vector3> 
 }
 
 } // namespace
+
+RingCornerMeasures MeasureRingCorners(const RingCornerRows& rows, Vector3 start, Vector3 goal,
+                                      const BlockedDisc& disc) {
+    return MeasureRingCornersFrom(rows, start, goal, OwnDiscOf(disc, start), disc.center);
+}
 
 bool WalkableArea::IsBlocked(Vector3 point) const {
     if (rows) {
