@@ -355,7 +355,7 @@ TEST_F(NavigationMeshTest, WhatTheMeshsGridTellsOfAPointIsWhatTheLibraryFindsToT
                           std::bit_cast<uint32_t>(point.z)};
     };
     constexpr std::array REACHES{0.5f, 0.01f, 2.0f, 10.0f, 0.0f, 999.9f, 1001.0f, -0.5f, 1e30f};
-    int over = 0, rays = 0, slides = 0;
+    int over = 0, rays = 0, slides = 0, lines = 0;
     for (const std::vector<CollisionShape>& solids : SOLIDS) {
         mesh.Build(solids, {});
         const auto locate = [&](Vector3 point, float reach) {
@@ -370,7 +370,19 @@ TEST_F(NavigationMeshTest, WhatTheMeshsGridTellsOfAPointIsWhatTheLibraryFindsToT
                 << point.x << " " << point.y << " " << point.z;
             return plain;
         };
+        // A line is walkable where the library finds its ends, shortened a little, in sight of each other on one
+        // storey.
+        const auto line = [&](Vector3 from, Vector3 to) {
+            const Vector3 inset = ClampMagnitude((to - from) * 0.25f, 0.01f);
+            const auto start = mesh.TryLocate(from + inset, 0.5f, true), end = mesh.TryLocate(to - inset, 0.5f, true);
+            const bool plain = start && end && mesh.RayReach(*start, end->point, true) >= 0.9999f &&
+                               (start->polygon == end->polygon || std::abs(start->point.y - end->point.y) < 0.5f);
+            EXPECT_EQ(mesh.IsWalkableLineOnce(from, to), plain)
+                << from.x << " " << from.y << " " << from.z << " " << to.x << " " << to.y << " " << to.z;
+            ++lines;
+        };
         const auto ray = [&](const NavigationMesh::Location& from, Vector3 to) {
+            line(from.point, to);
             const float quick = mesh.RayReach(from, to), plain = mesh.RayReach(from, to, true);
             EXPECT_EQ(std::bit_cast<uint32_t>(quick), std::bit_cast<uint32_t>(plain))
                 << from.point.x << " " << from.point.z << " " << to.x << " " << to.z;
@@ -390,6 +402,12 @@ TEST_F(NavigationMeshTest, WhatTheMeshsGridTellsOfAPointIsWhatTheLibraryFindsToT
             for (const float y : {from->point.y, from->point.y + climb, from->point.y - climb}) {
                 for (const float near : {y, std::nextafter(y, -1e9f), std::nextafter(y, 1e9f)}) {
                     locate(WithY(from->point, near), 0.5f);
+                    // Lines from and to a point at that height, to one at about a polygon's height or a step off it.
+                    const Vector3 other = from->point + Vector3(uniform(-2, 2), 0, uniform(-2, 2));
+                    for (const float off : {0.0f, climb - 1e-3f, -climb + 1e-3f, climb + 1e-3f, uniform(-0.6f, 0.6f)}) {
+                        line(WithY(from->point, near), other + Vector3(0, off, 0));
+                        line(other + Vector3(0, off, 0), WithY(from->point, near));
+                    }
                 }
             }
             // Near an edge of the mesh: the point of a polygon nearest a point off it lies on one.
@@ -417,6 +435,7 @@ TEST_F(NavigationMeshTest, WhatTheMeshsGridTellsOfAPointIsWhatTheLibraryFindsToT
     EXPECT_GT(over, 6000);
     EXPECT_GT(rays, 40000);
     EXPECT_GT(slides, 6000);
+    EXPECT_GT(lines, 300000);
 }
 
 // A cell across the thread between two fine triangles of a polygon tells the triangles that a point of it may be over,
@@ -458,7 +477,7 @@ TEST(PolygonGrid, APointNearTheThreadsBetweenFineTrianglesHasTheHeightOfTheFirst
     const auto uniform = [&](float low, float high) {
         return std::uniform_real_distribution<float>(low, high)(random);
     };
-    int told = 0, chosen = 0;
+    int told = 0, chosen = 0, always = 0;
     const auto check = [&](Vector3 point) {
         const PolygonGrid::Cell* const cell = grid.Find(point);
         if (!cell || !cell->isDecided) {
@@ -470,6 +489,13 @@ TEST(PolygonGrid, APointNearTheThreadsBetweenFineTrianglesHasTheHeightOfTheFirst
             const PolygonGrid::Over& over = cell->overs[i];
             ASSERT_EQ(over.polygon, plain[i].first) << point.x << " " << point.z;
             const std::optional<float> height = over.HeightAt(point);
+            // Where the cell says so, every point of it has a height, within the bounds that it gives.
+            if (over.isAlwaysOver) {
+                ASSERT_TRUE(height) << point.x << " " << point.z;
+                ASSERT_GE(*height, over.lowest) << point.x << " " << point.z;
+                ASSERT_LE(*height, over.highest) << point.x << " " << point.z;
+                ++always;
+            }
             // A point that the cell's triangles miss is left to the library's measure of their edges.
             if (height) {
                 ASSERT_TRUE(plain[i].second) << point.x << " " << point.z;
@@ -499,6 +525,7 @@ TEST(PolygonGrid, APointNearTheThreadsBetweenFineTrianglesHasTheHeightOfTheFirst
     }
     EXPECT_GT(told, 100000);
     EXPECT_GT(chosen, 20000);
+    EXPECT_GT(always, 10000);
 }
 
 /// The free point nearest a point as plainly as it can be put: each point of a rim measured afresh.

@@ -212,23 +212,29 @@ public:
         return std::nullopt;
     }
 
-    /// The first of a cell's polygons that `TryLocateOver` finds a point of the cell at no distance from, with the
-    /// point's height over it; `nullptr` where it finds none, or a polygon that the cell cannot give the height of.
+    /// The first of a cell's polygons that `TryLocateOver` finds a point of the cell at no distance from; `nullptr`
+    /// where it finds none, or a polygon that the cell cannot give the height of. Its height there is worked out only
+    /// where it is needed to tell: `height` is left alone where every height that the cell may give lies within a
+    /// step of the point, as then the polygon's height is always given and found at no distance.
     [[gnu::always_inline]] const PolygonGrid::Over* TryGetOverWithin(const PolygonGrid::Cell& cell, Vector3 point,
-                                                                     float& height) const {
+                                                                     std::optional<float>& height) const {
         const float boxMinY = point.y - (2 * ON_MESH_REACH), boxMaxY = point.y + (2 * ON_MESH_REACH);
+        const float climb = tile->header->walkableClimb;
         for (const PolygonGrid::Over& over : cell.overs) {
             if (!over.isLetThrough || boxMinY > over.maxY || boxMaxY < over.minY) {
                 continue;
+            }
+            if (over.isAlwaysOver && point.y - over.lowest <= climb && over.highest - point.y <= climb) {
+                return &over;
             }
             const std::optional<float> found = over.HeightAt(point);
             if (!found) {
                 return nullptr;
             }
-            float distance = dtAbs(point.y - *found) - tile->header->walkableClimb;
+            float distance = dtAbs(point.y - *found) - climb;
             distance = distance > 0 ? distance * distance : 0;
             if (distance == 0) {
-                height = *found;
+                height = found;
                 return &over;
             }
         }
@@ -245,10 +251,11 @@ public:
         if (!end) {
             return std::nullopt;
         }
-        float startHeight = 0, endHeight = 0;
+        std::optional<float> startHeight, endHeight;
         const PolygonGrid::Over* const startOver = TryGetOverWithin(*start, from, startHeight);
         const PolygonGrid::Over* const endOver = startOver ? TryGetOverWithin(*end, to, endHeight) : nullptr;
-        if (!endOver || !std::isfinite(startHeight) || !std::isfinite(endHeight) ||
+        // A height that a cell gives is finite, as its triangles' corners and the point are.
+        if (!endOver || (startHeight && !std::isfinite(*startHeight)) || (endHeight && !std::isfinite(*endHeight)) ||
             !(polygonBase | dtPolyRef(startOver->polygon))) {
             return std::nullopt;
         }
@@ -259,7 +266,10 @@ public:
         if (!OverOf(*end, dtPolyRef(startOver->polygon))) {
             return std::nullopt;
         }
-        return std::abs(startHeight - endHeight) < ON_MESH_REACH;
+        // Found at no distance, each polygon gives its height.
+        const float startAt = startHeight ? *startHeight : *startOver->HeightAt(from);
+        const float endAt = endHeight ? *endHeight : *endOver->HeightAt(to);
+        return std::abs(startAt - endAt) < ON_MESH_REACH;
     }
 
     /// `TryLocateOver` measuring each polygon whose bounds the point lies in.

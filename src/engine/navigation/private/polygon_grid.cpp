@@ -27,6 +27,9 @@ constexpr double ROUNDING = 64.0 / (1 << 24);
 constexpr float FACE_SLACK = 1e-4f;
 /// The marks that end the polygons' part of a cell's key.
 constexpr uint32_t UNDECIDED = UINT32_MAX - 1, DECIDED = UINT32_MAX;
+/// The mark, beside the count of a polygon's triangles in a cell's key, of a cell that the last of them lies over
+/// whole.
+constexpr uint32_t ALWAYS_OVER = uint32_t(1) << 31;
 
 struct Point {
     double x, z;
@@ -308,7 +311,7 @@ PolygonGrid::PolygonGrid(std::span<const Polygon> polygons, std::span<const Tria
                 isDecided = false;
                 break;
             }
-            key[start + 1] = uint32_t(key.size() - start - 2);
+            key[start + 1] = uint32_t(key.size() - start - 2) | (isOver ? ALWAYS_OVER : 0);
         }
         if (!isDecided) {
             key.clear();
@@ -337,10 +340,16 @@ PolygonGrid::PolygonGrid(std::span<const Polygon> polygons, std::span<const Tria
     for (const std::vector<uint32_t>& kindKey : keys) {
         const size_t oversBefore = overs.size();
         size_t mark = 0;
-        for (; kindKey[mark] < UNDECIDED; mark += 2 + kindKey[mark + 1]) {
+        for (; kindKey[mark] < UNDECIDED; mark += 2 + (kindKey[mark + 1] & ~ALWAYS_OVER)) {
             const Polygon& polygon = polygons[kindKey[mark]];
-            for (size_t j = 0; j < kindKey[mark + 1]; ++j) {
+            const uint32_t count = kindKey[mark + 1] & ~ALWAYS_OVER;
+            float lowest = INFINITY, highest = -INFINITY;
+            for (size_t j = 0; j < count; ++j) {
                 const std::array<const float*, 3>& triangle = polygon.triangles[kindKey[mark + 2 + j]];
+                for (const float* const corner : triangle) {
+                    lowest = std::min(lowest, corner[1]);
+                    highest = std::max(highest, corner[1]);
+                }
                 Vector3 corner, second, third;
                 dtVcopy(&corner.x, triangle[0]);
                 dtVcopy(&second.x, triangle[1]);
@@ -348,8 +357,18 @@ PolygonGrid::PolygonGrid(std::span<const Polygon> polygons, std::span<const Tria
                 const Vector3 toSecond = second - corner, toThird = third - corner;
                 overTriangles.push_back({corner, toSecond, toThird, toThird.x * toSecond.z - toThird.z * toSecond.x});
             }
-            overs.push_back({polygon.minY, polygon.maxY, kindKey[mark], polygon.isLetThrough, {}});
-            triangleCounts.push_back(kindKey[mark + 1]);
+            // The test's height over a triangle is its corners' heights weighed by parts of one, rounded.
+            const float spare = float(MIN_MARGIN + ROUNDING * 4 * std::max(std::abs(lowest), std::abs(highest)));
+            const bool isAlwaysOver = (kindKey[mark + 1] & ALWAYS_OVER) != 0;
+            overs.push_back({polygon.minY,
+                             polygon.maxY,
+                             kindKey[mark],
+                             polygon.isLetThrough,
+                             isAlwaysOver,
+                             lowest - spare,
+                             highest + spare,
+                             {}});
+            triangleCounts.push_back(count);
         }
         marks.push_back(mark);
         overCounts.push_back(overs.size() - oversBefore);

@@ -73,6 +73,10 @@ public:
         float minY, maxY;
         uint32_t polygon;
         bool isLetThrough;
+        /// Whether the test finds every point of the cell over one of the triangles, so that `HeightAt` always
+        /// answers; and bounds, with room for rounding, of every height that it answers.
+        bool isAlwaysOver;
+        float lowest, highest;
         std::span<const OverTriangle> triangles;
     };
     /// What a cell tells of its points.
