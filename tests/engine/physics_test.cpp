@@ -647,6 +647,106 @@ TEST_F(PhysicsTest, RangesAtAHairFromOneAnotherAndFromFightersMeetWhatThePlainTe
     EXPECT_GT(bodiesMet, 200);
 }
 
+// A crowd in wide ranges whose colliders change hands: now and then a fighter's body is switched off as the spare body
+// of a ranger, an object that holds a range of its own, is switched on, and back again, so that the count of colliders
+// stays the same while the objects of their places change; once while the ranges stand too far off to be tried as a
+// crowd, which they are again when they come back with the colliders as they were while away. A range never meets a
+// collider of its own object, and each step's entries and exits are those of the plain test of every pair, to the
+// letter and in order.
+TEST_F(PhysicsTest, ACrowdWhoseCollidersChangeHandsAtTheSameCountMeetsWhatThePlainTestOfEveryPairMeets) {
+    RandomStream random(71);
+    std::vector<std::string> log;
+    std::vector<Ref<Collider>> colliders;
+    std::vector<Ref<Collider>> bodies, spares;
+    std::vector<Ref<SceneObject>> ranges;
+    const auto add = [&](const std::string& name, const std::string& body, const Vector3& at) {
+        const Ref<SceneObject> object =
+            Build(fmt::format(R"(<object name="{}">{}<SharedLogProbe/></object>)", name, body));
+        object->GetComponent<SharedLogProbe>()->log = &log;
+        object->GetTransform()->SetPosition(at);
+        for (const Ref<Collider>& collider : object->GetComponents<Collider>()) {
+            colliders.push_back(collider);
+        }
+        return object;
+    };
+    const auto near = [&] { return Vector3(random.Range(-4.0f, 4.0f), 0, random.Range(-4.0f, 4.0f)); };
+    for (int index = 0; index < 30; ++index) {
+        const Vector3 at = near();
+        bodies.push_back(add(fmt::format("f{}", index), R"(<CapsuleCollider radius="0.4" height="1.8"/>)", at)
+                             ->GetComponent<Collider>());
+        ranges.push_back(add(fmt::format("r{}", index), R"(<SphereCollider isTrigger="true" radius="9"/>)", at));
+    }
+    // Each ranger's range comes first among its colliders, and its spare body stands at its centre, well inside it.
+    for (int index = 0; index < 6; ++index) {
+        const Ref<SceneObject> ranger =
+            add(fmt::format("g{}", index),
+                R"(<SphereCollider isTrigger="true" radius="9"/><CapsuleCollider radius="0.4" height="1.8"/>)", near());
+        spares.push_back(ranger->GetComponents<Collider>()[1]);
+        spares.back()->SetEnabled(false);
+        ranges.push_back(ranger);
+    }
+    std::vector<int> enabled;
+    const auto at = [&](const Ref<Collider>& collider) {
+        return static_cast<int>(std::ranges::find(colliders, collider) - colliders.begin());
+    };
+    for (int index = 0; index < static_cast<int>(colliders.size()); ++index) {
+        if (colliders[index]->IsEnabled()) {
+            enabled.push_back(index);
+        }
+    }
+    std::set<std::pair<int, int>> touchedBefore;
+    const auto switchTo = [&](const Ref<Collider>& off, const Ref<Collider>& on) {
+        off->SetEnabled(false);
+        on->SetEnabled(true);
+        std::erase(enabled, at(off));
+        enabled.push_back(at(on));
+        std::erase_if(touchedBefore, [&](const auto& pair) { return pair.first == at(off) || pair.second == at(off); });
+    };
+    const auto name = [&](int index, int) { return colliders[index]->GetSceneObject()->Name(); };
+    constexpr Vector3 FAR_OFF(5000, 0, 0);
+    std::optional<size_t> swapped;
+    int heard = 0;
+    int swaps = 0;
+    for (int step = 0; step < 40; ++step) {
+        // Far off from step 20 to 22, the last ranger's body switched on at 21 and kept until 25.
+        if (step == 20 || step == 23) {
+            for (const Ref<SceneObject>& range : ranges) {
+                Transform& transform = *range->GetTransform();
+                transform.SetPosition(transform.Position() + (step == 20 ? FAR_OFF : -FAR_OFF));
+            }
+        }
+        const std::optional<size_t> wanted = step >= 21 && step < 25 ? std::optional<size_t>(spares.size() - 1)
+                                             : step % 4 == 1 || step % 4 == 2
+                                                 ? std::optional(static_cast<size_t>(step / 4) % spares.size())
+                                                 : std::nullopt;
+        if (wanted != swapped) {
+            if (swapped) {
+                switchTo(spares[*swapped], bodies[*swapped]);
+            }
+            if (wanted) {
+                switchTo(bodies[*wanted], spares[*wanted]);
+            }
+            swapped = wanted;
+            ++swaps;
+        }
+        for (const Ref<Collider>& body : bodies) {
+            if (random.Value() < 0.5f) {
+                Transform& transform = *body->GetTransform();
+                transform.SetPosition(transform.Position() + Vector3(random.Range(-0.2f, 0.2f), 0, 0));
+            }
+        }
+        const std::vector<std::pair<int, int>> inOrder = PlainContacts(colliders, enabled);
+        const std::vector<std::string> expected = PlainEvents(touchedBefore, inOrder, enabled, name);
+        log.clear();
+        Frame(Clock::FixedDeltaTime());
+        ASSERT_EQ(log, expected) << "at step " << step;
+        heard += static_cast<int>(log.size());
+        touchedBefore = std::set(inOrder.begin(), inOrder.end());
+    }
+    EXPECT_GE(swaps, 18);
+    EXPECT_GT(heard, 1000);
+}
+
 TEST_F(PhysicsTest, RaysAndSweepsListTheirHitsNearestFirst) {
     Build(R"(<object>
         <object name="far" position="0 0 9" layer="Stage" scale="1 1 4" rotation="0 90 0"><BoxCollider/></object>

@@ -415,6 +415,9 @@ void CollisionWorld::FindContacts() {
         }
         runMasks.insert(runMasks.end(), list.runMasks.begin(), list.runMasks.end());
     }
+    // Each place holds the collider it held in the last search, and so the same object, where the entries are as they
+    // were.
+    const bool isAsLastCrowd = isSameEntries && wasCrowded;
     wasCrowded = isCrowded;
     // A run is taken by the bits of its members, a word of places at a time. A member that shares its object with
     // another collider, or a trigger sphere before the sphere (which its own test would ask), is measured instead, even
@@ -433,7 +436,7 @@ void CollisionWorld::FindContacts() {
                 triggerSphereBits[index / 64] |= bit;
             }
         }
-        FindSharedObjects();
+        FindSharedObjects(isAsLastCrowd);
     }
     rowMasks.assign(5 * words, 0);
     const std::span<uint64_t> below = std::span(rowMasks).first(words);
@@ -550,17 +553,24 @@ void CollisionWorld::FindContacts() {
     }
 }
 
-void CollisionWorld::FindSharedObjects() {
+void CollisionWorld::FindSharedObjects(bool isSameEntries) {
     // The places' objects alone decide which share one, so the answer stands while they are the same.
-    objects.clear();
-    for (const Extent& extent : extents) {
-        objects.push_back(extent.object);
-    }
-    if (objects == lastObjects && sharedBits.size() == (objects.size() + 63) / 64) {
+    const size_t count = extents.size();
+    bool isAsBefore = lastObjects.size() == count && sharedBits.size() == (count + 63) / 64;
+    if (isAsBefore && isSameEntries) {
         return;
     }
-    std::swap(objects, lastObjects);
-    sharedBits.assign((lastObjects.size() + 63) / 64, 0);
+    for (size_t index = 0; isAsBefore && index < count; ++index) {
+        isAsBefore = extents[index].object == lastObjects[index];
+    }
+    if (isAsBefore) {
+        return;
+    }
+    lastObjects.resize(count);
+    for (size_t index = 0; index < count; ++index) {
+        lastObjects[index] = extents[index].object;
+    }
+    sharedBits.assign((count + 63) / 64, 0);
     byObject.resize(lastObjects.size());
     std::iota(byObject.begin(), byObject.end(), 0);
     std::ranges::sort(byObject, std::less<>{}, [&](uint32_t index) { return lastObjects[index]; });

@@ -52,8 +52,9 @@ private:
 
     void Step();
     void FindContacts();
-    /// Which places hold a collider whose object holds another, in `sharedBits`.
-    void FindSharedObjects();
+    /// Which places hold a collider whose object holds another, in `sharedBits`; the places' colliders are those of the
+    /// last search that found them where `isSameEntries`.
+    void FindSharedObjects(bool isSameEntries);
     /// Of two tables of contacts in the places of the last search.
     void NotifyOfDifference(const std::vector<uint64_t>& present, const std::vector<uint64_t>& absent,
                             Notification notification);
@@ -110,9 +111,9 @@ private:
     /// for the sphere being tried, those before it, those left out, and those measured even in a run held whole; and of
     /// the run being tried member by member, those whose quick test does not answer yes, and those it cannot tell.
     std::vector<uint64_t> nearBits, triggerSphereBits, sharedBits, rowMasks;
-    /// The object of each place in this search and in the last that found the shared ones, and the places in the order
-    /// of their objects.
-    std::vector<const SceneObject*> objects, lastObjects;
+    /// The object of each place in the last search that found the shared ones, and the places in the order of their
+    /// objects.
+    std::vector<const SceneObject*> lastObjects;
     std::vector<uint32_t> byObject;
     /// Whether the last search tried its near spheres in runs, leaving them out of the sweep.
     bool wasCrowded = false;
