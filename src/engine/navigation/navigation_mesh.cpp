@@ -522,6 +522,19 @@ public:
         return Grounded(WithY(to, *height), cell);
     }
 
+    /// `TrySlideWithin` of `TryLocate` of a point, where the point's cell tells which polygon that finds it over: its
+    /// height over the polygon, which the slide then does not need, is worked out only where that is needed to tell.
+    std::optional<Vector3> TrySlideWithinFrom(Vector3 from, Vector3 to) const {
+        const PolygonGrid::Cell* const cell = DecidedCell(from);
+        std::optional<float> height;
+        const PolygonGrid::Over* const over = cell ? TryGetOverWithin(*cell, from, height) : nullptr;
+        // As in `TryIsInSightWithin`, a height that a cell gives is finite.
+        if (!over || (height && !std::isfinite(*height))) {
+            return std::nullopt;
+        }
+        return TrySlideWithin({polygonBase | dtPolyRef(over->polygon), from}, to);
+    }
+
     bool IsInSight(const Location& from, const Location& to) const {
         if (RayReach(from, to.point) < 0.9999f) {
             return false;
@@ -676,6 +689,11 @@ bool NavigationMesh::IsWalkableLineOnce(Vector3 from, Vector3 to) const {
 }
 
 Vector3 NavigationMesh::Slide(Vector3 from, Vector3 to, bool isPlain) const {
+    if (!isPlain && baked) {
+        if (const std::optional<Vector3> within = baked->TrySlideWithinFrom(from, to)) {
+            return *within;
+        }
+    }
     const auto start = baked ? baked->TryLocate(from) : std::nullopt;
     if (!start) {
         return from;
