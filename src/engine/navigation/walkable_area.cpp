@@ -35,9 +35,8 @@ float FlatDistance(Vector3 from, Vector3 to) {
     return glm::length(Flat(from) - Flat(to));
 }
 
-/// The point of the rim at that sample of `RIM_SAMPLES` round it. The samples' directions are the same for every disc,
-/// so they are worked out once.
-Vector3 OnRim(const BlockedDisc& disc, float radius, int sample) {
+/// The directions of the samples of a rim, the same for every disc, so they are worked out once.
+const std::array<Vector3, RIM_SAMPLES>& RimDirections() {
     static const std::array<Vector3, RIM_SAMPLES> directions = [] {
         std::array<Vector3, RIM_SAMPLES> turns;
         for (int i = 0; i < RIM_SAMPLES; ++i) {
@@ -46,7 +45,12 @@ Vector3 OnRim(const BlockedDisc& disc, float radius, int sample) {
         }
         return turns;
     }();
-    return disc.center + directions[sample] * radius;
+    return directions;
+}
+
+/// The point of the rim at that sample of `RIM_SAMPLES` round it.
+Vector3 OnRim(const BlockedDisc& disc, float radius, int sample) {
+    return disc.center + RimDirections()[sample] * radius;
 }
 
 /// The point straight out from the disc's centre at that distance.
@@ -1617,9 +1621,26 @@ std::optional<Vector3> WalkableArea::TryGetNearestPoint(Vector3 point, float max
     for (const uint32_t place : near) {
         const BlockedDisc& disc = discs[place];
         if (std::abs(FlatDistance(disc.center, point) - disc.radius) + 2 * CLEARANCE < bestDistance) {
+            // Most of the rim lies farther than the best. A sample whose point lies, across, farther than the best
+            // distance by far more than the rounding of working it out and measuring it is turned down by its
+            // direction alone: the square of its distance is the radius's and the centre's, less twice the radius
+            // times the direction's product with the way from the centre to the point. The best distance only shrinks
+            // along the rim, so what it turns down at the rim's start stays turned down.
+            const float radius = disc.radius + CLEARANCE;
+            const double x = double(point.x) - disc.center.x, z = double(point.z) - disc.center.z;
+            const double largest =
+                std::max({std::abs(disc.center.x), std::abs(disc.center.z), std::abs(point.x), std::abs(point.z)});
+            const double within = bestDistance + 1e-3 + 1e-5 * (largest + bestDistance + radius);
+            const double least = radius > 0
+                                     ? (double(radius) * radius + x * x + z * z - within * within) / (2.0 * radius)
+                                     : -std::numeric_limits<double>::infinity();
             for (int i = 0; i < RIM_SAMPLES; ++i) {
-                // Most of the rim lies farther than the best: the measure that `consider` asks first turns it down.
-                const Vector3 candidate = OnRim(disc, disc.radius + CLEARANCE, i);
+                const Vector3& direction = RimDirections()[i];
+                if (direction.x * x + direction.z * z < least) {
+                    continue;
+                }
+                // The measure that `consider` asks first turns the rest of the far ones down.
+                const Vector3 candidate = OnRim(disc, radius, i);
                 if (!(FlatDistance(candidate, point) > bestDistance)) {
                     consider(candidate);
                 }
