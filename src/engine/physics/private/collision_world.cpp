@@ -27,6 +27,14 @@ void CollisionWorld::Step() {
     std::swap(touching, touchedBefore);
     FindContacts();
     if (touching != touchedBefore) {
+        // Both tables are in the places of this search; the words where they differ are found once for the exits and
+        // the entries alike.
+        changedWords.clear();
+        for (size_t at = 0; at < touching.size(); ++at) {
+            if (touching[at] != touchedBefore[at]) {
+                changedWords.push_back(at);
+            }
+        }
         NotifyOfDifference(touchedBefore, touching, &ITriggerListener::OnTriggerExit);
         NotifyOfDifference(touching, touchedBefore, &ITriggerListener::OnTriggerEnter);
     }
@@ -586,15 +594,14 @@ void CollisionWorld::FindSharedObjects(bool isSameEntries) {
 void CollisionWorld::NotifyOfDifference(const std::vector<uint64_t>& present, const std::vector<uint64_t>& absent,
                                         Notification notification) {
     // Row by row and bit by bit: the pairs in the order of serials, each by its earlier one.
-    const size_t count = lastStates.size();
-    const size_t words = (count + 63) / 64;
-    for (size_t i = 0; i < count; ++i) {
-        for (size_t word = 0; word < words; ++word) {
-            for (uint64_t bits = present[i * words + word] & ~absent[i * words + word]; bits != 0; bits &= bits - 1) {
-                const size_t j = word * 64 + static_cast<size_t>(std::countr_zero(bits));
-                Notify(lastStates[i].serial, lastStates[j].serial, notification);
-                Notify(lastStates[j].serial, lastStates[i].serial, notification);
-            }
+    const size_t words = (lastStates.size() + 63) / 64;
+    for (const size_t at : changedWords) {
+        const size_t i = at / words;
+        const size_t word = at % words;
+        for (uint64_t bits = present[at] & ~absent[at]; bits != 0; bits &= bits - 1) {
+            const size_t j = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+            Notify(lastStates[i].serial, lastStates[j].serial, notification);
+            Notify(lastStates[j].serial, lastStates[i].serial, notification);
         }
     }
 }

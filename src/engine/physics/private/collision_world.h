@@ -55,7 +55,7 @@ private:
     /// Which places hold a collider whose object holds another, in `sharedBits`; the places' colliders are those of the
     /// last search that found them where `isSameEntries`.
     void FindSharedObjects(bool isSameEntries);
-    /// Of two tables of contacts in the places of the last search.
+    /// Of two tables of contacts in the places of the last search, over the `changedWords`.
     void NotifyOfDifference(const std::vector<uint64_t>& present, const std::vector<uint64_t>& absent,
                             Notification notification);
     void Notify(uint64_t listening, uint64_t other, Notification notification);
@@ -139,6 +139,8 @@ private:
     /// The contacts of this search and the last: for each entry in the order of serials, a row of bits with one for
     /// each later entry that it touches.
     std::vector<uint64_t> touching, touchedBefore, rows;
+    /// Where the two tables of contacts differ, word by word in the order of the rows.
+    std::vector<size_t> changedWords;
     /// Where each entry of the last search stands in this one.
     std::vector<uint32_t> places;
     /// A bit for each entry as it was in the last search.
