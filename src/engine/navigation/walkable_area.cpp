@@ -457,6 +457,9 @@ public:
         lists.avoidedBoxes.clear();
         lists.fromStart.clear();
         lists.avoidedSlots.clear();
+        for (uint64_t held = lists.avoidedSlotBits; held; held &= held - 1) {
+            lists.avoidedOfWitness[std::countr_zero(held) + 1] = NO_DISC;
+        }
         lists.avoidedSlotBits = 0;
         lists.unslotted.clear();
         lists.ringFirst.clear();
@@ -491,7 +494,7 @@ public:
         lists.avoidedSlots.push_back(slot);
         if (slot != RingMemo::NO_SLOT) {
             lists.avoidedSlotBits |= uint64_t(1) << slot;
-            lists.avoidedOfSlot[slot] = ring;
+            lists.avoidedOfWitness[slot + 1] = ring;
         } else {
             lists.unslotted.push_back(ring);
         }
@@ -637,7 +640,7 @@ private:
         /// Whether the disc whose ring it is a corner of crosses the way from the start to it; false for none.
         bool isCrossedByOwnFromStart = false;
     };
-    static constexpr uint32_t NO_RING = UINT32_MAX;
+    static constexpr uint32_t NO_RING = UINT32_MAX, NO_DISC = UINT32_MAX;
 
     /// What is known of the way from one node to another. A search in a crowd holds some hundred thousand of these,
     /// so they are packed small.
@@ -681,7 +684,13 @@ private:
         Row<size_t> avoidedSlots;
         /// The slots of the avoided discs, a bit each, and which disc holds each; the discs that have none.
         uint64_t avoidedSlotBits = 0;
-        std::array<uint32_t, 64> avoidedOfSlot{};
+        /// By one more than the slot, as the memo names a disc that crosses a way, the avoided disc that holds it;
+        /// `NO_DISC` for a slot that none holds, and for 0.
+        std::array<uint32_t, 65> avoidedOfWitness = [] {
+            std::array<uint32_t, 65> none;
+            none.fill(NO_DISC);
+            return none;
+        }();
         Row<uint32_t> unslotted;
         /// Of each: the node of its first corner on the mesh, and which of its corners are on the mesh, a bit each.
         Row<uint32_t> ringFirst;
@@ -956,8 +965,7 @@ private:
         // The start moves but a step from one search to the next, and the disc last found across a way from a start to
         // the corner is mostly across this one too.
         uint8_t& hint = memo.HintInto(nodes[to].corner);
-        if (const uint8_t hinted = hint; hinted && (lists.avoidedSlotBits >> (hinted - 1) & 1)) {
-            const size_t disc = lists.avoidedOfSlot[hinted - 1];
+        if (const uint32_t disc = lists.avoidedOfWitness[hint]; disc != NO_DISC) {
             if (disc >= first && CrossesFrom(a, fromStart[disc], avoided[disc].center, b)) {
                 return true;
             }
@@ -1108,7 +1116,7 @@ private:
             uint64_t found = 0;
             for (uint64_t asked = lists.avoidedSlotBits & ~memo.ClearOf(*known) & ~own; asked; asked &= asked - 1) {
                 const auto slot = size_t(std::countr_zero(asked));
-                const size_t disc = lists.avoidedOfSlot[slot];
+                const size_t disc = lists.avoidedOfWitness[slot + 1];
                 if (box.Meets(boxes[disc]) && Crosses(avoided[disc], a, b)) {
                     memo.LearnClear(*known, found);
                     known->crossedBy = uint8_t(slot + 1);
@@ -1233,7 +1241,7 @@ private:
     /// Whether a disc that this search avoids is known to cross the way: the slots of the avoided discs are those that
     /// the memo gave this search.
     bool IsCrossedByAnAvoidedDisc(const RingMemo::KnownWay& way) const {
-        return way.crossedBy && ((lists.avoidedSlotBits >> (way.crossedBy - 1)) & 1);
+        return lists.avoidedOfWitness[way.crossedBy] != NO_DISC;
     }
 
     PathStatus Trace(size_t last, PathStatus status, std::vector<Vector3>& corners) const {
