@@ -355,7 +355,7 @@ TEST_F(NavigationMeshTest, WhatTheMeshsGridTellsOfAPointIsWhatTheLibraryFindsToT
                           std::bit_cast<uint32_t>(point.z)};
     };
     constexpr std::array REACHES{0.5f, 0.01f, 2.0f, 10.0f, 0.0f, 999.9f, 1001.0f, -0.5f, 1e30f};
-    int over = 0, rays = 0, slides = 0, lines = 0;
+    int over = 0, rays = 0, slides = 0, lines = 0, paths = 0;
     for (const std::vector<CollisionShape>& solids : SOLIDS) {
         mesh.Build(solids, {});
         const auto locate = [&](Vector3 point, float reach) {
@@ -381,8 +381,26 @@ TEST_F(NavigationMeshTest, WhatTheMeshsGridTellsOfAPointIsWhatTheLibraryFindsToT
                 << from.x << " " << from.y << " " << from.z << " " << to.x << " " << to.y << " " << to.z;
             ++lines;
         };
+        // A path between two points in sight of each other runs straight between their places on the ground.
+        const auto path = [&](Vector3 from, Vector3 to) {
+            const auto start = mesh.TryLocate(from, 0.5f, true), end = mesh.TryLocate(to, 0.5f, true);
+            if (!start || !end || mesh.RayReach(*start, end->point, true) < 0.9999f ||
+                (start->polygon != end->polygon && std::abs(start->point.y - end->point.y) >= 0.5f)) {
+                return;
+            }
+            const NavigationPath quick = mesh.FindPath(from, to);
+            ASSERT_EQ(quick.status, PathStatus::Complete);
+            ASSERT_EQ(quick.corners.size(), 2u);
+            for (const auto& [corner, place] :
+                 {std::pair(quick.corners[0], start->point), {quick.corners[1], end->point}}) {
+                EXPECT_EQ(bits(corner), bits(WithY(place, mesh.GroundHeight(place, true))))
+                    << from.x << " " << from.y << " " << from.z << " " << to.x << " " << to.y << " " << to.z;
+            }
+            ++paths;
+        };
         const auto ray = [&](const NavigationMesh::Location& from, Vector3 to) {
             line(from.point, to);
+            path(from.point, to);
             const float quick = mesh.RayReach(from, to), plain = mesh.RayReach(from, to, true);
             EXPECT_EQ(std::bit_cast<uint32_t>(quick), std::bit_cast<uint32_t>(plain))
                 << from.point.x << " " << from.point.z << " " << to.x << " " << to.z;
@@ -436,6 +454,7 @@ TEST_F(NavigationMeshTest, WhatTheMeshsGridTellsOfAPointIsWhatTheLibraryFindsToT
     EXPECT_GT(rays, 40000);
     EXPECT_GT(slides, 6000);
     EXPECT_GT(lines, 300000);
+    EXPECT_GT(paths, 10000);
 }
 
 // A cell across the thread between two fine triangles of a polygon tells the triangles that a point of it may be over,

@@ -535,6 +535,30 @@ public:
         return TrySlideWithin({polygonBase | dtPolyRef(over->polygon), from}, to);
     }
 
+    /// `TryLocate` of a point whose cell tells which polygon that finds it over, and the cell; `std::nullopt` where the
+    /// cell cannot tell, and `TryLocate` must be asked.
+    std::optional<Location> TryLocateWithin(Vector3 point, const PolygonGrid::Cell*& cell) const {
+        cell = DecidedCell(point);
+        std::optional<float> height;
+        const PolygonGrid::Over* const over = cell ? TryGetOverWithin(*cell, point, height) : nullptr;
+        if (!over) {
+            return std::nullopt;
+        }
+        // Found at no distance, the polygon gives its height.
+        return Location{polygonBase | dtPolyRef(over->polygon),
+                        WithY(point, height ? *height : *over->HeightAt(point))};
+    }
+
+    /// `IsInSight` of two locations whose polygons their cells tell of, the second's cell given: where the first's
+    /// polygon is among its polygons too, the ray ends on it, as `TryGetRayReachWithin` finds.
+    bool IsInSight(const Location& from, const Location& to, const PolygonGrid::Cell& toCell) const {
+        if (!from.polygon || !dtVisfinite(&from.point.x) || !dtVisfinite(&to.point.x) ||
+            !OverOf(toCell, from.polygon ^ polygonBase)) {
+            return IsInSight(from, to);
+        }
+        return from.polygon == to.polygon || std::abs(from.point.y - to.point.y) < ON_MESH_REACH;
+    }
+
     bool IsInSight(const Location& from, const Location& to) const {
         if (RayReach(from, to.point) < 0.9999f) {
             return false;
@@ -637,13 +661,30 @@ std::optional<Vector3> NavigationMesh::TryGetNearestPoint(Vector3 point, float m
 }
 
 NavigationPath NavigationMesh::FindPath(Vector3 from, Vector3 to) const {
-    const auto start = baked ? baked->TryLocate(from) : std::nullopt;
-    const auto goal = baked ? baked->TryLocate(to) : std::nullopt;
+    if (!baked) {
+        return {};
+    }
+    // Where the ends' cells tell which polygons they stand over, the cells serve the ray and the ground too.
+    const auto locate = [&](Vector3 point, const PolygonGrid::Cell*& cell) {
+        std::optional<Baked::Location> location = baked->TryLocateWithin(point, cell);
+        if (!location) {
+            cell = nullptr;
+            location = baked->TryLocate(point);
+        }
+        return location;
+    };
+    const PolygonGrid::Cell* startCell = nullptr;
+    const PolygonGrid::Cell* goalCell = nullptr;
+    const auto start = locate(from, startCell);
+    const auto goal = locate(to, goalCell);
     if (!start || !goal) {
         return {};
     }
-    if (baked->IsInSight(*start, *goal)) {
-        return {PathStatus::Complete, {baked->Grounded(start->point), baked->Grounded(goal->point)}};
+    if (startCell && goalCell ? baked->IsInSight(*start, *goal, *goalCell) : baked->IsInSight(*start, *goal)) {
+        const auto grounded = [&](Vector3 point, const PolygonGrid::Cell* cell) {
+            return cell ? baked->Grounded(point, cell) : baked->Grounded(point);
+        };
+        return {PathStatus::Complete, {grounded(start->point, startCell), grounded(goal->point, goalCell)}};
     }
 
     std::array<dtPolyRef, MAX_PATH_POLYGONS> polygons;
