@@ -6,7 +6,9 @@
 #include "game/combat/skills/targeting/skill_targets_helper.h"
 #include "game/data/records/skill_data.h"
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 namespace pellinor {
@@ -78,16 +80,30 @@ void BaseSkillIndicator::UpdateSkillDistanceToGameDistance(const IAOESkillData& 
 
 void SortNearestFirst(CharacterList& list, Vector3 centre) {
     // Each distance is worked out once; the stable order over them is the one a comparison of fresh distances gives.
+    // The order is merged as `engine::Sort` merges it, runs of one and then of twice as many, with the distances
+    // compared in place rather than through a function held for any comparison: a crowd's indicator sorts its dozens
+    // of targets at each newcomer.
+    const int count = Count(list);
     std::vector<float> distances;
     distances.reserve(list.size());
     for (const Ref<BaseCharacterController>& member : list) {
         const Vector3 offset = member ? member->GetTransform()->Position() - centre : Vector3(0, 0, 0);
         distances.push_back(glm::dot(offset, offset));
     }
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<int> merged(count);
+    const auto isNearer = [&distances](int a, int b) { return distances[a] < distances[b]; };
+    for (int width = 1; width < count; width *= 2) {
+        const auto at = [&](int position) { return order.begin() + std::min(position, count); };
+        for (int start = 0; start < count; start += 2 * width)
+            std::merge(at(start), at(start + width), at(start + width), at(start + 2 * width), merged.begin() + start,
+                       isNearer);
+        order.swap(merged);
+    }
     CharacterList sorted;
     sorted.reserve(list.size());
-    for (const int position : engine::detail::StableOrder(
-             Count(list), [&distances](int a, int b) -> bool { return distances[a] < distances[b]; }))
+    for (const int position : order)
         sorted.push_back(std::move(list[position]));
     list.swap(sorted);
 }
