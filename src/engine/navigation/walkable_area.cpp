@@ -511,6 +511,8 @@ public:
                 memo.RowsOf(first), direct.corners[0], direct.corners[goal], lists.fromStart[ring], disc.center);
             uint8_t onMeshCorners = 0;
             size_t added = 0;
+            // Unrolled, so that each corner's measures are taken from their lanes in place.
+#pragma clang loop unroll(full)
             for (int i = 0; i < RING_CORNERS; ++i) {
                 if (const std::optional<Vector3>& onMesh = corners[i]) {
                     nodes[added] = {.point = *onMesh,
