@@ -420,17 +420,26 @@ public:
     Vector3 Grounded(Vector3 point, const PolygonGrid::Cell* cell) const {
         bool isFound = false;
         float highest = 0;
-        const auto measure = [&](const GroundFace& face) {
-            float height = 0;
-            if (face.TryGetHeight(point, height) && (!isFound || height > highest) &&
-                std::abs(height - point.y) < ON_MESH_REACH) {
+        const auto take = [&](float height) {
+            if ((!isFound || height > highest) && std::abs(height - point.y) < ON_MESH_REACH) {
                 highest = height;
                 isFound = true;
             }
         };
+        const auto measure = [&](const GroundFace& face) {
+            float height = 0;
+            if (face.TryGetHeight(point, height)) {
+                take(height);
+            }
+        };
         if (cell) {
+            // A level face that the cell lies over whole gives its corner's height, as its test would.
             for (const uint32_t face : cell->faces) {
-                measure(ground[face]);
+                if (face & PolygonGrid::LEVEL_FACE) {
+                    take(ground[face & ~PolygonGrid::LEVEL_FACE].corner.y);
+                } else {
+                    measure(ground[face]);
+                }
             }
         } else {
             std::ranges::for_each(ground, measure);

@@ -5,6 +5,7 @@
 #include <DetourCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -160,16 +161,16 @@ Side TriangleSide(const std::array<const float*, 3>& triangle, const Corners& ce
     return isInside ? Side::Inside : Side::Unknown;
 }
 
-/// Whether a cell lies far outside a face of the ground by that face's own test, which measures the point's place
-/// across the face with a little slack.
-bool IsFarOutside(const Triangle& face, const Corners& cell) {
+/// Where a cell lies against a face of the ground by that face's own test, which measures the point's place across the
+/// face with a little slack: far outside it, far inside it, or near enough its edges that the test must tell.
+Side FaceSide(const Triangle& face, const Corners& cell) {
     // The face's corner and sides as the test takes them, rounded as floats.
     const Vector3 uFloat = face[1] - face[0], vFloat = face[2] - face[0];
     const Point corner{face[0].x, face[0].z}, u{uFloat.x, uFloat.z}, v{vFloat.x, vFloat.z};
     const double sizeU = std::abs(u.x) + std::abs(u.z), sizeV = std::abs(v.x) + std::abs(v.z);
     const double area = Across(u, v), areaError = ROUNDING * sizeU * sizeV;
     if (!(std::abs(area) > 4 * areaError)) {
-        return false;
+        return Side::Unknown;
     }
     const double reach = Largest(cell, corner);
     std::array<double, 4> alongU{}, alongV{};
@@ -185,13 +186,17 @@ bool IsFarOutside(const Triangle& face, const Corners& cell) {
     const double errorV = (ROUNDING * sizeU * reach + largest * areaError) / spare + ROUNDING * largest + 1e-6;
     const double errorSum = errorU + errorV + 2 * ROUNDING * largest;
     const double low = -double(FACE_SLACK), high = double(1 + FACE_SLACK);
-    bool beyondU = true, beyondV = true, beyondSum = true;
+    bool beyondU = true, beyondV = true, beyondSum = true, isInside = true;
     for (size_t i = 0; i < cell.size(); ++i) {
         beyondU &= alongU[i] < low - errorU;
         beyondV &= alongV[i] < low - errorV;
         beyondSum &= alongU[i] + alongV[i] > high + errorSum;
+        isInside &= alongU[i] > low + errorU && alongV[i] > low + errorV && alongU[i] + alongV[i] < high - errorSum;
     }
-    return beyondU || beyondV || beyondSum;
+    if (beyondU || beyondV || beyondSum) {
+        return Side::Outside;
+    }
+    return isInside ? Side::Inside : Side::Unknown;
 }
 
 } // namespace
@@ -207,7 +212,9 @@ PolygonGrid::PolygonGrid(std::span<const Polygon> polygons, std::span<const Tria
             maxZ = std::max(maxZ, double(corner.z));
         }
     }
-    if (!(std::isfinite(minX) && std::isfinite(minZ) && std::isfinite(maxX) && std::isfinite(maxZ))) {
+    // A face's place must leave room for the mark of a level face.
+    if (!(std::isfinite(minX) && std::isfinite(minZ) && std::isfinite(maxX) && std::isfinite(maxZ)) ||
+        ground.size() >= LEVEL_FACE) {
         return;
     }
     double cell = std::max(MIN_CELL, std::sqrt((maxX - minX) * (maxZ - minZ) / MAX_CELLS));
@@ -319,8 +326,14 @@ PolygonGrid::PolygonGrid(std::span<const Polygon> polygons, std::span<const Tria
         // The polygons' part of the key ends with a mark of whether it is known.
         key.push_back(isDecided ? DECIDED : UNDECIDED);
         for (const uint32_t i : nearFaces[place]) {
-            if (!IsFarOutside(ground[i], corners)) {
-                key.push_back(i);
+            const Side side = FaceSide(ground[i], corners);
+            // A level face's test gives its corners' height, to the bit, at every point that it lets through, where
+            // the height is not a zero with a sign, which the test's sums would turn.
+            const float height = ground[i][0].y;
+            const bool isLevel = side == Side::Inside && ground[i][1].y == height && ground[i][2].y == height &&
+                                 std::bit_cast<uint32_t>(height) != std::bit_cast<uint32_t>(-0.0f);
+            if (side != Side::Outside) {
+                key.push_back(i | (isLevel ? LEVEL_FACE : 0));
             }
         }
         const auto [found, isNew] = byKey.try_emplace(key, uint16_t(keys.size()));

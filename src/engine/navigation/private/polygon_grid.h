@@ -85,9 +85,13 @@ public:
         bool isDecided = false;
         std::span<const Over> overs;
         /// The faces of the ground, by their places, in their order, that its points may lie over: every other face
-        /// is far from the cell. Always known.
+        /// is far from the cell. Always known. A place marked with `LEVEL_FACE` is that of a level face that every
+        /// point of the cell lies over, whose height at each is its corners'.
         std::span<const uint32_t> faces;
     };
+
+    /// The mark, in a cell's `faces`, of a level face that the cell lies over whole.
+    static constexpr uint32_t LEVEL_FACE = uint32_t(1) << 31;
 
     PolygonGrid() = default;
     PolygonGrid(const PolygonGrid&) = delete;
