@@ -372,9 +372,12 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     Service<Screen>().SetSize(1280, 720);
     Seconds(0.3);
     // While the card is aimed the line is put away, and the skill's description shows; a drag let go short of the
-    // mark brings the line back.
-    const Vector2 card = Reach("flashSkillPanel/slot3");
-    const Vector2 mark = RectOf("CombatTutorialPanel/rosettaAimTarget").Center();
+    // mark brings the line back. The description is aimed in Thai at 4:3, whose three lines stay inside the card.
+    LocalizationHelper::SetLanguage("TH");
+    Service<Screen>().SetSize(1024, 768);
+    Seconds(0.3);
+    Vector2 card = Reach("flashSkillPanel/slot3");
+    Vector2 mark = RectOf("CombatTutorialPanel/rosettaAimTarget").Center();
     Input& input = Service<Input>();
     input.FeedMouseMove(card);
     input.FeedMouseButton(true);
@@ -384,6 +387,22 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     }
     Frames(10);
     EXPECT_TRUE(IsVisible("flashSkillDescription"));
+    {
+        const Rect cardRect = RectOf("flashSkillDescription"), text = RectOf("flashSkillDescription/descriptionText");
+        EXPECT_FALSE(TextOf("flashSkillDescription/descriptionText").empty());
+        EXPECT_TRUE(text.y >= cardRect.y - 1 && text.YMax() <= cardRect.YMax() + 1)
+            << "the Thai description [" << text.y << ", " << text.YMax() << "] runs out of its card [" << cardRect.y
+            << ", " << cardRect.YMax() << "]";
+        for (const std::string& cut : CutTexts("flashSkillDescription"))
+            ADD_FAILURE() << cut;
+    }
+    LocalizationHelper::SetLanguage("EN");
+    Service<Screen>().SetSize(1280, 720);
+    Frames(10);
+    card = Reach("flashSkillPanel/slot3");
+    mark = RectOf("CombatTutorialPanel/rosettaAimTarget").Center();
+    input.FeedMouseMove(Lerp(card, mark, 0.5f));
+    Frames(5);
     EXPECT_FALSE(IsVisible("leftDialogNode")) << "the line stays over the aimed skill's description";
     EXPECT_FALSE(IsVisible("CombatTutorialPanel/rosettaDragGuide")) << "the guide stays over the description";
     Pictures("tutorial-opening-aiming");
