@@ -288,9 +288,25 @@ const Blob* Assets::ContentFile(const std::string& name) {
     if (const auto found = content.find(name); found != content.end()) {
         return &found->second;
     }
-    // A bundle that the kept catalogue lists is read when it is first fetched.
+    // A bundle that the kept catalogue lists is read when it is first fetched. Its files may have changed since the
+    // catalogue was made: a bundle that is no longer what the catalogue lists, or whose files can no longer be read
+    // whole, is not served under the catalogue's name, and is read again at its next fetch.
     const auto parts = partsOf->find(name);
-    return parts == partsOf->end() ? nullptr : &(content[name] = Blob(BuildBundle(parts->second)));
+    if (parts == partsOf->end()) {
+        return nullptr;
+    }
+    Blob bundle;
+    try {
+        bundle = Blob(BuildBundle(parts->second));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    const Json catalog = ParseJson(content.at(CATALOG_NAME).bytes);
+    const View listed = View(catalog)["bundles"].First("name", name);
+    if (listed["sha256"].Text() != bundle.hash || listed["size"].Int(-1) != std::int64_t(bundle.bytes.size())) {
+        return nullptr;
+    }
+    return &(content[name] = std::move(bundle));
 }
 
 void Assets::KeepIn(const fs::path& keptFolder) {

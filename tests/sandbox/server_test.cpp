@@ -241,6 +241,58 @@ TEST(SandboxAssets, WhatIsKeptBetweenStartsFollowsTheFilesItCameFrom) {
     fs::remove_all(root);
 }
 
+// A sandbox started on a kept catalogue reads a bundle when it is first fetched, from files that may have changed since
+// the catalogue was made. A bundle that is then not what the catalogue lists is not served under its name, whatever
+// the change, and the other bundles still are; once the files are back as they were, it is served again. The bundle
+// was served with other bytes than the catalogue's hash, and one whose file had shrunk failed with the file's path.
+TEST(SandboxAssets, ABundleWhoseFilesChangedSinceItsCatalogueIsNotServed) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("sandbox-changed-" + std::to_string(getpid()));
+    const fs::path folder = root / "assets", kept = root / "kept";
+    const fs::path one = folder / "content/alpha/one.xml";
+    const std::string original = "<alpha>first</alpha>";
+    const auto write = [](const fs::path& path, const std::string& bytes) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"the same size, other bytes", [&] { write(one, "<alpha>other</alpha>"); }},
+        {"shorter", [&] { write(one, "<a/>"); }},
+        {"longer, its start changed", [&] { write(one, "<alpha>second</alpha> and more"); }},
+        {"removed", [&] { fs::remove(one); }},
+    };
+    for (const auto& [what, change] : changes) {
+        fs::remove_all(root);
+        write(one, original);
+        write(folder / "content/alpha/two.xml", "<two/>");
+        write(folder / "content/beta/only.txt", "beta");
+        std::string catalog;
+        {
+            Assets first(folder);
+            first.KeepIn(kept);
+            catalog = first.ContentFile("catalog_root.json")->bytes;
+        }
+        const fs::file_time_type time = fs::last_write_time(one);
+        Assets assets(folder);
+        assets.KeepIn(kept);
+        ASSERT_EQ(assets.ContentFile("catalog_root.json")->bytes, catalog) << what;
+        change();
+        EXPECT_FALSE(assets.ContentFile("alpha.bundle")) << what;
+        const Blob* beta = assets.ContentFile("beta.bundle");
+        ASSERT_TRUE(beta) << what;
+        EXPECT_EQ(View(ParseJson(catalog))["bundles"].First("name", "beta.bundle")["sha256"].Text(), beta->hash);
+        write(one, original);
+        fs::last_write_time(one, time);
+        const Blob* alpha = assets.ContentFile("alpha.bundle");
+        ASSERT_TRUE(alpha) << what;
+        EXPECT_EQ(View(ParseJson(catalog))["bundles"].First("name", "alpha.bundle")["sha256"].Text(), alpha->hash);
+    }
+    fs::remove_all(root);
+}
+
 // Every page reads in English and in Thai, paragraph for paragraph, and a page asked for without its language is
 // served in the reader's.
 TEST_F(ServerTest, EveryPageHasAsManyParagraphsInThai) {
