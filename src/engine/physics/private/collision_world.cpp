@@ -446,21 +446,70 @@ void CollisionWorld::FindContacts() {
         }
         FindSharedObjects(isAsLastCrowd);
     }
+    if (!nearSpheres.empty()) {
+        TryNearSpheres(words, movedRuns, measure);
+    }
+    // The rest, without the near spheres, each pair with one that moved or is new, by a sweep along x: the moved in
+    // the order of their lowest x, each measured against the moved met before it whose x range still reaches it, and
+    // against the unchanged, sorted the same way, whose x range begins before its own ends. A pair counts when either
+    // of the two is a trigger, so the solids and the triggers are kept apart, and a solid is measured against triggers
+    // alone.
+    for (std::vector<uint32_t>& list : reaching) {
+        list.clear();
+    }
+    for (const uint32_t index : moved) {
+        const Extent& extent = extents[index];
+        if (extent.isNearSphere) {
+            continue;
+        }
+        // Those that end before this one begins end before every later one begins.
+        const auto hasEnded = [&](uint32_t met) { return extents[met].max.x < extent.min.x; };
+        for (int isTrigger = 1; isTrigger >= int(!extent.isTrigger); --isTrigger) {
+            std::erase_if(reaching[isTrigger], hasEnded);
+            for (const uint32_t met : reaching[isTrigger]) {
+                measure(met, index);
+            }
+            SweepList& list = still[isTrigger];
+            const std::vector<uint32_t>& swept = isCrowded ? list.swept : list.sorted;
+            for (; list.next < swept.size() && lowestX(swept[list.next]) <= lowestX(index); ++list.next) {
+                list.reaching.push_back(swept[list.next]);
+            }
+            std::erase_if(list.reaching, hasEnded);
+            for (const uint32_t met : list.reaching) {
+                measure(met, index);
+            }
+            for (size_t later = list.next; later < swept.size() && lowestX(swept[later]) <= extent.max.x; ++later) {
+                measure(swept[later], index);
+            }
+        }
+        reaching[extent.isTrigger].push_back(index);
+    }
+}
+
+template <class Measure>
+void CollisionWorld::TryNearSpheres(size_t words, size_t movedRuns, const Measure& measure) {
     rowMasks.assign(5 * words, 0);
     const std::span<uint64_t> below = std::span(rowMasks).first(words);
     const std::span<uint64_t> skipped = std::span(rowMasks).subspan(words, words);
     const std::span<uint64_t> asMeasured = std::span(rowMasks).subspan(2 * words, words);
     const std::span<uint64_t> notInside = std::span(rowMasks).subspan(3 * words, words);
     const std::span<uint64_t> undecided = std::span(rowMasks).subspan(4 * words, words);
+    // The words before a sphere's own hold only places before it, and those after it none, so from one sphere to a
+    // later one only the words from the last one's to its own change.
+    size_t lastAtWord = 0;
+    for (size_t word = 1; word < words; ++word) {
+        asMeasured[word] = sharedBits[word];
+    }
     for (const uint32_t at : nearSpheres) {
         const Extent& sphere = extents[at];
         const size_t atWord = at / 64;
         const uint64_t atBit = uint64_t{1} << (at % 64);
-        for (size_t word = 0; word < words; ++word) {
+        for (size_t word = atWord < lastAtWord ? 0 : lastAtWord; word <= std::max(atWord, lastAtWord); ++word) {
             below[word] = word < atWord ? ~uint64_t{0} : word == atWord ? atBit - 1 : 0;
             skipped[word] = nearBits[word] & (below[word] | (word == atWord ? atBit : 0));
             asMeasured[word] = sharedBits[word] | (triggerSphereBits[word] & below[word]);
         }
+        lastAtWord = atWord;
         uint64_t* const row = &touching[at * words];
         // What the quick test asks of a run's far corner with no radius of its own: that it lies well inside.
         const float inner = sphere.radius - CollisionShape::SURE_MARGIN;
@@ -523,41 +572,6 @@ void CollisionWorld::FindContacts() {
                 }
             }
         }
-    }
-    // The rest, without the near spheres, each pair with one that moved or is new, by a sweep along x: the moved in
-    // the order of their lowest x, each measured against the moved met before it whose x range still reaches it, and
-    // against the unchanged, sorted the same way, whose x range begins before its own ends. A pair counts when either
-    // of the two is a trigger, so the solids and the triggers are kept apart, and a solid is measured against triggers
-    // alone.
-    for (std::vector<uint32_t>& list : reaching) {
-        list.clear();
-    }
-    for (const uint32_t index : moved) {
-        const Extent& extent = extents[index];
-        if (extent.isNearSphere) {
-            continue;
-        }
-        // Those that end before this one begins end before every later one begins.
-        const auto hasEnded = [&](uint32_t met) { return extents[met].max.x < extent.min.x; };
-        for (int isTrigger = 1; isTrigger >= int(!extent.isTrigger); --isTrigger) {
-            std::erase_if(reaching[isTrigger], hasEnded);
-            for (const uint32_t met : reaching[isTrigger]) {
-                measure(met, index);
-            }
-            SweepList& list = still[isTrigger];
-            const std::vector<uint32_t>& swept = isCrowded ? list.swept : list.sorted;
-            for (; list.next < swept.size() && lowestX(swept[list.next]) <= lowestX(index); ++list.next) {
-                list.reaching.push_back(swept[list.next]);
-            }
-            std::erase_if(list.reaching, hasEnded);
-            for (const uint32_t met : list.reaching) {
-                measure(met, index);
-            }
-            for (size_t later = list.next; later < swept.size() && lowestX(swept[later]) <= extent.max.x; ++later) {
-                measure(swept[later], index);
-            }
-        }
-        reaching[extent.isTrigger].push_back(index);
     }
 }
 

@@ -52,6 +52,9 @@ private:
 
     void Step();
     void FindContacts();
+    /// The near spheres of a crowd, each against the runs, with `measure` for the pairs that the runs leave.
+    template <class Measure>
+    [[gnu::noinline]] void TryNearSpheres(size_t words, size_t movedRuns, const Measure& measure);
     /// Which places hold a collider whose object holds another, in `sharedBits`; the places' colliders are those of the
     /// last search that found them where `isSameEntries`.
     void FindSharedObjects(bool isSameEntries);
