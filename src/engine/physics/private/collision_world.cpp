@@ -165,10 +165,6 @@ using Lanes = float __attribute__((vector_size(LANES * sizeof(float))));
     return lanes;
 }
 
-bool IsFinite(Vector3 vector) {
-    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
-}
-
 } // namespace
 
 void CollisionWorld::FindContacts() {
@@ -378,9 +374,12 @@ void CollisionWorld::FindContacts() {
             run.low = run.high = lead.center;
             run.min = lead.min;
             run.max = lead.max;
+            // A difference of a coordinate with itself is zero where it is a number and finite, and not a number
+            // otherwise, which a sum keeps.
+            Vector3 spread(0);
             for (const uint32_t index : run.members) {
                 const Extent& extent = extents[index];
-                run.isPlaced = run.isPlaced && IsFinite(extent.center) && IsFinite(extent.min) && IsFinite(extent.max);
+                spread += (extent.center - extent.center) + (extent.min - extent.min) + (extent.max - extent.max);
                 run.low = glm::min(run.low, extent.center);
                 run.high = glm::max(run.high, extent.center);
                 run.min = glm::min(run.min, extent.min);
@@ -398,6 +397,7 @@ void CollisionWorld::FindContacts() {
                 lanes.zs[row] = lanes.zs[row - 1];
                 lanes.places[row] = lanes.places[row - 1];
             }
+            run.isPlaced = spread.x == 0 && spread.y == 0 && spread.z == 0;
             run.laneRows = row - run.lanesAt;
             into.push_back(run);
         }
