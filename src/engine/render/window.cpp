@@ -210,8 +210,10 @@ bool Window::PumpEvents() {
 void Window::Present() {
     if (SDL_GetWindowFlags(state->window) & SDL_WINDOW_MINIMIZED)
         return;
-    // Built while the driver still paints the last picture: building reads no picture and changes none.
+    // Built while the driver still paints the last picture: building reads no picture and changes none. The kernels,
+    // which read and write only their own buffers, run meanwhile too.
     const Frame frame = Service<RenderWorld>().BuildFrame();
+    state->device->StartDispatches(frame);
     ShowDrawn();
     state->device->Draw(frame);
     // The interface and the smoothing over the scene, the last of the picture, are painted while the game steps.

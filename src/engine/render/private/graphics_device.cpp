@@ -193,11 +193,18 @@ GraphicsDevice::GraphicsDevice(std::function<bool(bool)> useComputeContext) {
     glDisable(GL_DITHER);
 }
 
+GraphicsDevice::~GraphicsDevice() {
+    FinishDispatches();
+    if (bladesDrawn)
+        glDeleteSync(bladesDrawn);
+}
+
 void GraphicsDevice::Draw(const Frame& frame) {
     drawCalls = 0;
     textures.BeginFrame();
     output.Prepare(frame.size);
-    RunDispatches(frame);
+    if (!std::exchange(areDispatchesStarted, false))
+        RunDispatches(frame);
     isOverlayWorkDone = false;
 
     // Canvases stay at full resolution, so only a view without them is scaled or smoothed afterwards.
@@ -243,6 +250,7 @@ void GraphicsDevice::Draw(const Frame& frame) {
     if (!isOverlayWorkDone)
         PrepareOverlays(frame, false);
     DrawPreparedOverlays();
+    MarkBladesDrawn();
     FinishDispatches();
 }
 
@@ -250,6 +258,7 @@ void GraphicsDevice::PrepareOverlaysWhileDrawn(const Frame& frame) {
     if (isOverlayWorkDone)
         return;
     glFlush();
+    MarkBladesDrawn();
     PrepareOverlays(frame, true);
 }
 
@@ -714,13 +723,14 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
         {"_DrawTriangles", shaders::GRASS_TRIANGLES_BINDING},
         {"_IndirectArgsBuffer", shaders::GRASS_ARGUMENTS_BINDING},
         {"_VisibleIDBuffer", shaders::GRASS_VISIBLE_BINDING}};
-    // What each kernel is run with. The buffers are sent from here; the uniforms, which belong to the program that the
-    // fields share, are set just before each dispatch, by the context that makes it.
+    // What each kernel is run with. The buffers are sent, and the uniforms set, by the context that makes the
+    // dispatch: the uniforms belong to the program that the fields share, and the buffers sent from the kernels' own
+    // context are theirs before this context has painted what it was given.
     struct Run {
         const gl::Program* program;
         const ComputeShader* shader;
-        std::array<GLuint, std::size(BINDINGS)> buffers;
-        GLuint triangleCapacity;
+        std::array<GraphicsBufferPtr, std::size(BINDINGS)> buffers;
+        int bladeSegments;
         glm::ivec3 groups;
     };
     std::vector<Run> runs;
@@ -733,33 +743,32 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
         const int bladeSegments = std::clamp(segments == shader.Ints().end() ? 0 : segments->second, 1, 8);
         const gl::Program& program =
             computePrograms.try_emplace(shader.Program(), shaders::GRASS_COMPUTE).first->second;
-        Run run{&program, &shader, {}, 0, glm::max(dispatch.groups, glm::ivec3(0))};
+        Run run{&program, &shader, {}, bladeSegments, glm::max(dispatch.groups, glm::ivec3(0))};
         bool isComplete = true;
-        for (size_t i = 0; i < std::size(BINDINGS); i++) {
-            const GraphicsBufferPtr buffer = shader.GetBuffer(dispatch.kernel, BINDINGS[i].first);
-            if (!buffer) {
-                isComplete = false;
-                break;
-            }
-            run.buffers[i] = Send(buffer);
-            if (buffer->GetTarget() == GraphicsBuffer::Target::Append) {
-                run.triangleCapacity = GLuint(buffer->Count());
-                buffers.at(buffer.get())->bladeSegments = bladeSegments;
-            }
-        }
+        for (size_t i = 0; i < std::size(BINDINGS) && isComplete; i++)
+            isComplete = (run.buffers[i] = shader.GetBuffer(dispatch.kernel, BINDINGS[i].first)) != nullptr;
         if (isComplete)
-            runs.push_back(run);
+            runs.push_back(std::move(run));
     }
     if (runs.empty())
         return;
-    const auto dispatch = [runs = std::move(runs), toLight, viewPlanes, isViewBounded] {
+    const auto dispatch = [this, runs = std::move(runs), toLight, viewPlanes, isViewBounded] {
         for (const Run& run : runs) {
             const gl::Program& program = *run.program;
             const ComputeShader& shader = *run.shader;
+            GLuint triangleCapacity = 0;
+            std::array<GLuint, std::size(BINDINGS)> names{};
+            for (size_t i = 0; i < std::size(BINDINGS); i++) {
+                names[i] = Send(run.buffers[i]);
+                if (run.buffers[i]->GetTarget() == GraphicsBuffer::Target::Append) {
+                    triangleCapacity = GLuint(run.buffers[i]->Count());
+                    buffers.at(run.buffers[i].get())->bladeSegments = run.bladeSegments;
+                }
+            }
             program.Use();
             for (size_t i = 0; i < std::size(BINDINGS); i++)
-                glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(BINDINGS[i].second), run.buffers[i]);
-            glUniform1ui(program.Location("triangleCapacity"), run.triangleCapacity);
+                glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(BINDINGS[i].second), names[i]);
+            glUniform1ui(program.Location("triangleCapacity"), triangleCapacity);
             glUniform3fv(program.Location("toLight"), 1, &toLight.x);
             glUniform4fv(program.Location("viewPlanes"), 6, &viewPlanes[0].x);
             glUniform1f(program.Location("isViewBounded"), isViewBounded ? 1.0f : 0.0f);
@@ -788,14 +797,15 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
         meshProgram = nullptr;
         return dispatch();
     }
-    // The kernels read what was just sent from this context, and the draws read what they make only once they are
-    // done (`FinishDispatches`). Meanwhile this thread sets up the passes before the blades.
-    GLsync sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
+    // The kernels write their buffers only once this context has drawn the blades that they made last
+    // (`bladesDrawn`), and the draws read what they make only once they are done (`FinishDispatches`). Meanwhile this
+    // thread goes on: the last picture may still be painted, and the passes before the blades are set up.
     isDispatching = true;
-    computeThread->Start([sent, dispatch] {
-        glClientWaitSync(sent, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-        glDeleteSync(sent);
+    computeThread->Start([drawn = std::exchange(bladesDrawn, nullptr), dispatch] {
+        if (drawn) {
+            glClientWaitSync(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(drawn);
+        }
         dispatch();
         // Bound again next frame, the program takes up the uniforms set in between.
         glUseProgram(0);
@@ -803,6 +813,12 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
         glClientWaitSync(made, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
         glDeleteSync(made);
     });
+}
+
+void GraphicsDevice::StartDispatches(const Frame& frame) {
+    FinishDispatches();
+    RunDispatches(frame);
+    areDispatchesStarted = true;
 }
 
 void GraphicsDevice::FinishDispatches() {
@@ -858,8 +874,19 @@ void GraphicsDevice::DrawProcedurals(const View& view) {
             glDrawArraysIndirect(GL_TRIANGLES, reinterpret_cast<const void*>(intptr_t(draw.argumentsOffset)));
         glBindBuffer(GL_DRAW_INDIRECT_BUFFER, 0);
         drawCalls++;
+        areBladesDrawn = true;
     }
     glEnable(GL_CULL_FACE);
+}
+
+void GraphicsDevice::MarkBladesDrawn() {
+    // The kernels' next run writes the buffers that the blades' draws read. Marked where the driver has just been
+    // handed what was drawn, the mark splits none of its work.
+    if (!std::exchange(areBladesDrawn, false) || !computeThread || !computeThread->IsReady())
+        return;
+    if (bladesDrawn)
+        glDeleteSync(bladesDrawn);
+    bladesDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 bool GraphicsDevice::DrawBlades(const DeviceBuffer& triangles, const GraphicsBuffer& triangleSource, GLuint arguments,

@@ -33,6 +33,13 @@ public:
     /// With `useComputeContext`, the kernels are dispatched on a thread of their own (see `ComputeThread`); without
     /// it, or when that context cannot be used, on the calling thread.
     explicit GraphicsDevice(std::function<bool(bool)> useComputeContext = {});
+    ~GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+    /// Starts the frame's kernels ahead of its `Draw`, which then leaves them be: on a thread of their own, they run
+    /// while the last picture is still painted.
+    void StartDispatches(const Frame& frame);
 
     /// Draws into the device's own picture, which `Show` and `Read` pass on.
     void Draw(const Frame& frame);
@@ -72,6 +79,7 @@ private:
     /// Until the kernels of the frame have filled their buffers.
     void FinishDispatches();
     void DrawProcedurals(const View& view);
+    void MarkBladesDrawn();
     /// Draws the blades that `arguments` count for an indirect draw of arrays, with their shared corners indexed;
     /// false when the kernel that made them is not known.
     bool DrawBlades(const DeviceBuffer& triangles, const GraphicsBuffer& triangleSource, GLuint arguments,
@@ -164,7 +172,11 @@ private:
     std::map<std::pair<const char*, std::string>, gl::Program> programs;
     std::map<std::string, gl::Program> computePrograms;
     std::optional<ComputeThread> computeThread;
-    bool isDispatching = false;
+    bool isDispatching = false, areDispatchesStarted = false;
+    /// Passed once this context has drawn the blades that the kernels made last, which their next run overwrites; set
+    /// by `MarkBladesDrawn` after blades were drawn (`areBladesDrawn`).
+    GLsync bladesDrawn = nullptr;
+    bool areBladesDrawn = false;
     std::map<const GraphicsBuffer*, std::unique_ptr<DeviceBuffer>> buffers;
     std::set<const GraphicsBuffer*> sentThisFrame;
     std::map<const Mesh::Geometry*, MeshPlace> meshPlaces;
