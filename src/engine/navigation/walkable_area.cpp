@@ -1274,6 +1274,8 @@ private:
 class DiscBoxes {
 public:
     static constexpr size_t BLOCK = 16;
+    /// How many are compared at once.
+    static constexpr size_t LANES = 4;
 
     void Take(std::span<const BlockedDisc> discs) {
         // The rows are filled out to whole blocks with boxes that meet nothing: every comparison with NaN is false.
@@ -1294,17 +1296,22 @@ public:
 
     /// Which of the block's discs have boxes that the box meets, as `FlatBox::Meets` has it, a bit each.
     uint32_t Meeting(const FlatBox& box, size_t block) const {
+        // Four discs at a time, their answers gathered into the bits without a branch.
+        using Lanes = float __attribute__((vector_size(LANES * sizeof(float))));
+        using Bits = int32_t __attribute__((vector_size(LANES * sizeof(int32_t))));
         const size_t first = block * BLOCK;
-        const float *const minX = &rows[0][first], *const maxX = &rows[1][first], *const minZ = &rows[2][first],
-                           *const maxZ = &rows[3][first];
-        uint32_t meeting = 0;
-        // Without a branch, so that the block is compared several discs at a time.
-        for (size_t i = 0; i < BLOCK; ++i) {
-            meeting |=
-                uint32_t((box.minX <= maxX[i]) & (minX[i] <= box.maxX) & (box.minZ <= maxZ[i]) & (minZ[i] <= box.maxZ))
-                << i;
+        Bits meeting{};
+#pragma clang loop unroll(full)
+        for (size_t lane = 0; lane < BLOCK; lane += LANES) {
+            Lanes minX, maxX, minZ, maxZ;
+            std::memcpy(&minX, &rows[0][first + lane], sizeof minX);
+            std::memcpy(&maxX, &rows[1][first + lane], sizeof maxX);
+            std::memcpy(&minZ, &rows[2][first + lane], sizeof minZ);
+            std::memcpy(&maxZ, &rows[3][first + lane], sizeof maxZ);
+            const Bits meets = (box.minX <= maxX) & (minX <= box.maxX) & (box.minZ <= maxZ) & (minZ <= box.maxZ);
+            meeting |= meets & (Bits{1, 2, 4, 8} << int32_t(lane));
         }
-        return meeting;
+        return uint32_t(__builtin_reduce_or(meeting));
     }
 
 private:
