@@ -88,6 +88,55 @@ TEST_F(MenuLessonFaults, ACharacterScreenShownBeforeTheLevelUpLessonsShortcutLea
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
 }
 
+// The same holds for the lessons whose shortcut opens the tasks or the day's events, which are shown once the server
+// has answered with the tasks: a showing while the lesson waits, before the shortcut is tapped, does not let the
+// lesson frame the menu before the menu is there.
+TEST_F(MenuLessonFaults, AMenuShownBeforeALessonsShortcutIsFramedOnlyOnceTheShortcutShowsIt) {
+    const struct {
+        const char* id;
+        std::string_view module, shown;
+        std::function<void()> play;
+    } lessons[] = {
+        {"tut-beginner-task-01", GameEventKeys::SpecialEvent::MODULE,
+         GameEventKeys::SpecialEvent::SPECIAL_EVENTS_PANEL_SHOWED, [this] { PlayBeginnerTaskLesson(); }},
+        {"tut-task-01", GameEventKeys::Task::MODULE, GameEventKeys::Task::MAIN_PANEL_SHOWED,
+         [this] { PlayTaskLesson(); }},
+    };
+    bool isFirst = true;
+    for (const auto& [id, module, shown, play] : lessons) {
+        SCOPED_TRACE(id);
+        if (!std::exchange(isFirst, false))
+            StartOver();
+        Server().EditStarter("{" + TutorialsWithout({id}) + "}");
+        FirstStart();
+        WaitForLobby();
+        WaitForLesson(id);
+        WaitUntil([this] { return !ShownLine().empty(); }, "the lesson's first line");
+        const Ref<BaseGameEventServiceModule> menuModule =
+            Require<GameController>().GetGameEventServiceManager()->TryGetEventServiceModule(module);
+        ASSERT_TRUE(menuModule);
+        menuModule->RaiseEvent(shown, std::any());
+        // The menu that the shortcut opens is shown well after the lesson's steps would ease in.
+        Server().InjectFault({.path = "/api/tasksevent/get",
+                              .kind = sandbox::FaultKind::Delay,
+                              .always = true,
+                              .delay = std::chrono::seconds(2)});
+        Object listener;
+        int showings = 0;
+        bool isFramedBefore = false;
+        menuModule->AddListener(shown, &listener, [&](const std::any&) {
+            ++showings;
+            isFramedBefore = isFramedBefore || IsVisible("squareHighlightContainer");
+        });
+        play();
+        menuModule->RemoveListener(shown, &listener);
+        Server().ClearFaults();
+        EXPECT_EQ(showings, 1) << "the shortcut shows the menu";
+        EXPECT_FALSE(isFramedBefore) << "the lesson framed the menu before the shortcut showed it";
+        EXPECT_NE(Server().ReadPlayer("/Tutorials").find(id), std::string::npos);
+    }
+}
+
 // A recruitment lesson whose checkpoint is lost after its draw has the game start again, and the lesson is not
 // recorded: the next launch offers it again, and its free draw shows the same cadet without giving it twice.
 TEST_F(MenuLessonFaults, ARecruitmentLessonLostBeforeItsCheckpointDrawsAgainOnTheNextLaunch) {
