@@ -51,30 +51,50 @@ void Preferences::Set(const std::string& key, Value value) {
     if (const auto found = values.find(key); found != values.end() && found->second == value)
         return;
     values[key] = std::move(value);
+    changedKeys.insert(key);
     MarkChanged();
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-    if (values.erase(key) > 0)
+    if (values.erase(key) > 0) {
+        changedKeys.insert(key);
         MarkChanged();
+    }
 }
 
 void Preferences::DeleteAll() {
     values.clear();
+    changedKeys.clear();
+    isCleared = true;
     MarkChanged();
 }
 
 bool Preferences::Save() {
     if (!isChanged)
         return true;
+    // Another game on the same folder may have written the file since it was read here: its keys stay, and only what
+    // this store changed is put over them. A file that is gone or cannot be read gets this store's keys whole.
+    std::optional<Values> written = isCleared ? std::optional<Values>(Values{}) : Read();
+    if (written) {
+        for (const std::string& key : changedKeys) {
+            if (const auto found = values.find(key); found != values.end())
+                (*written)[key] = found->second;
+            else
+                written->erase(key);
+        }
+    }
     boost::json::object document;
-    for (const auto& [key, value] : values)
+    for (const auto& [key, value] : written ? *written : values)
         std::visit([&](const auto& held) { document[key] = held; }, value);
 
     isChanged = !TryWriteFile(file, boost::json::serialize(document));
-    if (isChanged)
+    if (isChanged) {
         Log::Error("Cannot write {}", file.string());
-    return !isChanged;
+        return false;
+    }
+    changedKeys.clear();
+    isCleared = false;
+    return true;
 }
 
 void Preferences::MarkChanged() {
@@ -91,12 +111,19 @@ void Preferences::Load() {
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored))
         return;
+    if (std::optional<Values> read = Read())
+        values = std::move(*read);
+    else
+        SetAside();
+}
+
+std::optional<Preferences::Values> Preferences::Read() const {
     const auto document = TryParseJsonObject(TryReadFile(file).value_or(""));
     if (!document)
-        return SetAside();
-
+        return std::nullopt;
+    Values read;
     for (const auto& member : *document) {
-        Value& value = values[std::string(member.key())];
+        Value& value = read[std::string(member.key())];
         if (member.value().is_int64())
             value = int(member.value().get_int64());
         else if (member.value().is_double())
@@ -104,6 +131,7 @@ void Preferences::Load() {
         else
             value = TextOfJson(member.value());
     }
+    return read;
 }
 
 void Preferences::SetAside() const {

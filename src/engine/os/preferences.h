@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
 namespace engine {
 
 /// Small values kept between runs, reached as `Service<Preferences>()`. A key holds one value; reading it as another
-/// type gives the fallback. Changes are written by the next frame, or at once by `Save`.
+/// type gives the fallback. Changes are written by the next frame, or at once by `Save`. A write puts only the keys
+/// that this store changed over what the file holds then, so that another game on the same folder keeps what it wrote.
 class Preferences : public Object {
 public:
     Preferences();
@@ -35,12 +38,18 @@ private:
     template <typename T>
     T Get(const std::string& key, T fallback) const;
     void Set(const std::string& key, Value value);
+    using Values = std::map<std::string, Value>;
+
     void Load();
+    std::optional<Values> Read() const;
     void SetAside() const;
     void MarkChanged();
 
     std::filesystem::path file;
-    std::map<std::string, Value> values;
+    Values values;
+    /// The keys set or deleted since the last write, and whether every key was deleted before them.
+    std::set<std::string> changedKeys;
+    bool isCleared = false;
     bool isChanged = false;
     bool isSaveQueued = false;
 };

@@ -41,6 +41,40 @@ TEST_F(DeviceServicesTest, PreferencesAreOnDiskByTheNextFrameForTheUserAlone) {
     EXPECT_EQ(std::filesystem::status(dataDir / "preferences.json").permissions(), std::filesystem::perms(0600));
 }
 
+// Two games on one folder: the one that read the file first and writes last keeps the other's keys, and puts back
+// none of its own that the other changed or deleted.
+TEST_F(DeviceServicesTest, PreferencesKeepWhatAnotherGameOnTheFolderWrote) {
+    Service<Preferences>().SetString("language", "TH");
+    Service<Preferences>().SetInt("kept", 1);
+    Service<Preferences>().SetInt("dropped", 1);
+    Frame();
+    Preferences older;
+    {
+        Preferences other;
+        other.SetString("language", "EN");
+        other.SetInt("theirs", 2);
+        other.DeleteKey("dropped");
+        ASSERT_TRUE(other.Save());
+    }
+    older.SetInt("mine", 3);
+    older.SetInt("kept", 4);
+    ASSERT_TRUE(older.Save());
+
+    const Preferences reread;
+    EXPECT_EQ(reread.GetString("language"), "EN");
+    EXPECT_EQ(reread.GetInt("theirs"), 2);
+    EXPECT_FALSE(reread.HasKey("dropped"));
+    EXPECT_EQ(reread.GetInt("mine"), 3);
+    EXPECT_EQ(reread.GetInt("kept"), 4);
+
+    older.DeleteAll();
+    older.SetInt("alone", 5);
+    ASSERT_TRUE(older.Save());
+    const Preferences cleared;
+    EXPECT_FALSE(cleared.HasKey("language"));
+    EXPECT_EQ(cleared.GetInt("alone"), 5);
+}
+
 TEST_F(DeviceServicesTest, AFileStaysWholeWhenItsWriterIsKilled) {
     const std::string contents[] = {std::string(500'000, 'a'), std::string(300'000, 'b')};
     ASSERT_TRUE(TryWriteFile(dataDir / "file", contents[0]));
