@@ -88,51 +88,59 @@ TEST_F(MenuLessonFaults, ACharacterScreenShownBeforeTheLevelUpLessonsShortcutLea
     EXPECT_NE(Server().ReadPlayer("/Tutorials").find("tut-levelup-01"), std::string::npos);
 }
 
-// The same holds for the lessons whose shortcut opens the tasks or the day's events, which are shown once the server
-// has answered with the tasks: a showing while the lesson waits, before the shortcut is tapped, does not let the
-// lesson frame the menu before the menu is there.
+// The same holds for the lessons whose copy opens the tasks, the day's events or blitz, which are shown once the server
+// has answered: a showing while the lesson waits, before the copy is tapped, does not let the lesson point into the
+// menu before the menu is there.
 TEST_F(MenuLessonFaults, AMenuShownBeforeALessonsShortcutIsFramedOnlyOnceTheShortcutShowsIt) {
     const struct {
         const char* id;
+        std::function<void()> open;
         std::string_view module, shown;
+        /// What the menu waits for before it shows.
+        const char* request;
+        /// What the lesson shows once the menu is there.
+        const char* pointer;
         std::function<void()> play;
     } lessons[] = {
-        {"tut-beginner-task-01", GameEventKeys::SpecialEvent::MODULE,
-         GameEventKeys::SpecialEvent::SPECIAL_EVENTS_PANEL_SHOWED, [this] { PlayBeginnerTaskLesson(); }},
-        {"tut-task-01", GameEventKeys::Task::MODULE, GameEventKeys::Task::MAIN_PANEL_SHOWED,
-         [this] { PlayTaskLesson(); }},
+        {"tut-beginner-task-01", [] {}, GameEventKeys::SpecialEvent::MODULE,
+         GameEventKeys::SpecialEvent::SPECIAL_EVENTS_PANEL_SHOWED, "/api/tasksevent/get", "squareHighlightContainer",
+         [this] { PlayBeginnerTaskLesson(); }},
+        {"tut-task-01", [] {}, GameEventKeys::Task::MODULE, GameEventKeys::Task::MAIN_PANEL_SHOWED,
+         "/api/tasksevent/get", "squareHighlightContainer", [this] { PlayTaskLesson(); }},
+        {"tut-blitz-01", [this] { Press("operationButton"); }, GameEventKeys::Blitz::MODULE,
+         GameEventKeys::Blitz::BLITZ_PANEL_SHOWED, "/api/BossRaidLeaderboard/get_rank_by_server",
+         "TutorialBlitzMainPanel/room1", [this] { PlayBlitzLesson(); }},
     };
     bool isFirst = true;
-    for (const auto& [id, module, shown, play] : lessons) {
+    for (const auto& [id, open, module, shown, request, pointer, play] : lessons) {
         SCOPED_TRACE(id);
         if (!std::exchange(isFirst, false))
             StartOver();
         Server().EditStarter("{" + TutorialsWithout({id}) + "}");
         FirstStart();
         WaitForLobby();
+        open();
         WaitForLesson(id);
         WaitUntil([this] { return !ShownLine().empty(); }, "the lesson's first line");
         const Ref<BaseGameEventServiceModule> menuModule =
             Require<GameController>().GetGameEventServiceManager()->TryGetEventServiceModule(module);
         ASSERT_TRUE(menuModule);
         menuModule->RaiseEvent(shown, std::any());
-        // The menu that the shortcut opens is shown well after the lesson's steps would ease in.
-        Server().InjectFault({.path = "/api/tasksevent/get",
-                              .kind = sandbox::FaultKind::Delay,
-                              .always = true,
-                              .delay = std::chrono::seconds(2)});
+        // The menu that the copy opens is shown well after the lesson's steps would ease in.
+        Server().InjectFault(
+            {.path = request, .kind = sandbox::FaultKind::Delay, .always = true, .delay = std::chrono::seconds(2)});
         Object listener;
         int showings = 0;
-        bool isFramedBefore = false;
+        bool isPointedBefore = false;
         menuModule->AddListener(shown, &listener, [&](const std::any&) {
             ++showings;
-            isFramedBefore = isFramedBefore || IsVisible("squareHighlightContainer");
+            isPointedBefore = isPointedBefore || IsVisible(pointer);
         });
         play();
         menuModule->RemoveListener(shown, &listener);
         Server().ClearFaults();
-        EXPECT_EQ(showings, 1) << "the shortcut shows the menu";
-        EXPECT_FALSE(isFramedBefore) << "the lesson framed the menu before the shortcut showed it";
+        EXPECT_EQ(showings, 1) << "the copy shows the menu";
+        EXPECT_FALSE(isPointedBefore) << "the lesson pointed into the menu before the copy showed it";
         EXPECT_NE(Server().ReadPlayer("/Tutorials").find(id), std::string::npos);
     }
 }
