@@ -387,22 +387,38 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
     }
     Frames(10);
     EXPECT_TRUE(IsVisible("flashSkillDescription"));
+    const std::string thaiDescription = TextOf("flashSkillDescription/descriptionText");
     {
         const Rect cardRect = RectOf("flashSkillDescription"), text = RectOf("flashSkillDescription/descriptionText");
-        EXPECT_FALSE(TextOf("flashSkillDescription/descriptionText").empty());
+        EXPECT_FALSE(thaiDescription.empty());
         EXPECT_TRUE(text.y >= cardRect.y - 1 && text.YMax() <= cardRect.YMax() + 1)
             << "the Thai description [" << text.y << ", " << text.YMax() << "] runs out of its card [" << cardRect.y
             << ", " << cardRect.YMax() << "]";
         for (const std::string& cut : CutTexts("flashSkillDescription"))
             ADD_FAILURE() << cut;
     }
+    // Let go over the cancel area, the card is aimed again in English at 16:9, its description in English.
+    input.FeedMouseMove(RectOf("cancelArea").Center());
+    Frames(5);
+    input.FeedMouseButton(false);
+    Frames(10);
+    EXPECT_FALSE(IsVisible("flashSkillDescription")) << "the description goes with the aim let go";
     LocalizationHelper::SetLanguage("EN");
     Service<Screen>().SetSize(1280, 720);
     Frames(10);
     card = Reach("flashSkillPanel/slot3");
     mark = RectOf("CombatTutorialPanel/rosettaAimTarget").Center();
-    input.FeedMouseMove(Lerp(card, mark, 0.5f));
-    Frames(5);
+    input.FeedMouseMove(card);
+    input.FeedMouseButton(true);
+    for (int i = 1; i <= 8; ++i) {
+        input.FeedMouseMove(Lerp(card, mark, float(i) / 16));
+        Frames(1);
+    }
+    Frames(10);
+    ASSERT_TRUE(IsVisible("flashSkillDescription"));
+    EXPECT_NE(TextOf("flashSkillDescription/descriptionText"), thaiDescription);
+    for (const std::string& cut : CutTexts("flashSkillDescription"))
+        ADD_FAILURE() << cut;
     EXPECT_FALSE(IsVisible("leftDialogNode")) << "the line stays over the aimed skill's description";
     EXPECT_FALSE(IsVisible("CombatTutorialPanel/rosettaDragGuide")) << "the guide stays over the description";
     Pictures("tutorial-opening-aiming");
