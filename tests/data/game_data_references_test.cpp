@@ -401,6 +401,24 @@ TEST(ThaiTexts, WriteEachNameOfTheGameOneWay) {
             }
 }
 
+// A currency that an English text names by its name is named in Thai by its own name too, not by a bare word for
+// coins: the harvest lesson's "crowns" read in Thai as any coin beside the Gathering card's crowns.
+TEST(ThaiTexts, NameTheCrownsByTheirOwnName) {
+    const std::string coin = "เหรียญ", crowns = "เหรียญคราวน์";
+    int named = 0;
+    for (const char* source : {"packaged/texts", "texts"})
+        for (const fs::path& file : JsonFilesUnder(AssetsDir() / source))
+            for (const auto& [key, languages] : JsonValue::Parse(ReadText(file)).Members()) {
+                const std::string english = ToLower(languages["EN"].Text()), thai = languages["TH"].Text();
+                if (english.find("crowns") == std::string::npos || thai.find(coin) == std::string::npos)
+                    continue;
+                ++named;
+                for (std::size_t at = thai.find(coin); at != std::string::npos; at = thai.find(coin, at + coin.size()))
+                    EXPECT_EQ(thai.compare(at, crowns.size(), crowns), 0) << key << ": " << thai;
+            }
+    EXPECT_GE(named, 5);
+}
+
 // A player's name is set apart from the Thai words beside it by a space: a Latin name run into a Thai title ("กัปตัน"
 // and "Cadet0221" as one word) reads as a misprint.
 TEST(ThaiTexts, SetThePlayersNameApartFromTheThaiWordsBesideIt) {
