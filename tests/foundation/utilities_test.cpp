@@ -68,6 +68,34 @@ TEST_F(Utilities, TheRegistryKeepsTheFirstAndRemovesByKey) {
     EXPECT_THROW(Require<Object>(), std::logic_error);
 }
 
+TEST_F(Utilities, AKeptAnswerOfTheRegistryIsWhatAskingAgainAnswers) {
+    SharedContext::Kept<Object> kept;
+    const auto expectSame = [&](const char* when) {
+        EXPECT_EQ(SharedContext::Get(kept).Get(), SharedContext::Get<Object>().Get()) << when;
+        EXPECT_EQ(bool(SharedContext::Get(kept)), bool(SharedContext::Get<Object>())) << when;
+    };
+    expectSame("before anything is added");
+    auto first = MakeOwned<Object>();
+    SharedContext::Add(first.Get());
+    expectSame("once added");
+    expectSame("asked again");
+    SharedContext::Remove<Object>();
+    expectSame("removed while it lives");
+    SharedContext::Add(first.Get());
+    expectSame("added again");
+    first = {};
+    expectSame("gone");
+    Object second;
+    SharedContext::Add(&second);
+    expectSame("another in its place");
+    SharedContext::Clear();
+    expectSame("the registry dropped");
+    SharedContext::Add(&second);
+    expectSame("a new registry");
+    SingletonBase::ClearAllSingleton();
+    expectSame("every singleton dropped");
+}
+
 TEST_F(Utilities, TheLogIsFilteredByChannel) {
     DebugLogHelper::SetAcceptableChannel(" production");
     Logger::Bracketed("Shop").Info("hidden");

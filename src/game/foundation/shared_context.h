@@ -2,9 +2,15 @@
 
 #include "game/foundation/prelude.h"
 
+#include <cstdint>
 #include <typeinfo>
 
 namespace pellinor {
+
+namespace detail {
+/// Counts every change to the singletons and to what the shared context holds; it never goes back.
+inline uint64_t sharedContextChanges = 1;
+} // namespace detail
 
 /// Keeps the one instance of each plain singleton, so that a restart can drop them all.
 class SingletonBase {
@@ -46,6 +52,19 @@ public:
     template <class T>
     static Ref<T> Get() {
         return static_cast<T*>(FindEntry(typeid(T)));
+    }
+    /// An answer of `Get` kept by its caller, with the count of changes it was found at.
+    template <class T>
+    struct Kept {
+        Ref<T> object;
+        uint64_t changes = 0;
+    };
+    /// Answers what `Get<T>` answers, looked up again only when something was added or removed since `kept` was.
+    template <class T>
+    static const Ref<T>& Get(Kept<T>& kept) {
+        if (kept.changes != detail::sharedContextChanges)
+            kept = {Get<T>(), detail::sharedContextChanges};
+        return kept.object;
     }
     template <class T>
     [[nodiscard]] static Ref<T> TryGet() {

@@ -38,7 +38,7 @@ bool EnemyCombatController::TryTriggerPriorityAction() {
     if (!myCharacter)
         return false;
     // While the battle stands paused, as for a lesson's lines, a full gauge or a ready skill waits for the resume.
-    if (const Ref<TimeController> time = SharedContext::Get<TimeController>();
+    if (const Ref<TimeController>& time = SharedContext::Get(timeController);
         time && time->CurrentGameSpeedEnum() == GameSpeedEnum::Paused)
         return false;
     const bool isCombatState = gameplayController && gameplayController->IsCombatState();

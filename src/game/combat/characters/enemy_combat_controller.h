@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/characters/base_character_combat_controller.h"
+#include "game/foundation/shared_context.h"
 
 #include <functional>
 
@@ -9,6 +10,7 @@ namespace pellinor {
 class EnemyCharacterController;
 class EnemyPhaseSkillController;
 class EnemyWithCutsceneCharacterController;
+class TimeController;
 
 /// The combat loop of an enemy, which prefers its hyper gauge, ultimate, barrier and cut-scene skill, in that order.
 class EnemyCombatController : public BaseCharacterCombatController {
@@ -37,6 +39,8 @@ private:
     Ref<EnemyWithCutsceneCharacterController> myCharacterWithCutsceneSkill;
     Ref<EnemyPhaseSkillController> playingPhaseSkillController;
     Map<CombatState, RoutineSlot> actionRoutines;
+    /// Asked at every priority check, while the battle's clock is nearly always the same.
+    SharedContext::Kept<TimeController> timeController;
 };
 
 } // namespace pellinor
