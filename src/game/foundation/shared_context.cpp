@@ -9,7 +9,7 @@ namespace pellinor {
 namespace {
 
 struct SingletonList {
-    ~SingletonList() { ++detail::sharedContextChanges; }
+    ~SingletonList() { ++context_detail::sharedContextChanges; }
 
     Map<const std::type_info*, Owned<Object>> instances;
 };
@@ -17,7 +17,7 @@ struct SingletonList {
 } // namespace
 
 void SingletonBase::ClearAllSingleton() {
-    ++detail::sharedContextChanges;
+    ++context_detail::sharedContextChanges;
     Service<SingletonList>().instances.clear();
 }
 
@@ -28,18 +28,18 @@ Object* SingletonBase::Find(const std::type_info& type) {
 }
 
 Object* SingletonBase::Keep(const std::type_info& type, Owned<Object> instance) {
-    ++detail::sharedContextChanges;
+    ++context_detail::sharedContextChanges;
     return (Service<SingletonList>().instances[&type] = std::move(instance)).Get();
 }
 
 void SingletonBase::Forget(const std::type_info& type) {
-    ++detail::sharedContextChanges;
+    ++context_detail::sharedContextChanges;
     Service<SingletonList>().instances.erase(&type);
 }
 
 void SharedContext::AddEntry(const std::type_info& key, void* pointer, const Object* object) {
     Entry& entry = Instance().objects[&key];
-    ++detail::sharedContextChanges;
+    ++context_detail::sharedContextChanges;
     if (entry.object.IsLive())
         VNLogger::Log("Object of same key detected: " + ShortTypeName(key), VNLogLevel::Error);
     else
@@ -58,7 +58,7 @@ void* SharedContext::RequireEntry(const std::type_info& key) {
 }
 
 void SharedContext::RemoveEntry(const std::type_info& key) {
-    ++detail::sharedContextChanges;
+    ++context_detail::sharedContextChanges;
     if (HasInstance())
         Instance().objects.erase(&key);
 }

@@ -7,10 +7,10 @@
 
 namespace pellinor {
 
-namespace detail {
+namespace context_detail {
 /// Counts every change to the singletons and to what the shared context holds; it never goes back.
 inline uint64_t sharedContextChanges = 1;
-} // namespace detail
+} // namespace context_detail
 
 /// Keeps the one instance of each plain singleton, so that a restart can drop them all.
 class SingletonBase {
@@ -62,8 +62,8 @@ public:
     /// Answers what `Get<T>` answers, looked up again only when something was added or removed since `kept` was.
     template <class T>
     static const Ref<T>& Get(Kept<T>& kept) {
-        if (kept.changes != detail::sharedContextChanges)
-            kept = {Get<T>(), detail::sharedContextChanges};
+        if (kept.changes != context_detail::sharedContextChanges)
+            kept = {Get<T>(), context_detail::sharedContextChanges};
         return kept.object;
     }
     template <class T>
