@@ -695,12 +695,54 @@ private:
     void ReadRequest() {
         deadline = core.clock.Elapsed() + core.timeouts.header;
         isReading = true;
-        http::async_read_header(socket, buffer, *parser,
-                                [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                    if (!self->IsCut() && (error || !self->OnHead())) {
-                                        self->OnRead(error);
-                                    }
-                                });
+        headTaken = 0;
+        ParseHead();
+    }
+
+    /// Parses what has arrived of the head and reads on until it is whole. The parser's own limit holds only for what
+    /// it has yet to take, which a client that writes its head a line at a time keeps short: it is set before each
+    /// step to what the head may still hold, so that the limit holds for the whole head.
+    void ParseHead() {
+        beast::error_code error;
+        while (buffer.size() > 0 && !parser->is_header_done()) {
+            parser->header_limit(std::uint32_t(MAX_HEAD_SIZE - headTaken));
+            const std::size_t used = parser->put(buffer.data(), error);
+            buffer.consume(used);
+            headTaken += used;
+            // The parser holds the request line and the fields each to the limit, even when both come in one step.
+            if (headTaken > MAX_HEAD_SIZE) {
+                error = http::error::header_limit;
+                break;
+            }
+            if (error != http::error::need_more) {
+                break;
+            }
+            error = {};
+            if (used == 0) {
+                break;
+            }
+        }
+        if (error || parser->is_header_done()) {
+            if (error || !OnHead()) {
+                OnRead(error);
+            }
+            return;
+        }
+        const std::size_t room = beast::read_size(buffer, 64 << 10);
+        if (room == 0) {
+            return OnRead(http::error::buffer_overflow);
+        }
+        socket.async_read_some(
+            buffer.prepare(room), [self = shared_from_this()](beast::error_code error, std::size_t count) {
+                self->buffer.commit(count);
+                if (self->IsCut()) {
+                    return;
+                }
+                if (error == asio::error::eof) {
+                    error = self->parser->got_some() ? http::error::partial_message : http::error::end_of_stream;
+                }
+                error ? self->OnRead(error) : self->ParseHead();
+            });
     }
 
     /// Whether the read that has just ended was cut by the time-out: then the connection is closed, or the request
@@ -783,9 +825,10 @@ private:
     }
 
     /// The head was too large: a request line that does not fit is a target too long, otherwise it is the header
-    /// fields.
+    /// fields. The parser may give up on a head before it has read a request line that has arrived whole.
     Response RefusedSize() const {
-        if (parser->get().target().empty()) {
+        const std::string_view start(static_cast<const char*>(buffer.data().data()), buffer.size());
+        if (parser->get().target().empty() && start.substr(0, MAX_HEAD_SIZE).find("\r\n") == start.npos) {
             return Response::Error(414, "The request's target is too long.");
         }
         return Response::Error(431, "The request's header fields are too large.");
@@ -995,6 +1038,8 @@ private:
     std::function<void(std::uint64_t, std::string_view, beast::error_code&)> onChunk =
         [this](std::uint64_t size, std::string_view, beast::error_code& error) { OnChunk(size, error); };
     bool isPastBudget = false;
+    /// What the parser has taken of the head under way, of `MAX_HEAD_SIZE`.
+    std::size_t headTaken = 0;
     Request request;
     std::string outgoing;
     std::uint64_t seed = 0;

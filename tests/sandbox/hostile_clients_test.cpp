@@ -161,6 +161,59 @@ TEST_F(HostileClientTest, TheWireRefusesWhatItCannotReadWithTheProtocolsStatus) 
     EXPECT_EQ(server.RequestCount("/config"), 0);
 }
 
+// The head's 8 KiB hold the request line and every header field together, however the head arrives: written one line
+// at a time, each write ending a byte into the next line, a head of 100 KB of short fields was read whole, as the
+// limit held only for what had not yet been taken of it. A head that fits is served however it comes.
+TEST_F(HostileClientTest, TheHeadsLimitHoldsForTheWholeHeadHoweverItArrives) {
+    constexpr std::size_t AT_ONCE = std::string::npos;
+    const struct {
+        const char* name;
+        std::size_t fields;
+        /// Each write ends this far into the next line; or the head is written at once.
+        std::size_t into;
+        int status;
+    } CASES[] = {
+        {"7 KB at once", 100, AT_ONCE, 200},
+        {"7 KB line by line", 100, 0, 200},
+        {"7 KB, each write a byte into the next line", 100, 1, 200},
+        {"10 KB at once", 150, AT_ONCE, 431},
+        {"10 KB line by line", 150, 0, 431},
+        {"10 KB, each write a byte into the next line", 150, 1, 431},
+        {"100 KB, each write a byte into the next line", 1450, 1, 431},
+        {"a target of 7 KB and 7 KB of fields at once", 100, AT_ONCE, 431},
+    };
+    for (const auto& each : CASES) {
+        SCOPED_TRACE(each.name);
+        const std::string query = std::string_view(each.name).starts_with("a target") ? std::string(7000, 'q') : "";
+        std::vector<std::string> lines{"GET /config?" + query + " HTTP/1.1\r\n", "Host: test\r\n"};
+        for (std::size_t field = 0; field < each.fields; ++field) {
+            lines.push_back(fmt::format("X-Field-{:04}: {}\r\n", field, std::string(53, 'x')));
+        }
+        lines.push_back("\r\n");
+        const std::string head = fmt::format("{}", fmt::join(lines, ""));
+        std::vector<std::string> writes;
+        if (each.into == AT_ONCE) {
+            writes.push_back(head);
+        } else {
+            for (std::size_t start = 0, line = 0; line < lines.size(); start += lines[line++].size()) {
+                const std::size_t end = std::min(start + lines[line].size() + each.into, head.size());
+                writes.push_back(
+                    head.substr(start + (line > 0 ? each.into : 0), end - start - (line > 0 ? each.into : 0)));
+            }
+        }
+        Connection connection(server.Port());
+        for (const std::string& bytes : writes) {
+            if (!connection.TryWrite(bytes)) {
+                break;
+            }
+            server.WaitUntilIdle();
+        }
+        EXPECT_EQ(ReadReply(connection).status, each.status);
+        EXPECT_EQ(IsClosed(server, connection), each.status != 200);
+    }
+    EXPECT_EQ(server.RequestCount("/config"), 3);
+}
+
 // A client that asks before it sends its body is told to go on, unless the head alone is refused; a client of the
 // older version, which knows no such answer, is not told.
 TEST_F(HostileClientTest, AClientThatExpectsToBeToldToGoOnIsTold) {
