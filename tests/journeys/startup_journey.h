@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "game/app/game_controller.h"
 #include "game/app/game_state_controller.h"
 #include "game/foundation/shared_context.h"
@@ -40,6 +41,16 @@ protected:
         WaitFor("termOfServicePanel/checkBox");
         Tap("checkBox");
         Tap("acceptButton");
+    }
+    /// A point of the terms' text that falls on the link of this id.
+    std::optional<Vector2> FindLink(std::string_view linkId) {
+        const Ref<Text> terms = Find<Text>("termOfServicePanel/tosText");
+        const Rect area = RectOf("termOfServicePanel/tosText");
+        for (float y = area.y + 2; y < area.YMax(); y += 4)
+            for (float x = area.x + 2; x < area.XMax(); x += 4)
+                if (terms->TryGetLinkAt({x, y}) == linkId)
+                    return Vector2(x, y);
+        return std::nullopt;
     }
     void Download() {
         WaitFor("downloadAssetPanel/confirmButton");

@@ -137,15 +137,7 @@ TEST_F(StartupJourney, TheTermsOfTheFirstStartOpenOnTheServer) {
     WaitFor("languageSettingPanel/text=English");
     Tap("languageSettingPanel/text=English");
     WaitFor("termOfServicePanel/tosText");
-    const Ref<Text> terms = Find<Text>("termOfServicePanel/tosText");
-    const Rect area = RectOf("termOfServicePanel/tosText");
-    std::optional<Vector2> link;
-    for (float y = area.y + 2; !link && y < area.YMax(); y += 4) {
-        for (float x = area.x + 2; !link && x < area.XMax(); x += 4) {
-            if (terms->TryGetLinkAt({x, y}) == "terms_url_en")
-                link = Vector2(x, y);
-        }
-    }
+    const std::optional<Vector2> link = FindLink("terms_url_en");
     ASSERT_TRUE(link) << "the terms text links to the terms";
     TapAt(*link);
     // The page opens in the login canvas's own web view, which switches itself off once closed.
@@ -165,6 +157,25 @@ TEST_F(StartupJourney, TheTermsOfTheFirstStartOpenOnTheServer) {
     Tap("checkBox");
     Tap("acceptButton");
     Download();
+}
+
+// A page of the terms is titled with the words of the link that opened it, whatever the terms' text calls it.
+TEST_F(StartupJourney, ATermsPageIsTitledWithTheWordsOfItsLink) {
+    StartGame();
+    WaitFor("languageSettingPanel/text=English");
+    Tap("languageSettingPanel/text=English");
+    WaitFor("termOfServicePanel/tosText");
+    Find<Text>("termOfServicePanel/tosText")
+        ->SetText("Read the <link=privacy_url_en><u>keeping of your records</u></link> before you play.");
+    Frames(2);
+    const std::optional<Vector2> link = FindLink("privacy_url_en");
+    ASSERT_TRUE(link);
+    TapAt(*link);
+    const std::string title = "LogInCanvas/webViewPopup/titleText";
+    WaitUntil([&] { return IsVisible(title); }, "the privacy page");
+    EXPECT_EQ(TextOf(title), "keeping of your records");
+    Tap("LogInCanvas/webViewPopup/closeButton");
+    WaitUntilGone("LogInCanvas/webViewPopup/pageText");
 }
 
 // The terms ease in where the languages were, their box under the button of English: the second click of a double

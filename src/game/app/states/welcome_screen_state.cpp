@@ -88,10 +88,10 @@ void WelcomeScreenState::OnLanguageSelected(std::string language) {
     isLanguageSet = true;
 }
 
-// The page's title is the link's own text, kept under a key of its id.
-void WelcomeScreenState::OnEULALinkClicked(std::string linkId, std::string) {
+// The page's title is the words of the link that opened it, as the terms show them in the player's language.
+void WelcomeScreenState::OnEULALinkClicked(std::string linkId, std::string linkText) {
     if (const std::optional<std::string> address = gameController->GetEULAManager()->GetWebLink(linkId))
-        welcomeScreenVisualizer->ShowWebviewPopup("authentication-process/terms/page/" + linkId, *address);
+        welcomeScreenVisualizer->ShowWebviewPopup(linkText, *address);
 }
 
 void WelcomeScreenState::OnEULAAgreed() {

@@ -157,9 +157,12 @@ void WelcomeScreenVisualizer::HideTermOfServicePanel() {
         canvas->HideTermOfServicePanel();
 }
 
-void WelcomeScreenVisualizer::ShowWebviewPopup(const std::string& titleKey, const std::string& webLink) {
+void WelcomeScreenVisualizer::ShowWebviewPopup(const std::string& titleString, const std::string& webLink) {
     if (UILoginCanvas* canvas = Canvas(); canvas && canvas->WebViewPopup())
-        canvas->ShowWebViewPopup(WebViewPopupVisualizer::CreateWebViewPopupModel(titleKey, webLink));
+        canvas->ShowWebViewPopup({.TitleString = titleString,
+                                  .WebLink = webLink,
+                                  .PopupIconAtlas = std::string(PopupTypeEnum::WebView->PopupIconAtlas),
+                                  .PopupIconName = std::string(PopupTypeEnum::WebView->PopupIconName)});
 }
 
 void WelcomeScreenVisualizer::HideWebviewPopup() {

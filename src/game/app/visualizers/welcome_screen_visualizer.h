@@ -44,8 +44,8 @@ public:
     void SetTermOfServiceCamera();
     void ShowTermOfServicePanel();
     void HideTermOfServicePanel();
-    /// The title is a text key.
-    void ShowWebviewPopup(const std::string& titleKey, const std::string& webLink);
+    /// The title is shown as it stands: the words of the link that opened the page.
+    void ShowWebviewPopup(const std::string& titleString, const std::string& webLink);
     void HideWebviewPopup();
     /// `downloadSize` is a number of megabytes.
     void ShowDownloadAssetPopup(bool isEnoughDiskSpace, const std::string& downloadSize, DownloadMessageType type);
