@@ -1242,8 +1242,9 @@ Response Server::Core::Answer(const Request& request) {
     try {
         return ToLower(request.path) == ToLower(HUB_PATH) + "/negotiate" ? Negotiate(request) : handler(request);
     } catch (const std::exception& error) {
+        // What failed may name the sandbox's own files or its store's inner state: the log has it, the client not.
         WriteLog("sandbox: {} failed: {}\n", request.path, error.what());
-        return Response::Error(500, error.what());
+        return Response::Error(500, "The sandbox failed to answer.");
     }
 }
 

@@ -58,6 +58,21 @@ bool IsClosed(Sandbox& server, Connection& connection) {
     return connection.IsReadable() && connection.Read(1).empty();
 }
 
+/// A folder of the sample game's assets whose texts are copies of their own, for a test to change under a running
+/// sandbox; the rest are links to the sample game's.
+std::filesystem::path AssetsWithOwnTexts(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path sample = TestOptions().assetsDir,
+                   root = fs::temp_directory_path() / fmt::format("{}-{}", name, getpid());
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const char* each : {"sandbox", "gamedata", "content", "packaged"}) {
+        fs::create_directory_symlink(fs::canonical(sample / each), root / each);
+    }
+    fs::copy(sample / "texts", root / "texts", fs::copy_options::recursive);
+    return root;
+}
+
 } // namespace
 
 using HostileClientTest = SandboxTest;
@@ -1101,6 +1116,32 @@ TEST(HostileFullDisk, AWriteThatTheDiskRefusesIsAFailureAndReadsAreStillServed) 
                 "full: 500 failure; read: 200 success; friends: 200 success; kept: true; room again: 200 success, "
                 "paid 1500");
     std::filesystem::remove_all(options.dataDir);
+}
+
+// A reply that the sandbox fails to give says so and no more: what failed, which may name the sandbox's own files, goes
+// to its log alone. A texts folder that could not be listed answered the remote configuration and the texts with 500s
+// that named it.
+TEST(HostileFailure, AFailedReplyNamesNothingOfTheSandboxsFiles) {
+    namespace fs = std::filesystem;
+    Options options = TestOptions();
+    options.assetsDir = AssetsWithOwnTexts("sandbox-failed-reply");
+    const fs::path loop = options.assetsDir / "texts/loop.json";
+    fs::create_symlink(loop, loop);
+    Sandbox server(options);
+    for (const char* address : {"GET /config", "GET /documents/localization.json"}) {
+        SCOPED_TRACE(address);
+        testing::internal::CaptureStderr();
+        const HttpReply reply = Fetch(server.Port(), address);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(reply.status, 500);
+        EXPECT_THAT(reply.body, testing::Not(testing::HasSubstr("loop.json")));
+        EXPECT_THAT(reply.body, testing::Not(testing::HasSubstr(options.assetsDir.string())));
+        EXPECT_THAT(log, testing::HasSubstr(loop.string()));
+    }
+    EXPECT_EQ(Fetch(server.Port(), "GET /documents/gamedata.json").status, 200);
+    fs::remove(loop);
+    EXPECT_EQ(Fetch(server.Port(), "GET /config").status, 200);
+    fs::remove_all(options.assetsDir);
 }
 
 // A log whose reader has gone, as a terminal's pipe that was closed, takes no more lines: the sandbox goes on without
