@@ -42,8 +42,11 @@ TEST(RemoteContentSizes, TheOfferRoundsUpAndTheProgressDown) {
     EXPECT_EQ(RemoteContentSizes::ProgressMegabytes(150 * MIB + MIB / 2, 0.5f), std::make_pair(75, 150));
 }
 
-// Each kind of download names its own texts; a kind that the panel does not know gets none rather than another's.
-TEST(DownloadAssetPanel, EachKindOfDownloadHasItsOwnTexts) {
+using DownloadAssetPanel = EngineTest;
+
+// Each kind of download names its own texts; a kind that the panel does not know gets none rather than another's,
+// and is reported as an error.
+TEST_F(DownloadAssetPanel, EachKindOfDownloadHasItsOwnTexts) {
     using Type = WelcomeScreenVisualizer::DownloadMessageType;
     const auto gameData = WelcomeScreenVisualizer::CreateUIDownloadAssetPanelModel(false, "12", Type::GameDataAsset);
     EXPECT_EQ(gameData.DefaultTextKey, "authentication-process/game-data-download/download/default-text");
@@ -51,6 +54,7 @@ TEST(DownloadAssetPanel, EachKindOfDownloadHasItsOwnTexts) {
     EXPECT_FALSE(gameData.IsEnoughDiskSpace);
     const auto content = WelcomeScreenVisualizer::CreateUIDownloadAssetPanelModel(true, "3", Type::ContentAsset);
     EXPECT_EQ(content.DescriptionTextKey, "authentication-process/content-download/download/connection-suggestion");
+    ExpectError("[WelcomeScreenVisualizer] CreateUIDownloadAssetPanelModel : Invalid download message type '7'");
     const auto unknown = WelcomeScreenVisualizer::CreateUIDownloadAssetPanelModel(true, "3", static_cast<Type>(7));
     EXPECT_EQ(unknown.DefaultTextKey, "");
     EXPECT_EQ(unknown.DescriptionTextKey, "");

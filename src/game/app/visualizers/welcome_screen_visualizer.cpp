@@ -196,8 +196,8 @@ UIDownloadAssetPanelModel WelcomeScreenVisualizer::CreateUIDownloadAssetPanelMod
         model.DescriptionTextKey = LocalizationKeys::Welcome::Download::CONTENT_DESCRIPTION;
         break;
     default:
-        DebugLogHelper::Log(fmt::format("CreateUIDownloadAssetPanelModel : Invalid download message type '{}'",
-                                        static_cast<int>(type)));
+        LogError(fmt::format("CreateUIDownloadAssetPanelModel : Invalid download message type '{}'",
+                             static_cast<int>(type)));
         break;
     }
     return model;
