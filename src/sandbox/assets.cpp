@@ -1,6 +1,7 @@
 #include "sandbox/assets.h"
 
 #include "sandbox/util/encoding.h"
+#include "sandbox/util/log.h"
 #include "sandbox/util/time.h"
 
 #include <algorithm>
@@ -193,38 +194,70 @@ std::shared_ptr<const GameData> Assets::GameDataAt(Time now) {
     return gameData;
 }
 
-const Blob& Assets::Localization() {
+std::shared_ptr<const Blob> Assets::Localization() {
     const std::lock_guard lock(mutex);
-    return BuildLocalization();
+    FollowLocalization();
+    const Blob& built = BuildLocalization();
+    // A stamp kept from an earlier start is that of the files as they were then: they may have changed since.
+    if (built.hash != localizationStamp->hash || built.bytes.size() != localizationStamp->size) {
+        localizationStamp = Stamp{built.bytes.size(), built.hash};
+        Keep("localization", localizationFiles, Object{{"size", built.bytes.size()}, {"sha256", built.hash}});
+    }
+    return localization;
 }
 
 Stamp Assets::LocalizationStamp() {
     const std::lock_guard lock(mutex);
-    if (localizationStamp) {
-        return *localizationStamp;
+    FollowLocalization();
+    return *localizationStamp;
+}
+
+void Assets::FollowLocalization() {
+    std::string state;
+    try {
+        std::vector<fs::path> files = FilesUnder(folder / "packaged/texts", ".json");
+        std::ranges::copy(FilesUnder(folder / "texts", ".json"), std::back_inserter(files));
+        state = StateOf(folder, files);
+    } catch (const std::exception&) {
+        // Files that cannot be listed now, as when the process has no descriptor left, leave the texts as they were.
+        if (localizationStamp) {
+            return;
+        }
+        throw;
     }
-    std::vector<fs::path> files = FilesUnder(folder / "packaged/texts", ".json");
-    std::ranges::copy(FilesUnder(folder / "texts", ".json"), std::back_inserter(files));
-    const std::string state = StateOf(folder, files);
+    if (localizationStamp && state == localizationFiles) {
+        return;
+    }
+    localization.reset();
+    localizationStamp.reset();
+    localizationFiles = state;
     if (const Json* record = Kept("localization", state)) {
-        return localizationStamp.emplace(Stamp{size_t(View(*record)["size"].Int()), View(*record)["sha256"].Text()});
+        localizationStamp = Stamp{size_t(View(*record)["size"].Int()), View(*record)["sha256"].Text()};
+        return;
     }
     const Blob& built = BuildLocalization();
     localizationStamp = Stamp{built.bytes.size(), built.hash};
     Keep("localization", state, Object{{"size", built.bytes.size()}, {"sha256", built.hash}});
-    return *localizationStamp;
 }
 
 const Blob& Assets::BuildLocalization() {
     if (localization) {
         return *localization;
     }
-    // Each file is a sheet. The client reports a key that it meets twice, so only the first is served.
+    // Each file is a sheet. The client reports a key that it meets twice, so only the first is served. A sheet that
+    // is not JSON is left out, so that the game still starts with the others.
     Json sheets = Object();
     std::set<std::string> keys;
     for (const char* source : {"packaged/texts", "texts"}) {
         for (const fs::path& file : FilesUnder(folder / source, ".json")) {
-            const Json texts = ReadJson(file);
+            const std::string bytes = ReadFile(file);
+            Json texts;
+            try {
+                texts = ParseJson(bytes);
+            } catch (const std::exception& error) {
+                WriteLog("sandbox: the texts leave out {}, which is not JSON: {}\n", file.string(), error.what());
+                continue;
+            }
             for (const auto& [key, languages] : View(texts).Members()) {
                 if (keys.insert(key).second) {
                     Node{sheets}[file.stem().string()][key].Set(*languages);
@@ -232,7 +265,8 @@ const Blob& Assets::BuildLocalization() {
             }
         }
     }
-    return localization.emplace(ToText(sheets));
+    localization = std::make_shared<const Blob>(ToText(sheets));
+    return *localization;
 }
 
 void Assets::ListContent() {

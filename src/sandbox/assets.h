@@ -51,7 +51,9 @@ public:
     /// The files of sandbox/ as one object, each under its name, with relative dates counted from `now`.
     Json Settings(Time now) const;
     std::shared_ptr<const GameData> GameDataAt(Time now);
-    const Blob& Localization();
+    /// The texts and their stamp follow the files while the sandbox runs, so that the version that the remote
+    /// configuration announces is that of the texts that are served. A file that is not JSON is left out.
+    std::shared_ptr<const Blob> Localization();
     Stamp LocalizationStamp();
     /// The catalogue or one of its bundles; null for any other name.
     const Blob* ContentFile(const std::string& name);
@@ -65,6 +67,8 @@ private:
         size_t size;
     };
 
+    /// Starts the texts again when their files are no longer those that the texts came from.
+    void FollowLocalization();
     const Blob& BuildLocalization();
     void ListContent();
     void BuildContent();
@@ -77,8 +81,10 @@ private:
     std::mutex mutex;
     std::shared_ptr<const GameData> gameData;
     Time gameDataTime;
-    std::optional<Blob> localization;
+    std::shared_ptr<const Blob> localization;
     std::optional<Stamp> localizationStamp;
+    /// The names, sizes and times of the files that the texts and their stamp came from.
+    std::string localizationFiles;
     std::map<std::string, Blob> content;
     /// The bundles by name, each with its files, and what they are now (names, sizes and times).
     std::optional<std::map<std::string, std::vector<Part>>> partsOf;

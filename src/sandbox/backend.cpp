@@ -102,7 +102,7 @@ Response Backend::Handle(const Request& request) {
         return ServeFile(request, &world.gameData->Document());
     }
     if (path == LOCALIZATION_PATH) {
-        return ServeFile(request, &world.assets.Localization());
+        return ServeFile(request, world.assets.Localization().get());
     }
     if (path.starts_with(PAGES_PATH)) {
         return ServePage(

@@ -3,6 +3,7 @@
 #include "sandbox/mutation.h"
 #include "sandbox/util/encoding.h"
 #include "sandbox/util/json.h"
+#include "sandbox/util/log.h"
 #include "sandbox/util/time.h"
 
 #include <algorithm>
@@ -83,37 +84,6 @@ constexpr auto ACCEPT_BACKOFF = 100ms;
 constexpr char RECORD_SEPARATOR = '\x1e';
 
 enum HubMessageType { Invocation = 1, Completion = 3, StreamInvocation = 4, Ping = 6, Close = 7 };
-
-/// Writes a line of the log. The log may lie on a disk that is full, as the store's may, or go nowhere, as a pipe
-/// whose reader has gone: the sandbox goes on without the line, as it does without the write that the line reports.
-/// Such a pipe's signal, which would end the process, is held back while the line is written and then dropped.
-template <class... Arguments>
-void WriteLog(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
-    const std::string line = fmt::format(format, std::forward<Arguments>(arguments)...);
-    sigset_t pipeSignal, before, pending;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
-    sigpending(&pending);
-    const bool wasPending = sigismember(&pending, SIGPIPE) == 1;
-    bool isBroken = false;
-    for (std::size_t written = 0; written < line.size();) {
-        const ssize_t count = ::write(STDERR_FILENO, line.data() + written, line.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            isBroken = count < 0 && errno == EPIPE;
-            break;
-        }
-        written += std::size_t(count);
-    }
-    if (isBroken && !wasPending) {
-        const timespec now{};
-        sigtimedwait(&pipeSignal, nullptr, &now);
-    }
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-}
 
 /// Whether a WebSocket key is what the protocol makes it: 16 bytes in Base64.
 bool IsWebSocketKey(std::string_view key) {

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
+#include <functional>
+#include <gmock/gmock.h>
 #include <iterator>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -203,7 +206,7 @@ TEST(SandboxAssets, WhatIsKeptBetweenStartsFollowsTheFilesItCameFrom) {
             EXPECT_EQ(entry["size"].Int(), int64_t(bundle->bytes.size())) << name;
         }
         EXPECT_FALSE(assets.ContentFile("gamma.bundle"));
-        served.texts = assets.Localization().bytes;
+        served.texts = assets.Localization()->bytes;
         served.gameData = gameData->Document().bytes;
         EXPECT_EQ(served.textsStamp.hash, Sha256Hex(served.texts));
         EXPECT_EQ(served.textsStamp.size, served.texts.size());
@@ -289,6 +292,81 @@ TEST(SandboxAssets, ABundleWhoseFilesChangedSinceItsCatalogueIsNotServed) {
         const Blob* alpha = assets.ContentFile("alpha.bundle");
         ASSERT_TRUE(alpha) << what;
         EXPECT_EQ(View(ParseJson(catalog))["bundles"].First("name", "alpha.bundle")["sha256"].Text(), alpha->hash);
+    }
+    fs::remove_all(root);
+}
+
+// The texts' version, which the remote configuration announces and the client keeps its texts by, is that of the
+// texts that are served, whatever changes in their files while the sandbox runs and whether or not its stamp was kept
+// from an earlier start: the client that keeps the texts of one version holds those texts. A sheet that cannot be read
+// is left out, and the others are served, as the game cannot start without texts. The texts were served as they were
+// first built, under the stamp first made; a stamp kept from an earlier start was announced for texts built from the
+// files as they stood at the first fetch; and a broken sheet failed the remote configuration with a 500.
+TEST(SandboxAssets, TheTextsAndTheirVersionFollowTheirFiles) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("sandbox-texts-" + std::to_string(getpid()));
+    const fs::path folder = root / "assets", kept = root / "kept";
+    const auto write = [](const fs::path& path, const std::string& bytes) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const fs::path menu = folder / "texts/menu.json", more = folder / "texts/more.json";
+    const std::string original = R"({"MENU_OK": {"en": "OK"}})";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        /// What the served texts hold once it is made.
+        std::vector<std::string> holds;
+        std::vector<std::string> lacks;
+    } changes[] = {
+        {"a text of the same size",
+         [&] {
+             const fs::file_time_type time = fs::last_write_time(menu);
+             write(menu, R"({"MENU_OK": {"en": "KO"}})");
+             fs::last_write_time(menu, time + std::chrono::seconds(1));
+         },
+         {"KO", "ERROR_1"},
+         {}},
+        {"a sheet added", [&] { write(more, R"({"MENU_MORE": {"en": "More"}})"); }, {"OK", "More"}, {}},
+        {"a sheet removed", [&] { fs::remove(menu); }, {"ERROR_1"}, {"MENU_OK"}},
+        {"a sheet broken", [&] { write(menu, R"({"MENU_OK": {"en": )"); }, {"ERROR_1"}, {"MENU_OK", "menu"}},
+    };
+    for (const bool isKept : {false, true}) {
+        for (const auto& [what, change, holds, lacks] : changes) {
+            SCOPED_TRACE(fmt::format("{}{}", what, isKept ? ", from a kept stamp" : ""));
+            fs::remove_all(root);
+            write(menu, original);
+            write(folder / "packaged/texts/errors.json", R"({"ERROR_1": {"en": "Failed"}})");
+            if (isKept) {
+                Assets first(folder);
+                first.KeepIn(kept);
+                first.LocalizationStamp();
+            }
+            const fs::file_time_type time = fs::last_write_time(menu);
+            Assets assets(folder);
+            if (isKept) {
+                assets.KeepIn(kept);
+            }
+            const Stamp before = assets.LocalizationStamp();
+            change();
+            const Stamp announced = assets.LocalizationStamp();
+            const std::shared_ptr<const Blob> texts = assets.Localization();
+            EXPECT_NE(announced.hash, before.hash);
+            EXPECT_EQ(announced.hash, texts->hash);
+            EXPECT_EQ(announced.size, texts->bytes.size());
+            EXPECT_EQ(assets.LocalizationStamp().hash, texts->hash);
+            for (const std::string& text : holds) {
+                EXPECT_THAT(texts->bytes, testing::HasSubstr(text));
+            }
+            for (const std::string& text : lacks) {
+                EXPECT_THAT(texts->bytes, testing::Not(testing::HasSubstr('"' + text + '"')));
+            }
+            fs::remove(more);
+            write(menu, original);
+            fs::last_write_time(menu, time);
+            EXPECT_EQ(assets.LocalizationStamp().hash, before.hash);
+            EXPECT_EQ(assets.Localization()->hash, before.hash);
+        }
     }
     fs::remove_all(root);
 }
