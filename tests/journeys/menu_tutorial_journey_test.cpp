@@ -467,7 +467,8 @@ TEST_F(MenuTutorialJourney, TheBeginnerTasksAreOpenedThroughTheEventsCopyAndThei
     WaitUntil([this] { return TextOf("rightDialogNode/dialogText").ends_with("claim its reward here."); },
               "the last line");
     Seconds(1);
-    for (const Vector2& size : {Vector2(1440, 1080), shape}) {
+    // The list keeps its width on a wider screen, and so does its frame.
+    for (const Vector2& size : {Vector2(1440, 1080), Vector2(2520, 1080), shape}) {
         screen.SetSize(int(size.x), int(size.y));
         Frames(3);
         ExpectFramed("SpecialEventCanvas/taskList");
