@@ -262,6 +262,18 @@ void GraphicsDevice::PrepareOverlaysWhileDrawn(const Frame& frame) {
     PrepareOverlays(frame, true);
 }
 
+void GraphicsDevice::UploadHeldOncePainted() {
+    // A software driver changes a texture only once nothing that it was handed, or that it painted and still keeps,
+    // reads the texture's page: held until the overlays are drawn, an upload waited for the smoothing of the picture
+    // as well. The passes that follow read the picture, and so wait for its paint in any case.
+    if (!textures.HasHeld())
+        return;
+    const GLsync painted = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glClientWaitSync(painted, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(painted);
+    textures.UploadHeld();
+}
+
 void GraphicsDevice::PrepareOverlays(const Frame& frame, bool isHeld) {
     isOverlayWorkDone = true;
     isPaintHeld = isHeld;
@@ -526,6 +538,7 @@ void GraphicsDevice::DrawScaled(const View& view, const Frame& frame, const gl::
                    frame.antialiasing == Antialiasing::Multisample);
     DrawView(view, scaled);
     PrepareOverlaysWhileDrawn(frame);
+    UploadHeldOncePainted();
     scaled.Resolve();
     const Vector2 texel = 1.0f / Vector2(scaled.Size());
     if (frame.antialiasing != Antialiasing::Fast)

@@ -158,6 +158,9 @@ private:
     /// Sends the picture drawn so far to the rasterisers and readies the overlays meanwhile, before anything reads
     /// that picture and so waits for it; does nothing once they are ready.
     void PrepareOverlaysWhileDrawn(const Frame& frame);
+    /// Uploads the textures that the overlays readied while the picture was drawn hold back, once the picture is
+    /// painted and before anything else is handed to the driver, so that the uploads wait for nothing more.
+    void UploadHeldOncePainted();
     /// Works out the overlays' triangles, or finds that those kept on the card still serve. Their paint is drawn as
     /// it is worked out unless `isHeld`, when it waits for `DrawPreparedOverlays`.
     void PrepareOverlays(const Frame& frame, bool isHeld);

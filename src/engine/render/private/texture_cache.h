@@ -21,6 +21,7 @@ public:
     /// upload, so that nothing drawn before has to be finished first for the page it changes.
     Slot Find(const TexturePtr& texture, bool isUploadHeld = false);
     void UploadHeld();
+    bool HasHeld() const { return !held.empty(); }
     /// Drops what is no longer used. Slots found earlier are void.
     void BeginFrame();
 
