@@ -1,4 +1,5 @@
 #include "engine/core/service.h"
+#include "engine/os/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/sdk/telemetry.h"
 #include "game/data/player/player_possessions.h"
@@ -13,6 +14,7 @@
 #include "game/operation/states/operation_menu_state.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/shop/subscription_manager.h"
+#include "game/social/announcement_manager.h"
 #include "game/social/friend_manager.h"
 #include "game/tasks/event_login_manager.h"
 #include "game/tasks/states/special_event_menu_state.h"
@@ -342,6 +344,39 @@ TEST_F(SpecialEventJourney, AWaitingLoginRewardOpensTheMenuByItselfAndIsClaimedF
     }
     EXPECT_TRUE(hasThousands) << "the calendar holds an amount of thousands";
     Pictures("special-event-login-claimed");
+}
+
+// The first lobby of a morning whose login reward waits: the events open by themselves to claim it, and the day's news,
+// which the lobby would have shown, is not spent behind them but comes when the player is back in the lobby.
+TEST_F(SpecialEventJourney, TheDaysNewsWaitsForTheLoginRewardAndShowsBackInTheLobby) {
+    Service<Preferences>().DeleteKey("AnnouncementSaveData"); // a day without the news shown
+    isDismissingSpecialOffers = false;
+    bool wasNewsOpen = false;
+    const auto watchNews = [&] {
+        if (!Lobby().GetMenuStateController())
+            return false;
+        const auto& news = MainMenu().GetAnnouncementHandler();
+        wasNewsOpen = wasNewsOpen || (news && news->IsActive());
+        return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent);
+    };
+    // The lobby is entered as EnterLobby does, but the events may open before its panel is seen.
+    SignIn();
+    Server().EditPlayer(LOGIN_WAITS);
+    RefreshPlayer();
+    Instantiate("UIRoot");
+    pages->Init();
+    AllowError("LoadingCanvas is null");
+    machine = MakeOwned<LobbyEntryStateController>(Game(), *Game().GetStorytellingStateController());
+    machine->EnterLobby();
+    WaitUntil(watchNews, "the automatic opening");
+    EXPECT_FALSE(wasNewsOpen) << "the news opened in the lobby only to be taken away by the events";
+    CloseRewards();
+    WaitForMenu();
+    EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/login-daily-01/IsTodayClaimed"), "true");
+    Press("closeButton");
+    WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
+    WaitFor("AnnouncementPopup/AnnouncementNode");
+    EXPECT_TRUE(MainMenu().GetAnnouncementHandler()->IsActive());
 }
 
 // The day turns while the menu is open: the lobby reads the player again, and the menu fetches its events anew and

@@ -32,6 +32,7 @@ public:
 
     /// Whether a fetch has brought the calendars in.
     bool HasEventLoginData() const { return eventLoginLookup.has_value(); }
+    bool IsRequestingEventLoginData() const { return getRequest.IsRequesting(); }
     [[nodiscard]] Shared<EventLoginCampaignModel> TryGetEventLoginData(const std::string& eventId) const;
     [[nodiscard]] Shared<EventLoginStatusModel> GetEventLoginStatus(const std::string& eventId) const;
     bool IsRewardGroupClaimed(const std::string& eventId, const std::string& rewardGroupId) const;

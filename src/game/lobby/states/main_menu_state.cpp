@@ -207,15 +207,15 @@ void MainMenuState::MainMenuEventProcess() {
     UpdateMenuPanelActiveStatus();
     UpdateSidebarPanel();
     UpdateUIMainMenuComponents();
-    popupProcessRoutine.Restart(ShowOrderPopupProcess());
     if (const Ref<GameController>& game = controller) {
         // Its answer refreshes the friend badge.
         if (game->GetFriendManager())
             game->GetFriendManager()->GetPactMemberRecord();
-        // The events' badge waits for the login calendars.
+        // The events' badge waits for the login calendars, and so do the popups.
         if (game->GetEventLoginManager() && !game->GetEventLoginManager()->HasEventLoginData())
             game->GetEventLoginManager()->GetEventLoginData();
     }
+    popupProcessRoutine.Restart(ShowOrderPopupProcess());
 }
 
 // A login or membership reward that can be claimed takes the player to the special events, which claim it.
@@ -535,6 +535,13 @@ bool MainMenuState::TryShowUnlockArenaPopup() {
 }
 
 Routine MainMenuState::ShowOrderPopupProcess() {
+    // A login reward that the calendars bring takes the player to the special events before anything else: the day's
+    // news, opened before they are in, would be taken away unread and the day spent. It comes on the way back.
+    co_await WaitWhile([] {
+        const Ref<GameController> game = SharedContext::Get<GameController>();
+        const EventLoginManager* logins = game ? game->GetEventLoginManager().Get() : nullptr;
+        return logins && !logins->HasEventLoginData() && logins->IsRequestingEventLoginData();
+    });
     if (TryShowAnnouncementOnceADay())
         co_await WaitUntil([this] { return !announcementHandler || !announcementHandler->IsActive(); });
     TryShowUnlockArenaPopup();
