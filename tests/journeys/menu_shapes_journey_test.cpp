@@ -79,12 +79,19 @@ protected:
             Seconds(0.3);
         }
     }
-    /// A calendar's today and next tags hang below their day's amounts, not over them.
+    /// A calendar's today and next tags hang below their day's amounts, not over them, and whole inside the view of
+    /// the days, which cuts what leaves it.
     void ExpectTagsClearOfAmounts() {
         for (const char* tag : {"TodayTag", "NextTag"}) {
             for (const Ref<SceneObject>& shown : FindAll(fmt::format("contentContainer/{}", tag))) {
                 const Rect tagArea = RectTransform::Of(shown.Get())->ScreenRect();
                 const Ref<SceneObject> day = shown->GetTransform()->Parent()->GetSceneObject();
+                if (const Ref<RectMask> clip = shown->GetComponentInParent<RectMask>()) {
+                    const Rect view = RectTransform::Of(clip->GetSceneObject())->ScreenRect();
+                    EXPECT_TRUE(tagArea.y >= view.y - 0.5f && tagArea.YMax() <= view.YMax() + 0.5f)
+                        << tag << " of " << day->Path() << " is cut by the view of the days: " << tagArea.y << " to "
+                        << tagArea.YMax() << " in " << view.y << " to " << view.YMax();
+                }
                 for (const char* amount : {"bannerRewardAmount", "topAmount", "bottomAmount"}) {
                     const Ref<SceneObject> text = day->FindById(amount);
                     const Ref<Text> label = text ? text->GetComponent<Text>() : nullptr;
