@@ -201,6 +201,11 @@ TEST_F(CharacterScreenJourney, TheListLeadsToACadetsProfileBondsAndFullBodyArtAn
                     << ") stands over " << panel << " (" << other.x << ", " << other.y << " to " << other.XMax() << ", "
                     << other.YMax() << ")";
             }
+        // Each fits its place, and the pair is drawn at the smaller of the two scales, so that neither stands
+        // twice as tall as the other.
+        EXPECT_NEAR(Find("leftTurn")->GetTransform()->LocalScale().x, Find("rightTurn")->GetTransform()->LocalScale().x,
+                    0.01f)
+            << "Lily and " << Bond().SelectedPartnerCharacterID().value_or("no partner") << " are drawn at one scale";
     });
     const Ref<Camera> camera = Find("bgMember")->GetComponentInParent<UICadetCameraCanvas>()->GetCamera();
     const Vector3 lily = camera->WorldToScreenPoint(Find("leftHolder")->GetTransform()->Position());

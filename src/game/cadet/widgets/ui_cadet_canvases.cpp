@@ -72,7 +72,7 @@ void GIRotatableModelContainer::RotateModel(float rotationAngleEuler) {
 
 // The model's box is measured in its area, which has its pivot at the bottom middle, then scaled to fit the area's
 // width and height and moved to stand in its middle. The fit is made again only when the area or the model changes,
-// so a turn by dragging leaves the size alone.
+// so a turn by dragging leaves the size alone. A paired model that fits smaller brings this one down to its scale.
 void GIRotatableModelContainer::OnLateUpdate() {
     if (!isFittedToArea || !rotatePoint || !modelContainer)
         return;
@@ -83,36 +83,47 @@ void GIRotatableModelContainer::OnLateUpdate() {
     std::vector<const void*> parts;
     for (const Ref<Renderer>& part : renderers)
         parts.push_back(part.Get());
+    hasFittedModel = !parts.empty();
+    if (!hasFittedModel)
+        return;
     const Vector2 size = area->GetRect().Size();
-    if (parts.empty() || (size == fittedAreaSize && parts == fittedParts))
-        return;
-    fittedAreaSize = size;
-    fittedParts = std::move(parts);
-    if (!authoredScale) {
-        authoredScale = rotatePoint->LocalScale();
-        authoredPosition = rotatePoint->LocalPosition();
-    }
-    Vector3 low(1e9f), high(-1e9f);
-    for (const Ref<Renderer>& part : renderers) {
-        const Bounds bounds = part->GetBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 sign(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
-            const Vector3 at = area->InverseTransformPoint(bounds.center + sign * bounds.extents);
-            low = {std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z)};
-            high = {std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z)};
+    if (size != fittedAreaSize || parts != fittedParts) {
+        fittedAreaSize = size;
+        fittedParts = std::move(parts);
+        if (!authoredScale) {
+            authoredScale = rotatePoint->LocalScale();
+            authoredPosition = rotatePoint->LocalPosition();
         }
+        Vector3 low(1e9f), high(-1e9f);
+        for (const Ref<Renderer>& part : renderers) {
+            const Bounds bounds = part->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 sign(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
+                const Vector3 at = area->InverseTransformPoint(bounds.center + sign * bounds.extents);
+                low = {std::min(low.x, at.x), std::min(low.y, at.y), std::min(low.z, at.z)};
+                high = {std::max(high.x, at.x), std::max(high.y, at.y), std::max(high.z, at.z)};
+            }
+        }
+        // The extents at the authored scale, left and right of the turning point and above the area's bottom.
+        const Vector3 point = rotatePoint->LocalPosition();
+        const float left = (point.x - low.x) / fitScale, right = (high.x - point.x) / fitScale, top = high.y / fitScale;
+        if (left + right <= 0 || top <= 0)
+            return;
+        // The camera's perspective widens the parts nearest to it beyond the box seen square on: keep a margin.
+        constexpr float ROOM = 0.85f;
+        ownFitScale = std::min({1.0f, ROOM * size.x / (left + right), ROOM * size.y / top});
+        centreOffset = (left - right) / 2;
+        fitScale = 0; // drawn again below at the scale found
     }
-    // The extents at the authored scale, left and right of the turning point and above the area's bottom.
-    const Vector3 point = rotatePoint->LocalPosition();
-    const float left = (point.x - low.x) / fitScale, right = (high.x - point.x) / fitScale, top = high.y / fitScale;
-    if (left + right <= 0 || top <= 0)
+    float scale = ownFitScale;
+    if (pairedWith && pairedWith->IsActiveInHierarchy() && pairedWith->hasFittedModel)
+        scale = std::min(scale, pairedWith->ownFitScale);
+    if (scale == fitScale)
         return;
-    // The camera's perspective widens the parts nearest to it beyond the box seen square on: keep a margin.
-    constexpr float ROOM = 0.85f;
-    fitScale = std::min({1.0f, ROOM * size.x / (left + right), ROOM * size.y / top});
+    fitScale = scale;
     rotatePoint->SetLocalScale(*authoredScale * fitScale);
     rotatePoint->SetLocalPosition(
-        {fitScale * (left - right) / 2, authoredPosition->y * fitScale, authoredPosition->z * fitScale});
+        {fitScale * centreOffset, authoredPosition->y * fitScale, authoredPosition->z * fitScale});
 }
 
 float GIRotatableModelContainer::CurrentAngle() const {
@@ -129,6 +140,8 @@ void GIBondCharacterModelContainer::Describe(Fields& fields) {
 void GIBondCharacterModelContainer::Init() {
     leftContainer->Init();
     rightContainer->Init();
+    leftContainer->PairWith(rightContainer);
+    rightContainer->PairWith(leftContainer);
 }
 
 void GIBondCharacterModelContainer::Dispose() {

@@ -32,6 +32,9 @@ public:
 
     const Ref<Transform>& ModelContainer() const { return modelContainer; }
     float CurrentAngle() const;
+    /// The two models of a pair are drawn at one scale: each fits its own area and takes the smaller of the two fits,
+    /// so that a slim cadet does not stand twice as tall as a broad partner.
+    void PairWith(const Ref<GIRotatableModelContainer>& partner) { pairedWith = partner; }
 
 protected:
     void OnLateUpdate() override;
@@ -46,7 +49,11 @@ private:
     /// never past its authored scale.
     bool isFittedToArea = false;
     std::optional<Vector3> authoredScale, authoredPosition;
-    float fitScale = 1;
+    /// The scale drawn now, and the one that the model alone would take in its area, both against the authored
+    /// scale; and how far the model's middle stands from the turning point at the authored scale.
+    float fitScale = 1, ownFitScale = 1, centreOffset = 0;
+    bool hasFittedModel = false;
+    Ref<GIRotatableModelContainer> pairedWith;
     /// What the last fit was made for: the area's size and the model's parts.
     Vector2 fittedAreaSize{0, 0};
     std::vector<const void*> fittedParts;
