@@ -260,6 +260,35 @@ TEST_F(GameDataLoad, MockupsReplaceTablesAndPreconfiguredSoundsServeUntilThen) {
     EXPECT_TRUE(mocked->TryGetInboxData("mail"));
 }
 
+// Merged sounds replace those of their id and keep the rest; a replaced action table still takes the basic attacks.
+TEST_F(GameDataLoad, MockupSoundsMergeIntoTheDocumentsAndMockupActionsTakeTheBasicAttacks) {
+    Mount(R"(
+        <MockupSoundData address="Sounds"><rawData id="a" playlist_name="mock"/><rawData id="c" playlist_name="mock"/></MockupSoundData>
+        <MockupSkillActionData address="Actions"><rawData action_id="cast"/></MockupSkillActionData>)");
+    const std::string document = R"({"sound_data": {"a": {"playlist_name": "doc"}, "b": {"playlist_name": "doc"}},
+        "character_skill_action_data": {"doc": {"action_id": "doc"}},
+        "character_basic_attack_action_data": {"hit": {"action_id": "hit"}}})";
+    const auto merged = Build(R"(<object><GameDataManager isForceProcessMockupSoundData="true" mockupSoundData="Sounds"
+        mockupSkillActionData="Actions"/></object>)")
+                            ->GetComponent<GameDataManager>();
+    merged->Init(nullptr);
+    merged->LoadDocument(document);
+    EXPECT_EQ(merged->GetAllSoundData().Keys(), (std::vector<std::string>{"a", "b", "c"}));
+    for (const auto& [id, playlist] : {std::pair("a", "mock"), {"b", "doc"}, {"c", "mock"}})
+        EXPECT_EQ(merged->TryGetSoundData(id)->PlaylistName, playlist) << id;
+    EXPECT_TRUE(merged->TryGetCharacterSkillActionData("doc")) << "no overlay without the mock-ups forced";
+
+    const auto mocked = Build(R"(<object><GameDataManager isForceUsingMockupData="true"
+        mockupSkillActionData="Actions"/></object>)")
+                            ->GetComponent<GameDataManager>();
+    mocked->Init(nullptr);
+    mocked->LoadDocument(document);
+    EXPECT_FALSE(mocked->TryGetCharacterSkillActionData("doc"));
+    EXPECT_TRUE(mocked->TryGetCharacterSkillActionData("cast"));
+    EXPECT_TRUE(mocked->TryGetCharacterSkillActionData("hit"));
+    EXPECT_EQ(mocked->GetAllSoundData().Keys(), (std::vector<std::string>{"a", "b"})) << "only the assets assigned";
+}
+
 TEST_F(GameDataLoad, MockupsKeepBondsAndObjectivesInTheirEditedFormAndReadThemBack) {
     Mount(R"(
         <MockupCharacterBondTypeData address="Bonds">
