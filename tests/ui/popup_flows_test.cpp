@@ -66,6 +66,37 @@ TEST_F(PopupFlows, OnePressAnswersTheLatestQuestionOnce) {
     EXPECT_EQ(Require<GameDataSoundManager>().LoadedSoundCount(), soundsBefore);
 }
 
+// The tutorial's skip confirms with the other button, labelled as the first; of two presses before the fade, the last
+// one answers.
+TEST_F(PopupFlows, TheSecondConfirmButtonAnswersAsTheFirstAndTheLastPressWins) {
+    shopAnswers.Listen(shop, listener);
+    shop.ShowConfirmPopup(
+        PopupTypeEnum::SkipTutorial,
+        ConfirmPopupTexts{.description = "Skip the lesson?", .confirmButtonText = "Skip", .isHideCancelButton = true});
+    WaitFor("ConfirmPopup/text=Skip the lesson?");
+    EXPECT_FALSE(IsVisible("ConfirmPopup/confirmButton"));
+    EXPECT_FALSE(IsVisible("ConfirmPopup/cancelButton"));
+    EXPECT_TRUE(IsVisible("ConfirmPopup/closeButton"));
+    EXPECT_TRUE(IsVisible("ConfirmPopup/secondaryConfirmButton/text=Skip"));
+    EXPECT_FALSE(IsVisible("ConfirmPopup/background"));
+    PressButton("ConfirmPopup/secondaryConfirmButton");
+    Settle();
+    EXPECT_EQ(shopAnswers.confirmed, 1);
+    EXPECT_EQ(shopAnswers.Total(), 1);
+
+    Ask(shop, "Sell the sword?");
+    WaitFor("ConfirmPopup/text=Sell the sword?");
+    EXPECT_TRUE(IsVisible("ConfirmPopup/confirmButton"));
+    EXPECT_FALSE(IsVisible("ConfirmPopup/secondaryConfirmButton"));
+    const Vector2 cancel = RectOf("ConfirmPopup/cancelButton").Center();
+    PressButton("ConfirmPopup/confirmButton");
+    TapAt(cancel);
+    Settle();
+    EXPECT_EQ(shopAnswers.confirmed, 1);
+    EXPECT_EQ(shopAnswers.cancelled, 1);
+    EXPECT_EQ(shopAnswers.Total(), 2);
+}
+
 TEST_F(PopupFlows, ClosingAQuestionAtOnceAnswersItAsClosed) {
     shopAnswers.Listen(shop, listener);
     shop.CloseConfirmPopupImmediately();
