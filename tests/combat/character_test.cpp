@@ -365,6 +365,45 @@ TEST_F(BattleCharacters, AnOpponentSeenTwiceIsListedOnceAndLeavesOnce) {
     EXPECT_EQ(left, 1);
 }
 
+// A deployed character sees at once the opponents ahead along the stage, however far, but not those behind it nor its
+// allies; a sweep that sees nobody clears the sighting without telling that everyone left.
+TEST_F(BattleCharacters, TheDeploySweepSeesOpponentsAheadOnly) {
+    AllowError("Fail to get basic attack");
+    AllowError("missing or invalid layer");
+    const Ref<PlayerCharacterController> hero = Rent();
+    ASSERT_TRUE(hero);
+    hero->GetSceneObject()->SetActive(true);
+    hero->InitStats(Stats("hero", 500));
+    const auto place = [&](GameplayFactionEnum faction, Vector3 position) {
+        const Ref<PlayerCharacterController> other =
+            Build(std::string(HERO_TEMPLATE).replace(0, 37, "<object id=\"root\">"))
+                ->GetComponent<PlayerCharacterController>();
+        other->Init(data->TryGetCharacterData("hero"), faction);
+        other->InitStats(Stats("hero", 500));
+        other->GetTransform()->SetPosition(position);
+        return other;
+    };
+    const Ref<PlayerCharacterController> ahead = place(GameplayFactionEnum::Enemy, {1, 0, 40});
+    const Ref<PlayerCharacterController> behind = place(GameplayFactionEnum::Enemy, {0, 0, -40});
+    const Ref<PlayerCharacterController> ally = place(GameplayFactionEnum::Player, {0, 0, 20});
+
+    CharacterSightingRangeTrigger& sight = *hero->SightingRangeTrigger();
+    int entered = 0, left = 0;
+    sight.EventOpponentEnteredSightingRange.Add(&listener, [&] { ++entered; });
+    sight.EventAllOpponentLeftSightingRange.Add(&listener, [&] { ++left; });
+    sight.ForceUpdateSightingCheck();
+    EXPECT_EQ(sight.CharacterControllers(), CharacterList{ahead});
+    EXPECT_TRUE(sight.HasDetected());
+    EXPECT_EQ(entered, 1);
+
+    ahead->GetTransform()->SetPosition({10, 0, 40});
+    sight.ForceUpdateSightingCheck();
+    EXPECT_TRUE(sight.CharacterControllers().empty());
+    EXPECT_FALSE(sight.HasDetected());
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(left, 0);
+}
+
 TEST_F(BattleCharacters, TheStartSideIsAUnitVectorAndTheNextZoneIsWalkedToOutOfCombat) {
     AllowError("Fail to get basic attack");
     const Ref<PlayerCharacterController> hero = Rent();
