@@ -8,18 +8,26 @@ namespace {
 
 // The steps of each level, from the coarsest: the steps round a lathe's axis (and those of an outline of one or two
 // points, which cost less a step), of a quarter of a round end or corner, of a sphere's half turn and of a dome's and
-// a rounded box's quarter. The coarsest, for parts a few pixels across, keeps points on the widest band and on both
-// axes across it, so that such a part is no narrower for its facets.
-constexpr std::array<int, Mesh::LEVELS> AROUND{8, 10, 12, 14, 18, 30, 60}, CHEAP_AROUND{16, 24, 32, 40, 48, 96, 192},
-    QUARTER{2, 2, 3, 4, 4, 7, 14}, SPHERE_STEPS{4, 5, 6, 7, 8, 14, 28}, DOME_STEPS{3, 3, 3, 4, 5, 8, 15},
-    CORNER_STEPS{1, 1, 2, 2, 2, 4, 7};
+// a rounded box's quarter. The two coarsest, for parts a few pixels across, keep points on the widest band and on both
+// axes across it, so that such a part is no narrower for its facets; the coarsest of all, for parts up to a few pixels
+// in radius, takes a quarter turn a step along the axis, as far inside the curve there as the next level's steps
+// round the axis come at its largest.
+constexpr std::array<int, Mesh::LEVELS> AROUND{8, 8, 10, 12, 14, 18, 30, 60},
+    CHEAP_AROUND{16, 16, 24, 32, 40, 48, 96, 192}, QUARTER{1, 2, 2, 3, 4, 4, 7, 14},
+    SPHERE_STEPS{2, 4, 5, 6, 7, 8, 14, 28}, DOME_STEPS{2, 3, 3, 3, 4, 5, 8, 15}, CORNER_STEPS{1, 1, 1, 2, 2, 2, 4, 7};
 /// Shapes with flat sides are built the same at every level, as this one.
-constexpr int ANGULAR_LEVEL = 1;
+constexpr int ANGULAR_LEVEL = 2;
 
 bool IsAngular(const ShapeOptions& options) {
     const Shape shape = options.shape;
     return options.sides > 0 || shape == Shape::Box || shape == Shape::Plane || shape == Shape::Wedge ||
            shape == Shape::Rock || shape == Shape::Star;
+}
+
+/// Round shapes whose outline curves along their axis as well as round it.
+bool IsCurvedAlongItsAxis(const ShapeOptions& options) {
+    const Shape shape = options.shape;
+    return shape == Shape::Sphere || shape == Shape::Dome || shape == Shape::Capsule || shape == Shape::Torus;
 }
 
 /// A point of the outline that is turned about y: distance from the axis and height, and the normal in those terms.
@@ -363,6 +371,10 @@ int Mesh::CornerLevelFor(float cornerPixels) {
 const Mesh::Geometry& Mesh::AtLevel(int level) const {
     if (IsAngular(options))
         level = ANGULAR_LEVEL;
+    // The coarsest level differs from the next only in its steps along the axis, which a shape without curves along
+    // it does not take: it shares the next level's mesh, and so its call.
+    if (level == 0 && !IsCurvedAlongItsAxis(options))
+        level = 1;
     if (levels.at(level).vertices.empty())
         levels[level] = Builder(options, level).Build();
     return levels[level];

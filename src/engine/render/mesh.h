@@ -51,11 +51,11 @@ struct ShapeOptions {
 /// Triangles of one primitive, in several levels of detail. Like shapes share a mesh, and are drawn in one call.
 class Mesh {
 public:
-    static constexpr int LEVELS = 7;
+    static constexpr int LEVELS = 8;
     /// The radii in pixels from which each finer level is drawn. Each level gives way where its facets come to lie
     /// about three quarters of a pixel inside the true shape, as the coarsest's do at its largest, so that no part is
     /// cut finer than its size on the screen needs.
-    static constexpr std::array<float, LEVELS - 1> DETAIL_RADII{9.5f, 15, 21, 29, 45, 100};
+    static constexpr std::array<float, LEVELS - 1> DETAIL_RADII{2.5f, 9.5f, 15, 21, 29, 45, 100};
 
     struct Vertex {
         Vector3 position;

@@ -275,7 +275,8 @@ TEST(MeshTest, TheCoarsestLevelOfARoundShapeReachesAcrossTheWholeCube) {
 }
 
 // Each level is drawn up to the radius at which the chords round its axis come to lie most of a pixel inside the true
-// outline: coarser, their corners would show; finer, a part would be set up in more triangles than its size needs.
+// outline: coarser, their corners would show; finer, a part would be set up in more triangles than its size needs. The
+// coarsest, round its axis as the next, gives way where its chords along the axis, a quarter turn each, come as deep.
 TEST(MeshTest, EachLevelOfASphereGivesWayWhereItsChordsCutMostOfAPixelDeep) {
     for (int level = 0; level + 1 < Mesh::LEVELS; level++) {
         const Mesh::Geometry& mesh = Mesh::Of({Shape::Sphere}).AtLevel(level);
@@ -283,6 +284,10 @@ TEST(MeshTest, EachLevelOfASphereGivesWayWhereItsChordsCutMostOfAPixelDeep) {
         for (size_t i = 0; i < mesh.indices.size(); i++) {
             const Vector3 from = mesh.vertices[mesh.indices[i]].position;
             const Vector3 to = mesh.vertices[mesh.indices[i % 3 == 2 ? i - 2 : i + 1]].position;
+            if (level == 0) {
+                deepest = std::max(deepest, 1 - Magnitude(from + to) / 2 / 0.5f);
+                continue;
+            }
             const float ring = Magnitude(Vector2(from.x, from.z));
             if (std::abs(from.y - to.y) > 1e-5f || ring < 0.1f)
                 continue;
