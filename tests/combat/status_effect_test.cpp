@@ -1,10 +1,14 @@
 #include "combat/battle_character_test.h"
 #include "combat_test.h"
 
+#include "engine/core/random.h"
+
 #include "game/combat/characters/status/base_status_effect.h"
 #include "game/combat/characters/status/character_status_effect_handler.h"
 #include "game/combat/characters/status/combat_utility_effects.h"
 #include "game/combat/characters/status/displace_effect.h"
+
+#include <set>
 
 namespace pellinor {
 
@@ -303,6 +307,36 @@ TEST_F(StatusEffects, RemovalByKindStopsAtALockedStackAndCountsItsAmount) {
     EXPECT_TRUE(handler->TryAddStatusEffect(Stat("stack-3", 3, 3, 1, true)));
     handler->RemoveStatusEffectStack("stack-3", 2);
     EXPECT_EQ(DurationsOf("stack-3"), Durations{4});
+
+    // The time of an id is set on every one of its stacks; an id that is not carried is refused.
+    EXPECT_TRUE(handler->TryAddStatusEffect(Stat("stack-3", 2, 2, 1, true)));
+    EXPECT_TRUE(handler->SetStatusEffectDuration("stack-3", 6));
+    EXPECT_EQ(DurationsOf("stack-3"), (Durations{6, 6}));
+    EXPECT_FALSE(handler->SetStatusEffectDuration("atk-up", 6));
+}
+
+// A removal at random draws its ids before it looks at them: asked for one negative effect, it takes the weakening
+// only when the draw falls on the weakening's id, and never the strengthening.
+TEST_F(StatusEffects, ARandomRemovalDrawsItsIdsBeforeItLooksAtThem) {
+    std::set<std::string> outcomes;
+    for (uint64_t seed = 1; seed <= 24; ++seed) {
+        handler->Init(nullptr);
+        Shared<StatEffectParam> weaken = Stat("atk-down", 5, -10);
+        weaken->Type = StatusEffectTypeEnum::Negative;
+        ASSERT_TRUE(handler->TryAddStatusEffect(Stat("atk-up", 5, 10)));
+        ASSERT_TRUE(handler->TryAddStatusEffect(weaken));
+        Random::Seed(seed);
+        const StatusEffectList gone =
+            handler->RemoveStatusEffect(1, true, StatusEffectGroupEnum::StatEffect, StatusEffectTypeEnum::Negative);
+        ASSERT_LE(gone.size(), 1u);
+        outcomes.insert(gone.empty() ? "nothing" : gone.front()->StatusEffectID());
+        EXPECT_EQ(handler->GetActiveStatusEffectStack("atk-up"), 1);
+        EXPECT_EQ(handler->GetActiveStatusEffectStack("atk-down"), gone.empty() ? 1 : 0);
+    }
+    EXPECT_EQ(outcomes, (std::set<std::string>{"atk-down", "nothing"}));
+    // A draw of no ids at all takes nothing.
+    EXPECT_TRUE(handler->RemoveStatusEffect(-1, true, StatusEffectGroupEnum::StatEffect).empty());
+    EXPECT_EQ(handler->GetActiveStatusEffectStack("atk-up"), 1);
 }
 
 TEST_F(StatusEffects, UtilityHandlersKeepTheirTotals) {
