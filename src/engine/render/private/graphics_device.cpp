@@ -265,9 +265,11 @@ void GraphicsDevice::PrepareOverlaysWhileDrawn(const Frame& frame) {
 void GraphicsDevice::UploadHeldOncePainted() {
     // A software driver changes a texture only once nothing that it was handed, or that it painted and still keeps,
     // reads the texture's page: held until the overlays are drawn, an upload waited for the smoothing of the picture
-    // as well. The passes that follow read the picture, and so wait for its paint in any case.
+    // as well. The passes that follow read the picture, and so wait for its paint in any case; the textures' own
+    // painters run before that wait.
     if (!textures.HasHeld())
         return;
+    textures.PaintHeld();
     const GLsync painted = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glClientWaitSync(painted, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
     glDeleteSync(painted);

@@ -73,6 +73,11 @@ void TextureCache::UploadHeld() {
     held.clear();
 }
 
+void TextureCache::PaintHeld() {
+    for (const auto& [entry, texture] : held)
+        texture->Pixels();
+}
+
 void TextureCache::BeginFrame() {
     UploadHeld();
     frame++;

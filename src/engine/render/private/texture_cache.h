@@ -22,6 +22,8 @@ public:
     Slot Find(const TexturePtr& texture, bool isUploadHeld = false);
     void UploadHeld();
     bool HasHeld() const { return !held.empty(); }
+    /// Runs the painters of the textures whose upload is held, which needs nothing of the graphics card.
+    void PaintHeld();
     /// Drops what is no longer used. Slots found earlier are void.
     void BeginFrame();
 
