@@ -21,6 +21,7 @@
 #include "game/social/widgets/ui_player_profile_character_group.h"
 #include "game/social/widgets/ui_player_profile_panels.h"
 #include "game/ui/pages/ui_page_loader.h"
+#include "game/ui/widgets/game_toggle.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
 #include "journeys/lobby_journey.h"
 
@@ -522,6 +523,52 @@ TEST_F(ProfileJourney, TheSoloLayoutsCadetAndBackgroundAndTheMemoryLayoutAreChos
     EXPECT_EQ(hidden, std::vector<std::string>{shown});
     EXPECT_FALSE(IsVisible("memoryBGHolder/memoryPicture"));
     EXPECT_EQ(visualizer.CurrentBackground(), shown);
+}
+
+// A layout whose pieces the game data lacks in part shows what it has: a memory that cannot be found shows the
+// layout's background instead, and a solo layout given two cadets shows none. A redraw that cannot be made, of the
+// cadets of a memory or of a background that cannot be found, leaves the editor as it was.
+TEST_F(ProfileJourney, ALayoutWithMissingPiecesShowsWhatItHasAndARedrawThatCannotBeMadeChangesNothing) {
+    EnterLobby();
+    OpenOwnProfile();
+    LobbyJourney::Press("mainPanel/editLayoutButton");
+    WaitFor("customizeProfilePopup/layoutConfirm");
+    PlayerProfileLayoutPopupVisualizer& layouts = *Handler().LayoutPopupVisualizer();
+    const Ref<GameDropdown> dropdown = Find("layoutDropdown")->GetComponent<GameDropdown>();
+    const auto unquoted = [](std::string text) { return text.substr(1, text.size() - 2); };
+    const std::string ground = unquoted(Stored("/Profile/Layouts/Solo/BackgroundId"));
+    const std::string cadet = unquoted(Stored("/Profile/Layouts/Solo/ShowcaseIds/0"));
+    const Shared<ProfileData> groundData = Game().GetGameDataManager()->TryGetBackgroundData(ground);
+    ASSERT_TRUE(groundData);
+
+    ExpectError("GetBackgroundDataFromProfileLayoutType: memoryId no-such-memory doesn't exist");
+    layouts.Populate({.Layout = ProfileLayoutType::Memory, .BackgroundId = ground, .MemoryId = "no-such-memory"});
+    WaitUntil([&] { return SpriteOf("memoryBgImage") == groundData->IconName; },
+              "the background in the memory's place");
+    EXPECT_TRUE(IsVisible("memoryProfileLayout"));
+    EXPECT_EQ(dropdown->Value(), 1) << "the memory is the second of the two entries";
+
+    ExpectError("ConvertDataToShowcaseCharacterInfoModel : showcase ids amount not met requirement for solo layout");
+    layouts.Populate({.Layout = ProfileLayoutType::Solo, .ShowcaseIds = {cadet, cadet}, .BackgroundId = ground});
+    Frames(2);
+    EXPECT_TRUE(IsVisible("soloProfileLayout"));
+    EXPECT_FALSE(IsVisible("soloCharacterImage"));
+    EXPECT_EQ(dropdown->Value(), 0);
+
+    layouts.Populate({.Layout = ProfileLayoutType::Solo, .ShowcaseIds = {cadet}, .BackgroundId = ground});
+    WaitUntil([&] { return IsVisible("soloCharacterImage") && SpriteOf("soloBgImage") == groundData->IconName; },
+              "the solo layout whole");
+    const std::string cadetSprite = SpriteOf("soloCharacterImage");
+    ExpectError("UpdateSelectedShowcaseCharacterImage: Invalid ProfileLayoutType: 2");
+    layouts.UpdateSelectedShowcaseCharacterImage({.Layout = ProfileLayoutType::Memory, .ShowcaseIds = {}});
+    ExpectError("UpdateSelectedBackgroundImage: backgroundId no-such-ground doesn't exist");
+    layouts.UpdateSelectedBackgroundImage({.Layout = ProfileLayoutType::Solo}, "no-such-ground");
+    Frames(2);
+    EXPECT_TRUE(IsVisible("soloCharacterImage"));
+    EXPECT_EQ(SpriteOf("soloCharacterImage"), cadetSprite);
+    EXPECT_EQ(SpriteOf("soloBgImage"), groundData->IconName);
+    LobbyJourney::Press("layoutCancel");
+    WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the page again");
 }
 
 // The box under the solo layout turns the cadet's name and level off and on again with one tap each, and what is
