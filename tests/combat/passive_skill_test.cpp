@@ -217,6 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
                         roy->StatsController()->TakeDamage(1000, ActionClassEnum::DamageDirect, ElementTypeEnum(),
                                                            b.FirstEnemy()->GetUId());
                         EXPECT_EQ(b.Stacks(ally, "c-se-roy-damage-transfer"), 0);
+                        // A shield that runs out takes the guard back as one that breaks does.
+                        roy->StatsController()->GainShield("s3", 50, 10, ActionClassEnum::ShieldDirect, roy->GetUId());
+                        EXPECT_EQ(b.Stacks(ally, "c-se-roy-damage-transfer"), 1);
+                        roy->StatsController()->TryRemoveShieldById("s3", true);
+                        EXPECT_EQ(b.Stacks(ally, "c-se-roy-damage-transfer"), 0);
                     }},
         // Only the shield of Rosetta's own flash skill arms her thorns at Basic.
         PassiveCase{"Rosetta", STRIKERS,

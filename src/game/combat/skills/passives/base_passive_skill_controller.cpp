@@ -168,8 +168,8 @@ void BaseShieldedPassiveController::SetupTriggerEventOnInitBasic() {
         return;
     const auto& stats = characterController->StatsController();
     stats->EventShieldReceived.Add(this, &BaseShieldedPassiveController::OnShieldReceived);
-    stats->EventAllShieldDepleted.Add(this, &BaseShieldedPassiveController::OnAllShieldGone);
-    stats->EventAllShieldBroken.Add(this, &BaseShieldedPassiveController::OnAllShieldGone);
+    stats->EventAllShieldDepleted.Add(this, &BaseShieldedPassiveController::OnAllShieldDepleted);
+    stats->EventAllShieldBroken.Add(this, &BaseShieldedPassiveController::OnAllShieldBroken);
 }
 
 void BaseShieldedPassiveController::RemoveTriggerEventOnDisposeBasic() {
@@ -188,7 +188,13 @@ void BaseShieldedPassiveController::OnShieldReceived(const ShieldReceiveInfo& sh
     TryDoBuffAction(ApplyBuffEffectActionId());
 }
 
-void BaseShieldedPassiveController::OnAllShieldGone() {
+// The last shield ran out or was taken off by id.
+void BaseShieldedPassiveController::OnAllShieldDepleted() {
+    TryDoBuffAction(RemoveBuffEffectActionId());
+}
+
+// Damage used up the last shield.
+void BaseShieldedPassiveController::OnAllShieldBroken() {
     TryDoBuffAction(RemoveBuffEffectActionId());
 }
 

@@ -145,7 +145,8 @@ protected:
     void SetupTriggerEventOnInitBasic() override;
     void RemoveTriggerEventOnDisposeBasic() override;
     void OnShieldReceived(const ShieldReceiveInfo& shieldInfo);
-    void OnAllShieldGone();
+    void OnAllShieldDepleted();
+    void OnAllShieldBroken();
     bool TryDoBuffAction(const std::string& actionId);
 };
 
