@@ -24,7 +24,8 @@ EnhancementTierData Tier(float minPercent, float maxPercent) {
     return tier;
 }
 
-// The top of a grade's range takes its percentage rounded half to even; the bottom takes it as it stands.
+// The top of a grade's range takes its percentage rounded half to even; the bottom takes it as it stands. A flat bonus
+// reads as plain numbers, unless the stat it adds to is itself a share.
 TEST(EnhancementTexts, AGradesRangeRoundsOnlyItsTopPercentage) {
     struct Case {
         EnhancementStatData stat;
@@ -36,6 +37,8 @@ TEST(EnhancementTexts, AGradesRangeRoundsOnlyItsTopPercentage) {
              Case{Stat("attack_p", 0, 100), Tier(90.5f, 99.5f), "90.5%-100%"},
              Case{Stat("attack_p", 0, 100), Tier(0, 98.5f), "0%-98%"},
              Case{Stat("attack_p", 0, 10), Tier(15, 30), "1.5%-3%"},
+             Case{Stat("attack_f", 30, 50), Tier(80, 100), "46-50"},
+             Case{Stat("critical_rate_f", 0, 10), Tier(15, 30), "1.5%-3%"},
          }) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(EnhancementChanceInfoVisualizer::GetRangeText(c.tier, c.stat), c.text);
