@@ -1,4 +1,6 @@
+#include "engine/core/json.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/player/player_account.h"
 #include "game/data/player/user_data_manager.h"
 #include "game/social/player_profile_info.h"
 #include "game/social/player_profile_manager.h"
@@ -52,6 +54,55 @@ TEST_F(PlayerProfileManagerTest, UnknownIdsStopAnUpdateBeforeItIsSent) {
     AwaitBackend();
     EXPECT_EQ(Server().RequestCount("/api/Player/update_avatar"), 0u);
     EXPECT_EQ(Server().RequestCount("/api/Player/update_profile"), 0u);
+}
+
+// A title is sent only when it changes and names titles that exist, either of them possibly none; a layout is checked
+// in order, showcases first, and a memory needs only its memory. A refused avatar shows its error and tells nothing.
+TEST_F(PlayerProfileManagerTest, TitlesAndLayoutsAreCheckedBeforeTheyAreSent) {
+    const PlayerProfileData& profile = Game().GetUserDataManager()->UserData().GetPlayerProfile();
+    const std::optional<std::string> prefix = profile.TryGetTitleByType(TitleType::Prefix);
+    const std::optional<std::string> suffix = profile.TryGetTitleByType(TitleType::Suffix);
+    ASSERT_TRUE(prefix && suffix);
+    Profiles().UpdatePlayerTitle(*prefix, *suffix);
+    ExpectError("UpdatePlayerTitle: can't start update player title cause suffix titleno-such-title doesn't exist");
+    Profiles().UpdatePlayerTitle(*prefix, "no-such-title");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/update_title"), 0u);
+    const std::string wanted = *suffix == "title_champion" ? "title_cadet" : "title_champion";
+    AllowError("UpdatePlayerTitle: request has failed due to"); // the sandbox may hold the title as not earned
+    Profiles().UpdatePlayerTitle("", wanted);
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/update_title"), 1u);
+    const sandbox::FieldList sent = Server().LastRequest("/api/Player/update_title");
+    const auto title = std::ranges::find(sent, std::string("Title"), &std::pair<std::string, std::string>::first);
+    ASSERT_NE(title, sent.end());
+    EXPECT_EQ(JsonValue::Parse(title->second)["TitleByType"],
+              JsonValue::Parse(fmt::format(R"({{"Prefix": "", "Suffix": "{}"}})", wanted)));
+
+    ExpectError("VerifyUpdatePlayerProfile: showcaseId no-such-showcase doesn't exist");
+    ExpectError("UpdatePlayerProfileLayout: can't start update player profile cause verification not pass");
+    Profiles().UpdatePlayerProfileLayout(ProfileLayoutType::Duo, {"showcase_ashford", "no-such-showcase"},
+                                         "no-such-background", "", true);
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/update_profile"), 0u);
+    AllowError("UpdatePlayerProfileLayout: request has failed due to");
+    Profiles().UpdatePlayerProfileLayout(ProfileLayoutType::Memory, {"no-such-showcase"}, "", "memory_courtyard", true);
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/update_profile"), 1u);
+
+    int avatars = 0;
+    Profiles().EventPlayerAvatarUpdated.Add(Callback<>(Unguarded([&] { ++avatars; })));
+    ExpectError("UpdatePlayerAvatar: request has failed due to");
+    Server().InjectFault(
+        {.path = "/api/Player/update_avatar", .kind = sandbox::FaultKind::Refuse, .errorCode = "5160001"});
+    const std::string avatar = profile.AvatarId() == "avatar_max" ? "avatar_anne" : "avatar_max";
+    const size_t shown = ShownErrors().size();
+    Profiles().UpdatePlayerAvatar(avatar);
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/update_avatar"), 1u);
+    EXPECT_EQ(avatars, 0);
+    ASSERT_EQ(ShownErrors().size(), shown + 1);
+    EXPECT_EQ(ShownErrors().back(), "5160001");
 }
 
 TEST_F(PlayerProfileManagerTest, AnotherPlayersProfileIsFetchedForWhoeverListens) {
