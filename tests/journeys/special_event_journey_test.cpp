@@ -346,17 +346,19 @@ TEST_F(SpecialEventJourney, AWaitingLoginRewardOpensTheMenuByItselfAndIsClaimedF
     Pictures("special-event-login-claimed");
 }
 
-// The first lobby of a morning whose login reward waits: the events open by themselves to claim it, and the day's news,
-// which the lobby would have shown, is not spent behind them but comes when the player is back in the lobby.
-TEST_F(SpecialEventJourney, TheDaysNewsWaitsForTheLoginRewardAndShowsBackInTheLobby) {
+// The first lobby of a morning whose login reward waits: the events open by themselves to claim it, and the day's news
+// and offer, which the lobby would have shown, are not spent behind them but come when the player is back in the lobby.
+TEST_F(SpecialEventJourney, TheDaysNewsAndOfferWaitForTheLoginRewardAndShowBackInTheLobby) {
     Service<Preferences>().DeleteKey("AnnouncementSaveData"); // a day without the news shown
     isDismissingSpecialOffers = false;
-    bool wasNewsOpen = false;
-    const auto watchNews = [&] {
+    bool wasNewsOpen = false, wasOfferShown = false;
+    const auto watchPopups = [&] {
         if (!Lobby().GetMenuStateController())
             return false;
         const auto& news = MainMenu().GetAnnouncementHandler();
+        const auto& offers = MainMenu().GetOfferSinglePopupVisualizer();
         wasNewsOpen = wasNewsOpen || (news && news->IsActive());
+        wasOfferShown = wasOfferShown || (offers && offers->IsShowingPopup());
         return Menus().IsCurrentState(MenuStateTypeEnum::SpecialEvent);
     };
     // The lobby is entered as EnterLobby does, but the events may open before its panel is seen.
@@ -368,8 +370,9 @@ TEST_F(SpecialEventJourney, TheDaysNewsWaitsForTheLoginRewardAndShowsBackInTheLo
     AllowError("LoadingCanvas is null");
     machine = MakeOwned<LobbyEntryStateController>(Game(), *Game().GetStorytellingStateController());
     machine->EnterLobby();
-    WaitUntil(watchNews, "the automatic opening");
+    WaitUntil(watchPopups, "the automatic opening");
     EXPECT_FALSE(wasNewsOpen) << "the news opened in the lobby only to be taken away by the events";
+    EXPECT_FALSE(wasOfferShown) << "the offer showed in the lobby only to be taken away by the events";
     CloseRewards();
     WaitForMenu();
     EXPECT_EQ(Server().ReadPlayer("/EventLoginStatus/login-daily-01/IsTodayClaimed"), "true");
@@ -377,6 +380,7 @@ TEST_F(SpecialEventJourney, TheDaysNewsWaitsForTheLoginRewardAndShowsBackInTheLo
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
     WaitFor("AnnouncementPopup/AnnouncementNode");
     EXPECT_TRUE(MainMenu().GetAnnouncementHandler()->IsActive());
+    WaitUntil([this] { return MainMenu().GetOfferSinglePopupVisualizer()->IsShowingPopup(); }, "the day's offer");
 }
 
 // The day turns while the menu is open: the lobby reads the player again, and the menu fetches its events anew and

@@ -204,9 +204,6 @@ void MainMenuState::MainMenuEventProcess() {
     const TutorialStateController* tutorial = controller ? controller->GetTutorialStateController().Get() : nullptr;
     if (!IsNavigating() && (!tutorial || tutorial->CanStartTutorialSequence()) && VerifyAutoClaimSpecialEvent())
         return;
-    UpdateMenuPanelActiveStatus();
-    UpdateSidebarPanel();
-    UpdateUIMainMenuComponents();
     if (const Ref<GameController>& game = controller) {
         // Its answer refreshes the friend badge.
         if (game->GetFriendManager())
@@ -215,7 +212,18 @@ void MainMenuState::MainMenuEventProcess() {
         if (game->GetEventLoginManager() && !game->GetEventLoginManager()->HasEventLoginData())
             game->GetEventLoginManager()->GetEventLoginData();
     }
+    UpdateMenuPanelActiveStatus();
+    UpdateSidebarPanel();
+    UpdateUIMainMenuComponents();
     popupProcessRoutine.Restart(ShowOrderPopupProcess());
+}
+
+// A login reward that the calendars bring takes the player to the special events before anything else: a popup
+// opened before they are in would be taken away unseen and counted as seen. The popups come on the way back.
+bool MainMenuState::IsAwaitingEventLoginData() {
+    const Ref<GameController> game = SharedContext::Get<GameController>();
+    const EventLoginManager* logins = game ? game->GetEventLoginManager().Get() : nullptr;
+    return logins && !logins->HasEventLoginData() && logins->IsRequestingEventLoginData();
 }
 
 // A login or membership reward that can be claimed takes the player to the special events, which claim it.
@@ -311,9 +319,12 @@ void MainMenuState::Subscribe() {
     if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetEventLoginManager())
         managerSubscriptions.Add(game->GetEventLoginManager()->EventGetEventLoginSuccess, this,
                                  [this](const EventLoginCampaignTable&) {
-                                     if (!IsNavigating())
-                                         (void)VerifyAutoClaimSpecialEvent();
+                                     if (!IsNavigating() && !VerifyAutoClaimSpecialEvent())
+                                         UpdateSpecialOfferSinglePopup();
                                  });
+    if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetEventLoginManager())
+        managerSubscriptions.Add(game->GetEventLoginManager()->EventGetEventLoginFailed, this,
+                                 &MainMenuState::UpdateSpecialOfferSinglePopup);
     if (const Ref<GameController> game = SharedContext::Get<GameController>(); game && game->GetFriendManager())
         managerSubscriptions.Add(game->GetFriendManager()->EventGetPactMemberRecordCompleted, this,
                                  [this](bool isSuccess, const Shared<RentalCharacterRecordModel>&) {
@@ -535,13 +546,7 @@ bool MainMenuState::TryShowUnlockArenaPopup() {
 }
 
 Routine MainMenuState::ShowOrderPopupProcess() {
-    // A login reward that the calendars bring takes the player to the special events before anything else: the day's
-    // news, opened before they are in, would be taken away unread and the day spent. It comes on the way back.
-    co_await WaitWhile([] {
-        const Ref<GameController> game = SharedContext::Get<GameController>();
-        const EventLoginManager* logins = game ? game->GetEventLoginManager().Get() : nullptr;
-        return logins && !logins->HasEventLoginData() && logins->IsRequestingEventLoginData();
-    });
+    co_await WaitWhile([] { return IsAwaitingEventLoginData(); });
     if (TryShowAnnouncementOnceADay())
         co_await WaitUntil([this] { return !announcementHandler || !announcementHandler->IsActive(); });
     TryShowUnlockArenaPopup();

@@ -201,6 +201,7 @@ private:
 
     /// Answers whether it moved the menus to the special events.
     bool VerifyAutoClaimSpecialEvent();
+    static bool IsAwaitingEventLoginData();
 
     // The special-offer popup: one unseen offer at a time.
     void SubscribeToSpecialOfferPopup();

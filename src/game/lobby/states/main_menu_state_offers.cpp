@@ -44,7 +44,7 @@ void MainMenuState::SubscribeToSpecialOfferPopup() {
 
 void MainMenuState::UpdateSpecialOfferSinglePopup() {
     const Ref<GameController> game = SharedContext::Get<GameController>();
-    if (!game || !offerSinglePopupVisualizer || isRightSideMenuOpen || IsNavigating() ||
+    if (!game || !offerSinglePopupVisualizer || isRightSideMenuOpen || IsNavigating() || IsAwaitingEventLoginData() ||
         !GameConditionHelper::IsPassGameCondition(CONDITION_READY_TO_SHOW_SPECIAL_OFFER_SINGLE_POPUP_ID))
         return;
     if (const Owned<TutorialStateController>& tutorial = game->GetTutorialStateController();
