@@ -2,6 +2,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/tutorial/tutorial_helper.h"
 #include "game/tutorial/ui/ui_tutorial_canvas.h"
 #include "game/tutorial/ui/ui_tutorial_highlight_overlay.h"
 #include "support/journey.h"
@@ -55,6 +56,29 @@ TEST_F(HighlightOverlayTest, OpeningsAreSizedAndPlacedInScreenPixels) {
     EXPECT_EQ(Param(square->Material(), "_Size1"), Vector2(200, 90));
     EXPECT_EQ(Param(square->Material(), "_Offset1"), Vector2(200, 75));
     EXPECT_EQ(Param(square->Material(), "_Size2"), Vector2(0, 0));
+}
+
+// A control's square highlight is twice its size, placed at its centre measured from the screen's centre in canvas
+// units.
+TEST_F(HighlightOverlayTest, AControlsSquareHighlightIsTwiceItsSizeAtItsCentreInCanvasUnits) {
+    Service<Screen>().SetSize(1920, 1080);
+    const Ref<SceneObject> screen = Build(R"(<canvas><panel id="middle" anchor="center" size="100 40"/>
+                 <panel id="corner" anchor="bottom-left" size="100 40"/></canvas>)");
+    Frame();
+    const RectTransform* middle = RectTransform::Of(screen->FindById("middle"));
+    const RectTransform* corner = RectTransform::Of(screen->FindById("corner"));
+    ASSERT_TRUE(middle && corner);
+    EXPECT_EQ(TutorialHelper::ConvertToSquareHighlightSize(*middle), Vector2(200, 80));
+    const Vector3 centred = TutorialHelper::ConvertToSquareHighlightPosition(middle, Vector2(2, 2));
+    EXPECT_NEAR(centred.x, 0, 0.01f);
+    EXPECT_NEAR(centred.y, 0, 0.01f);
+    const Rect shown = corner->ScreenRect();
+    const Vector3 offset = TutorialHelper::ConvertToSquareHighlightPosition(corner, Vector2(2, 4));
+    EXPECT_NEAR(offset.x, (shown.Center().x - 960) / 2, 0.01f);
+    EXPECT_NEAR(offset.y, (shown.Center().y - 540) / 4, 0.01f);
+    EXPECT_LT(offset.x, 0) << "left of the centre";
+    EXPECT_EQ(TutorialHelper::ConvertToSquareHighlightPosition(nullptr, Vector2(2, 2)), Vector3(-480, -270, 0))
+        << "no control stands for the screen's origin";
 }
 
 // Past four targets nothing more shows; without a size the overlay's own serves; a world object's screen point is
