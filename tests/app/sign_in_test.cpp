@@ -355,5 +355,26 @@ TEST_F(SignInTest, ASavedGuestSignsInAgainAsExistingUntilItsAccountIsDeleted) {
     EXPECT_FALSE(SignIn().HasGuestUser());
 }
 
+// A release phase other than the one the device last saw signs every account out at the next start, a guest's too:
+// its saved id goes, and the start ends on the login screen. The phase is kept, so the start after restores again.
+TEST_F(SignInTest, ANewReleasePhaseSignsEveryAccountOutAtTheNextStart) {
+    FinishTutorials();
+    ReachLobbyAsGuest();
+    EXPECT_EQ(Service<Preferences>().GetString("ReleasePhase"), "obt");
+    ASSERT_TRUE(SignIn().HasGuestUser());
+
+    Server().EditRemoteConfig("game_config", R"({"release_phase": "cbt"})");
+    RestartGame();
+    WaitForState(GameStateType::Login);
+    EXPECT_EQ(Service<Preferences>().GetString("ReleasePhase"), "cbt");
+    EXPECT_FALSE(SignIn().HasGuestUser());
+    EXPECT_FALSE(Service<Preferences>().HasKey(UserSignInManager::CurrentProviderIdKey));
+
+    Tap("loginPanel/guestBtn");
+    WaitForState(GameStateType::PressStart);
+    RestartGame();
+    WaitForState(GameStateType::PressStart);
+}
+
 } // namespace
 } // namespace pellinor
