@@ -376,5 +376,17 @@ TEST_F(SignInTest, ANewReleasePhaseSignsEveryAccountOutAtTheNextStart) {
     WaitForState(GameStateType::PressStart);
 }
 
+// Word that the account has signed in elsewhere, come before any player of it has, changes nothing.
+TEST_F(SignInTest, ASecondSignInBeforeAnyPlayerIsIgnored) {
+    ReachLogin();
+    Server().Push("FORCE_DISCONNECT", "elsewhere");
+    Seconds(1);
+    EXPECT_EQ(CountLogged("there is no current player, force disconnect will be ignored."), 1);
+    EXPECT_FALSE(IsVisible("errorPopup"));
+    EXPECT_TRUE(IsIn(GameStateType::Login));
+    Tap("loginPanel/guestBtn");
+    WaitForState(GameStateType::PressStart);
+}
+
 } // namespace
 } // namespace pellinor
