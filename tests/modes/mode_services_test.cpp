@@ -304,6 +304,36 @@ TEST_F(ModeServices, ABotOpponentFieldsTheSeasonBotsCharactersUnderTheirOwnIds) 
     EXPECT_TRUE(arena->TryGetCharacterOverrideStatByGameMode("jeff", nullptr, GameplayFactionEnum::Enemy));
 }
 
+// A player's squad is fielded from the progressions and the bonds that came with it: one that came without either is
+// refused, even where its cadets have no partner to take a bond from, while empty ones field them.
+TEST_F(ModeServices, APlayersArenaSquadThatCameWithoutProgressionsOrBondsIsNotFielded) {
+    const Ref<ArenaModeHandler> arena = Select<ArenaModeHandler>(GameModeEnum::Arena);
+    const std::string progressions = R"("CharacterProgressionModels": [{"Id": "max", "XP": 40}])";
+    const struct {
+        std::string fields;
+        bool fielded;
+    } cases[] = {
+        {progressions + R"(, "Bonds": {})", true},
+        {progressions, false},
+        {progressions + R"(, "Bonds": null)", false},
+        {R"("Bonds": {})", false},
+    };
+    AllowError("doesn't contain progressions or bonds");
+    AllowError("Missing OverrideStatConfig of character max");
+    for (const auto& c : cases) {
+        SelectedOpponentModel opponent;
+        opponent.PlayerCode = "opponent";
+        opponent.SquadModel = MakeShared<ArenaSquadModel>(
+            FromJson<ArenaSquadModel>(R"({"Characters": ["max", "", "", ""], )" + c.fields + "}"));
+        arena->SetSelectedEnemySquadInfo(opponent);
+        const int refusals = CountLogged("doesn't contain progressions or bonds");
+        const std::optional<OverrideStatConfig> config =
+            arena->TryGetCharacterOverrideStatByGameMode("max", nullptr, GameplayFactionEnum::Enemy);
+        EXPECT_EQ(config.has_value(), c.fielded) << c.fields;
+        EXPECT_EQ(CountLogged("doesn't contain progressions or bonds") - refusals, c.fielded ? 0 : 1) << c.fields;
+    }
+}
+
 TEST_F(ModeServices, ALostBlitzRoomIsReportedAtOnceAndItsSessionIsCancelledWhenTheResultIsLeft) {
     SendRequest<BlitzGetCurrentBackendRequest>(
         PlayerId(), Bind(&listener, [this](const EventResponseModel<BlitzGetCurrentResponseModel>& reply) {

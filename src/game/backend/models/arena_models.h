@@ -43,9 +43,10 @@ struct ArenaSquadModel : SquadInfo {
     void Describe(Fields& fields);
 
     bool IsBot = false;
-    std::vector<Shared<ArenaCharacterProgressionModel>> CharacterProgressionModels;
-    /// By character id.
-    BondTable Bonds;
+    /// Missing where the squad came without them, which a player's squad cannot be fielded from; empty is a list.
+    std::optional<std::vector<Shared<ArenaCharacterProgressionModel>>> CharacterProgressionModels;
+    /// By character id; missing where the squad came without them, as the progressions.
+    std::optional<BondTable> Bonds;
 
 protected:
     void OnDeserializedProcess() override;

@@ -412,9 +412,13 @@ std::optional<OverrideStatConfig> ArenaManager::TryGetArenaCharacterOverrideStat
 std::optional<OverrideStatConfig>
 ArenaManager::TryGetArenaPlayerCharacterOverrideStat(const std::string& characterId,
                                                      const ArenaSquadModel& squad) const {
-    const auto progression = std::ranges::find_if(squad.CharacterProgressionModels,
+    if (!squad.CharacterProgressionModels || !squad.Bonds) {
+        LOG.Error("TryGetArenaPlayerCharacterOverrideStat: Arena squad doesn't contain progressions or bonds");
+        return std::nullopt;
+    }
+    const auto progression = std::ranges::find_if(*squad.CharacterProgressionModels,
                                                   [&](const auto& model) { return model && model->Id == characterId; });
-    if (progression == squad.CharacterProgressionModels.end()) {
+    if (progression == squad.CharacterProgressionModels->end()) {
         LOG.Error("TryGetArenaPlayerCharacterOverrideStat: Arena squad progression doesn't contain progression for "
                   "character <{}>.",
                   characterId);
@@ -429,7 +433,7 @@ ArenaManager::TryGetArenaPlayerCharacterOverrideStat(const std::string& characte
     }
     Shared<BondRow> bonds = MakeShared<BondRow>();
     if (pairing->HasPartner()) {
-        const Map<std::string, float>* row = squad.Bonds.TryGet(characterId);
+        const Map<std::string, float>* row = squad.Bonds->TryGet(characterId);
         if (!row) {
             LOG.Error("TryGetArenaPlayerCharacterOverrideStat: Arena squad doesn't contain bonds progression for "
                       "character <{}>.",

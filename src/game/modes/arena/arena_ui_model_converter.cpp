@@ -139,9 +139,10 @@ ArenaUIModelConverter::ConvertToUIArenaPairCharacterGroupModels(const std::vecto
                                                                 int rank, bool isShowRole) const {
     std::vector<UIArenaPairCharacterGroupModel> pairs;
     const auto progressionOf = [&](size_t index) -> std::pair<int, int> {
-        if (!squadModel || index >= squadModel->CharacterProgressionModels.size())
+        if (!squadModel || !squadModel->CharacterProgressionModels ||
+            index >= squadModel->CharacterProgressionModels->size())
             return {0, 0};
-        const Shared<ArenaCharacterProgressionModel>& record = squadModel->CharacterProgressionModels[index];
+        const Shared<ArenaCharacterProgressionModel>& record = (*squadModel->CharacterProgressionModels)[index];
         if (!record)
             return {0, 0};
         const std::optional<LevelInfo> level =
