@@ -246,6 +246,12 @@ TEST_F(SkillTabJourney, AFlashUpgradeAgreesWithTheSandbox) {
     EXPECT_TRUE(IsVisible("PlayerCharacterSkillPanel/skillStatGroup"));
     const auto& [coinText, coins] = *requirements->Currencies.begin();
     EXPECT_EQ(TextOf("price"), std::to_string(coins.RequiredAmount));
+    // The price stands behind the icon of the currency it is paid in.
+    ASSERT_EQ(coins.CurrencyId, CurrencyId::SoftCurrency);
+    const Ref<Image>& priceIcon = Page().UpgradePanel()->PriceIcon();
+    ASSERT_TRUE(priceIcon && priceIcon->GetSprite());
+    EXPECT_EQ(priceIcon->GetSprite()->Name(), CurrencyId(CurrencyId::SoftCurrency)->SpriteIconName);
+    EXPECT_TRUE(IsVisible("upgradeGroup/priceIcon"));
     Press("PlayerCharacterSkillPanel/skillLevelUpButton");
     WaitFor("CharacterLevelUpPopup/burst");
     Seconds(0.3);

@@ -451,7 +451,7 @@ void CharacterSkillInfoState::PopulateSkillUpgradePanel(CharacterSkillTypeEnum s
         }
         for (const auto& [currency, info] : requirements->Currencies)
             if (info.CurrencyId == CurrencyId::SoftCurrency) {
-                model.OwnedAndRequiredCurrency = std::pair{info.OwnedAmount, info.RequiredAmount};
+                model.UpgradeCurrencyInfo = info;
                 break;
             }
     }

@@ -514,10 +514,11 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkil
                                    std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),
                                    material.TierBgSpriteName, material.OwnedAmount, material.RequiredAmount, false,
                                    material.MaterialFinderModel});
-    if (infoModel.OwnedAndRequiredCurrency) {
-        const auto [owned, required] = *infoModel.OwnedAndRequiredCurrency;
-        model.RequiredCurrencyAmountText = ToText(required, "N0");
-        model.IsCurrencyEnough = owned >= required;
+    if (infoModel.UpgradeCurrencyInfo) {
+        model.RequiredCurrencyAmountText = ToText(infoModel.UpgradeCurrencyInfo->RequiredAmount, "N0");
+        model.RequiredCurrency = infoModel.UpgradeCurrencyInfo->CurrencyId;
+        model.IsCurrencyEnough =
+            infoModel.UpgradeCurrencyInfo->OwnedAmount >= infoModel.UpgradeCurrencyInfo->RequiredAmount;
     }
     if (!model.IsMaxLevel)
         model.LevelUpButtonModel = UIGenericSecondaryButtonModel::FromKey(

@@ -3,6 +3,7 @@
 #include "engine/core/guid.h"
 #include "game/cadet/widgets/ui_character_skill_info_panels.h"
 #include "game/cadet/widgets/ui_character_stat_info_panels.h"
+#include "game/data/character/upgrade_item_info.h"
 #include "game/ui/pages/ui_page_set.h"
 #include "game/ui/ui_sprite_atlas_enum.h"
 
@@ -62,7 +63,7 @@ struct CharacterSkillUpgradeInfoModel : CharacterSkillInfoPanelModel {
     bool IsUpgradable = false;
     std::vector<CharacterSkillUpgradeMaterial> UpgradeMaterialInfos;
     /// The soft currency that the upgrade costs, when it costs any.
-    std::optional<std::pair<int, int>> OwnedAndRequiredCurrency;
+    std::optional<pellinor::UpgradeCurrencyInfo> UpgradeCurrencyInfo;
 };
 
 /// The skill tab's view: it loads the page, turns the state's models into localized display models and re-raises

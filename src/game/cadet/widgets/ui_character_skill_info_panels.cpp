@@ -297,6 +297,7 @@ void UICharacterSkillUpgradePanel::Describe(Fields& fields) {
     fields("upgradeItemGroup", upgradeItemGroup);
     fields("materialFinderGroup", materialFinderGroup);
     fields("priceText", priceText);
+    fields("priceIcon", priceIcon);
     fields.Optional("inSufficientCurrencyTextColor", inSufficientCurrencyTextColor);
     fields("levelUpButton", levelUpButton);
     fields("cancelButton", cancelButton);
@@ -374,6 +375,9 @@ void UICharacterSkillUpgradePanel::PopulateSkillUpgradePanel(const UICharacterSk
     upgradeItemGroup->Populate(model.Materials);
     priceText->SetText(model.RequiredCurrencyAmountText.empty() ? "0" : model.RequiredCurrencyAmountText);
     priceText->SetColor(model.IsCurrencyEnough ? defaultPriceTextColor : inSufficientCurrencyTextColor);
+    if (UISimpleAtlasSpriteLoader* const loader = SpriteLoader())
+        loader->LoadSprite(priceIcon.Get(), CurrencyTextIconSheet::SpriteSheetName,
+                           model.RequiredCurrency->SpriteIconName, 1, 1, {}, true);
 }
 
 void UICharacterSkillUpgradePanel::ShowUpgradeDescription(bool isDescription) {

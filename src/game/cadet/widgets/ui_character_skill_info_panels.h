@@ -2,6 +2,7 @@
 
 #include "engine/animation/name_hash.h"
 #include "game/backend/enums/character_enums.h"
+#include "game/backend/enums/currency_id.h"
 #include "game/cadet/widgets/ui_upgrade_material_widgets.h"
 #include "game/ui/pages/base_ui_page.h"
 #include "game/ui/widgets/ui_generic_secondary_button.h"
@@ -86,6 +87,8 @@ struct UICharacterSkillStatInfoPanelModel : UICharacterSkillInfoPanelModel {
 struct UICharacterSkillUpgradeInfoModel : UICharacterSkillStatInfoPanelModel {
     std::vector<UIUpgradeItemGroupModel> Materials;
     std::string RequiredCurrencyAmountText;
+    /// The currency of the price, whose icon stands before it.
+    CurrencyId RequiredCurrency = CurrencyId::SoftCurrency;
     bool IsCurrencyEnough = true;
 };
 
@@ -141,6 +144,7 @@ public:
     bool IsFullyUpgradedShown() const { return fullyUpgradedGroup && fullyUpgradedGroup->IsActiveSelf(); }
 
 protected:
+    UISimpleAtlasSpriteLoader* SpriteLoader() const { return loader; }
     /// The caption that tells the upgrade view's description, written for the next level, from the other views'.
     void SetDescriptionHeaderActive(bool isActive);
 
@@ -216,6 +220,7 @@ public:
     const Ref<UIGenericSecondaryButton>& LevelUpButton() const { return levelUpButton; }
     const Ref<GameButton>& CancelButton() const { return cancelButton; }
     const Ref<UICharacterUpgradeItemGroup>& UpgradeItemGroup() const { return upgradeItemGroup; }
+    const Ref<Image>& PriceIcon() const { return priceIcon; }
 
 private:
     void OnMaterialInfoClicked(UIUpgradeMaterialButton* button);
@@ -231,6 +236,7 @@ private:
     Ref<UIMaterialFinderGroup> materialFinderGroup;
     UIUpgradeMaterialButton* selectedUpgradeMaterialButton = nullptr;
     Ref<Text> priceText;
+    Ref<Image> priceIcon;
     Color defaultPriceTextColor = Color::WHITE;
     Color inSufficientCurrencyTextColor = Color::FromHex(0xF2606B);
     Ref<UIGenericSecondaryButton> levelUpButton;
