@@ -768,6 +768,7 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
     if (runs.empty())
         return;
     const auto dispatch = [this, runs = std::move(runs), toLight, viewPlanes, isViewBounded] {
+        std::vector<GLuint> written;
         for (const Run& run : runs) {
             const gl::Program& program = *run.program;
             const ComputeShader& shader = *run.shader;
@@ -801,16 +802,21 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
                     glUniform4fv(program.Location(name.c_str()), count, &values.front().x);
             }
             glDispatchCompute(GLuint(run.groups.x), GLuint(run.groups.y), GLuint(run.groups.z));
+            // All but the source vertices are written.
+            written.insert(written.end(), names.begin() + 1, names.end());
         }
-        glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT);
+        glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT |
+                        GL_BUFFER_UPDATE_BARRIER_BIT);
         // A software driver counts a buffer that a kernel may write as in use while it stays bound, and a read of
         // its counts for the draw would then wait for all that the frame has drawn so far.
         for (const auto& [name, binding] : BINDINGS)
             glBindBufferBase(GL_SHADER_STORAGE_BUFFER, GLuint(binding), 0);
+        return written;
     };
     if (!computeThread || !computeThread->IsReady()) {
         meshProgram = nullptr;
-        return dispatch();
+        dispatch();
+        return;
     }
     // The kernels write their buffers only once this context has drawn the blades that they made last
     // (`bladesDrawn`), and the draws read what they make only once they are done (`FinishDispatches`). Meanwhile this
@@ -821,12 +827,18 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
             glClientWaitSync(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
             glDeleteSync(drawn);
         }
-        dispatch();
+        const std::vector<GLuint> written = dispatch();
         // Bound again next frame, the program takes up the uniforms set in between.
         glUseProgram(0);
-        GLsync made = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        glClientWaitSync(made, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-        glDeleteSync(made);
+        // Mapped for reading, each buffer that the kernels wrote is ready once their writes to it are done. A fence
+        // would pass only once all that the drawing context had handed over by then was painted as well, for a
+        // software driver paints what its contexts are handed in one queue: the blades waited for the solids' paint.
+        for (const GLuint name : written) {
+            glBindBuffer(GL_COPY_READ_BUFFER, name);
+            glMapBufferRange(GL_COPY_READ_BUFFER, 0, sizeof(uint32_t), GL_MAP_READ_BIT);
+            glUnmapBuffer(GL_COPY_READ_BUFFER);
+        }
+        glBindBuffer(GL_COPY_READ_BUFFER, 0);
     });
 }
 
