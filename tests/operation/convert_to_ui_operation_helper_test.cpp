@@ -2,6 +2,7 @@
 #include "game/backend/models/progression_models.h"
 #include "game/data/player/player_account.h"
 #include "game/data/records/act_data.h"
+#include "game/foundation/logging.h"
 #include "game/operation/convert_to_ui_operation_helper.h"
 
 namespace pellinor {
@@ -197,6 +198,29 @@ TEST_F(ConvertToUIOperationHelperTest, MissingInputsGiveNothingAndSayWhy) {
     EXPECT_TRUE(ConvertToUIOperationHelper::ConvertToUIOperationCharacterInfoCardGroupModel(GameModeEnum::Mission,
                                                                                             "nowhere", false)
                     .CharacterCardModels.empty());
+}
+
+// The converter's own errors are written in the staging and development builds alone, while a card record's error is
+// written on every channel.
+TEST_F(ConvertToUIOperationHelperTest, TheConvertersErrorsAreLoggedOnlyInStagingAndDevelopment) {
+    constexpr std::string_view converter = "ConvertToUIOperationCharacterInfoCardPanelModel: Inputs can't be null.";
+    constexpr std::string_view card = "CharacterCardModelParam: CharacterId can't be null or empty.";
+    const struct {
+        const char* channels;
+        int converterCount, cardCount;
+    } cases[] = {{"production", 0, 1}, {"staging", 1, 1}, {"development", 1, 1}};
+    AllowError(std::string(converter));
+    AllowError(std::string(card));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channels);
+        const int convertersBefore = CountLogged(converter), cardsBefore = CountLogged(card);
+        DebugLogHelper::SetAcceptableChannel(c.channels);
+        EXPECT_FALSE(ConvertToUIOperationHelper::ConvertToUIOperationCharacterInfoCardPanelModel(GameModeEnum::Mission,
+                                                                                                 nullptr));
+        const CharacterCardModelParam nameless("", nullptr, nullptr);
+        EXPECT_EQ(CountLogged(converter) - convertersBefore, c.converterCount);
+        EXPECT_EQ(CountLogged(card) - cardsBefore, c.cardCount);
+    }
 }
 
 } // namespace

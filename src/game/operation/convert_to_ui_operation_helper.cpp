@@ -352,7 +352,8 @@ ConvertToUIOperationHelper::CreateRewardModelList(ResourceModeActData& currentAc
 }
 
 void ConvertToUIOperationHelper::LogError(std::string_view message) {
-    Logger().Error("{}", message);
+    // What the converter misses in the game data is for the builds that test it, not for players.
+    Logger().On(LogChannel::StagingAndDevelopment).Error("{}", message);
 }
 
 } // namespace pellinor
