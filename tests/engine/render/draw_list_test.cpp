@@ -354,6 +354,24 @@ TEST_F(DrawListTest, ALongRoundedBoxIsDrawnAtTheLevelOfItsCorners) {
     EXPECT_EQ(drawnLevel(longBox), drawnLevel(shortBox));
 }
 
+// Solids of one kind are drawn in one call, plain before patterned, and those of a kind keep the order in which they
+// were collected.
+TEST_F(DrawListTest, SolidsAreGroupedByKindInTheOrderTheyWereCollected) {
+    Build("<camera orthographic='true' orthographicSize='9' position='0 0 -10'/>");
+    const char* KINDS[] = {"sphere", "box' pattern='tiles", "box", "sphere", "box' pattern='tiles", "box", "sphere"};
+    for (size_t i = 0; i < std::size(KINDS); i++)
+        Build(fmt::format("<mesh shape='{}' position='{} 0 0'/>", KINDS[i], int(i) - 3));
+    const engine::Frame frame = Service<RenderWorld>().BuildFrame();
+    const std::vector<MeshDraw>& solids = frame.views.front().solids;
+    ASSERT_EQ(solids.size(), std::size(KINDS));
+    EXPECT_EQ(solids.back().key.pattern, Pattern::Tiles);
+    for (size_t i = 1; i < solids.size(); i++) {
+        EXPECT_TRUE(solids[i - 1].key <= solids[i].key) << i;
+        if (solids[i - 1].key == solids[i].key)
+            EXPECT_LT(solids[i - 1].instance.rows[0].w, solids[i].instance.rows[0].w) << i;
+    }
+}
+
 // The sky hands the driver only the stars that can show: a camera that looks down on the ground sees none of the sky,
 // and one that looks up keeps a star wherever a bit of it lies on the picture.
 TEST_F(DrawListTest, TheSkyListsOnlyTheStarsOnThePicture) {

@@ -16,6 +16,26 @@ Vector3 Rgb(Color color) {
     return {color.r, color.g, color.b};
 }
 
+/// Orders `draws` by `keyOf`, keeping those with equal keys in the order given. A draw is large, so the keys are
+/// sorted with the draws' places, and each draw is then moved once.
+template <class Draw, class KeyOf>
+void SortByKey(std::vector<Draw>& draws, KeyOf keyOf) {
+    using Key = std::decay_t<std::invoke_result_t<KeyOf, const Draw&>>;
+    std::vector<std::pair<Key, uint32_t>> order;
+    order.reserve(draws.size());
+    for (size_t i = 0; i < draws.size(); i++)
+        order.emplace_back(keyOf(draws[i]), uint32_t(i));
+    const auto key = [](const std::pair<Key, uint32_t>& entry) -> const Key& { return entry.first; };
+    if (std::ranges::is_sorted(order, {}, key))
+        return;
+    std::ranges::stable_sort(order, {}, key);
+    std::vector<Draw> sorted;
+    sorted.reserve(draws.size());
+    for (const auto& entry : order)
+        sorted.push_back(std::move(draws[entry.second]));
+    draws = std::move(sorted);
+}
+
 } // namespace
 
 ViewBuilder::ViewBuilder(View& view, const RenderWorld& world, const Camera& camera, glm::ivec2 size)
@@ -173,9 +193,8 @@ void ViewBuilder::AddBackdrop(const Sprite& sprite) {
 
 void ViewBuilder::Sort() {
     // Plain meshes come before patterned ones, which are mostly floors and cost more for each pixel left uncovered.
-    std::ranges::stable_sort(view.solids, {}, &MeshDraw::key);
-    std::ranges::stable_sort(view.blended, {},
-                             [](const BlendedDraw& draw) { return std::pair(draw.sortingOrder, -draw.distance); });
+    SortByKey(view.solids, [](const MeshDraw& draw) { return draw.key; });
+    SortByKey(view.blended, [](const BlendedDraw& draw) { return std::pair(draw.sortingOrder, -draw.distance); });
 }
 
 } // namespace engine
