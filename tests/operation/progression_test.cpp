@@ -195,6 +195,56 @@ TEST_F(ProgressionTest, ANewRecordHasNullGauntletsAndAStoredUnlockOutlivesARelau
     EXPECT_EQ(MissionCurrentAct(), SECOND_ACT) << "a first win moves the expedition on to the act it opened";
 }
 
+// Each mode's memory is written under its own key, whether by its own setter or by the mode; a mode's memory of the
+// wrong kind leaves its entry empty.
+TEST_F(ProgressionTest, EachModesMemoryIsKeptUnderItsOwnKey) {
+    const struct {
+        GameplayModeEnum mode;
+        void (PlayerPrefsGameProgression::*set)(PlayerPrefsGameProgression::ModeData);
+        std::string_view key;
+    } cases[] = {
+        {GameplayModeEnum::EnforcerDrill, &PlayerPrefsGameProgression::SetEnforcerDrillData, "EnforcerDrill"},
+        {GameplayModeEnum::GuardianDrill, &PlayerPrefsGameProgression::SetGuardianDrillData, "GuardianDrill"},
+        {GameplayModeEnum::SupportDrill, &PlayerPrefsGameProgression::SetSupportDrillData, "SupportDrill"},
+        {GameplayModeEnum::ArtilleryDrill, &PlayerPrefsGameProgression::SetArtilleryDrillData, "ArtilleryDrill"},
+        {GameplayModeEnum::OperativeDrill, &PlayerPrefsGameProgression::SetOperativeDrillData, "OperativeDrill"},
+        {GameplayModeEnum::RangerDrill, &PlayerPrefsGameProgression::SetRangerDrillData, "RangerDrill"},
+        {GameplayModeEnum::RegiusGauntlet, &PlayerPrefsGameProgression::SetRegiusGauntletData, "RegiusGauntlet"},
+        {GameplayModeEnum::HinaGauntlet, &PlayerPrefsGameProgression::SetHinaGauntletData, "HinaGauntlet"},
+        {GameplayModeEnum::MagusGauntlet, &PlayerPrefsGameProgression::SetMagusGauntletData, "MagusGauntlet"},
+        {GameplayModeEnum::VesperHunt, &PlayerPrefsGameProgression::SetVesperHuntData, "VesperHunt"},
+        {GameplayModeEnum::Gathering, &PlayerPrefsGameProgression::SetGatheringData, "Gathering"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string expected = fmt::format(R"("{}Progression":{{"CurrentActID":"{}-act"}})", c.key, c.key);
+        for (const bool isOwnSetter : {true, false}) {
+            PlayerPrefsGameProgression record;
+            auto data = MakeShared<BasePlayerPrefsGameModeData>();
+            data->SetData(fmt::format("{}-act", c.key));
+            if (isOwnSetter)
+                (record.*c.set)(data);
+            else
+                record.SetModeData(c.mode, data);
+            EXPECT_EQ(record.GetModeData(c.mode), data);
+            const std::string json = ToJson(record);
+            EXPECT_NE(json.find(expected), std::string::npos) << json;
+            EXPECT_EQ(json.find("-act\""), json.rfind("-act\"")) << "one entry alone";
+        }
+    }
+    PlayerPrefsGameProgression record;
+    auto mission = MakeShared<PlayerPrefsMissionModeData>();
+    mission->SetData("chapter", "normal", "exped-act");
+    record.SetMissionData(mission);
+    EXPECT_EQ(record.GetModeData(GameplayModeEnum::Mission), mission);
+    auto blitz = MakeShared<PlayerPrefsBlitzModeData>();
+    blitz->SetData("season", "hard", {}, "", 12);
+    record.SetBlitzData(blitz);
+    EXPECT_EQ(record.GetModeData(GameplayModeEnum::Blitz), blitz);
+    record.SetModeData(GameplayModeEnum::Blitz, mission);
+    EXPECT_FALSE(record.GetModeData(GameplayModeEnum::Blitz)) << "a mission's memory is not a blitz memory";
+}
+
 TEST_F(ProgressionTest, ALostFirstAttemptLeavesTheExpeditionOnTheSameAct) {
     SignIn();
     Store().UpdateUnlockStateForNextActID(GameplayModeEnum::Mission, std::string(FIRST_ACT));

@@ -172,7 +172,7 @@ void GameplayProgressionManager::UpdatePlayerPrefsProgressionWhenGameplayEnded(G
             auto data = MakeShared<PlayerPrefsMissionModeData>();
             data->SetData(group ? group->ID : std::string(), std::string(nextMission->Difficulty.Value()),
                           nextMission->ID);
-            record.SetModeData(mode, data);
+            record.SetMissionData(data);
             SavePlayerPrefsGameProgression();
         }
     } else if (IsHarvest(mode) || IsDrillOrGauntlet(mode)) {

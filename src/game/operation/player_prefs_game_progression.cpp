@@ -11,21 +11,31 @@ struct ModeEntry {
     GameplayModeEnum mode;
     std::string_view key;
     bool isPresentInNewRecord;
+    void (PlayerPrefsGameProgression::*set)(PlayerPrefsGameProgression::ModeData);
 };
 
 const std::array<ModeEntry, 11>& ModeEntries() {
     static const std::array<ModeEntry, 11> ENTRIES = {{
-        {GameplayModeEnum::EnforcerDrill, "EnforcerDrillProgression", true},
-        {GameplayModeEnum::GuardianDrill, "GuardianDrillProgression", true},
-        {GameplayModeEnum::SupportDrill, "SupportDrillProgression", true},
-        {GameplayModeEnum::ArtilleryDrill, "ArtilleryDrillProgression", true},
-        {GameplayModeEnum::OperativeDrill, "OperativeDrillProgression", true},
-        {GameplayModeEnum::RangerDrill, "RangerDrillProgression", true},
-        {GameplayModeEnum::RegiusGauntlet, "RegiusGauntletProgression", false},
-        {GameplayModeEnum::HinaGauntlet, "HinaGauntletProgression", false},
-        {GameplayModeEnum::MagusGauntlet, "MagusGauntletProgression", false},
-        {GameplayModeEnum::VesperHunt, "VesperHuntProgression", true},
-        {GameplayModeEnum::Gathering, "GatheringProgression", true},
+        {GameplayModeEnum::EnforcerDrill, "EnforcerDrillProgression", true,
+         &PlayerPrefsGameProgression::SetEnforcerDrillData},
+        {GameplayModeEnum::GuardianDrill, "GuardianDrillProgression", true,
+         &PlayerPrefsGameProgression::SetGuardianDrillData},
+        {GameplayModeEnum::SupportDrill, "SupportDrillProgression", true,
+         &PlayerPrefsGameProgression::SetSupportDrillData},
+        {GameplayModeEnum::ArtilleryDrill, "ArtilleryDrillProgression", true,
+         &PlayerPrefsGameProgression::SetArtilleryDrillData},
+        {GameplayModeEnum::OperativeDrill, "OperativeDrillProgression", true,
+         &PlayerPrefsGameProgression::SetOperativeDrillData},
+        {GameplayModeEnum::RangerDrill, "RangerDrillProgression", true,
+         &PlayerPrefsGameProgression::SetRangerDrillData},
+        {GameplayModeEnum::RegiusGauntlet, "RegiusGauntletProgression", false,
+         &PlayerPrefsGameProgression::SetRegiusGauntletData},
+        {GameplayModeEnum::HinaGauntlet, "HinaGauntletProgression", false,
+         &PlayerPrefsGameProgression::SetHinaGauntletData},
+        {GameplayModeEnum::MagusGauntlet, "MagusGauntletProgression", false,
+         &PlayerPrefsGameProgression::SetMagusGauntletData},
+        {GameplayModeEnum::VesperHunt, "VesperHuntProgression", true, &PlayerPrefsGameProgression::SetVesperHuntData},
+        {GameplayModeEnum::Gathering, "GatheringProgression", true, &PlayerPrefsGameProgression::SetGatheringData},
     }};
     return ENTRIES;
 }
@@ -100,11 +110,12 @@ PlayerPrefsGameProgression::ModeData PlayerPrefsGameProgression::GetModeData(Gam
 
 void PlayerPrefsGameProgression::SetModeData(GameplayModeEnum mode, ModeData data) {
     if (mode == GameplayModeEnum::Mission)
-        MissionProgression = data.As<PlayerPrefsMissionModeData>();
-    else if (mode == GameplayModeEnum::Blitz)
-        BlitzProgression = data.As<PlayerPrefsBlitzModeData>();
-    else if (HasEntry(mode))
-        ActModeProgressions[mode] = std::move(data);
+        return SetMissionData(data.As<PlayerPrefsMissionModeData>());
+    if (mode == GameplayModeEnum::Blitz)
+        return SetBlitzData(data.As<PlayerPrefsBlitzModeData>());
+    for (const ModeEntry& entry : ModeEntries())
+        if (entry.mode == mode)
+            return (this->*entry.set)(std::move(data));
 }
 
 bool PlayerPrefsGameProgression::AddUnlockActID(const std::string& actID) {
