@@ -116,6 +116,12 @@ TEST_F(SkillTabJourney, EachSkillShowsItsDescriptionAndLevel) {
         const Shared<Sprite>& headerGround = Find<Image>("PlayerCharacterSkillPanel/skillIconBg")->GetSprite();
         ASSERT_TRUE(headerGround);
         EXPECT_EQ(headerGround->Name(), ElementTypeEnum(ElementTypeEnum::Blood)->BgName);
+        const Shared<ISkillAssetData> asset = SharedContext::Get<GameDataManager>()->TryGetSkillAssetData(
+            "ashford", c.type, CharacterHelper::GetSkillQuality("ashford", c.type));
+        ASSERT_TRUE(asset);
+        const Shared<Sprite>& headerIcon = Find<Image>("PlayerCharacterSkillPanel/skillIcon")->GetSprite();
+        ASSERT_TRUE(headerIcon);
+        EXPECT_EQ(headerIcon->Name(), asset->GetSkillIconName());
         const SkillModel skill = ClientSkill(c.type);
         if (c.type == CharacterSkillTypeEnum::Passive) {
             EXPECT_FALSE(IsVisible("PlayerCharacterSkillPanel/skillLevelUpButton")) << "not upgraded here";

@@ -255,10 +255,9 @@ CharacterSkillInfoVisualizer::ConvertToUICharacterSkillImageInfoModels(
         }
         const bool isPassive = skillType == CharacterSkillTypeEnum::Passive;
         UICharacterSkillImageInfoModel button;
-        button.SkillAtlasName = skillAtlasName;
-        button.SkillSpriteName = model.SkillSpriteName;
-        button.ElementAtlasName = model.ElementSpriteName.empty() ? std::string() : std::string(ELEMENT_ATLAS_NAME);
-        button.ElementSpriteName = model.ElementSpriteName;
+        button.SkillSprite =
+            UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(skillAtlasName, model.SkillSpriteName);
+        button.ElementSprite = ElementGroundSprite(model.ElementSpriteName);
         button.IsLocked = model.IsLocked;
         button.UnlockAtQuality = model.UnlockAtQuality;
         button.IsNotified =
@@ -332,6 +331,12 @@ void CharacterSkillInfoVisualizer::PopulatePlayerCharacterSkillButtons(
         uiPlayerCharacterSkillInfoPanel->PopulateSkillButtons(*images);
 }
 
+Shared<Sprite> CharacterSkillInfoVisualizer::ElementGroundSprite(const std::string& elementSpriteName) {
+    return elementSpriteName.empty() ? nullptr
+                                     : UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(
+                                           std::string(ELEMENT_ATLAS_NAME), elementSpriteName);
+}
+
 bool CharacterSkillInfoVisualizer::HasSkillSprites(const std::string& skillAtlasName,
                                                    const std::string& skillSpriteName,
                                                    const std::string& elementSpriteName) {
@@ -346,12 +351,9 @@ CharacterSkillInfoVisualizer::TryCreateUICharacterSkillInfoModel(const Character
     if (!HasSkillSprites(model.SkillAtlasName, model.SkillSpriteName, model.ElementSpriteName))
         return std::nullopt;
     UICharacterSkillInfoPanelModel result;
-    result.SkillAtlasName = model.SkillAtlasName;
-    result.SkillSpriteName = model.SkillSpriteName;
-    if (!model.ElementSpriteName.empty()) {
-        result.SkillBgAtlasName = std::string(ELEMENT_ATLAS_NAME);
-        result.SkillBgSpriteName = model.ElementSpriteName;
-    }
+    result.SkillIconSprite =
+        UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(model.SkillAtlasName, model.SkillSpriteName);
+    result.SkillBgSprite = ElementGroundSprite(model.ElementSpriteName);
     result.SkillTypeText =
         LocalizationHelper::GetLocalizedString(LocalizationKeys::Cadet::Skill::SKILL_TYPE_FULL_TEXT,
                                                std::vector<std::string>{L(model.SkillType->LocalizationKey)});
@@ -510,10 +512,10 @@ void CharacterSkillInfoVisualizer::PopulateSkillUpgradePanel(const CharacterSkil
         if (!UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(material.IconAtlasName, material.IconSpriteName))
             return LogError("PopulateSkillUpgradePanel: Fail to find the icon of material " + material.ItemId);
     for (const CharacterSkillUpgradeMaterial& material : materials)
-        model.Materials.push_back({material.ItemId, material.IconAtlasName, material.IconSpriteName,
-                                   std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),
-                                   material.TierBgSpriteName, material.OwnedAmount, material.RequiredAmount, false,
-                                   material.MaterialFinderModel});
+        model.UIUpgradeMaterialInfos.push_back({material.ItemId, material.IconAtlasName, material.IconSpriteName,
+                                                std::string(MaterialFinderHelper::ITEM_TIER_BG_ATLAS_NAME),
+                                                material.TierBgSpriteName, material.OwnedAmount,
+                                                material.RequiredAmount, false, material.MaterialFinderModel});
     if (infoModel.UpgradeCurrencyInfo) {
         model.RequiredCurrencyAmountText = ToText(infoModel.UpgradeCurrencyInfo->RequiredAmount, "N0");
         model.RequiredCurrency = infoModel.UpgradeCurrencyInfo->CurrencyId;

@@ -154,6 +154,8 @@ public:
 
 private:
     void LogError(std::string_view message) const;
+    /// The ground of a skill's icon in its element's colour; none without an element.
+    static Shared<Sprite> ElementGroundSprite(const std::string& elementSpriteName);
     static bool HasSkillSprites(const std::string& skillAtlasName, const std::string& skillSpriteName,
                                 const std::string& elementSpriteName);
     /// The passive view's texts: the "ex" block until the skill is "ex", and no level.

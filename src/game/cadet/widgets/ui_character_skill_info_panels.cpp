@@ -76,12 +76,12 @@ bool UICharacterSkillButton::IsNotified() const {
 }
 
 void UICharacterSkillButton::Populate(const UICharacterSkillImageInfoModel& model) {
-    if (loader && skillImage && !model.SkillSpriteName.empty())
-        loader->LoadSprite(skillImage.Get(), model.SkillAtlasName, model.SkillSpriteName);
+    if (skillImage && model.SkillSprite)
+        skillImage->SetSprite(model.SkillSprite);
     if (elementImage) {
-        elementImage->SetActive(!model.ElementSpriteName.empty());
-        if (loader && !model.ElementSpriteName.empty())
-            loader->LoadSprite(elementImage.Get(), model.ElementAtlasName, model.ElementSpriteName);
+        elementImage->SetActive(model.ElementSprite != nullptr);
+        if (model.ElementSprite)
+            elementImage->SetSprite(model.ElementSprite);
     }
     SetActiveIf(maxLevelObject, model.IsMaxLevel);
     if (levelText) {
@@ -153,12 +153,12 @@ void UICharacterSkillDescriptionPanel::Dispose() {
 }
 
 void UICharacterSkillDescriptionPanel::PopulateHeader(const UIBaseCharacterSkillInfoPanelModel& model) {
-    if (loader && skillIconImage && !model.SkillSpriteName.empty())
-        loader->LoadSprite(skillIconImage.Get(), model.SkillAtlasName, model.SkillSpriteName);
+    if (skillIconImage && model.SkillIconSprite)
+        skillIconImage->SetSprite(model.SkillIconSprite);
     if (skillIconBg) {
-        skillIconBg->SetActive(!model.SkillBgSpriteName.empty());
-        if (loader && !model.SkillBgSpriteName.empty())
-            loader->LoadSprite(skillIconBg.Get(), model.SkillBgAtlasName, model.SkillBgSpriteName);
+        skillIconBg->SetActive(model.SkillBgSprite != nullptr);
+        if (model.SkillBgSprite)
+            skillIconBg->SetSprite(model.SkillBgSprite);
     }
     SetTextOrHide(skillTypeText, model.SkillTypeText);
     SetTextOrHide(skillNameText, model.SkillNameText);
@@ -372,7 +372,7 @@ void UICharacterSkillUpgradePanel::PopulateSkillUpgradePanel(const UICharacterSk
     if (model.IsMaxLevel)
         return;
     OnMaterialFinderBgClicked();
-    upgradeItemGroup->Populate(model.Materials);
+    upgradeItemGroup->Populate(model.UIUpgradeMaterialInfos);
     priceText->SetText(model.RequiredCurrencyAmountText.empty() ? "0" : model.RequiredCurrencyAmountText);
     priceText->SetColor(model.IsCurrencyEnough ? defaultPriceTextColor : inSufficientCurrencyTextColor);
     if (UISimpleAtlasSpriteLoader* const loader = SpriteLoader())

@@ -36,11 +36,10 @@ struct UICharacterSkillStatInfoModel {
 
 /// What one skill button shows.
 struct UICharacterSkillImageInfoModel {
-    std::string SkillAtlasName;
-    std::string SkillSpriteName;
-    /// The element's ground behind the icon; none when empty.
-    std::string ElementAtlasName;
-    std::string ElementSpriteName;
+    /// None keeps the icon shown.
+    Shared<Sprite> SkillSprite;
+    /// The element's ground behind the icon; none hides it.
+    Shared<Sprite> ElementSprite;
     bool IsLocked = false;
     int UnlockAtQuality = 1;
     bool IsNotified = false;
@@ -51,11 +50,10 @@ struct UICharacterSkillImageInfoModel {
 
 /// The header and the description of the selected skill. Empty texts hide their text objects.
 struct UIBaseCharacterSkillInfoPanelModel {
-    std::string SkillAtlasName;
-    std::string SkillSpriteName;
+    /// None keeps the icon shown.
+    Shared<Sprite> SkillIconSprite;
     /// The ground of the icon in the colour of the skill's element; none without an element.
-    std::string SkillBgAtlasName;
-    std::string SkillBgSpriteName;
+    Shared<Sprite> SkillBgSprite;
     std::string SkillTypeText;
     std::string SkillNameText;
     std::string SkillLevelText;
@@ -85,7 +83,7 @@ struct UICharacterSkillStatInfoPanelModel : UICharacterSkillInfoPanelModel {
 
 /// The upgrade view: the panel, the materials, the price and the confirm button.
 struct UICharacterSkillUpgradeInfoModel : UICharacterSkillStatInfoPanelModel {
-    std::vector<UIUpgradeItemGroupModel> Materials;
+    std::vector<UIUpgradeItemGroupModel> UIUpgradeMaterialInfos;
     std::string RequiredCurrencyAmountText;
     /// The currency of the price, whose icon stands before it.
     CurrencyId RequiredCurrency = CurrencyId::SoftCurrency;

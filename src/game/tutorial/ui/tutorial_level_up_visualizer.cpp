@@ -380,10 +380,11 @@ void TutorialLevelUpVisualizer::SetSkillButton(const std::string& characterId, C
                                             "SetSkillButton", skillType.Value(), characterId));
             const bool isPassive = skillType == CharacterSkillTypeEnum::Passive;
             UICharacterSkillImageInfoModel model;
-            model.SkillAtlasName = atlasName;
-            model.SkillSpriteName = spriteName;
-            model.ElementAtlasName = elementSpriteName.empty() ? std::string() : elementAtlasName;
-            model.ElementSpriteName = elementSpriteName;
+            model.SkillSprite = UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(atlasName, spriteName);
+            model.ElementSprite =
+                elementSpriteName.empty()
+                    ? nullptr
+                    : UISimpleAtlasSpriteHelper::TryGetSpriteFromPreloadedAtlas(elementAtlasName, elementSpriteName);
             model.IsLocked = skill->IsLocked;
             model.UnlockAtQuality = CharacterHelper::GetQualityToUnlockSkill(skillType);
             model.IsNotified =
