@@ -144,6 +144,63 @@ TEST_F(ProgressionTest, AnActOpensWhenTheOneBeforeIsPlayedAndTheNextExpeditionAc
     EXPECT_FALSE(PlayerProgressionHelper::IsActUnlocked(GameModeEnum::Mission, stray));
 }
 
+// A chapter counts the objectives of its acts in play order up to the first act not played yet; a chapter reward can be
+// claimed from its threshold on until it is claimed; a difficulty that a group has no chapter for is logged and counts
+// nothing.
+TEST_F(ProgressionTest, AChapterCountsItsActsUpToTheFirstUnplayedOneAndOffersEachRewardFromItsThresholdUntilClaimed) {
+    SignIn();
+    GameModeManager& modes = *Game().GetGameModeManager();
+    modes.SelectMode(GameModeEnum::Mission);
+    auto* mission = dynamic_cast<MissionModeHandler*>(modes.GameModeHandler().Get());
+    ASSERT_TRUE(mission);
+    const Ref<GameDataManager> data = Game().GetGameDataManager();
+    const Shared<MissionModeChapterGroupData> group = data->GetFirstMissionChapterGroupData();
+    ASSERT_TRUE(group);
+    const Shared<MissionModeChapterData> normal = data->GetMissionChapterDataByID(group->NormalModeChapterId);
+    ASSERT_TRUE(normal && normal->ActIds.size() >= 3);
+    ASSERT_EQ(normal->FirstRewardObjectives, 5);
+    ASSERT_EQ(normal->SecondRewardObjectives, 10);
+    const std::string& first = normal->ActIds[0];
+    const std::string& second = normal->ActIds[1];
+    const std::string& third = normal->ActIds[2];
+    const auto progress = [&](std::vector<std::pair<std::string, int>> acts, std::vector<std::string> claimed) {
+        auto mode = MakeShared<GameProgressionModel>();
+        for (const auto& [id, objectives] : acts) {
+            mode->ActProgression[id] = MakeShared<ActProgressionModel>();
+            for (int i = 0; i < objectives; ++i)
+                mode->ActProgression[id]->CompletedObjectives.push_back("objective-" + std::to_string(i));
+        }
+        mode->ClaimedRewards = std::move(claimed);
+        GameProgressionTable table;
+        table[GameProgressionEnum::Missions] = mode;
+        Game().GetUserDataManager()->UserData().GetPlayerGameProgression().SetData(table);
+    };
+    using Progression = MissionModeHandler::ChapterProgression;
+    const int total = normal->TotalObjectives;
+
+    progress({{first, 3}, {third, 2}}, {});
+    EXPECT_EQ(mission->GetChapterProgression(*normal), (Progression{3, total})) << "the unplayed second act ends it";
+    EXPECT_EQ(mission->GetChapterGroupProgression(*group, DifficultyEnum::Normal), (Progression{3, total}));
+    EXPECT_EQ(mission->GetChapterGroupProgression(*group, DifficultyEnum::Hard).CompletedObjectives, 0);
+    ExpectError("No handle case for difficulty easy");
+    EXPECT_EQ(mission->GetChapterGroupProgression(*group, DifficultyEnum::Easy), Progression{});
+    EXPECT_TRUE(mission->HasClaimedFirstClearReward(first));
+    EXPECT_TRUE(mission->HasClaimedAllObjectiveClearReward(first));
+    EXPECT_FALSE(mission->HasClaimedAllObjectiveClearReward(third));
+    EXPECT_FALSE(mission->HasClaimedFirstClearReward(second));
+    EXPECT_FALSE(mission->CanClaimFirstObjective(*normal));
+    EXPECT_FALSE(mission->HasClaimableChapterReward(*normal));
+
+    progress({{first, 3}, {second, 1}, {third, 2}}, {});
+    EXPECT_EQ(mission->GetChapterProgression(*normal).CompletedObjectives, 6);
+    EXPECT_TRUE(mission->CanClaimFirstObjective(*normal));
+    EXPECT_FALSE(mission->CanClaimSecondObjective(*normal));
+    EXPECT_TRUE(mission->HasClaimableChapterReward(*normal));
+    progress({{first, 3}, {second, 1}, {third, 2}}, {normal->FirstRewardID});
+    EXPECT_TRUE(mission->CanClaimFirstObjective(*normal)) << "claimed or not";
+    EXPECT_FALSE(mission->HasClaimableChapterReward(*normal)) << "the next threshold is not reached";
+    EXPECT_FALSE(mission->IsChapterGroupCompleted(*group));
+}
 // A gauntlet act opens by its mode and its own conditions alone; the drill act beside it also waits for the act before
 // it, and every act waits for its mode.
 TEST_F(ProgressionTest, AGauntletActIgnoresTheActBeforeItWhereADrillActWaitsForIt) {
