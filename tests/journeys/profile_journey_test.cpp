@@ -230,6 +230,21 @@ TEST_F(ProfileJourney, ASecondOpeningReplacesTheFirstAndHidingLeavesNoPageHeld) 
     EXPECT_EQ(pages.LoadCount(), held) << "the page is let go";
 }
 
+TEST_F(ProfileJourney, HidingWhileThePageLoadsStopsTheLoadingAndStartsNoProfileState) {
+    EnterLobby();
+    const UIPageLoader& pages = Require<UIPageLoader>();
+    const int held = pages.LoadCount();
+    Handler().ShowPlayerProfile(Require<UserDataManager>().UserData().GetPlayerData().Code(), true);
+    ASSERT_TRUE(Handler().PlayerProfileVisualizer());
+    ASSERT_FALSE(Handler().PlayerProfileVisualizer()->IsLoaded()) << "the page is still on its way";
+    Handler().Hide();
+    Seconds(1.5);
+    EXPECT_FALSE(Handler().StateController()) << "no profile state was started";
+    EXPECT_FALSE(Handler().PlayerProfileVisualizer());
+    EXPECT_FALSE(Handler().IsShown());
+    EXPECT_EQ(pages.LoadCount(), held) << "the page that was loading is let go";
+}
+
 TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
     EnterLobby();
     OpenOwnProfile();
