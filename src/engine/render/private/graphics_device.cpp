@@ -802,8 +802,12 @@ void GraphicsDevice::RunDispatches(const Frame& frame) {
                     glUniform4fv(program.Location(name.c_str()), count, &values.front().x);
             }
             glDispatchCompute(GLuint(run.groups.x), GLuint(run.groups.y), GLuint(run.groups.z));
-            // All but the source vertices are written.
-            written.insert(written.end(), names.begin() + 1, names.end());
+            // All but the source vertices are written; an empty buffer has no word to read.
+            for (size_t i = 1; i < std::size(BINDINGS); i++) {
+                if (run.buffers[i]->GetTarget() == GraphicsBuffer::Target::Append ||
+                    run.buffers[i]->SizeInBytes() >= sizeof(uint32_t))
+                    written.push_back(names[i]);
+            }
         }
         glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_COMMAND_BARRIER_BIT | GL_VERTEX_ATTRIB_ARRAY_BARRIER_BIT |
                         GL_BUFFER_UPDATE_BARRIER_BIT);
