@@ -985,5 +985,55 @@ TEST_F(BossGauge, MagusThrustsAndIsPutBackAtHisDeath) {
     LeaveBattle();
 }
 
+// Each thrust of one triple thrust goes to an opponent not yet thrust at while there are three or more, and to none
+// once all were; with two left the thrusts alternate, with one left it takes that one, and with none it finds nobody
+// and says so.
+TEST_F(BossGauge, MagussThrustsGoToOpponentsNotYetHitAndAlternateBetweenTwo) {
+    const Ref<EnemyCharacterController> magus = EnterWithBoss("magus");
+    ASSERT_TRUE(magus);
+    auto* handler = dynamic_cast<MagusCharacterHandler*>(magus->CharacterHandler().Get());
+    ASSERT_TRUE(handler);
+    const Ref<BaseCombatSkillController> thrust =
+        magus->GetCombatSkillController(MagusCharacterHandler::TRIPLE_THRUST_COMBAT_SKILL_ID);
+    ASSERT_TRUE(thrust && thrust->GetSkillData());
+    const SkillData& data = *thrust->GetSkillData();
+    const auto kill = [this](const char* id) {
+        const Ref<BaseCharacterController> cadet = Cadet(id);
+        cadet->StatsController()->TakeDamage(cadet->StatsController()->MaxHealth() * 5, ActionClassEnum::DamageDirect,
+                                             ElementTypeEnum(), Guid());
+        EXPECT_TRUE(cadet->IsDead()) << id;
+    };
+
+    // The battle may have thrust already: the four give targets that differ from all it hit, then nobody.
+    CharacterList chosen;
+    for (int i = 0; i < 5; ++i) {
+        const Ref<BaseCharacterController> target = handler->TryGetAutoTarget(data);
+        if (!target)
+            break;
+        EXPECT_EQ(std::ranges::count(chosen, target), 0) << "thrust " << i;
+        chosen.push_back(target);
+    }
+    EXPECT_LE(chosen.size(), 4u);
+    EXPECT_FALSE(handler->TryGetAutoTarget(data)) << "every opponent was hit";
+
+    kill("jeff");
+    kill("nora");
+    Ref<BaseCharacterController> last = handler->TryGetAutoTarget(data);
+    ASSERT_TRUE(last);
+    for (int i = 0; i < 6; ++i) {
+        const Ref<BaseCharacterController> next = handler->TryGetAutoTarget(data);
+        ASSERT_TRUE(next);
+        EXPECT_NE(next, last) << "thrust " << i;
+        last = next;
+    }
+    kill("lan");
+    EXPECT_EQ(handler->TryGetAutoTarget(data), Cadet("ashford"));
+    EXPECT_EQ(handler->TryGetAutoTarget(data), Cadet("ashford"));
+    kill("ashford");
+    ExpectError("TryGetAutoTarget, Target is empty");
+    EXPECT_FALSE(handler->TryGetAutoTarget(data));
+    LeaveBattle();
+}
+
 } // namespace
 } // namespace pellinor
