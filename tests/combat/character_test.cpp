@@ -289,6 +289,45 @@ TEST_F(BattleCharacters, CrowdControlsGateEachKindOfSkill) {
     EXPECT_FALSE(hero->IsSkillable({}));
 }
 
+TEST_F(BattleCharacters, ACharacterEntersCombatWithItsFirstTargetAndLeavesItWithItsLastOpponent) {
+    AllowError("Fail to get basic attack");
+    const Ref<PlayerCharacterController> hero = Rent();
+    const Ref<PlayerCharacterController> first = Rent();
+    const Ref<PlayerCharacterController> second = Rent();
+    ASSERT_TRUE(hero && first && second);
+    ASSERT_NE(first.Get(), second.Get());
+    CharacterStatInfo stats = Stats("hero", 500);
+    stats.BaseCharacterData = data->TryGetCharacterData("hero");
+    hero->InitStats(stats);
+    // Out of combat the hero walks to the next zone, and there is no stage here.
+    AllowError("Sample position failed");
+    int entered = 0, left = 0;
+    hero->EventCharacterEnterCombat.Add(&listener, [&](BaseCharacterController*) { ++entered; });
+    hero->EventCharacterLeftCombat.Add(&listener, [&](BaseCharacterController*) { ++left; });
+
+    hero->SetTarget(first.Get());
+    hero->SetTarget(second.Get());
+    EXPECT_EQ(entered, 1) << "a new target for a character in combat is no second entry";
+    EXPECT_EQ(hero->GetCurrentTarget().Get(), second.Get());
+    hero->SetOverrideTarget(first.Get());
+    EXPECT_EQ(hero->GetCurrentTarget().Get(), first.Get()) << "a skill's forced target goes first";
+    hero->SetOverrideTarget(nullptr);
+    EXPECT_EQ(hero->GetCurrentTarget().Get(), second.Get());
+
+    hero->SightingRangeTrigger()->EventAllOpponentLeftSightingRange();
+    EXPECT_EQ(left, 1);
+    EXPECT_FALSE(hero->GetCurrentTarget());
+    EXPECT_TRUE(hero->IsCoolDownAfterCombat());
+    hero->SetTarget(first.Get());
+    EXPECT_EQ(entered, 2);
+    EXPECT_FALSE(hero->IsCoolDownAfterCombat()) << "a new target ends the cool-down";
+
+    // The hero's one element, and none past it.
+    EXPECT_EQ(hero->GetElement(0), ElementTypeEnum::Fang);
+    EXPECT_EQ(hero->GetElement(1), ElementTypeEnum::NONE);
+    EXPECT_EQ(hero->GetElement(-1), ElementTypeEnum::NONE);
+}
+
 TEST_F(BattleCharacters, ATableOfStatsIsWrittenUntilAStatThatCannotBe) {
     AllowError("Fail to get basic attack");
     const Ref<PlayerCharacterController> hero = Rent();
