@@ -245,6 +245,31 @@ TEST_F(ProfileJourney, HidingWhileThePageLoadsStopsTheLoadingAndStartsNoProfileS
     EXPECT_EQ(pages.LoadCount(), held) << "the page that was loading is let go";
 }
 
+// The layout editor loads the profile page for itself when it first opens, once for the opening, and lets the page go
+// with the profile.
+TEST_F(ProfileJourney, TheLayoutEditorHoldsThePageOnceForTheOpeningAndLetsItGoWithTheProfile) {
+    EnterLobby();
+    const UIPageLoader& pages = Require<UIPageLoader>();
+    const int held = pages.LoadCount();
+    OpenOwnProfile();
+    const PlayerProfileLayoutPopupVisualizer& editor = *Handler().LayoutPopupVisualizer();
+    EXPECT_EQ(editor.CurrentState(), PlayerProfileLayoutPopupVisualizer::State::None) << "not before it opens";
+    EXPECT_EQ(pages.LoadCount(), held + 1);
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Seconds(0.8);
+        LobbyJourney::Press("mainPanel/editLayoutButton");
+        WaitFor("customizeProfilePopup/layoutConfirm");
+        EXPECT_TRUE(editor.IsLoaded());
+        EXPECT_EQ(pages.LoadCount(), held + 2) << "the editor's own hold, taken once";
+        LobbyJourney::Press("layoutCancel");
+        WaitUntil([this] { return MainState() && MainState()->IsPopulated(); }, "the page again");
+    }
+    Handler().Hide();
+    Frames(2);
+    EXPECT_EQ(pages.LoadCount(), held) << "the page is let go";
+}
+
 TEST_F(ProfileJourney, TheNameAndSignatureAreCheckedAndStored) {
     EnterLobby();
     OpenOwnProfile();

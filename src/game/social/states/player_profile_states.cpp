@@ -478,10 +478,15 @@ void PlayerProfileLayoutState::OnEnterState() {
 Routine PlayerProfileLayoutState::LayoutRoutine() {
     if (!PlayerProfileMenuHandler || !PlayerProfileMenuHandler->LayoutPopupVisualizer())
         co_return;
+    PlayerProfileLayoutPopupVisualizer& popup = *PlayerProfileMenuHandler->LayoutPopupVisualizer();
+    if (!popup.HasLoadStarted())
+        popup.Load();
     const auto isPreloaded = std::make_shared<bool>(false);
-    preloadedAtlasId = PlayerProfileMenuHandler->LayoutPopupVisualizer()->PreloadAtlas(
-        Bind(this, [isPreloaded] { *isPreloaded = true; }));
-    co_await WaitUntil([isPreloaded] { return *isPreloaded; });
+    preloadedAtlasId = popup.PreloadAtlas(Bind(this, [isPreloaded] { *isPreloaded = true; }));
+    co_await WaitUntil([this, isPreloaded] {
+        return *isPreloaded && PlayerProfileMenuHandler && PlayerProfileMenuHandler->LayoutPopupVisualizer() &&
+               PlayerProfileMenuHandler->LayoutPopupVisualizer()->IsLoaded();
+    });
     if (const ProfileLayoutInfoModel* layout = Selected())
         PlayerProfileMenuHandler->LayoutPopupVisualizer()->Populate(*layout);
 }
@@ -675,7 +680,7 @@ Routine PlayerProfileMenuHandler::LoadRoutine() {
         playerProfileVisualizer->Load();
     co_await WaitUntil([this] { return playerProfileVisualizer && playerProfileVisualizer->IsLoaded(); });
     adjustmentPopupVisualizer->Init();
-    layoutPopupVisualizer->Init(*playerProfileVisualizer);
+    layoutPopupVisualizer->Init();
     playerProfileStateController = MakeOwned<PlayerProfileStateController>(*this);
 }
 

@@ -5,6 +5,8 @@
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_keys.h"
 #include "game/social/visualizers/player_profile_visualizer.h"
+#include "game/ui/pages/base_ui_page.h"
+#include "game/ui/pages/ui_page_loader.h"
 
 #include <algorithm>
 
@@ -24,11 +26,49 @@ std::string_view LayoutOptionKey(ProfileLayoutType type) {
 
 } // namespace
 
-void PlayerProfileLayoutPopupVisualizer::Init(PlayerProfileVisualizer& profileVisualizer) {
+void PlayerProfileLayoutPopupVisualizer::Init() {
+    uiPageLoader = SharedContext::Get<UIPageLoader>();
     gameDataManager = SharedContext::Get<GameDataManager>();
-    panel = profileVisualizer.MainPanel();
-    const Ref<UIMainPlayerProfileCanvas>& canvas = profileVisualizer.MainCanvas();
-    mainPopup = canvas ? canvas->GetCustomizeLayoutPopup() : nullptr;
+    currentState = State::None;
+}
+
+void PlayerProfileLayoutPopupVisualizer::Load() {
+    if (currentState != State::None) {
+        LOG.Error("{0}: Can't perform loading process in {1} state.", "Load", EnumName(currentState));
+        return;
+    }
+    if (hasLoadCanvasStarted) {
+        LOG.Error("{0}: Can't perform loading process due to {1} is not null.", "Load", "loadCanvasCoroutine");
+        return;
+    }
+    hasLoadCanvasStarted = true;
+    loadCanvasCoroutine.Restart(LoadCanvasProcess());
+}
+
+Routine PlayerProfileLayoutPopupVisualizer::LoadCanvasProcess() {
+    if (!uiPageLoader)
+        co_return;
+    if (playerProfilePageLoadedId.IsEmpty())
+        playerProfilePageLoadedId = uiPageLoader->LoadUIPage(
+            UIPageEnum::PlayerProfile, Bind(this, &PlayerProfileLayoutPopupVisualizer::OnPageLoaded));
+    co_await WaitUntil([this] { return uiPageLoader->IsLoadDone(playerProfilePageLoadedId); });
+    // The load can count as done a frame before its callback has run.
+    if (!mainCanvas)
+        if (const Ref<BaseUIPage> page = uiPageLoader->TryGetUIPage(UIPageEnum::PlayerProfile))
+            OnPageLoaded(page);
+    if (!mainCanvas) {
+        LOG.Error("LoadCanvasProcess: Loading process is completed but the result is null");
+        co_return;
+    }
+    currentState = State::Loaded;
+}
+
+void PlayerProfileLayoutPopupVisualizer::OnPageLoaded(Ref<BaseUIPage> page) {
+    mainCanvas = dynamic_cast<UIMainPlayerProfileCanvas*>(page.Get());
+    // The popup is the profile panel's, which sets it up with the rest of the page.
+    if (!mainCanvas || mainPopup)
+        return;
+    mainPopup = mainCanvas->GetCustomizeLayoutPopup();
     if (!mainPopup)
         return;
     mainPopup->EventCloseButtonClicked.Relay(this, EventCloseButtonClicked);
@@ -56,8 +96,16 @@ void PlayerProfileLayoutPopupVisualizer::Dispose() {
                  &mainPopup->EventEditCharacterButtonClicked, &mainPopup->EventEditBgButtonClicked,
                  &mainPopup->EventDropdownValueChanged})
             event->Remove(this);
+    loadCanvasCoroutine.Stop();
+    hasLoadCanvasStarted = false;
+    currentState = State::None;
+    // A load still under way or left without a page holds its id as well.
+    if (!playerProfilePageLoadedId.IsEmpty() && uiPageLoader)
+        uiPageLoader->UnloadUIPage(playerProfilePageLoadedId);
+    playerProfilePageLoadedId = {};
+    mainCanvas = nullptr;
     mainPopup = nullptr;
-    panel = nullptr;
+    uiPageLoader = nullptr;
     gameDataManager = nullptr;
     layoutTypeByOptionIndexLookup.clear();
 }

@@ -265,6 +265,9 @@ private:
 /// still edited in its own preview.
 class PlayerProfileLayoutPopupVisualizer : public Object {
 public:
+    /// It is never Loading: the page's load runs from None to Loaded.
+    enum class State { None = 0, Loading = 1, Loaded = 2 };
+
     static constexpr ProfileLayoutType DISABLE_LAYOUTS[] = {ProfileLayoutType::Duo};
     static constexpr size_t SOLO_SHOW_CASE_CHARACTER_AMOUNT = 1;
     static constexpr size_t DUO_SHOW_CASE_CHARACTER_AMOUNT = 2;
@@ -285,8 +288,13 @@ public:
     Event<> EventEditRepresentativeButtonClicked;
     Event<> EventEditBackgroundButtonClicked;
 
-    void Init(PlayerProfileVisualizer& profileVisualizer);
+    void Init();
+    /// Loads the profile page, which the profile screen holds already, for its layout editor.
+    void Load();
     void Dispose();
+    State CurrentState() const { return currentState; }
+    bool IsLoaded() const { return currentState == State::Loaded; }
+    bool HasLoadStarted() const { return hasLoadCanvasStarted; }
     void Populate(const ProfileLayoutInfoModel& layoutInfoModel);
     void SetCheckBoxState(bool isShowData);
     void HidePopup();
@@ -302,9 +310,17 @@ private:
     std::optional<ShowcaseCharacterInfoModel>
     ConvertDataToShowcaseCharacterInfoModel(const ProfileLayoutInfoModel& layoutInfoModel) const;
     Shared<ProfileData> GetBackgroundDataFromProfileLayoutType(const ProfileLayoutInfoModel& layoutInfoModel) const;
+    Routine LoadCanvasProcess();
+    void OnPageLoaded(Ref<BaseUIPage> page);
 
-    Ref<UIMainPlayerProfilePanel> panel;
+    State currentState = State::None;
+    Ref<UIPageLoader> uiPageLoader;
+    Ref<UIMainPlayerProfileCanvas> mainCanvas;
     Ref<UICustomizeProfilePopup> mainPopup;
+    Guid playerProfilePageLoadedId;
+    RoutineSlot loadCanvasCoroutine;
+    /// Set by the first load, until the visualizer is disposed.
+    bool hasLoadCanvasStarted = false;
     Ref<GameDataManager> gameDataManager;
     Map<int, ProfileLayoutType> layoutTypeByOptionIndexLookup;
 };
