@@ -228,6 +228,60 @@ TEST_F(GameDataLookup, RanksFallIntoTiersAndSeasonsFollowTheirDates) {
     EXPECT_FALSE(data->TryGetPreviousArenaCampaignId("unknown"));
 }
 
+TEST_F(GameDataLookup, SeasonsDifficultiesTiersBotsAndFloorsFollowTheirOrder) {
+    Load(R"({"arena_mode_ranking_tier": {"c": {"id": "c", "threshold_rank": 100}, "a": {"id": "a", "threshold_rank": 1},
+                                        "b": {"id": "b", "threshold_rank": 10}},
+        "blitz_mode_ranking_tier": {"y": {"id": "y", "campaign_id": "s", "threshold_rank": 10},
+                                    "x": {"id": "x", "campaign_id": "s", "threshold_rank": 1},
+                                    "other": {"id": "other", "campaign_id": "t", "threshold_rank": 5}},
+        "blitz_mode_campaign": {"late": {"campaign_id": "late", "start_date": "2024-03-01"},
+                                "early": {"campaign_id": "early", "start_date": "2024-01-01"},
+                                "open": {"campaign_id": "open"}},
+        "blitz_mode_difficulty": {"h": {"id": "h", "difficulty": "hard", "order": 2},
+                                  "e": {"id": "e", "difficulty": "easy", "order": 1},
+                                  "a": {"id": "a", "difficulty": "apocalypse", "order": 3}},
+        "arena_bot_data": {"pair": {"id": "pair", "bond_level_pair": [3, 7]}, "lone": {"id": "lone", "bond_level_pair": [3]}},
+        "tower_mode_campaign": {"t1": {"campaign_id": "t1", "floor_group_id": "g"}},
+        "tower_mode_floor": {"f2": {"id": "f2", "floor_group_id": "g", "floor_number": 2},
+                             "f1": {"id": "f1", "floor_group_id": "g", "floor_number": 1}}})");
+    // Thresholds 1, 10 and 100: each tier runs from past the one before it to its own threshold.
+    EXPECT_EQ(data->TryGetArenaRankingTierByRank(1)->Id, "a");
+    EXPECT_EQ(data->TryGetArenaRankingTierByRank(11)->Id, "c");
+    EXPECT_FALSE(data->TryGetArenaRankingTierByRank(101));
+    const auto third = data->TryGetArenaRankingRangeByTier("c").value();
+    EXPECT_EQ(std::tuple(third.MinRank, third.MaxRank, third.HasRange), std::tuple(11, 100, true));
+    const auto first = data->TryGetArenaRankingRangeByTier("a").value();
+    EXPECT_EQ(std::tuple(first.MinRank, first.MaxRank, first.HasRange), std::tuple(1, 1, false));
+    EXPECT_FALSE(data->TryGetArenaRankingRangeByTier("none"));
+    // Blitz tiers of one season, ranks 1 and 2 to 10: zero-based positions of the leaderboard.
+    EXPECT_EQ(data->TryGetBlitzRankingTierByRank("s", 2)->Id, "y");
+    EXPECT_FALSE(data->TryGetBlitzRankingTierByRank("s", 0));
+    EXPECT_FALSE(data->TryGetBlitzRankingTierByRank("u", 1)) << "a season without tiers";
+    const auto top = data->TryGetBlitzRankingFetchingRangeByTier("x", "s").value();
+    EXPECT_EQ(std::pair(top.Start, top.End), std::pair(0, 0));
+    // Seasons by start date, the undated first.
+    EXPECT_EQ(data->TryGetNextBlitzCampaign("open")->Id, "early");
+    EXPECT_EQ(data->TryGetNextBlitzCampaign("early")->Id, "late");
+    EXPECT_FALSE(data->TryGetNextBlitzCampaign("late"));
+    EXPECT_FALSE(data->TryGetNextBlitzCampaign("unknown"));
+    // Difficulties by their order, not the document's.
+    EXPECT_EQ(data->TryGetNextBlitzDifficultyDataByDifficulty("easy")->Id, "h");
+    EXPECT_EQ(data->TryGetNextBlitzDifficultyDataByDifficulty("hard")->Id, "a");
+    EXPECT_FALSE(data->TryGetNextBlitzDifficultyDataByDifficulty("apocalypse"));
+    EXPECT_FALSE(data->TryGetNextBlitzDifficultyDataByDifficulty("normal"));
+    // A bot's first pair stands in slots 0 and 1, its second from slot 2.
+    const Shared<ArenaBotData> pair = data->TryGetArenaBot("pair");
+    EXPECT_EQ(std::tuple(pair->GetBondLevel(0), pair->GetBondLevel(1), pair->GetBondLevel(2), pair->GetBondLevel(3)),
+              std::tuple(3, 3, 7, 7));
+    ExpectError("GetBondLevel: bond level pair id lone is invalid");
+    EXPECT_EQ(data->TryGetArenaBot("lone")->GetBondLevel(2), 0);
+    // A tower season's floor by its number in the season's group.
+    EXPECT_EQ(data->TryGetTowerFloorDataByCampaignIdAndFloorNumber("t1", 1)->Id, "f1");
+    EXPECT_FALSE(data->TryGetTowerFloorDataByCampaignIdAndFloorNumber("t1", 3));
+    ExpectError("TryGetTowerCampaignDataById: doesn't contain tower campaign data of Id <t9>.");
+    EXPECT_FALSE(data->TryGetTowerFloorDataByCampaignIdAndFloorNumber("t9", 1));
+}
+
 TEST_F(GameDataLookup, ActsSortAndShareTheirObjectives) {
     Load(R"({"mission_mode_act": {
         "c": {"id": "c", "chapter_number": 2, "act_difficulty": "normal", "objectives": {"1": {"id": "x"}, "3": {}}},
