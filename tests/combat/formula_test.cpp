@@ -304,6 +304,32 @@ TEST_F(Formulas, IntakeGoesThroughShieldsThenHealthAndDiesOnce) {
     EXPECT_EQ(died, 1);
 }
 
+TEST_F(Formulas, ShieldsCountDownEachFrameOnlyWhileTheyHoldSomething) {
+    Owned<CharacterStatsController> stats = MakeOwned<CharacterStatsController>();
+    stats->Init(nullptr, Stats(100, 500), nullptr, nullptr);
+    std::vector<std::string> depleted;
+    stats->EventShieldDepleted.Add(&listener,
+                                   [&](const ShieldDepleteInfo& info) { depleted.push_back(info.ShieldId); });
+
+    // An empty shield with nothing else held waits: the countdown needs a total above 0.
+    stats->GainShield("empty", 0, 3, ActionClassEnum::ShieldDirect, Guid());
+    stats->UpdateShieldDuration(5);
+    EXPECT_TRUE(depleted.empty());
+    EXPECT_FLOAT_EQ(stats->GetMaxRemainingShieldDuration(), 3);
+
+    // Beside one that holds something it counts down with it.
+    stats->GainShield("held", 10, 2, ActionClassEnum::ShieldDirect, Guid());
+    stats->UpdateShieldDuration(1.5f);
+    EXPECT_TRUE(depleted.empty());
+    EXPECT_FLOAT_EQ(stats->GetMaxRemainingShieldDuration(), 1.5f);
+    stats->UpdateLogic(0.5f); // the frame's update counts them down
+    EXPECT_EQ(depleted, std::vector<std::string>{"held"});
+    EXPECT_FLOAT_EQ(stats->TotalShield(), 0);
+    stats->UpdateLogic(5);
+    EXPECT_EQ(depleted, std::vector<std::string>{"held"}) << "the empty one is left to wait again";
+    EXPECT_FLOAT_EQ(stats->GetMaxRemainingShieldDuration(), 1);
+}
+
 TEST_F(Formulas, BlockedDeathWaitsAndAboutToDieCanSave) {
     Owned<CharacterStatsController> stats = MakeOwned<CharacterStatsController>();
     stats->Init(nullptr, Stats(100, 100), nullptr, nullptr);

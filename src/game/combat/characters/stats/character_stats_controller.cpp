@@ -90,6 +90,10 @@ void CharacterStatsController::Dispose() {
 }
 
 void CharacterStatsController::UpdateLogic(float deltaTime) {
+    UpdateShieldDuration(deltaTime);
+}
+
+void CharacterStatsController::UpdateShieldDuration(float deltaTime) {
     if (finalStats && finalStats->TotalShield() > StatRangeConfig::MIN_SHIELD)
         finalStats->DeductShieldDuration(deltaTime);
 }

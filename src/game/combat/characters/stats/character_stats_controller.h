@@ -38,6 +38,8 @@ public:
               const BonusStatInfo* inputBonusStats, CharacterStatusEffectHandler* handler);
     void Dispose();
     void UpdateLogic(float deltaTime);
+    /// Counts the shields down, and only while they hold something.
+    void UpdateShieldDuration(float deltaTime);
 
     /// The values in force; empty before Init and after Dispose.
     const Shared<CharacterStatsModel>& StatsModel() const { return finalStats; }
