@@ -78,6 +78,22 @@ TEST_F(FeatureBadges, ARuleThatIsTakenAwayCountsNoMoreAndAnotherMayTakeItsKey) {
     EXPECT_EQ(Badge(DotNotificationKeys::Inbox::UNREAD_OR_UNCLAIMED), mail) << "the other rules stay";
 }
 
+TEST_F(FeatureBadges, CountsAddOverEveryParameterAskedAndAKeyKeepsItsFirstRule) {
+    BaseDotNotificationManager& badges = *Game().GetDotNotificationManager();
+    ASSERT_TRUE(badges.RegisterVerifier("lobby/lantern", MakeShared<FixedVerifier>(2)));
+    EXPECT_FALSE(badges.RegisterVerifier("lobby/lantern", MakeShared<FixedVerifier>(5)));
+    ASSERT_TRUE(badges.RegisterVerifier("lobby/bell", MakeShared<FixedVerifier>(1)));
+    EXPECT_FALSE(badges.GetDotNotificationStatus({}).HasNotification());
+    EXPECT_EQ(badges.GetDotNotificationStatus({std::nullopt, std::nullopt}).NotificationCount, 0);
+    // The same key asked twice counts twice; a key without a rule counts nothing and says so.
+    ExpectError("Can't get notification verifier for the given enum [lobby/gong]");
+    const DotNotificationStatus status = badges.GetDotNotificationStatus(
+        {DotNotificationParam("lobby/lantern"), std::nullopt, DotNotificationParam("lobby/gong"),
+         DotNotificationParam("lobby/bell"), DotNotificationParam("lobby/lantern")});
+    EXPECT_EQ(status.NotificationCount, 5);
+    EXPECT_TRUE(status.HasNotification());
+}
+
 TEST_F(FeatureBadges, EveryFeatureKeyHasItsRule) {
     // An unregistered key would log an error and fail the test.
     for (const char* key :
