@@ -507,6 +507,41 @@ TEST_F(ShopJourney, AnArenaCampaignWhoseRefreshCannotBePlacedLeavesTheTabStandin
     EXPECT_LE(CountLogged("Doesn't support gameMode"), 4);
 }
 
+// An arena opened before any of its campaigns has begun holds no campaign, which is not one to keep: once they have
+// begun the arena shows them at its next visit.
+TEST_F(ShopJourney, AnArenaOpenedBeforeItsCampaignsBeginShowsThemAtTheNextVisitOnceTheyHave) {
+    EnterLobby();
+    Press("shopButton");
+    WaitForShop();
+    const Shared<ShopModel> shop = Game().GetShopManager()->ShopData();
+    ASSERT_TRUE(shop);
+    const std::vector<Shared<PlayerShopCampaign>>* arena = shop->PlayerShopCampaignList.TryGet("Arena");
+    ASSERT_TRUE(arena && !arena->empty());
+    const DateTime now = Game().GetTimeManager()->CurrentServerTime();
+    for (const Shared<PlayerShopCampaign>& campaign : *arena)
+        campaign->StartDate = now.AddSeconds(90);
+    AllowError("doesn't have any available products");
+    OpenExchangeTab("pvpTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Arena); }, "the arena store");
+    Seconds(0.8);
+    const UIShopArenaPanel& panel = *Panel().ArenaPanel();
+    EXPECT_TRUE(std::ranges::none_of(panel.Groups(), [](const auto& group) {
+        return group->GetSceneObject()->IsActiveSelf();
+    })) << "nothing is on sale yet";
+
+    Seconds(91);
+    OpenExchangeTab("towerTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Tower); }, "the tower store");
+    OpenExchangeTab("pvpTab");
+    WaitUntil([this] { return IsTab(ShopStateTypeEnum::Arena); }, "the arena store again");
+    Seconds(0.8);
+    ASSERT_TRUE(panel.IsShown());
+    ASSERT_GE(Count(panel.Groups()), 2);
+    EXPECT_TRUE(panel.Groups()[0]->GetSceneObject()->IsActiveSelf()) << "the campaigns that began are on sale";
+    EXPECT_TRUE(panel.Groups()[1]->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(Count(panel.Groups()[0]->ProductNodes()), 4);
+}
+
 // When one group reaches its refresh time the whole arena is set up again: that group counts towards its next refresh
 // and every group's countdown starts over.
 TEST_F(ShopJourney, AnArenaGroupReachingItsRefreshTimeSetsTheWholeArenaUpAgain) {

@@ -134,8 +134,10 @@ void ShopArenaState::Depopulate() {
         shopArenaVisualizer->DepopulateArenaPanel();
 }
 
+// A set that holds no campaign (none had begun when it was chosen) is chosen again, so a campaign that begins since is
+// found.
 bool ShopArenaState::IsCurrentShopCampaignActive() const {
-    if (!currentAllShopCampaigns)
+    if (!currentAllShopCampaigns || currentAllShopCampaigns->empty())
         return false;
     const DateTime now = Now();
     return std::ranges::all_of(*currentAllShopCampaigns, [now](const Shared<PlayerShopCampaign>& campaign) {
