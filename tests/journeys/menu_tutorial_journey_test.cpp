@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/data/character_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/records/campaign_data.h"
 #include "game/recruitment/loot_box_controller.h"
@@ -1097,6 +1098,36 @@ TEST_F(MenuTutorialJourney, TheSkillTabIsExplainedOnTheFlashSkillWithFramesAroun
     EXPECT_TRUE(IsVisible("skillPanel/upgradeGroup")) << "the upgrade stays open for the player";
     EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
     ExpectNotOfferedAfterARestart("tut-skill-01");
+}
+
+// The skill tab is explained only on a flash skill that can still grow: one at its last level offers nothing to show,
+// while one still locked counts as not at its last level, whatever level it holds.
+TEST_F(MenuTutorialJourney, TheSkillTutorialWaitsForAFlashSkillThatCanStillGrow) {
+    Server().EditStarter(StarterWithout("tut-skill-01"));
+    FirstStart();
+    WaitForLobby();
+    const int lastLevel = CharacterHelper::GetMaxSkillLevel(CharacterSkillTypeEnum::Flash);
+    const auto openSkillTabWithFlash = [&](bool isLocked) {
+        const std::string characters =
+            std::regex_replace(Server().ReadPlayer("/Characters"), std::regex(R"("flash": ?\{[^}]*\})"),
+                               fmt::format(R"("flash": {{"Level": {}, "IsLocked": {}}})", lastLevel, isLocked));
+        Server().EditPlayer(R"({"Characters": )" + characters + "}");
+        RestartToLobby();
+        Press("cadetButton");
+        WaitFor("skillTab");
+        Seconds(0.5);
+        Press("skillTab");
+    };
+
+    openSkillTabWithFlash(false);
+    WaitFor("skillColumn/flashSkill/maxMark");
+    Seconds(2);
+    EXPECT_FALSE(IsRunning("tut-skill-01"));
+    EXPECT_FALSE(IsVisible("TutorialOverlayCanvas/blackOverlay"));
+    EXPECT_EQ(Server().ReadPlayer("/Tutorials").find("tut-skill-01"), std::string::npos) << "still offered later";
+
+    openSkillTabWithFlash(true);
+    WaitUntil([this] { return IsRunning("tut-skill-01"); }, "the skill tutorial on a locked flash skill");
 }
 
 TEST_F(MenuTutorialJourney, TheBondTabOpensTheFirstPartnersBondThroughARoundHighlightAndShowsItsPartsInTurn) {
