@@ -95,6 +95,39 @@ TEST(Drive, WithTheLessonsDoneANewAccountGoesFromStartStraightToTheLobby) {
     EXPECT_EQ(plain.tutorials, std::vector<std::string>());
 }
 
+// The flag cannot reach a player that a kept folder's sandbox already holds, nor servers that the drive does not run;
+// a run that would quietly leave the player its lessons to come refuses instead.
+TEST(Drive, WithTheLessonsDoneARunRefusesAPlayerWithLessonsToComeAndOtherServers) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pellinor-drive-refuse-test-{}", getpid());
+    const Newcomer plain = DriveFirstStart(folder / "plain", "");
+    const Newcomer done =
+        DriveFirstStart(folder / "done", "--lessons-done", std::string(TO_START) + "wait lobbyPanel\n");
+    const auto drive = [&](const std::string& data, const std::string& options) {
+        const fs::path log = folder / "refused.txt";
+        const std::string command = fmt::format("echo 'seconds 1' | '{}' --data-dir '{}' {} > /dev/null 2> '{}'",
+                                                Beside("pellinor-drive").string(), data, options, log.string());
+        const int status = std::system(command.c_str());
+        std::ifstream file(log);
+        return std::pair{status, std::string(std::istreambuf_iterator<char>(file), {})};
+    };
+    const auto [kept, keptLog] = drive((folder / "plain" / "data").string(), "--lessons-done");
+    const auto [again, againLog] = drive((folder / "done" / "data").string(), "--lessons-done");
+    const auto [other, otherLog] =
+        drive((folder / "other").string(), "--lessons-done --config-url http://127.0.0.1:9/config");
+    const sandbox::Sandbox server({.assetsDir = Beside("assets"), .dataDir = folder / "plain" / "data" / "sandbox"});
+    const auto tutorials =
+        engine::FromJson<std::vector<std::string>>(server.ReadPlayer("/Tutorials", plain.playerIds.at(0)));
+    fs::remove_all(folder);
+
+    EXPECT_NE(kept, 0);
+    EXPECT_NE(keptLog.find("lessons"), std::string::npos) << keptLog;
+    EXPECT_EQ(tutorials, plain.tutorials);
+    // A player who has had them all goes on as before.
+    EXPECT_EQ(again, 0) << againLog;
+    EXPECT_NE(other, 0);
+    EXPECT_NE(otherLog.find("--config-url"), std::string::npos) << otherLog;
+}
+
 // The soak's first start, from the repository, reaches the lobby whether or not the account is asked about the
 // prologue.
 TEST(Drive, TheFirstStartScriptReachesTheLobbyWithAndWithoutTheLessonsDone) {

@@ -1,6 +1,7 @@
 // Plays the game with no display, from commands on standard input. docs/testing.md lists them.
 
 #include "engine/core/enum_names.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/core/text.h"
@@ -52,7 +53,7 @@ class Script : public ScreenDriver {
 public:
     Script(GameRun::Options options, bool isEveryLessonDone) : run(std::move(options)) {
         if (isEveryLessonDone)
-            run.Server().EditStarter(pellinor::FinishedTutorialsPatch());
+            GiveEveryLesson();
     }
 
     /// Whether every `if` has met its `end`.
@@ -77,6 +78,22 @@ public:
 
 private:
     static constexpr double FRAME = 1.0 / 60;
+
+    /// The player that a kept folder goes on with is one that its sandbox already holds, whose lessons stay as they
+    /// were; rather than give a player who still has lessons to come, the run refuses.
+    void GiveEveryLesson() {
+        sandbox::Sandbox& server = run.Server();
+        for (const std::string& id : server.PlayerIds()) {
+            const auto had = FromJson<std::vector<std::string>>(server.ReadPlayer("/Tutorials", id));
+            if (!std::ranges::all_of(pellinor::EVERY_TUTORIAL, [&](const std::string& lesson) {
+                    return std::ranges::find(had, lesson) != had.end();
+                }))
+                throw DriveError(fmt::format("--lessons-done: the data folder's sandbox holds player {}, who has had "
+                                             "{} of the {} lessons and keeps them; give it a new data folder",
+                                             id, had.size(), pellinor::EVERY_TUTORIAL.size()));
+        }
+        server.EditStarter(pellinor::FinishedTutorialsPatch());
+    }
 
     double StepFrame() override {
         run.Frame(FRAME);
@@ -273,8 +290,15 @@ int main(int argc, char** argv) {
         "Opens the news by itself on the first lobby of the day, as the game does; without it the day's news is seen");
     app.add_flag("--lessons-done", isEveryLessonDone,
                  "Gives the accounts that the sandbox makes from now on every lesson behind them, as a player who has "
-                 "played them through; the accounts it holds already keep theirs");
+                 "played them through; refuses a data folder whose sandbox holds a player with lessons still to come, "
+                 "who would keep them, and --config-url, whose servers the drive cannot edit");
     CLI11_PARSE(app, argc, argv);
+    if (isEveryLessonDone && !options.configUrl.empty()) {
+        fmt::print(stderr,
+                   "--lessons-done gives its lessons through the drive's own sandbox, which --config-url leaves "
+                   "unused; the servers it names make their accounts as they always do\n");
+        return EXIT_FAILURE;
+    }
     // The stepped clock still keeps a run's own pace; only its calendar is the machine's, so that the mail, stamina
     // and resets of the players it keeps do not lie years behind the game's.
     if (!options.dataDir.empty())
