@@ -403,6 +403,23 @@ TEST_F(BattleJourney, TheLevelUpPopupStaysUpThroughTapsBesideIt) {
     WaitUntilGone("levelFrame/closeButton", 1);
 }
 
+// A level that the screen counts up but that the server did not grant, as when the player rose meanwhile on another
+// device, shows no level-up popup: the log says so and the summary goes on to its continue.
+TEST_F(BattleJourney, ALevelCountedUpWithoutTheServersLevelUpShowsNoPopup) {
+    EnterLobby(R"({"XP": 1600})"); // 50 short of level 12; the act brings 60
+    StartBattle();
+    Server().EditPlayer(R"({"XP": 1660})"); // the server's player is at level 12 already and rises no further
+    WaitForBattleState(GameplayStateType::Result);
+    ExpectError("GameplayResultState| OnLeveledUp PlayerLevelUpModel should not be null");
+    auto& result = BattleStateOf<GameplayResultState>(GameplayStateType::Result);
+    WaitUntil([&] { return result.IsResultPanelShown(); }, "the result");
+    WaitFor("continueButton", 20);
+    EXPECT_FALSE(IsVisible("levelFrame/closeButton")) << "no popup without the server's level-up";
+    EXPECT_EQ(CountLogged("OnLeveledUp PlayerLevelUpModel should not be null"), 1);
+    Continue();
+    WaitForLobby();
+}
+
 TEST_F(BattleJourney, TheFightIsSeenThroughTheBattleCameraFromBehindTheSquad) {
     EnterLobby();
     StartBattle();

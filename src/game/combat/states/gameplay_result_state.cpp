@@ -652,10 +652,17 @@ void GameplayResultState::OnCloseBattleReportButtonClicked() {
     currentBlitzSquadIndex = FIRST_SQUAD_INDEX;
 }
 
+// A level counted up on the screen without the server's word of it shows no popup; the summary goes on as when the
+// popup has gone, rather than wait for one that never comes.
 void GameplayResultState::OnLeveledUp() {
-    if (resultVisualizer)
-        resultVisualizer->ShowLevelUpPopup(
-            playerLevelUpModel && playerLevelUpModel->Reward ? &playerLevelUpModel->Reward->Rewards : nullptr);
+    if (!resultVisualizer)
+        return;
+    if (!playerLevelUpModel) {
+        LogError("GameplayResultState| OnLeveledUp PlayerLevelUpModel should not be null");
+        resultVisualizer->OnLevelUpPopupAnimationCompleted();
+        return;
+    }
+    resultVisualizer->ShowLevelUpPopup(playerLevelUpModel->Reward ? &playerLevelUpModel->Reward->Rewards : nullptr);
 }
 
 void GameplayResultState::OnCloseLevelUpPopupButtonClicked() {
