@@ -505,6 +505,30 @@ TEST_F(InventoryJourney, AnOwnedCadetsShardsConvertFromTheInformationFooterAndBo
     EXPECT_EQ(Inventory().CurrentSelectedItemId(), "shard_ashford");
 }
 
+// Game data without the cadets' upgrade materials cannot tell whose a shard is: the footer offers the unlock with no
+// bar, and the conversion stays shown but disabled, each saying so in the log.
+TEST_F(InventoryJourney, ShardsWithoutTheUpgradeMaterialsOfferTheUnlockAndNoConversion) {
+    Server().PublishGameData(R"({"player_character_upgrade_materials": null})");
+    ExpectError("HandleCharacterShardInfo: Fail to get upgrade material data.");
+    ExpectError("HandleCharacterShardConvertInfo: Fail to get upgrade material data.");
+    // The lobby's red dots miss the same records.
+    AllowError("doesn't contain upgrade material data");
+    AllowError("Can't get shard amount of");
+    OpenInventory();
+    OpenTab("shardTab", InventoryGroupEnum::CharacterShard);
+    const Ref<UIItemInformationGroup> info = Inventory().InventoryVisualizer()->ItemInfoGroup();
+    SelectItem("shard_ashford");
+    ASSERT_TRUE(info->IsFooterButtonShown());
+    EXPECT_EQ(TextOf("itemInformationGroup/footerButton/buttonText"), "Unlock Cadet");
+    EXPECT_FALSE(info->IsShardCountBarShown());
+    ASSERT_TRUE(info->IsFooterExtraButtonShown());
+    EXPECT_FALSE(info->ExtraFooterButton()->IsInteractable()) << "30 shards of an owned cadet, but no record of whose";
+    EXPECT_EQ(CountLogged("HandleCharacterShardConvertInfo: Fail to get upgrade material data."),
+              CountLogged("HandleCharacterShardInfo: Fail to get upgrade material data."));
+    Seconds(0.3);
+    Picture("inventory-shard-without-materials");
+}
+
 TEST_F(InventoryJourney, AnExpiringVialShowsItsDaysLeftAndValuablesComeInTheTabsOrder) {
     Server().EditStarter(R"({"items": {"vial_volatile": 2, "vial_stable": 3}})");
     OpenInventory();

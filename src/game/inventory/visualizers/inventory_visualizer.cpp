@@ -477,7 +477,7 @@ void InventoryVisualizer::HandleCharacterShardConvertInfo(const std::string& sha
                                                           UIInformationGroupModel& model) const {
     model.IsFooterExtraButtonShown = true;
     bool isDisabled = true;
-    if (!gameDataManager) {
+    if (!gameDataManager || gameDataManager->GetAllCharacterUpgradeMaterialData().empty()) {
         LOG.Error("HandleCharacterShardConvertInfo: Fail to get upgrade material data.");
     } else {
         for (const auto& [id, record] : gameDataManager->GetAllCharacterUpgradeMaterialData()) {
