@@ -76,6 +76,7 @@
 #include "game/combat/skills/handlers/machina_auto_handler.h"
 #include "game/combat/skills/handlers/machina_point_handler.h"
 #include "game/combat/skills/machina_skill_controller.h"
+#include "game/combat/skills/skill_action_result_model.h"
 #include "game/combat/skills/summons/summon_manager.h"
 #include "game/combat/skills/targeting/cross_skill_indicator.h"
 #include "game/combat/skills/targeting/targeting_behavior.h"
@@ -709,6 +710,62 @@ TEST_F(BattleScreenJourney, TheFlashCardsHiddenPartnerSlotShowsTheChanceToJoin) 
     slot.PlayBlinkingAnim();
     slot.SetDefault();
     EXPECT_FALSE(blink->IsEnabled());
+}
+
+// A flash skill's partner answers with its cross skill only when it is alive, free to act and wins its assist roll:
+// a stunned, muted or dead partner, or one that loses the roll, leaves no cross skill pending.
+TEST_F(BattleScreenJourney, ACrossSkillIsRefusedToAPartnerWhoCannotAnswer) {
+    EnterCombat();
+    const Ref<PlayerCharacterController> aimer = SquadMember(0);
+    const Ref<PlayerCharacterController> partner =
+        Fight().TryGetPartnerCharacter(aimer->CharacterUId()).As<PlayerCharacterController>();
+    ASSERT_TRUE(partner && partner->GetCrossSkillController() && aimer->GetFlashSkillController());
+    WaitUntil([&] { return aimer->TargetSighted() && partner->IsActionable(); }, "the squad to face the imps", 20);
+    // What the flash skill hit: every imp standing.
+    ActionResultMap hits;
+    for (const Ref<BaseCharacterController>& enemy : Fight().EnemyCharacters())
+        if (!enemy->IsDead() && enemy->GetSceneObject()->IsActiveInHierarchy())
+            hits["hit"].push_back(MakeShared<DamageDirectResultModel>(std::nullopt, aimer.Get(), enemy.Get()));
+    ASSERT_FALSE(hits.empty());
+    const auto crowdControl = [&](CrowdControlTypeEnum type, const char* id) {
+        Shared<CrowdControlEffectParam> param = MakeShared<CrowdControlEffectParam>();
+        param->StatusEffectID = id;
+        param->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+        param->Duration = 60;
+        param->CrowdControlType = type;
+        ASSERT_TRUE(partner->StatusEffectHandler()->TryAddStatusEffect(param));
+    };
+    CrossSkillHandler& cross = *Fight().GetCrossSkillHandler();
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        bool isPending;
+    };
+    // All in one frame, so that the fight changes nothing between them; the dead partner comes last.
+    const Case cases[] = {
+        {"a partner sure to answer", [] {}, true},
+        {"a stunned partner", [&] { crowdControl(CrowdControlTypeEnum::Stun, "generic-stun"); }, false},
+        {"a muted partner", [&] { crowdControl(CrowdControlTypeEnum::Mute, "generic-mute"); }, false},
+        {"a lost assist roll", [&] { partner->StatsController()->StatsModel()->AssistRate = 0; }, false},
+        {"a dead partner",
+         [&] {
+             partner->StatsController()->TakeDamage(1e9f, ActionClassEnum::DamageDirect, ElementTypeEnum::NONE, Guid());
+             ASSERT_TRUE(partner->IsDead());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        partner->StatusEffectHandler()->RemoveAllActiveStatusEffect();
+        partner->StatsController()->StatsModel()->AssistRate = 1;
+        c.arrange();
+        cross.ClearPendingSkill();
+        aimer->GetFlashSkillController()->EventDoSkillActionsFinished({aimer.Get(), hits});
+        EXPECT_EQ(cross.IsSkillPending(), c.isPending) << c.what;
+        EXPECT_EQ(cross.FlashSkillUser(), c.isPending ? aimer : nullptr) << c.what;
+        if (c.isPending)
+            EXPECT_EQ(cross.GetPendingSkillModel()->PendingSkillUser, Ref<ISkillUser>(partner.Get())) << c.what;
+    }
+    cross.ClearPendingSkill();
 }
 
 // A partner sure to answer joins the flash skill with its cross skill: one cut-in names both skills, and the cross
