@@ -157,6 +157,23 @@ TEST_F(HubTest, AFailedReportAndALostEchoAreReportedAgainInSilence) {
     EXPECT_EQ(ShownErrors(), Texts{});
 }
 
+// A report that the backend refuses is logged as an exception that names the backend's error, and goes again at the
+// next check of the connection id.
+TEST_F(HubTest, ARefusedReportIsLoggedAsAnExceptionAndReportedAgain) {
+    ExpectError("Fail To UpdateSignalRBackendRequest() from backend. Error: ");
+    AllowError("NetworkBackendManager");
+    AllowError("There is an error code");
+    Server().InjectFault({.path = "update_signalr", .kind = FaultKind::Refuse});
+    SignIn();
+    Seconds(2);
+    EXPECT_EQ(Reports(), 2u) << "the check of the connection id reported again";
+    const auto refusals = std::ranges::count_if(Logged(), [](const LogEntry& entry) {
+        return entry.text.find("Fail To UpdateSignalRBackendRequest() from backend. Error: ") != std::string::npos &&
+               entry.kind == LogKind::Exception;
+    });
+    EXPECT_EQ(refusals, 1);
+}
+
 TEST_F(HubTest, AnUnansweredHeartbeatRebuildsAMissingConnection) {
     Server().InjectFault({.path = "heartbeat", .kind = FaultKind::NoPush});
     SignIn();

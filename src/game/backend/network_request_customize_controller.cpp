@@ -16,6 +16,8 @@
 #include "game/foundation/shared_context.h"
 #include "game/foundation/waits.h"
 
+#include <stdexcept>
+
 namespace pellinor {
 
 REGISTER_COMPONENT(NetworkRequestCustomizeController);
@@ -101,8 +103,10 @@ void NetworkRequestCustomizeController::ReportSignalRToBackend(const std::string
         playerId, connectionId, Bind(this, [this, previous](const BaseResponseModel& response) {
             if (response.IsSuccess)
                 return;
+            // A reply that the backend refused is logged as an exception; one that never arrived, as an error.
             if (response.IsNetworkSuccess)
-                LOG.Error("Fail To UpdateSignalRBackendRequest() from backend. Error: {}", response.Error);
+                DebugLogHelper::LogException(std::runtime_error(
+                    fmt::format("Fail To UpdateSignalRBackendRequest() from backend. Error: {}", response.Error)));
             else
                 LOG.Error("Fail To UpdateSignalRBackendRequest() from network layer.");
             lastReportedConnectionId = previous;
