@@ -1,19 +1,20 @@
 #include "game/settings/benchmark_scene.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/transform.h"
+#include "game/combat/presentation/effects/character_vfx_controller.h"
+#include "game/combat/presentation/effects/vfx_pool.h"
 
 #include <algorithm>
 
 namespace pellinor {
 
 namespace {
-/// How long a hit effect stays, in seconds.
-constexpr float HIT_EFFECT_SECONDS = 0.5f;
 constexpr float ARRIVAL_DISTANCE = 0.001f;
 } // namespace
 
@@ -31,9 +32,35 @@ void GISettingBenchmark::Describe(Fields& fields) {
     fields("bossCharacterInfo", bossCharacterInfo);
     fields("playerCharacterInfoCollection", playerCharacterInfoCollection);
     fields.Optional("benchmarkSpeed", benchmarkSpeed);
-    fields("hitEffect", hitEffect);
     fields.Optional("possibleSpawnAmounts", possibleSpawnAmounts);
     fields.Optional("surface", surface);
+}
+
+GISettingBenchmark::GISettingBenchmark() = default;
+
+GISettingBenchmark::~GISettingBenchmark() = default;
+
+void GISettingBenchmark::OnCreated() {
+    vfxPool = MakeOwned<VFXPool>();
+    vfxPool->Init();
+}
+
+void GISettingBenchmark::OnDestroyed() {
+    StopBenchmark();
+    if (vfxPool)
+        vfxPool->Dispose();
+    vfxPool = nullptr;
+}
+
+// The characters' effects run on the frame's time, as a battle runs them on its own.
+void GISettingBenchmark::OnUpdate() {
+    for (size_t index = 0; index <= playerCharacterInfoCollection.size(); ++index)
+        if (const Ref<CharacterVFXController> effects = Effects(Info(index)))
+            effects->UpdateLogic(Clock::DeltaTime());
+}
+
+Ref<CharacterVFXController> GISettingBenchmark::Effects(const CharacterInfo& character) {
+    return character.Character ? character.Character->GetComponentInChildren<CharacterVFXController>() : nullptr;
 }
 
 const GISettingBenchmark::CharacterInfo& GISettingBenchmark::Info(size_t characterIndex) const {
@@ -59,6 +86,9 @@ void GISettingBenchmark::StopBenchmark() {
     isLoopAnimation = false;
     characterRoutines.clear();
     CleanupHitVFX();
+    for (size_t index = 0; index <= playerCharacterInfoCollection.size(); ++index)
+        if (const Ref<CharacterVFXController> effects = Effects(Info(index)))
+            effects->ClearVFXList();
     if (RenderWorld* world = FindService<RenderWorld>())
         world->SetGlobalFloat(SHADER_TIME_MULTIPLIER_NAME, 1);
 }
@@ -87,25 +117,22 @@ Routine GISettingBenchmark::PlayCharacter(size_t characterIndex) {
 }
 
 void GISettingBenchmark::PlayHitVFX(const CharacterInfo& character) {
-    if (possibleSpawnAmounts.empty() || !hitEffect)
+    const Ref<CharacterVFXController> effects = Effects(character);
+    const std::vector<std::string> names = effects ? effects->GetAllHitVFXNames() : std::vector<std::string>();
+    if (possibleSpawnAmounts.empty() || names.empty())
         return;
     const int count = possibleSpawnAmounts[Random::Cosmetic().Range(0, int(possibleSpawnAmounts.size()))];
-    for (int spawn = 0; spawn < count; ++spawn)
-        for (const Ref<Transform>& target : character.Targets) {
-            if (!target)
-                continue;
-            const Ref<SceneObject> effect = Instantiate(hitEffect, target->Position(), Quaternion(), GetTransform());
-            effect->SetActive(true);
-            hitEffects.push_back(effect);
-            Destroy(effect.Get(), HIT_EFFECT_SECONDS);
-        }
+    for (int spawn = 0; spawn < count; ++spawn) {
+        const std::string& name = names[Random::Cosmetic().Range(0, int(names.size()))];
+        for (const Ref<Transform>& target : character.Targets)
+            if (target)
+                hitRoutines.emplace_back().Restart(effects->PlayEffectAtRoutine(name, target, QUATERNION_IDENTITY),
+                                                   this);
+    }
 }
 
 void GISettingBenchmark::CleanupHitVFX() {
-    for (const Ref<SceneObject>& effect : hitEffects)
-        if (effect)
-            Destroy(effect.Get());
-    hitEffects.clear();
+    hitRoutines.clear();
 }
 
 void BenchmarkProjectile::Describe(Fields& fields) {
