@@ -172,6 +172,28 @@ TEST_F(SpecialEventPanelsTest, TheTaskPanelListsReadyTasksFirstAndClaimedOnesLas
     EXPECT_TRUE(node->IsShowLockedButton) << "the second term opens once the first is done";
 }
 
+// The course shows its first term that is still open or has something to claim; a term done and claimed gives way to
+// the next, and one with a reward waiting holds the panel.
+TEST_F(SpecialEventPanelsTest, TheTaskPanelShowsTheFirstTermStillOpenOrWaitingToBeClaimed) {
+    const auto selectedTab = [this] {
+        const std::optional<UISpecialEventTaskPanelModel> model =
+            converter->CreateUISpecialEventTaskPanelModel(Event("beginner_tasks_01"));
+        EXPECT_TRUE(model);
+        const auto tab =
+            std::ranges::find_if(model->HeaderTabModels, [](const auto& header) { return header.IsSelected; });
+        return std::pair{tab == model->HeaderTabModels.end() ? std::string() : tab->HeaderTabId, model->IsClaimable};
+    };
+    TasksEventModel& first = *Game().GetTasksManager()->TryGetTasksEventStatus("beginner-01");
+    first.IsCompleted = true;
+    for (auto& [id, task] : first.TasksObjectiveProgressions)
+        task->IsCompleted = true;
+    EXPECT_EQ(selectedTab(), std::pair(std::string("beginner-01"), true)) << "a done term with rewards waiting";
+
+    for (auto& [id, task] : first.TasksObjectiveProgressions)
+        task->IsClaim = true;
+    EXPECT_EQ(selectedTab(), std::pair(std::string("beginner-02"), false)) << "a claimed term gives way";
+}
+
 TEST_F(SpecialEventPanelsTest, TheExpeditionLeadersRewardsFollowTheirTasks) {
     Task("pathfinder-01", "pathfinder-01-01").IsCompleted = true;
     const std::optional<UIExpeditionLeaderEventPanelModel> model =
