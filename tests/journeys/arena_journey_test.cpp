@@ -1178,6 +1178,18 @@ TEST_F(ArenaJourney, ADefenceReportedByTheHubMovesTheRankAndLightsTheDefenceRewa
     EXPECT_TRUE(IsVisible("Arena_MainPanel/defenseReward/notification"));
     EXPECT_TRUE(Find<GameButton>("Arena_MainPanel/defenseReward/button")->IsInteractable());
     EXPECT_EQ(Arena()->ClaimableDefenseRewardCount(), 2);
+
+    // A report that repeats what the screen holds tells its parts nothing; the arena's own record tells them all.
+    int told = 0;
+    Arena()->EventCurrentRankUpdated.Add(&listener, [&](int) { ++told; });
+    Arena()->EventCurrentScoreUpdated.Add(&listener, [&](int) { ++told; });
+    Arena()->EventClaimableDefenseRewardCountUpdated.Add(&listener, [&](int) { ++told; });
+    report(PlayerId());
+    EXPECT_EQ(told, 0);
+    Arena()->RequestGetArena();
+    AwaitBackend();
+    Seconds(0.5);
+    EXPECT_EQ(told, 3);
 }
 
 // A press that reaches a card while the screen draws its opponents anew is not taken: that opponent is leaving the
