@@ -228,6 +228,36 @@ TEST_F(MainStoryJourney, ADialogueActStartsFromTheActListAndOpensTheNextActWhenI
     WaitUntil([this] { return Menus().IsCurrentState(MenuStateTypeEnum::MainMenu); }, "the main menu");
 }
 
+// The prologue ends with a dialogue act: playing it through closes the chapter and forgets it as the one to reopen.
+TEST_F(MainStoryJourney, TheLastActOfAChapterPlayedThroughGoesBackToTheChapterList) {
+    std::string played;
+    for (const char* act :
+         {"opening_story_01", "main-story_00_01", "main-story_00_02", "main-story_00_03", "main-story_00_04"})
+        played += std::string(played.empty() ? "" : ", ") + "\"" + act + "\": {\"CompletedObjectives\": []}";
+    EnterMainStory(R"({"GameProgressions": {"Story": {"ActProgression": {)" + played + "}}}}");
+    OpenChapter(0);
+    EXPECT_TRUE(IsVisible("MainStoryActNode-rented[5]/selectedMarker")) << "the last act, the only one unplayed";
+    Press("MainStoryActNode-rented[5]/enterButton");
+    WaitUntil([this] { return IsVisible("lineText"); }, "the first line");
+    EXPECT_EQ(Story().GetCurrentChapterUnclearActEnteredFromPlayerPref(), "main-story_00_05");
+    SkipConversation();
+    WaitFor("GenericRewardPopup");
+    AwaitBackend();
+    Press("GenericRewardPopup/closeButton");
+    WaitUntil(
+        [this] {
+            return IsInStory(StoryStateTypeEnum::ChapterSelection) &&
+                   static_cast<MainStoryChapterSelectionState&>(*MainStory().GetStateController()->CurrentState())
+                       .IsLoadCompleted();
+        },
+        "the chapter list");
+    EXPECT_EQ(Story().CacheMainStoryChapterId(), "") << "the finished chapter is not the one to reopen";
+    EXPECT_EQ(Story().CacheMainStoryActId(), "");
+    EXPECT_EQ(Story().GetUnclearActEnteredFromPlayerPref("main-story_00"), "");
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[0]/clearedIcon"));
+    EXPECT_TRUE(IsVisible("MainStoryChapterNode-rented[1]/selectedFrame")) << "the last open chapter";
+}
+
 TEST_F(MainStoryJourney, AnActWithABattleGoesThroughTheStorySquadToItsBattleAndBackToTheActList) {
     EnterMainStory(FIRST_ACT_PLAYED);
     // The result screen finds its way back through the navigation routes, which the lobby's own entry builds.
