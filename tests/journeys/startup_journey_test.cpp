@@ -178,6 +178,34 @@ TEST_F(StartupJourney, ATermsPageIsTitledWithTheWordsOfItsLink) {
     WaitUntilGone("LogInCanvas/webViewPopup/pageText");
 }
 
+// A download offered without the free space for it warns of the space, says what to do and cannot be confirmed; with
+// the space the warning goes and the download can be confirmed again. The size reads in megabytes either way.
+TEST_F(StartupJourney, ADownloadWithoutTheSpaceForItWarnsAndCannotBeConfirmed) {
+    StartGame();
+    ChooseLanguageAndAcceptTerms();
+    WaitFor("downloadAssetPanel/confirmButton");
+    UILoginCanvas& canvas = *SharedContext::Get<UILoginCanvas>();
+    const Ref<GameButton> confirm = Find<GameButton>("downloadAssetPanel/confirmButton");
+    const std::string defaultKey = "authentication-process/content-download/download/default-text";
+    const std::string descriptionKey = "authentication-process/content-download/download/connection-suggestion";
+    canvas.ShowDownloadAssetPopup({false, "150", defaultKey, descriptionKey});
+    Frames(2);
+    EXPECT_TRUE(IsVisible("downloadAssetPanel/notEnoughDiskSpaceText"));
+    EXPECT_EQ(TextOf("downloadAssetPanel/downloadText"), "There is not enough free space. Free some up and try again.");
+    EXPECT_EQ(TextOf("downloadAssetPanel/downloadSizeText"), "150 MB");
+    EXPECT_FALSE(confirm->Interactable());
+    if (const char* folder = std::getenv("PELLINOR_PICTURES"))
+        Shot(std::filesystem::path(folder) / "first-start-download-no-space.png");
+    canvas.ShowDownloadAssetPopup({true, "150", defaultKey, descriptionKey});
+    Frames(2);
+    EXPECT_FALSE(IsVisible("downloadAssetPanel/notEnoughDiskSpaceText"));
+    EXPECT_EQ(TextOf("downloadAssetPanel/downloadText"), "New game content is ready to download.");
+    EXPECT_TRUE(confirm->Interactable());
+    Tap("downloadAssetPanel/confirmButton");
+    WaitUntil([this] { return Machine().CurrentStateType() != GameStateType::WaitingRemoteContent; },
+              "the download's end", 60);
+}
+
 // The terms ease in where the languages were, their box under the button of English: the second click of a double
 // click on English is not taken for the box, which only the player's own click ticks.
 TEST_F(StartupJourney, ADoubleClickOnALanguageLeavesTheTermsUnticked) {
