@@ -179,6 +179,53 @@ TEST_F(GearTabJourney, AShieldBearersStandShowsTheShield) {
     EXPECT_LT(widestAgainstHeight(), 0.2f) << "Ashford's sword comes with something wide";
 }
 
+// A drag turns the weapon about an upright line through itself: however far each cadet's weapon is turned, it stays on
+// its stand, in sight and clear of the gear column beside it.
+TEST_F(GearTabJourney, ADraggedWeaponTurnsOnItsStandInSight) {
+    OpenGearTab();
+    const Ref<SceneObject> model = Find("gearModel");
+    // The first and last columns of the screen where the weapon is drawn: where hiding it changes the picture.
+    const auto drawnColumns = [&] {
+        const TexturePtr shown = Shot();
+        model->SetActive(false);
+        const TexturePtr hidden = Shot();
+        model->SetActive(true);
+        int left = shown->Width(), right = -1;
+        for (int y = 0; y < shown->Height(); y += 2) {
+            for (int x = 0; x < shown->Width(); x += 2) {
+                const Color a = shown->GetPixel(x, y), b = hidden->GetPixel(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::pair(left, right);
+    };
+    const Rect column = RectOf("PlayerCharacterAnimaGearPanel/gearColumn");
+    const Vector2 middle = RectOf("gearView").Center();
+    const std::vector<std::string> cadets = {"ashford", "lan", "jeff", "vicky", "naru", "lily", "max", "anne"};
+    for (size_t i = 0; i < cadets.size(); i++) {
+        Press(fmt::format("nodeList/toggle[{}]", i));
+        WaitUntil([&] { return Cadets().SelectedCharacterId() == cadets[i]; }, cadets[i]);
+        Seconds(0.5);
+        const auto [restLeft, restRight] = drawnColumns();
+        ASSERT_LT(restLeft, restRight) << cadets[i] << "'s weapon is drawn";
+        const float restMiddle = (restLeft + restRight) / 2.0f;
+        // Eight drags of an eighth of the screen's width each take it more than once round.
+        for (int drag = 1; drag <= 8; ++drag) {
+            DragAt(middle, middle - Vector2{float(Service<Screen>().Width()) / 8, 0});
+            Seconds(0.1);
+            const auto [left, right] = drawnColumns();
+            ASSERT_LT(left, right) << cadets[i] << "'s weapon is out of sight after drag " << drag;
+            EXPECT_LT(float(right), column.x)
+                << cadets[i] << "'s weapon goes behind the gear column after drag " << drag;
+            EXPECT_NEAR((left + right) / 2.0f, restMiddle, 0.5f * float(restRight - restLeft))
+                << cadets[i] << "'s weapon leaves its stand after drag " << drag;
+        }
+    }
+}
+
 // Each path button shows the player's own gear record: its tier as a numeral and its level from the XP.
 TEST_F(GearTabJourney, TheGearTabShowsTheCadetsThreeGearsWithTheirBonusTotal) {
     OpenGearTab();
