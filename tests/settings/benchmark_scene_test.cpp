@@ -37,6 +37,16 @@ TEST_F(BenchmarkSceneTest, StartingTheBenchmarkBuildsTheNavigationMeshOfItsSurfa
     EXPECT_TRUE(Navigation::TrySamplePosition({2, 0, 2}, 0.5f));
 }
 
+// The loaded scene is found through the shared context until it is unloaded.
+TEST_F(BenchmarkSceneTest, TheSceneIsSharedWhileItIsLoaded) {
+    const Ref<SceneObject> scene = Build(R"(<object><object id="boss"><Animator/></object>
+        <GISettingBenchmark><bossCharacterInfo character="boss" animationStates="Idle"/></GISettingBenchmark></object>)");
+    EXPECT_EQ(SharedContext::Get<GISettingBenchmark>(), scene->GetComponentInChildren<GISettingBenchmark>());
+    Destroy(scene.Get());
+    Frame();
+    EXPECT_FALSE(SharedContext::Get<GISettingBenchmark>());
+}
+
 // Each move is drawn from the character's list, starts a volley of a drawn number of the hits that its effects hold on
 // every target, played and counted down by those effects, and puts the volley before it away; the shaders' time runs
 // at the benchmark's speed until the scene goes.

@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "game/combat/presentation/effects/character_vfx_controller.h"
 #include "game/combat/presentation/effects/vfx_pool.h"
+#include "game/foundation/shared_context.h"
 
 #include <algorithm>
 
@@ -41,11 +42,14 @@ GISettingBenchmark::GISettingBenchmark() = default;
 GISettingBenchmark::~GISettingBenchmark() = default;
 
 void GISettingBenchmark::OnCreated() {
+    SharedContext::Add(this);
     vfxPool = MakeOwned<VFXPool>();
     vfxPool->Init();
 }
 
 void GISettingBenchmark::OnDestroyed() {
+    if (SharedContext::Get<GISettingBenchmark>().Get() == this)
+        SharedContext::Remove(this);
     StopBenchmark();
     if (vfxPool)
         vfxPool->Dispose();
