@@ -988,6 +988,55 @@ TEST_F(ExplorationJourney, ACadetInReachWhenTheHallOpensIsOfferedWithoutAStep) {
     WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
 }
 
+// The list of cadets stands open on the first visit with the lessons far enough along, and folded on every visit
+// after; a day that turned before the visit has the headquarters read the player once, and the turn is done with.
+TEST_F(ExplorationJourney, TheCadetListIsOpenOnTheFirstVisitAndFoldedAfterAndANewDayReadsThePlayer) {
+    EnterLobby();
+    Game().GetStateNavigationManager()->GenerateNavigationRoute(&Lobby());
+    Game().GetDailyResetTimeManager()->SetIsPassDailyResetTime(true);
+    const size_t readsBefore = Server().RequestCount("/api/Player/get");
+    auto visit = [this] {
+        Press("headquarterButton");
+        WaitUntil(
+            [this] {
+                return machine->IsCurrentState(GameStateType::Exploration) && Exploration().IsSceneLoaded() &&
+                       !Exploration().IsLoading();
+            },
+            "the headquarters");
+        WaitFor("lobbyButton");
+        Seconds(1);
+        return Find<UIHangoutCharacterPanel>("hangoutCharacterPanel")->IsShowing();
+    };
+    EXPECT_TRUE(visit());
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/Player/get"), readsBefore + 1);
+    EXPECT_FALSE(Game().GetDailyResetTimeManager()->IsPassDailyResetTime());
+
+    // Picking the cadet who already walks, or nobody, leaves the picker up and asks nothing of the server.
+    Press("selectCharacterButton");
+    WaitFor("characterSelectPopup");
+    Press("characterSelectPopup/confirmButton");
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("characterSelectPopup"));
+    const auto owned = Game().GetUserDataManager()->UserData().GetPlayerCharacter().OwnedCharacters().Values();
+    const auto walker = std::ranges::find_if(owned, [this](const auto& character) {
+        return character->CharacterID == Exploration().ExplorationCharacterId();
+    });
+    ASSERT_NE(walker, owned.end());
+    Press(fmt::format("LobbyCharacterNode[{}]", walker - owned.begin()));
+    Press("characterSelectPopup/confirmButton");
+    Seconds(0.5);
+    EXPECT_TRUE(IsVisible("characterSelectPopup"));
+    Press("characterSelectPopup/closeButton");
+    WaitUntilGone("characterSelectPopup");
+
+    Press("lobbyButton");
+    WaitUntil([this] { return machine->IsCurrentState(GameStateType::Lobby) && !Lobby().IsLoading(); }, "the lobby");
+    WaitFor("lobbyPanel");
+    EXPECT_FALSE(visit());
+    EXPECT_EQ(Server().RequestCount("/api/Player/get"), readsBefore + 1);
+}
+
 // The picker of the lobby's strip changes who walks: the new cadet stands where the old one stood.
 TEST_F(ExplorationJourney, PickingAnotherCadetMakesItTheWalker) {
     EnterHeadquarters();
