@@ -1,4 +1,5 @@
 #include "engine/ui/scroll_view.h"
+#include "game/inventory/widgets/ui_alchemy_item_node.h"
 #include "game/inventory/widgets/ui_inventory_active_consumables.h"
 #include "game/inventory/widgets/ui_inventory_item_list.h"
 #include "game/inventory/widgets/ui_inventory_panels.h"
@@ -162,6 +163,54 @@ TEST_F(InventoryWidgets, TheRowForwardsLooksToTheButtonAtAnIndexAndIgnoresOthers
     row->SetActiveItemButtonIcon(0, true);
     EXPECT_TRUE(row->ItemNodes()[0]->GetSceneObject()->FindById("buttonIcon")->IsActiveSelf())
         << "the index now names the button given";
+}
+
+// The plain item node: its stars count its tier unless they are switched off, the full-size picture stands in for the
+// normal one, no count takes the count and its line away, and a press names the node and its tooltip's anchor.
+TEST_F(InventoryWidgets, AnItemNodeLightsItsTierStarsSwapsToTheFullPictureAndNamesItselfWhenPressed) {
+    Show(R"(<panel id="item" size="100 100">
+              <UIAlchemyItemNode thisRectTransform="item" tooltipReferencePoint="anchor" tierStars="s0 s1 s2 s3 s4"/>
+              <button id="button" anchor="fill">
+                <image id="bg"/><image id="itemIcon"/><image id="itemIconFullSize"/><image id="itemTypeIcon"/>
+                <panel id="itemDisabled"/><panel id="itemSelected"/>
+                <panel id="s0"/><panel id="s1"/><panel id="s2"/><panel id="s3"/><panel id="s4"/>
+              </button>
+              <panel id="anchor"/><text id="itemCountText"/><panel id="itemCountUnderline"/>
+            </panel>)");
+    const Ref<UIAlchemyItemNode> node = Get<UIAlchemyItemNode>("item");
+    const auto shown = [this](std::string_view id) { return page->FindById(id)->IsActiveSelf(); };
+    const auto stars = [&] {
+        std::vector<bool> lit;
+        for (const char* id : {"s0", "s1", "s2", "s3", "s4"})
+            lit.push_back(shown(id));
+        return lit;
+    };
+    node->Populate({.IsDisabled = true, .Tier = 3, .ItemCount = 4});
+    EXPECT_EQ(stars(), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_TRUE(shown("itemIcon"));
+    EXPECT_FALSE(shown("itemIconFullSize"));
+    EXPECT_TRUE(shown("itemDisabled"));
+    EXPECT_FALSE(shown("itemSelected"));
+    EXPECT_TRUE(shown("itemCountText"));
+    EXPECT_TRUE(shown("itemCountUnderline"));
+
+    node->Populate({.IsSelected = true, .Tier = 3, .IsShowStars = false, .IsFullSizeIcon = true});
+    EXPECT_EQ(stars(), (std::vector<bool>(5, false)));
+    EXPECT_FALSE(shown("itemIcon"));
+    EXPECT_TRUE(shown("itemIconFullSize"));
+    EXPECT_FALSE(shown("itemDisabled"));
+    EXPECT_TRUE(shown("itemSelected"));
+    EXPECT_FALSE(shown("itemCountText"));
+    EXPECT_FALSE(shown("itemCountUnderline"));
+
+    std::vector<UIItemNodeClickedCallbackModel> pressed;
+    node->EventNodeClicked.Add(&listener,
+                               [&](const UIItemNodeClickedCallbackModel& model) { pressed.push_back(model); });
+    node->SetNodeIndex(6);
+    Get<GameButton>("button")->ButtonClicked();
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed[0].NodeIndex, 6);
+    EXPECT_EQ(pressed[0].TooltipReferencePoint.Get(), page->FindById("anchor")->GetTransform());
 }
 
 using InventoryPage = UIKitTest;
