@@ -3050,3 +3050,406 @@ TEST_F(HostileClientTest, ASignatureHoldsNoMoreLinesThanItsFieldTakes) {
 }
 
 } // namespace sandbox::test
+
+namespace sandbox::test {
+
+namespace {
+
+/// A form body whose values are escaped only where the form needs it, so that a large value fits in a request.
+std::string FormBody(const FieldList& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        body += "&" + name + "=";
+        for (const char byte : value) {
+            body += byte == '&' || byte == '%' || byte == '+' || byte == '=' ? fmt::format("%{:02X}", byte)
+                                                                             : std::string(1, byte);
+        }
+    }
+    return body.substr(1);
+}
+
+} // namespace
+
+// Every call of the backend, each of its fields valid JSON of the wrong shape: the call's refusal (or a success that
+// the shape allows), never a failure of the sandbox, a refusal that leaves the player as it was, and the next honest
+// call served.
+TEST_F(HostileClientTest, EveryCallTakesJsonOfTheWrongShapeAndServesTheNext) {
+    std::vector<std::string> addresses;
+    std::set<std::string> signsIn;
+    for (const Route& route : AccountRoutes()) {
+        signsIn.emplace(route.address);
+    }
+    for (const Routes& routes : {AccountRoutes(), ActRoutes(), ArenaRoutes(), BlitzRoutes(), CharacterRoutes(),
+                                 ItemRoutes(), LootBoxRoutes(), ProfileRoutes(), RewardRoutes(), SocialRoutes()}) {
+        for (const Route& route : routes) {
+            addresses.emplace_back(route.address);
+        }
+    }
+    const std::vector<std::string> MEMBERS = {"Squads",
+                                              "Squad",
+                                              "Items",
+                                              "CurrencyUsages",
+                                              "TitleByType",
+                                              "Prefix",
+                                              "Suffix",
+                                              "Layout",
+                                              "ShowcaseIds",
+                                              "BackgroundId",
+                                              "MemoryId",
+                                              "IsShowData",
+                                              "ActID",
+                                              "ActId",
+                                              "SessionId",
+                                              "Result",
+                                              "BattleReport",
+                                              "MissionReport",
+                                              "RoomId",
+                                              "Difficulty",
+                                              "IntensityIds",
+                                              "CampaignId",
+                                              "FloorId",
+                                              "OffenseSquad",
+                                              "OpponentCode",
+                                              "SweepCount",
+                                              "GameProgression",
+                                              "TimeLeftSec",
+                                              "MvpPairIndex",
+                                              "MvpPairDamage",
+                                              "BossRaidReport",
+                                              "Characters",
+                                              "KilledEnemies",
+                                              "ClearTime",
+                                              "KilledEnemiesCount",
+                                              "DeathCharactersCount"};
+    const auto everyMember = [&](const std::string& value, int copies = 1) {
+        std::string text = "{";
+        for (const std::string& member : MEMBERS) {
+            for (int copy = 0; copy < copies; ++copy) {
+                text += fmt::format("\"{}\":{},", member, copy == 0 && copies > 1 ? "{}" : value);
+            }
+        }
+        text.back() = '}';
+        return text;
+    };
+    std::string manyMembers = "{", longArray = "[";
+    for (int member = 0; member < 100'000; ++member) {
+        manyMembers += fmt::format("\"{:x}\":0,", member);
+        longArray += "0,";
+    }
+    manyMembers.back() = '}';
+    longArray.back() = ']';
+    const std::string deep = std::string(10'000, '[') + std::string(10'000, ']');
+    const std::vector<std::pair<std::string, std::string>> SHAPES = {
+        {"an array", "[]"},
+        {"an array of an object", "[{}]"},
+        {"a number", "7"},
+        {"a text", "\"x\""},
+        {"null", "null"},
+        {"an empty object", "{}"},
+        {"null members", everyMember("null")},
+        {"array members", everyMember("[]")},
+        {"number members", everyMember("-7")},
+        {"text members", everyMember("\"x\"")},
+        {"object members", everyMember("{}")},
+        {"huge numbers", everyMember("1e300")},
+        {"duplicate members", everyMember("7", 2)},
+        {"members 30 deep", everyMember(deep.substr(0, 30) + deep.substr(19'970))},
+        {"a member 10,000 deep", "{\"Squads\":" + deep + "}"},
+        {"10,000 deep", deep},
+        {"100,000 members", manyMembers},
+        {"100,000 elements", longArray},
+    };
+    const std::vector<std::string> JSON_FIELDS = {"Data", "Profile", "Title", "Squad"};
+    const FieldList HONEST = {
+        {"MissionId", "exped_01_n_01"}, {"CharacterId", "ashford"}, {"SquadType", "Main"}, {"Id", me.playerId}};
+    std::vector<std::string> faults;
+    std::size_t asked = 0;
+    for (const std::string& address : addresses) {
+        for (const auto& [shape, value] : SHAPES) {
+            FieldList fields = HONEST;
+            for (const std::string& field : JSON_FIELDS) {
+                fields.emplace_back(field, value);
+            }
+            if (value.size() > 100'000) {
+                fields = HONEST;
+                fields.emplace_back("Data", value);
+            }
+            fields.emplace_back("PlayerId", me.playerId);
+            ++asked;
+            const std::string before = server.ReadPlayer("", me.playerId);
+            const auto start = std::chrono::steady_clock::now();
+            // A call that signs in is made with a token of its own, so that it takes nobody's token from the player.
+            const std::string token = signsIn.contains(address) ? Client(server, "stranger").token : me.token;
+            const HttpReply reply =
+                Fetch(server.Port(), address, fmt::format("Authorization: Bearer {}\r\n", token), FormBody(fields));
+            const auto took = std::chrono::steady_clock::now() - start;
+            if (took > 1s) {
+                faults.push_back(fmt::format("{} with {}: took {} ms", address, shape, took / 1ms));
+            }
+            if (reply.status != 200) {
+                faults.push_back(fmt::format("{} with {}: status {}", address, shape, reply.status));
+                continue;
+            }
+            const Json envelope = ParseJson(reply.body);
+            if (!View(envelope)["isSuccess"].Flag() && server.ReadPlayer("", me.playerId) != before) {
+                faults.push_back(fmt::format("{} with {}: refused, but the player changed", address, shape));
+            }
+        }
+        if (const Json next = me.Try("GET /api/Player/get"); !View(next)["isSuccess"].Flag()) {
+            faults.push_back(
+                fmt::format("{}: the next honest call was refused: {}", address, View(next)["error"].Text()));
+        }
+    }
+    fmt::print("{} calls of {} addresses, {} answered amiss\n", asked, addresses.size(), faults.size());
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// Calls that a client plays out of their order: each is the call's refusal, leaves the player as it was, and the
+// player's next honest call is served.
+TEST_F(HostileClientTest, ACallOutOfItsOrderIsRefusedAndChangesNothing) {
+    Client other(server, "other");
+    other.Register();
+    const Json squad = ParseJson(Squad());
+    const auto missionEnd = [&](const std::string& battleId, const std::string& act = "exped_01_n_01") {
+        return FieldList{{"Data", ToText(Object{{"ActID", act},
+                                                {"SessionId", battleId},
+                                                {"Squad", squad},
+                                                {"Result", 0},
+                                                {"BattleReport", nullptr},
+                                                {"MissionReport", QuickReport()}})}};
+    };
+    const auto start = [&](Client& client, const std::string& act = "exped_01_n_01") {
+        return client
+            .Do("POST /api/mission/start",
+                {{"MissionId", act},
+                 {"Data", ToText(*client.Stored("/Squad/Main/Squads/0"))}})["StartSession"]["SessionId"]
+            .Text();
+    };
+    const auto sweep = [&](const std::string& act) {
+        return FieldList{
+            {"Data", ToText(Object{{"ActId", act}, {"GameProgression", 0}, {"Squad", squad}, {"SweepCount", 1}})}};
+    };
+    struct Step {
+        std::string what;
+        std::function<void()> before;
+        std::string address;
+        std::function<FieldList()> fields;
+    };
+    std::string battle;
+    const std::vector<Step> STEPS = {
+        {"a battle never started", [] {}, "POST /api/mission/end", [&] { return missionEnd("no-such-battle"); }},
+        {"a battle started by another player", [&] { battle = start(other); }, "POST /api/mission/end",
+         [&] { return missionEnd(battle); }},
+        {"a battle's result sent twice",
+         [&] {
+             battle = start(me);
+             me.Do("POST /api/mission/end", missionEnd(battle));
+         },
+         "POST /api/mission/end", [&] { return missionEnd(battle); }},
+        {"a result after the stamina ran out",
+         [&] {
+             battle = start(me);
+             server.EditPlayer(R"({"Stamina": {"Current": 0}})", me.playerId);
+         },
+         "POST /api/mission/end", [&] { return missionEnd(battle); }},
+        {"a battle of another act than its start",
+         [&] {
+             server.EditPlayer(R"({"Stamina": {"Current": 100}})", me.playerId);
+             battle = start(me);
+         },
+         "POST /api/mission/end", [&] { return missionEnd(battle, "exped_01_n_02"); }},
+        {"a sweep of an act never cleared", [] {}, "POST /api/gameplaysweep/sweep",
+         [&] { return sweep("exped_01_n_03"); }},
+        {"a floor never started", [] {}, "POST /api/tower/end",
+         [&] {
+             return FieldList{{"Data", ToText(Object{{"CampaignId", "tower-east-01"},
+                                                     {"FloorId", "tower_east_01"},
+                                                     {"ActID", "tower_east_01"},
+                                                     {"SessionId", "no-such-battle"},
+                                                     {"Squad", squad},
+                                                     {"Result", 0},
+                                                     {"BattleReport", nullptr}})}};
+         }},
+        {"a blitz room never started", [] {}, "POST /api/bossraid/update",
+         [&] {
+             return FieldList{{"Data", ToText(Object{{"RoomId", "blitz_02_easy_1"},
+                                                     {"SessionId", "no-such-battle"},
+                                                     {"Squad", squad},
+                                                     {"TimeLeftSec", 100},
+                                                     {"MvpPairIndex", 0},
+                                                     {"MvpPairDamage", 10},
+                                                     {"BossRaidReport", QuickReport()}})}};
+         }},
+        {"an arena fight never started", [] {}, "POST /api/arena/end",
+         [&] {
+             return FieldList{{"Data", ToText(Object{{"SessionId", "no-such-battle"},
+                                                     {"OffenseSquad", squad},
+                                                     {"Result", 0},
+                                                     {"BattleReport", nullptr}})}};
+         }},
+        {"a story act never started", [] {}, "POST /api/Story/End",
+         [&] {
+             return FieldList{
+                 {"Data",
+                  ToText(Object{{"ActId", "story_01_01"}, {"SessionId", "no-such-battle"}, {"StageResult", 0}})}};
+         }},
+        {"a pass level not reached", [] {}, "POST /api/GrowthPassReward/claim_all",
+         [&] { return FieldList{{"growthPassId", me.Stored("/GrowthPasses").Keys().at(0)}}; }},
+        {"a draw on a banner that has ended",
+         [&] {
+             server.Give("LimitGachaTicket", 10, me.playerId);
+             server.Advance(std::chrono::days(22));
+         },
+         "POST /api/LootBox/open", [] { return FieldList{{"Id", "lb-rateup-x1"}}; }},
+    };
+    for (const Step& step : STEPS) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        me.Refused(step.address, step.fields());
+        EXPECT_TRUE(View(me.Try("GET /api/Player/get"))["isSuccess"].Flag());
+    }
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+// Every count that a call takes, at the edges of the integers that it could overflow: each is refused and changes
+// nothing, and an item or currency held at the most that the client reads stays there whatever is added to it.
+TEST_F(HostileClientTest, ACountThatWouldOverflowIsRefusedAndATotalStaysAtItsMost) {
+    server.Give("card_cadet_1", 5);
+    server.Give("tome_enforcer_1", 3);
+    const Json squad = ParseJson(Squad());
+    const std::vector<std::string> COUNTS = {"0",
+                                             "-1",
+                                             "-2147483648",
+                                             "2147483647",
+                                             "2147483648",
+                                             "4294967296",
+                                             "9223372036854775807",
+                                             "9223372036854775808",
+                                             "-9223372036854775808",
+                                             "1e19",
+                                             "10000"};
+    const struct {
+        std::string address;
+        std::function<FieldList(const std::string&)> fields;
+    } CALLS[] = {
+        {"POST /api/stamina/refill", [](const std::string& count) { return FieldList{{"RefillCount", count}}; }},
+        {"POST /api/stamina/refill_with_item",
+         [](const std::string& count) { return FieldList{{"RefillItemId", "vial_volatile"}, {"UseCount", count}}; }},
+        {"POST /api/DrillsTicket/refill",
+         [](const std::string& count) {
+             return FieldList{{"TicketId", "GauntletDrillsTicket"}, {"RefillCount", count}};
+         }},
+        {"POST /api/ArenaTicket/refill", [](const std::string& count) { return FieldList{{"RefillCount", count}}; }},
+        {"POST /api/crafting/craft",
+         [](const std::string& count) {
+             return FieldList{{"CraftCount", count}, {"RecipeId", "refine-tome_enforcer_2"}};
+         }},
+        {"POST /api/Shop/purchase_campaign",
+         [](const std::string& count) {
+             return FieldList{{"CampaignId", "general-store"},
+                              {"ProductId", "store-card-cadet-1"},
+                              {"Currency", "SoftCurrency"},
+                              {"Quantity", count}};
+         }},
+        {"POST /api/charactershard/convert",
+         [](const std::string& count) { return FieldList{{"CharacterId", "ashford"}, {"ConvertAmount", count}}; }},
+        {"POST /api/ConsumableItem/claim-item",
+         [](const std::string& count) { return FieldList{{"ItemId", "vial_volatile"}, {"Amount", count}}; }},
+        {"POST /api/gameplaysweep/sweep",
+         [&](const std::string& count) {
+             return FieldList{{"Data", fmt::format(R"({{"ActId":"exped_01_n_01","GameProgression":0,"Squad":{},)"
+                                                   R"("SweepCount":{}}})",
+                                                   ToText(squad), count)}};
+         }},
+        {"POST /api/characterprogression/update_xp_from_item",
+         [](const std::string& count) {
+             return FieldList{{"CharacterId", "ashford"},
+                              {"Data", fmt::format(R"({{"CurrencyUsages":{{"SoftCurrency":7}},"Items":)"
+                                                   R"({{"card_cadet_1":{}}}}})",
+                                                   count)}};
+         }},
+    };
+    for (const auto& call : CALLS) {
+        for (const std::string& count : COUNTS) {
+            SCOPED_TRACE(call.address + " with " + count);
+            me.Refused(call.address, call.fields(count));
+        }
+    }
+    EXPECT_TRUE(View(me.Try("GET /api/Player/get"))["isSuccess"].Flag());
+
+    // Totals held at the most, or past it as a hand-edited store may hold them, take more without wrapping round.
+    server.EditPlayer(R"({"Wallet": {"SoftCurrency": 9223372036854775807},
+                          "InventoryItems": {"card_cadet_1": {"ItemId": "card_cadet_1", "Amount": 2147483647}}})");
+    // Until it sells out.
+    int bought = 0;
+    while (bought < 10 && View(me.Try("POST /api/Shop/purchase_campaign", {{"CampaignId", "general-store"},
+                                                                           {"ProductId", "store-card-cadet-1"},
+                                                                           {"Currency", "SoftCurrency"},
+                                                                           {"Quantity", "1"}}))["isSuccess"]
+                              .Flag()) {
+        ++bought;
+    }
+    EXPECT_GT(bought, 0);
+    EXPECT_EQ(Items("card_cadet_1"), 2147483647);
+    EXPECT_GT(Wallet("SoftCurrency"), 0);
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+namespace {
+
+std::size_t OpenDescriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
+} // namespace
+
+// Some hundreds of connections at once, idle, slow with a head or slow with a body: an honest call is answered within a
+// second while they stay, and once they go, the sandbox holds none of their descriptors.
+TEST_F(HostileClientTest, HundredsOfSlowAndIdleConnectionsKeepNoHonestCallWaiting) {
+    constexpr int EACH = 100;
+    server.WaitUntilIdle();
+    const std::size_t descriptorsBefore = OpenDescriptors();
+    std::vector<std::unique_ptr<Connection>> idle, heads, bodies;
+    for (int count = 0; count < EACH; ++count) {
+        idle.push_back(std::make_unique<Connection>(server.Port()));
+        heads.push_back(std::make_unique<Connection>(server.Port()));
+        heads.back()->Write("GET /config HTTP/1.1\r\n");
+        bodies.push_back(std::make_unique<Connection>(server.Port()));
+        bodies.back()->Write("POST /api/auth/create-token HTTP/1.1\r\nHost: test\r\nContent-Length: 100000\r\n\r\n");
+    }
+    std::chrono::steady_clock::duration slowest{};
+    for (int round = 0; round < 20; ++round) {
+        for (int count = 0; count < EACH; ++count) {
+            heads[count]->Write("X");
+            bodies[count]->Write("Credential=");
+        }
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(View(me.Try("GET /api/Player/get"))["isSuccess"].Flag());
+        EXPECT_EQ(Fetch(server.Port(), "GET /config").status, 200);
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    }
+    fmt::print("the slowest honest call beside {} connections took {} ms\n", 3 * EACH, slowest / 1ms);
+    EXPECT_LT(slowest, 1s);
+    idle.clear();
+    heads.clear();
+    bodies.clear();
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (OpenDescriptors() > descriptorsBefore && std::chrono::steady_clock::now() < until) {
+        server.WaitUntilIdle();
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_LE(OpenDescriptors(), descriptorsBefore);
+    EXPECT_TRUE(View(me.Try("GET /api/Player/get"))["isSuccess"].Flag());
+}
+
+} // namespace sandbox::test
