@@ -4,6 +4,7 @@
 #include "game/data/player/user_data_manager.h"
 #include "game/data/player/user_data_model.h"
 #include "game/data/records/loot_box_data.h"
+#include "game/foundation/time/time_manager.h"
 #include "game/recruitment/loot_box_controller.h"
 #include "game/recruitment/recruitment_seen_campaign_manager.h"
 #include "sandbox/sandbox.h"
@@ -229,6 +230,43 @@ TEST_F(LootBoxTest, TheCategoriesFollowTheNearestCampaignEndAndTheNextCampaignSt
     EXPECT_EQ(Recruitment().GetAvailableCampaign().front()->ID, "lbc-epicplus-0001");
     Seconds(3);
     EXPECT_EQ(raised.size(), 2u) << "nothing is near any more";
+}
+
+// A campaign is open from the moment it starts until, not including, the moment it ends.
+TEST_F(LootBoxTest, ACampaignIsOpenFromItsStartAndClosedAtItsEnd) {
+    SignIn();
+    const DateTime now = ServerNow();
+    const TimeSpan second = TimeSpan::FromSeconds(1);
+    struct Case {
+        std::optional<DateTime> start, end;
+        bool isAvailable;
+    };
+    for (const Case& each : {Case{now, now + second, true}, Case{now - second, now, false},
+                             Case{now + second, now + second + second, false}, Case{std::nullopt, now + second, false},
+                             Case{now - second, std::nullopt, false}}) {
+        LootBoxCampaignData campaign;
+        campaign.StartDate = each.start;
+        campaign.EndDate = each.end;
+        EXPECT_EQ(LootBoxController::IsCampaignAvailableByTime(campaign), each.isAvailable)
+            << (each.start ? (*each.start - now).TotalSeconds() : -99) << " "
+            << (each.end ? (*each.end - now).TotalSeconds() : -99);
+    }
+}
+
+// A draw the player seems unable to pay for is still asked for: the backend decides, and its refusal is announced.
+TEST_F(LootBoxTest, ADrawThatSeemsUnaffordableIsStillSentAndItsRefusalAnnounced) {
+    SignIn();
+    Server().EditPlayer(R"({"Wallet": {"LimitGachaTicket": 0}})");
+    RefreshPlayer();
+    ASSERT_FALSE(Recruitment().CanOpen("lb-rateup-x1"));
+    const size_t sent = Server().RequestCount("/api/LootBox/open");
+    AllowError("Backend: Open loot box has failed.");
+    AllowError("NetworkBackend");
+    Recruitment().Open("lb-rateup-x1");
+    AwaitBackend();
+    EXPECT_EQ(Server().RequestCount("/api/LootBox/open"), sent + 1);
+    EXPECT_EQ(opened, std::vector{false});
+    EXPECT_FALSE(Recruitment().TryGetCurrentReward());
 }
 
 TEST_F(LootBoxTest, ARequestUnderWayOrWithoutItsCampaignInfoSendsNothingMore) {
