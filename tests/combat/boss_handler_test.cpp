@@ -8,6 +8,7 @@
 #include "game/combat/skills/base_combat_skill_controller.h"
 #include "game/combat/skills/character_handlers/lady_hina_b_character_handler.h"
 #include "game/combat/skills/character_handlers/magus_character_handler.h"
+#include "game/combat/skills/summons/summon_manager.h"
 #include "game/data/records/skill_data.h"
 
 namespace pellinor {
@@ -159,6 +160,57 @@ TEST_F(LadyHinaBattle, AMarkedCharacterThatFallsPassesTheMarkWithItsTimeToTheNex
     EXPECT_NE(next, first);
     EXPECT_FALSE(next->IsDead());
     EXPECT_NEAR(handler->MarkingHandler().GetRemainingMarkDuration(), left, 1e-4) << "the mark keeps its time";
+}
+
+/// A summon that stands for nothing but its own id and its owner's.
+class StandInSummon : public ISummonAble {
+public:
+    StandInSummon(Guid summon, Guid owner) : summon(summon), owner(owner) {}
+    void InitSummon(Guid, const std::string&, std::optional<float>, Shared<SummonObjectData>, ISkillUser*) override {}
+    void DeploySummon() override {}
+    void UndeploySummon() override {}
+    std::string GetSummonId() const override { return "stand-in"; }
+    Guid GetSummonGuid() const override { return summon; }
+    std::string GetOwnerGameDataId() const override { return {}; }
+    Guid GetOwnerGuid() const override { return owner; }
+    bool IsExpired() const override { return false; }
+    void UpdateLogic(float) override {}
+    void SetVFXSpeed(float) override {}
+    void SetAnimatorSpeed(float) override {}
+    void Dispose() override {}
+    void SetVisibleComponentActiveStatus(bool) override {}
+    bool ShouldCountInStage() const override { return false; }
+
+private:
+    Guid summon, owner;
+};
+
+// What a summon deals her counts for its owner; a summon without an owner counts for itself.
+TEST_F(LadyHinaBattle, ASummonsDamageCountsForItsOwner) {
+    ASSERT_TRUE(RunUntil([&] { return battle->CharactersInCombat().size() >= 5; }, 20));
+    for (const Ref<BaseCharacterController>& cadet : battle->PlayerCharacters())
+        cadet->DisableCombatLogic();
+    const Guid owner = Cadet("lan")->GetUId();
+    const auto total = [&](Guid uid) {
+        const auto found = handler->AttackerDamageRecords().find(uid);
+        return found == handler->AttackerDamageRecords().end() ? 0.0f : found->second;
+    };
+    StandInSummon owned(Guid::NewGuid(), owner), stray(Guid::NewGuid(), Guid());
+    battle->GetSummonManager()->EventSummonNewObject(&owned);
+    battle->GetSummonManager()->EventSummonNewObject(&stray);
+    const auto all = [&] {
+        float sum = 0;
+        for (const auto& [uid, damage] : handler->AttackerDamageRecords())
+            sum += damage;
+        return sum;
+    };
+    const float ownerBefore = total(owner), allBefore = all();
+    boss->StatsController()->TakeDamage(40, ActionClassEnum::DamageDirect, ElementTypeEnum(), owned.GetSummonGuid());
+    EXPECT_GT(total(owner), ownerBefore);
+    EXPECT_NEAR(total(owner) - ownerBefore, all() - allBefore, 1e-3) << "all of it went to the owner";
+    EXPECT_FALSE(handler->AttackerDamageRecords().contains(owned.GetSummonGuid()));
+    boss->StatsController()->TakeDamage(25, ActionClassEnum::DamageDirect, ElementTypeEnum(), stray.GetSummonGuid());
+    EXPECT_GT(total(stray.GetSummonGuid()), 0);
 }
 
 // Her template carries her 1.5 forward between 0.15 and 0.45 of the animation and grows her to 1.25 by 0.5.
