@@ -1165,6 +1165,27 @@ TEST_F(StatTabJourney, ARefusedLimitBreakShowsItsCodeAndKeepsThePanel) {
 
 // An advance that the server refuses shows its code and changes nothing: the panel stays with its shards and its
 // stars, nothing is spent, and no result card comes.
+// The shards owned read in the panel's own colour and allow the advance once they reach the count it takes; one short,
+// they read in the shortfall's colour and the advance waits. The count it takes keeps the text's colour either way.
+TEST_F(StatTabJourney, TheShardsOwnedAllowTheAdvanceFromTheCountItTakesAndReadRedBelowIt) {
+    OpenStatTab();
+    Press("advanceButton");
+    WaitFor("PlayerCharacterStatPanel/advancePanel");
+    Seconds(0.4);
+    UIAdvanceQualityInfoPanel& panel = *View().PlayerPanel()->AdvancePanel();
+    UIAdvanceQualityInfoModel model = *View().CachedAdvanceQualityInfoModel();
+    const int required = model.RequiredCharacterShardAmount;
+    ASSERT_GT(required, 0);
+    for (const auto& [owned, colour, isConfirmable] :
+         {std::tuple(required, "#F2F4FAFF", true), std::tuple(required - 1, "#F2606BFF", false)}) {
+        SCOPED_TRACE(owned);
+        model.OwnedCharacterShardAmount = owned;
+        panel.PopulateAdvanceQualityPanel(model);
+        EXPECT_EQ(Find<Text>("shardCount")->GetText(), fmt::format("<color={}>{}</color>/{}", colour, owned, required));
+        EXPECT_EQ(panel.IsConfirmable(), isConfirmable);
+    }
+}
+
 TEST_F(StatTabJourney, ARefusedAdvanceShowsItsCodeAndChangesNothing) {
     OpenStatTab();
     Instantiate("ErrorPopupCanvas");
