@@ -34,5 +34,23 @@ TEST_F(ActionRewards, BecomeTheLineThatTheGameDataNames) {
     EXPECT_EQ(line(RewardModel{.Action = "5", .ActionParameters = "gone"}), "");
 }
 
+// A copy keeps the reward itself and leaves behind the action that it stood for.
+TEST(RewardCopy, KeepsTheRewardWithoutItsAction) {
+    const RewardModel reward{.ID = "r1",
+                             .ItemID = "pass",
+                             .Type = RewardTypeEnum::Currency,
+                             .Amount = 3,
+                             .Action = "3",
+                             .ActionParameters = "club"};
+    const Shared<RewardModel> copy = reward.Copy();
+    EXPECT_EQ(copy->ID, "r1");
+    EXPECT_EQ(copy->ItemID, "pass");
+    EXPECT_EQ(copy->Type, RewardTypeEnum::Currency);
+    EXPECT_EQ(copy->Amount, 3);
+    EXPECT_TRUE(copy->Action.empty());
+    EXPECT_TRUE(copy->ActionParameters.empty());
+    EXPECT_FALSE(RewardTypeHelper::IsSubscriptionType(*copy));
+}
+
 } // namespace
 } // namespace pellinor

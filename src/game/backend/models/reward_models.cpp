@@ -11,8 +11,9 @@ void RewardModel::Describe(Fields& fields) {
     fields("ActionParameters", ActionParameters);
 }
 
+// The copy is the reward itself, without the action that it may stand for.
 Shared<RewardModel> RewardModel::Copy() const {
-    return MakeShared<RewardModel>(*this);
+    return MakeShared<RewardModel>(RewardModel{.ID = ID, .ItemID = ItemID, .Type = Type, .Amount = Amount});
 }
 
 void ClaimRewardModel::Describe(Fields& fields) {

@@ -37,8 +37,6 @@ Shared<RewardModel> Resolved(const RewardModel& reward) {
     resolved->Amount = amount;
     if (itemId != reward.ItemID)
         resolved->Type = isCharacter ? RewardTypeEnum::Character : RewardTypeEnum::Currency;
-    resolved->Action.clear();
-    resolved->ActionParameters.clear();
     return resolved;
 }
 
