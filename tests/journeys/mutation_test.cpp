@@ -46,6 +46,8 @@ constexpr const char* NEWS_PAGE = "/pages/welcome-en";
 constexpr std::string_view HANDLED_EXCEPTIONS[] = {
     // A request that carries the hub's connection id is sent with an empty one when the hub has none.
     "Failed to get signalR connectionId for request name: ",
+    // A connection report that the backend refuses is logged as an exception, and reported again later.
+    "Fail To UpdateSignalRBackendRequest() from backend. Error: ",
 };
 
 /// The hub's pushes, each with what makes the sandbox send one once the player is in the lobby; the road sends
