@@ -988,6 +988,25 @@ TEST_F(ExplorationJourney, ACadetInReachWhenTheHallOpensIsOfferedWithoutAStep) {
     WaitUntil([this] { return !Exploration().GetHangoutStateController(); }, "the menu to close");
 }
 
+// A change of walker that the server refuses still ends the wait: the picker and the cover go, and the same cadet
+// walks on.
+TEST_F(ExplorationJourney, ARefusedChangeOfWalkerKeepsTheCadetAndClosesThePickerAndTheCover) {
+    EnterHeadquarters();
+    const std::string walker = Scene().PlayerCharacter()->CharacterId();
+    Server().InjectFault({.path = "update_exploration_character", .kind = sandbox::FaultKind::Refuse});
+    ExpectError("Update exploration character failed");
+    AllowError("9999999");
+    Press("selectCharacterButton");
+    WaitFor("characterSelectPopup");
+    Press("LobbyCharacterNode[1]");
+    Press("characterSelectPopup/confirmButton");
+    AwaitBackend();
+    WaitUntilGone("characterSelectPopup");
+    WaitUntil([this] { return !IsVisible("loadingScreenTransitionPanel"); }, "the cover to go", 5);
+    EXPECT_EQ(Scene().PlayerCharacter()->CharacterId(), walker);
+    EXPECT_EQ(Exploration().ExplorationCharacterId(), walker);
+}
+
 // The list of cadets stands open on the first visit with the lessons far enough along, and folded on every visit
 // after; a day that turned before the visit has the headquarters read the player once, and the turn is done with.
 TEST_F(ExplorationJourney, TheCadetListIsOpenOnTheFirstVisitAndFoldedAfterAndANewDayReadsThePlayer) {
