@@ -149,6 +149,8 @@ TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
 
     const int tagsBefore = ServerInt("/InventoryItems/misc_tag/Amount");
     const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
+    // A set never enhanced has no grade to warn of, and the log names it.
+    ExpectError("ashford Enhancements on preset:0 could not be found");
     Press("enhanceView/enhanceButton");
     WaitUntil([this] { return Tab().EnhanceState() == EnhanceState::Enhancing && Tab().Visualizer()->IsPresenting(); },
               "the enhance presentation");
@@ -548,6 +550,7 @@ TEST_F(EnhancementTabJourney, ARefusedEnhanceEndsInAnErrorThatThePlayerGetsPast)
     AllowError("5030007");
     AllowError("NetworkBackendManager");
     AllowError("CharacterManager");
+    AllowError("ashford Enhancements on preset:0 could not be found");
     const int tagsBefore = ServerInt("/InventoryItems/misc_tag/Amount");
     Press("enhanceView/enhanceButton");
     WaitFor("errorPopup/okButton");

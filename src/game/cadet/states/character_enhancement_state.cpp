@@ -358,13 +358,12 @@ void CharacterEnhancementState::EnhanceCharacter() {
 bool CharacterEnhancementState::IsIncludeHighTier() const {
     if (!selectedCharacter || selectedCharacter->EnhancementPresets.empty())
         return false;
-    // A preset that was never enhanced has nothing to lose; only a missing one is a fault.
+    // A preset that is missing, or was never enhanced, has nothing to lose; the log names it either way.
     const std::optional<EnhancementSlots> enhancements =
         selectedCharacter->TryGetEnhancementsFromPresetIndex(presetIndex);
     if (!enhancements) {
-        if (!selectedCharacter->TryGetEnhancementPreset(presetIndex))
-            LogError(fmt::format("{0} Enhancements on preset:{1} could not be found", selectedCharacter->CharacterID,
-                                 presetIndex));
+        LogError(fmt::format("{0} Enhancements on preset:{1} could not be found", selectedCharacter->CharacterID,
+                             presetIndex));
         return false;
     }
     if (!highTierThreshold)
