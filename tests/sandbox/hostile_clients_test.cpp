@@ -3195,6 +3195,26 @@ TEST_F(HostileClientTest, EveryCallTakesJsonOfTheWrongShapeAndServesTheNext) {
                 faults.push_back(fmt::format("{} with {}: refused, but the player changed", address, shape));
             }
         }
+        // The whole body as JSON, as a client of another kind would send it, names no field of the form.
+        for (const auto& [shape, value] : SHAPES) {
+            if (value.size() > 100'000) {
+                continue;
+            }
+            ++asked;
+            const std::string before = server.ReadPlayer("", me.playerId);
+            const HttpReply reply =
+                Fetch(server.Port(), address,
+                      fmt::format("Authorization: Bearer {}\r\nContent-Type: application/json\r\n",
+                                  signsIn.contains(address) ? Client(server, "stranger").token : me.token),
+                      value);
+            if (reply.status != 200) {
+                faults.push_back(fmt::format("{} with a whole body of {}: status {}", address, shape, reply.status));
+            } else if (server.ReadPlayer("", me.playerId) != before &&
+                       !View(ParseJson(reply.body))["isSuccess"].Flag()) {
+                faults.push_back(
+                    fmt::format("{} with a whole body of {}: refused, but the player changed", address, shape));
+            }
+        }
         if (const Json next = me.Try("GET /api/Player/get"); !View(next)["isSuccess"].Flag()) {
             faults.push_back(
                 fmt::format("{}: the next honest call was refused: {}", address, View(next)["error"].Text()));
@@ -3305,6 +3325,21 @@ TEST_F(HostileClientTest, ACallOutOfItsOrderIsRefusedAndChangesNothing) {
              server.Advance(std::chrono::days(22));
          },
          "POST /api/LootBox/open", [] { return FieldList{{"Id", "lb-rateup-x1"}}; }},
+        {"a product of a campaign that has ended", [&] { server.Give("HardCurrency", 5000, me.playerId); },
+         "POST /api/Shop/purchase_campaign",
+         [] {
+             return FieldList{{"CampaignId", "offer-maple"},
+                              {"ProductId", "offer-maple-box"},
+                              {"Currency", "HardCurrency"},
+                              {"Quantity", "1"}};
+         }},
+        {"a product under a campaign that does not sell it", [] {}, "POST /api/Shop/purchase_campaign",
+         [] {
+             return FieldList{{"CampaignId", "arena-store"},
+                              {"ProductId", "store-card-cadet-1"},
+                              {"Currency", "SoftCurrency"},
+                              {"Quantity", "1"}};
+         }},
     };
     for (const Step& step : STEPS) {
         SCOPED_TRACE(step.what);
@@ -3450,6 +3485,76 @@ TEST_F(HostileClientTest, HundredsOfSlowAndIdleConnectionsKeepNoHonestCallWaitin
     }
     EXPECT_LE(OpenDescriptors(), descriptorsBefore);
     EXPECT_TRUE(View(me.Try("GET /api/Player/get"))["isSuccess"].Flag());
+}
+
+} // namespace sandbox::test
+
+namespace sandbox::test {
+
+namespace {
+
+/// A text frame of any length, its mask all zeros.
+std::string TextFrame(std::string_view text) {
+    std::string frame{'\x81'};
+    if (text.size() < 126) {
+        frame += char(0x80 | text.size());
+    } else if (text.size() < 65536) {
+        frame += {char(0x80 | 126), char(text.size() >> 8), char(text.size() & 0xff)};
+    } else {
+        frame += char(0x80 | 127);
+        for (int shift = 56; shift >= 0; shift -= 8) {
+            frame += char((std::uint64_t(text.size()) >> shift) & 0xff);
+        }
+    }
+    return frame.append(4, '\0').append(text);
+}
+
+} // namespace
+
+// Hub records that are valid JSON of the wrong shape: each is answered by its protocol or closes the connection, the
+// hub keeps serving another client, and once the connections go it holds none of them.
+TEST_F(HostileClientTest, AHubRecordOfTheWrongShapeEndsAtMostItsOwnConnection) {
+    const std::string deep30 = std::string(30, '[') + std::string(30, ']');
+    const std::string deep = std::string(10'000, '[') + std::string(10'000, ']');
+    std::string manyMembers = "{\"type\":1";
+    for (int member = 0; member < 100'000; ++member) {
+        manyMembers += fmt::format(",\"{:x}\":0", member);
+    }
+    manyMembers += "}";
+    const std::vector<std::string> RECORDS = {
+        "[]",
+        "7",
+        "\"x\"",
+        "null",
+        "{}",
+        R"({"type":null})",
+        R"({"type":[1]})",
+        R"({"type":1e308})",
+        R"({"type":-1})",
+        R"({"type":9223372036854775807})",
+        R"({"type":1,"invocationId":null,"target":"X"})",
+        R"({"type":1,"invocationId":)" + deep30 + R"(,"target":7,"arguments":{}})",
+        R"({"type":1,"invocationId":"a","invocationId":"b","target":"X","arguments":[]})",
+        R"({"type":4,"invocationId":{"a":null},"target":null,"arguments":null})",
+        deep,
+        manyMembers};
+    for (const std::string& record : RECORDS) {
+        SCOPED_TRACE(record.substr(0, 60));
+        {
+            Hub hub(server, me.token);
+            hub.SendBytes(TextFrame(record + "\x1e"));
+            server.WaitUntilIdle();
+            Hub other(server, me.token);
+            other.SendFrame("{\"type\":1,\"invocationId\":\"z\",\"target\":\"X\",\"arguments\":[]}\x1e");
+            EXPECT_EQ(View(other.NextRecord())["invocationId"].Text(), "z");
+            EXPECT_TRUE(View(me.Try("GET /api/Player/get"))["isSuccess"].Flag());
+        }
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (!server.WaitUntilIdle().hubConnections.empty() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_TRUE(server.WaitUntilIdle().hubConnections.empty());
+    }
 }
 
 } // namespace sandbox::test
