@@ -676,7 +676,10 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
                                                                {"FloorId", "tower_east_01"},
                                                                {"Squad", squad}})}})["StartSession"]["SessionId"]
             .Text();
+    const std::string storySession =
+        me.Do("POST /api/Story/Start", {{"Id", "main-story_01_01"}})["StartSession"]["SessionId"].Text();
     server.Give("card_cadet_1", 5);
+    server.Give("card_gear_1", 5);
     server.Give("tome_enforcer_1", 3);
     const struct {
         std::string address;
@@ -741,6 +744,20 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
          {{"CharacterId", "ashford"}},
          "Data",
          Object{{"CurrencyUsages", Object{{"SoftCurrency", 7}}}, {"Items", Object{{"card_cadet_1", 1}}}}},
+        {"POST /api/characterequipmentprogression/update_xp_from_item",
+         {{"CharacterId", "ashford"}, {"Attribute", "Utility"}},
+         "Data",
+         Object{{"Items", Object{{"card_gear_1", 1}}}}},
+        {"POST /api/Story/End",
+         {},
+         "Data",
+         Object{
+             {"ActId", "main-story_01_01"}, {"SessionId", storySession}, {"StoryReport", nullptr}, {"StageResult", 0}}},
+        {"POST /api/specialevent/claim_by_event", {}, "Data", Object{{"daily_login_01", Array{"login-daily-01"}}}},
+        {"POST /api/bossraid/start",
+         {},
+         "Data",
+         Object{{"Difficulty", "easy"}, {"IntensityIds", Array()}, {"Squad", squad}, {"RoomId", "blitz_02_easy_1"}}},
     };
     std::vector<std::string> faults;
     std::size_t asked = 0;
