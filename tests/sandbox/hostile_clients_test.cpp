@@ -664,20 +664,33 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
     const std::string session = me.Do("POST /api/mission/start",
                                       {{"MissionId", "exped_01_n_01"}, {"Data", Squad()}})["StartSession"]["SessionId"]
                                     .Text();
-    const std::string blitzSession =
-        me.Do("POST /api/bossraid/start",
-              {{"Data", ToText(Object{{"Difficulty", "easy"},
-                                      {"IntensityIds", Array()},
-                                      {"Squad", squad},
-                                      {"RoomId", "blitz_02_easy_1"}})}})["StartSession"]["SessionId"]
+    const auto startBlitz = [&] {
+        return me
+            .Do("POST /api/bossraid/start",
+                {{"Data", ToText(Object{{"Difficulty", "easy"},
+                                        {"IntensityIds", Array()},
+                                        {"Squad", squad},
+                                        {"RoomId", "blitz_02_easy_1"}})}})["StartSession"]["SessionId"]
             .Text();
-    const std::string towerSession =
-        me.Do("POST /api/tower/start", {{"Data", ToText(Object{{"CampaignId", "tower-east-01"},
-                                                               {"FloorId", "tower_east_01"},
-                                                               {"Squad", squad}})}})["StartSession"]["SessionId"]
+    };
+    const auto startTower = [&] {
+        return me
+            .Do("POST /api/tower/start", {{"Data", ToText(Object{{"CampaignId", "tower-east-01"},
+                                                                 {"FloorId", "tower_east_01"},
+                                                                 {"Squad", squad}})}})["StartSession"]["SessionId"]
             .Text();
+    };
+    const std::string blitzSession = startBlitz(), towerSession = startTower();
     const std::string storySession =
         me.Do("POST /api/Story/Start", {{"Id", "main-story_01_01"}})["StartSession"]["SessionId"].Text();
+    const std::string opponent =
+        Split(me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text(),
+              ':')
+            .at(0);
+    const std::string arenaSession =
+        me.Do("POST /api/arena/start", {{"Data", ToText(Object{{"OpponentCode", opponent},
+                                                               {"OffenseSquad", squad}})}})["StartSession"]["SessionId"]
+            .Text();
     server.Give("card_cadet_1", 5);
     server.Give("card_gear_1", 5);
     server.Give("tome_enforcer_1", 3);
@@ -687,6 +700,9 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
         /// The field that holds a JSON body, if any.
         std::string bodyField;
         Json body;
+        /// For the end of a battle, starts it anew before each try: a try that succeeds ends the battle, and the
+        /// tries after it would be refused for that alone.
+        std::function<std::string()> restart = {};
     } CALLS[] = {
         {"POST /api/squadpreset/update", {{"SquadType", "Main"}}, "Data", Object{{"Squads", Array{squad}}}},
         {"POST /api/mission/start", {{"MissionId", "exped_01_n_01"}}, "Data", squad},
@@ -698,7 +714,17 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
                 {"Squad", squad},
                 {"Result", 0},
                 {"BattleReport", nullptr},
-                {"MissionReport", Object{{"ClearTime", 10}, {"KilledEnemiesCount", 1}, {"DeathCharactersCount", 0}}}}},
+                {"MissionReport", Object{{"ClearTime", 10}, {"KilledEnemiesCount", 1}, {"DeathCharactersCount", 0}}}},
+         [&] {
+             // Nor may the stamina or the act's daily limit run out.
+             server.EditPlayer(
+                 R"({"Stamina": {"Current": 100}, "GameProgressions": {"Missions": {"PlayedCounts": null}}})",
+                 me.playerId);
+             return me
+                 .Do("POST /api/mission/start",
+                     {{"MissionId", "exped_01_n_01"}, {"Data", ToText(squad)}})["StartSession"]["SessionId"]
+                 .Text();
+         }},
         {"POST /api/bossraid/update",
          {},
          "Data",
@@ -708,7 +734,8 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
                 {"TimeLeftSec", 100},
                 {"MvpPairIndex", 0},
                 {"MvpPairDamage", 10},
-                {"BossRaidReport", QuickReport()}}},
+                {"BossRaidReport", QuickReport()}},
+         startBlitz},
         {"POST /api/gameplaysweep/sweep",
          {},
          "Data",
@@ -738,7 +765,8 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
                 {"SessionId", towerSession},
                 {"Squad", squad},
                 {"Result", 0},
-                {"BattleReport", nullptr}}},
+                {"BattleReport", nullptr}},
+         startTower},
         {"POST /api/crafting/craft", {{"CraftCount", "1"}, {"RecipeId", "refine-tome_enforcer_2"}}, "", nullptr},
         {"POST /api/characterprogression/update_xp_from_item",
          {{"CharacterId", "ashford"}},
@@ -754,6 +782,15 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
          Object{
              {"ActId", "main-story_01_01"}, {"SessionId", storySession}, {"StoryReport", nullptr}, {"StageResult", 0}}},
         {"POST /api/specialevent/claim_by_event", {}, "Data", Object{{"daily_login_01", Array{"login-daily-01"}}}},
+        {"POST /api/arena/end",
+         {},
+         "Data",
+         Object{{"SessionId", arenaSession},
+                {"OpponentCode", opponent},
+                {"OffenseSquad", squad},
+                {"Result", 0},
+                {"ArenaReport", QuickReport()}}},
+        {"POST /api/arena/start", {}, "Data", Object{{"OpponentCode", opponent}, {"OffenseSquad", squad}}},
         {"POST /api/bossraid/start",
          {},
          "Data",
@@ -790,12 +827,19 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
                 ask(call.address, fields, fmt::format("{}={:.20}", fields[field].first, wrong));
             }
         }
+        const auto fresh = [&] {
+            Json body = call.body;
+            if (call.restart) {
+                body.as_object()["SessionId"] = call.restart();
+            }
+            return body;
+        };
         for (const Json& wrong : WrongValues()) {
             if (!call.bodyField.empty()) {
                 ask(call.address, withBody(wrong), fmt::format("a body of {:.40}", ToText(wrong)));
             }
             for (const auto& path : MemberPaths(call.body)) {
-                ask(call.address, withBody(WithMember(call.body, path, wrong)),
+                ask(call.address, withBody(WithMember(fresh(), path, wrong)),
                     fmt::format("{} = {:.40}", fmt::join(path, "/"), ToText(wrong)));
             }
         }
