@@ -521,6 +521,27 @@ INSTANTIATE_TEST_SUITE_P(
                         b.Steps(60 * 16);
                         EXPECT_EQ(b.Stacks(sara, "c-se-sara-crit-rate-up"), 0);
                     }},
+        // An Ex Sara's turret raises her cross damage beside her critical rate and sharpens its own critical hits; at
+        // its end she loses both of hers.
+        PassiveCase{"SaraTurretEx", HUNTERS,
+                    [](PassiveBattle& b) {
+                        const auto sara = b.Cadet("sara");
+                        b.Act(sara, "c-sa-sara-flash-main", {sara});
+                        b.Steps(30);
+                        Ref<BaseCharacterController> turret;
+                        for (const Ref<ISummonAble>& summon : b.Summons().SummonedObjectList())
+                            if (auto* character = dynamic_cast<BaseCharacterController*>(summon.Get()))
+                                turret = character;
+                        ASSERT_TRUE(turret) << "the flash skill stands a turret";
+                        EXPECT_EQ(b.Stacks(turret, "c-se-sara-turret-crit-damage"), 1);
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-turret-crit-damage"), 0);
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-crit-rate-up"), 1);
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-cross-damage-up"), 1);
+                        b.Steps(60 * 16);
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-crit-rate-up"), 0);
+                        EXPECT_EQ(b.Stacks(sara, "c-se-sara-cross-damage-up"), 0);
+                    },
+                    EX_QUALITY},
         // From her third stack of thick skin an Ex Nora deals more damage; a removal that leaves her below three stacks
         // takes the bonus away.
         PassiveCase{"NoraEx", GUARDS,
