@@ -4,9 +4,11 @@
 #include "game/app/sign_in_providers.h"
 #include "game/app/user_sign_in_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/records/config_data.h"
 
 #include "support/engine/engine_test.h"
 
+#include <functional>
 #include <set>
 
 namespace pellinor {
@@ -49,6 +51,40 @@ TEST_F(Terms, AgreeingAndResettingWriteOneAndZeroAndOnlyOneCountsAsAgreed) {
     EXPECT_EQ(Service<Preferences>().GetInt(EULAManager::EULA_KEY), 0);
     Service<Preferences>().SetInt(EULAManager::EULA_KEY, 2);
     EXPECT_FALSE(eula.IsEULAAgreed());
+}
+
+// The terms' links and the sign-in buttons of a platform come from the game data; a link it lacks, an id that names no
+// link and a platform it has no entry for each give nothing and one error line.
+TEST_F(Terms, LinksAndAPlatformsSignInButtonsAreReadFromTheGameDataAndEachMissIsLoggedOnce) {
+    const Ref<GameDataManager> data = SceneObject::Create("GameData")->AddComponent<GameDataManager>();
+    data->Init(nullptr);
+    ASSERT_TRUE(data->LoadDocument(R"({"login_config": {"android": {"platform": 11, "enable_google": true}},
+        "publisher_info": {"terms_url_en": "t-en", "privacy_url_th": "p-th"}})"));
+    EULAManager eula(data.Get());
+    EXPECT_EQ(eula.GetWebLink("terms_url_en"), "t-en");
+    EXPECT_EQ(eula.GetWebLink("privacy_url_th"), "p-th");
+    const Shared<LoginConfig> android = LoginHelper::TryGetLoginConfig(11);
+    ASSERT_TRUE(android);
+    EXPECT_TRUE(android->EnableGoogle);
+    EXPECT_FALSE(android->EnableApple || android->EnableFacebook);
+
+    const struct {
+        std::string_view line;
+        std::function<bool()> misses;
+    } cases[] = {
+        {"GetWebLink : Unable to get web link of id 'facebook_url'", [&] { return !eula.GetWebLink("facebook_url"); }},
+        {"GetWebLink : Unable to get web link of id 'terms_url_moon'",
+         [&] { return !eula.GetWebLink("terms_url_moon"); }},
+        {"TryGetLoginConfig - There's no login config for platform 8",
+         [] { return !LoginHelper::TryGetLoginConfig(8); }},
+    };
+    for (const auto& c : cases) {
+        AllowError(std::string(c.line));
+        const size_t before = Logged().size();
+        EXPECT_TRUE(c.misses()) << c.line;
+        ASSERT_EQ(Logged().size(), before + 1) << c.line;
+        EXPECT_TRUE(Logged().back().text.ends_with(c.line)) << Logged().back().text;
+    }
 }
 
 } // namespace
