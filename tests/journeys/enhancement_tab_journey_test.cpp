@@ -149,9 +149,14 @@ TEST_F(EnhancementTabJourney, EnhancingFillsTheOpenSlotsAndALockKeepsItsSlot) {
 
     const int tagsBefore = ServerInt("/InventoryItems/misc_tag/Amount");
     const int coinsBefore = ServerInt("/Wallet/SoftCurrency");
-    // A set never enhanced has no grade to warn of, and the log names it.
-    ExpectError("ashford Enhancements on preset:0 could not be found");
+    // A set never enhanced has no grade to warn of, and the log names it as news, not as a fault.
+    const std::string neverEnhanced = "ashford Enhancements on preset:0 could not be found";
+    EXPECT_EQ(CountLogged(neverEnhanced), 0);
     Press("enhanceView/enhanceButton");
+    EXPECT_EQ(CountLogged(neverEnhanced), 1);
+    EXPECT_TRUE(std::ranges::any_of(Logged(), [&](const LogEntry& entry) {
+        return entry.kind == LogKind::Info && entry.text.find(neverEnhanced) != std::string::npos;
+    }));
     WaitUntil([this] { return Tab().EnhanceState() == EnhanceState::Enhancing && Tab().Visualizer()->IsPresenting(); },
               "the enhance presentation");
     const std::vector<Ref<GIAnimaGearEffect>> gear = Cadets()
@@ -550,7 +555,6 @@ TEST_F(EnhancementTabJourney, ARefusedEnhanceEndsInAnErrorThatThePlayerGetsPast)
     AllowError("5030007");
     AllowError("NetworkBackendManager");
     AllowError("CharacterManager");
-    AllowError("ashford Enhancements on preset:0 could not be found");
     const int tagsBefore = ServerInt("/InventoryItems/misc_tag/Amount");
     Press("enhanceView/enhanceButton");
     WaitFor("errorPopup/okButton");

@@ -358,12 +358,17 @@ void CharacterEnhancementState::EnhanceCharacter() {
 bool CharacterEnhancementState::IsIncludeHighTier() const {
     if (!selectedCharacter || selectedCharacter->EnhancementPresets.empty())
         return false;
-    // A preset that is missing, or was never enhanced, has nothing to lose; the log names it either way.
+    // A preset that is missing, or was never enhanced, has nothing to lose; the log names it either way, as a fault
+    // only where the preset is missing: a cadet's first enhance finds its preset empty.
     const std::optional<EnhancementSlots> enhancements =
         selectedCharacter->TryGetEnhancementsFromPresetIndex(presetIndex);
     if (!enhancements) {
-        LogError(fmt::format("{0} Enhancements on preset:{1} could not be found", selectedCharacter->CharacterID,
-                             presetIndex));
+        const std::string message = fmt::format("{0} Enhancements on preset:{1} could not be found",
+                                                selectedCharacter->CharacterID, presetIndex);
+        if (selectedCharacter->TryGetEnhancementPreset(presetIndex))
+            Logger("{0}| ", "CharacterEnhancementState").On(LogChannel::All).Info("{}", message);
+        else
+            LogError(message);
         return false;
     }
     if (!highTierThreshold)
