@@ -134,6 +134,21 @@ TEST_F(BattleRun, AStagesScenesLoadTogether) {
     LeaveBattle();
 }
 
+// A scene of the stage that cannot load is logged and left out; the battle is fought with the others, and leaving it
+// unloads only what loaded.
+TEST_F(BattleRun, AStagesSceneThatCannotLoadIsLoggedAndTheBattleGoesOnWithTheOthers) {
+    Server().PublishGameData(
+        R"({"mission_stage": {"test_courtyard": {"additive_scenes": ["Sky_nowhere", "Sky_forest"]}}})");
+    AllowError("Fail to load additive scene:Sky_nowhere");
+    AllowError("The scene Sky_nowhere cannot be loaded");
+    AllowError("Failed to load asset Sky_nowhere");
+    EnterBattle(GameModeEnum::Mission, "exped_01_n_01");
+    ASSERT_FALSE(hasLoadFailed);
+    EXPECT_EQ(CountLogged("Fail to load additive scene:Sky_nowhere"), 1);
+    EXPECT_EQ(CountLogged("load success"), 1);
+    LeaveBattle();
+}
+
 // A wave's enemies aim their skills from the moment it comes on: with no indicator idle, every one that the wave asks
 // for loads at the same time as the others, not after the one before it.
 TEST_F(BattleRun, TheSkillIndicatorsOfAWaveLoadTogether) {
