@@ -22,6 +22,7 @@
 #include "game/combat/presentation/widgets/ui_combat_action_value.h"
 #include "game/combat/states/gameplay_state_events.h"
 #include "game/combat/states/gameplaying_state.h"
+#include "game/foundation/scene/camera_helper.h"
 #include "game/foundation/shared_context.h"
 #include "game/services/localization/localization_helper.h"
 #include "game/story/timeline_player.h"
@@ -197,6 +198,35 @@ protected:
             if (text->GetSceneObject()->IsActiveInHierarchy() && text->Text() == "138")
                 numbers.push_back(RectTransform::Of(text->GetSceneObject()->FindById("actionValueText"))->ScreenRect());
         return numbers;
+    }
+    /// Where, in pixels across the screen, a number of the blow would stand for the widest draws of its placement.
+    struct NumberReach {
+        float target = 0; ///< where its cadet stands
+        float left = 0;   ///< the left edge of its box drawn furthest left
+        float right = 0;  ///< the right edge of its box drawn furthest right
+    };
+    /// From left to right, how far each of the blow's numbers that show now could stand from its cadet: the whole
+    /// range of its offset to either side, at the height it was drawn, and the whole range of its drift.
+    std::vector<NumberReach> BlowNumberReaches() {
+        auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::Tutorial));
+        const Ref<Camera> camera = CameraHelper::TryGetPriorityCamera();
+        const float width = float(Service<Screen>().Width());
+        std::vector<NumberReach> reaches;
+        for (const Ref<UICombatActionValueText>& text :
+             host.CombatActionValueVisualizer()->Panel()->ActionValueTexts()) {
+            if (!text->GetSceneObject()->IsActiveInHierarchy() || text->Text() != "138" || !text->TargetTransform())
+                continue;
+            const Rect box = RectTransform::Of(text->GetSceneObject()->FindById("actionValueText"))->ScreenRect();
+            const Vector3 at = text->TargetTransform()->Position(), offset = text->OffsetVector();
+            const auto across = [&](float x) { return camera->WorldToScreenPoint(at + Vector3{x, offset.y, 0}).x; };
+            const float drawn = across(offset.x), drift = text->HorizontalDriftRange() * width;
+            const float furthestLeft = std::min(across(-text->HorizontalOffset()), across(text->HorizontalOffset()));
+            const float furthestRight = std::max(across(-text->HorizontalOffset()), across(text->HorizontalOffset()));
+            reaches.push_back({camera->WorldToScreenPoint(at).x, box.x + furthestLeft - drawn - drift,
+                               box.XMax() + furthestRight - drawn + drift});
+        }
+        std::ranges::sort(reaches, {}, &NumberReach::target);
+        return reaches;
     }
     /// From left to right in pixels, where each cadet's figure spans the boss's cut-scene's picture.
     std::vector<std::pair<float, float>> BlowFiguresAcross(CharacterCutsceneController& cutscene) {
@@ -544,6 +574,7 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
         std::string previous;
         bool isBlowPictured = false;
         std::vector<Rect> blowNumbers;
+        std::vector<std::pair<std::string, std::vector<NumberReach>>> blowReaches;
         std::vector<std::pair<float, float>> blowFigures;
         WaitUntil(
             [&] {
@@ -560,6 +591,14 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
                         isBlowPictured = true;
                         blowNumbers = ShownBlowNumbers();
                         blowFigures = BlowFiguresAcross(*cutscene);
+                        // At each shape, a few frames after the screen is resized.
+                        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+                            Service<Screen>().SetSize(width, height);
+                            Frames(3);
+                            blowReaches.emplace_back(fmt::format("{}x{}", width, height), BlowNumberReaches());
+                            Picture(fmt::format("tutorial-opening-boss-blow-{}x{}", width, height));
+                        }
+                        Service<Screen>().SetSize(1280, 720);
                     }
                 }
                 return IsBattleIn(GameplayStateType::Cutscene) && IsVisible("CombatTutorialPanel/fadeBlackBG");
@@ -589,6 +628,16 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
             for (std::size_t other = one + 1; other < blowNumbers.size(); ++other)
                 EXPECT_FALSE(blowNumbers[one].Overlaps(blowNumbers[other]))
                     << "two of the blow's numbers over each other, as one";
+        // Nor would they for any other draws of their places: the furthest right that one can stand leaves it clear
+        // of the furthest left of the next.
+        for (const auto& [shape, reaches] : blowReaches) {
+            ASSERT_EQ(reaches.size(), 4u) << shape;
+            for (std::size_t one = 0; one + 1 < reaches.size(); ++one) {
+                EXPECT_LT(reaches[one].right, reaches[one + 1].left)
+                    << "at " << shape << ", the blow's numbers on the cadets at " << reaches[one].target << " and "
+                    << reaches[one + 1].target << " px can be drawn over each other";
+            }
+        }
         ASSERT_EQ(blowFigures.size(), 4u);
         for (const auto& [left, right] : blowFigures)
             EXPECT_EQ(std::ranges::count_if(

@@ -86,6 +86,11 @@ public:
     void Dispose();
 
     Vector3 OffsetVector() const { return offsetVector; }
+    Transform* TargetTransform() const { return targetTransform.Get(); }
+    /// How far, in world units, the offset may stand to either side of the target.
+    float HorizontalOffset() const { return horizontalOffset; }
+    /// How far, in fractions of the screen width, the content may drift across from one side to the other.
+    float HorizontalDriftRange() const { return maxRandXDiff - minRandXDiff; }
     std::string Text() const;
 
 protected:
