@@ -681,16 +681,24 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
             .Text();
     };
     const std::string blitzSession = startBlitz(), towerSession = startTower();
-    const std::string storySession =
-        me.Do("POST /api/Story/Start", {{"Id", "main-story_01_01"}})["StartSession"]["SessionId"].Text();
+    const auto startStory = [&] {
+        return me.Do("POST /api/Story/Start", {{"Id", "main-story_01_01"}})["StartSession"]["SessionId"].Text();
+    };
+    const std::string storySession = startStory();
     const std::string opponent =
         Split(me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text(),
               ':')
             .at(0);
-    const std::string arenaSession =
-        me.Do("POST /api/arena/start", {{"Data", ToText(Object{{"OpponentCode", opponent},
-                                                               {"OffenseSquad", squad}})}})["StartSession"]["SessionId"]
+    const auto startArena = [&] {
+        // Each fight takes a ticket, and there are more tries than the player holds.
+        server.Give("StandardArenaTicket", 1, me.playerId);
+        return me
+            .Do("POST /api/arena/start",
+                {{"Data",
+                  ToText(Object{{"OpponentCode", opponent}, {"OffenseSquad", squad}})}})["StartSession"]["SessionId"]
             .Text();
+    };
+    const std::string arenaSession = startArena();
     server.Give("card_cadet_1", 5);
     server.Give("card_gear_1", 5);
     server.Give("tome_enforcer_1", 3);
@@ -780,7 +788,8 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
          {},
          "Data",
          Object{
-             {"ActId", "main-story_01_01"}, {"SessionId", storySession}, {"StoryReport", nullptr}, {"StageResult", 0}}},
+             {"ActId", "main-story_01_01"}, {"SessionId", storySession}, {"StoryReport", nullptr}, {"StageResult", 0}},
+         startStory},
         {"POST /api/specialevent/claim_by_event", {}, "Data", Object{{"daily_login_01", Array{"login-daily-01"}}}},
         {"POST /api/arena/end",
          {},
@@ -789,7 +798,8 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
                 {"OpponentCode", opponent},
                 {"OffenseSquad", squad},
                 {"Result", 0},
-                {"ArenaReport", QuickReport()}}},
+                {"ArenaReport", QuickReport()}},
+         startArena},
         {"POST /api/arena/start", {}, "Data", Object{{"OpponentCode", opponent}, {"OffenseSquad", squad}}},
         {"POST /api/bossraid/start",
          {},
@@ -798,14 +808,26 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
     };
     std::vector<std::string> faults;
     std::size_t asked = 0;
-    const auto ask = [&](const std::string& address, const FieldList& fields, const std::string& what) {
+    /// A try of a battle's end that changes neither its session nor its act meets its battle under way, so it is
+    /// judged by the field that it changes.
+    const auto ask = [&](const std::string& address, const FieldList& fields, const std::string& what,
+                         bool isUnderWay = false) {
         ++asked;
         const std::string before = server.ReadPlayer("", me.playerId);
         const HttpReply reply = me.Send(address, fields);
         if (reply.status != 200) {
             faults.push_back(fmt::format("{} with {}: status {}", address, what, reply.status));
-        } else if (!View(ParseJson(reply.body))["isSuccess"].Flag() && server.ReadPlayer("", me.playerId) != before) {
+            return;
+        }
+        const Json envelope = ParseJson(reply.body);
+        if (View(envelope)["isSuccess"].Flag()) {
+            return;
+        }
+        if (server.ReadPlayer("", me.playerId) != before) {
             faults.push_back(fmt::format("{} with {}: refused, but the player changed", address, what));
+        }
+        if (isUnderWay && View(envelope)["error"].Text() == "That battle is not under way.") {
+            faults.push_back(fmt::format("{} with {}: refused as a battle not under way", address, what));
         }
     };
     const std::vector<std::string> WRONG_TEXTS = {
@@ -839,8 +861,12 @@ TEST_F(HostileClientTest, AFieldOfTheWrongTypeIsRefusedAndChangesNothing) {
                 ask(call.address, withBody(wrong), fmt::format("a body of {:.40}", ToText(wrong)));
             }
             for (const auto& path : MemberPaths(call.body)) {
+                const bool isUnderWay =
+                    call.body.is_object() && call.body.as_object().contains("SessionId") &&
+                    !std::set<std::string>{"SessionId", "ActID", "ActId", "RoomId", "FloorId", "OpponentCode"}.contains(
+                        path.front());
                 ask(call.address, withBody(WithMember(fresh(), path, wrong)),
-                    fmt::format("{} = {:.40}", fmt::join(path, "/"), ToText(wrong)));
+                    fmt::format("{} = {:.40}", fmt::join(path, "/"), ToText(wrong)), isUnderWay);
             }
         }
     }
