@@ -87,10 +87,16 @@ TEST_F(WireRecords, ALeaderboardEntryIsSplitAtItsColons) {
 }
 
 TEST_F(WireRecords, CopiesKeepEverythingAndShareNothing) {
-    const auto mail = FromJson<InboxItemModel>(R"({"Attachements": [{"Action": "5", "ActionParameters": "vial"}]})");
+    // A mail's copy holds copies of its rewards: the same id, item, kind and amount, without the action.
+    const auto mail = FromJson<InboxItemModel>(
+        R"({"Attachements": [{"ID": "r1", "ItemID": "vial", "Amount": 3, "Action": "5", "ActionParameters": "vial"}]})");
     const Shared<RewardModel> attachment = mail.Copy()->Attachements.at(0);
     EXPECT_NE(attachment, mail.Attachements[0]);
-    EXPECT_EQ(attachment->Action + attachment->ActionParameters, "5vial");
+    EXPECT_EQ(std::tie(attachment->ID, attachment->ItemID, attachment->Type, attachment->Amount),
+              std::tie(mail.Attachements[0]->ID, mail.Attachements[0]->ItemID, mail.Attachements[0]->Type,
+                       mail.Attachements[0]->Amount));
+    EXPECT_EQ(attachment->Amount, 3);
+    EXPECT_EQ(attachment->Action + attachment->ActionParameters, "");
 
     const auto squad = FromJson<SquadInfo>(R"({"Characters": ["max", null], "RentedCharacter": {"OwnerCode": "A"}})");
     squad.Clone()->RentedCharacter->OwnerCode = "B";
