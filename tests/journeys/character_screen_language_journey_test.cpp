@@ -163,6 +163,7 @@ TEST_F(CharacterScreenLanguageJourney, TheStatPanelsFollowASwitch) {
     Press("defaultRoleButton");
     Seconds(0.4);
     ExpectFollowsASwitch("role-tooltip");
+    EXPECT_TRUE(IsVisible("roleEnforcerName")) << "the tooltip stays open over the page filled again";
     Press("backButton");
     Seconds(0.4);
 

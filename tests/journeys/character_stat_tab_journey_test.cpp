@@ -245,6 +245,23 @@ TEST_F(StatTabJourney, TheStatsShowTheCadetAndTheRoleTooltipClosesBeforeTheScree
     EXPECT_FALSE(tooltip->IsShown());
     EXPECT_FALSE(Stats().IsShowingRoleTooltip());
     EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet)) << "the first back only closes the tooltip";
+
+    // The list stays pressable beside an open tooltip: the tooltip stays open on the cadet picked, with its blocking
+    // background, and back still closes it first.
+    Press("defaultRoleButton");
+    ASSERT_TRUE(tooltip->IsShown());
+    Press("nodeList/toggle[3]");
+    WaitUntil([this] { return Cadets().SelectedCharacterId() == "vicky"; }, "another cadet");
+    Seconds(0.5);
+    EXPECT_TRUE(tooltip->IsShown());
+    EXPECT_TRUE(Stats().IsShowingRoleTooltip());
+    EXPECT_EQ(tooltip->FocusedRole(), Stats().SelectedCharacterStatInfo()->BaseCharacterData->Role);
+    EXPECT_NE(tooltip->FocusedRole(), stat.BaseCharacterData->Role) << "Vicky's role, not Ashford's";
+    EXPECT_TRUE(IsVisible("PlayerCadetMainPanel/blockInput"));
+    Press("backButton");
+    EXPECT_FALSE(tooltip->IsShown());
+    EXPECT_FALSE(IsVisible("PlayerCadetMainPanel/blockInput"));
+    EXPECT_TRUE(Menus().IsCurrentState(MenuStateTypeEnum::Cadet));
     Press("backButton");
     WaitUntil([this] { return !Menus().IsCurrentState(MenuStateTypeEnum::Cadet); }, "the screen to close");
 }

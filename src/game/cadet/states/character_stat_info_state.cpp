@@ -277,6 +277,10 @@ void CharacterStatInfoState::PopulateUI() {
     if (!characterStatInfoVisualizer)
         return;
     characterStatInfoVisualizer->HideUICharacterStatInfoPanel();
+    // The role tooltip goes with the page, and with it its blocking background and the back button's first press;
+    // a page filled again over it (a change of language or of cadet) opens it again on the cadet shown.
+    const bool isReopeningRoleTooltip = isShowingRoleTooltip;
+    HideRoleTooltipDescriptionPanel(false);
     SetOverrideStatConfigWithUserData();
     isPreviewXPStatReachMaxLevel = false;
     const std::string id = selectedCharacterID();
@@ -301,6 +305,8 @@ void CharacterStatInfoState::PopulateUI() {
         CharacterDotNotificationHelper::GetCharacterQualityUpgradeStatus(id).HasNotification(),
         CharacterDotNotificationHelper::GetCharacterLimitBreakUpgradeStatus(id).HasNotification());
     characterStatInfoVisualizer->ShowUIPlayerPage();
+    if (isReopeningRoleTooltip)
+        ShowRoleTooltipDescriptionPanel(false);
     const std::string previousCharacterId = std::exchange(populatedCharacterId, id);
     const bool isOtherCharacter = !previousCharacterId.empty() && previousCharacterId != id;
     if (const Ref<UIPlayerCharacterStatInfoPanel>& panel = characterStatInfoVisualizer->PlayerPanel()) {
@@ -326,6 +332,8 @@ void CharacterStatInfoState::PopulateUI(const PreviewCharacterModel& preview, bo
     if (!characterStatInfoVisualizer)
         return;
     characterStatInfoVisualizer->HideUICharacterStatInfoPanel();
+    const bool isReopeningRoleTooltip = isShowingRoleTooltip;
+    HideRoleTooltipDescriptionPanel(true);
     const Shared<PlayableCharacterData> data = gameDataManager()->TryGetPlayableCharacterData(preview.CharacterID);
     if (!data)
         return LogError("SetOverrideStatConfigWithPreviewData: can't get character stat info from " +
@@ -348,6 +356,8 @@ void CharacterStatInfoState::PopulateUI(const PreviewCharacterModel& preview, bo
         asset->LocalizedNameKey, *selectedCharacterStatInfo, data->GetHighlightedStats(), isPreviewButtonEnable,
         isPreviewMaxLevel);
     characterStatInfoVisualizer->ShowUIPreviewPage();
+    if (isReopeningRoleTooltip)
+        ShowRoleTooltipDescriptionPanel(true);
 }
 
 void CharacterStatInfoState::SetSubmenu(CadetMenuSubmenuEnum submenu) {
