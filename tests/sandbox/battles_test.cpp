@@ -29,7 +29,7 @@ TEST_F(BattlesTest, OnlyAWinChargesPaysAndUnlocks) {
     EXPECT_EQ(Play("mission", act, {}, 1)["Stamina"]["Current"].Int(), stamina);
     EXPECT_FALSE(me.Stored("/GameProgressions/Missions/ActProgression/" + act));
 
-    const View slow = Play("mission", act, {{"ClearTime", 500}, {"DeathCharactersCount", 0}});
+    const View slow = Play("mission", act, {{"ClearTime", 150}, {"DeathCharactersCount", 0}});
     EXPECT_EQ(slow["Stamina"]["Current"].Int() -
                   slow["PlayerLevelUpResult"]["Reward"]["currencyGain"]["AnimaPower"].Int(),
               stamina - 6);

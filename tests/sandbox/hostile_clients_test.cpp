@@ -2188,6 +2188,67 @@ TEST_F(HostileClientTest, AWinCountsNoMoreKillsThanItsStageHasEnemies) {
     EXPECT_TRUE(me.Do("POST /api/bossraid/update", {{"Data", ToText(room)}})["StartSession"]);
 }
 
+// A battle ends as lost when its time runs out or its squad's last member falls, so a win whose report has its clock
+// far past the battle's limit or every cadet of the squad fallen is no battle's, in a mission as in a blitz room; a
+// clock stopped at the last frame past the limit and a win with one cadet standing are.
+TEST_F(HostileClientTest, AWinThatNoBattleCouldGiveIsRefused) {
+    const std::string act = "exped_01_n_01";
+    const Json squad = ParseJson(Squad());
+    const std::int64_t fielded =
+        std::ranges::count_if(View(squad)["Characters"].Texts(), [](const std::string& id) { return !id.empty(); });
+    ASSERT_GE(fielded, 2);
+    const auto endMission = [&](const Object& report) {
+        const View started = me.Do("POST /api/mission/start", {{"MissionId", act}, {"Data", Squad()}});
+        return FieldList{{"Data", ToText(Object{{"ActID", act},
+                                                {"SessionId", *started["StartSession"]["SessionId"]},
+                                                {"Squad", squad},
+                                                {"Result", 0},
+                                                {"MissionReport", report}})}};
+    };
+    const auto winRoom = [&](const Object& report) {
+        Object room{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", squad},
+                    {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 100},      {"MvpPairIndex", 0},
+                    {"MvpPairDamage", 10}};
+        room["SessionId"] = *me.Do("POST /api/bossraid/start", {{"Data", ToText(room)}})["StartSession"]["SessionId"];
+        room["BossRaidReport"] = report;
+        return FieldList{{"Data", ToText(room)}};
+    };
+    const struct {
+        const char* address;
+        std::function<FieldList(const Object&)> end;
+        const char* errorCode;
+        /// The battle's time limit: the act's stage's, and for the first room of a run the season's whole limit.
+        double limit;
+    } ENDS[] = {
+        {"POST /api/mission/end", endMission, "5020002", 180},
+        {"POST /api/bossraid/update", winRoom, "5220002", 360},
+    };
+    for (const auto& each : ENDS) {
+        SCOPED_TRACE(each.address);
+        const auto report = [](const Object& given) {
+            Object report{{"ClearTime", 40}, {"KilledEnemiesCount", 1}, {"DeathCharactersCount", 0}};
+            for (const auto& [field, value] : given) {
+                report[field] = value;
+            }
+            return report;
+        };
+        const struct {
+            const char* name;
+            Object report;
+        } REFUSED[] = {
+            {"a clock of 2^31 seconds", {{"ClearTime", 2147483648.0}}},
+            {"a clock past the last frame after the limit", {{"ClearTime", each.limit + 6}}},
+            {"every cadet fallen", {{"DeathCharactersCount", fielded}}},
+            {"more cadets fallen than the squad holds", {{"DeathCharactersCount", fielded + 1}}},
+        };
+        for (const auto& refused : REFUSED) {
+            SCOPED_TRACE(refused.name);
+            EXPECT_EQ(me.Refused(each.address, each.end(report(refused.report))), each.errorCode);
+        }
+        me.Do(each.address, each.end(report({{"ClearTime", each.limit + 5}, {"DeathCharactersCount", fielded - 1}})));
+    }
+}
+
 } // namespace sandbox::test
 
 namespace sandbox::test {
@@ -3051,7 +3112,7 @@ TEST_F(HostileClientTest, TheRoomsOfABlitzRunShareItsTimeAndOnePactMember) {
     server.Advance(24h);
     EXPECT_EQ(run({{120, 200}, {100, 150}}), std::tuple(200.0, 100.0, 1000)) << "more than the room before left";
     server.Advance(24h);
-    EXPECT_EQ(run({{300, 300}, {100, 0}}), std::tuple(60.0, 0.0, 0)) << "past the limit";
+    EXPECT_EQ(run({{300, 300}, {64, 0}}), std::tuple(60.0, 0.0, 0)) << "past the limit at the last frame";
     // A won room carries its summary, whose clear time counts: one that left it out took no time.
     Object bare{{"Difficulty", "easy"},        {"IntensityIds", Array()}, {"Squad", BlitzSquad(0)},
                 {"RoomId", "blitz_02_easy_1"}, {"TimeLeftSec", 360},      {"MvpPairIndex", 0},

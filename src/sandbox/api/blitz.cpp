@@ -68,16 +68,23 @@ Json StartRun(Call& call) {
     return call.Me().Report({"BossRaid"}, OpenSession(call.Me(), "Blitz", rooms.front(), body["Squad"]));
 }
 
+/// The time that the run has left for its next room, which the room's battle counts down from: the season's limit less
+/// the rooms won so far.
+double TimeLeftBefore(const World& world, View blitz) {
+    double before = world.Row("blitz_mode_campaign", blitz["Id"].Text())["total_time_limit"].Number();
+    for (const View& room : blitz["CurrentSession"].Items()) {
+        before = std::min(before, room["TimeLeftSec"].Number());
+    }
+    return before;
+}
+
 /// The time that a run had left after a room, as the client tells it: a number, held to what the season's limit
 /// allows, since the ranking shows it to other players. The rooms of a run share that limit, so a room leaves no more
 /// than the time left before it less its own clear time.
 double TimeLeftOf(const World& world, View blitz, View body) {
     const Json& timeLeft = *body["TimeLeftSec"];
     Require(timeLeft.is_number(), "The time left is not a number.");
-    double before = world.Row("blitz_mode_campaign", blitz["Id"].Text())["total_time_limit"].Number();
-    for (const View& room : blitz["CurrentSession"].Items()) {
-        before = std::min(before, room["TimeLeftSec"].Number());
-    }
+    const double before = TimeLeftBefore(world, blitz);
     const double spent = std::max(body["BossRaidReport"]["ClearTime"].Number(), 0.0);
     return std::clamp(View(timeLeft).Number(), 0.0, std::max(before - spent, 0.0));
 }
@@ -183,6 +190,9 @@ Json WinRoom(Call& call) {
     for (const char* field : {"ClearTime", "KilledEnemiesCount", "DeathCharactersCount"}) {
         Require(body["BossRaidReport"][field], fmt::format("The room's battle report has no {}.", field));
     }
+    // The room's battle ends when the time that the run has left runs out, whatever its stage's own limit.
+    Json enemies = StageEnemies(call.world, BLITZ_STAGES, roomId);
+    enemies.as_object()["TimeLimit"] = TimeLeftBefore(call.world, blitz);
     const double timeLeft = TimeLeftOf(call.world, blitz, body);
     blitz["CurrentSession"][roomId].Update({{"Id", roomId},
                                             {"Characters", FightersOf(me, body["Squad"])},
@@ -190,7 +200,6 @@ Json WinRoom(Call& call) {
                                             {"MvpPairIndex", body["MvpPairIndex"].Int()},
                                             {"MvpPairDamage", body["MvpPairDamage"].Number()},
                                             {"RentedCharacterId", body["Squad"]["RentedCharacter"]["Id"].Text()}});
-    const Json enemies = StageEnemies(call.world, BLITZ_STAGES, roomId);
     RecordVictory(me, body["Squad"], body["BossRaidReport"], enemies);
     const Json score = ScoreOf(call.world, blitz, timeLeft);
     const auto rooms = RoomsOf(call.world, blitz["Id"].Text(), blitz["SelectedDifficulty"].Text());

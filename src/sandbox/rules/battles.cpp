@@ -11,6 +11,9 @@ namespace sandbox {
 namespace {
 
 constexpr std::size_t RENTS_KEPT_PER_RENTER = 10;
+/// How far past its stage's time limit a battle's clock may stand at its end: the step of the last frame, at most a
+/// third of a second of the clock at the fastest battle speed that the game offers, with room to spare.
+constexpr double LAST_FRAME_SECONDS = 5;
 /// Every new player befriends the same bots and may borrow their characters, and nobody claims a bot's rewards for
 /// it: a bot keeps the records of its newest renters alone, so that its record, which each look at the bot reads
 /// whole, does not grow with the number of players.
@@ -119,7 +122,11 @@ Object StageEnemies(const World& world, const StageTables& tables, const std::st
             }
         }
     }
-    return {{"KilledEnemiesCount", count}, {"KilledEnemies", byEnemy}};
+    Object enemies{{"KilledEnemiesCount", count}, {"KilledEnemies", byEnemy}};
+    if (stage["time_limit"]) {
+        enemies["TimeLimit"] = stage["time_limit"].Number();
+    }
+    return enemies;
 }
 
 void RecordClear(Player& player, std::string_view mode, const std::string& actId, std::int64_t times) {
@@ -164,10 +171,19 @@ void CheckBattleReport(View report, View enemies) {
         Require(count.Int() <= enemies["KilledEnemies"][enemyId].Int(),
                 fmt::format("The battle report counts more kills of {} than the stage has.", enemyId));
     }
+    // A battle ends at the frame whose clock reaches its stage's time limit, and no frame's step is longer than a few
+    // seconds of battle, even at the fastest speed.
+    const double limit = enemies["TimeLimit"].Number();
+    Require(limit <= 0 || report["ClearTime"].Number() <= limit + LAST_FRAME_SECONDS,
+            "The battle report's ClearTime is past the stage's time limit.");
 }
 
 void RecordVictory(Player& player, View squad, View report, View enemies) {
     CheckBattleReport(report, enemies);
+    const auto fielded =
+        std::ranges::count_if(squad["Characters"].Texts(), [](const std::string& id) { return !id.empty(); });
+    Require(fielded == 0 || !report["DeathCharactersCount"] || report["DeathCharactersCount"].Int() < fielded,
+            "The battle report counts the whole squad fallen in a won battle.");
     CountDeed(player, "KillEnemy", report["KilledEnemiesCount"].Int());
     // An enemy that fell no time counts toward nothing, so a report that names thousands of them costs nothing either.
     for (const auto& [enemyId, count] : report["KilledEnemies"].Members()) {

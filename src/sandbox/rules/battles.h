@@ -37,15 +37,18 @@ inline constexpr StageTables TOWER_STAGES{"tower_mode_stage", "tower_mode_substa
 
 /// The enemies that the waves of a stage bring, as a battle report counts them: "KilledEnemiesCount" for all of them
 /// and "KilledEnemies" by enemy id. Each wave of each substage comes once, and summoned enemies count nowhere, so a
-/// battle on the stage reports no more killed than these; a stage that the game data lacks brings none.
+/// battle on the stage reports no more killed than these; a stage that the game data lacks brings none. "TimeLimit" is
+/// the stage's time limit in seconds, when it has one.
 Object StageEnemies(const World& world, const StageTables& tables, const std::string& stageId);
 
 /// Enters an act in the progression of a mode.
 void RecordClear(Player& player, std::string_view mode, const std::string& actId, std::int64_t times = 1);
 /// Refuses a battle report that no battle could give: counts that are not whole, a negative or endless clear time, and
-/// more kills than `enemies` (as `StageEnemies` gives them) when the battle was fought on a stage.
+/// more kills than `enemies` (as `StageEnemies` gives them), or a clear time past the stage's time limit, when the
+/// battle was fought on a stage.
 void CheckBattleReport(View report, View enemies = {});
-/// Counts the kills of a won battle, and tells the lender of a borrowed character.
+/// Counts the kills of a won battle, and tells the lender of a borrowed character. A battle is lost once the last
+/// member of its squad falls, so a won one whose report counts every member of `squad` fallen is refused.
 void RecordVictory(Player& player, View squad, View report, View enemies = {});
 
 } // namespace sandbox
