@@ -1336,6 +1336,78 @@ TEST_F(HostileClientTest, AHubClientThatCallsWithoutReadingIsCutAndManyAtOnceAre
     EXPECT_EQ(open, 0);
 }
 
+// A hundred hub clients at once, a third of them calling the hub over and over without reading, while the sandbox
+// pushes mail to one player: each push reaches the connection that the player has bound, once, and no other
+// connection, of that player or another, and a player who calls the hub honestly meanwhile is answered within a
+// second.
+TEST_F(HostileClientTest, PushesToOnePlayerAmongAHundredHubClientsReachItsConnectionsAlone) {
+    constexpr int PLAYERS = 16, HUBS_EACH = 4, CALLERS = 33, ROUNDS = 20, CALLS_EACH = 200;
+    std::vector<std::unique_ptr<Hub>> mine;
+    for (int count = 0; count < 3; ++count) {
+        mine.push_back(std::make_unique<Hub>(server, me.token));
+    }
+    // A player's pushes go to the connection that it has bound, as the client binds the one that it keeps.
+    me.Do("POST /api/Player/update_signalr", {{"ConnectionId", mine.front()->id}});
+    std::vector<std::unique_ptr<Client>> others;
+    std::vector<std::unique_ptr<Hub>> theirs, callers;
+    for (int player = 0; player < PLAYERS; ++player) {
+        others.push_back(std::make_unique<Client>(server, fmt::format("other-{}", player)));
+        others.back()->Register();
+        for (int count = 0; count < HUBS_EACH; ++count) {
+            theirs.push_back(std::make_unique<Hub>(server, others.back()->token));
+        }
+        others.back()->Do("POST /api/Player/update_signalr", {{"ConnectionId", theirs.back()->id}});
+    }
+    for (int caller = 0; caller < CALLERS; ++caller) {
+        const Client device(server, fmt::format("caller-{}", caller));
+        callers.push_back(std::make_unique<Hub>(server, device.token));
+    }
+    ASSERT_EQ(mine.size() + theirs.size() + callers.size(), 3 + PLAYERS * HUBS_EACH + CALLERS);
+    std::string calls;
+    for (int call = 0; call < CALLS_EACH; ++call) {
+        calls += fmt::format(R"({{"type":1,"invocationId":"{}","target":"X","arguments":[]}})", call) + '\x1e';
+    }
+    Hub& honest = *theirs.front();
+    std::chrono::steady_clock::duration slowest{};
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (const auto& caller : callers) {
+            for (std::size_t at = 0; at < calls.size(); at += 120) {
+                const std::string_view piece = std::string_view(calls).substr(at, 120);
+                if (!caller->TrySendBytes(std::string{'\x81', char(0x80 | piece.size()), 0, 0, 0, 0}.append(piece))) {
+                    break;
+                }
+            }
+        }
+        server.SendMail("gift", "", me.playerId);
+        const auto asked = std::chrono::steady_clock::now();
+        const std::string id = fmt::format("honest-{}", round);
+        honest.SendFrame(fmt::format(R"({{"type":1,"invocationId":"{}","target":"X","arguments":[]}})", id) + '\x1e');
+        const Json answer = honest.NextRecord();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - asked);
+        ASSERT_EQ(View(answer)["invocationId"].Text(), id) << ToText(answer);
+    }
+    server.WaitUntilIdle();
+    fmt::print("{} pushes among {} hub clients: the slowest honest call took {} ms\n", ROUNDS,
+               mine.size() + theirs.size() + callers.size(),
+               std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+    EXPECT_LT(slowest, 1s);
+    EXPECT_EQ(mine.front()->Received("INBOX_NOTIFICATION").size(), ROUNDS);
+    std::size_t strays = 0;
+    for (const auto* group : {&mine, &theirs, &callers}) {
+        for (const auto& hub : *group) {
+            strays += hub != mine.front() ? hub->Received("INBOX_NOTIFICATION").size() : 0;
+        }
+    }
+    EXPECT_EQ(strays, 0);
+    // The honest players' connections are all still open.
+    const auto open = server.WaitUntilIdle().hubConnections;
+    for (const auto* group : {&mine, &theirs}) {
+        for (const auto& hub : *group) {
+            EXPECT_TRUE(open.contains(hub->id));
+        }
+    }
+}
+
 } // namespace sandbox::test
 
 namespace sandbox::test {
