@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/app/game_controller.h"
 #include "game/combat/battle/gameplay_controller.h"
 #include "game/combat/battle/stage/stage_manager.h"
@@ -204,9 +205,13 @@ protected:
         float target = 0; ///< where its cadet stands
         float left = 0;   ///< the left edge of its box drawn furthest left
         float right = 0;  ///< the right edge of its box drawn furthest right
+        float low = 0;    ///< the least height on the screen of its box, drawn furthest one way
+        float high = 0;   ///< the greatest height of its box, drawn furthest the other way
+        /// The widest place that the number can take.
+        Rect Widest() const { return Rect::FromMinMax({left, low}, {right, high}); }
     };
     /// From left to right, how far each of the blow's numbers that show now could stand from its cadet: the whole
-    /// range of its offset to either side, at the height it was drawn, and the whole range of its drift.
+    /// range of its offset to either side and of its height over the cadet, and the whole range of its drift.
     std::vector<NumberReach> BlowNumberReaches() {
         auto& host = static_cast<BaseGameplayingState&>(*Machine().TryGetStateByIndex(GameStateType::Tutorial));
         const Ref<Camera> camera = CameraHelper::TryGetPriorityCamera();
@@ -222,11 +227,23 @@ protected:
             const float drawn = across(offset.x), drift = text->HorizontalDriftRange() * width;
             const float furthestLeft = std::min(across(-text->HorizontalOffset()), across(text->HorizontalOffset()));
             const float furthestRight = std::max(across(-text->HorizontalOffset()), across(text->HorizontalOffset()));
+            // Up and down, by the whole range of its height over the cadet and of its drift, either way.
+            const auto up = [&](float y) { return camera->WorldToScreenPoint(at + Vector3{offset.x, y, 0}).y; };
+            const float rise = std::abs(up(text->MaxVerticalOffset()) - up(text->MinVerticalOffset())) +
+                               text->VerticalDriftReach() * float(Service<Screen>().Height());
             reaches.push_back({camera->WorldToScreenPoint(at).x, box.x + furthestLeft - drawn - drift,
-                               box.XMax() + furthestRight - drawn + drift});
+                               box.XMax() + furthestRight - drawn + drift, box.y - rise, box.YMax() + rise});
         }
         std::ranges::sort(reaches, {}, &NumberReach::target);
         return reaches;
+    }
+    /// The box, in pixels, of the total's number as it reads now, out to its right edge.
+    Rect TotalNumberBox() {
+        RectTransform* node = RectTransform::Of(Find("totalDamageActionValuePanel/totalDamageText").Get());
+        const Rect box = node->ScreenRect();
+        const float width = std::min(box.width, node->GetSceneObject()->GetComponent<Text>()->PreferredWidth() *
+                                                    box.width / node->Size().x);
+        return {box.XMax() - width, box.y, width, box.height};
     }
     /// From left to right in pixels, where each cadet's figure spans the boss's cut-scene's picture.
     std::vector<std::pair<float, float>> BlowFiguresAcross(CharacterCutsceneController& cutscene) {
@@ -607,6 +624,14 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
         ASSERT_TRUE(IsVisible("totalDamageActionValuePanel/totalDamageText"));
         const std::string atDusk = TextOf("totalDamageActionValuePanel/totalDamageText");
         Picture("tutorial-opening-boss-total");
+        // Where the whole total stands at each shape, as it reads at last.
+        std::vector<Rect> totalBoxes;
+        for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1680, 720}}) {
+            Service<Screen>().SetSize(width, height);
+            Frames(1);
+            totalBoxes.push_back(TotalNumberBox());
+        }
+        Service<Screen>().SetSize(1280, 720);
         // The blow strikes the whole squad: every cadet stands in the cut-scene's picture, under its own number.
         {
             const Ref<GameplayController> battle = SharedContext::Get<GameplayController>();
@@ -637,6 +662,18 @@ TEST_F(OpeningTutorialJourney, WithoutTheClipOnItsOwnTheFirstBattlePlaysItSkipsI
                     << "at " << shape << ", the blow's numbers on the cadets at " << reaches[one].target << " and "
                     << reaches[one + 1].target << " px can be drawn over each other";
             }
+        }
+        // Nor does any of them, wherever it is drawn, meet the total that counts up to the right.
+        ASSERT_EQ(totalBoxes.size(), blowReaches.size());
+        for (std::size_t at = 0; at < blowReaches.size(); ++at) {
+            const auto& [shape, reaches] = blowReaches[at];
+            const Rect& total = totalBoxes[at];
+            for (const NumberReach& reach : reaches)
+                EXPECT_FALSE(reach.Widest().Overlaps(total))
+                    << "at " << shape << ", the blow's number on the cadet at " << reach.target << " px can reach "
+                    << reach.left << " to " << reach.right << " px across and " << reach.low << " to " << reach.high
+                    << " px high, over the total at " << total.x << " to " << total.XMax() << " px across and "
+                    << total.y << " to " << total.YMax() << " px high";
         }
         ASSERT_EQ(blowFigures.size(), 4u);
         for (const auto& [left, right] : blowFigures)

@@ -4,6 +4,9 @@
 #include "game/combat/presentation/widgets/ui_character_bar.h"
 #include "game/foundation/scene/pool.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 class CanvasGroup;
 class RectTransform;
@@ -91,6 +94,11 @@ public:
     float HorizontalOffset() const { return horizontalOffset; }
     /// How far, in fractions of the screen width, the content may drift across from one side to the other.
     float HorizontalDriftRange() const { return maxRandXDiff - minRandXDiff; }
+    /// How high, in world units, the offset may stand over the target, at least and at most.
+    float MinVerticalOffset() const { return minVerticalOffset; }
+    float MaxVerticalOffset() const { return maxVerticalOffset; }
+    /// How far, in fractions of the screen height, the content may drift up or down at most.
+    float VerticalDriftReach() const { return std::max(std::abs(minRandYDiff), std::abs(maxRandYDiff)); }
     std::string Text() const;
 
 protected:
