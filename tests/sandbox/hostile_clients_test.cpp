@@ -2261,8 +2261,8 @@ TEST_F(HostileClientTest, AWinCountsNoMoreKillsThanItsStageHasEnemies) {
 }
 
 // A battle ends as lost when its time runs out or its squad's last member falls, so a win whose report has its clock
-// far past the battle's limit or every cadet of the squad fallen is no battle's, in a mission as in a blitz room; a
-// clock stopped at the last frame past the limit and a win with one cadet standing are.
+// far past the battle's limit or every cadet of the squad fallen is no battle's, in a mission, a blitz room or an arena
+// fight; a clock stopped at the last frame past the limit and a win with one cadet standing are.
 TEST_F(HostileClientTest, AWinThatNoBattleCouldGiveIsRefused) {
     const std::string act = "exped_01_n_01";
     const Json squad = ParseJson(Squad());
@@ -2285,15 +2285,31 @@ TEST_F(HostileClientTest, AWinThatNoBattleCouldGiveIsRefused) {
         room["BossRaidReport"] = report;
         return FieldList{{"Data", ToText(room)}};
     };
+    const std::string opponent =
+        Split(me.Do("GET /api/Arena/list_opponent_pool")["OpponentLeaderboardItemPools"].At(0).At(0)["Data"].Text(),
+              ':')
+            .at(0);
+    const auto fight = [&](const Object& report) {
+        server.Give("StandardArenaTicket", 1, me.playerId);
+        const Object start{{"OpponentCode", opponent}, {"OffenseSquad", squad}};
+        const View started = me.Do("POST /api/arena/start", {{"Data", ToText(start)}});
+        return FieldList{{"Data", ToText(Object{{"SessionId", *started["StartSession"]["SessionId"]},
+                                                {"OpponentCode", opponent},
+                                                {"OffenseSquad", squad},
+                                                {"Result", 0},
+                                                {"ArenaReport", report}})}};
+    };
     const struct {
         const char* address;
         std::function<FieldList(const Object&)> end;
         const char* errorCode;
-        /// The battle's time limit: the act's stage's, and for the first room of a run the season's whole limit.
+        /// The battle's time limit: the act's stage's, for the first room of a run the season's whole limit, and the
+        /// arena's stage's.
         double limit;
     } ENDS[] = {
         {"POST /api/mission/end", endMission, "5020002", 180},
         {"POST /api/bossraid/update", winRoom, "5220002", 360},
+        {"POST /api/arena/end", fight, "5290003", 120},
     };
     for (const auto& each : ENDS) {
         SCOPED_TRACE(each.address);

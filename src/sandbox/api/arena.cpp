@@ -223,6 +223,13 @@ Json EndMatch(Call& call) {
     CheckDeployment(me, body["OffenseSquad"]);
     // The clear time goes into the defender's history as well, so it must be one that a battle could take.
     CheckBattleReport(body["ArenaReport"]);
+    // The fight is fought on the arena's first stage, and lost at its time limit unless the squad stands with more of
+    // its life than the defenders, which a squad that has wholly fallen does not.
+    const auto stages = call.world.Table("arena_mode_stage").Members();
+    CheckClearTime(body["ArenaReport"], stages.empty() ? 0 : stages.front().second["time_limit"].Number());
+    if (result == StageResult::Win) {
+        CheckSquadStanding(body["OffenseSquad"], body["ArenaReport"]);
+    }
     Player opponent = PlayerByCode(call.world, body["OpponentCode"].Text());
     const Node ladder = JoinLadder(me);
     const std::int64_t myRank = RankOn(ladder, me.Code()), theirRank = RankOn(ladder, opponent.Code());

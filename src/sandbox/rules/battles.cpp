@@ -171,19 +171,26 @@ void CheckBattleReport(View report, View enemies) {
         Require(count.Int() <= enemies["KilledEnemies"][enemyId].Int(),
                 fmt::format("The battle report counts more kills of {} than the stage has.", enemyId));
     }
-    // A battle ends at the frame whose clock reaches its stage's time limit, and no frame's step is longer than a few
-    // seconds of battle, even at the fastest speed.
-    const double limit = enemies["TimeLimit"].Number();
-    Require(limit <= 0 || report["ClearTime"].Number() <= limit + LAST_FRAME_SECONDS,
-            "The battle report's ClearTime is past the stage's time limit.");
+    CheckClearTime(report, enemies["TimeLimit"].Number());
 }
 
-void RecordVictory(Player& player, View squad, View report, View enemies) {
-    CheckBattleReport(report, enemies);
+void CheckClearTime(View report, double limit) {
+    // A battle ends at the frame whose clock reaches its time limit, and no frame's step is longer than a few seconds
+    // of battle, even at the fastest speed.
+    Require(limit <= 0 || report["ClearTime"].Number() <= limit + LAST_FRAME_SECONDS,
+            "The battle report's ClearTime is past the battle's time limit.");
+}
+
+void CheckSquadStanding(View squad, View report) {
     const auto fielded =
         std::ranges::count_if(squad["Characters"].Texts(), [](const std::string& id) { return !id.empty(); });
     Require(fielded == 0 || !report["DeathCharactersCount"] || report["DeathCharactersCount"].Int() < fielded,
             "The battle report counts the whole squad fallen in a won battle.");
+}
+
+void RecordVictory(Player& player, View squad, View report, View enemies) {
+    CheckBattleReport(report, enemies);
+    CheckSquadStanding(squad, report);
     CountDeed(player, "KillEnemy", report["KilledEnemiesCount"].Int());
     // An enemy that fell no time counts toward nothing, so a report that names thousands of them costs nothing either.
     for (const auto& [enemyId, count] : report["KilledEnemies"].Members()) {

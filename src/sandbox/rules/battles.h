@@ -47,8 +47,14 @@ void RecordClear(Player& player, std::string_view mode, const std::string& actId
 /// more kills than `enemies` (as `StageEnemies` gives them), or a clear time past the stage's time limit, when the
 /// battle was fought on a stage.
 void CheckBattleReport(View report, View enemies = {});
-/// Counts the kills of a won battle, and tells the lender of a borrowed character. A battle is lost once the last
-/// member of its squad falls, so a won one whose report counts every member of `squad` fallen is refused.
+/// Refuses a report whose clock stands past `limit`, the battle's time limit in seconds, by more than its last frame; a
+/// limit of 0 or less holds no clock.
+void CheckClearTime(View report, double limit);
+/// Refuses the report of a won battle that counts every member of `squad` fallen, since a battle is lost once the last
+/// of them falls; a squad that names none holds nothing.
+void CheckSquadStanding(View squad, View report);
+/// Counts the kills of a won battle, and tells the lender of a borrowed character. A report that counts every member of
+/// `squad` fallen is refused, as `CheckSquadStanding` does.
 void RecordVictory(Player& player, View squad, View report, View enemies = {});
 
 } // namespace sandbox
