@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/app/game_controller.h"
+#include "game/backend/models/friend_models.h"
 #include "game/cadet/cadet_menu_handler.h"
 #include "game/data/squad/squad_manager.h"
 #include "game/foundation/events/game_event_keys.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/navigation/state_navigation.h"
 #include "game/inventory/material_finder_helper.h"
 #include "game/services/localization/localization_helper.h"
+#include "game/social/friend_manager.h"
 #include "game/social/states/player_profile_states.h"
 #include "game/squad/squad_menu_handler.h"
 #include "game/squad/squad_scene_controller.h"
@@ -253,7 +255,16 @@ TEST_F(SquadJourney, BorrowingAPactMemberPutsTheLentCadetInTheFourthSlotAndStore
     EXPECT_EQ(PactMember()->CurrentRentalPlayerCode(), nodes[0].PlayerUIDNumberString) << "the first is chosen";
     const std::string* shown = Squads().GetSceneVisualizer()->CurrentSquadCharacters().TryGet(3);
     EXPECT_TRUE(shown && *shown == nodes[0].CharacterSlotModel.Id) << "the scene shows the borrowed cadet in slot 3";
-    Picture("squad_pact_member");
+    Pictures("squad_pact_member");
+    // The list offers suggested players beside friends, and the hint says so rather than calling every lender a friend.
+    const std::vector<Shared<FriendModel>> friends =
+        Game().GetFriendManager()->GetFriendList().value_or(std::vector<Shared<FriendModel>>{});
+    const std::vector<Shared<BaseFriendModel>> lenders = PactMember()->FriendModelLookup()->Values();
+    EXPECT_TRUE(std::ranges::any_of(lenders, [&](const Shared<BaseFriendModel>& lender) {
+        return std::ranges::none_of(friends, [&](const Shared<FriendModel>& f) { return f->Code == lender->Code; });
+    })) << "a suggested player lends here";
+    EXPECT_EQ(TextOf("SquadPactMemberPanel/hintText"),
+              "Borrow a cadet that a friend or a suggested player lends. The cadet joins the fourth slot.");
 
     // Turning the order round keeps the chosen lender chosen; the list goes from the lowest level up.
     Press("sortAscendingToggle");
