@@ -203,6 +203,37 @@ TEST_F(SkillActionTest, AnEchoLogsWhatItEchoedAndByHowMuch) {
     EXPECT_EQ(echoes, 1);
 }
 
+// A roll of 0.99 misses a defender of 500 evasion, yet a sure hit lands, and so does any blow on a stunned defender,
+// as does an effect of a 35% chance.
+TEST_F(SkillActionTest, ASureHitAndAStunnedDefenderAreHitWithoutARoll) {
+    const auto user = Spawn("user", Faction::Player);
+    const auto target = Spawn("target", Faction::Enemy, {.evasion = 500});
+    const Shared<SkillActionData> action = data->TryGetSkillActionDataById("hit");
+    Random::Script({0.99f});
+    EXPECT_FALSE(CombatLogicSequenceHelper::DoDamageActionWithGameFormulaSequence(user.Get(), target.Get(), false,
+                                                                                  false, *action, 10, {})
+                     ->IsHit);
+    Random::Script({0.7f});
+    EXPECT_TRUE(CombatLogicSequenceHelper::DoDamageActionWithGameFormulaSequence(user.Get(), target.Get(), true, false,
+                                                                                 *action, 10, {})
+                    ->IsHit);
+
+    auto stun = MakeShared<CrowdControlEffectParam>();
+    stun->StatusEffectID = "stun";
+    stun->CrowdControlType = CrowdControlTypeEnum::Stun;
+    stun->ExpireCondition = StatusEffectExpireConditionEnum::Duration;
+    stun->Duration = 10;
+    ASSERT_TRUE(
+        CombatLogicSequenceHelper::DoCrowdControlEffectActionSequence(user.Get(), target.Get(), true, 1, stun).IsAdded);
+    ASSERT_TRUE(target->StatusEffectHandler()->IsStunned());
+    Random::Script({0.99f, 0.7f});
+    EXPECT_TRUE(CombatLogicSequenceHelper::DoDamageActionWithGameFormulaSequence(user.Get(), target.Get(), false, false,
+                                                                                 *action, 10, {})
+                    ->IsHit);
+    Random::Script({0.99f});
+    EXPECT_TRUE(Only<ApplyStatusEffectWithChanceResultModel>(Run(user, "weaken-maybe"))->IsSuccess());
+}
+
 TEST_F(SkillActionTest, NonLethalDamageStopsAtOneAndABadFlagIsLethal) {
     const auto user = Spawn("user", Faction::Player);
     const auto soft = Spawn("soft", Faction::Enemy, {.health = 100});
