@@ -104,6 +104,39 @@ TEST_F(ShopTest, TheLimitTextIsTheFirstLimitConditionsAndDailyWithoutOne) {
               "shop/limit/first-purchase");
 }
 
+// Each refresh takes the next step of the cost list, and past the last one the last step's price stays.
+TEST_F(ShopTest, ACampaignRefreshCostsItsNextStepAndThenTheLastOne) {
+    const auto value = FromJson<JsonValue>(
+        R"("[{\"Key\": \"1\", \"Value\": 50}, {\"Key\": \"1\", \"Value\": 100}, {\"Key\": \"2\", \"Value\": 20}]")");
+    PlayerShopConditions& conditions = Game().GetUserDataManager()->UserData().GetPlayerShopConditions();
+    const auto refreshedTimes = [&](int count) {
+        auto refreshed = MakeShared<PlayerShopConditionModel>();
+        refreshed->Condition = ShopConditionEnum::RefreshCost;
+        refreshed->Value = FromJson<JsonValue>("\"" + std::to_string(count) + "\"");
+        PlayerShopConditionTable table;
+        table["a-campaign"].push_back(refreshed);
+        conditions.SetData(table);
+    };
+    struct Case {
+        int refreshes;
+        int price;
+        int currency;
+        int left;
+    };
+    for (const Case& c : {Case{0, 50, 1, 3}, Case{1, 100, 1, 2}, Case{3, 20, 2, 0}}) {
+        SCOPED_TRACE(c.refreshes);
+        refreshedTimes(c.refreshes);
+        const auto info = ShopConditionHelper::TryGetRefreshInfoFromShopCondition(value, "a-campaign");
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->refreshPrice, c.price);
+        EXPECT_EQ(info->refreshCurrency, CurrencyIdFromInt(c.currency));
+        EXPECT_EQ(info->availableRefreshLeft, c.left);
+        EXPECT_EQ(info->maxRefreshCount, 3);
+    }
+    EXPECT_FALSE(ShopConditionHelper::TryGetRefreshInfoFromShopCondition(FromJson<JsonValue>(R"("[]")"), "a-campaign"))
+        << "an empty cost list";
+}
+
 TEST_F(ShopTest, TheWalletMustCoverEveryUnitBought) {
     Server().EditPlayer(R"({"Wallet": {"SoftCurrency": 2000}})");
     RefreshPlayer();
