@@ -3778,7 +3778,9 @@ TEST_F(HostileClientTest, AHubRecordOfTheWrongShapeEndsAtMostItsOwnConnection) {
         SCOPED_TRACE(record.substr(0, 60));
         {
             Hub hub(server, me.token);
-            hub.SendBytes(TextFrame(record + "\x1e"));
+            // A record past the hub's limit may be refused and its connection closed before the whole of it is sent.
+            const bool isOverTheLimit = record.size() > 32 * 1024;
+            EXPECT_TRUE(hub.TrySendBytes(TextFrame(record + "\x1e")) || isOverTheLimit);
             server.WaitUntilIdle();
             Hub other(server, me.token);
             other.SendFrame("{\"type\":1,\"invocationId\":\"z\",\"target\":\"X\",\"arguments\":[]}\x1e");
